@@ -421,11 +421,14 @@ AppAlert::~AppAlert() = default;
 
 int AppAlert::controlALertsSystem(unsigned long halvornId, unsigned long localeId, unsigned long userId,
                                   unsigned long messageType, std::string& xml, void* tran) {
-    const bool changes = messageType == kCreateRequest || messageType == kModifyRequest;
-    if (!changes && messageType != kDetailRequest) {
+    // A failure without an answer: the request text never stays behind.
+    auto refused = [this, &xml](int code, const std::string& text) {
         xml.clear();
-        return fail(1, "The alert service does not serve requests of type [" + hexType(messageType) + "].");
-    }
+        return fail(code, text);
+    };
+    const bool changes = messageType == kCreateRequest || messageType == kModifyRequest;
+    if (!changes && messageType != kDetailRequest)
+        return refused(1, "The alert service does not serve requests of type [" + hexType(messageType) + "].");
     const long long requestValue = static_cast<long long>(MessageInfo::makeRequestValue(localeId, 0));
     if (changes) {
         EvSecurityMgr security(requestValue);
@@ -442,44 +445,32 @@ int AppAlert::controlALertsSystem(unsigned long halvornId, unsigned long localeI
     };
     if (messageType == kDetailRequest) {
         KZGui::AlertDetailReq request;
-        if (request.unserialize(xml) != 0) {
-            xml.clear();
-            return fail(1, "The alert detail request could not be decoded.");
-        }
+        if (request.unserialize(xml) != 0) return refused(1, "The alert detail request could not be decoded.");
         // A read: inside the caller's open transaction when there is one.
         AlertStore reader(nullptr, halvornId);
         KZGui::AlertDetailResp response;
         auto& detail = *response.getObjectAccessor<KZGui::AlertDetail>(true, KZGui::AlertDetailRespFields::detail);
         if (!reader.read(request.getint64(KZGui::AlertDetailReqFields::alertId), detail)) return failed(reader, false);
-        return response.serialize(xml, true) == 0 ? 0 : fail(1, "The alert detail could not be encoded.");
+        return response.serialize(xml, true) == 0 ? 0 : refused(1, "The alert detail could not be encoded.");
     }
     // The request's writes are one savepoint of the caller's transaction.
     DBtran own(true);
-    if (!own.isStarted()) {
-        xml.clear();
-        return fail(1, own.errorText());
-    }
+    if (!own.isStarted()) return refused(1, own.errorText());
     AlertStore store(&own, halvornId);
     if (messageType == kCreateRequest) {
         KZGui::AlertCreateReq request;
-        if (request.unserialize(xml) != 0) {
-            xml.clear();
-            return fail(1, "The alert create request could not be decoded.");
-        }
+        if (request.unserialize(xml) != 0) return refused(1, "The alert create request could not be decoded.");
         long long ruleId = 0;
         if (!store.create(*request.getObjectAccessor<KZGui::AlertDetail>(true, KZGui::AlertCreateReqFields::detail),
                           ruleId))
             return failed(store, true);
-        if (long status = own.commitTran()) return fail(static_cast<int>(status), own.errorText());
+        if (long status = own.commitTran()) return refused(static_cast<int>(status), own.errorText());
         KZGui::AlertCreateResp response;
         response.setint64(KZGui::AlertCreateRespFields::alertId, ruleId);
-        return response.serialize(xml, true) == 0 ? 0 : fail(1, "The alert answer could not be encoded.");
+        return response.serialize(xml, true) == 0 ? 0 : refused(1, "The alert answer could not be encoded.");
     }
     KZGui::AlertModifyReq request;
-    if (request.unserialize(xml) != 0) {
-        xml.clear();
-        return fail(1, "The alert modify request could not be decoded.");
-    }
+    if (request.unserialize(xml) != 0) return refused(1, "The alert modify request could not be decoded.");
     auto& detail = *request.getObjectAccessor<KZGui::AlertDetail>(true, KZGui::AlertModifyReqFields::detail);
     const KZGui::IdName* alert = alertOf(detail);
     const long long ruleId = alert ? alert->getint64(IdName::id) : 0;
@@ -487,7 +478,7 @@ int AppAlert::controlALertsSystem(unsigned long halvornId, unsigned long localeI
     bool shared = false;
     if (!store.exists(ruleId) || !store.nameShared(ruleId, name, shared) || !store.modify(ruleId, detail))
         return failed(store, true);
-    if (long status = own.commitTran()) return fail(static_cast<int>(status), own.errorText());
+    if (long status = own.commitTran()) return refused(static_cast<int>(status), own.errorText());
     // A name that another alert also has is stored, with a notice.
     std::string notice;
     if (shared) {

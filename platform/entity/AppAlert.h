@@ -42,7 +42,9 @@ public:
     // 0 on success with the answer in `xml` (a create: KZGui::AlertCreateResp;
     // a modify: KZGui::GenericResp; a detail: KZGui::AlertDetailResp); else
     // the failure code with getErrorString(), and in `xml` the answer for the
-    // console or the empty text.
+    // console or the empty text. A create or modify is one savepoint inside
+    // the caller's open transaction `tran` (the thread's), a transaction of
+    // its own without one; a detail is read inside it.
     int controlALertsSystem(unsigned long halvornId, unsigned long localeId, unsigned long userId,
                             unsigned long messageType, std::string& xml, void* tran);
 };
