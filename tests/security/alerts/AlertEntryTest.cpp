@@ -2,6 +2,7 @@
 #include "platform/entity/AppAlert.h"
 #include "tests/security/alerts/AlertFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RequestFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,27 @@ TEST_F(AlertEntryTest, ACreateItsFetchAndAModifyThroughTheEntry) {
     XmlAnswer modified = handle(modifyRequest(detail("Failed backups", id)));
     EXPECT_EQ(modified.failure(), (GenericFailure{0, ""}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM NTnotificationRule WHERE notificationName = 'Failed backups'"), 1);
+}
+
+// Under a fault at any of its writes the create leaves nothing but the alert
+// that its failed security step raises.
+TEST_F(AlertEntryTest, ACreateWithItsSecurityAssociationsIsWholeOrNothing) {
+    RequestFaults faults([&] {
+        return handle(createRequest(withAssociations(detail("Whole"), 2))).xml.find("KZGui_GenericResp") !=
+               std::string::npos;
+    });
+    const RequestRun whole = faults.whole();
+    ASSERT_FALSE(whole.failed) << whole.changes.describe();
+    for (const char* table : {"NTnotificationRule", "NTnotificationUsers", "NTSelCriteria", "NTnotificationProp",
+                              "NTAlertDetailStore", "UMUserandGroupEntityAssociation"})
+        EXPECT_FALSE(whole.changes.addedTo(table).empty()) << table << "\n" << whole.changes.describe();
+    for (const WriteFault& fault : writeFaults(whole.writes)) {
+        SCOPED_TRACE(fault.name);
+        const RequestRun failing = faults.under(fault);
+        EXPECT_TRUE(failing.failed);
+        for (const std::string& table : failing.changes.tables())
+            EXPECT_EQ(table.rfind("EvAlert", 0), 0u) << failing.changes.describe();
+    }
 }
 
 TEST_F(AlertEntryTest, AModifyWithANoticeIsCommittedAndAnsweredInTheAppResponse) {
