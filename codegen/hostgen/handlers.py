@@ -33,6 +33,16 @@ the envelope in any other form fails the build; declarations without the
 envelope, or with the request state a dispatcher hands its workers
 (WORKER_STATE), are plain members.
 
+A *Methods.inc file whose first line is `// host: front class CLASS in "HEADER"`
+declares members of CLASS, a front class the host builds per request (its
+body includes the file), not of EvAppMgr; its handlers take the form
+
+  XML     long|int|bool|void NAME(MessageInfo*, unsigned long halvornId, unsigned long locale,
+                  unsigned long userId, unsigned long messageType, std::string&)
+                  (the host passes Halvorn 2, the envelope's locale and user
+                  and the class key of the request's root element unless it
+                  is given)
+
 A return handler of client-machine replies is declared just after its
 descriptor, `static constexpr ClientReply kNAME{ClientReplyKind::KIND, TYPE};`
 (framework/ClientReplies.h); the reply dispatch is written from those. A
@@ -94,6 +104,9 @@ WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
 #                  dispatcher began: listed as a page, it answers nothing alone
 ANNOTATION = re.compile(r'[ \t]*//[ \t]*host:[ \t]*([a-z ]+?)[ \t]*$', re.M)
 ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page')
+# The first line of a front class's *Methods.inc file.
+FRONT_CLASS = re.compile(r'\A//[ \t]*host:[ \t]*front class[ \t]+(\w+)[ \t]+in[ \t]+"([^"]+)"')
+FRONT_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long', 'unsigned long', 'std::string&']
 
 
 class HandlerError(Exception):
@@ -110,9 +123,16 @@ def parameter_type(parameter):
     return ' '.join(parts).replace('* ', '*').replace('& ', '&').strip()
 
 
-def classify(returns, name, parameters, annotation=None):
+def classify(returns, name, parameters, annotation=None, front=None):
     """('xml' | 'legacy', form, number count) for a handler; None for a plain member."""
     types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
+    if front:
+        if not name.startswith(PREFIXES) or annotation == 'not a request':
+            return None
+        if types != FRONT_FORM:
+            raise HandlerError(f'handler {name} of front class {front} takes ({", ".join(types)}); one takes '
+                               f'({", ".join(FRONT_FORM)})')
+        return check_return(returns, name, ('xml', 'front', 1))
     if annotation == 'legacy entry':
         if types != ['MessageInfo*']:
             raise HandlerError(f'legacy entry {name} takes ({", ".join(types)}); one takes (MessageInfo*)')
@@ -164,7 +184,9 @@ def body(returns, call, answers):
     return f'return {call};'
 
 
-def call_expression(name, form, count):
+def call_expression(name, form, count, front=None):
+    if form == 'front':
+        return f'{front}().{name}(i, 2, envelopeLocale(i), envelopeUser(i), n[0], x)'
     if form == 'xml':
         return f'm.{name}(i, x)'
     if form == 'typed':
@@ -508,6 +530,7 @@ def main():
     files = [f for f in all_files if not f.endswith('Exports.inc')]
     export_files = [f for f in all_files if f.endswith('Exports.inc')]
     handlers = {}
+    fronts = {}  # file: (front class, its header)
     replies = []  # (descriptor, handler name)
     reply_members = {}  # replies' plain members, outside the host table
     pages = set()
@@ -515,6 +538,9 @@ def main():
         for rel in files:
             with open(os.path.join(args.root, rel), encoding='utf-8') as fh:
                 raw = fh.read()
+            front = FRONT_CLASS.match(raw)
+            if front:
+                fronts[rel] = front.groups()
             # Comments become blanks, so that a declaration's annotation is found past its end.
             text = re.sub(r'//[^\n]*', lambda m: ' ' * len(m.group(0)), raw)
             pending = [(m.end(), m.group(1)) for m in CLIENT_REPLY.finditer(text)]
@@ -526,7 +552,7 @@ def main():
                     if annotation is not None and annotation not in ANNOTATIONS:
                         raise HandlerError(f'{name} is annotated "host: {annotation}", which is none of '
                                            f'{", ".join(ANNOTATIONS)}')
-                    kind = classify(returns, name, parameters, annotation)
+                    kind = classify(returns, name, parameters, annotation, front and front.group(1))
                 except HandlerError as e:
                     raise HandlerError(f'{rel}: {e}')
                 if annotation == 'page':
@@ -565,24 +591,28 @@ def main():
         sys.exit(f'hostgen: {e}')
     reply_handlers = {name for _, name in replies}
 
-    write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files))
+    write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files if rel not in fronts))
     write(args.exports, ''.join(f'#include "{rel}"\n' for rel in export_files))
     lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/Numbers.h"',
              '#include "framework/DirectEntries.h"', '#include "framework/EvAppMgr.h"',
-             '#include "framework/HandlerTable.h"', '', 'namespace {']
+             '#include "framework/HandlerTable.h"']
+    lines += [f'#include "{header}"' for header in sorted({header for _, header in fronts.values()})]
+    lines += ['', 'namespace {']
     entries, frames = [], []
     for name in sorted(handlers):
         forms = handlers[name]
         xml, xml_numbers, legacy, numbers, role, code = 'nullptr', 0, 'nullptr', 0, 'Xml', '0'
         type_id = 'false'
         if 'xml' in forms:
-            _, returns, (_, form, count) = forms['xml']
+            rel, returns, (_, form, count) = forms['xml']
             unused = ' HostEnvelope caller(i);' if form == 'text' else ''
             unused += '' if count else ' (void)n;'
+            unused += ' (void)m;' if form == 'front' else ''
+            call = call_expression(name, form, count, fronts.get(rel, (None,))[0])
             lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x, const unsigned long* n) '
-                         f'{{{unused} {body(returns, call_expression(name, form, count), False)} }}')
+                         f'{{{unused} {body(returns, call, False)} }}')
             xml, xml_numbers = f'&xml_{name}', count
-            type_id = 'true' if form == 'typed' else 'false'
+            type_id = 'true' if form in ('typed', 'front') else 'false'
         if 'legacy' in forms:
             _, returns, (_, form, count) = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'

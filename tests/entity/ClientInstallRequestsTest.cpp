@@ -185,7 +185,7 @@ std::string jobOptionOf(int64_t all, const std::vector<int64_t>& clients, const 
 // their codes and start nothing.
 TEST_F(ClientInstallRequests, StartsAReadinessCheckOfTheSelection) {
     EvEvent event;
-    const std::string invalid = "The XML message is not valid.";
+    const std::string invalid = "XML error: please refer to logs for more details.";
     struct Case {
         const char* name;
         App::CheckClientReadinessReq request;
