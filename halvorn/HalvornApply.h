@@ -72,6 +72,15 @@ public:
     // push P: the localized text of P as an argument of the current comment.
     void push(unsigned long messageId) { m_alert.pushEventMsgString(messageId); }
 
+    // The log families of the items, with the item's number and catalogue
+    // name: "Unable to get [..] [..] = [..]" at level 8, "Unable to set …"
+    // as an error, and the received value "recvd [..] [..] = [..]" at level 7.
+    void unableToGet(Item item, unsigned value);
+    void unableToGet(Item item, const std::string& value);
+    void unableToSet(Item item, unsigned value);
+    void unableToSet(Item item, const std::string& value);
+    void received(Item item, unsigned value);
+
     // The start value of the largest number of events kept (0 when unreadable).
     void readMaxEvents();
     // The alert and the audit of what was stored; once.

@@ -5,6 +5,7 @@
 
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/Numbers.h"
+#include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
@@ -199,6 +200,32 @@ void ApplyRequest::answerAndContinue(unsigned long messageId) {
 Flow ApplyRequest::answerAndStop(unsigned long messageId) {
     sendLegacyFailure(m_call.info(), localized(messageId));
     return Flow::Stop;
+}
+
+void ApplyRequest::unableToGet(Item item, unsigned value) {
+    const unsigned id = itemId(item);
+    EvDebug::DebugLvl(tag(), 8, "Unable to get [%u] [%s] = [%u]", id, getMessageName(static_cast<int>(id)), value);
+}
+
+void ApplyRequest::unableToGet(Item item, const std::string& value) {
+    const unsigned id = itemId(item);
+    EvDebug::DebugLvl(tag(), 8, "Unable to get [%u] [%s] = [%s]", id, getMessageName(static_cast<int>(id)),
+                      value.c_str());
+}
+
+void ApplyRequest::unableToSet(Item item, unsigned value) {
+    const unsigned id = itemId(item);
+    EvDebug::Error(tag(), "Unable to set [%u] [%s] = [%u]", id, getMessageName(static_cast<int>(id)), value);
+}
+
+void ApplyRequest::unableToSet(Item item, const std::string& value) {
+    const unsigned id = itemId(item);
+    EvDebug::Error(tag(), "Unable to set [%u] [%s] = [%s]", id, getMessageName(static_cast<int>(id)), value.c_str());
+}
+
+void ApplyRequest::received(Item item, unsigned value) {
+    const unsigned id = itemId(item);
+    EvDebug::DebugLvl(tag(), 7, "recvd [%u] [%s] = [%u]", id, getMessageName(static_cast<int>(id)), value);
 }
 
 void ApplyRequest::readMaxEvents() {

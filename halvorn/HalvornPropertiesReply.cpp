@@ -49,7 +49,8 @@ constexpr LegacyFrame<NoRecord> kGetHalvornParameters{kTag, ReplyCode::HalvornPr
 
 constexpr unsigned long kFocusFailure = 0x230000A6;
 constexpr unsigned long kCentralServerClient = 2, kPackageOnCentralServer = 401;
-constexpr size_t kDirectoryLimit = 1023, kCommandLimit = 2043, kReleaseBuffer = 256;
+// Limits of the reply's buffers: the installation directory and an update status text, a DR command.
+constexpr size_t kDirectoryLimit = 1023, kStatusTextLimit = 1023, kCommandLimit = 2043, kReleaseBuffer = 256;
 
 // The records of the reply, in the server's byte order.
 struct NetworkRetryRecord {
@@ -182,7 +183,7 @@ bool updateBaseline(Reply& reply, const Row&) {
     _BaselineStatus status;
     updates.GetUpdateStatus(reply.sources.halvornClient, status, false);
     items.addRecord(Item::UpdateStatus, static_cast<uint32_t>(status.status),
-                    fitted(reply.call.tag(), Item::UpdateStatus, status.message, kDirectoryLimit));
+                    fitted(reply.call.tag(), Item::UpdateStatus, status.message, kStatusTextLimit));
     bool node = false;
     updates.isOQNode(reply.sources.halvornClient, node);
     std::vector<int> nodes;
@@ -366,6 +367,14 @@ int auditRetention(Sources& sources, const Row&, Value& value) {
     return status;
 }
 
+int hideNco(Sources& sources, const Row&, Value& value) {
+    bool hidden = false;
+    const int status = sources.halvorn.isHideNCOEnabled(hidden);
+    value.number = hidden ? 1 : 0;
+    EvDebug::DebugLvl(kTag, 7, "Sending Visibility [0x%08x].", static_cast<unsigned>(value.number));
+    return status;
+}
+
 int erArchiveGroup(Sources&, const Row&, Value& value) {
     unsigned long group = 0;
     const int status = ERAppId().getERArchiveGroup(group);
@@ -459,7 +468,7 @@ const Row kReplyRows[] = {
     VIA(JobsCompleteIfActivityDisabled, Number, &KZGlobalParam::getJobsCompleteIfActDisabledOption),
     VIA(JobsQueuedIfJobsRunning, Number, &KZGlobalParam::getJobsQueuedIfJobsRunningOption),
     VIA(PatchDisableReboot, Number, &KZGlobalParam::getPatchDisableRebootOption),
-    VIA(HideNco, Number, &KZHalvorn::isHideNCOEnabled),
+    OWN(HideNco, Number, hideNco, 0, FailureLog::ItemName),
     PARAM(DrDumpLocation, Text, DR_DUMP_LOCATION_PARAM),
     VIA(DrDumpClientLogWildCard, Text, &KZGlobalParam::getDRDumpClientLogWildCard),
     Row{Item::StoragePolicy, Form::Number, erArchiveGroup, 0, FailureLog::Line, nullptr,

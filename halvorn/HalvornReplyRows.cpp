@@ -54,7 +54,9 @@ bool sealCredential(Reply& reply, Item item, const std::string& text) {
     }
     const std::string clear = reply.sources.mayReadCredentials ? fitted(call.tag(), item, text, kTextLimit) : "";
     if (!call.items().addSealed(item, call.info(), clear, kSealedLimit))
-        EvDebug::Error(call.tag(), "Failed to EncryptData for username");
+        EvDebug::Error(call.tag(), "%s",
+                       item == Item::KnowledgeBasePassword ? "Failed to EncryptData for password"
+                                                           : "Failed to EncryptData for username");
     return true;
 }
 

@@ -131,6 +131,19 @@ TEST_F(HalvornPropertiesApply, NetworkRetryReachesClientTwo) {
               60);
 }
 
+TEST_F(HalvornPropertiesApply, FailedNetworkRetryStepAnswersItsText) {
+    // The retry step finds the session closed: its failure is collected and answered.
+    Envelope env;
+    env->userId = kAdmin;
+    env->browserSessionId = 99;
+    env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+    RequestItems().writeTo(env.info());
+    const LegacyAnswer answer = callLegacy("onHalvornParametersReturn", env);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), "Failed to save Network Error Retry Properties.");
+    EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1) << "the mail refresh ran before";
+}
+
 TEST_F(HalvornPropertiesApply, CallerWithoutTheRightIsRefused) {
     const LegacyAnswer answer = apply(chunks(additionalSettings(0, "nLogLevel"), 100), kAlice);
     EXPECT_EQ(answer.reply.status(), 0u);

@@ -2,6 +2,8 @@
 // credentials behind the right, the rewrites, and a session that closes.
 
 #include "catalogue/AppType.h"
+#include "framework/LegacyFrame.h"
+#include "halvorn/EvHalvornParams.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -220,6 +222,23 @@ TEST_F(HalvornPropertiesReply, ClosedSessionLeavesNothing) {
     const LegacyAnswer answer = load(kAdmin, kClosed);
     EXPECT_TRUE(answer.reply.items().empty());
     EXPECT_FALSE(answer.reply.ended());
+}
+
+TEST_F(HalvornPropertiesReply, ClosedSessionDropsOnlyTheWebServerUserName) {
+    Envelope env;
+    env->userId = kAdmin;
+    env->browserSessionId = kClosed;
+    env->secureSocket = &m_socket;
+    EvHalvornParams front;
+    constexpr LegacyFrame<NoRecord> kAlone{"webServers", 7001, LegacySession::NotChecked};
+    const Reply reply = env.run([&](MessageInfo* info) {
+        runLegacyFrame(front, kAlone, info, [&](LegacyCall&, const NoRecord&) {
+            front.getIISServerSetting(info, false);
+            return 0L;
+        });
+    });
+    EXPECT_TRUE(reply.ended());
+    EXPECT_EQ(ids(reply), (Ids{15175, 15192, 15188, 15189, 15176, 15186, 9392, 9393, 15179}));
 }
 
 TEST_F(HalvornPropertiesReply, DrBackupSubclientItems) {
