@@ -96,8 +96,8 @@ void applyAdditionalSettings(ApplyRequest& request, MessageInfo* info) {
         EvDebug::Error(tag, "%s", "Error. Failed to unserialize EVGui::GenericXMLClientProperty");
         return;
     }
-    // The text now holds passwords in their stored form only.
-    EvDebug::DebugLvl(tag, 7, "Recvd xml Client Property [%s]", xml.c_str());
+    // Registry values may be secrets: the size of the text is logged, not the text.
+    EvDebug::DebugLvl(tag, 7, "Recvd xml Client Property [%zu bytes]", xml.size());
     namespace Client = KzEntities::ClientEntityFields;
     auto* task =
         property.getObjectAccessor<EVGui::RegistryTaskResp>(false, EVGui::GenericXMLClientPropertyFields::registryKeys);

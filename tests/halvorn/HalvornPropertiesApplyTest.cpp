@@ -5,6 +5,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
+#include "platform/settings/KZPI_Focus.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 
@@ -142,6 +143,24 @@ TEST_F(HalvornPropertiesApply, FailedNetworkRetryStepAnswersItsText) {
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(answer.reply.statusText(), "Failed to save Network Error Retry Properties.");
     EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1) << "the mail refresh ran before";
+}
+
+TEST_F(HalvornPropertiesApply, PlatformThatCannotBeFocusedAnswersBothRequests) {
+    const std::string focus = KZPI_Focus::getFocus();
+    KZPI_Focus::setFocus("");
+    const LegacyAnswer applied = apply(chunks(additionalSettings(0, "nLogLevel"), 100));
+    Envelope env;
+    env->userId = kAdmin;
+    env->browserSessionId = 1;
+    env->bodyLength = 16;
+    const LegacyAnswer loaded = callLegacy("onMsgGetHalvornParameters", env);
+    KZPI_Focus::setFocus(focus.c_str());
+    for (const LegacyAnswer* answer : {&applied, &loaded}) {
+        EXPECT_EQ(answer->reply.status(), 0u);
+        EXPECT_EQ(answer->reply.statusText(), "Unable to save any Halvorn Properties at this time.");
+        EXPECT_TRUE(answer->reply.items().empty());
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys"), 0) << "nothing applied";
 }
 
 TEST_F(HalvornPropertiesApply, CallerWithoutTheRightIsRefused) {

@@ -155,6 +155,41 @@ TEST_F(HalvornPropertiesReply, StoredValuesAndTheirRewrites) {
     }
 }
 
+TEST_F(HalvornPropertiesReply, RowsReadEachOfTheirSources) {
+    param("ERArchiveGroup", "12");
+    param("KzAccountsSSOURL", "https://sso.lan");
+    sql("INSERT INTO APP_HalvornSetting (halvornId, name, position, value, created) VALUES (2, 'SMTPPort', 0, '587', "
+        "1), (2, 'HideNCO', 0, '1', 1)");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(2, 'Version Info', 1, '11 SP24', 1, 0), (2, 'VM Operating System', 1, 'Linux', 1, 0), "
+        "(2, 'NW Err Retry Frequency', 7, '45', 1, 0)");
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 401, 1)");
+    sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_STRING_AUXCOPY_DETAILS_IN_APPLICATION_SIZE', 2)");
+    const Reply reply = load().reply;
+    struct Case {
+        uint32_t item;
+        std::string data;
+    } cases[] = {
+        {2019, numbered(2, "Central server")},
+        {9797, numbered(2, "server.lan")},
+        {15913, "11.0.0(BUILD80)"},
+        {9738, "https://sso.lan"},
+        {2231, u32s({12})},
+        {7182, u32s({587})},
+        {2421, u32s({1})},
+        {9609, numbered(1, "11 SP24")},
+        {9611, numbered(1, "")},
+        {9685, numbered(1, "Linux")},
+        {9628, u32s({1})},
+        {16065, u32s({1})},
+        {7151, u32s({1})},
+        {9767, u32s({1})},
+        {15915, u32s({1, 45, 40})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(reply.item(c.item).data, c.data) << c.item;
+    EXPECT_NE(reply.item(9002).data.find("halvornNumber=\"2\""), std::string::npos);
+}
+
 TEST_F(HalvornPropertiesReply, ReleaseTextsOfTheCentralServer) {
     struct Case {
         const char* stored;  // nullptr: no release
