@@ -48,7 +48,7 @@ constexpr const char* kTag = "::onMsgGetHalvornParameters";
 constexpr LegacyFrame<NoRecord> kGetHalvornParameters{kTag, ReplyCode::HalvornProperties, LegacySession::NotChecked};
 
 constexpr unsigned long kFocusFailure = 0x230000A6;
-constexpr unsigned long kCentralServerClient = 2, kPackageOnCentralServer = 401;
+constexpr unsigned long kPackageOnCentralServer = 401;
 // Limits of the reply's buffers: the installation directory and an update status text, a DR command.
 constexpr size_t kDirectoryLimit = 1023, kStatusTextLimit = 1023, kCommandLimit = 2043, kReleaseBuffer = 256;
 

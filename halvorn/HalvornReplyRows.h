@@ -23,13 +23,16 @@ struct Value {
     std::string text;
 };
 
+constexpr unsigned long kCentralServerClient = 2;
+
 // What the rows read from, made once for the reply.
 struct Sources {
     // The sources of the local Halvorn for the caller of `call`.
     explicit Sources(LegacyCall& call);
     KZGlobalParam settings;
     KZHalvorn halvorn;
-    ClientProperties centralServer{2};
+    // The central server's own client.
+    ClientProperties centralServer{kCentralServerClient};
     // The web-server record the rows of getIISServerSetting read.
     bool record = true;
     // Whether the caller may read credentials (Administrative Management on the local Halvorn).
