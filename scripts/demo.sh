@@ -139,6 +139,8 @@ PY
 browse() { "$HOST" legacy "$@" --db "$BROWSE_DB" --session 1; }
 step "browse: the Halvorn (onMsgGetHalvorns)"
 browse onMsgGetHalvorns --record 0,0,0
+step "the Halvorn's properties dialog (onMsgGetHalvornParameters; credentials go sealed, never in clear)"
+browse onMsgGetHalvornParameters --record 0,0
 step "browse: its clients (onMsgGetClients)"
 browse onMsgGetClients --record 0,0,0,0,0,0,0,0
 step "browse: the clients alice may see (beta is hidden from her)"

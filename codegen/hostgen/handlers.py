@@ -48,6 +48,11 @@ descriptor, `static constexpr ClientReply kNAME{ClientReplyKind::KIND, TYPE};`
 (framework/ClientReplies.h); the reply dispatch is written from those. A
 reply may name a plain member `void NAME(MessageInfo*)` without a handler
 prefix: the reader dispatches to it, the host table does not list it.
+A front class of a request family (`class NAME : public EvReturnData { ... }`
+in a header of the handler folders, given among --sources) declares its
+handlers in its class body, in the forms above; the host builds one per
+request and calls the handler on it, and its definitions
+(`NAME::HANDLER(...) { ... }`) name their descriptors as EvAppMgr's do.
 The plain functions the library exports for the host (thread bodies,
 asynchronous-task entries, builders of parameter XML) are declared in
 *Exports.inc files; they are gathered into --exports and written into the
@@ -81,6 +86,7 @@ DECLARATION = re.compile(r'^[ \t]*([A-Za-z_][\w:<>]*)[ \t]+(\w+)[ \t]*\(([^)]*)\
 CLIENT_REPLY = re.compile(r'^[ \t]*static[ \t]+constexpr[ \t]+ClientReply[ \t]+(\w+)[ \t]*\{', re.M)
 DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+(\w+)\s*\{')
 DEFINITION = re.compile(r'\bEvAppMgr::(\w+)\s*\(')
+FRONT_TYPE = re.compile(r'\bclass[ \t]+(\w+)[ \t]*(?:final[ \t]*)?:[ \t]*public[ \t]+EvReturnData[ \t]*\{')
 CONSTANT = re.compile(r'\bconstexpr\b[^;=(){}]*?\b(\w+)\s*(?:=\s*([^;{}]+?)|\{([^;{}]*)\})\s*;')
 REPLY_CODE = re.compile(r'(?:0[xX][0-9a-fA-F]+|\d+)[uUlL]*|ReplyCode::\w+')
 # Comments, raw strings, strings and character literals of a C++ source.
@@ -301,7 +307,34 @@ def reply_code(rel, frame, expression, constants, seen=()):
                        'a ReplyCode name, kStatusReply or a constant of its file that is one')
 
 
-def source_descriptors(rel, text, xml_frames):
+def definition_pattern(classes):
+    """The definition of a member of EvAppMgr or of a front class."""
+    return re.compile(r'\b(?:' + '|'.join(sorted(classes)) + r')::(\w+)\s*\(')
+
+
+def front_classes(root, sources):
+    """{class: (header, [(returns, name, parameters, annotation)])} of the front classes the headers define."""
+    fronts = {}
+    for path in sources:
+        if not path.endswith('.h'):
+            continue
+        rel = os.path.relpath(os.path.join(root, path), root)
+        with open(os.path.join(root, path), encoding='utf-8') as fh:
+            raw = fh.read()
+        text = re.sub(r'//[^\n]*', lambda m: ' ' * len(m.group(0)), raw)
+        for match in FRONT_TYPE.finditer(text):
+            if match.group(1) in fronts:
+                raise HandlerError(f'{rel}: front class {match.group(1)} is also defined in {fronts[match.group(1)][0]}')
+            end = closing(rel, text, match.end() - 1)
+            members = []
+            for declaration in DECLARATION.finditer(text, match.end(), end):
+                annotated = ANNOTATION.match(raw, declaration.end())
+                members.append(declaration.groups() + (annotated.group(1) if annotated else None,))
+            fronts[match.group(1)] = (rel, members)
+    return fronts
+
+
+def source_descriptors(rel, text, xml_frames, definition=DEFINITION):
     """({legacy handler: (role, reply code)}, {XML handler: frame}) of one handler source, comments removed."""
     constants = {m.group(1): (m.group(2) or m.group(3)).strip() for m in CONSTANT.finditer(text)}
     frames = {}
@@ -313,7 +346,7 @@ def source_descriptors(rel, text, xml_frames):
         frames[match.group(2)] = (role, reply_code(rel, match.group(2), fields[1], constants))
     found, xml_found = {}, {}
     bodies = function_bodies(rel, text) if xml_frames else {}
-    for match in DEFINITION.finditer(text):
+    for match in definition.finditer(text):
         after = closing(rel, text, match.end() - 1)
         opening = re.match(r'\s*(?:const\s*)?(?:noexcept\s*)?\{', text[after:])
         if not opening or not (frames or xml_frames):
@@ -486,7 +519,7 @@ def code_only(text):
     return CODE_NOISE.sub(lambda m: ' ' if m.group(0).startswith('/') else '""', text)
 
 
-def descriptors(root, sources):
+def descriptors(root, sources, classes=('EvAppMgr',)):
     """({legacy handler: (role, reply code)}, {XML handler: frame}) from the descriptors the handlers' definitions
     name. The frame helpers of the headers serve every source."""
     texts = {}
@@ -503,7 +536,7 @@ def descriptors(root, sources):
         if rel.endswith('.h'):
             continue
         frames = xml_descriptors(rel, text, {**shared, **xml_helpers(rel, text)})
-        legacy, xml = source_descriptors(rel, text, frames)
+        legacy, xml = source_descriptors(rel, text, frames, definition_pattern(classes))
         for name, described in legacy.items():
             if found.get(name, described) != described:
                 raise HandlerError(f'{rel}: handler {name} is also defined elsewhere with another descriptor')
@@ -586,7 +619,18 @@ def main():
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
     try:
-        described, xml_described = descriptors(args.root, sorted(args.sources))
+        front_types = front_classes(args.root, sorted(args.sources))
+        for front, (rel, members) in sorted(front_types.items()):
+            for returns, name, parameters, annotation in members:
+                kind = classify(returns, name, parameters, annotation)
+                if kind is None:
+                    continue
+                if kind[0] != 'legacy' or annotation is not None:
+                    raise HandlerError(f'{rel}: {front}::{name} is a handler of a form a front class does not serve')
+                if name in handlers:
+                    raise HandlerError(f'{rel}: handler {name} is also declared in {next(iter(handlers[name].values()))[0]}')
+                handlers[name] = {kind[0]: (rel, returns, kind, front)}
+        described, xml_described = descriptors(args.root, sorted(args.sources), ('EvAppMgr',) + tuple(front_types))
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
     reply_handlers = {name for _, name in replies}
@@ -596,7 +640,7 @@ def main():
     lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/Numbers.h"',
              '#include "framework/DirectEntries.h"', '#include "framework/EvAppMgr.h"',
              '#include "framework/HandlerTable.h"']
-    lines += [f'#include "{header}"' for header in sorted({header for _, header in fronts.values()})]
+    lines += [f'#include "{header}"' for header in sorted({header for _, header in fronts.values()} | {rel for rel, _ in front_types.values()})]
     lines += ['', 'namespace {']
     entries, frames = [], []
     for name in sorted(handlers):
@@ -614,14 +658,19 @@ def main():
             xml, xml_numbers = f'&xml_{name}', count
             type_id = 'true' if form in ('typed', 'front') else 'false'
         if 'legacy' in forms:
-            _, returns, (_, form, count) = forms['legacy']
+            _, returns, (_, form, count), *front = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'
             unused += ' (void)i;' if form == 'none' else ''
+            call = call_expression(name, form, count)
+            if front:
+                # The front class is built per request; the host's EvAppMgr serves no purpose there.
+                unused += f' (void)m; {front[0]} f;'
+                call = 'f' + call[1:]
             role, code = described.get(name, ('Legacy', '0'))
             # A bool handler whose frame has a reply code of its own has answered.
             answers = form != 'none' and code == '0'
             lines.append(f'long legacy_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) '
-                         f'{{{unused} {body(returns, call_expression(name, form, count), answers)} }}')
+                         f'{{{unused} {body(returns, call, answers)} }}')
             legacy, numbers = f'&legacy_{name}', count
             if name in reply_handlers:
                 role, code = 'ClientReply', f'EvAppMgr::{next(d for d, n in replies if n == name)}.type'
