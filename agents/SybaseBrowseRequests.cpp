@@ -131,7 +131,8 @@ long browse(LegacyCall& call, bool sybaseIq) {
     if (!collect(call, !sybaseIq, query)) return 1;
     if (sybaseIq) query.type = sybase_browse::kDatabases;
     const sybase_browse::Result result = sybase_browse::run(query, kTag);
-    if (query.type == sybase_browse::kDatabases && !result.found) {
+    // A catalogue that cannot be read is a failure, never an empty list.
+    if (!result.found) {
         call.fail(std::string(kInternalError));
         return 1;
     }

@@ -119,18 +119,19 @@ long browse(XmlCall& call) {
     using namespace sybase_browse;
     const Query query = queryOf(call.requestAs<Request>());
     const Result result = run(query, kTag);
+    // A catalogue that cannot be read is a failure, never an empty answer.
+    if (!result.found) return call.answerFailure(kInternalError, "Internal server error");
     App::SybBrowseResp response;
     response.setint64(Resp::browseType, query.type);
     switch (query.type) {
     case kDatabases: {
-        if (!result.found) return call.answerFailure(kInternalError, "Internal server error");
         std::vector<App::SybaseDB> databases;
         for (const SybaseDatabaseItem& database : result.databases) databases.push_back(recordOf(database));
         response.setlistobject(Resp::databases, databases);
         break;
     }
     case kLogBackups:
-        if (result.found && !result.logs.empty()) {
+        if (!result.logs.empty()) {
             const LogIDItem& last = result.logs.back();
             auto* log = response.getObjectAccessor<App::SybaseLogID>(true, Resp::lastLogBackup);
             log->setint64(App::SybaseLogIDFields::value, last.value);
@@ -138,17 +139,15 @@ long browse(XmlCall& call) {
             log->setstring(App::SybaseLogIDFields::text, std::string(last.text, strnlen(last.text, sizeof last.text)));
         }
         break;
-    case kDevices:
-        if (result.found) {
-            std::vector<App::SybaseDatabaseDevice> entries;
-            for (const SybDatabaseDevice& entry : result.devices) entries.push_back(devicesRecordOf(entry));
-            response.setlistobject(Resp::databaseDevices, entries);
-        }
+    case kDevices: {
+        std::vector<App::SybaseDatabaseDevice> entries;
+        for (const SybDatabaseDevice& entry : result.devices) entries.push_back(devicesRecordOf(entry));
+        response.setlistobject(Resp::databaseDevices, entries);
         break;
+    }
     case kDestinations:
-        if (result.found)
-            response.getObjectAccessor<App::Record2818>(true, Resp::destinations)
-                ->setlistobject(App::Record2818Fields::instances, destinationsOf(result.destinations));
+        response.getObjectAccessor<App::Record2818>(true, Resp::destinations)
+            ->setlistobject(App::Record2818Fields::instances, destinationsOf(result.destinations));
         break;
     case kStatus: {
         auto* status = response.getObjectAccessor<App::SybaseDBStatus>(true, Resp::status);

@@ -163,19 +163,24 @@ TEST_F(SybaseBrowseTest, FailuresAreAnsweredByTheirStatusAlone) {
     struct Case {
         const char* handler;
         Ask ask;
-        bool catalogueGone;
+        const char* unreadable;  // the catalogue table the browse cannot read, or null
         const char* text;
     } cases[] = {
-        {"OnMsgSybaseBrowse", unended, false, "GUI-Server Protocol Internal Error"},
-        {"OnMsgSybaseIQBrowse", unended, false, "GUI-Server Protocol Internal Error"},
-        {"OnMsgSybaseBrowse", {1}, true, "Internal AppMgr Error"},
-        {"OnMsgSybaseIQBrowse", {1}, true, "Internal AppMgr Error"},
+        {"OnMsgSybaseBrowse", unended, nullptr, "GUI-Server Protocol Internal Error"},
+        {"OnMsgSybaseIQBrowse", unended, nullptr, "GUI-Server Protocol Internal Error"},
+        {"OnMsgSybaseBrowse", {1}, "SybBackupDatabase", "Internal AppMgr Error"},
+        {"OnMsgSybaseIQBrowse", {1}, "SybBackupDatabase", "Internal AppMgr Error"},
+        {"OnMsgSybaseBrowse", {3, 0, 0, 0, {databaseItem(7, "sales")}}, "SybLogBackup", "Internal AppMgr Error"},
+        {"OnMsgSybaseBrowse", {3}, nullptr, "Internal AppMgr Error"},
+        {"OnMsgSybaseBrowse", {4, 0, 0, 0, {databaseItem(7, "sales")}}, "SybDatabaseDevice", "Internal AppMgr Error"},
+        {"OnMsgSybaseBrowse", {2}, "APP_InstanceName", "Internal AppMgr Error"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.handler) + ": " + c.text);
-        if (c.catalogueGone) sql("ALTER TABLE SybBackupDatabase RENAME TO SybBackupDatabaseGone");
+        SCOPED_TRACE(std::string(c.handler) + " " + std::to_string(c.ask.type) + ": " + c.text);
+        const std::string table = c.unreadable ? c.unreadable : "";
+        if (c.unreadable) sql("ALTER TABLE " + table + " RENAME TO " + table + "Gone");
         const LegacyAnswer answer = browse(c.ask, c.handler);
-        if (c.catalogueGone) sql("ALTER TABLE SybBackupDatabaseGone RENAME TO SybBackupDatabase");
+        if (c.unreadable) sql("ALTER TABLE " + table + "Gone RENAME TO " + table);
         ASSERT_EQ(answer.reply.frames.size(), 1u);
         EXPECT_EQ(answer.reply.frames[0].kind, 2);
         EXPECT_EQ(answer.reply.status(), 0u);
@@ -341,12 +346,26 @@ TEST_F(SybaseXmlBrowseTest, LongDatabaseNamesAreCutAndAFailedBrowseSaysSo) {
     ask(request(5, {kLongName}));
     EXPECT_EQ(askedNames(*agent), (std::vector<std::string>{"SYB1", std::string(kLongName).substr(0, 63)}));
 
-    sql("DROP TABLE SybBackupDatabase");
-    App::SybBrowseResp failed = ask(request(1, {}));
-    auto* error = failed.getObjectAccessor<App::GenericResp>(false, App::SybBrowseRespFields::error);
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->getint64(App::GenericRespFields::errorCode), 1);
-    EXPECT_EQ(error->getstring(App::GenericRespFields::errorMessage), "Internal server error");
+    // A browse of any kind whose catalogue cannot be read says so.
+    struct Case {
+        uint32_t type;
+        std::vector<std::string> databases;
+        const char* unreadable;
+    } cases[] = {{3, {"sales"}, "SybLogBackup"},
+                 {4, {"sales"}, "SybDatabaseDevice"},
+                 {2, {}, "APP_InstanceName"},
+                 {1, {}, "SybBackupDatabase"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unreadable);
+        const std::string table = c.unreadable;
+        sql("ALTER TABLE " + table + " RENAME TO " + table + "Gone");
+        App::SybBrowseResp failed = ask(request(c.type, c.databases));
+        sql("ALTER TABLE " + table + "Gone RENAME TO " + table);
+        auto* error = failed.getObjectAccessor<App::GenericResp>(false, App::SybBrowseRespFields::error);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->getint64(App::GenericRespFields::errorCode), 1);
+        EXPECT_EQ(error->getstring(App::GenericRespFields::errorMessage), "Internal server error");
+    }
 }
 
 }  // namespace sybase_browse_test
