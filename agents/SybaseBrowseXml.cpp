@@ -6,6 +6,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/security/EvSecurityCheck.h"
 
 #include <cstring>
 #include <string>
@@ -27,10 +28,6 @@ int answerWith(long code, const std::string& text, std::string& xml) {
     return response.serialize(xml, false);
 }
 
-constexpr auto kSybBrowse = XmlFrame::ownResponse(kTag, answerWith)
-                                .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                .encodeLine("Error [%d] returned from serialize response.");
-
 AppIdItem entityOf(Request& request) {
     AppIdItem entity;
     auto* subclient = request.getObjectAccessor<KzEntities::SubClientEntity>(false, Req::entity);
@@ -45,6 +42,19 @@ AppIdItem entityOf(Request& request) {
     entity.subclientId = number(Sc::subclientId);
     return entity;
 }
+
+// The browse reads the catalogue of the entity: the caller must be allowed to browse it.
+bool mayBrowseEntity(XmlCall& call) {
+    const AppIdItem e = entityOf(call.requestAs<Request>());
+    const int allowed =
+        call.security.canBrowse(call.userId, e.halvornId, e.clientId, e.appType, e.instanceId, e.backupSetId, 0);
+    return allowed == 1;
+}
+
+constexpr auto kSybBrowse = XmlFrame::ownResponse(kTag, answerWith)
+                                .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                .rights(mayBrowseEntity)
+                                .encodeLine("Error [%d] returned from serialize response.");
 
 uint32_t timeOf(Request& request, const FkField& field) {
     auto* time = request.getObjectAccessor<KzEntities::Record50>(false, field);

@@ -64,6 +64,7 @@ protected:
         uint32_t start = 0, end = 0, copyPrecedence = 0;
         std::vector<SybaseDatabaseItem> databases;
         bool ended = true;
+        uint32_t user = kAdmin;
     };
     static LegacyAnswer browse(const Ask& a, const std::string& handler = "OnMsgSybaseBrowse") {
         RequestItems items;
@@ -77,7 +78,7 @@ protected:
             items.add(itemId(Item::SybaseDatabase), database.bytes.data(), SybaseDatabaseItem::kSize);
         if (a.ended) items.u32(itemId(Item::End), 0);
         Envelope env;
-        env->userId = kAdmin;
+        env->userId = a.user;
         env->browserSessionId = kOpenSession;
         env->setRequestValue(MessageInfo::makeRequestValue(0, 52));
         items.writeTo(env.info());
@@ -185,6 +186,21 @@ TEST_F(SybaseBrowseTest, FailuresAreAnsweredByTheirStatusAlone) {
         EXPECT_EQ(answer.reply.frames[0].kind, 2);
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), c.text);
+    }
+}
+
+// A user who may not browse the entity gets the refusal and nothing of its catalogue.
+TEST_F(SybaseBrowseTest, TheBrowseRightOnTheEntityIsChecked) {
+    constexpr uint32_t kBob = 11;
+    for (const char* handler : {"OnMsgSybaseBrowse", "OnMsgSybaseIQBrowse"}) {
+        SCOPED_TRACE(handler);
+        Ask ask;
+        ask.user = kBob;
+        const LegacyAnswer answer = browse(ask, handler);
+        ASSERT_EQ(answer.reply.frames.size(), 1u);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_NE(answer.reply.statusText().find("Browse"), std::string::npos) << answer.reply.statusText();
+        EXPECT_TRUE(answer.reply.items().empty());
     }
 }
 
@@ -339,6 +355,20 @@ TEST_F(SybaseXmlBrowseTest, DatabasesLogsDevicesDestinationsAndStatus) {
     auto* answered = status.getObjectAccessor<App::SybaseDBStatus>(false, Resp::status);
     ASSERT_NE(answered, nullptr);
     EXPECT_EQ(answered->getstring(App::SybaseDBStatusFields::text), "all databases online");
+}
+
+TEST_F(SybaseXmlBrowseTest, TheBrowseRightOnTheEntityIsChecked) {
+    constexpr uint32_t kBob = 11;
+    Envelope env;
+    env->userId = kBob;
+    const XmlAnswer answer = callXml("onMsgSybBrowse", request(1, {}), env);
+    EXPECT_NE(answer.result, 0);
+    App::SybBrowseResp refused = answer.decode<App::SybBrowseResp>();
+    auto* error = refused.getObjectAccessor<App::GenericResp>(false, App::SybBrowseRespFields::error);
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->getint64(App::GenericRespFields::errorCode), 0);
+    EXPECT_NE(error->getstring(App::GenericRespFields::errorMessage).find("Browse"), std::string::npos);
+    EXPECT_TRUE(databasesOf(refused).empty());
 }
 
 TEST_F(SybaseXmlBrowseTest, LongDatabaseNamesAreCutAndAFailedBrowseSaysSo) {
