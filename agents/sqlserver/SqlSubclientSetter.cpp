@@ -416,7 +416,7 @@ private:
         if (int rc = browse::storedOrDefault(subclient->getSQLFileGroupID(fileSubClientId))) {
             m_call.event().DebugLvl(kTag, 7, "Failed to get SQLFileGrp Id for subclient [%lu] ErrorString [%s]",
                                     static_cast<unsigned long>(ids[5]), subclient->getErrorString(rc).c_str());
-            return false;
+            return fail(localized(SqlFailure::SubclientNotSet, "The subclient of the request cannot be read."));
         }
         if (database.query(ids[4]) != 1) return agentFailure(database.getLastError());
         if (fileSubClientId != 0 && fileSubClient.query(fileSubClientId) != 1)
@@ -455,7 +455,7 @@ private:
         logIds(
             "Failed to get Data Archive Group; halvorn=%lu client=%lu appType=%lu instance=%lu backupSet=%lu "
             "subClient=%lu.");
-        return false;
+        return fail(localized(SqlFailure::SubclientNotSet, "The subclient of the request cannot be read."));
     }
 
     // A step of the agent library in a transaction of its own.
