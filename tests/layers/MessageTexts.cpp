@@ -45,6 +45,25 @@ std::string hex(unsigned long id) {
     return text;
 }
 
+// The catalogue definitions (platform/itemdefs/*.toml) name message ids
+// too; their code is the text before a '#'.
+std::vector<std::string> catalogueDefinitions(const std::string& root) {
+    std::vector<std::string> files;
+    const fs::path folder = fs::path(root) / "platform/itemdefs";
+    if (!fs::is_directory(folder)) return files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".toml") files.push_back(fs::relative(entry.path(), root).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string definitionCode(const std::string& path) {
+    std::ifstream in(path);
+    std::string code;
+    for (std::string line; std::getline(in, line);) code += line.substr(0, line.find('#')) + "\n";
+    return code;
+}
+
 }  // namespace
 
 std::vector<std::string> messagesWithoutText(const std::string& root, const std::vector<unsigned long>& withoutText) {
@@ -52,8 +71,13 @@ std::vector<std::string> messagesWithoutText(const std::string& root, const std:
     const std::set<unsigned long> unknown(withoutText.begin(), withoutText.end());
     const std::regex literal(R"(\b0[xX][0-9A-Fa-f]+\b)");
     std::vector<std::string> found;
-    for (const std::string& file : librarySources(root)) {
-        std::istringstream lines(codeOnly((fs::path(root) / file).string()));
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& file : librarySources(root))
+        files.emplace_back(file, codeOnly((fs::path(root) / file).string()));
+    for (const std::string& file : catalogueDefinitions(root))
+        files.emplace_back(file, definitionCode((fs::path(root) / file).string()));
+    for (const auto& [file, code] : files) {
+        std::istringstream lines(code);
         int number = 0;
         for (std::string line; std::getline(lines, line);) {
             ++number;

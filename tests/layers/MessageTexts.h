@@ -1,7 +1,8 @@
 #pragma once
-// The check that every message id the library's code writes has a text in
-// the message catalogue (platform/event/messages.txt), or is one of the ids
-// whose text is not known (kept in the check's own list).
+// The check that every message id the library's code writes, or its
+// catalogue definitions (platform/itemdefs) name, has a text in the message
+// catalogue (platform/event/messages.txt), or is one of the ids whose text
+// is not known (kept in the check's own list).
 
 #include <string>
 #include <vector>
