@@ -46,12 +46,11 @@ std::map<unsigned long, std::string> catalogueNames(const fs::path& catalogue) {
 // The XML handlers' own failure codes, which framework/XmlErrors.h names.
 bool isXmlFailureCode(unsigned long value) { return (value & ~0xFUL) == 0xB0000; }
 
-// Each hexadecimal literal of the code of `file` (comments and quoted texts
-// left out) with its line number.
+// Each hexadecimal literal of `code` with its line number.
 template <typename Visit>
-void forEachLiteral(const fs::path& root, const std::string& file, Visit visit) {
+void forEachLiteral(const std::string& code, Visit visit) {
     static const std::regex literal(R"(\b0[xX][0-9A-Fa-f]+\b)");
-    std::istringstream lines(codeOnly((root / file).string()));
+    std::istringstream lines(code);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
@@ -67,13 +66,37 @@ std::string hex(unsigned long id) {
     return text;
 }
 
+// The catalogue definitions (platform/itemdefs/*.toml) name message ids
+// too; their code is the text before a '#'.
+std::vector<std::string> catalogueDefinitions(const std::string& root) {
+    std::vector<std::string> files;
+    const fs::path folder = fs::path(root) / "platform/itemdefs";
+    if (!fs::is_directory(folder)) return files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".toml") files.push_back(fs::relative(entry.path(), root).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string definitionCode(const std::string& path) {
+    std::ifstream in(path);
+    std::string code;
+    for (std::string line; std::getline(in, line);) code += line.substr(0, line.find('#')) + "\n";
+    return code;
+}
+
 }  // namespace
 
 std::vector<std::string> messagesWithoutText(const std::string& root) {
     const auto known = catalogueNames(fs::path(root) / "platform/event/messages.txt");
     std::vector<std::string> found;
+    std::vector<std::pair<std::string, std::string>> files;
     for (const std::string& file : librarySources(root))
-        forEachLiteral(root, file, [&](unsigned long id, int line) {
+        files.emplace_back(file, codeOnly((fs::path(root) / file).string()));
+    for (const std::string& file : catalogueDefinitions(root))
+        files.emplace_back(file, definitionCode((fs::path(root) / file).string()));
+    for (const auto& [file, code] : files)
+        forEachLiteral(code, [&](unsigned long id, int line) {
             if (isMessageId(id) && !known.count(id))
                 found.push_back(file + ":" + std::to_string(line) + ": message " + hex(id) +
                                 " has no text in platform/event/messages.txt");
@@ -96,7 +119,7 @@ std::vector<std::string> bareMessageIds(const std::string& root, const std::vect
         std::sort(files.begin(), files.end());
         for (const std::string& file : files) {
             if (file == "framework/XmlErrors.h") continue;
-            forEachLiteral(root, file, [&](unsigned long id, int line) {
+            forEachLiteral(codeOnly((fs::path(root) / file).string()), [&](unsigned long id, int line) {
                 const std::string where = file + ":" + std::to_string(line) + ": ";
                 if (isXmlFailureCode(id)) {
                     found.push_back(where + "bare XML failure code " + hex(id) +

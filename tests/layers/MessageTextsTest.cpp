@@ -35,9 +35,14 @@ TEST(MessageTexts, APlantedMessageWithoutTextFails) {
                                                   "if ((code & 0xFF000000) == 0x23000000) return 0x0900070B;\n"
                                                   "return \"0x23000997\";\n";
     std::ofstream(root / "tests/StepsTest.cpp") << "EXPECT_EQ(code, 0x23000996);\n";
+    std::filesystem::create_directories(root / "platform/itemdefs");
+    std::ofstream(root / "platform/itemdefs/steps.toml") << "[numbers.StepFailure]\n"
+                                                            "Known = 0x23000451\n"
+                                                            "Planted = 0x23000995  # 0x23000994 in a comment\n";
     EXPECT_EQ(joined(messagesWithoutText(root.string())),
               "topology/Steps.cpp:2: message 0x022A0DF2 has no text in platform/event/messages.txt\n"
-              "topology/Steps.cpp:3: message 0x23000998 has no text in platform/event/messages.txt\n");
+              "topology/Steps.cpp:3: message 0x23000998 has no text in platform/event/messages.txt\n"
+              "platform/itemdefs/steps.toml:3: message 0x23000995 has no text in platform/event/messages.txt\n");
 }
 
 TEST(MessageTexts, HandlerFoldersWriteMessageIdsByName) {
