@@ -202,7 +202,7 @@ long EvAppMgr::onMsgFetchDBSoftwareConfigReq(MessageInfo* info, std::string& xml
         } else {
             EvDebug::Error(kTag, "Invalid XML request, proxy client list is missing in the XML [%s]", call.xml.c_str());
             char localized[1024] = {};
-            call.event.evPrintf(Msg::RequestNotDecoded, localized, sizeof localized, 0);
+            call.event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, localized, sizeof localized, 0);
             code = kFailed;
             text = localized;
         }

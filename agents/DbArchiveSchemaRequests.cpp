@@ -134,7 +134,7 @@ long answerDecoded(XmlCall& call, const std::string& undecodedText, const char* 
     Response response;
     if (int rc = response.unserialize(call.xml)) {
         EvDebug::Error(call.frame.tag, responseLine, rc);
-        return call.answerFailure(kFailed, textOf(call, Msg::RequestNotDecoded));
+        return call.answerFailure(kFailed, textOf(call, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
     }
     return call.respond(response);
 }
@@ -148,10 +148,11 @@ long schemaTableMapping(EvAppMgr& manager, XmlCall& call) {
     std::string errorText;
     if (int rc = captureInto(manager, call, capture, true, errorText)) {
         EvDebug::Error(call.frame.tag, "ErrorCode [%d] returned from runClDbArchiveGetSchema", rc);
-        return call.answerFailure(kFailed, errorText.empty() ? textOf(call, Msg::RequestNotDecoded) : errorText);
+        return call.answerFailure(kFailed,
+                                  errorText.empty() ? textOf(call, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR) : errorText);
     }
     return answerDecoded<Jov::GetSchemaTableMappingResp>(
-        call, textOf(call, Msg::RequestNotDecoded),
+        call, textOf(call, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR),
         "ErrorCode [%d] returned, unserializing GetSchemaTableMappingResp.");
 }
 
@@ -164,7 +165,8 @@ long oraclePdbList(EvAppMgr& manager, XmlCall& call) {
     std::string errorText;
     if (int rc = captureInto(manager, call, Capture{Get_PdbList_Mode}, false, errorText)) {
         EvDebug::Error(call.frame.tag, "ErrorCode [%d] returned from runClDbArchiveGetSchema", rc);
-        return call.answerFailure(kFailed, errorText.empty() ? textOf(call, Msg::RequestNotDecoded) : errorText);
+        return call.answerFailure(kFailed,
+                                  errorText.empty() ? textOf(call, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR) : errorText);
     }
     return answerDecoded<Jov::GetOraclePdbListResp>(call, std::string(),
                                                     "ErrorCode [%d] returned, unserializing GetOraclePdbListResp.");
@@ -223,7 +225,7 @@ long targetTableHierarchy(EvAppMgr& manager, XmlCall& call) {
     std::string errorText;
     if (int rc = captureInto(manager, call, capture, true, errorText)) {
         EvDebug::Error(kTag, "ErrorCode [%d] returned from runClDbArchiveGetSchema.", rc);
-        return call.answerFailure(kFailed, errorText.empty() ? textOf(call, Msg::DatabaseLookupFailed) : errorText);
+        return call.answerFailure(kFailed, errorText.empty() ? textOf(call, Msg::GUIMSG_GENERIC_FAILURE) : errorText);
     }
     EvDebug::DebugLvl(kTag, 6, "Response for App::GetTargetTableHierarchyReq %s", call.xml.c_str());
     return 0;  // the client's XML is the answer as it came

@@ -127,7 +127,7 @@ public:
         if (!m_call.start()) return m_call.result();
         if (!decodeDocument()) {
             m_call.event().Error(tag(), "Unserialization of Instance properties failed to DB");
-            return m_call.answerMessage(0, Msg::InstancePropertiesNotRead);
+            return m_call.answerMessage(0, Msg::GUIMSG_SC_OPERATIONFAIL);
         }
         const uint32_t operation = m_call.operation();
         if (operation == dbinstance::kDelete) return m_call.deleteInstance();
@@ -188,7 +188,7 @@ private:
         instance->setInstanceName(m_call.instanceName());
         if (instanceId == 0) {
             m_call.event().Error(tag(), "Something wrong. CreateInstance Succeeded, but instanceId == 0");
-            return m_call.answerMessage(0, Msg::InstancePropertiesNotRead);
+            return m_call.answerMessage(0, Msg::GUIMSG_SC_OPERATIONFAIL);
         }
         m_call.header().instanceId = static_cast<uint32_t>(instanceId);
         if (!m_call.createCommandLineSubclient(app, dbinstance::commandLineSubclient)) return 0;

@@ -392,13 +392,13 @@ long EvAppMgr::onMsgDocumentumInstanceDiscovery(MessageInfo* info, std::string& 
         EvDebug::Error(tag, "%s", "Received docbase info successfully from the ClDcmtAgent\n");
         if (!reply) {
             EvDebug::Error(tag, "%s", "NULL response recieved from DocumentumAgent");
-            return call.answerFailure(1, localized(call, Msg::DatabaseLookupFailed));
+            return call.answerFailure(1, localized(call, Msg::GUIMSG_GENERIC_FAILURE));
         }
         const uint32_t replyTag = reply->getTagID();
         if (replyTag != kDocumentumReplyTag && replyTag != kGenericReplyTag) {
             EvDebug::Error(tag, "The agent answered a message of tag [0x%08X], neither its reply nor a generic one.",
                            replyTag);
-            return call.answerFailure(1, localized(call, Msg::DatabaseLookupFailed));
+            return call.answerFailure(1, localized(call, Msg::GUIMSG_GENERIC_FAILURE));
         }
         if (int code = reply->serialize(xml, false)) {
             EvDebug::Error(tag, "Errorcode [%d] returned from genResp::serialize.", code);

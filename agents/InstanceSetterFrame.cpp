@@ -262,7 +262,7 @@ int InstanceSetterCall::judgeCreate(int rc) {
     case 0: return 0;
     case ApplicationId::kSubclientLimitReached:
         m_event.Error(tag(), "Maximum number of subClients for this Rarazize has been reached.");
-        setPending(Msg::SubclientLimitReached);
+        setPending(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
         break;
     case ApplicationId::kApplicationExists:
         m_event.Error(tag(), "Failed to create ApplicationId for instance; instance already exists; error [%d]", rc);
@@ -292,7 +292,7 @@ int InstanceSetterCall::createBeside(ApplicationId& app, const char* name, Appli
     const int rc = created.createApplicationId(tran());
     if (rc == ApplicationId::kSubclientLimitReached) {
         m_event.Error(logTag, "Maximum number of subClients for this Rarazize has been reached.");
-        setPending(Msg::SubclientLimitReached);
+        setPending(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
         return rc;
     }
     return rc == ApplicationId::kApplicationExists ? created.getApplicationId(tran()) : rc;

@@ -367,10 +367,10 @@ long EvAppMgr::onMsgSFValidateConnectionReq(MessageInfo* info, std::string& xml)
         Nodes nodes;
         connectionCheckNodes(request, instanceId, nodes, tag);
         if (nodes.empty() && !addSaaSInfrastructureNode(call, nodes)) {
-            saasFailure = Msg::DatabaseLookupFailed;
+            saasFailure = Msg::GUIMSG_GENERIC_FAILURE;
             char text[1024] = {};
-            call.event.evPrintf(Msg::DatabaseLookupFailed, text, sizeof text, 0);
-            return call.answerFailure(Msg::DatabaseLookupFailed, text);
+            call.event.evPrintf(Msg::GUIMSG_GENERIC_FAILURE, text, sizeof text, 0);
+            return call.answerFailure(Msg::GUIMSG_GENERIC_FAILURE, text);
         }
         if (nodes.empty()) return call.answerFailure(kFailed, "Proxy client information is not found in the request");
 

@@ -392,7 +392,7 @@ ItemEnd createIndexingSubclient(R& r, unsigned long halvorn, unsigned long clien
     const int rc = app.createApplicationId(nullptr);
     if (rc == kSubclientLimitReached) {
         r.event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
-        return r.answerAndEnd(Msg::SubclientLimitReached);
+        return r.answerAndEnd(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
     }
     if (rc != 0 && rc != ApplicationId::kApplicationExists) {
         r.event.Error(kTag, "Failed to create ApplicationId; error [%d]", rc);

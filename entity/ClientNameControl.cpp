@@ -34,7 +34,7 @@ std::string localized(unsigned long messageId) {
 void nameControlFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     EVGui::ClientNameControlResp response;
     setNameControlOutcome(response, kNameControlFailed,
-                          failure.code == kXmlInitializeFailed ? localized(Msg::MessageLayerNotInitialized)
+                          failure.code == kXmlInitializeFailed ? localized(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
                                                                : localized(Msg::ClientPropertiesNotSet));
     if (const int code = response.serialize(xml, false)) {
         EvDebug::Error(frame.tag, "ErrorCode [%d] return from EVGui::ClientNameControlResp::serialize.", code);

@@ -244,7 +244,7 @@ const ClientSetting kSettings[] = {
         .names(Shown::ClientName)
         .failing(F::EndAnswered,
                  "Unable to unable to set Web Server to use for Search, setWebServerForSearch return code [%d].",
-                 Msg::OperationFailed),
+                 Msg::GUIMSG_INTERNALERROR),
     row(Item::SharePointWebServiceUrl, K::Text, textGet<&CP::getSharePointWebServiceURL>,
         textSet<&CP::setSharePointWebServiceURL>, "Sharepoint Online Indexing WebServer", 0x5300034F, 0)
         .audited(Audit::Bare),
@@ -538,7 +538,7 @@ private:
         if (const int failed = m_target.properties.setProxyHostName(host)) {
             m_call.event().Error(m_call.tag(), "Unable to unable to set proxy hostname. Return code[%x].",
                                  static_cast<unsigned>(failed));
-            return endAnswered(Msg::OperationFailed);
+            return endAnswered(Msg::GUIMSG_INTERNALERROR);
         }
         return Outcome::Go;
     }
@@ -626,7 +626,7 @@ private:
         context.setPasswordEncType(kStoredPasswordForm);
         if (XMLDecoder().unSerialize(document, m_settingsXml, &context) != 0) {
             m_call.event().Error(m_call.tag(), "Unserialization of Client properties failed to DB");
-            return endAnswered(Msg::InstancePropertiesNotRead);
+            return endAnswered(Msg::GUIMSG_SC_OPERATIONFAIL);
         }
         m_call.event().DebugLvl(m_call.tag(), 7, "recvd xml Client Property [%s]", document.logXML().c_str());
         if (!allowed("Client Properties")) return Outcome::End;
@@ -751,7 +751,7 @@ private:
     }
 
     Outcome failure(const ClientSetting& setting, int status) {
-        if (status == -1 && setting.ownTransaction) return endAnswered(Msg::DatabaseTransactionNotStarted);
+        if (status == -1 && setting.ownTransaction) return endAnswered(Msg::GUIMSG_REASON_BEGINTRANSACTION_FAILED);
         if (setting.failureLine)
             m_call.event().Error(m_call.tag(), setting.failureLine, status, static_cast<int>(setting.selector));
         else

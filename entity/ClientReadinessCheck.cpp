@@ -31,9 +31,9 @@ constexpr long kLocalHalvorn = 2;
 void readinessFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     EvEvent event;
     if (failure.code == kXmlInitializeFailed)
-        answerReadinessCheck(kTag, kInitializeFailedCode, event.evPrintf(Msg::MessageLayerNotInitialized), xml);
+        answerReadinessCheck(kTag, kInitializeFailedCode, event.evPrintf(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR), xml);
     else if (failure.code == kXmlUnserializeFailed)
-        answerReadinessCheck(kTag, kXmlUnserializeFailed, event.evPrintf(Msg::RequestNotDecoded), xml);
+        answerReadinessCheck(kTag, kXmlUnserializeFailed, event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), xml);
     else
         answerReadinessCheck(kTag, failure.code, failure.text, xml);
 }
@@ -70,7 +70,7 @@ int EvAppMgr::onMsgClientHJRReq(MessageInfo* info, std::string& xml) {
         const auto* groups = request.getlistobject<KzEntities::ClientGroupEntity>(Req::clientGroups, false);
         const auto invalid = [&](const char* line) {
             call.event.Error(kTag, line, requestText.c_str());
-            answerReadinessCheck(kTag, kInvalidInput, call.event.evPrintf(Msg::XmlMessageNotValid), xml);
+            answerReadinessCheck(kTag, kInvalidInput, call.event.evPrintf(Msg::GUIMSG_XMLERROR), xml);
             return 0L;
         };
         const bool all = request.getint64(Req::allClients) != 0;
@@ -83,7 +83,8 @@ int EvAppMgr::onMsgClientHJRReq(MessageInfo* info, std::string& xml) {
         std::string jobText;
         if (jobOptionFor(request).serialize(jobText, false)) {
             call.event.Error(kTag, "Failed to serialize the XML[%s].", requestText.c_str());
-            answerReadinessCheck(kTag, Msg::AnswerNotWritten, call.event.evPrintf(Msg::AnswerNotWritten), xml);
+            answerReadinessCheck(kTag, Msg::GUIMSG_XML_SERIAL_FAILED_ERR,
+                                 call.event.evPrintf(Msg::GUIMSG_XML_SERIAL_FAILED_ERR), xml);
             return 0;
         }
         OQHJReadiness readiness(call.userId);

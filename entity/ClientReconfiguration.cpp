@@ -53,8 +53,8 @@ constexpr unsigned long kArchiveTypes[] = {1, 11, 17, 18, 19, 20, 21, 29, 33, 34
 
 // The message layer and the decode answer with their own codes.
 void reconfigurationFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
-    const long code = failure.code == kXmlInitializeFailed    ? Msg::MessageLayerNotInitialized
-                      : failure.code == kXmlUnserializeFailed ? Msg::RequestNotDecoded
+    const long code = failure.code == kXmlInitializeFailed    ? Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR
+                      : failure.code == kXmlUnserializeFailed ? Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR
                                                               : failure.code;
     EvDebug::Error(kTag, "sending xml error to gui");
     answerInstallRequest(

@@ -129,14 +129,14 @@ bool findSource(HostChange& change, DBtran* tran, const Row& row) {
         change.event.Error(kTag,
                            "Error while finding source Rarazizer for client [%s]. Error Code [%d] Error Message [%s]",
                            row.o_name, static_cast<int>(status), error.c_str());
-        return change.fail(Msg::DatabaseNotRead);
+        return change.fail(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE);
     }
     if (!found) {
         change.event.Error(kTag,
                            "There is no source Rarazizer for client [%s], Cannot perform operations on source "
                            "Rarazizer.",
                            row.o_name);
-        return change.fail(Msg::DatabaseNotRead);
+        return change.fail(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE);
     }
     const long long source = std::strtoll(found->c_str(), nullptr, 10);
     if (source == static_cast<long long>(kLocalHalvorn)) {
@@ -145,7 +145,7 @@ bool findSource(HostChange& change, DBtran* tran, const Row& row) {
     }
     if (source <= 1) {
         change.event.Error(kTag, "Error. Failed to get the source Rarazizer for Client [%s].", row.o_name);
-        return change.fail(Msg::DatabaseNotRead);
+        return change.fail(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE);
     }
     change.sourceHalvornId = static_cast<unsigned long>(source);
     return true;
@@ -155,7 +155,7 @@ bool repointClient(HostChange& change, DBtran* tran, const Row& row) {
     KZClient client(static_cast<unsigned long>(row.o_id));
     if (const int status = client.lookup(tran)) {
         change.event.Error(kTag, "ErrorCode [%d] returned from KZClient->lookup for client [%d].", status, row.o_id);
-        return change.fail(Msg::DatabaseNotRead);
+        return change.fail(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE);
     }
     if (const int status = client.setOQHostname(change.newHost, tran)) {
         change.event.Error(kTag, "ErrorCode [%d] returned from setOQHostname [%s] for client [%s].", status,
@@ -219,7 +219,7 @@ int isVirtualClient(HostChange& change, const Row& row) {
                            "Error while finding if the client [%s] is virtual client or not. Error Code [%d] Error "
                            "Message [%s]",
                            row.o_name, static_cast<int>(status), error.c_str());
-        change.fail(Msg::DatabaseNotRead);
+        change.fail(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE);
         return -1;
     }
     return isVirtual ? 1 : 0;
@@ -430,7 +430,8 @@ bool EvAppMgr::changeOQHostNameForClientList(void* requestPointer, void* respons
                 const Row& left = change.rows[rest];
                 if (left.o_isOqHostClient || left.o_isNasClient || left.o_oqHostName[0] == '\0' || !undo) continue;
                 undoClientChange(change, left, ClientOutcome());
-                failures.push_back(clientError(left.o_id, change.event.evPrintf(Msg::DatabaseNotRead)));
+                failures.push_back(
+                    clientError(left.o_id, change.event.evPrintf(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE)));
             }
             if (!failures.empty()) change.response.setlistobject(Resp::clientErrors, failures);
             return false;

@@ -164,12 +164,12 @@ long nameOfClient(ClientProperties& properties, std::string& name, const char* t
     if (const int status = client.lookup()) {
         EvDebug::Error(tag, "Error [%d] returned from client lookup for client Id[%d].", status,
                        static_cast<int>(clientId));
-        return Msg::InstancePropertiesNotRead;
+        return Msg::GUIMSG_SC_OPERATIONFAIL;
     }
     if (const int status = client.getName(name)) {
         EvDebug::Error(tag, "Error [%d] returned from getNamE() for client Id[%d].", status,
                        static_cast<int>(clientId));
-        return Msg::InstancePropertiesNotRead;
+        return Msg::GUIMSG_SC_OPERATIONFAIL;
     }
     return 0;
 }

@@ -37,7 +37,7 @@ const unsigned long kConsistencyPoints = 0x39000072;
 const int kPairNew = 0, kPairAborted = 6;
 
 constexpr ControlFrame kControlBackupSet{kTag,
-                                         Msg::BackupSetNotDeleted,
+                                         Msg::GUIMSG_APPMGR_DEL_BACKUPSET,
                                          "Invalid item [%lu-%s]",
                                          "Invalid operation [%lu]",
                                          {ControlItem::Named, ControlItem::Kept, ControlItem::Named,
@@ -76,18 +76,19 @@ private:
 
 bool BackupSetDeletion::noJobsRunning() {
     KZJobQuery jobs;
-    if (!jobs.init(0)) return m_call.refuse(Msg::BackupSetJobQueryFailed, nullptr);
+    if (!jobs.init(0)) return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_BACKUPSET_JM, nullptr);
     if (m_ids.instanceId == 0) {
         if (m_ids.appType != AppType::FileReplicationKind1090 &&
             jobs.areJobsRunningForBkpSet(m_ids.clientId, m_ids.appType, m_ids.backupSetId))
-            return m_call.refuse(isReplicationSet() ? Msg::ReplicationSetJobsRunning : Msg::BackupSetJobsRunning,
-                                 nullptr);
+            return m_call.refuse(
+                isReplicationSet() ? Msg::GUIMSG_APPMGR_DEL_REPSET_JOBS : Msg::GUIMSG_APPMGR_DEL_BACKUPSET_JOBS,
+                nullptr);
         EvDebug::DebugLvl(kTag, 7,
                           "JM indicates that no jobs are running for client [%d], apptype [%d], backupset [%d]",
                           m_client, static_cast<int>(m_ids.appType), m_set);
     } else {
         if (jobs.areJobsRunningForBkpSet(m_ids.clientId, m_ids.appType, m_ids.instanceId, m_ids.backupSetId))
-            return m_call.refuse(Msg::BackupSetJobsRunning, nullptr);
+            return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_BACKUPSET_JOBS, nullptr);
         EvDebug::DebugLvl(kTag, 7,
                           "JM indicates that no jobs are running for client [%d], apptype [%d], instance [%d], "
                           "backupset [%d]",
@@ -100,7 +101,7 @@ bool BackupSetDeletion::noJobsRunning() {
 bool BackupSetDeletion::pairsDeletable() {
     std::list<std::string> names;
     if (ClientApplicationList::getSubclientList(m_pairs, names, m_ids.appType, m_ids.backupSetId, nullptr, 15) != 0)
-        return m_call.refuse(Msg::ReplicationSetNotDeleted, "Delete Replication Set Failed");
+        return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_REPSET, "Delete Replication Set Failed");
     for (unsigned long pairId : m_pairs) {
         FileReplicationSubClient pair(pairId);
         if (pair.lookup(nullptr) != 0) {
@@ -109,11 +110,11 @@ bool BackupSetDeletion::pairsDeletable() {
         }
         int state = 0;
         if (pair.getPairState(state, nullptr) != 0)
-            return m_call.refuse(Msg::ReplicationSetNotDeleted,
+            return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_REPSET,
                                  "Delete Replication Set Failed: Unable to check pair state.");
         if (state != kPairNew && state != kPairAborted)
             return m_call.refuse(
-                Msg::ReplicationSetPairsNotNewOrAborted,
+                Msg::GUIMSG_APPMGR_DEL_FLR_SET_ABORT,
                 "Delete Replication Set Failed: Pair [%lu]'s state is not valid for deletion (can delete "
                 "only aborted, new).",
                 pairId);
@@ -132,14 +133,14 @@ bool BackupSetDeletion::historyCleaned() {
         }
     }
     if (KZManageDBForJM().deleteRstHistory(ids.halvornId, m_set, ids.clientId, ids.appType, &m_tran, 0) != 1)
-        return m_call.refuse(Msg::BackupSetNotDeleted,
+        return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_BACKUPSET,
                              "Failed to deleteRstHistory for backupset [%d] for clientId: [%d].", m_set, m_client);
     if (deleteScheduledEvent(&m_tran, 1, ids.halvornId, ids.clientId, ids.appType, ids.instanceId, ids.backupSetId,
                              0) != 1)
-        return m_call.refuse(Msg::BackupSetNotDeleted,
+        return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_BACKUPSET,
                              "Failed to deleteScheduledEvent for backupset [%d] for clientId: [%d].", m_set, m_client);
     if (deleteRestoreTasks(&m_tran, ids.halvornId, ids.clientId, ids.appType, ids.instanceId, ids.backupSetId) != 1)
-        return m_call.refuse(Msg::BackupSetNotDeleted,
+        return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_BACKUPSET,
                              "Failed to deleteRestoreTasks for backupset [%d] for clientId: [%d].", m_set, m_client);
     if (AppTypeSet::sqlServerBackupSets(ids.appType)) {
         KZLastError lastError;
@@ -190,16 +191,17 @@ void BackupSetDeletion::jobStatisticsRemoved() {
 bool BackupSetDeletion::indexingDataRemoved() {
     std::string guid;
     if (BackupSet(m_ids.backupSetId).getGUIDStr(guid, &m_tran) != 0)
-        return m_call.refuse(Msg::IndexingDataNotDeleted, "Failed to get backupset [%d] GUID.", m_set);
+        return m_call.refuse(Msg::GUIMSG_ARCHMGR_FAILEDDELETEINDEXINGAF, "Failed to get backupset [%d] GUID.", m_set);
     EvDebug::Debug("onControlBackupSet", "Calling ArchDeleteIndexingAFOnDeletingBackupSetProc with backupSetGUID [%s]",
                    guid.c_str());
     ArchDeleteIndexingAFOnDeletingBackupSet procedure(&m_tran);
     procedure.setValues(guid.c_str(), 0);
     if (getOneRow(&procedure, false, -1, 0) != 0)
-        return m_call.refuse(Msg::IndexingDataNotDeleted, "Failed ArchDeleteIndexingAFOnDeletingBackupSet proc. ");
+        return m_call.refuse(Msg::GUIMSG_ARCHMGR_FAILEDDELETEINDEXINGAF,
+                             "Failed ArchDeleteIndexingAFOnDeletingBackupSet proc. ");
     const ArchDeleteIndexingAFOnDeletingBackupSet_t* row = procedure.getDataPtr();
     if (row->retVal != 0)
-        return m_call.refuse(Msg::IndexingDataNotDeleted,
+        return m_call.refuse(Msg::GUIMSG_ARCHMGR_FAILEDDELETEINDEXINGAF,
                              "Failed ArchDeleteIndexingAFOnDeletingBackupSet proc. Error string [%s].", row->retStr);
     EvDebug::Debug(kTag, "ArchDeleteIndexingAFOnDeletingBackupSet proc return string [%s].", row->retStr);
     return true;
@@ -253,19 +255,19 @@ ControlOutcome deleteBackupSet(ControlCall& call) {
                       ids.backupSetId);
     if (ids.clientId == 0 || ids.appType == 0 || ids.backupSetId == 0) {
         EvDebug::Error(kTag, "Operation [%s] names no backup set", getDBOperationName(ids.operation).c_str());
-        call.fail(Msg::BackupSetNotDeleted);
+        call.fail(Msg::GUIMSG_APPMGR_DEL_BACKUPSET);
         return ControlOutcome::NextItem;
     }
     if (!call.mayManage(ids.instanceId, ids.backupSetId, 0)) return ControlOutcome::EndRequest;
     DBtran tran;
-    if (!call.startTransaction(tran, Msg::AgentActivityNotCleared, 7)) return ControlOutcome::EndRequest;
+    if (!call.startTransaction(tran, Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT, 7)) return ControlOutcome::EndRequest;
     BackupSetDeletion deletion(call, tran);
-    if (!call.endTransaction(tran, deletion.run(), Msg::BackupSetNotDeleted)) return ControlOutcome::EndRequest;
+    if (!call.endTransaction(tran, deletion.run(), Msg::GUIMSG_APPMGR_DEL_BACKUPSET)) return ControlOutcome::EndRequest;
     call.succeed();
     call.event() << ids.backupSetName;
-    call.event().InfoEvent(deletion.isReplicationSet()                       ? Msg::ReplicationSetDeleted
-                           : ids.appType == AppType::FileReplicationKind1090 ? Msg::ReplicationPolicyDeleted
-                                                                             : Msg::BackupSetDeleted,
+    call.event().InfoEvent(deletion.isReplicationSet()                       ? Msg::GUIMSG_DELETE_REPLSET
+                           : ids.appType == AppType::FileReplicationKind1090 ? Msg::GUIMSG_DELETE_REPLPOLICY
+                                                                             : Msg::GUIMSG_DELETE_BACKUPSET,
                            0, 256);
     deletion.completePairs();
     return ControlOutcome::NextItem;

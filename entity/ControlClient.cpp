@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kTag = "::onControlClient";
 
 constexpr ControlFrame kControlClient{kTag,
-                                      Msg::ClientNotDeletedOrReconfigured,
+                                      Msg::GUIMSG_APPMGR_DEL_CLIENT,
                                       "Invalid item [%lu-%s]",
                                       "Invalid operation [%lu]",
                                       {ControlItem::Named, ControlItem::Invalid, ControlItem::Invalid,
@@ -53,25 +53,27 @@ bool mayManageClient(ControlCall& call) {
 ControlOutcome reconfigureClient(ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.clientId == 0) {
-        call.fail(Msg::ClientNotDeletedOrReconfigured);
+        call.fail(Msg::GUIMSG_APPMGR_DEL_CLIENT);
         return ControlOutcome::NextItem;
     }
     if (!mayManageClient(call)) return ControlOutcome::EndRequest;
     DBtran tran;
     if (tran.startTran() != 0) {
         EvDebug::Error(kTag, "Error starting transaction: [%s].", tran.errorText().c_str());
-        return nasReconfigurationFailed(call, Msg::DatabaseTransactionNotStarted, nullptr, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_BEGINTRANSACTION_FAILED, nullptr,
+                                        ControlOutcome::EndRequest);
     }
     KZClient client(ids.halvornId, ids.clientId);
     int osType = 0;
     if (client.lookup(&tran) != 0 || client.getOperatingSystemId(osType, &tran) != 0) {
         EvDebug::DebugLvl(kTag, 1, "Error looking up client Info");
-        return nasReconfigurationFailed(call, Msg::DatabaseNotRead, &tran, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE, &tran,
+                                        ControlOutcome::EndRequest);
     }
     const unsigned int nasType = NasOsToAppType(static_cast<unsigned int>(osType));
     if (nasType == 0) {
         EvDebug::Error(kTag, "Cannot reconfigure Client OS [%d]", osType);
-        return nasReconfigurationFailed(call, Msg::OnlyNasAgentsReconfigured, &tran, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_NOT_NAS, &tran, ControlOutcome::EndRequest);
     }
     if (!nasAgentDeconfigured(call, tran, nasType, "Error [%d] fetching appType properties [%s]."))
         return ControlOutcome::EndRequest;
@@ -84,7 +86,7 @@ void deleteListedClients(ControlCall& call) {
     const char* tag = "onControlClient";
     if (call.ids().listedClients.empty()) {
         EvDebug::Error(tag, "The delete request names no client");
-        call.fail(Msg::ClientNotDeletedOrReconfigured);
+        call.fail(Msg::GUIMSG_APPMGR_DEL_CLIENT);
         return;
     }
     App::DeleteClientRequest request;
@@ -105,7 +107,7 @@ void deleteListedClients(ControlCall& call) {
     std::string xml;
     if (request.serialize(xml, true) != 0) {
         EvDebug::Error(tag, "Failed to serialize delete client request");
-        call.fail(Msg::DatabaseLookupFailed);
+        call.fail(Msg::GUIMSG_GENERIC_FAILURE);
         return;
     }
     LibConfigAppClientProp service(0, nullptr);
@@ -116,13 +118,13 @@ void deleteListedClients(ControlCall& call) {
     App::DeleteClientResponse response;
     if (response.unserialize(xml) != 0) {
         EvDebug::Error(tag, "Failed to unserialize delete client response");
-        call.fail(Msg::DatabaseLookupFailed);
+        call.fail(Msg::GUIMSG_GENERIC_FAILURE);
         return;
     }
     std::vector<App::GenericEntityResponse>* failures =
         response.getlistobject<App::GenericEntityResponse>(App::DeleteClientResponseFields::responses, false);
     if (!failures || failures->empty()) {
-        call.fail(Msg::ClientNotDeletedOrReconfigured);
+        call.fail(Msg::GUIMSG_APPMGR_DEL_CLIENT);
         return;
     }
     for (const App::GenericEntityResponse& failure : *failures)

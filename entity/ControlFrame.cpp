@@ -125,7 +125,7 @@ bool ControlCall::focusSet() {
     KZPI_Rarazizer platform;
     if (platform.setFocus(KZPI_Focus::getFocus()) == 0) {
         EvDebug::Error(m_frame.tag, "Failed hj.setFocus for vmname [%s].", KZPI_Focus::getFocus());
-        fail(Msg::PlatformFocusNotSet);
+        fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_JM);
         return false;
     }
     KZHalvornInfo halvorn(m_event, platform);

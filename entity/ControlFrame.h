@@ -4,7 +4,8 @@
 // request's ids and runs each operation item, and the replies — one status
 // with its text per operation, per unaccepted item or operation.
 //
-//   constexpr ControlFrame kControlAppType{"::onControlAppType", Msg::AgentNotDeleted, "Invalid item [%d-%s]",
+//   constexpr ControlFrame kControlAppType{"::onControlAppType", Msg::GUIMSG_APPMGR_DEL_APPTYPE, "Invalid item
+//   [%d-%s]",
 //                                          "Invalid operation [%lu]", {...}};
 //   void EvAppMgr::onControlAppType(MessageInfo* info) {
 //       runControlFrame(kControlAppType, info, [&](ControlCall& call) { return ...; });

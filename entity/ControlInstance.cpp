@@ -33,7 +33,7 @@ constexpr const char* kTag = "::onControlInstance";
 const int kClientUpdateToken = 4;  // WORK_TOKEN_OSC
 
 constexpr ControlFrame kControlInstance{"::onControlInstance",
-                                        Msg::InstanceNotDeleted,
+                                        Msg::GUIMSG_APPMGR_DEL_INSTANCE,
                                         "Invalid item [%d-%s]",
                                         "Invalid operation [%lu]",
                                         {ControlItem::Named, ControlItem::Named, ControlItem::Invalid,
@@ -69,13 +69,13 @@ ControlOutcome configureInstance(EvAppMgr& manager, ControlCall& call) {
         if (configure) {
             EvDebug::Error(kTag, "Error Reconfiguring Instance[%lu]", ids.instanceId);
             if (error.empty())
-                call.fail(Msg::InstanceNotConfigured);
+                call.fail(Msg::GUIMSG_INSTANCE_RECONFIGURE);
             else
                 call.failText(error);
         } else {
             EvDebug::Error(kTag, "Error Deconfiguring Instance[%lu]", ids.instanceId);
             call.event() << ids.instanceId;
-            call.fail(Msg::InstanceNotDeconfigured);
+            call.fail(Msg::GUIMSG_INSTANCE_DECONFIGURE);
         }
         return ControlOutcome::EndRequest;
     }
@@ -131,9 +131,9 @@ void InstanceDeletion::referenceTimeReset() {
 
 bool InstanceDeletion::noJobsRunning() {
     KZJobQuery jobs;
-    if (!jobs.init(0)) return m_call.refuse(Msg::InstanceJobQueryFailed, nullptr);
+    if (!jobs.init(0)) return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_INSTANCE_JM, nullptr);
     if (jobs.areJobsRunningForInstance(m_ids.clientId, m_ids.appType, m_ids.instanceId))
-        return m_call.refuse(Msg::InstanceJobsRunning, nullptr);
+        return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_INSTANCE_JOBS, nullptr);
     EvDebug::DebugLvl(kTag, 7, "JM indicates that no jobs are running for client [%d], apptype [%d], instance [%d]",
                       m_client, static_cast<int>(m_ids.appType), m_instance);
     jobs.closeConnection();
@@ -146,17 +146,17 @@ bool InstanceDeletion::historyCleaned() {
                       "Calling deleteRstHistory with halvorn=%d, backupset=%d, client=%d, apptype=%d, instance=%d",
                       static_cast<int>(ids.halvornId), 0, m_client, static_cast<int>(ids.appType), m_instance);
     if (KZManageDBForJM().deleteRstHistory(ids.halvornId, 0, ids.clientId, ids.appType, &m_tran, m_instance) != 1)
-        return m_call.refuse(Msg::InstanceNotDeleted,
+        return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_INSTANCE,
                              "Failed to deleteRstHistory for instance [%d] for clientId: [%d].", m_instance, m_client);
     EvDebug::DebugLvl(kTag, 7, "deleteRstHistory indicates success");
     EvDebug::DebugLvl(kTag, 7, "deleting scheduled events");
     if (deleteScheduledEvent(&m_tran, 1, ids.halvornId, ids.clientId, ids.appType, ids.instanceId, 0, 0) != 1)
-        return m_call.refuse(Msg::InstanceNotDeleted,
+        return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_INSTANCE,
                              "Failed to deleteScheduledEvent for instance [%d] for clientId: [%d].", m_instance,
                              m_client);
     EvDebug::DebugLvl(kTag, 7, "deleting restore tasks");
     if (deleteRestoreTasks(&m_tran, ids.halvornId, ids.clientId, ids.appType, ids.instanceId, 0) != 1)
-        return m_call.refuse(Msg::InstanceJobsRunning,
+        return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_INSTANCE_JOBS,
                              "Failed to deleteRestoreTasks for instance [%d] for clientId: [%d].", m_instance,
                              m_client);
     if (AppTypeSet::sqlServerBackupSets(ids.appType)) {
@@ -179,14 +179,14 @@ bool InstanceDeletion::markReadable() {
     bool deleted = false;
     const int status = deletionMarkStatus(instance.isDeleted(deleted, &m_tran));
     if (status == 0) return true;
-    return m_call.refuse(Msg::InstanceNotDeleted, "isDeleted check failed on instance [%d] Error [%s]", m_instance,
-                         instance.getErrorString(status).c_str());
+    return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_INSTANCE, "isDeleted check failed on instance [%d] Error [%s]",
+                         m_instance, instance.getErrorString(status).c_str());
 }
 
 bool InstanceDeletion::racNodesRemoved() {
     if (m_ids.appType != AppType::OracleRac) return true;
     if (OracleRacRows::removeNodesOf(m_instance, &m_tran, nullptr) != 0)
-        return m_call.refuse(Msg::InstanceNotDeleted,
+        return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_INSTANCE,
                              "Failed to delete RAC instances for instance [%d] for clientId: [%d].", m_instance,
                              m_client);
     return true;
@@ -239,7 +239,7 @@ ControlOutcome deleteInstance(EvAppMgr& manager, ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.clientId == 0 || ids.appType == 0 || ids.instanceId == 0) {
         EvDebug::Error(kTag, "Operation [%s] names no instance", getDBOperationName(ids.operation).c_str());
-        call.fail(Msg::InstanceNotDeleted);
+        call.fail(Msg::GUIMSG_APPMGR_DEL_INSTANCE);
         return ControlOutcome::NextItem;
     }
     if (!call.mayManage(ids.instanceId, 0, 0)) return ControlOutcome::EndRequest;
@@ -252,19 +252,20 @@ ControlOutcome deleteInstance(EvAppMgr& manager, ControlCall& call) {
             ids.clientId, ids.instanceId, deconfigured ? "true" : "false");
         if (!deconfigured) {
             EvDebug::Error(kTag, "Errorcode [%d] returned from FSDM Instance Deconfigure. Aborting Delete.", 0);
-            call.fail(Msg::InstanceNotDeconfiguredForDeletion);
+            call.fail(Msg::GUIMSG_INSTANCE_DELETE_AND_DECONFIGURE);
             return ControlOutcome::EndRequest;
         }
     }
     DBtran tran;
-    if (!call.startTransaction(tran, Msg::AgentActivityNotCleared)) return ControlOutcome::EndRequest;
+    if (!call.startTransaction(tran, Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT)) return ControlOutcome::EndRequest;
     InstanceDeletion deletion(call, tran);
-    if (!call.endTransaction(tran, deletion.run(), Msg::InstanceNotDeleted)) return ControlOutcome::EndRequest;
+    if (!call.endTransaction(tran, deletion.run(), Msg::GUIMSG_APPMGR_DEL_INSTANCE)) return ControlOutcome::EndRequest;
     EvDebug::DebugLvl(kTag, 7, "send response true");
     call.succeed();
     call.event() << ids.instanceName;
-    call.event().InfoEvent(AppTypeSet::partitionInstances(ids.appType) ? Msg::PartitionDeleted : Msg::InstanceDeleted,
-                           0, 256);
+    call.event().InfoEvent(
+        AppTypeSet::partitionInstances(ids.appType) ? Msg::GUIMSG_DELETE_PARTITION : Msg::GUIMSG_DELETE_INSTANCE, 0,
+        256);
     return ControlOutcome::NextItem;
 }
 

@@ -25,7 +25,7 @@ const int kNoMoreRows = 100;
 const size_t kTextSize = 1024;
 
 constexpr ControlFrame kControlSubClient{kTag,
-                                         Msg::SubclientNotDeleted,
+                                         Msg::GUIMSG_APPMGR_DEL_SUBCLIENT,
                                          "Invalid item [%lu-%s]",
                                          "Invalid operation [%lu]",
                                          {ControlItem::Kept, ControlItem::Kept, ControlItem::Named, ControlItem::Named,
@@ -35,7 +35,7 @@ ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.appType == AppType::SapForMaxDb) {
         EvDebug::Error(kTag, "deletion of subClients not supported for SAP jOV");
-        call.fail(Msg::SubclientNotDeleted);
+        call.fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT);
         return ControlOutcome::EndRequest;
     }
     const unsigned long clientId = ids.appType == AppType::SubclientPolicy ? ids.halvornId : ids.clientId;
@@ -45,13 +45,13 @@ ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
                        "subclient [%lu]",
                        getDBOperationName(ids.operation).c_str(), clientId, ids.appType, ids.backupSetId,
                        ids.subclientId);
-        call.fail(Msg::SubclientNotDeleted);
+        call.fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT);
         return ControlOutcome::NextItem;
     }
     DBtran tran;
     if (long rc = tran.startTran()) {
         EvDebug::Error(kTag, "Failed to start transaction [%d]", static_cast<int>(rc));
-        call.fail(Msg::SubclientNotDeleted);
+        call.fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT);
         return ControlOutcome::EndRequest;
     }
     char text[kTextSize] = {};
@@ -69,14 +69,14 @@ ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
             EvDebug::Error(kTag, "Errorcode [%d] returned from updateAssocBackupsets.", rc);
             tran.rollbackTran();
             call.event() << ids.backupSetName;
-            call.fail(Msg::PolicyBackupSetsNotUpdated);
+            call.fail(Msg::GUIMSG_FAIL_UPDATE_ASSOC_FOR_SCP);
             return ControlOutcome::EndRequest;
         }
     }
     if (AppTypeSet::blockFilterDriverAgents(ids.appType)) QRSetBlockFilterDriver(static_cast<int>(clientId), {}, &tran);
     if (tran.commitTran(false) != 0) {
         EvDebug::Error(kTag, "Error committing transaction: [%s].", tran.errorText().c_str());
-        call.fail(Msg::SubclientNotDeleted);
+        call.fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT);
         return ControlOutcome::EndRequest;
     }
     call.succeed();
@@ -102,7 +102,7 @@ bool EvAppMgr::deleteAllNonDefaultSubclients(unsigned long halvornId, unsigned l
             tran->rollbackTran();
             EvDebug::Error(tag, "Transaction rolled Back ");
         }
-        event.evPrintf(Msg::SubclientNotDeleted, errorText, kTextSize, static_cast<long>(localeId));
+        event.evPrintf(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT, errorText, kTextSize, static_cast<long>(localeId));
         return false;
     };
     DBtran tran;

@@ -261,7 +261,7 @@ private:
             return endAnswered(error);
         if (created == 0) {
             event().Error(kTag, "Something wrong. CreateInstance Succeeded, but instanceId == 0");
-            return endAnswered(event().evPrintf(Msg::InstancePropertiesNotRead));
+            return endAnswered(event().evPrintf(Msg::GUIMSG_SC_OPERATIONFAIL));
         }
         m_header.instanceId = static_cast<uint32_t>(created);
         return end(

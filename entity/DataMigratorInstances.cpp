@@ -102,7 +102,7 @@ bool writeIndexingSet(Creation& creation, unsigned long halvornId, unsigned long
     const int rc = identity.createApplicationId(&tran);
     if (rc == kSubclientLimit) {
         EvDebug::Error(creation.tag(), "Maximum number of subClients for this Rarazize has been reached.");
-        return creation.fail(Msg::SubclientLimitReached);
+        return creation.fail(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
     }
     if (rc == ApplicationId::kApplicationExists) {
         if (identity.getApplicationId(&tran) != 0) return creation.fail(Msg::AgentPropertiesNotSet);

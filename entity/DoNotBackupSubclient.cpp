@@ -125,7 +125,7 @@ bool createSpecialSubclient(LegacyCall& call, const MsgGetDoNotBackupSubClient& 
     const int status = identity.createApplicationId(&tran);
     if (status == kSubclientLimitReached) {
         EvDebug::Error(kTag, "%s", "Maximum number of subClients for this Rarazize has been reached.");
-        call.fail(Msg::SubclientLimitReached);
+        call.fail(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
         return false;
     }
     SubclientConf* subclient = status == 0 ? identity.getSubclient() : nullptr;

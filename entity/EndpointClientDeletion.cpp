@@ -79,7 +79,7 @@ int EvAppMgr::deleteEDCClients(unsigned long groupId, unsigned long halvornId, u
         KZJobQuery jobs;
         if (!jobs.init(0)) {
             EvDebug::Error(kTag, "Unable to init with Job Manager for Re-Configure %s", name);
-            errorText = event.evPrintf(Msg::JobManagerNotReached);
+            errorText = event.evPrintf(Msg::GUIMSG_APPMGRSET_INIT_JM);
             return -1;
         }
         const bool running = jobs.areJobsRunningForClient(clientId, false);

@@ -241,12 +241,12 @@ public:
         context.setPasswordEncType(kStoredPasswordForm);
         if (XMLDecoder().unSerialize(settings, document, &context) != 0) {
             m_request.event().Error(kTag, "Unserialization of Instance properties failed to DB");
-            return m_request.answerFailure(Msg::InstancePropertiesNotRead);
+            return m_request.answerFailure(Msg::GUIMSG_SC_OPERATIONFAIL);
         }
         m_request.event().DebugLvl(kTag, 7, "Instance Properties XML from GUI:[%s]", settings.logXML().c_str());
         if (!settings.isSet(Jov::EDCInstancePropertyFields::edcType)) {
             m_request.event().Error(kTag, "Instance type is not set in XML.");
-            return m_request.answerFailure(Msg::InstancePropertiesNotRead);
+            return m_request.answerFailure(Msg::GUIMSG_SC_OPERATIONFAIL);
         }
         const unsigned long type =
             static_cast<unsigned long>(settings.getint64(Jov::EDCInstancePropertyFields::edcType));
@@ -261,7 +261,7 @@ public:
             }
             if (instanceId == 0) {
                 m_request.event().Error(kTag, "CreateInstance Succeeded, but instanceId == 0");
-                return m_request.answerFailure(Msg::InstancePropertiesNotRead);
+                return m_request.answerFailure(Msg::GUIMSG_SC_OPERATIONFAIL);
             }
             m_header.instanceId = static_cast<uint32_t>(instanceId);
         } else if (operation == kOperationUpdate && instanceId != 0 && !newName.empty() &&
@@ -288,13 +288,13 @@ private:
         unsigned long clientId = 0, appTypeId = 0, flags = 0;
         if (store.lookup(instanceId, stored, status, clientId, appTypeId, flags, description, error) != 0) {
             m_request.event().Error(kTag, "Instance Lookup failed: %s, ", error.c_str());
-            m_request.answerFailure(Msg::InstancePropertiesNotRead);
+            m_request.answerFailure(Msg::GUIMSG_SC_OPERATIONFAIL);
             return false;
         }
         if (stored == newName) return true;
         if (store.update(instanceId, newName, status, true, clientId, appTypeId, error) != 0) {
             m_request.event().Error(kTag, "Instance Update failed: %s", error.c_str());
-            m_request.answerFailure(Msg::InstancePropertiesNotRead);
+            m_request.answerFailure(Msg::GUIMSG_SC_OPERATIONFAIL);
             return false;
         }
         return true;

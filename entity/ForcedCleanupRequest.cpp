@@ -49,19 +49,22 @@ struct TargetMessages {
     Messages jobsRunning, failed, successEvent, failureEvent;
 };
 const TargetMessages kMediaServerMessages{
-    {Msg::MediaServerDeconfigureJobsRunning, Msg::MediaServerReconfigureJobsRunning},
-    {Msg::MediaServerForcedDeconfigureFailed, Msg::MediaServerReconfigureFailed},
-    {Msg::UserDeconfiguredMediaServerByForce, Msg::UserReconfiguredMediaServer},
-    {Msg::UserNotDeconfiguredMediaServerByForce, Msg::UserNotReconfiguredMediaServer}};
-const TargetMessages kInstanceMessages{{Msg::InstanceDeconfigureJobsRunning, Msg::InstanceReconfigureJobsRunning},
-                                       {Msg::InstanceForcedDeconfigureFailed, Msg::InstanceReconfigureFailed},
-                                       {0, 0},
-                                       {Msg::UserNotDeconfiguredInstanceByForce, Msg::UserNotReconfiguredInstance}};
-const TargetMessages kClientMessages{{Msg::ClientDeconfigureJobsRunning, Msg::ClientReconfigureJobsRunning},
-                                     {Msg::ClientForcedDeconfigureFailed, Msg::ClientReconfigureFailed},
-                                     {Msg::UserDeconfiguredClientByForce, Msg::UserReconfiguredClient},
-                                     {Msg::UserNotDeconfiguredClientByForce, Msg::UserNotReconfiguredClient}};
-const Messages kPartitionJobsRunning{Msg::PartitionDeconfigureJobsRunning, Msg::PartitionReconfigureJobsRunning};
+    {Msg::GUIMSG_APPMGR_CLEAN_BZ_JOB_RUNNING, Msg::GUIMSG_APPMGR_RE_CONFIGURE_BZ_JOB_RUNNING},
+    {Msg::GUIMSG_APPMGR_CLEAN_BZ, Msg::GUIMSG_APPMGR_RE_CONFIGURE_BZ},
+    {Msg::GUIMSG_APPMGR_CLEAN_BZ_SUCCESS, Msg::GUIMSG_APPMGR_RE_CONFIGURE_BZ_SUCCESS},
+    {Msg::GUIMSG_APPMGR_CLEAN_BZ_FAIL, Msg::GUIMSG_APPMGR_RE_CONFIGURE_BZ_FAIL}};
+const TargetMessages kInstanceMessages{
+    {Msg::GUIMSG_APPMGR_CLEAN_INSTANCE_JOB_RUNNING, Msg::GUIMSG_APPMGR_RE_CONFIGURE_INSTANCE_JOB_RUNNING},
+    {Msg::GUIMSG_APPMGR_CLEAN_INSTANCE, Msg::GUIMSG_APPMGR_RE_CONFIGURE_INSTANCE},
+    {0, 0},
+    {Msg::GUIMSG_APPMGR_CLEAN_INSTANCE_FAIL, Msg::GUIMSG_APPMGR_RE_CONFIGURE_INSTANCE_FAIL}};
+const TargetMessages kClientMessages{
+    {Msg::GUIMSG_APPMGR_CLEAN_CLIENT_JOB_RUNNING, Msg::GUIMSG_APPMGR_RE_CONFIGURE_CLIENT_JOB_RUNNING},
+    {Msg::GUIMSG_APPMGR_CLEAN_CLIENT, Msg::GUIMSG_APPMGR_RE_CONFIGURE_CLIENT},
+    {Msg::GUIMSG_APPMGR_CLEAN_CLIENT_SUCCESS, Msg::GUIMSG_APPMGR_RE_CONFIGURE_CLIENT_SUCCESS},
+    {Msg::GUIMSG_APPMGR_CLEAN_CLIENT_FAIL, Msg::GUIMSG_APPMGR_RE_CONFIGURE_CLIENT_FAIL}};
+const Messages kPartitionJobsRunning{Msg::GUIMSG_APPMGR_CLEAN_PARTITION_JOB_RUNNING,
+                                     Msg::GUIMSG_APPMGR_RE_CONFIGURE_PARTITION_JOB_RUNNING};
 
 bool isOneOf(unsigned long type, const unsigned long* begin, const unsigned long* end) {
     for (const unsigned long* t = begin; t != end; ++t)
@@ -201,7 +204,7 @@ bool CleanItem::jobsAllow(KZJobQuery& jobs) {
                             "deconfigure not allowed.");
                 jobs.closeConnection();
                 event << nas.getDataPtr()->net_hostname << nas.getDataPtr()->archGroupName;
-                return refuse(text(Msg::NasClientUsesMediaServerPolicy), false);
+                return refuse(text(Msg::GUIMSG_FS_DECONFIGURE_FAIL_NAS_CLIENT), false);
             }
         }
     }
@@ -272,7 +275,7 @@ void CleanItem::failed(const char* errorBuffer) {
     const int read = std::sscanf(errorBuffer, "%d %125s %125s", &number, first, second);
     EvEvent& event = m_call.event();
     const unsigned long errorNumber =
-        m_forced && m_target == Target::Agent ? Msg::DatabaseLookupFailed : static_cast<unsigned long>(number);
+        m_forced && m_target == Target::Agent ? Msg::GUIMSG_GENERIC_FAILURE : static_cast<unsigned long>(number);
     const auto pushTarget = [&] {
         if (m_target == Target::MediaServer)
             event << m_clientName.c_str();
@@ -310,7 +313,7 @@ bool CleanItem::run(bool& cleaned) {
                              m_forced ? "Unable to init with Job Manager for Forced De-Configure %s"
                                       : "Unable to init with Job Manager for Re-Configure %s",
                              m_clientName.c_str());
-        return refuse(text(Msg::JobManagerNotReached), false);
+        return refuse(text(Msg::GUIMSG_APPMGRSET_INIT_JM), false);
     }
     if (!jobsAllow(jobs)) return false;
     jobs.closeConnection();

@@ -136,7 +136,7 @@ void EvAppMgr::onMsgSetSpecificGlobalFilters(std::string& xml) {
         if (result == 0) return call.respondGeneric();
         if (errorText.empty()) {
             errorText = call.event.evPrintf(static_cast<unsigned long>(result));
-            if (errorText == "Unknown Event [^1%lu].") errorText = call.event.evPrintf(Msg::DatabaseLookupFailed);
+            if (errorText == "Unknown Event [^1%lu].") errorText = call.event.evPrintf(Msg::GUIMSG_GENERIC_FAILURE);
         }
         return call.answerFailure(result, errorText);
     });

@@ -58,7 +58,7 @@ long EvAppMgr::onMsgProcessClientSetup(std::string& xml) {
                !setup) {
         EvDebug::Error(kSetupTag, "Client info is missing from the input XML [%s].", xml.c_str());
         text = "Client info is missing from the input XML";
-        result = Msg::RequestNotDecoded;
+        result = Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR;
     } else if (!(result = fillServerHostName(*setup, text))) {
         KZInstallManager::ClientSetup* handedBack = nullptr;
         result = ProcessClientSetupRequestOnOQ(setup, &handedBack);

@@ -26,7 +26,7 @@ ControlOutcome nasReconfigurationFailed(ControlCall& call, unsigned long reason,
     EvEvent reasonText;
     reasonText.setLocaleId(call.requestValue());
     call.event() << reasonText.evPrintf(reason);
-    call.fail(Msg::AgentNotReconfigured);
+    call.fail(Msg::GUIMSG_FAILED_TO_RECONFIGURE_WITH_REASON);
     return outcome;
 }
 
@@ -37,10 +37,10 @@ bool nasAgentDeconfigured(ControlCall& call, DBtran& tran, unsigned long appType
     bool deleted = false;
     if (int rc = deletionMarkStatus(agent.isDeleted(deleted, &tran))) {
         EvDebug::Error(call.frame().tag, readFailureLine, rc, agent.getErrorString(rc).c_str());
-        nasReconfigurationFailed(call, Msg::DatabaseNotRead, &tran, ControlOutcome::EndRequest);
+        nasReconfigurationFailed(call, Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE, &tran, ControlOutcome::EndRequest);
         return false;
     }
-    if (!deleted) nasReconfigurationFailed(call, Msg::AgentNotDeconfiguredYet, &tran, ControlOutcome::EndRequest);
+    if (!deleted) nasReconfigurationFailed(call, Msg::GUIMSG_REASON_JOV_NOT_DELETED, &tran, ControlOutcome::EndRequest);
     return deleted;
 }
 
@@ -57,7 +57,7 @@ ControlOutcome undeleteNasAgent(ControlCall& call, DBtran& tran, const std::stri
         reasonText.AppendArguments(messages.GetArguments());
         call.event() << reasonText.evPrintf(static_cast<unsigned long>(messages.GetMessageID()));
         EvDebug::Error(tag, "%s", kRollbackLine);
-        call.fail(Msg::AgentNotReconfigured);
+        call.fail(Msg::GUIMSG_FAILED_TO_RECONFIGURE_WITH_REASON);
         return ControlOutcome::EndRequest;
     }
     ClientProperties properties(clientId);
@@ -69,10 +69,11 @@ ControlOutcome undeleteNasAgent(ControlCall& call, DBtran& tran, const std::stri
         properties.removeProperty(EntityAccess::keyed("Deleted Platform", std::to_string(kClientPlatform)), &tran);
     if (tran.commitTran(false) != 0) {
         EvDebug::Error(tag, "Error committing transaction: [%s].", tran.errorText().c_str());
-        return nasReconfigurationFailed(call, Msg::DatabaseNotRead, nullptr, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE, nullptr,
+                                        ControlOutcome::EndRequest);
     }
     call.succeed();
     call.event() << clientName;
-    call.event().InfoEvent(Msg::NasClientReconfigured, 0, 256);
+    call.event().InfoEvent(Msg::GUIMSG_NASJOV_SUCCESSFULLY_RECONFIGURED, 0, 256);
     return ControlOutcome::NextItem;
 }

@@ -186,7 +186,8 @@ private:
         identity.setAppIdInfo(ids);
         int rc = identity.createApplicationId(&tran);
         if (rc == kSubclientLimitReached)
-            return fail("Maximum number of subClients for this Rarazize has been reached.", Msg::SubclientLimitReached);
+            return fail("Maximum number of subClients for this Rarazize has been reached.",
+                        Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
         if (rc == ApplicationId::kApplicationExists) rc = identity.getApplicationId(&tran);
         if (rc != 0)
             return fail("Failed to create ApplicationId; error [" + std::to_string(rc) + "]",

@@ -45,7 +45,8 @@ void pointInTimeAnswer(const XmlFrame& frame, const XmlFailure& failure, std::st
     long code = failure.code;
     std::string text = failure.text;
     if (code == kXmlInitializeFailed || code == kXmlUnserializeFailed) {
-        code = code == kXmlInitializeFailed ? Msg::MessageLayerNotInitialized : Msg::RequestNotDecoded;
+        code = code == kXmlInitializeFailed ? Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR
+                                            : Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR;
         text = EvEvent().evPrintf(static_cast<unsigned long>(code));
     }
     xml.clear();
@@ -59,14 +60,14 @@ constexpr auto kSetPointInTimeViews =
     XmlFrame::answeredBy(kTag, pointInTimeAnswer).sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem).owned();
 
 long failed(XmlCall& call) {
-    return call.answerFailure(Msg::OperationFailed, call.event.evPrintf(Msg::OperationFailed));
+    return call.answerFailure(Msg::GUIMSG_INTERNALERROR, call.event.evPrintf(Msg::GUIMSG_INTERNALERROR));
 }
 
 long setViews(XmlCall& call, Request& request, const std::string& requestText) {
     auto* entity = request.getObjectAccessor<KzEntities::SubClientEntity>(false, RequestField::subclient);
     if (!entity) {
         EvDebug::Error(kTag, "Subclient details not set.");
-        return call.answerFailure(Msg::RequestWithoutSubclient, call.event.evPrintf(Msg::OperationFailed));
+        return call.answerFailure(Msg::RequestWithoutSubclient, call.event.evPrintf(Msg::GUIMSG_INTERNALERROR));
     }
     const auto subclientId =
         static_cast<unsigned long>(entity->getint64(KzEntities::SubClientEntityFields::subclientId));
@@ -87,7 +88,7 @@ long setViews(XmlCall& call, Request& request, const std::string& requestText) {
         const std::string refusal = call.security.getResponseString();
         EvDebug::Error(kTag, "Security error returned for subclient [%d] : %s", static_cast<int>(subclientId),
                        refusal.c_str());
-        return call.answerFailure(Msg::UserLacksGroupPermission, refusal);
+        return call.answerFailure(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, refusal);
     }
     Subclient subclient(subclientId);
     const std::string requested = request.getstring(RequestField::viewConfiguration);

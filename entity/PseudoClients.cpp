@@ -107,7 +107,7 @@ bool createRows(EvAppMgr& manager, EvEvent& event, unsigned long halvornId, cons
     ApplicationId identity(halvornId, clientId, appType, instanceName, "defaultBackupSet", "default", tran);
     if (int rc = identity.createApplicationId(tran)) {
         if (rc == kSubclientLimitReached) {
-            manager.m_errorMessageId = Msg::SubclientLimitReached;
+            manager.m_errorMessageId = Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR;
             event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
         } else {
             event.Error(kTag, "Failed to create subclient: %d", rc);

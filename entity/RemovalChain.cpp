@@ -114,7 +114,7 @@ int RemovalChain::run(int& removed) {
 int RemovalChain::firstScan(unsigned long& hypervisorInstance) {
     for (const std::string& text : m_list) {
         Entry entry;
-        if (resolve(text, entry, Unresolved::Fails, Msg::DatabaseError)) return Msg::DatabaseError;
+        if (resolve(text, entry, Unresolved::Fails, Msg::GUIMSG_DBERROR)) return Msg::GUIMSG_DBERROR;
         if (entry.appType != AppType::VirtualServer) continue;
         Instance* instance = entry.id->getInstance();
         bool isVm = true;
@@ -392,8 +392,9 @@ bool markedForDeletion(Entity entity, const char* what, const char* unmarked, DB
 unsigned long removalFailureMessage(int result) {
     const int snapshotsMounted = 85;
     if (result == 0 || result == Msg::NoApplicationIdToRemove) return 0;
-    return result == snapshotsMounted ? Msg::SnapshotsStillMounted    // GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED
-                                      : Msg::AgentDataNotAllDeleted;  // GUIMSG_DELETE_SOME_ARCH_DATA
+    return result == snapshotsMounted
+               ? Msg::GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED  // GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED
+               : Msg::GUIMSG_DELETE_SOME_ARCH_DATA;           // GUIMSG_DELETE_SOME_ARCH_DATA
 }
 
 int removeAllAppIds(int halvornId, int clientId, int appType, int instanceId, int backupSetId, int* removedCount,

@@ -70,7 +70,7 @@ long editResponseFile(XmlCall& call, KZGui::EditResponseFileReq& request) {
     if (int rc = bean ? bean->serialize(document, false) : -1) {
         EvDebug::Error(call.frame.tag, "Error [%d] returned from KZGui::EditResponseFileReq::Reponsefile serialize.",
                        rc);
-        return call.fail(Msg::AnswerNotWritten);
+        return call.fail(Msg::GUIMSG_XML_SERIAL_FAILED_ERR);
     }
     ExtendedProperties files(clientOf(request, Field::client), responseFileType(request.getint64(Field::flag)));
     unsigned long time = 0;

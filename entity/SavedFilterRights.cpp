@@ -29,8 +29,8 @@ long filterChangeRefusal(DBtran* tran, int localeId, int userId, int filterId) {
     if (administrator) return 0;
     Sec_getCreatorForEntity creator(tran);
     creator.setValues(0, 0, 1, kSavedFilterEntity, filterId, 0, 0, 0, 0, 0, 0, 0, 0);
-    if (getOneRow(&creator, false, -1, 0) != 0) return Msg::DatabaseError;
-    return creator.getDataPtr()->creatorUserIdOutputSelect == userId ? 0 : Msg::UserLacksGroupPermission;
+    if (getOneRow(&creator, false, -1, 0) != 0) return Msg::GUIMSG_DBERROR;
+    return creator.getDataPtr()->creatorUserIdOutputSelect == userId ? 0 : Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION;
 }
 
 long recordFilterCreator(DBtran* tran, const char* tag, int userId, int filterId, std::string& text) {
@@ -40,7 +40,7 @@ long recordFilterCreator(DBtran* tran, const char* tag, int userId, int filterId
     if (int fetched = getOneRow(&creator, false, -1, 0)) {
         EvDebug::Error(tag, "Sec_setCreatorForEntity failed with DB error %d", fetched);
         text.clear();
-        return Msg::DatabaseError;
+        return Msg::GUIMSG_DBERROR;
     }
     const Sec_setCreatorForEntity_t& registered = *creator.getDataPtr();
     text = registered.errorStringOutput ? registered.errorStringOutput : "";

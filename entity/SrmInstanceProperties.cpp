@@ -44,7 +44,7 @@ long EvAppMgr::onMsgSetSRMInstanceProperties(MessageInfo* info, SetInstancePrope
                 return request.answerFailure(error);
             if (created == 0) {
                 request.event().Error(kTag, "Something wrong. CreateInstance Succeeded, but instanceId == 0");
-                return request.answerFailure(Msg::InstancePropertiesNotRead);
+                return request.answerFailure(Msg::GUIMSG_SC_OPERATIONFAIL);
             }
             header->instanceId = static_cast<uint32_t>(created);
             return onMsgSetFSDMInstanceProperties(info, header, instanceName);

@@ -161,9 +161,9 @@ bool SubclientDeletion::policyPermissionGranted() {
     const std::string login = *user;
     EvDebug::Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                    login.c_str(), policyName.c_str());
-    m_event << login.c_str() << m_event.evPrintf(Msg::EditSubclientPolicy).c_str() << policyName.c_str()
-            << m_event.evPrintf(Msg::SubclientPolicy).c_str();
-    return fail(Msg::UserLacksPermissionOnEntity, nullptr);
+    m_event << login.c_str() << m_event.evPrintf(Msg::GUIMSG_PERMISSION_SUBCLIENT_POLICY_EDIT).c_str()
+            << policyName.c_str() << m_event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY).c_str();
+    return fail(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE, nullptr);
 }
 
 bool SubclientDeletion::rightsGranted() {
@@ -215,14 +215,14 @@ bool SubclientDeletion::prepared() {
     bool isDefault = false;
     if (m_subclient->isDefaultSubclient(isDefault, m_tran) != 0) return failTuple("isDefault check Failed");
     if (isDefault)
-        return fail(Msg::DefaultSubclientDeletedAtBackupSetOnly,
+        return fail(Msg::GUIMSG_APPMGR_DEL_DEFAULT_SUBCLIENT,
                     "Unable to delete default subclient except from backupset level.");
     return true;
 }
 
 bool SubclientDeletion::noJobsRunning() {
     KZJobQuery jobs;
-    if (!jobs.init(0)) return fail(Msg::PlatformFocusNotSet, nullptr);
+    if (!jobs.init(0)) return fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_JM, nullptr);
     if (isPair()) {
         if (jobs.areJobsRunningForBkpSet(m_clientId, m_appType, m_backupSetId)) {
             FileReplicationSubClient pair(m_subclientId);
@@ -230,12 +230,12 @@ bool SubclientDeletion::noJobsRunning() {
             pair.getsrcPath(source, m_tran);
             pair.getdestPath(destination, m_tran);
             m_event << source.c_str() << destination.c_str();
-            return fail(Msg::ReplicationPairJobsRunning, nullptr);
+            return fail(Msg::GUIMSG_APPMGR_DEL_PAIR_JOBS, nullptr);
         }
     } else if (jobs.areJobsRunningForSubClnt(m_clientId, m_appType, m_instanceId, m_backupSetId, m_subclientId)) {
-        return fail(
-            m_appType == AppType::RecoveryDirector ? Msg::SnapshotVolumeUnitJobsRunning : Msg::SubclientJobsRunning,
-            nullptr);
+        return fail(m_appType == AppType::RecoveryDirector ? Msg::GUIMSG_APPMGR_DEL_SVU_JOBS
+                                                           : Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_JOBS,
+                    nullptr);
     }
     EvDebug::DebugLvl(kTag, 7,
                       "JM indicates that no jobs are running for client [%lu], apptype [%lu], instance [%lu], "
@@ -252,7 +252,7 @@ bool SubclientDeletion::pairDeletable() {
     if (pair.getPairState(state, m_tran) != 0)
         return fail(0, "Delete Replication Pair Failed: Unable to check pair state.");
     if (state == kPairNew || state == kPairAborted) return true;
-    return fail(Msg::ReplicationPairNotNewOrAborted,
+    return fail(Msg::GUIMSG_APPMGR_DEL_FLR_PAIR_ABORT,
                 "Delete Replication Set Failed: Pair [%lu]'s state is not valid for deletion (can delete only "
                 "aborted, new).",
                 m_subclientId);
@@ -312,7 +312,8 @@ bool SubclientDeletion::aged() {
         rc = ageSubclientContent(static_cast<int>(m_halvornId), static_cast<int>(m_clientId),
                                  static_cast<int>(m_appType), static_cast<int>(m_instanceId),
                                  static_cast<int>(m_backupSetId), static_cast<int>(m_subclientId), m_tran);
-    return rc == 0 || fail(Msg::SubclientContentNotAged, "Failed to age subclient [%lu]: [%d]", m_subclientId, rc);
+    return rc == 0 ||
+           fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_AGE, "Failed to age subclient [%lu]: [%d]", m_subclientId, rc);
 }
 
 bool SubclientDeletion::marked() {
@@ -446,23 +447,22 @@ void SubclientDeletion::clientUpdateQueued() {
 // later announces nothing.
 void SubclientDeletion::eventRaised() {
     if (isReplication()) {
-        m_event.InfoEventOn(m_tran, Msg::ReplicationPairDeleted, 0, 256);
+        m_event.InfoEventOn(m_tran, Msg::GUIMSG_DELETE_REPLPAIR, 0, 256);
         return;
     }
     m_event << m_subclientName;
-    m_event.InfoEventOn(m_tran,
-                        m_appType == AppType::RecoveryDirector ? Msg::SnapshotVolumeUnitDeleted : Msg::SubclientDeleted,
-                        0, 256);
+    m_event.InfoEventOn(
+        m_tran, m_appType == AppType::RecoveryDirector ? Msg::GUIMSG_DELETE_SVU : Msg::GUIMSG_DELETE_SUBCLIENT, 0, 256);
 }
 
 bool SubclientDeletion::run() {
     EvExternal(0).getSubclientNameOQ(static_cast<int>(m_subclientId), m_subclientName, nullptr, m_tran);
     m_event.setLocaleId(static_cast<long long>(static_cast<unsigned long long>(m_localeId) << 48));
     if (!rightsGranted()) return false;
-    putText(Msg::SubclientNotDeleted);
+    putText(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT);
     if (!resolved() || !prepared() || !noJobsRunning()) return false;
     if (m_manager.isSubClntAssociatedWithMonitoringPolicy(m_subclientId))
-        return fail(Msg::SubclientHasMonitoringPolicy,
+        return fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_POLICY_ASSOC_FAILED,
                     "Failed to delete Subclient.SubClient associated with monitoring policy.");
     if (isPair() && !pairDeletable()) return false;
     if (hasSnapshotVolumes() && !snapshotParametersRemoved()) return false;

@@ -162,7 +162,8 @@ private:
     }
     // The texts are rendered before the arguments are given: rendering one takes the event's arguments.
     bool halvornRefused(unsigned long right) {
-        const std::string rightText = m_event.evPrintf(right), halvornText = m_event.evPrintf(Msg::Halvorn);
+        const std::string rightText = m_event.evPrintf(right),
+                          halvornText = m_event.evPrintf(Msg::GUIMSG_SECURITY_HALVORN);
         m_event << m_userName.c_str() << rightText.c_str() << halvornText.c_str();
         return answer(m_event.evPrintf(Msg::UserLacksPermission));
     }
@@ -199,7 +200,7 @@ private:
         DBtran tran(false);
         if (int rc = tran.startTran()) {
             m_event.Error(kTag, "Failed to start transaction [%d]", rc);
-            return answer(m_event.evPrintf(Msg::SubclientNotDeleted));
+            return answer(m_event.evPrintf(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT));
         }
         if (!steps()) return false;  // the transaction rolls back as it goes
         if (int rc = tran.commitTran()) {
@@ -303,7 +304,7 @@ private:
         DBtran tran(false);
         if (int rc = tran.startTran()) {
             m_event.Error(kTag, "Failed to start transaction [%d]", rc);
-            return answer(m_event.evPrintf(Msg::SubclientNotDeleted));
+            return answer(m_event.evPrintf(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT));
         }
         std::vector<unsigned long> followers;
         std::string error;
@@ -361,7 +362,7 @@ private:
         if ((renamed || described) && !m_mayEdit) {
             m_event.Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                           m_userName.c_str(), storedName.c_str());
-            return policyRefused(Msg::EditSubclientPolicy, storedName);
+            return policyRefused(Msg::GUIMSG_PERMISSION_SUBCLIENT_POLICY_EDIT, storedName);
         }
         if (renamed) {
             if (int rc = m_policy.setBackupSetName(m_policyName)) {

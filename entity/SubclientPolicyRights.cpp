@@ -34,9 +34,10 @@ bool backupSetOwner(unsigned long backupSetId, unsigned long& clientId, unsigned
 }
 
 std::string refusal(EvEvent& event, const std::string& userName, unsigned long right, const std::string& policyName) {
-    const std::string rightText = event.evPrintf(right), entityText = event.evPrintf(Msg::SubclientPolicy);
+    const std::string rightText = event.evPrintf(right),
+                      entityText = event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY);
     event << userName.c_str() << rightText.c_str() << policyName.c_str() << entityText.c_str();
-    return event.evPrintf(Msg::UserLacksPermissionOnEntity);
+    return event.evPrintf(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
 }
 
 }  // namespace SubclientPolicyRights

@@ -38,7 +38,7 @@ bool EvAppMgr::deleteSnapshotVolumeUnit(unsigned long halvornId, unsigned long c
     event.setLocaleId(requestValue);
     event << unitName;
     char text[1024] = {};
-    event.evPrintf(Msg::SnapshotVolumeUnitNotDeleted, text, sizeof text, 0);
+    event.evPrintf(Msg::GUIMSG_SVU_CONFIG_FAILED, text, sizeof text, 0);
     replyFailure(requestValue, socket, text);
     return false;
 }

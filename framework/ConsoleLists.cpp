@@ -62,7 +62,7 @@ void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
             request.getObjectAccessor<KzEntities::LibraryEntity>(true, EVGui::GetSpareGroupListReqFields::library);
         if (!library->isSet(KzEntities::LibraryEntityFields::libraryId)) {
             EvDebug::Error(tag, "%s", "Error in EVGui::GetSpareGroupListReq. Value of LibraryId is not set");
-            return call.fail(Msg::DatabaseLookupFailed);
+            return call.fail(Msg::GUIMSG_GENERIC_FAILURE);
         }
         RptGetSpareGroupList procedure(nullptr);
         procedure.setValues(static_cast<int>(library->getint64(KzEntities::LibraryEntityFields::libraryId)));
@@ -80,7 +80,7 @@ void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
         }
         if (status != 100) {
             EvDebug::Error(tag, "Error in Stored Procedure RptGetSpareGroupList [%d]", status);
-            return call.fail(Msg::DatabaseLookupFailed);
+            return call.fail(Msg::GUIMSG_GENERIC_FAILURE);
         }
         if (rows != 0) response.setlistobject(EVGui::GetSpareGroupListRespFields::spareGroupList, groups);
         return answerList(call, response);
@@ -115,7 +115,7 @@ void EvAppMgr::onMsgGetWebServerList(MessageInfo* info, std::string& xml) {
         }
         if (status != 100) {
             EvDebug::Error(tag, "Error in fetching info from table LicUsage [%d]", status);
-            return call.fail(Msg::DatabaseLookupFailed);
+            return call.fail(Msg::GUIMSG_GENERIC_FAILURE);
         }
         if (rows != 0) response.setlistobject(EVGui::GetWebServerListRespFields::webServerList, servers);
         return answerList(call, response);
@@ -134,7 +134,7 @@ void EvAppMgr::onMsgGetReviewSetList(MessageInfo* info, std::string& xml) {
         int code = input.serialize(xml, false);
         if (code != 0) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from serialize.", code);
-            return call.fail(Msg::RequestNotDecoded);
+            return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
         }
         SprocWrapper<Qr8GetContainerList, Qr8GetContainerList_t> procedure(tag, nullptr);
         procedure.getCursor()->setValues(userId, localeId, xml.c_str());

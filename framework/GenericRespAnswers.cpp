@@ -41,7 +41,8 @@ void SetGenericResp(App::GenericResp& resp, int outerMessageId, int middleMessag
     EvEvent event;
     const std::string step = rendered(event, static_cast<unsigned int>(stepMessageId), localeId);
     const std::string object = rendered(event, static_cast<unsigned int>(middleMessageId), localeId);
-    if (MessageCatalogue::find(static_cast<unsigned int>(errorCode)) == nullptr) errorCode = Msg::DatabaseLookupFailed;
+    if (MessageCatalogue::find(static_cast<unsigned int>(errorCode)) == nullptr)
+        errorCode = Msg::GUIMSG_GENERIC_FAILURE;
     const std::string error = rendered(event, static_cast<unsigned int>(errorCode), localeId);
     event << step.c_str() << object.c_str() << error.c_str();
     SetGenericResp(resp, errorCode, rendered(event, static_cast<unsigned int>(outerMessageId), localeId));
@@ -63,13 +64,16 @@ std::string classNamedGenericResp(const char* className, long code, const std::s
 }
 
 void SetGenericRespForCGSet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId) {
-    SetGenericResp(resp, Msg::FailedToSet, Msg::ClientGroup, stepMessageId, errorCode, localeId);
+    SetGenericResp(resp, Msg::GUIMSG_PROPERTIES_SET_FAILED, Msg::GUIMSG_SECURITY_OBJECT_CLIENT_GROUP_TYPE,
+                   stepMessageId, errorCode, localeId);
 }
 
 void SetGenericRespForCGGet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId) {
-    SetGenericResp(resp, Msg::FailedToGet, Msg::ClientGroup, stepMessageId, errorCode, localeId);
+    SetGenericResp(resp, Msg::GUIMSG_PROPERTIES_GET_FAILED, Msg::GUIMSG_SECURITY_OBJECT_CLIENT_GROUP_TYPE,
+                   stepMessageId, errorCode, localeId);
 }
 
 void SetGenericRespForCGDelete(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId) {
-    SetGenericResp(resp, Msg::FailedToDelete, Msg::ClientGroup, stepMessageId, errorCode, localeId);
+    SetGenericResp(resp, Msg::GUIMSG_PROPERTIES_DELETE_FAILED, Msg::GUIMSG_SECURITY_OBJECT_CLIENT_GROUP_TYPE,
+                   stepMessageId, errorCode, localeId);
 }

@@ -135,7 +135,7 @@ void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::
     if (code == kXmlInitializeFailed) EvDebug::Error(frame.tag, "%s", "Error while Initializing XMLDecoder Object.");
     if (code == kXmlUnserializeFailed) {
         EvDebug::Error(frame.tag, "Unserialize Failed.Input XML[%s]", xml.c_str());
-        code = Msg::RequestNotDecoded;
+        code = Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR;
         text.clear();
     }
     if (text.empty() && code != 0) {
@@ -235,7 +235,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     if (int code = FkMessageBase::Initialize()) {
         if (console) {
             logFrameLine(frame.tag, frame.initializeFailureLine, code);
-            result = consoleFrameFailure(frame, call, Msg::MessageLayerNotInitialized);
+            result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
         } else {
             call.text = kInitializeFailedText;
             result = frame.answersLayerCodes ? code : kXmlInitializeFailed;
@@ -252,7 +252,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
             if (console) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code);
-                result = consoleFrameFailure(frame, call, Msg::RequestNotDecoded);
+                result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
             } else if (frame.decodeFailureCode != 0) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
                 call.text = frame.decodeFailureText;

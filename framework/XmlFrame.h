@@ -67,8 +67,8 @@ void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
 void directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The console requests: the frame's own failures answer code 1 and a
 // localized text (or none); the message layer and the decode fail with the
-// texts of Msg::MessageLayerNotInitialized and Msg::RequestNotDecoded, an answer that cannot be encoded
-// leaves `xml` empty, and the frame returns 1 on failure, else 0.
+// texts of Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR and Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, an answer that cannot be
+// encoded leaves `xml` empty, and the frame returns 1 on failure, else 0.
 void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The same road answered by an EVGui::GenericResp, which carries the code
 // (0 on success) in every answer.
@@ -98,7 +98,7 @@ void appGenericFailure(const XmlFrame& frame, const XmlFailure& failure, std::st
 
 // Requests that take no envelope and answer App::GenericResp: the code and
 // the text, the code's localized text when the failure has none; a request
-// that does not decode answers Msg::RequestNotDecoded, after the line "Unserialize
+// that does not decode answers Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, after the line "Unserialize
 // Failed.Input XML[...]". The frame returns the code.
 void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
@@ -288,8 +288,8 @@ public:
     const char* initializeFailureLine = "ErrorCode [%d] returned from FkMessageBase::Initialize.";
     const char* decodeFailureLine = "ErrorCode [%d] returned from unserialize.";
     // The console road: a message layer that cannot start and a request that
-    // does not decode answer their message ids (Msg::MessageLayerNotInitialized, Msg::RequestNotDecoded) as
-    // codes, not 1, and the frame returns 0.
+    // does not decode answer their message ids (Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
+    // Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR) as codes, not 1, and the frame returns 0.
     bool frameFailuresAnswerIds = false;
     // The common road: a request that does not decode fails with this code
     // and text instead of kXmlUnserializeFailed and its text (0: those), after the decode

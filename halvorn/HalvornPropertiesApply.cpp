@@ -258,14 +258,14 @@ void EvHalvornParams::onHalvornParametersReturn(MessageInfo* info) {
         const char* focus = KZPI_Focus::getFocus();
         if (!platform.setFocus(focus)) {
             EvDebug::Error(kTag, "Failed oq.setFocus for vmname [%s].", focus);
-            call.fail(Msg::UnableSaveHalvornProperties);
+            call.fail(Msg::GUIMSG_APPMGR_RARAZIZE_PROPS);
             return 0L;
         }
         KZHalvornInfo halvornInfo(call.event(), platform);
         halvornInfo.setFocus(focus);
         if (request.halvorn().lookup() != 0) {
             EvDebug::Error(kTag, "%s", "Unable to lookup KZHalvorn object.");
-            call.fail(Msg::UnableSaveHalvornProperties);
+            call.fail(Msg::GUIMSG_APPMGR_RARAZIZE_PROPS);
             return 0L;
         }
         EvAlertEx& alert = request.alert();
@@ -291,7 +291,7 @@ void EvHalvornParams::onHalvornParametersReturn(MessageInfo* info) {
         if (retry == kRetryRefused) return 0L;
         if (retry != kRetryDone) {
             EvDebug::Error(kTag, "Error [%d] returned from checkToUpdateNetworkErrRetryProps", static_cast<int>(retry));
-            request.collect(Msg::FailedSaveNetworkError);
+            request.collect(Msg::GUIMSG_HJPROP_FAIL_NETWORK_RETRY);
         }
         if (!request.failed()) {
             if (request.halvorn().update() == 0) {
@@ -300,7 +300,7 @@ void EvHalvornParams::onHalvornParametersReturn(MessageInfo* info) {
                 return 0L;
             }
             EvDebug::Error(kTag, "%s", "Unable to update KZHalvorn object.");
-            request.collect(Msg::VmDiscoverySettingsNotRead);
+            request.collect(Msg::GUIMSG_HJPROP_FAIL_SAVE);
         }
         call.answerStatus(0, request.collectedText());
         return 0L;

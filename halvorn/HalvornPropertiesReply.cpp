@@ -558,7 +558,7 @@ void EvHalvornParams::onMsgGetHalvornParameters(MessageInfo* info) {
         const char* focus = KZPI_Focus::getFocus();
         if (!platform.setFocus(focus)) {
             EvDebug::Error(call.tag(), "Failed oq.setFocus for vmname [%s].", focus);
-            call.fail(Msg::UnableSaveHalvornProperties);
+            call.fail(Msg::GUIMSG_APPMGR_RARAZIZE_PROPS);
             return 0L;
         }
         KZHalvornInfo halvornInfo(call.event(), platform);

@@ -65,7 +65,7 @@ def is_message_id(value):
     return ((value >> 24) == 0x23 and value != 0x23000000) or ((value >> 16) == 0x022A and value != 0x022A0000)
 
 
-NAME = re.compile(r'^[A-Z][A-Za-z0-9]*$')
+NAME = re.compile(r'^[A-Z][A-Za-z0-9_]*$')
 # Words a name leaves out of its message's text.
 UNNAMED_WORDS = set('a an the of is are was were be been has have had for to its this that these those it on in with '
                     'by from at as please and or their there which will would should may must so than then too very '

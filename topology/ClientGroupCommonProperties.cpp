@@ -142,13 +142,13 @@ int setSqlAccount(ClientGroupAuth& auth, const App::ClientGroupSqlAuthentication
         false, App::ClientGroupSqlAuthenticationFields::account);
     if (!account) {
         EvDebug::Error(kTag, "%s", "UserAccount not set for MSSQL UserAuthentication");
-        return Msg::InvalidUserOrPassword;
+        return Msg::GUIMSG_TASK_SAS_INVALID_USER_INFO;
     }
     if (account->isSet(Common::UserPasswordFields::userName)) {
         const std::string name = account->getstring(Common::UserPasswordFields::userName);
         if (name.empty()) {
             EvDebug::Error(kTag, "%s", "Can not set empty UserName");
-            return Msg::InvalidUserOrPassword;
+            return Msg::GUIMSG_TASK_SAS_INVALID_USER_INFO;
         }
         if (int rc = auth.setMSSQLUserName(name, tran)) return rc;
     }
@@ -157,7 +157,7 @@ int setSqlAccount(ClientGroupAuth& auth, const App::ClientGroupSqlAuthentication
         std::string stored;
         if (password.value.empty() || !storedPassword(password, stored)) {
             EvDebug::Error(kTag, "%s", "Can not set empty EncryptedPassword");
-            return Msg::InvalidUserOrPassword;
+            return Msg::GUIMSG_TASK_SAS_INVALID_USER_INFO;
         }
         return auth.setMSSQLUserPassword(stored, tran);
     }
@@ -181,7 +181,7 @@ bool setSecurityDifference(CommonPropertiesCall& call) {
     auto* stored = call.stored.getObjectAccessor<App::EntitySecurity>(true, Info::securityDifference);
     if (call.service.setSecurity(call.entity, *stored, *requested, false) == 0) return true;
     EvDebug::Error(kTag, "%s", "Error. Failed to set Security for clientGroup");
-    if (call.service.getErrorCode() == Msg::SecurityError)
+    if (call.service.getErrorCode() == Msg::GUIMSG_SECURITYERR)
         EvDebug::Error(kTag, "%s",
                        "User does not have User Management rights on the clientGroup to change userGroups.");
     return call.fail(Msg::SecurityStep, call.service.getErrorCode());
@@ -321,7 +321,7 @@ long EvAppMgr::SetClientGroupCommonProperties(long userId, unsigned long localeI
         App::GenericResp readStatus;
         if (long rc = getClientGroup(userId, localeId, read, storedState, readStatus, tran)) {
             // The caller decides by the generic response: the failure is answered there too.
-            SetGenericResp(genericResp, static_cast<int>(rc), Msg::DatabaseError, localeId);
+            SetGenericResp(genericResp, static_cast<int>(rc), Msg::GUIMSG_DBERROR, localeId);
             return rc;
         }
         if (genericResponseCode(readStatus, nullptr) != 0) {

@@ -96,12 +96,14 @@ int refusals(Deletion& d, KZClientGroup& group, const std::string& name) {
                           "Assigned client group", d.groupId, d.tran, &AppPlanGetEntityPlanName_t::planName);
         EvEvent event;
         event << name.c_str() << owner.c_str();
-        const int message = company ? Msg::CompanyGroupNotDeleted : Msg::PlanGroupNotDeleted;
+        const int message = company ? Msg::GUIMSG_CLIENTGROUP_CANNOT_DELETE_ASSOC_WITH_COMPANY
+                                    : Msg::GUIMSG_CLIENTGROUP_CANNOT_DELETE_PLAN_ASSOCIATED_GROUP;
         return d.refuse(message, event.evPrintf(static_cast<unsigned long>(message)));
     }
     if (kestrum) {
         EvDebug::Error(kTag, "System created Kestrum drive client group [%lu] cannot be deleted.", d.groupId);
-        return d.refuse(Msg::KestrumDriveGroupNotDeleted, rendered(Msg::KestrumDriveGroupNotDeleted));
+        return d.refuse(Msg::GUIMSG_CLIENTGROUP_CANNOT_DELETE_KESTRUMDRIVE,
+                        rendered(Msg::GUIMSG_CLIENTGROUP_CANNOT_DELETE_KESTRUMDRIVE));
     }
     std::vector<std::string> owners;
     if (int rc = group.getDependentGroupNames(owners, d.tran)) return d.refuse(rc, group.getErrorString());
@@ -111,7 +113,8 @@ int refusals(Deletion& d, KZClientGroup& group, const std::string& name) {
         if (!owner.empty()) names += (names.empty() ? "" : ", ") + owner;
     EvEvent event;
     if (!names.empty()) event << names.c_str();
-    return d.refuse(Msg::GroupAssociatedWithClientGroups, event.evPrintf(Msg::GroupAssociatedWithClientGroups));
+    return d.refuse(Msg::GUIMSG_CLIENTGROUP_CANNOT_DELETE_ASSOC_WITH_LIST,
+                    event.evPrintf(Msg::GUIMSG_CLIENTGROUP_CANNOT_DELETE_ASSOC_WITH_LIST));
 }
 
 int removePowerManagement(Deletion& d, KZClientGroup& group) {
@@ -136,7 +139,7 @@ int removePowerManagement(Deletion& d, KZClientGroup& group) {
     if (int rc = getOneRow(remove.getCursor(), false, -1, 0)) {
         EvDebug::Error(kTag, "Failed to update CloudControllers for cloud BZ's for ClientGroup [%lu]. Error[%d]",
                        d.groupId, rc);
-        return d.refuse(Msg::DatabaseError, rendered(Msg::DatabaseError));
+        return d.refuse(Msg::GUIMSG_DBERROR, rendered(Msg::GUIMSG_DBERROR));
     }
     const MMOnRemoveClientGrpPowerMgmt_t& row = *remove.getCursor()->getDataPtr();
     if (row.o_errorCode != 0) {
@@ -149,7 +152,7 @@ int removePowerManagement(Deletion& d, KZClientGroup& group) {
 
 int dissociatePolicies(Deletion& d, KZClientGroup& group) {
     std::vector<long long> policies;
-    if (int rc = group.getSubclientPolicyIds(policies, d.tran)) return d.stepFailed(Msg::DatabaseError, rc);
+    if (int rc = group.getSubclientPolicyIds(policies, d.tran)) return d.stepFailed(Msg::GUIMSG_DBERROR, rc);
     for (long long policy : policies) {
         App::Associations associations;
         KzEntities::GenericEntity entity;
@@ -159,7 +162,7 @@ int dissociatePolicies(Deletion& d, KZClientGroup& group) {
         std::string encoded;
         if (int rc = associations.serialize(encoded, true)) {
             EvDebug::Error(kTag, "ErrorCode [%d] while serializing App::Associations.", rc);
-            return d.stepFailed(Msg::XmlMessageNotValid, rc);
+            return d.stepFailed(Msg::GUIMSG_XMLERROR, rc);
         }
         SprocWrapper<AppSetAssociationsForSCP, AppSetAssociationsForSCP_t> set(kTag, d.tran);
         set.getCursor()->setValues(static_cast<int>(d.userId), static_cast<int>(d.locale), static_cast<int>(policy),
@@ -169,7 +172,7 @@ int dissociatePolicies(Deletion& d, KZClientGroup& group) {
         if (rc != 0) {
             EvDebug::Error(kTag, "Failed to remove client group [%lu] association from subclient policy [%d]",
                            d.groupId, static_cast<int>(policy));
-            return d.stepFailed(Msg::DatabaseError, rc);
+            return d.stepFailed(Msg::GUIMSG_DBERROR, rc);
         }
     }
     return 0;
@@ -178,14 +181,14 @@ int dissociatePolicies(Deletion& d, KZClientGroup& group) {
 int removeSecurityRows(Deletion& d, KZClientGroup& group) {
     if (group.removeUserAssociations(d.tran) != 0) {
         EvDebug::Error(kTag, "Failed to delete creator entry from DB for clientGroup[%lu]", d.groupId);
-        return d.refuse(Msg::DatabaseError, rendered(Msg::DatabaseError));
+        return d.refuse(Msg::GUIMSG_DBERROR, rendered(Msg::GUIMSG_DBERROR));
     }
     SprocWrapper<Sec_deleteSecurityAssociationsForEntity, Sec_deleteSecurityAssociationsForEntity_t> remove(kTag,
                                                                                                             d.tran);
     remove.getCursor()->setValues(kClientGroupEntity, static_cast<int>(d.groupId), 0, 0, 0, 0, 0, 0, 0, 0);
     if (int rc = getOneRow(remove.getCursor(), false, -1, 0); rc != 0 && rc != 100) {
         EvDebug::Error(kTag, "Failed to delete creator entry from DB for clientGroup[%lu]", d.groupId);
-        return d.refuse(Msg::DatabaseError, rendered(Msg::DatabaseError));
+        return d.refuse(Msg::GUIMSG_DBERROR, rendered(Msg::GUIMSG_DBERROR));
     }
     return 0;
 }
@@ -199,12 +202,12 @@ int removeRegistryKeys(Deletion& d, std::list<unsigned long>& removed) {
         const ClientGroupAssocChangeData change{d.groupId, false, true, &removed, &none, &none};
         if (int rc = queueClientGroupRegistryPush(change, d.tran)) {
             EvDebug::Error(kTag, "%s", "Failed to queue the deletion of the Registry entries of the group");
-            return d.stepFailed(Msg::DatabaseError, rc);
+            return d.stepFailed(Msg::GUIMSG_DBERROR, rc);
         }
     }
     if (int rc = KzRegistryManagerSvr(d.tran).removeClientGroupKeys(d.groupId)) {
         EvDebug::Error(kTag, "Failed to delete the registry keys of client group [%lu]", d.groupId);
-        return d.stepFailed(Msg::DatabaseError, rc);
+        return d.stepFailed(Msg::GUIMSG_DBERROR, rc);
     }
     return 0;
 }
@@ -227,7 +230,8 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
     auto steps = [&]() -> int {
         if (request.getint64(App::PerformClientGroupReqFields::operationType) != kDeleteOperation) {
             EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
-            return d.refuse(Msg::InvalidOperationType, rendered(Msg::InvalidOperationType));
+            return d.refuse(Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION,
+                            rendered(Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION));
         }
         std::string startError;
         if (long rc = tran.ensureTran(&startError)) return d.refuse(static_cast<int>(rc), startError);
@@ -250,8 +254,8 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             }
             if (!allowed) {
                 EvDebug::Error(kTag, "%s", "Error. User does not have Delete Client Group rights on client group");
-                return d.refuse(Msg::UserLacksGroupPermission,
-                                refusal.empty() ? rendered(Msg::UserLacksGroupPermission) : refusal);
+                return d.refuse(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
+                                refusal.empty() ? rendered(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION) : refusal);
             }
         }
         getPowerManagedClientsListByCG(static_cast<int>(d.groupId), powerSnapshot);
@@ -260,7 +264,8 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             EvDebug::Error(kTag,
                            "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
                            d.groupId, group.getErrorString().c_str());
-            return d.refuse(Msg::UserLacksGroupPermission, rendered(Msg::UserLacksGroupPermission));
+            return d.refuse(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
+                            rendered(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION));
         }
         group.getName(name, d.tran);
         entity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, name);
@@ -274,7 +279,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             if (deleteEDCClients(d.groupId, kLocalHalvorn, static_cast<unsigned long>(userId),
                                  static_cast<unsigned long>(requestValue), error, *d.tran) == -1) {
                 EvDebug::Error(kTag, "Failed to delete EDCClients for groupId [%lu].", d.groupId);
-                return d.stepFailed(Msg::EdcClients, -1);
+                return d.stepFailed(Msg::GUIMSG_PROPERTY_TYPE_EDC_CLIENT, -1);
             }
         }
         EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated registry keys");
@@ -295,12 +300,12 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
                            "Error. Failed to delete row from APP_ComponentProp table for isHtmlDescription attribute "
                            "for clientGroup [%lu]",
                            d.groupId);
-            return d.stepFailed(Msg::DatabaseError, rc);
+            return d.stepFailed(Msg::GUIMSG_DBERROR, rc);
         }
         if (int rc = group.remove(d.tran)) {
             EvDebug::Error(kTag, "Failed to delete the server group with id [%lu] from the database. Error [%s]",
                            d.groupId, group.getErrorString().c_str());
-            return d.stepFailed(Msg::ServerGroup, rc);
+            return d.stepFailed(Msg::GUIMSG_PROPERTY_TYPE_SERVER_GROUP, rc);
         }
         EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated schedules");
         if (!deleteSchedByClientGroup(d.groupId, d.tran)) {
@@ -312,7 +317,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             std::string answer;
             if (int rc = scgHandleRequest(userId, requestValue, answer, request, d.tran)) {
                 EvDebug::Error(kTag, "Failed to perform extra clean up for smart client group [%lu]", d.groupId);
-                return d.stepFailed(Msg::SmartClientGroupCleanUp, rc);
+                return d.stepFailed(Msg::GUIMSG_PROPERTY_TYPE_SCG_CLEAN_UP, rc);
             }
         }
         if (removeSecurityRows(d, group)) return d.code;
@@ -350,8 +355,8 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
         audit.guiAudit(0);
         EvEvent event;
         event << name.c_str();
-        event.InfoEvent(Msg::ClientGroupDeleted, 0, 0);
-        d.refuse(0, rendered(Msg::GroupDeletedSuccessfully));
+        event.InfoEvent(Msg::GUIMSG_DELETE_CLIENTGROUP, 0, 0);
+        d.refuse(0, rendered(Msg::GUIMSG_CLIENTGROUP_DELETED));
         EvDebug::DebugLvl(kTag, 7, "%s", "Client group deleted");
         sendPowerManagementRegistryUpdateRequest(static_cast<int>(d.groupId), powerSnapshot, kPowerRegistryDeleted);
     }

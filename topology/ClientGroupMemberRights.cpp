@@ -40,14 +40,14 @@ int refuse(long userId, const std::string& userName, unsigned long rightsMessage
            std::string& errorText) {
     EvEvent event;
     const std::string rights = event.evPrintf(rightsMessage);
-    const std::string object = event.evPrintf(Msg::Client);
+    const std::string object = event.evPrintf(Msg::GUIMSG_SECURITY_CLIENT);
     char caller[256] = {};
     if (userId == 0 || EvExternal(0).getUserName(static_cast<unsigned long>(userId), caller) != 1)
         evCopyText(userName, caller, sizeof caller);
     event << caller << rights.c_str() << object.c_str() << names.c_str();
-    errorText = event.evPrintf(Msg::UserLacksCapability);
+    errorText = event.evPrintf(Msg::GUIMSG_SECURITY_USER_NO_CAPABILITIES_ON_OBJECT);
     raiseClientGroupSecurityAlert(userId, errorText);
-    return Msg::UserLacksCapability;
+    return Msg::GUIMSG_SECURITY_USER_NO_CAPABILITIES_ON_OBJECT;
 }
 
 }  // namespace
@@ -71,8 +71,8 @@ int checkClientGroupMemberRights(long userId, const std::string& userName, unsig
                                      requestXml.c_str(), 1, 0, 0, "");
         if (long status = getOneRow(check.getCursor(), false, -1, 0); status != 0 && status != 1004) {
             EvDebug::Error(kTag, "DB Error[%ld]. Fail to do security Check", status);
-            errorText = EvEvent().evPrintf(Msg::DatabaseError);
-            return Msg::DatabaseError;
+            errorText = EvEvent().evPrintf(Msg::GUIMSG_DBERROR);
+            return Msg::GUIMSG_DBERROR;
         }
         const Sec_canAddClientToClientGroup_t& row = *check.getCursor()->getDataPtr();
         if (row.errorCode != 0) {
@@ -90,8 +90,10 @@ int checkClientGroupMemberRights(long userId, const std::string& userName, unsig
         if (!names.empty()) {
             EvDebug::Error(kTag, "User does not have Agent Management/User Management rights on the added client[%s].",
                            names.c_str());
-            return refuse(userId, userName, stricter ? Msg::AgentAndUserManagement : Msg::AgentManagement, names,
-                          errorText);
+            return refuse(
+                userId, userName,
+                stricter ? Msg::GUIMSG_CAPABILITY_MANAGE_USER_NAME : Msg::GUIMSG_CAPABILITY_MANAGE_APPLICATION_NAME,
+                names, errorText);
         }
     }
     if (!removed.empty()) {
@@ -103,7 +105,7 @@ int checkClientGroupMemberRights(long userId, const std::string& userName, unsig
         if (!names.empty()) {
             EvDebug::Error(kTag, "User does not have Agent Management rights on the removed client[%s].",
                            names.c_str());
-            return refuse(userId, userName, Msg::AgentManagement, names, errorText);
+            return refuse(userId, userName, Msg::GUIMSG_CAPABILITY_MANAGE_APPLICATION_NAME, names, errorText);
         }
     }
     return 0;

@@ -99,7 +99,8 @@ long EvAppMgr::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGro
                 return rc;
             }
             SetGenericResp(response, 0,
-                           operation == kAddMembers ? Msg::ClientsAssociatedWithGroup : Msg::ClientsRemovedFromGroup,
+                           operation == kAddMembers ? Msg::GUIMSG_CLIENTGROUP_CLIENTS_ASSOCIATED
+                                                    : Msg::GUIMSG_CLIENTGROUP_CLIENTS_REMOVED,
                            locale);
             if (alert.getEventMsgCount() > 0) {
                 alert.sendAlert(kClientGroupAlertType, kClientGroupAlertCriteria, 0);
@@ -114,8 +115,8 @@ long EvAppMgr::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGro
         return 0;
     };
     if (operation != kAddMembers && operation != kRemoveMembers) {
-        status = Msg::InvalidOperationType;
-        text = rendered(Msg::InvalidOperationType);
+        status = Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION;
+        text = rendered(Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION);
         return finish();
     }
     if (security.canManageClientGroup(static_cast<unsigned long>(userId), kLocalHalvorn, static_cast<long>(groupId)) !=
@@ -127,8 +128,8 @@ long EvAppMgr::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGro
         refusal.setComment(security.getResponseString());
         refusal.sendAlert(0, 0, 0);
         EvDebug::Error(kTag, "%s", security.getResponseString().c_str());
-        status = Msg::UserLacksGroupPermission;
-        text = rendered(Msg::UserLacksGroupPermission);
+        status = Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION;
+        text = rendered(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION);
         return finish();
     }
     if (groupId == 0) {
@@ -171,8 +172,8 @@ long EvAppMgr::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGro
             return finish();
         }
         if (smart) {
-            status = Msg::SmartGroupClientsFixed;
-            text = rendered(Msg::SmartGroupClientsFixed);
+            status = Msg::GUIMSG_SMARTCLIENTGROUP_INVALID_OPERATION;
+            text = rendered(Msg::GUIMSG_SMARTCLIENTGROUP_INVALID_OPERATION);
             return finish();
         }
     }

@@ -32,9 +32,9 @@ std::string callerName(const GroupWrite& w) {
 // Message `messageId` with the caller, the rights named and the group as its arguments.
 std::string refusalText(const GroupWrite& w, int messageId, bool withAgentManagement) {
     EvEvent names;
-    const std::string changeAssociations = names.evPrintf(Msg::ChangeClientAssociations);
-    const std::string agentManagement = names.evPrintf(Msg::AgentManagement);
-    const std::string object = names.evPrintf(Msg::ClientGroup);
+    const std::string changeAssociations = names.evPrintf(Msg::GUIMSG_PERMISSION_CLIENT_GROUP_CHANGE_ASSOC);
+    const std::string agentManagement = names.evPrintf(Msg::GUIMSG_CAPABILITY_MANAGE_APPLICATION_NAME);
+    const std::string object = names.evPrintf(Msg::GUIMSG_SECURITY_OBJECT_CLIENT_GROUP_TYPE);
     char group[1024] = {};
     EvExternal(0).getServerGroupName(w.groupId, group, w.tran);
     EvEvent event;
@@ -54,7 +54,8 @@ int decideOwner(GroupWrite& w, EvSecurityCheck& security, std::optional<long lon
         EvDebug::Error(kTag, "%s",
                        "User does not have both change client association and agent management permission. Hence will "
                        "not be allowed to change client group owner");
-        return w.fail(Msg::UserLacksCapabilities, refusalText(w, Msg::UserLacksCapabilities, true));
+        return w.fail(Msg::GUIMSG_SECURITY_USER_NO_DUAL_CAPABILITIES,
+                      refusalText(w, Msg::GUIMSG_SECURITY_USER_NO_DUAL_CAPABILITIES, true));
     }
     operationType = EvSecurityNew::kCreateAsSetUp;
     if (w.creatorFound != 0) {
@@ -83,8 +84,8 @@ int decideOwner(GroupWrite& w, EvSecurityCheck& security, std::optional<long lon
     std::string text = !administer   ? security.getResponseString()
                        : newSecurity ? userRightsRefusal
                                      : visibility.getResponseString();
-    if (text.empty()) text = EvEvent().evPrintf(Msg::UserLacksGroupPermission);
-    return w.fail(Msg::UserLacksGroupPermission, text);
+    if (text.empty()) text = EvEvent().evPrintf(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION);
+    return w.fail(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, text);
 }
 
 // New create-as accounts of an update drop the members the old ones brought in.
@@ -95,7 +96,8 @@ int dropMembersForNewAccounts(GroupWrite& w) {
         EvDebug::Error(kTag, "%s",
                        "User does not have change client association permission. Hence will not be allowed to change "
                        "client group owner");
-        return w.fail(Msg::UserLacksCapability, refusalText(w, Msg::UserLacksCapability, false));
+        return w.fail(Msg::GUIMSG_SECURITY_USER_NO_CAPABILITIES_ON_OBJECT,
+                      refusalText(w, Msg::GUIMSG_SECURITY_USER_NO_CAPABILITIES_ON_OBJECT, false));
     }
     EvDebug::DebugLvl(kTag, 10, "%s",
                       "This is an update operation with change of Create As info. So dropping the existing clients "
@@ -104,7 +106,7 @@ int dropMembersForNewAccounts(GroupWrite& w) {
     if (group.removeAllClients(w.tran) != 0) {
         EvDebug::Error(kTag, "Failed to drop the clients of client group [%lu]: %s", w.groupId,
                        group.getErrorString().c_str());
-        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
+        return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
     }
     w.ownerReset = true;
     return 0;
@@ -119,21 +121,21 @@ int recordCreatorNow(GroupWrite& w, EvSecurityCheck& security) {
             EvDebug::Error(kTag,
                            "DB Error[%ld]. Could not update user credentials for user[%d] after creating clientGroup.",
                            static_cast<long>(rc), w.creatorFound);
-            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
+            return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
         }
         EvDebug::DebugLvl(kTag, 6, "Updated user credentials for users[Id:%d].", w.creatorFound);
     }
     if (security.getClientGroupCreator(static_cast<long>(w.groupId), w.creatorNow, w.tran, false) != 0) {
         EvDebug::Error(kTag, "Failed to read the creator of client group [%lu]: %s", w.groupId,
                        security.getResponseString().c_str());
-        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
+        return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
     }
     EvDebug::DebugLvl(kTag, 6, "Set user[%d] as the creator of smart client group[%lu] in App_ClientGroup table.",
                       w.creatorNow, w.groupId);
     if (long rc = KZClientGroup(w.groupId).setCreator(static_cast<unsigned long>(w.creatorNow), w.tran)) {
         EvDebug::Error(kTag, "DB Error[%ld]. Could not update user [%d] as creator in APP_ClientGroup table.", rc,
                        w.creatorNow);
-        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
+        return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
     }
     return 0;
 }
@@ -150,7 +152,7 @@ int configureRuleBasedOwner(GroupWrite& w) {
         if (security.getClientGroupCreator(static_cast<long>(w.groupId), w.creatorFound, w.tran, false) != 0) {
             EvDebug::Error(kTag, "Failed to read the creator of client group [%lu]: %s", w.groupId,
                            security.getResponseString().c_str());
-            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
+            return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
         }
         if (!w.smartNow && !w.automaticNow)
             if (int rc = decideOwner(w, security, owner, operationType)) return rc;

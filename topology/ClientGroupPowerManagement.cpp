@@ -67,12 +67,12 @@ int addedClients(GroupWrite& w, const std::list<unsigned long>& added,
     procedure.getCursor()->setValues(static_cast<int>(w.groupId), 1, text.c_str());
     if (procedure.getXMLFromCursor(answer, nullptr, false, true) != 0) {
         EvDebug::Error(kTag, "%s", "Failed to set the brankels associated to this client group.");
-        return w.fail(Msg::DatabaseError);
+        return w.fail(Msg::GUIMSG_DBERROR);
     }
     if (verdict.unserialize(answer) != 0) {
         // Not left open: the request rolls back with the generic failure.
         EvDebug::Error(kTag, "%s", "Failed to serialize the response object into XML.");
-        return w.fail(Msg::DatabaseLookupFailed, EvEvent().evPrintf(Msg::DatabaseLookupFailed));
+        return w.fail(Msg::GUIMSG_GENERIC_FAILURE, EvEvent().evPrintf(Msg::GUIMSG_GENERIC_FAILURE));
     }
     return 0;
 }
@@ -128,16 +128,16 @@ int updateBrankelPowerManagement(GroupWrite& w) {
         logLeftOut(verdict, R::commonMediaServers,
                    "Power Management setting not applied on [%s] as it is a common Brankel");
         logLeftOut(verdict, R::activeProxies, "Power Management setting not applied on [%s] as it is an active proxy");
-        appendPowerText(w, EvEvent().evPrintf(Msg::PowerManagementPartlyApplied));
+        appendPowerText(w, EvEvent().evPrintf(Msg::GUIMSG_POWER_MGMT_PARTIAL_SET));
         w.partialSuccess = true;
         return 0;
     }
     if (status != 0 && status != 100) {
         EvDebug::Error(kTag, "%s", "Power Management setting failed on brankels associated");
-        appendPowerText(w, EvEvent().evPrintf(Msg::PowerManagementNotReconfigured));
-        return w.fail(Msg::DatabaseError, w.powerText);
+        appendPowerText(w, EvEvent().evPrintf(Msg::GUIMSG_POWER_MGMT_RECONFIG_FAIL));
+        return w.fail(Msg::GUIMSG_DBERROR, w.powerText);
     }
-    return removalError ? w.fail(Msg::DatabaseError, w.powerText) : 0;
+    return removalError ? w.fail(Msg::GUIMSG_DBERROR, w.powerText) : 0;
 }
 
 void followUpBrankelsAfterUpdate(EvAppMgr& manager, GroupWrite& w, const std::list<unsigned long>& added,

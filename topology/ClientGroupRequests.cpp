@@ -137,8 +137,8 @@ long route(EvAppMgr& manager, XmlCall& call, App::PerformClientGroupReq& request
         break;
     default:
         EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
-        status = Msg::InvalidOperationType;
-        errorText = EvEvent().evPrintf(Msg::InvalidOperationType);
+        status = Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION;
+        errorText = EvEvent().evPrintf(Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION);
     }
     return applyResponseRule(call, status, errorText, true);
 }

@@ -42,13 +42,14 @@ int EvAppMgr::validateUpdateClientGrpReq(long userId, unsigned long localeId, Ap
         char caller[256] = {};
         if (userId != 0) EvExternal(0).getUserName(static_cast<unsigned long>(userId), caller);
         EvEvent event;
-        const std::string rights = event.evPrintf(Msg::AgentManagement);
-        const std::string object = event.evPrintf(Msg::ClientGroupTitle);
+        const std::string rights = event.evPrintf(Msg::GUIMSG_CAPABILITY_MANAGE_APPLICATION_NAME);
+        const std::string object = event.evPrintf(Msg::GUIMSG_SECURITY_CLIENT_GROUP);
         const std::string group = refusedGroupName(entity);
         event << object.c_str() << caller << rights.c_str() << object.c_str() << group.c_str();
         char text[2048] = {};
-        event.evPrintf(Msg::UserLacksPropertyRights, text, sizeof text, static_cast<long>(localeId));
-        SetGenericResp(response, Msg::UserLacksGroupPermission, std::string(text));
+        event.evPrintf(Msg::GUIMSG_SECURITY_USER_DOES_NOT_HAVE_PERMISSION, text, sizeof text,
+                       static_cast<long>(localeId));
+        SetGenericResp(response, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, std::string(text));
         return 0;
     }
     App::PerformClientGroupReq reduced;

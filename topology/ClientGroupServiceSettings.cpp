@@ -299,7 +299,7 @@ bool setQueueConflictingJobs(CommonPropertiesCall& call) {
     return compareAndSetFlag(call, Info::queueConflictingJobs, Property::kQueueConflictingJobs,
                              "Error. Failed to set QueueConflictingJobsEnabledForCG for clientGroup. Error [%d:%s]",
                              "Error. Failed to get QueueConflictingJobsEnabledForCG for clientGroup. Error [%d:%s]",
-                             Msg::QueueConflictingJobsAtClientGroup);
+                             Msg::GUIMSG_CLNTGRP_QUEUE_JOB_IF_CONFLICT);
 }
 
 bool setUseClientGroupFilters(CommonPropertiesCall& call) {
@@ -456,9 +456,9 @@ bool setRegion(CommonPropertiesCall& call) {
         EvDebug::Error(kTag, "Error: Failed to save region Id for client group[%d], error code[%d], error[%s].",
                        static_cast<int>(call.groupId), rc, settings.getErrorString().c_str());
         // The caller decides by the generic response: the failure is answered there too.
-        SetGenericResp(call.genericResp, static_cast<int>(Msg::DatabaseError), static_cast<int>(Msg::DatabaseError),
+        SetGenericResp(call.genericResp, static_cast<int>(Msg::GUIMSG_DBERROR), static_cast<int>(Msg::GUIMSG_DBERROR),
                        call.localeId);
-        call.result = Msg::DatabaseError;
+        call.result = Msg::GUIMSG_DBERROR;
         return false;
     }
     SprocWrapper<AppPlanDeferEntityAssociationSetV2, AppPlanDeferEntityAssociationSetV2_t> defer(kTag, call.tran);

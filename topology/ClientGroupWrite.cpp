@@ -77,7 +77,7 @@ int checkRights(EvAppMgr& manager, GroupWrite& w) {
         w.permission(allowed, kCreateGroups, kHalvornEntity, kLocalHalvorn, &refusal);
         if (!allowed) {
             EvDebug::Error(kTag, "%s", "Error. User does not have create Client Group rights on halvorn");
-            return w.fail(Msg::UserLacksGroupPermission, refusal);
+            return w.fail(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, refusal);
         }
         return 0;
     }
@@ -88,7 +88,7 @@ int checkRights(EvAppMgr& manager, GroupWrite& w) {
     if (manager.validateUpdateClientGrpReq(w.userId, w.locale, w.request, validation) != 1) {
         std::string text;
         genericResponseCode(validation, &text);
-        return w.fail(Msg::UserLacksGroupPermission, text.empty() ? refusal : text);
+        return w.fail(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, text.empty() ? refusal : text);
     }
     // The reduced request replaced the caller's.
     w.groupInfo =
@@ -116,7 +116,7 @@ int prepareEntity(GroupWrite& w, std::unique_ptr<KZClientGroup>& group) {
             EvDebug::Error(kTag,
                            "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
                            w.groupId, group->getErrorString().c_str());
-            return w.fail(Msg::DatabaseLookupFailed);
+            return w.fail(Msg::GUIMSG_GENERIC_FAILURE);
         }
         w.finalName = name;
         if (w.entity->isSet(KzEntities::ClientGroupEntityFields::newName)) {
@@ -152,11 +152,11 @@ int stageFlags(GroupWrite& w, KZClientGroup& group) {
             w.smartRequested = flagOf(*w.groupInfo, App::ClientGroupInfoFields::isSmartClientGroup);
         if (company && w.smartNow && !w.smartRequested) {
             EvDebug::Error(kTag, "SCG Id: [%lu] is a company SCG. Cannot convert from SCG to MCG.", w.groupId);
-            return w.fail(Msg::CompanyClientGroupNotEditable, EvEvent().evPrintf(Msg::CompanyClientGroupNotEditable));
+            return w.fail(Msg::GUIMSG_CANNOT_EDIT_COMPANY_SCG, EvEvent().evPrintf(Msg::GUIMSG_CANNOT_EDIT_COMPANY_SCG));
         }
         if (plan && w.smartNow && !w.smartRequested) {
             EvDebug::Error(kTag, "SCG Id: [%lu] is a plan SCG. Cannot convert from SCG to MCG.", w.groupId);
-            return w.fail(Msg::PlanClientGroupNotEditable, EvEvent().evPrintf(Msg::PlanClientGroupNotEditable));
+            return w.fail(Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG, EvEvent().evPrintf(Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG));
         }
         // A group turned manual is no longer smart, so that its rule data goes.
         if (w.smartNow && !w.smartRequested) group.setSmartClientGroup(false);
@@ -204,7 +204,7 @@ int writeRow(GroupWrite& w, KZClientGroup& group, App::PerformClientGroupResp& c
         if (rc != kDuplicateStatus) return w.fail(rc, group.getErrorString());
         EvEvent event;
         event << w.finalName.c_str();
-        return w.fail(rc, event.evPrintf(Msg::ClientGroupExists));
+        return w.fail(rc, event.evPrintf(Msg::GUIMSG_CLIENT_GROUP_DUPLICATE_NAME));
     }
     group.getClientGroupId(w.groupId, w.tran);
     w.push->clientGroupId = w.groupId;
@@ -227,7 +227,7 @@ int writeMembers(GroupWrite& w) {
             if (int rc = group.removeAllClients(w.tran)) {
                 EvDebug::Error(kTag, "Error [%d]. Failed to remove the members of the group [%s]: %s", rc,
                                w.finalName.c_str(), group.getErrorString().c_str());
-                return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
+                return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
             }
         }
         return 0;
@@ -273,8 +273,8 @@ int writeMembers(GroupWrite& w) {
             EvDebug::Error(kTag, "%s",
                            "User does not have Change Client Associations rights on clientGroup to edit the clients "
                            "associated.");
-            return w.fail(Msg::UserLacksGroupPermission,
-                          refusal.empty() ? EvEvent().evPrintf(Msg::UserLacksGroupPermission) : refusal);
+            return w.fail(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
+                          refusal.empty() ? EvEvent().evPrintf(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION) : refusal);
         }
     }
     std::string requestText, text;
@@ -307,7 +307,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
                           w.groupId);
         if (int rc = setIsHtmlDescriptionOption(static_cast<int>(w.groupId), html, w.tran)) {
             EvDebug::Error(kTag, "Failed to insert row into app_componentProp table. DB error code [%d]", rc);
-            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
+            return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
         }
     }
     if (w.isCreate() && !w.smartRequested && !w.automaticRequested) {
@@ -318,7 +318,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
                            "DB Error[%d]. Could not create the client group creator in "
                            "UMUserandGroupEntityAssociation table.",
                            rc);
-            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
+            return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
         }
         EvDebug::DebugLvl(kTag, 6, "Set user[%ld] as the creator of client group[%lu].", w.userId, w.groupId);
         if (int rc = runWithoutRows<Sec_updateUserCredentials, Sec_updateUserCredentials_t>(caller, 1, w.tran)) {
@@ -326,7 +326,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
                            "DB Error[%d]. Could not update user credentials for user[%lu] after creating "
                            "clientGroup.",
                            rc, static_cast<unsigned long>(w.userId));
-            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
+            return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
         }
         EvDebug::DebugLvl(kTag, 6, "Updated user credentials for user[Id:%lu].", static_cast<unsigned long>(w.userId));
     }
@@ -334,7 +334,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
         if (int rc = updateGroupProperty(w.groupId, kTestFailover, 1, w.tran)) {
             EvDebug::Error(kTag, "Error [%d] setting system created for test failover property for client group [%lu]",
                            rc, w.groupId);
-            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
+            return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
         }
     return 0;
 }
@@ -350,15 +350,15 @@ int writeCommonProperties(EvAppMgr& manager, GroupWrite& w, KZClientGroup& group
     std::string text;
     const int code = static_cast<int>(genericResponseCode(answer, &text));
     if (code == 0) return 0;
-    if (code != Msg::SecurityError) return w.fail(code, text);
+    if (code != Msg::GUIMSG_SECURITYERR) return w.fail(code, text);
     EvEvent event;
-    const std::string administrative = event.evPrintf(Msg::AdministrativeManagement);
-    const std::string users = event.evPrintf(Msg::AgentAndUserManagement);
-    const std::string object = event.evPrintf(Msg::ClientGroupTitle);
+    const std::string administrative = event.evPrintf(Msg::GUIMSG_CAPABILITY_SCHEDULE_ADMIN_NAME);
+    const std::string users = event.evPrintf(Msg::GUIMSG_CAPABILITY_MANAGE_USER_NAME);
+    const std::string object = event.evPrintf(Msg::GUIMSG_SECURITY_CLIENT_GROUP);
     std::string name;
     group.getName(name, w.tran);
     event << w.info->userName << administrative.c_str() << users.c_str() << object.c_str() << name.c_str();
-    const std::string composed = event.evPrintf(Msg::UserLacksCapabilities);
+    const std::string composed = event.evPrintf(Msg::GUIMSG_SECURITY_USER_NO_DUAL_CAPABILITIES);
     EvDebug::Error(kTag, "%s",
                    "User does not have required rights[Administrative Mgmt and User Mgmt] on clientGroup to edit the "
                    "associated user groups.");
@@ -398,12 +398,12 @@ int runRules(EvAppMgr& manager, GroupWrite& w, long owner) {
         (key == answer.getTagID() && answer.unserialize(text) != 0)) {
         // Not left open: the request rolls back with the generic failure.
         EvDebug::Error(kTag, "%s", "XML Message unserialization failed");
-        return w.fail(Msg::DatabaseLookupFailed, EvEvent().evPrintf(Msg::DatabaseLookupFailed));
+        return w.fail(Msg::GUIMSG_GENERIC_FAILURE, EvEvent().evPrintf(Msg::GUIMSG_GENERIC_FAILURE));
     }
     std::string error;
     if (key == answer.getTagID())
         if (int code = static_cast<int>(genericResponseCode(answer, &error))) return w.fail(code, error);
-    return status == 0 ? 0 : w.fail(status, EvEvent().evPrintf(Msg::DatabaseError));
+    return status == 0 ? 0 : w.fail(status, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
 }
 
 // The smart-group rules or the rule data of a group that is not smart, the
@@ -420,7 +420,7 @@ int runSmartGroupStep(EvAppMgr& manager, GroupWrite& w) {
             cleanUp.getCursor()->setValues(static_cast<int>(w.userId), static_cast<int>(w.groupId));
             std::string ignored;
             if (int rc = static_cast<int>(cleanUp.getXMLFromCursor(ignored, nullptr, false, true)))
-                return w.fail(rc, EvEvent().evPrintf(Msg::DatabaseError));
+                return w.fail(rc, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
         }
         if (int rc = updateGroupProperty(w.groupId, kLastModifiedBy, static_cast<int>(w.userId), w.tran))
             EvDebug::Error(kTag, "Error [%d] updating last modified by user property for client group [%lu]", rc,
@@ -432,7 +432,7 @@ int runSmartGroupStep(EvAppMgr& manager, GroupWrite& w) {
         EvDebug::Error(kTag,
                        "DB Error[%ld]. Could not update user credentials for user[%lu] after creating clientGroup.",
                        static_cast<long>(rc), static_cast<unsigned long>(w.userId));
-        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
+        return w.fail(Msg::GUIMSG_DBERROR, EvEvent().evPrintf(Msg::GUIMSG_DBERROR));
     }
     EvDebug::DebugLvl(kTag, 6, "Updated user credentials for users[Id:%lu].", static_cast<unsigned long>(w.userId));
     return 0;
@@ -456,7 +456,7 @@ int queueRegistryPush(GroupWrite& w) {
     EvDebug::DebugLvl(kTag, 7, "%s", "Queueing the push of the registry keys to the Client Group");
     if (queueClientGroupRegistryPush(change, w.tran) == 0) return 0;
     EvDebug::Error(kTag, "%s", "Failed to queue the push of the Registry Keys to the Client Group");
-    return w.fail(Msg::DatabaseError);
+    return w.fail(Msg::GUIMSG_DBERROR);
 }
 
 void freePush(std::unique_ptr<ClientGroupAssocChangeData>& push) {
@@ -497,7 +497,7 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
     bool started = false;
     if (w.operation != kCreate && w.operation != kUpdate) {
         EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
-        w.fail(Msg::InvalidOperationType);
+        w.fail(Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION);
     } else {
         if (w.operation == kUpdate)
             w.groupId =
@@ -521,7 +521,7 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
                      updateBrankelPowerManagement(w);
         }
         if (!failed && w.groupId == 0)
-            w.fail(Msg::DatabaseLookupFailed, EvEvent().evPrintf(Msg::DatabaseLookupFailed));
+            w.fail(Msg::GUIMSG_GENERIC_FAILURE, EvEvent().evPrintf(Msg::GUIMSG_GENERIC_FAILURE));
         else if (!failed)
             queueRegistryPush(w);
     }
@@ -557,6 +557,6 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
     if (w.partialSuccess)
         SetGenericResp(response, 0, w.powerText);
     else
-        SetGenericResp(response, 0, Msg::ClientGroupUpdated, static_cast<unsigned long>(w.locale));
+        SetGenericResp(response, 0, Msg::GUIMSG_CLIENTGROUP_UPDATED, static_cast<unsigned long>(w.locale));
     return answer(xml, response);
 }

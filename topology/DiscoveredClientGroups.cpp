@@ -531,8 +531,8 @@ long EvAppMgr::synchroniseDiscoveredClientGroup(long long requestValue, long use
         1) {
         raiseClientGroupSecurityAlert(userId, security.getResponseString());
         EvDebug::Error(kTag, "%s", security.getResponseString().c_str());
-        errorText = EvEvent().evPrintf(Msg::UserLacksGroupPermission);
-        return Msg::UserLacksGroupPermission;
+        errorText = EvEvent().evPrintf(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION);
+        return Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION;
     }
     unsigned long rowId = 0;
     std::string error;

@@ -370,7 +370,7 @@ long EvAppMgr::onMsgGetFirewallConfiguration(MessageInfo* info, std::string& xml
         auto* detail = request.getObjectAccessor<EVGui::ClientDetail>(true, EVGui::GetFirewallConfigReqFields::entity);
         EVGui::GetFirewallConfigResp response;
         if (readConfiguration(FirewallOwner::of(*detail), response) == ReadEnd::RouteNotDecoded)
-            return call.fail(Msg::RequestNotDecoded);
+            return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
         EvDebug::DebugLvl(call.frame.tag, 3, "Output XML String is [%s]", response.logXML().c_str());
         return call.respond(response);
     });

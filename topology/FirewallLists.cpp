@@ -243,12 +243,12 @@ long EvAppMgr::onMsgGetFWProxyClients(MessageInfo* info, std::string& xml) {
         std::string output;
         if (int rc = procedure.getXMLFromCursor(output, nullptr, false, true)) {
             EvDebug::Error(tag, "Error code[%d] returned from sp[AppGetFireWallProxyClients]", rc);
-            return call.answerFailure(rc, call.event.evPrintf(Msg::DatabaseError));
+            return call.answerFailure(rc, call.event.evPrintf(Msg::GUIMSG_DBERROR));
         }
         App::GetFirewallProxyClientsResp response;
         if (int rc = response.unserialize(output)) {
             EvDebug::Error(tag, "Error code[%d] in unserializing GetFirewallProxyClientsResp %s", rc, output.c_str());
-            return call.answerFailure(rc, call.event.evPrintf(Msg::RequestNotDecoded));
+            return call.answerFailure(rc, call.event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
         }
         logAnswer(tag, 10, response);
         return call.respond(response);
@@ -266,7 +266,7 @@ long EvAppMgr::onMsgGetFWProxyClientsForTppm(MessageInfo* info, std::string& xml
         ProxyList list(call, *response.getlistobject<KzEntities::GenericEntity>(
                                  App::GetFirewallProxyClientsForTppmRespFields::proxyClients, true));
         if (((kinds & kDmzProxies) && !addDmzProxies(list)) || ((kinds & kWebConsoles) && !addWebConsoles(list)))
-            return call.fail(Msg::DatabaseError);
+            return call.fail(Msg::GUIMSG_DBERROR);
         logAnswer(call.frame.tag, 10, response);
         return call.respond(response);
     });

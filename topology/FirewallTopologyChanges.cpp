@@ -35,8 +35,8 @@ using FirewallTopology::groupsOf;
 
 constexpr long kHalvorn = 2;
 enum Message : unsigned long {
-    kDatabaseFailed = Msg::DatabaseError,
-    kNoUser = Msg::XmlMessageNotValid,
+    kDatabaseFailed = Msg::GUIMSG_DBERROR,
+    kNoUser = Msg::GUIMSG_XMLERROR,
     kNotAdministrator = Msg::UserMayNotAdministerTopologyGroups,
     kNameExists = Msg::FirewallTopologyNameExists,
     kGroupsExist = Msg::FirewallTopologyGroupsExist,

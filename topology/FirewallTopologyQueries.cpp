@@ -109,7 +109,7 @@ long EvAppMgr::onMsgGetEnabledVpnRouters(MessageInfo* info, std::string& xml) {
         if (rc != 100) {
             EvDebug::Error(kVpnRouters.tag, "Failed to get enabled VPN Routers. Error [%d ...\n%s].", rc,
                            list.getErrorStr(rc).c_str());
-            return call.fail(Msg::DatabaseError);
+            return call.fail(Msg::GUIMSG_DBERROR);
         }
         App::GetEnabledVpnRoutersResp response;
         response.setlistobject(App::GetEnabledVpnRoutersRespFields::routers, routers);
@@ -126,7 +126,7 @@ long EvAppMgr::onMsgGetAllFirewallTopology(MessageInfo* info, std::string& xml) 
             auto* user = header->getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::user);
             if (!user || !user->isSet(KzEntities::UserEntityFields::id)) {
                 EvDebug::Error(kAllTopologies.tag, "%s", "User is not set");
-                return call.fail(Msg::XmlMessageNotValid);
+                return call.fail(Msg::GUIMSG_XMLERROR);
             }
         }
         std::vector<App::FirewallTopologyInfo> topologies;
@@ -148,7 +148,7 @@ long EvAppMgr::onMsgGetAllFirewallTopology(MessageInfo* info, std::string& xml) 
         if (rc != 100) {
             EvDebug::Error(kAllTopologies.tag, "Failed to get firewall topology. Error [%d ...\n%s].", rc,
                            list.getErrorStr(rc).c_str());
-            return call.fail(Msg::DatabaseError);
+            return call.fail(Msg::GUIMSG_DBERROR);
         }
         App::GetAllFirewallTopologyResp response;
         response.setlistobject(App::GetAllFirewallTopologyRespFields::topologies, topologies);
@@ -172,7 +172,7 @@ long EvAppMgr::onMsgGetAllClientGroupsInTopology(MessageInfo* info, std::string&
         if (rc != 100) {
             EvDebug::Error(kGroupsInTopologies.tag, "Failed to get firewall topology Assoc. Error [%d ...\n%s].", rc,
                            list.getErrorStr(rc).c_str());
-            return call.fail(Msg::DatabaseError);
+            return call.fail(Msg::GUIMSG_DBERROR);
         }
         App::GetAllClientGroupsInTopologyResp response;
         response.setlistobject(App::GetAllClientGroupsInTopologyRespFields::clientGroups, groups);
@@ -190,7 +190,7 @@ long EvAppMgr::onMsgGetFirewallTopologyDetails(MessageInfo* info, std::string& x
         App::FirewallTopologyInfo topology;
         const int topologyId = static_cast<int>(entity->getint64(KzEntities::FWTopologyEntityFields::topologyId));
         if (!FirewallTopology::readTopology(topologyId, topology, kDetails.tag, addNetworkOptions))
-            return call.fail(Msg::DatabaseError);
+            return call.fail(Msg::GUIMSG_DBERROR);
         App::GetFirewallTopologyDetailsResp response;
         response.setObjectAccessor(App::GetFirewallTopologyDetailsRespFields::topology, topology);
         setNestedAppGenericResponse(response, App::GetFirewallTopologyDetailsRespFields::response, 0, "");

@@ -53,7 +53,7 @@ long EvAppMgr::onMsgGetMSSQLAuthentication(MessageInfo* info, std::string& xml) 
         if (groupId == 0) return call.respond(response);
         if (!EvVisibilityCheck(0).canSeeClientGroup(call.userId, groupId)) {
             EvDebug::Error(kTag, "User [%lu] may not see client group [%lu].", call.userId, groupId);
-            return call.fail(call.event.evPrintf(Msg::SecurityError));
+            return call.fail(call.event.evPrintf(Msg::GUIMSG_SECURITYERR));
         }
         if (!hasSqlServerMember(groupId)) {
             response.setint64(Resp::hasSqlServerMember, 0);
@@ -64,7 +64,7 @@ long EvAppMgr::onMsgGetMSSQLAuthentication(MessageInfo* info, std::string& xml) 
         const auto failed = [&](const char* line, int status) {
             EvDebug::Error(kTag, line, status);
             call.event << static_cast<int>(groupId);
-            return call.fail(call.event.evPrintf(Msg::ClientGroupSqlAuthenticationNotRead));
+            return call.fail(call.event.evPrintf(Msg::GUIMSG_FAIL_MSSQL_AUTH_GET));
         };
         unsigned long overrideGlobal = 0, windows = 0;
         std::string userName;

@@ -139,7 +139,7 @@ long readContent(XmlCall& call, EVGui::ObjServerGetContentReq& request) {
     auto* entity = request.getObjectAccessor<KzEntities::SubClientEntity>(false, GetReq::subclient);
     if (!entity || !entity->isSet(Sub::subclientId)) {
         EvDebug::Error(kGetTag, "%s", "No subclient id is passed");
-        return call.fail(Msg::SiteUserMappingsNotSaved);
+        return call.fail(Msg::GUIMSG_OBJ_SERVER_SECURITY_SET_FAILED);
     }
     AppIdInfo ids;
     ids.halvornId = kHalvorn;
@@ -152,19 +152,19 @@ long readContent(XmlCall& call, EVGui::ObjServerGetContentReq& request) {
                       .canSeeSubClient(call.userId, ids.clientId, ids.appTypeId, ids.instanceId, ids.backupSetId,
                                        ids.subclientId)) {
         EvDebug::Error(kGetTag, "User [%lu] may not see subclient [%llu].", call.userId, ids.subclientId);
-        return call.fail(Msg::SecurityError);
+        return call.fail(Msg::GUIMSG_SECURITYERR);
     }
     std::string stored;
     if (!found || Subclient(static_cast<unsigned long>(ids.subclientId)).getObjServerSiteInfo(stored) != 0) {
         EvDebug::Error(kGetTag, "%s", "Unable to retrieve the obj server site info");
-        return call.fail(Msg::SiteUserMappingsNotSaved);
+        return call.fail(Msg::GUIMSG_OBJ_SERVER_SECURITY_SET_FAILED);
     }
     Jov::ObjServerGetContentResp response;
     if (!stored.empty()) {
         Jov::ObjServerSetContentReq content;
         if (int rc = content.unserialize(stored)) {
             EvDebug::Error(kGetTag, "Error [%d] returned from unserialize.", rc);
-            return call.fail(Msg::RequestNotDecoded);
+            return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
         }
         if (auto* sites = content.getlistobject<Jov::ObjServerContent>(SetReq::content, false))
             response.setlistobject(Resp::content, *sites);
@@ -196,7 +196,7 @@ long storeContent(XmlCall& call, SubclientConf& subclient, const std::string& re
     TranWrapper tran(nullptr, kSetTag);
     if (tran.ensureTran(&dbError) != 0) {
         EvDebug::Error(kSetTag, "%s", dbError.c_str());
-        return call.fail(Msg::SiteUserMappingsNotSaved);
+        return call.fail(Msg::GUIMSG_OBJ_SERVER_SECURITY_SET_FAILED);
     }
     if (int rc = subclient.setObjServerSiteInfo(received, tran)) {
         EvDebug::Error(kSetTag, "setObjServerSiteInfo failed, error [%d]", rc);
@@ -208,13 +208,13 @@ long storeContent(XmlCall& call, SubclientConf& subclient, const std::string& re
     if (rc != kRowRead && rc != kMoreRows && rc != kNoRow) {
         EvDebug::Error(kSetTag, "Failed to set the object server content. Error [%s], Input XML is [%s]",
                        map.getErrorStr(rc).c_str(), received.c_str());
-        return call.fail(Msg::SiteUserMappingsNotSaved);
+        return call.fail(Msg::GUIMSG_OBJ_SERVER_SECURITY_SET_FAILED);
     }
     const char* answer = rc == kNoRow ? received.c_str() : map.getDataPtr()->o_xmlText;
     const std::string response = answer ? answer : "";
     if (tran.commitIfOwnTran(&dbError) != 0) {
         EvDebug::Error(kSetTag, "%s", dbError.c_str());
-        return call.fail(Msg::SiteUserMappingsNotSaved);
+        return call.fail(Msg::GUIMSG_OBJ_SERVER_SECURITY_SET_FAILED);
     }
     call.xml = response;
     return 0;
@@ -225,14 +225,14 @@ long changeContent(EvAppMgr& manager, XmlCall& call, Jov::ObjServerSetContentReq
     auto* entity = request.getObjectAccessor<KzEntities::SubClientEntity>(false, SetReq::subclient);
     if (!entity || !namesWholePath(*entity)) {
         EvDebug::Error(kSetTag, "%s", "No id is passed");
-        return call.fail(Msg::SiteUserMappingsNotSaved);
+        return call.fail(Msg::GUIMSG_OBJ_SERVER_SECURITY_SET_FAILED);
     }
     ApplicationId app;
     AppIdInfo ids;
     SubclientConf* subclient = resolveSubclient(app, *entity, ids);
     if (!subclient) {
         EvDebug::Error(kSetTag, "%s", "Failed to get ApplicationId");
-        return call.fail(Msg::SiteUserMappingsNotSaved);
+        return call.fail(Msg::GUIMSG_OBJ_SERVER_SECURITY_SET_FAILED);
     }
     unsigned long subclientId = 0;
     subclient->getSubclientId(subclientId);
@@ -245,11 +245,11 @@ long changeContent(EvAppMgr& manager, XmlCall& call, Jov::ObjServerSetContentReq
     std::string text;
     if (int rc = request.serialize(text, true)) {
         EvDebug::Error(kSetTag, "Error [%d] returned from unserialize.", rc);
-        return call.fail(Msg::AnswerNotWritten);
+        return call.fail(Msg::GUIMSG_XML_SERIAL_FAILED_ERR);
     }
     if (!manager.sendSubclientChangedMsgObjServer(ids.clientId, subclientId, text)) {
         EvDebug::Error(kSetTag, "%s", "sendSubclientChangedMsgObjServer failed");
-        return call.fail(Msg::SiteInformationNotSaved);
+        return call.fail(Msg::GUIMSG_OBJ_SERVER_SITE_SET_FAILED);
     }
     return storeContent(call, *subclient, received, text);
 }

@@ -69,7 +69,7 @@ public:
             return m_call.answerFailure(kFailed, refusal);
         }
         if (m_syncType == kStartSync && !targetsIdle(targets))
-            return m_call.answerFailure(kFailed, m_call.event.evPrintf(Msg::PairsNotNewOrStopped));
+            return m_call.answerFailure(kFailed, m_call.event.evPrintf(Msg::GUIMSG_CDR_CANNOT_ENABLE_OUT_OF_BAND_SYNC));
         if (m_pairId != 0) {
             FileReplicationSubClient pair(m_pairId);
             return store(pair);

@@ -235,7 +235,7 @@ private:
     }
 
     bool outOfBand() {
-        setStatus(kStatusOutOfBand, m_event.evPrintf(Msg::PairUsesOutOfBandSync));
+        setStatus(kStatusOutOfBand, m_event.evPrintf(Msg::GUIMSG_CDR_CANNOT_START_REPLICATION));
         return false;
     }
 
@@ -259,7 +259,7 @@ private:
         if (ClientApplicationList::getSubclientList(pairs, names, group.agentType, group.setId, nullptr,
                                                     ClientApplicationList::kListDeleted) != 0) {
             EvDebug::Error(kTag, "%s", "Get Replication Pair List Failed\n");
-            setStatus(kStatusFailed, m_event.evPrintf(Msg::ReplicationSetNotConfigured));
+            setStatus(kStatusFailed, m_event.evPrintf(Msg::GUIMSG_FLR_CONFIG_FAILED));
             return false;
         }
         for (unsigned long pairId : pairs) {
@@ -355,7 +355,7 @@ private:
 
     bool refuse(const char* line) {
         EvDebug::Error(kTag, "%s", line);
-        m_call.answerStatus(0, m_event.evPrintf(Msg::ReplicationSetNotConfigured));
+        m_call.answerStatus(0, m_event.evPrintf(Msg::GUIMSG_FLR_CONFIG_FAILED));
         return false;
     }
 
@@ -383,7 +383,7 @@ bool EvAppMgr::saveStateChangeInDb(unsigned long pairId, unsigned long action, c
         if (row.line) EvDebug::DebugLvl(kStateTag, 3, row.line, pairId);
         if (const int status = runWrite(pair, write)) {
             EvDebug::Error(kStateTag, "Unable to %s, error [%d]", row.setter, status);
-            event.evPrintf(Msg::ReplicationSetNotConfigured, errorText, kErrorTextSize);
+            event.evPrintf(Msg::GUIMSG_FLR_CONFIG_FAILED, errorText, kErrorTextSize);
             return false;
         }
     }

@@ -158,7 +158,7 @@ public:
         Value value;
         if (const int status = row.read(entity, value)) {
             EvDebug::Error(m_tag, "Unable to %s, errorcode [%d]", row.accessor, status);
-            if (failsTheList) return fail(Msg::ReplicationSetNotConfigured);
+            if (failsTheList) return fail(Msg::GUIMSG_FLR_CONFIG_FAILED);
             value = Value{};
         }
         switch (row.sent) {
@@ -233,7 +233,7 @@ bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name
     int option = 0;
     if (const int status = subclient.getPrePostOption(option); status != 0 && status != kEntityNotFound) {
         EvDebug::Error(kSetsTag, "Unable to getPrePostOption, errorcode [%d]", status);
-        return list.fail(Msg::ReplicationSetNotConfigured);
+        return list.fail(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     bool mining = false;
     const uint64_t flags = ((option & 0x2) ? kOwnPrePostOption : 0) |
@@ -243,13 +243,13 @@ bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name
     if (const int status = subclient.getPreCommand(KZ_PRECOMMAND_BACKUP, pre);
         status != 0 && status != kEntityNotFound) {
         EvDebug::Error(kSetsTag, "Unable to getPreCommand, errorcode [%d]", status);
-        return list.fail(Msg::ReplicationSetNotConfigured);
+        return list.fail(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     items.addRecord(Item::SetPreBackupCommand, 0, pre);
     if (const int status = subclient.getPostCommand(KZ_POSTCOMMAND_BACKUP, post);
         status != 0 && status != kEntityNotFound) {
         EvDebug::Error(kSetsTag, "Unable to getPostCommand, errorcode [%d]", status);
-        return list.fail(Msg::ReplicationSetNotConfigured);
+        return list.fail(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     items.addRecord(Item::SetPostBackupCommand, 0, post);
     std::string user;
@@ -320,7 +320,7 @@ bool listed(ListedReplicationPair& pair, bool pastView) {
 
 std::string securityText(EvSecurityMgr& security, EvEvent& event) {
     const std::string text = security.getResponseString();
-    return text.empty() ? event.evPrintf(Msg::SecurityError) : text;
+    return text.empty() ? event.evPrintf(Msg::GUIMSG_SECURITYERR) : text;
 }
 
 }  // namespace

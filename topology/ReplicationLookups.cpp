@@ -134,7 +134,7 @@ long EvAppMgr::isAllowRecoveryPointsForCDR(MessageInfo* info, std::string& xml) 
         KZClient(client).getName(clientName);
         const auto unknown = [&] {
             call.event << clientName.c_str();
-            return call.fail(call.event.evPrintf(Msg::RecoveryPointsUnknown));
+            return call.fail(call.event.evPrintf(Msg::GUIMSG_UNABLE_TO_DETERMINE_RP_ALLOWED));
         };
         unsigned long setId = 0;
         std::string setName;

@@ -90,7 +90,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::inventorySets(unsigned l
     if (const int status = ClientApplicationList::getBackupSetList(setIds, setNames, flags, clientId, m_agentType,
                                                                    KZ_DEFAULT_INSTANCE_ID, nullptr, 1)) {
         EvDebug::Error(kTag, destinationSide ? "Error [%d]" : "ErrorCode [%d]", status);
-        return refuse(Msg::ReplicationSetNotConfigured);
+        return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     auto name = setNames.begin();
     for (auto setId = setIds.begin(); setId != setIds.end(); ++setId, ++name) {
@@ -113,7 +113,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::inventorySets(unsigned l
         std::list<std::string> pairNames;
         if (ClientApplicationList::getSubclientList(pairIds, pairNames, m_agentType, *setId, nullptr, 1) != 0) {
             EvDebug::Error(kTag, "%s", "Get Replication Pair List Failed\n");
-            return refuse(Msg::ReplicationSetNotConfigured);
+            return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
         }
         for (unsigned long pairId : pairIds) {
             if (!isVisiblePair(pairId)) continue;
@@ -148,7 +148,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::volumeGuids() {
         srcGUIDEvents.assign(sources.size(), 0);
     } else if (!m_manager.getVolumeGUIDsFromClient(false, m_sourceClient, sources)) {
         EvDebug::Error(kTag, "No response from src client [%d] to get GUIDs so cannot process pairs.", m_sourceClient);
-        return refuse(Msg::SourcePathNotVerified);
+        return refuse(Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT_SRC);
     }
     size_t received = 0;
     {
@@ -159,18 +159,18 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::volumeGuids() {
     if (received != sources.size()) {
         EvDebug::Error(kTag, "srcPaths [%zd] and srcGUIDs [%zd] sizes do not match, so cannot process pairs.",
                        sources.size(), received);
-        return refuse(Msg::SourcePathNotVerified);
+        return refuse(Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT_SRC);
     }
     if (!m_manager.getVolumeGUIDsFromClient(true, static_cast<unsigned long>(m_destinationClient), destinations)) {
         EvDebug::Error(kTag, "No response from dest client [%d] to get GUIDs so cannot process pairs.",
                        m_destinationClient);
-        return refuse(Msg::DestinationPathNotVerified);
+        return refuse(Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT);
     }
     KzCriticalSectionLock guids(&volumeGuidCS);
     if (destGUIDs.size() != destinations.size()) {
         EvDebug::Error(kTag, "destPaths [%zd] and destGUIDs [%zd] sizes do not match, so cannot process pairs.",
                        destinations.size(), destGUIDs.size());
-        return refuse(Msg::DestinationPathNotVerified);
+        return refuse(Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT);
     }
     for (size_t i = 0; i < m_pairs.size(); ++i) {
         m_pairs[i].sourceGuid = srcGUIDs[i], m_pairs[i].sourceEvent = srcGUIDEvents[i];
@@ -208,7 +208,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::destinationOverlap() {
                 }
             }
             if (!overlaps) continue;
-            m_overlapNotice.addLine(noticeLine(Msg::DestinationPathsOverlap, d, live.path, live.setName));
+            m_overlapNotice.addLine(noticeLine(Msg::GUIMSG_DEST_EXISTS_SPECIFICS, d, live.path, live.setName));
             overlap = true;
             break;
         }
@@ -260,8 +260,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::sourceNesting() {
                 pair.effectiveSource.clear();
                 if (pair.addedByUser != 0) {
                     refused = true;
-                    m_childNotice.addLine(
-                        noticeLine(Msg::MountPathChildMonitoredInReplicationSet, s, live.setName, live.path));
+                    m_childNotice.addLine(noticeLine(Msg::GUIMSG_CHILD_OF_MP_SPECIFICS, s, live.setName, live.path));
                 }
                 break;
             }
@@ -273,21 +272,21 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::sourceNesting() {
                     ownSource = ownSource || (other.setId == m_setId && !other.isMountPoint &&
                                               sameText(trimmed(other.path, '\\'), s));
                 pair.effectiveSource = ownSource ? std::string() : live.path;
-                m_changedNotice.addLine(noticeLine(Msg::PathChangedAsInReplicationSet, s, live.path, live.setName));
+                m_changedNotice.addLine(noticeLine(Msg::GUIMSG_PARENT_SPECIFICS, s, live.path, live.setName));
                 break;
             }
             if (!live.isMountPoint && isAncestor(s, e, '\\')) {
                 EvDebug::Debug(kTag, "Child/descendant [%s] is already being monitored.", e.c_str());
                 pair.effectiveSource.clear();
                 refused = true;
-                m_childNotice.addLine(noticeLine(Msg::ChildMonitoredInReplicationSet, s, live.setName, live.path));
+                m_childNotice.addLine(noticeLine(Msg::GUIMSG_CHILD_SPECIFICS, s, live.setName, live.path));
                 break;
             }
             if (live.isMountPoint && live.volumeKey == key && s.size() > 3) {
                 EvDebug::Debug(kTag, "Parent/ancestor MP [%s] of [%s] is already being monitored.", e.c_str(),
                                s.c_str());
                 pair.effectiveSource = live.path;
-                m_changedNotice.addLine(noticeLine(Msg::PathChangedToMountPath, s, live.path, live.setName));
+                m_changedNotice.addLine(noticeLine(Msg::GUIMSG_PARENT_MP_SPECIFICS, s, live.path, live.setName));
                 break;
             }
         }
@@ -329,7 +328,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::entityConflicts() {
         if (const int status =
                 set.doesNewPairConflict(conflict, pair.effectiveSource, pair.destination, first, second)) {
             EvDebug::Error(kTag, "The conflict test of the set failed, error [%d]", status);
-            return refuse(Msg::ReplicationSetNotConfigured);
+            return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
         }
         if (conflict)
             conflicts.push_back({first.kind == kReportedKind ? first : second, pair.effectiveSource, pair.destination});
@@ -345,7 +344,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::entityConflicts() {
 // A conflict reply: the failed status with the conflict text, then a record
 // per conflict (the entity test's reply names its kind first).
 void ReplicationPairRequest::conflictReply(std::vector<ReportedConflict>& conflicts, bool entityTest) {
-    const std::string text = m_event.evPrintf(Msg::PairsConflictWithExisting);
+    const std::string text = m_event.evPrintf(Msg::GUIMSG_FLR_PAIR_CONFLICT);
     m_call.sendReply(kPairReply, [&](LegacyItems& items) {
         std::string record(4, '\0');
         items.addBytes(Item::Status, (record + text).data(), record.size() + text.size());

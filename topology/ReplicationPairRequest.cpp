@@ -73,9 +73,9 @@ void ReplicationPairRequest::run() {
         m_alert.setCondition(kChangeCondition);
         m_alert.setWhomId(static_cast<long>(m_call.userId()), nullptr);
         m_alert.setAlert(kAlertId, nullptr);
-        m_childNotice.start(m_event.evPrintf(Msg::PairsChildAlreadyMonitored));
-        m_changedNotice.start(m_event.evPrintf(Msg::PairsParentAlreadyMonitored));
-        m_overlapNotice.start(m_event.evPrintf(Msg::PairsDestinationOverlap));
+        m_childNotice.start(m_event.evPrintf(Msg::GUIMSG_CHILD_ALREADY_MONITORED));
+        m_changedNotice.start(m_event.evPrintf(Msg::GUIMSG_PARENT_ALREADY_MONITORED));
+        m_overlapNotice.start(m_event.evPrintf(Msg::GUIMSG_DEST_ALREADY_EXISTS));
         {
             KzCriticalSectionLock guids(&volumeGuidCS);
             srcGUIDs.clear(), srcGUIDErrs.clear(), srcGUIDEvents.clear();
@@ -89,7 +89,7 @@ void ReplicationPairRequest::run() {
         if (m_sources.size() != m_destinations.size()) {
             EvDebug::Error(kTag, "Problem: GUI has sent [%zd] source paths and [%zd] destination paths",
                            m_sources.size(), m_destinations.size());
-            refuse(Msg::ReplicationSetNotConfigured);
+            refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
             return;
         }
         if (pairsFromLists() == Outcome::Ended || inventory() == Outcome::Ended) return;
@@ -133,12 +133,12 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::onItem(uint32_t id, cons
         m_alert.setappTypeId(value, nullptr);
         return Outcome::Go;
     case Item::SourceClient:
-        if (m_rightsChecked && value != m_checkedClient) return refuse(Msg::ReplicationSetNotConfigured);
+        if (m_rightsChecked && value != m_checkedClient) return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
         m_sourceClient = value;
         KZClient(kHalvorn, value).getNetworkHostname(m_sourceHost);
         return Outcome::Go;
     case Item::BackupSetRename:
-        if (m_rightsChecked && value != m_checkedSet) return refuse(Msg::ReplicationSetNotConfigured);
+        if (m_rightsChecked && value != m_checkedSet) return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
         return readSet(value);
     case Item::DataVerificationBeforeSync:
     case Item::GenerateDataVerification:
@@ -155,13 +155,13 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::onItem(uint32_t id, cons
         if (!m_rightsChecked && !rightsGranted()) return Outcome::Ended;
         if (m_operation == 0) {
             EvDebug::Error(kTag, "Pair [%u] arrived before any operation", value);
-            return refuse(Msg::ReplicationSetNotConfigured);
+            return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
         }
         if (m_operation == kDelete) return deletePair(value);
         int state = 0;
         if (const int status = FileReplicationSubClient(value).getPairState(state); status != 0 && value != 0) {
             EvDebug::Error(kTag, "Unable to getPairState, error [%d]", status);
-            return refuse(Msg::ReplicationSetNotConfigured);
+            return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
         }
         m_pairIds.push_back(value);
         m_operations.push_back(m_operation);
@@ -191,7 +191,7 @@ bool ReplicationPairRequest::rightsGranted() {
     if (granted && !setOfClient()) {
         EvDebug::Error(kTag, "Replication set [%u] is not an agent [%u] set of client [%u]", m_setId, m_agentType,
                        m_sourceClient);
-        refuse(Msg::ReplicationSetNotConfigured);
+        refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
         return false;
     }
     if (granted) {
@@ -219,7 +219,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::readSet(uint32_t setId) 
     FileReplicationBackupSet set(setId);
     if (const int status = set.getDestinationHostId(m_destinationClient)) {
         EvDebug::Error(kTag, "Unable to getDestinationHostId, error [%d]", status);
-        return refuse(Msg::ReplicationSetNotConfigured);
+        return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     KZClient(kHalvorn, static_cast<unsigned long>(m_destinationClient)).getNetworkHostname(m_destinationHost);
     m_unixDestination = KZSimSystemOS(1).getClientOS(static_cast<unsigned long>(m_destinationClient)) == kUnixOs;
@@ -243,7 +243,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::applyOption(uint32_t id,
         if (const int status = set.setGenerateDataVerification(on)) {
             EvDebug::Error(kTag, "ErrorCode [%d] returned from setting/clearing generate data verification option",
                            status);
-            return refuse(Msg::ReplicationSetNotConfigured);
+            return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
         }
         return Outcome::Go;
     }
@@ -263,7 +263,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::applyOption(uint32_t id,
         bool installed = false;
         if (set.isTeskalInstalledOnDestination(installed) != 0 || !installed) {
             EvDebug::Error(kTag, "%s", "Unable to set Exchange offline Mining flag as Teskal is not installed");
-            return refuse(Msg::ActiveDirectoryMiningRecoveryPointNotSet);
+            return refuse(Msg::GUIMSG_FLR_FAILED_TO_SET_AD_OFFLINE_MINING);
         }
     }
     if (set.getEnableADRPForOfflineMessageMining(stored) != 0 || stored != mining)
@@ -281,7 +281,8 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::deletePair(uint64_t pair
                                   &deletion, static_cast<unsigned long>(m_call.requestValue() >> 48) & 0xFFFF);
     if (!deleted || deletion.commitTran() != 0) {
         if (deletion.isStarted()) deletion.rollbackTran();
-        if (!error[0]) std::strncpy(error, m_event.evPrintf(Msg::PairNotDeleted).c_str(), sizeof error - 1);
+        if (!error[0])
+            std::strncpy(error, m_event.evPrintf(Msg::GUIMSG_APPMGR_DEL_FLR_PAIR_TRAN).c_str(), sizeof error - 1);
         m_status = 0;
         m_statusText.append(error, strnlen(error, sizeof error));
         if (m_statusText.size() > kStatusTextMax) m_statusText.resize(kStatusTextMax);
@@ -290,7 +291,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::deletePair(uint64_t pair
     DBtran cleanup(false);
     if (const long status = cleanup.startTran()) {
         EvDebug::Error(kTag, "Failed to start transaction [%ld]", status);
-        return refuse(Msg::PairNotDeleted);
+        return refuse(Msg::GUIMSG_APPMGR_DEL_FLR_PAIR_TRAN);
     }
     if (KZManageDBForJM::cleanCDRJobByPairID(static_cast<unsigned long>(pairId), &cleanup) == 1)
         cleanup.commitTran();
@@ -308,7 +309,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::receivePath(bool source,
         EvDebug::Error(kTag, "%s",
                        source ? "Received NULL source path from GUI - cannot continue."
                               : "Received NULL destination path from GUI - cannot continue.");
-        return refuse(Msg::ReplicationSetNotConfigured);
+        return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     if (path.size() > kPathMax) path.resize(kPathMax);
     if (!source && path.size() > 1 && path[1] == ':') path[0] = static_cast<char>(std::toupper(path[0]));
@@ -320,14 +321,14 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::receivePath(bool source,
         if (const int status = source ? pair.getsrcPath(stored) : pair.getdestPath(stored)) {
             EvDebug::Error(kTag, source ? "Unable to getsrcPath, error [%d]" : "Unable to getdestPath, error [%d]",
                            status);
-            return refuse(Msg::ReplicationSetNotConfigured);
+            return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
         }
         if (stored != path && m_states[index] != kStateNew) {
             EvDebug::Error(kTag,
                            source ? "State is [%d] so changing srcPath is disallowed"
                                   : "State is [%d] so changing destPath is disallowed",
                            m_states[index]);
-            return refuse(Msg::PathsChangedOnlyInNewState);
+            return refuse(Msg::GUIMSG_FAIL_CHANGE_PAIR_PATHS_JOBS_RUNNING);
         }
     }
     if (source) m_sourceReceived = true;
@@ -341,7 +342,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::pairsFromLists() {
     if (m_pairIds.size() != m_sources.size()) {
         EvDebug::Error(kTag, "Problem: GUI has sent [%zd] pairs and [%zd] source paths", m_pairIds.size(),
                        m_sources.size());
-        return refuse(Msg::ReplicationSetNotConfigured);
+        return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     for (size_t i = 0; i < m_sources.size(); ++i) {
         RequestedPair pair;
@@ -372,7 +373,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
     std::string error;
     if (const long status = tran.ensureTran(&error)) {
         EvDebug::Error(kTag, "Failed to start transaction [%ld]: %s", status, error.c_str());
-        return refuse(Msg::ReplicationSetNotConfigured);
+        return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     ApplicationId identity;
     AppIdInfo info;
@@ -389,11 +390,11 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
         }
         if (status == ApplicationId::kSubclientLimitReached) {
             EvDebug::Error(kTag, "%s", "Maximum number of subClients for this Rarazize has been reached.");
-            return refuse(Msg::SubclientLimitReached);
+            return refuse(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
         }
         if (status != 0) {
             EvDebug::Error(kTag, "Failed to create ApplicationId; error [%d]", status);
-            return refuse(Msg::ReplicationSetNotConfigured);
+            return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
         }
         unsigned long id = 0;
         identity.getSubclient()->lookup(nullptr);
@@ -405,7 +406,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
         identity.setAppIdInfo(info);
         if (identity.getApplicationId() != 0) {
             EvDebug::Error(kTag, "%s", "ApplicationId does not exist error.");
-            return refuse(Msg::ReplicationSetNotConfigured);
+            return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
         }
         identity.getSubclient()->lookup(nullptr);
     }
@@ -432,12 +433,12 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
                                 wrote(entity.setMPforDestChild(pair.destinationMountPoint), "setMPforDestChild")));
     const size_t index = static_cast<size_t>(&pair - m_pairs.data());
     if (ok && m_appLists.size() == m_pairs.size()) ok = wrote(entity.setappList(m_appLists[index]), "setAppList");
-    if (!ok) return refuse(Msg::ReplicationSetNotConfigured);
+    if (!ok) return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     if (pair.operation == kAdd || pair.operation == kUpdate) identity.getSubclient()->update(nullptr);
     if (const long status = tran.commitIfOwnTran(&error)) {
         EvDebug::Error(kTag, "Failed to commit pair [%llu], error [%ld]: %s", static_cast<unsigned long long>(pair.id),
                        status, error.c_str());
-        return refuse(Msg::ReplicationSetNotConfigured);
+        return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     return Outcome::Go;
 }

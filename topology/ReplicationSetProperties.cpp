@@ -241,17 +241,17 @@ Outcome applyPlainProperty(ReplicationSetRequest& request, uint32_t id, uint32_t
         submitted.text = text;
     if (row.shown == Shown::Mining && submitted.number && !request.snapshotDriverOnDestination()) {
         EvDebug::Error(kTag, "Unable AD Offile Mineing as Teskal is not installed on destination, error [%d]", 0);
-        return request.refuse(Msg::ActiveDirectoryMiningRecoveryPointNotSet);
+        return request.refuse(Msg::GUIMSG_FLR_FAILED_TO_SET_AD_OFFLINE_MINING);
     }
     Value stored;
     if (const int status = row.get(request.set(), stored); status != 0 && row.getFailure) {
         EvDebug::Error(kTag, row.getFailure, status);
-        return request.refuse(Msg::ReplicationSetNotConfigured);
+        return request.refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     if (stored == submitted) return Outcome::Go;
     if (const int status = row.set(request.set(), submitted); status != 0 && row.setFailure) {
         EvDebug::Error(kTag, row.setFailure, status);
-        return request.refuse(Msg::ReplicationSetNotConfigured);
+        return request.refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
     request.changes().props |= row.changeBit;
     commentChange(request, row, stored, submitted);
@@ -262,7 +262,7 @@ Outcome applyReplicationOptions(ReplicationSetRequest& request, uint32_t flags) 
     if ((flags & (1u << kSnapshotDriverBit)) && !request.snapshotDriverOnDestination()) {
         EvDebug::Error(kTag, "%s",
                        "Unable to set Exchange Offline mining option as Teskal is not installed on destination client");
-        return request.refuse(Msg::ExchangeMiningRecoveryPointNotSet);
+        return request.refuse(Msg::GUIMSG_FLR_FAILED_TO_SET_EXCH_OFFLINE_MINING);
     }
     return applyOptions(request, flags, kReplicationOptions, &Set::getReplicationOptionFlags,
                         &Set::setReplicationOptionFlags, "getReplicationOptionFlags", "setReplicationOptionFlags");

@@ -363,7 +363,8 @@ long EvAppMgr::createNewServerGroup(unsigned long halvornId, const std::string& 
     DBtran tran(false);
     auto failed = [&] {
         tran.rollbackTran();
-        return answerFailure(info, rendered(header, Msg::ClientGroupNotCreated, name, static_cast<long>(halvornId)));
+        return answerFailure(info,
+                             rendered(header, Msg::GUIMSG_CREATE_SVR_GRP_ERR, name, static_cast<long>(halvornId)));
     };
     if (tran.startTran() != 0) return failed();
     group.setDescription(description);
@@ -403,7 +404,7 @@ long EvAppMgr::updateAServerGroup(unsigned long halvornId, unsigned long groupId
     DBtran tran(false);
     auto failed = [&] {
         tran.rollbackTran();
-        return answerFailure(info, renderedNumber(header, Msg::ClientGroupNotUpdated, static_cast<long>(groupId),
+        return answerFailure(info, renderedNumber(header, Msg::GUIMSG_UPDATE_SVR_GRP_ERR, static_cast<long>(groupId),
                                                   static_cast<long>(halvornId)));
     };
     if (tran.startTran() != 0) return failed();
@@ -476,6 +477,6 @@ long EvAppMgr::deleteAServerGroup(unsigned long halvornId, unsigned long groupId
                    static_cast<long>(groupId), text.c_str());
     return answerFailure(info, !text.empty()
                                    ? text
-                                   : renderedNumber(header, Msg::ClientGroupNotDeleted, static_cast<long>(groupId),
+                                   : renderedNumber(header, Msg::GUIMSG_DELETE_SVR_GRP_ERR, static_cast<long>(groupId),
                                                     static_cast<long>(halvornId)));
 }

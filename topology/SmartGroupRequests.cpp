@@ -205,8 +205,8 @@ int EvAppMgr::scgHandleRequest(long userId, long long requestValue, std::string&
                 EvExternal(0).getServerGroupName(static_cast<unsigned long>(groupId), name);
                 EvEvent event;
                 event << name;
-                answer(xml, 1, event.evPrintf(Msg::GroupCreatorDeleted));
-                return Msg::GroupCreatorDeleted;
+                answer(xml, 1, event.evPrintf(Msg::GUIMSG_CLIENTGROUP_CREATOR_DELETED_ADD));
+                return Msg::GUIMSG_CLIENTGROUP_CREATOR_DELETED_ADD;
             }
         } else {
             EvDebug::DebugLvl(kTag, 6, "Client Group creator Id is [%d]", static_cast<int>(creator));
@@ -250,7 +250,7 @@ int EvAppMgr::scgHandleRequest(long userId, long long requestValue, std::string&
     if (kind == 2 && smartFlag && groupId > 0) {
         const int changed = isScgRuleChanged(static_cast<unsigned long>(groupId), ruleQuery, tran);
         if (changed == 2) {
-            answerMessage(xml, 1, Msg::DatabaseError, locale);
+            answerMessage(xml, 1, Msg::GUIMSG_DBERROR, locale);
             return 2;
         }
         if (changed == 1) {
@@ -260,21 +260,21 @@ int EvAppMgr::scgHandleRequest(long userId, long long requestValue, std::string&
                                                 kClientGroupEntity, static_cast<int>(groupId), 0, 0, 0, 0, 0, 0, 0, 0);
             if (!allowed) {
                 EvDebug::Error(kTag, "%s", "User does not have Change Clients rights on the client group");
-                answer(xml, Msg::UserLacksGroupPermission, rights.getErrorMessage());
-                return Msg::UserLacksGroupPermission;
+                answer(xml, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, rights.getErrorMessage());
+                return Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION;
             }
             KZClientGroup group(static_cast<unsigned long>(groupId));
             bool plan = false;
             int status = group.lookup(tran);
             if (status == 0) status = group.isPlanClientGroup(plan, tran);
             if (status != 0) {
-                answerMessage(xml, 1, Msg::DatabaseError, locale);
+                answerMessage(xml, 1, Msg::GUIMSG_DBERROR, locale);
                 return status;
             }
             if (plan) {
                 EvDebug::Error(kTag, "SCG Id: [%d] is a plan SCG. Cannot edit rule.", static_cast<int>(groupId));
-                answerMessage(xml, Msg::PlanClientGroupNotEditable, Msg::PlanClientGroupNotEditable, locale);
-                return Msg::PlanClientGroupNotEditable;
+                answerMessage(xml, Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG, Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG, locale);
+                return Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG;
             }
         }
     }
@@ -283,7 +283,7 @@ int EvAppMgr::scgHandleRequest(long userId, long long requestValue, std::string&
         handling.getCursor()->setValues(static_cast<int>(userId), operation, requestText.c_str(), ruleQuery.c_str());
         if (int status = handling.getXMLFromCursor(xml, nullptr, false, true)) {
             EvDebug::Error(kTag, "%s", "AppSCGHandleReqProc failed to execute.");
-            answerMessage(xml, 1, Msg::DatabaseError, locale);
+            answerMessage(xml, 1, Msg::GUIMSG_DBERROR, locale);
             return status;
         }
     }

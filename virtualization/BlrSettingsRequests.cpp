@@ -135,7 +135,7 @@ long getDocument(XmlCall& call, const FkMessageBase& request, const StoredDocume
     if (stored.empty()) return call.respond(response);
     if (int rc = document.answerStored(stored, response)) {
         call.event.Error(call.frame.tag, "Error [%d] returned from unserialize task XML", rc);
-        return call.fail(Msg::RequestNotDecoded);
+        return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
     }
     return call.respond(response);
 }

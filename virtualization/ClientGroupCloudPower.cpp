@@ -62,7 +62,7 @@ void addHosts(const std::vector<PowerManagementRows::Host>& hosts, std::map<int,
 
 // The event text a failure's code answers with: its own when it is one.
 unsigned long failureMessage(long code) {
-    return (code & 0xFF000000) == 0x23000000 ? static_cast<unsigned long>(code) : Msg::OperationFailed;
+    return (code & 0xFF000000) == 0x23000000 ? static_cast<unsigned long>(code) : Msg::GUIMSG_INTERNALERROR;
 }
 
 // One run of the setter, after the request decoded.
@@ -119,7 +119,7 @@ public:
                         EvDebug::Error(kTag, "%s",
                                        "Selected Virtual Client has proxy(s) which are power managed, at least one "
                                        "proxy should be non power managed.");
-                        return refuse(m_call.event.evPrintf(Msg::ProxyMustStayUnmanaged));
+                        return refuse(m_call.event.evPrintf(Msg::GUIMSG_POWER_MGMT_VC_HAS_NO_ONLINE_PROXY));
                     }
                 }
                 if (int rc = m_manager.checkAndUpdateOrInsertintoAPP_ComponentPropTable(m_tran, m_group, kVirtualClient,
@@ -163,12 +163,12 @@ private:
         std::string xml;
         if (procedure.getXMLFromCursor(xml, nullptr, false, true) != 0) {
             EvDebug::Error(kTag, "%s", "Failed to set the brankels associated to this client group.");
-            return Msg::DatabaseError;
+            return Msg::GUIMSG_DBERROR;
         }
         App::SetClientGroupCloudVMManagementInfoResp result;
         if (result.unserialize(xml) != 0) {
             EvDebug::Error(kTag, "%s", "Failed to serialize the response object into XML.");
-            return Msg::RequestNotDecoded;
+            return Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR;
         }
         namespace R = App::SetClientGroupCloudVMManagementInfoRespFields;
         const int64_t code = result.getint64(R::result);
@@ -181,11 +181,11 @@ private:
             };
             log(R::commonMediaServers, "Power Management setting not applied on [%s] as it is a common Brankel");
             log(R::activeProxies, "Power Management setting not applied on [%s] as it is an active proxy");
-            return Msg::PowerManagementPartlyApplied;
+            return Msg::GUIMSG_POWER_MGMT_PARTIAL_SET;
         }
         if (code != 0 && code != 100) {
             EvDebug::Error(kTag, "%s", "Power Management setting failed on brankels associated");
-            return Msg::PowerManagementNotReconfigured;
+            return Msg::GUIMSG_POWER_MGMT_RECONFIG_FAIL;
         }
         return 0;
     }
@@ -196,13 +196,13 @@ private:
         if (int rc = getOneRow(&procedure, false, -1, 0)) {
             EvDebug::Error(kTag, "Failed to update power management information for cloud BZ's. Reason- [%s].",
                            procedure.getErrorStr(rc).c_str());
-            return Msg::DatabaseError;
+            return Msg::GUIMSG_DBERROR;
         }
         if (procedure.getDataPtr()->o_errorCode != 0) {
             const char* reason = procedure.getDataPtr()->o_errorMessage;
             EvDebug::Error(kTag, "Failed to update power management information for cloud BZ's. Reason- [%s].",
                            reason ? reason : "");
-            return Msg::DatabaseError;
+            return Msg::GUIMSG_DBERROR;
         }
         return 0;
     }

@@ -117,7 +117,7 @@ int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
             if (attributes.unserialize(attributesText) != 0) {
                 EvDebug::Error(tag, "Failed unserialize rdsAttributes [%s]", attributesText.c_str());
                 call.text = kUnserializeFailedText;
-                return Msg::XmlMessageNotValid;
+                return Msg::GUIMSG_XMLERROR;
             }
             App::ArchViewCloudSnapsRespUnit& unit = units.emplace_back();
             unit.setstring(U::snapShotName, row.o_snapShotName);
@@ -187,7 +187,7 @@ bool EvAppMgr::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
     namespace Q = App::RegionMapRequestFields;
     if (request.unserialize(xml) != 0) {
         EvDebug::Error(tag, "Unserialize Failed. Input XML[%s]", xml.c_str());
-        code = Msg::XmlMessageNotValid;
+        code = Msg::GUIMSG_XMLERROR;
         text = "XML ERROR";
     } else if (!request.isSet(Q::operationType)) {
         EvDebug::Error(tag, "Error: OpType is not set in the input XML [%s]", xml.c_str());
@@ -207,12 +207,12 @@ bool EvAppMgr::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
         } else if (getCopyAppRegionMap(subclientId, copyId, value5, xml)) {
             return true;
         } else {
-            code = Msg::OperationFailed;
+            code = Msg::GUIMSG_INTERNALERROR;
             text = "Failed to get copy app region map.";
         }
     } else if (!mayWriteRegionMaps(info, text)) {
         EvDebug::Error(tag, "The caller may not change region maps: %s", text.c_str());
-        code = Msg::OperationFailed;
+        code = Msg::GUIMSG_INTERNALERROR;
     } else {
         auto* maps = request.getlistobject<App::RegionMap>(Q::regionMaps, false);
         for (App::RegionMap& map : maps ? *maps : std::vector<App::RegionMap>{}) {
@@ -222,13 +222,13 @@ bool EvAppMgr::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
             std::string stored;
             if (map.serialize(stored, true) != 0) {
                 EvDebug::Error(tag, "%s", "Error: Failed to serialize the RegionMap");
-                code = Msg::XmlMessageNotValid;
+                code = Msg::GUIMSG_XMLERROR;
                 text = "XML Error.";
                 break;
             }
             if (!setCopyAppRegionMap(asInt(copy->getint64(KzEntities::StoragePolicyCopyEntityFields::copyId)),
                                      stored)) {
-                code = Msg::OperationFailed;
+                code = Msg::GUIMSG_INTERNALERROR;
                 text = "Failed to set copy app region map.";
                 break;
             }

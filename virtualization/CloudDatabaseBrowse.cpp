@@ -119,7 +119,7 @@ bool clientOf(XmlCall& call, unsigned long instanceId, unsigned long& clientId) 
     if (int rc = ClientFromInstanceId().getClientId(instanceId, clientId, nullptr)) {
         call.event.Error(call.frame.tag, "Error [%d] returned from getting clientid of instance [%d].", rc,
                          static_cast<int>(instanceId));
-        call.fail(Msg::ArchiveManagerQueryFailed);
+        call.fail(Msg::GUIMSG_ARCHMGR_DB_ERROR);
         return false;
     }
     call.event.DebugLvl(call.frame.tag, 6, "Got client id [%d] for instance [%d]", static_cast<int>(clientId),
@@ -339,7 +339,7 @@ long EvAppMgr::onMsgGetRDSInventoryReq(MessageInfo* info, std::string& xml) {
                            "No access node has required database packages, backups might fail");
         if (int rc = response.serialize(call.xml, false)) {
             call.event.Error(call.frame.tag, "Error BrowseRDSInventoryResp::serialize failed [%d].", rc);
-            return call.fail(Msg::RequestNotDecoded);
+            return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
         }
         return 0;
     });
@@ -416,19 +416,19 @@ long EvAppMgr::onMsgBrowseCloudInventoryReq(MessageInfo* info, std::string& xml)
         if (int rc = instance.getProxyServers(proxies, nullptr)) {
             call.event.Error(call.frame.tag, "Error [%d] returned from getProxyServers for instance [%lu].", rc,
                              instanceId);
-            return call.fail(Msg::DatabaseLookupFailed);
+            return call.fail(Msg::GUIMSG_GENERIC_FAILURE);
         }
         App::CloudAppsInstanceType cloudAppType{};
         if (int rc = instance.getInstanceType(cloudAppType, nullptr)) {
             call.event.Error(call.frame.tag, "Error [%d] returned from getInstanceType for instance [%lu].", rc,
                              instanceId);
-            return call.fail(Msg::DatabaseLookupFailed);
+            return call.fail(Msg::GUIMSG_GENERIC_FAILURE);
         }
         App::GeneralCloudProperties cloud;
         if (int rc = cloud.unserialize(proxies)) {
             call.event.Error(call.frame.tag, "Error [%d] returned from unserialize for proxy servers[%s].", rc,
                              proxies.c_str());
-            return call.fail(Msg::RequestNotDecoded);
+            return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
         }
         if (const auto* list =
                 cloud.getlistobject<KzEntities::ClientEntity>(App::GeneralCloudPropertiesFields::proxyServers, false))

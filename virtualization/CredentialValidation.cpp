@@ -66,7 +66,7 @@ long EvAppMgr::ValidateVSCredentials(MessageInfo* info, std::string& xml) {
         App::ValidateVSCredentialsReq request;
         if (int rc = request.unserialize(xml)) {
             call.event.Error(kTag, "Error [%d] returned from unserialize.", rc);
-            return call.fail(Msg::RequestNotDecoded), 102;
+            return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), 102;
         }
         const auto instanceId = static_cast<uint32_t>(request.getint64(R::instanceId));
         if (request.isSet(R::instanceId) && instanceId != 0) {

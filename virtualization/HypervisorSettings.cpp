@@ -457,8 +457,8 @@ long pushInstanceAccount(InstanceSettingRequest& state, FkMessageBase& settings)
     }
     std::string xml;
     if (update.serialize(xml) != 0) {
-        state.lastStatus = static_cast<int>(Msg::XmlMessageNotValid);
-        return call.fail(Msg::XmlMessageNotValid);
+        state.lastStatus = static_cast<int>(Msg::GUIMSG_XMLERROR);
+        return call.fail(Msg::GUIMSG_XMLERROR);
     }
     call.event.DebugLvl(kTag, 10, "Instance XML: [%s]", update.logXML().c_str());
     LibConfigInstanceProp service(requestValueOf(state), nullptr);

@@ -200,7 +200,7 @@ bool requestedText(XmlCall& call, FkMessageBase& request, const FkField& field, 
     const FkMessageBase* given = request.getObjectAccessor(false, field);
     if (int rc = (given ? *given : empty).serialize(text, false)) {
         call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
-        call.fail(Msg::RequestNotDecoded);
+        call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
         return false;
     }
     return true;
@@ -262,7 +262,7 @@ bool decodeStored(XmlCall& call, const std::string& text, Entity& entity, const 
 bool serialized(XmlCall& call, const Entity& entity, std::string& text) {
     if (int rc = entity.serialize(text, false)) {
         call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
-        call.fail(Msg::RequestNotDecoded);
+        call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
         return false;
     }
     return true;
@@ -309,7 +309,7 @@ long EvAppMgr::getVMDynamicContent(MessageInfo* info, std::string& xml) {
             return fetchFailure(call, "Failed to fetch disk filters");
         if (!answerStored(call, content, R::content, response) || !answerStored(call, filters, R::filters, response) ||
             !answerStored(call, disks, R::diskFilters, response))
-            return call.fail(Msg::RequestNotDecoded);
+            return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
         return call.respond(response);
     });
 }

@@ -54,7 +54,7 @@ constexpr auto kSqlBrowse = XmlFrame::answeredBy(kTag, answerBrowseFailure)
                                 .sets(Api::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
                                 .encodeLine("serializing the object failed")
                                 .decodeLine("Error in unserializing the XML")
-                                .decodeFailure(Msg::DatabaseLookupFailed, "");
+                                .decodeFailure(Msg::GUIMSG_GENERIC_FAILURE, "");
 
 // "3,5,7" of the request's backup kinds, empty without them.
 std::wstring kindsOf(Api::SQLBrowseReq& request) {
@@ -101,7 +101,7 @@ long browse(XmlCall& call) {
     }
     const auto number = [&](const FkField& field) { return static_cast<unsigned long>(entity->getint64(field)); };
     if (number(Entity::userId) != call.userId)
-        return call.answerFailure(Msg::SecurityError, "The user of the request is not the caller.");
+        return call.answerFailure(Msg::GUIMSG_SECURITYERR, "The user of the request is not the caller.");
     const std::wstring kinds = kindsOf(request);
     unsigned long halvornId = number(Entity::halvornId);
     if (halvornId <= 1) {
@@ -114,12 +114,12 @@ long browse(XmlCall& call) {
     if (int status = instance.getServerType(serverType)) {
         // A failed read is a failure whatever the sign of its status.
         EvDebug::Error(kTag, "failed to get server type. [%d]", status);
-        return call.answerFailure(Msg::DatabaseLookupFailed, "failed to get server type.");
+        return call.answerFailure(Msg::GUIMSG_GENERIC_FAILURE, "failed to get server type.");
     }
     if (call.security.canBrowse(call.userId, static_cast<long>(halvornId), static_cast<long>(number(Entity::clientId)),
                                 kSqlServer, static_cast<long>(instanceId),
                                 static_cast<long>(number(Entity::backupSetId)), 0) != 1)
-        return call.answerFailure(Msg::SecurityError, call.security.getResponseString());
+        return call.answerFailure(Msg::GUIMSG_SECURITYERR, call.security.getResponseString());
 
     int64_t fromTime = 0, toTime = 0;
     if (auto* window = request.getObjectAccessor<App::Record1283>(false, Req::timeWindow)) {
@@ -144,7 +144,7 @@ long browse(XmlCall& call) {
                                                     0, 1, databases, engine ? kinds : std::wstring());
         if (!listed) {
             EvDebug::Error(kTag, "Error : [%s]", library.lastError().c_str());
-            return call.answerFailure(Msg::DatabaseLookupFailed,
+            return call.answerFailure(Msg::GUIMSG_GENERIC_FAILURE,
                                       engine ? "Failed to get backuped database list. Check browseDbBackupData() "
                                                "in SqlServerDll for errors"
                                              : "Failed to get backuped database list.");
@@ -158,7 +158,7 @@ long browse(XmlCall& call) {
         std::list<SqlAnalysisDbBkpData> databases;
         if (!library.browseDbBackupData(w.toTime, w.instanceId, 1, 0, databases)) {
             EvDebug::Error(kTag, "Error : [%s]", library.lastError().c_str());
-            return call.answerFailure(Msg::DatabaseLookupFailed,
+            return call.answerFailure(Msg::GUIMSG_GENERIC_FAILURE,
                                       "Check browseDbBackupData() in CSqlAnalysisServerDll for errors");
         }
         if (databases.empty()) return call.answerFailure(Msg::NoDataToRestore, kNoData);
@@ -185,5 +185,5 @@ long browse(XmlCall& call) {
 long EvAppMgr::onMsgSQL61BrowseReq(MessageInfo* info, std::string& xml) {
     Api::SQLBrowseReq request;
     runXmlFrame(kSqlBrowse, info, xml, &request, [](XmlCall& call) { return browse(call); });
-    return xml.empty() ? Msg::DatabaseLookupFailed : 0;
+    return xml.empty() ? Msg::GUIMSG_GENERIC_FAILURE : 0;
 }

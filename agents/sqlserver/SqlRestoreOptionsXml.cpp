@@ -50,7 +50,7 @@ constexpr auto kRestoreOptions =
         .sets(Api::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .encodeLine("serializing the response object failed")
         .decodeLine("Error in unserializing the input xml")
-        .decodeFailure(Msg::DatabaseLookupFailed, "");
+        .decodeFailure(Msg::GUIMSG_GENERIC_FAILURE, "");
 
 bool same(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
 bool isAzure(const char* type) {
@@ -151,7 +151,7 @@ long restoreOptions(XmlCall& call, EvAppMgr& manager) {
         return call.answerFailure(Msg::RequiredEntryMissing, "");
     }
     if (static_cast<unsigned long>(request.getint64(Req::userId)) != call.userId)
-        return call.answerFailure(Msg::SecurityError, "");
+        return call.answerFailure(Msg::GUIMSG_SECURITYERR, "");
     Source source{request.getint64(Req::sourceInstanceId), request.getint64(Req::restoreType),
                   request.isSet(Req::listingMode) ? request.getint64(Req::listingMode) : 0, ""};
     MsSqlInstance instance(static_cast<unsigned long>(source.instanceId));

@@ -17,7 +17,7 @@ import pathlib
 import re
 import sys
 
-NAME = re.compile(r'^[A-Z][A-Za-z0-9]*$')
+NAME = re.compile(r'^[A-Z][A-Za-z0-9_]*$')
 ID = re.compile(r'^0x[0-9A-Fa-f]{1,8}$')
 
 

@@ -183,7 +183,7 @@ uint32_t failureOfOperation(uint32_t operation) {
     switch (operation) {
     case kOperationCreate: return Msg::RequestItemMissingOrInvalid;
     case kOperationUpdate: return Msg::SubclientNotUpdated;
-    case kOperationDelete: return Msg::SubclientNotDeleted;
+    case kOperationDelete: return Msg::GUIMSG_APPMGR_DEL_SUBCLIENT;
     default: return 0;
     }
 }

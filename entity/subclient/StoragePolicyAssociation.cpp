@@ -287,7 +287,7 @@ bool nasDataPathsAcceptable(EvEvent& event, int dataPolicy, bool checkData, int 
     if (acceptable && checkLog)
         acceptable = dataPathsAcceptable(event, logPolicy, appType, nasTurbo, "log/index", subclientId, messages, tran);
     if (acceptable) return true;
-    refusal = messages.GetMessageID() ? messages.render() : event.evPrintf(Msg::DatabaseNotRead);
+    refusal = messages.GetMessageID() ? messages.render() : event.evPrintf(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE);
     return false;
 }
 

@@ -85,7 +85,7 @@ ItemEnd applyBackupSetFlags(SubclientEdit& edit) {
 }
 
 ItemEnd propertyNotSet(SubclientEdit& edit) {
-    edit.sc.m_lastErrorCode = Msg::DatabaseError;
+    edit.sc.m_lastErrorCode = Msg::GUIMSG_DBERROR;
     return ItemEnd::Fail;
 }
 

@@ -264,9 +264,9 @@ bool Commit::rights() {
         if (rc) return fail("Error [%d] returned from getSubclientPolicyName.", rc);
         m_event.Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                       user.c_str(), name);
-        m_event << user.c_str() << m_event.evPrintf(Msg::EditSubclientPolicy).c_str() << name
-                << m_event.evPrintf(Msg::SubclientPolicy).c_str();
-        const std::string text = m_event.evPrintf(Msg::UserLacksPermissionOnEntity);
+        m_event << user.c_str() << m_event.evPrintf(Msg::GUIMSG_PERMISSION_SUBCLIENT_POLICY_EDIT).c_str() << name
+                << m_event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY).c_str();
+        const std::string text = m_event.evPrintf(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
         sendLegacyFailure(m_request, text);
         sc.m_alert.setCondition(kRefusalCondition);
         sc.m_alert.setComment(text);
@@ -346,7 +346,7 @@ bool Commit::identity() {
         const int rc = sc.m_appId.createApplicationId(tran());
         if (rc == kSubclientLimitReached) {
             m_event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
-            sendLegacyFailure(m_request, m_event, Msg::SubclientLimitReached);
+            sendLegacyFailure(m_request, m_event, Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
             return false;
         }
         if (rc != 0 && rc != ApplicationId::kApplicationExists)

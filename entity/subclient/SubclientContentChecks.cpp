@@ -179,11 +179,11 @@ uint32_t validateFSSubclinetContent(uint32_t appType, uint32_t operation, uint32
     SubclientPolicy(policyId).getSubclientPolicyjOVType(agentKind, tran);
     if (agentKind == 0) {
         event.Error(kTag, "Unable to get JOV type from subclient policy");
-        return Msg::DatabaseLookupFailed;
+        return Msg::GUIMSG_GENERIC_FAILURE;
     }
     if (!content) {
         event.Error(kTag, "No content provided for validation");
-        return Msg::DatabaseLookupFailed;
+        return Msg::GUIMSG_GENERIC_FAILURE;
     }
     std::list<SubclientContentInfo> available;
     BackupsetContent().getContent(policyId, static_cast<KZ_FILTERS_TYPES>(1), available, tran);

@@ -166,7 +166,7 @@ bool Creation::policyRights() {
         if (security.canManageApplication(m_info->userId, sc.m_cellId, kPolicyClient, sc.m_appType, 0, 0, 0) == 1)
             return true;
         sc.m_alert.setCondition(kRefusalCondition);
-        return respond(Msg::UserLacksPermissionOnEntity);
+        return respond(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
     }
     EvSecurityNew security(sc.tran(), static_cast<int>(m_event.getLocaleId()));
     bool allowed = false;
@@ -179,11 +179,11 @@ bool Creation::policyRights() {
     const std::string user = m_info->userName;
     m_event.Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                   user.c_str(), m_names.getBackupSetName(static_cast<int>(policyId), name, nullptr, sc.tran()));
-    m_event << user.c_str() << m_event.evPrintf(Msg::EditSubclientPolicy).c_str() << name
-            << m_event.evPrintf(Msg::SubclientPolicy).c_str();
+    m_event << user.c_str() << m_event.evPrintf(Msg::GUIMSG_PERMISSION_SUBCLIENT_POLICY_EDIT).c_str() << name
+            << m_event.evPrintf(Msg::GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY).c_str();
     sc.m_alert.setCondition(kRefusalCondition);
-    sc.m_alert.SetComments(Msg::UserLacksPermissionOnEntity);
-    return respond(Msg::UserLacksPermissionOnEntity);
+    sc.m_alert.SetComments(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
+    return respond(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
 }
 
 bool Creation::agentRights() {
@@ -558,7 +558,7 @@ bool Creation::db2CommandLineSubclient() {
     rc = commandLine.createApplicationId(sc.tran());
     if (rc == kMaximumReached) {
         m_event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
-        return respond(Msg::SubclientLimitReached);
+        return respond(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
     }
     if (rc == ApplicationId::kApplicationExists) rc = commandLine.getApplicationId(sc.tran());
     if (rc) {
@@ -619,7 +619,7 @@ bool Creation::create() {
     }
     const int rc = sc.m_appId.createApplicationId(sc.tran());
     if (rc == kMaximumReached) {
-        respond(Msg::SubclientLimitReached);
+        respond(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
         return fail("Maximum number of subClients for this Rarazize has been reached.");
     }
     if (rc == ApplicationId::kApplicationExists) {

@@ -258,7 +258,7 @@ int EntityProperties::setSecurity(const KzEntities::GenericEntity& entity, App::
     EvSecurityMgr security(0);
     const int allowed = owner.isClient ? security.canManageClient(m_userId, 0, owner.id)
                                        : security.canAdministerClientGroup(m_userId, 0, owner.id);
-    if (allowed != 1) return failWith(Msg::SecurityError, security.getResponseString());
+    if (allowed != 1) return failWith(Msg::GUIMSG_SECURITYERR, security.getResponseString());
     const std::string column = owner.column();
     std::string error;
     const long rc = allOrNothing(m_tran, error, [&]() -> long {

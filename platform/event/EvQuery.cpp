@@ -39,7 +39,7 @@ std::string EvQuery::getQueryCriteriaString(LogMonitoring::CriteriaList criteria
     if (entityList.empty()) return condition;
     KZGui::HalvornTreeNode node;
     if (node.unserialize(entityList) != 0) {
-        code = Msg::XmlMessageNotValid;
+        code = Msg::GUIMSG_XMLERROR;
         return condition;
     }
     const auto* entities = node.getlistobject<KzEntities::GenericEntity>(KZGui::HalvornTreeNodeFields::entities, false);

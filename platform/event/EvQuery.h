@@ -17,7 +17,7 @@ public:
     // The criteria as one condition over the entities of `entityList` (a
     // KZGui::HalvornTreeNode text): "FIELD OP 'VALUE' AND ..." followed by
     // " FOR TYPE:ID, ..." when the list names entities. An entity list that
-    // does not decode sets `code` to Msg::XmlMessageNotValid.
+    // does not decode sets `code` to Msg::GUIMSG_XMLERROR.
     std::string getQueryCriteriaString(LogMonitoring::CriteriaList criteria, int& code, std::string entityList);
 
 private:

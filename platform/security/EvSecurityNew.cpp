@@ -49,7 +49,7 @@ long accountOf(DBtran* tran, App::CreateAsAccountInfo& createAs, CreateAsAccount
             return rc;
         if (account->userId == 0) {
             *error = "Create-as user [" + (id != 0 ? std::to_string(id) : name) + "] is not known or not enabled";
-            return Msg::SecurityError;
+            return Msg::GUIMSG_SECURITYERR;
         }
         return 0;
     }
@@ -70,7 +70,7 @@ long accountOf(DBtran* tran, App::CreateAsAccountInfo& createAs, CreateAsAccount
         if (account->userId == 0) {
             *error = "Create-as user group [" + (id != 0 ? std::to_string(id) : name) +
                      "] is not known or has no create-as user";
-            return Msg::SecurityError;
+            return Msg::GUIMSG_SECURITYERR;
         }
         return 0;
     }
@@ -201,9 +201,11 @@ int EvSecurityNew::configureCreateAsForEntity(int userId, int entityType, int en
     m_errorCode = 0;
     m_errorText.clear();
     if (entityType != kClientGroupEntity)
-        return fail(Msg::SecurityError, "Entity type [" + std::to_string(entityType) + "] keeps no create-as accounts");
+        return fail(Msg::GUIMSG_SECURITYERR,
+                    "Entity type [" + std::to_string(entityType) + "] keeps no create-as accounts");
     if (operationType != kCreateAsSetUp && operationType != kCreateAsUpdate)
-        return fail(Msg::SecurityError, "Create-as operation [" + std::to_string(operationType) + "] is not known");
+        return fail(Msg::GUIMSG_SECURITYERR,
+                    "Create-as operation [" + std::to_string(operationType) + "] is not known");
     CreateAsAccount creator, former;
     bool named = false;
     std::string error;

@@ -254,12 +254,13 @@ ServerProcedureRegistration canAddClients("sec_canAddClientToClientGroup", [](Pr
     };
     std::string refusal;
     if (int rc = securityUserRefusal(call, user, &refusal)) return rc;
-    if (!refusal.empty()) return answer(Msg::UserLacksGroupPermission, 0, refusal);
+    if (!refusal.empty()) return answer(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, 0, refusal);
     std::vector<DbRow> rows;
     if (int rc = call.query("SELECT 1 FROM APP_ClientGroup WHERE id = ?1", {group}, &rows)) return rc;
     uint32_t groupId = 0;
     if (rows.empty() || !evEntityId(group, &groupId))
-        return answer(Msg::UserLacksGroupPermission, 0, "Client group " + idText(group) + " does not exist");
+        return answer(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, 0,
+                      "Client group " + idText(group) + " does not exist");
     const EvRightDecision managed =
         evDecideRight(nullptr, static_cast<uint32_t>(user), evRightOf(EvCheck::ManageClientGroup),
                       EvEntityPath::ofClientGroup(0, groupId));

@@ -30,14 +30,15 @@ long GetCloudDBProxyList(std::string& xml) {
     App::RegisterSubsystem();
     KzEntities::RegisterSubsystem();
     if (FkMessageBase::Initialize() != 0 || request.unserialize(xml) != 0)
-        return answer(xml, Msg::RequestNotDecoded, "The cloud database proxy request could not be decoded.", {});
+        return answer(xml, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+                      "The cloud database proxy request could not be decoded.", {});
     std::vector<DbRow> rows;
     std::string error;
     if (dbQuery(nullptr,
                 "SELECT DISTINCT c.id, c.name FROM APP_Client c JOIN APP_JOVName j ON j.clientId = c.id "
                 "WHERE j.appTypeId IN (106, 134) AND c.releaseId >= 16 ORDER BY c.name, c.id",
                 {}, &rows, &error) != 0)
-        return answer(xml, Msg::DatabaseLookupFailed, error, {});
+        return answer(xml, Msg::GUIMSG_GENERIC_FAILURE, error, {});
     std::vector<KzEntities::ClientEntity> proxies;
     for (const DbRow& row : rows) {
         KzEntities::ClientEntity proxy;

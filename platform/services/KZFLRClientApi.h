@@ -33,7 +33,7 @@ public:
     static constexpr int kNotReached = Msg::AgentPropertiesNotSet;
     // The replication actions' failure to reach the client's replication
     // service; a refusal answers the client's status, a message id.
-    static constexpr int kReplicationServiceNotReached = Msg::ReplicationServiceNotUpdated;
+    static constexpr int kReplicationServiceNotReached = Msg::GUIMSG_FLR_FAIL_NOTIFY_CLIENT;
 
     // A session of its own to the client of `hostName` unless one is given.
     KZFLRClientApi(std::string hostName, unsigned long clientId, CKzNetwork* session = nullptr);

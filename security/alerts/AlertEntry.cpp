@@ -88,7 +88,7 @@ long prepareCustomQuery(KZGui::AlertDetail& detail, EvQuery& query) {
         LogMonitoring::CriteriaList criteria;
         if (criteria.unserialize(criteriaText) != 0) {
             EvDebug::Error(tag, "Error in unserializing criteria List xml");
-            result = Msg::XmlMessageNotValid;
+            result = Msg::GUIMSG_XMLERROR;
         } else {
             details.setstring(CustomQuery::criteriaList, criteria.getSerializedXMLString(true));
             details.setstring(
@@ -101,7 +101,7 @@ long prepareCustomQuery(KZGui::AlertDetail& detail, EvQuery& query) {
         KZGui::QueryAdditionalInfo additional;
         if (additional.unserialize(additionalText) != 0) {
             EvDebug::Error(tag, "Error in unserializing Additional query info xml");
-            result = Msg::XmlMessageNotValid;
+            result = Msg::GUIMSG_XMLERROR;
         } else {
             details.setstring(CustomQuery::additionalInfo, additional.getSerializedXMLString(true));
         }
