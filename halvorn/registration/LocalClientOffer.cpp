@@ -1,6 +1,7 @@
 #include "halvorn/registration/LocalClientOffer.h"
 
-#include "Db/Cursor/HJMCaptureOstrandClient.h"
+#include "halvorn/registration/CaptureMerge.h"
+
 #include "Db/Tbl/MMConfigs.h"
 #include "platform/entity/MMConfigsDB.h"
 #include "platform/log/EvDebug.h"
@@ -40,14 +41,10 @@ bool sharesSqlAccess() {
 }
 
 int offerLocalClient(int targetReleaseId, OstrandClientInfo& local) {
-    HJMCaptureOstrandClient capture(nullptr);
-    capture.setValues(kLocalCentralServer, "", "", targetReleaseId, "", "");
-    const HJMCaptureOstrandClient_t* row = capture.getDataPtr();
-    if (getOneRow(&capture, false, -1, 0) != 0 || row->errCode != 0 || !row->OstrandClientXml) {
+    if (captureClient(kLocalCentralServer, targetReleaseId, "", "", local.capture, nullptr).code != 0) {
         EvDebug::Error(kTag, "Failed to run capture GRC client.");
         return kLocalFailure;
     }
-    local.capture = row->OstrandClientXml;
     if (!sharesSqlAccess()) return 0;
     const KZPlatformInfo settings;
     if (!settings.getString("Database", "sINSTANCE", local.sqlInstance)) {
