@@ -62,6 +62,7 @@ class UserPassword;
 }  // namespace Common
 namespace EVGui {
 class DeDuplicationProperty;
+class Fk2CellRegReq;
 class GetBrowseImagesReq;
 class GetBrowseInventoryReq;
 class PreviewInventoryReq;

@@ -98,6 +98,8 @@ std::string requesterPayload(const std::string& requester, const FkMessageBase& 
 CKzNetwork::~CKzNetwork() { m_socket.close(); }
 
 CYulError CKzNetwork::fail(unsigned int code, const char* function, std::string text) {
+    m_lastErrorNumber = code;
+    m_lastErrorText = text;
     return FXErrorUtil::ErrorWin32(FXCodeLocation("CKzNetwork", function, __LINE__), code, std::move(text));
 }
 
@@ -105,7 +107,9 @@ CYulError CKzNetwork::Connect(const std::string& clientHostName, int timeoutSeco
     m_socket.close();
     ClientEndpoint endpoint;
     std::string error;
-    if (!ClientDirectory::lookup(clientHostName, endpoint, error)) return fail(kInvalidParameter, "Connect", error);
+    const ClientRoute route = m_bypassFirewall ? ClientRoute::Direct : ClientRoute::Firewall;
+    if (!ClientDirectory::lookup(clientHostName, endpoint, error, route))
+        return fail(kInvalidParameter, "Connect", error);
     int fd = connectWithin(endpoint, scaledTimeoutMs(timeoutMilliseconds(timeoutSeconds)), error);
     if (fd < 0)
         return fail(kConnectionRefused, "Connect",
@@ -225,6 +229,7 @@ CYulError CKzNetwork::Disconnect(int /*timeoutSeconds*/, bool& noData) {
     m_received.clear();
     m_recordTexts.clear();
     m_agentSession = false;
+    m_portAttached = false;
     return CYulError::Success();
 }
 
@@ -300,7 +305,8 @@ CYulError CKzNetwork::ExecRemoteCmdAndWait(const std::string& hostName, const Fk
 }
 
 CYulError CKzNetwork::attachSession(const std::string& hostName, unsigned long messageType, const std::string& payload,
-                                    unsigned long replyType, const char* function, int timeoutSeconds) {
+                                    unsigned long replyType, const char* function, int timeoutSeconds, size_t factWords,
+                                    std::string* facts) {
     bool unused = false;
     Disconnect(0, unused);
     if (CYulError connected = Connect(hostName, timeoutSeconds); connected.IsError()) return connected;
@@ -310,18 +316,20 @@ CYulError CKzNetwork::attachSession(const std::string& hostName, unsigned long m
         m_socket.close();
         return answered;
     }
-    if (body.size() < 4) {
+    const size_t textStart = 4 * (1 + factWords);
+    if (body.size() < textStart) {
         m_socket.close();
         return fail(kInvalidData, function, "the machine '" + hostName + "' did not answer the attach");
     }
     const uint32_t status = be32(reinterpret_cast<const unsigned char*>(body.data()));
-    std::string reason = body.substr(4);
+    std::string reason = body.substr(textStart);
     reason.resize(strnlen(reason.c_str(), reason.size()));
     if (status != 0) {
         m_socket.close();
         return fail(status, function,
                     "the machine '" + hostName + "' refused the attach" + (reason.empty() ? "" : ": " + reason));
     }
+    if (facts) *facts = body.substr(4, textStart - 4);
     return CYulError::Success();
 }
 
@@ -355,6 +363,45 @@ CYulError CKzNetwork::Attach_RemoteService(const std::string& hostName, const st
     payload.push_back('\0');
     return attachSession(hostName, kAttachServiceType, payload, kAttachServiceReplyType, "Attach_RemoteService",
                          timeoutSeconds);
+}
+
+CYulError CKzNetwork::Attach_RemotePort(const std::string& address, const CSessionPort& port,
+                                        const std::string& requester, int timeoutSeconds, bool& /*cancel*/) {
+    std::string payload = requester;
+    payload.push_back('\0');
+    for (uint32_t value : {uint32_t{port.first}, uint32_t{port.second}})
+        for (int shift = 24; shift >= 0; shift -= 8) payload.push_back(static_cast<char>(value >> shift));
+    std::string facts;
+    if (CYulError done = attachSession(address, kAttachPortType, payload, kAttachPortReplyType, "Attach_RemotePort",
+                                       timeoutSeconds, 2, &facts);
+        done.IsError())
+        return done;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(facts.data());
+    m_protocolVersion = be32(bytes);
+    m_servicePackLevel = static_cast<int>(be32(bytes + 4));
+    m_portAttached = true;
+    return CYulError::Success();
+}
+
+CYulError CKzNetwork::GetProtocolVersion(unsigned int& version) const {
+    if (!m_portAttached)
+        return FXErrorUtil::ErrorWin32(FXCodeLocation("CKzNetwork", "GetProtocolVersion", __LINE__), kNotConnected,
+                                       "the session is not attached to a session port");
+    version = m_protocolVersion;
+    return CYulError::Success();
+}
+
+CYulError CKzNetwork::GetRemoteServicePackVersion(int& level) const {
+    if (!m_portAttached)
+        return FXErrorUtil::ErrorWin32(FXCodeLocation("CKzNetwork", "GetRemoteServicePackVersion", __LINE__),
+                                       kNotConnected, "the session is not attached to a session port");
+    level = m_servicePackLevel;
+    return CYulError::Success();
+}
+
+void CKzNetwork::GetLastErrorGenericText(unsigned long& number, std::string& text, int /*flags*/) const {
+    number = m_lastErrorNumber;
+    text = m_lastErrorText;
 }
 
 namespace {

@@ -41,6 +41,13 @@ struct kzsFilexferRequest {
     int status = -1;
 };
 
+// The ports of a central server's session service.
+struct CSessionPort {
+    CSessionPort(uint16_t first, uint16_t second) : first(first), second(second) {}
+    uint16_t first;
+    uint16_t second;
+};
+
 class CKzNetwork {
 public:
     enum AuthType_e { AUTH_NONE = 0, AUTH_PASSWORD = 1, AUTH_CERTIFICATE = 2 };
@@ -58,6 +65,8 @@ public:
     CKzNetwork& operator=(const CKzNetwork&) = delete;
 
     void SetAuthenticationMethod(AuthType_e method) { m_authType = method; }
+    // False: the session goes through the machine's firewall route (the
+    // directory entry's second endpoint).
     void setBypassFirewall(bool bypass) { m_bypassFirewall = bypass; }
 
     // Connects to the client machine that the directory names (a negative
@@ -178,6 +187,26 @@ public:
     // The remote form of a local path: every blank as "^".
     static std::string remoteFileName(const std::string& localPath);
 
+    // The message type that attaches a session to a central server's session
+    // port, and of its answer.
+    static constexpr unsigned long kAttachPortType = 0x09000035;
+    static constexpr unsigned long kAttachPortReplyType = 0x09000036;
+    // Attaches the session to the session port of the central server that
+    // `address` (HOST*CLIENT*PORT) names, for XML messages. The payload is the
+    // requester's name with its NUL, then the two ports (big-endian 32 bits);
+    // the answer's body is a big-endian status (0: attached), the server's
+    // protocol version and service-pack level (big-endian 32 bits each) and a
+    // text. An error when the machine cannot be reached or refuses.
+    CYulError Attach_RemotePort(const std::string& address, const CSessionPort& port, const std::string& requester,
+                                int timeoutSeconds, bool& cancel);
+    // What the central server told at the last Attach_RemotePort; an error
+    // on a session that was not attached so.
+    CYulError GetProtocolVersion(unsigned int& version) const;
+    CYulError GetRemoteServicePackVersion(int& level) const;
+    // The number and text of this session's last failure (0 and empty when
+    // none failed).
+    void GetLastErrorGenericText(unsigned long& number, std::string& text, int flags) const;
+
     // The host name the session was last connected to.
     const std::string& GetPeerName() const { return m_peerName; }
 
@@ -188,13 +217,20 @@ private:
     CYulError roundTrip(const std::string& hostName, unsigned long messageType, const std::string& payload,
                         unsigned long replyType, std::string& replyBody, int timeoutSeconds);
     // Connects and sends `payload` as `messageType`; the answer of
-    // `replyType` must hold status 0, else its text is the error's.
+    // `replyType` must hold status 0, else its text is the error's. The
+    // `factWords` 32-bit words between the status and the text go to `facts`.
     CYulError attachSession(const std::string& hostName, unsigned long messageType, const std::string& payload,
-                            unsigned long replyType, const char* function, int timeoutSeconds);
+                            unsigned long replyType, const char* function, int timeoutSeconds, size_t factWords = 0,
+                            std::string* facts = nullptr);
     // The typed record of an agent session's reply.
     CYulError receiveRecord(const std::string& payload, unsigned long* messageType, kzsDatabuf_v2* record);
 
-    bool m_bypassFirewall = false;
+    bool m_bypassFirewall = true;
+    bool m_portAttached = false;
+    unsigned int m_protocolVersion = 0;
+    int m_servicePackLevel = 0;
+    unsigned long m_lastErrorNumber = 0;
+    std::string m_lastErrorText;
     AuthType_e m_authType = AUTH_NONE;
     CYulSocket m_socket;
     std::string m_peerName;

@@ -5,6 +5,9 @@
 //
 //   [ClientMachines]
 //   client1.example = 127.0.0.1:40123
+//   cs2.example = 127.0.0.1:40125, 127.0.0.1:40126
+//
+// A second endpoint is the machine's route through the firewall.
 
 #include <cstdint>
 #include <string>
@@ -14,12 +17,15 @@ struct ClientEndpoint {
     uint16_t port = 0;
 };
 
+enum class ClientRoute { Direct, Firewall };
+
 class ClientDirectory {
 public:
     static constexpr const char* kSection = "ClientMachines";
 
-    // False when the host name has no entry, or its entry is not ADDRESS:PORT.
-    // A mangled host name (platform/net/MangledHostName.h) is looked up by
-    // its host part.
-    static bool lookup(const std::string& hostName, ClientEndpoint& endpoint, std::string& error);
+    // False when the host name has no entry, or the endpoint of the route is
+    // missing or not ADDRESS:PORT. A mangled host name
+    // (platform/net/MangledHostName.h) is looked up by its host part.
+    static bool lookup(const std::string& hostName, ClientEndpoint& endpoint, std::string& error,
+                       ClientRoute route = ClientRoute::Direct);
 };

@@ -7,6 +7,7 @@
 // never logged.
 
 #include "platform/base/Utf8Cut.h"
+#include "platform/serverdb/OstrandClientTables.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -18,46 +19,6 @@
 #include <vector>
 
 namespace {
-
-struct CopiedTable {
-    const char* name;
-    std::vector<const char*> columns;
-    std::string where;
-};
-
-const CopiedTable kClient = {"APP_Client",
-                             {"id",
-                              "name",
-                              "simOperatingSystemId",
-                              "net_hostname",
-                              "client_password",
-                              "refTime",
-                              "modified",
-                              "offlineEntity",
-                              "offlineTimeStamp",
-                              "oqHostName",
-                              "clientDescription",
-                              "jobResultDir",
-                              "clientSkewTime",
-                              "kzdPort",
-                              "evmgrcPort",
-                              "status",
-                              "releaseId",
-                              "spaceCheckFlags",
-                              "hjpId",
-                              "hjpTime",
-                              "origHJId",
-                              "GUID",
-                              "specialClientFlags",
-                              "displayName"},
-                             "id = ?1"};
-const CopiedTable kHalvorn = {
-    "APP_Halvorn",
-    {"id", "number", "clientId", "parentId", "aliasName", "flags", "refTime", "userName", "userPassword", "smtpServer",
-     "timeZone", "ipAddress", "modified", "hjOpMode", "drIpAddress", "encNumber", "oqGUID", "type"},
-    "id = ?1"};
-const CopiedTable kPlatform = {
-    "APP_Platform", {"clientId", "platformType", "install_dir", "refTime"}, "clientId = ?1 AND platformType <> 2"};
 
 // What the database answers for a text that is not a GUID.
 constexpr int kGuidConversionError = 8169;
@@ -96,13 +57,13 @@ std::string normalizedForXml(const std::string& text) {
     return out;
 }
 
-int readCopy(ProcedureCall& call, const CopiedTable& table, const DbValue& key, std::vector<DbRow>* rows) {
+int readCopy(ProcedureCall& call, const OstrandClientTable& table, const DbValue& key, std::vector<DbRow>* rows) {
     std::string columns;
     for (const char* column : table.columns) columns += std::string(columns.empty() ? "" : ", ") + "\"" + column + "\"";
     return call.query("SELECT " + columns + " FROM " + table.name + " WHERE " + table.where, {key}, rows);
 }
 
-void addCopy(pugi::xml_node root, const CopiedTable& table, const std::vector<DbRow>& rows) {
+void addCopy(pugi::xml_node root, const OstrandClientTable& table, const std::vector<DbRow>& rows) {
     if (rows.empty()) return;
     pugi::xml_node element = root.append_child(table.name);
     for (const DbRow& row : rows) {
@@ -121,16 +82,16 @@ int capture(ProcedureCall& call, Capture* out) {
     const long long clientId = a[0].asInt64(), targetRelease = a[3].asInt64();
     const std::string newName = a[1].asText(), newHost = a[2].asText();
     std::vector<DbRow> clients, halvorns, platforms, found;
-    if (int status = readCopy(call, kClient, clientId, &clients)) return status;
+    if (int status = readCopy(call, kOstrandClient, clientId, &clients)) return status;
     if (clientId != 0 && clients.empty()) {
         out->text = "No Client exists with id = " + std::to_string(clientId) + " in App_Client";
         return 0;
     }
     if (clientId != 0) {
         long long origin = clients[0][20].asInt64();
-        if (int status = readCopy(call, kHalvorn, origin > 0 ? origin : 2, &halvorns)) return status;
+        if (int status = readCopy(call, kOstrandHalvorn, origin > 0 ? origin : 2, &halvorns)) return status;
     }
-    if (int status = readCopy(call, kPlatform, clientId, &platforms)) return status;
+    if (int status = readCopy(call, kOstrandPlatform, clientId, &platforms)) return status;
     if (clientId == 0) {
         const std::string guid = guidForm(std::string(utf8Prefix(a[4].asText(), kGuidWidth)));
         if (guid.empty()) {
@@ -155,9 +116,9 @@ int capture(ProcedureCall& call, Capture* out) {
     }
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("OstrandClientData");
-    addCopy(root, kClient, clients);
-    addCopy(root, kHalvorn, halvorns);
-    addCopy(root, kPlatform, platforms);
+    addCopy(root, kOstrandClient, clients);
+    addCopy(root, kOstrandHalvorn, halvorns);
+    addCopy(root, kOstrandPlatform, platforms);
     if (pugi::xml_node first = root.child("APP_Client").child("row")) {
         if (!newName.empty()) first.attribute("name") = newName.c_str();
         if (!newHost.empty()) first.attribute("net_hostname") = newHost.c_str();

@@ -1,5 +1,6 @@
 #include "platform/settings/KZPlatformInfo.h"
 
+#include "platform/password/KZPassword.h"
 #include "platform/settings/KZPI_Focus.h"
 
 #include <strings.h>
@@ -97,6 +98,18 @@ int KZPlatformInfo::getNumber(const char* key, const char* name, unsigned int* v
 int KZPlatformInfo::getRegInt(const char* key, const char* name, int* value) const {
     if (key && key[0] == '~') ++key;
     return getNumber(key, name, value) ? 1 : 0;
+}
+
+int KZPlatformInfo::getPasswordAsV3(const char* key, const char* name, std::string& value) const {
+    std::string stored;
+    if (!getString(key, name, stored)) return 0;
+    KZPassword password;
+    if (!password.putEncPwd(stored.c_str())) return 0;
+    char sealed[KZPassword::kMaxShortForm + 1];
+    unsigned long capacity = sizeof sealed;
+    if (!password.getEncPwd(sealed, &capacity, KZPassword::kV5)) return 0;
+    value.assign(sealed, capacity);
+    return 1;
 }
 
 int KZPlatformInfo::getString(const char* key, const char* name, std::string& value) const {

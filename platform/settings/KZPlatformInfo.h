@@ -32,6 +32,10 @@ public:
     // Copies the text when it fits in `*capacity` bytes with its terminator and
     // sets `*capacity` to its length; 0 when it does not fit.
     int getString(const char* key, const char* name, char* value, unsigned long* capacity) const;
+    // A password setting (a stored form) in the version-3 stored form
+    // (KZPassword's '3'); 1 when it was read and sealed so, else 0. The
+    // plain text never leaves the call.
+    int getPasswordAsV3(const char* key, const char* name, std::string& value) const;
     // 1, true, yes, on and 0, false, no, off (any case).
     int getBoolean(const char* key, const char* name, bool* value) const;
     // Sets `name` in section `key` (added when missing), the file rewritten
