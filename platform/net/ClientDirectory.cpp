@@ -8,11 +8,18 @@
 bool ClientDirectory::lookup(const std::string& name, ClientEndpoint& endpoint, std::string& error) {
     // A mangled name is found by its host part.
     const std::string hostName = name.substr(0, name.find('*'));
-    std::string entry;
-    if (hostName.empty() || !KZPlatformInfo().getString(kSection, hostName.c_str(), entry)) {
-        error = "client machine '" + hostName + "' has no entry in the client directory";
+    if (!lookupIn(kSection, hostName, endpoint, error)) {
+        if (error.empty()) error = "client machine '" + hostName + "' has no entry in the client directory";
         return false;
     }
+    return true;
+}
+
+bool ClientDirectory::lookupIn(const char* section, const std::string& hostName, ClientEndpoint& endpoint,
+                               std::string& error) {
+    std::string entry;
+    error.clear();
+    if (hostName.empty() || !KZPlatformInfo().getString(section, hostName.c_str(), entry)) return false;
     const size_t colon = entry.rfind(':');
     in_addr parsed{};
     char* end = nullptr;
