@@ -83,6 +83,16 @@ PY
 echo '<EVGui_MMSMGetArrayDetailsReq><array id="12" /></EVGui_MMSMGetArrayDetailsReq>' |
     "$HOST" xml onMsgMMSMGetArrayDetailsReq --db "$DEMO_DB"
 
+step "the NAS client of a new array (onMsgMMSMAddNASClientReq): the new client"
+echo '<EVGui_MMSMAddClientForArray><arrayInfo><vendor id="3" name="NetApp" /><array id="0" name="filer-west" /></arrayInfo></EVGui_MMSMAddClientForArray>' |
+    "$HOST" xml onMsgMMSMAddNASClientReq --db "$DEMO_DB"
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for client, name, host in db.execute("SELECT id, name, net_hostname FROM APP_Client WHERE name = 'filer-west'"):
+    print(f"new NAS client {client}: {name} ({host})")
+PY
+
 step "appmgr-host serve --listen 127.0.0.1:0, asked from another process"
 "$HOST" serve --listen 127.0.0.1:0 --db "$DEMO_DB" > var/serve.out &
 SERVE_PID=$!

@@ -116,7 +116,8 @@ int CredentialMgrHelper::deleteAssocIdForEntity(int assocId, int entityId, int e
     std::string error;
     if (long rc = dbExecute(
             static_cast<DBtran*>(tran),
-            "DELETE FROM APP_CredentialAssoc WHERE id = ?1 AND entityId = ?2 AND entityType = ?3",
+            "DELETE FROM APP_CredentialAssoc WHERE id = ?1 AND ((?2 = 0 AND ?3 = 0) OR (entityId = ?2 AND entityType = "
+            "?3))",
             {static_cast<long long>(assocId), static_cast<long long>(entityId), static_cast<long long>(entityType)},
             &error))
         return fail(static_cast<int>(rc),

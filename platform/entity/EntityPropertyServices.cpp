@@ -203,6 +203,29 @@ int LibconfigAppPlanConfig::GetPlanObject(int planId, int, int, int, int, Api::P
     return kEntityOk;
 }
 
+bool LibconfigAppPlanConfig::GetPlanDefaultBrankels(int planId, int& storagePolicyId, std::set<unsigned long>& brankels,
+                                                    bool) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(m_tran,
+                "SELECT attrName, attrVal FROM App_PlanProp WHERE componentNameId = ?1 AND modified = 0 AND attrName "
+                "IN ('Storage Policy Id', 'Default Brankel') AND EXISTS (SELECT 1 FROM App_Plan WHERE id = ?1)",
+                {planId}, &rows, &error) != 0) {
+        failWith(kEntityNotFound, error);
+        return false;
+    }
+    storagePolicyId = 0;
+    brankels.clear();
+    for (const DbRow& row : rows) {
+        const long long value = std::strtoll(row[1].asText().c_str(), nullptr, 10);
+        if (row[0].asText() == "Storage Policy Id")
+            storagePolicyId = static_cast<int>(value);
+        else if (value > 0)
+            brankels.insert(static_cast<unsigned long>(value));
+    }
+    return !brankels.empty();
+}
+
 RetireClient::RetireClient(DBtran* tran) : EntityProperties(0, 0, false, tran) {}
 
 int RetireClient::handleRetireClientRequest(std::string&, BinaryBuffer*) {

@@ -13,6 +13,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,6 +151,10 @@ public:
     // "Storage Policy Id") when it has one. The class, type, subtype and
     // property level narrow nothing here. kEntityNotFound for no such plan.
     int GetPlanObject(int planId, int planClass, int planType, int planSubtype, int propertyLevel, Api::PlanInfo& plan);
+    // True with the plan's storage policy (0 for none) and its default
+    // Brankels: the client numbers of its current "Default Brankel"
+    // properties. False when the plan does not exist or has none.
+    bool GetPlanDefaultBrankels(int planId, int& storagePolicyId, std::set<unsigned long>& brankels, bool unused);
 
 protected:
     int m_planUserId;

@@ -45,6 +45,18 @@ uint32_t be32(const unsigned char* p) {
            p[3];
 }
 
+// The payload of a program start: the requester's name and a NUL, then the
+// serialised message.
+std::string requesterPayload(const std::string& requester, const FkMessageBase& message) {
+    std::string payload = requester;
+    payload.push_back('\0');
+    std::string text;
+    message.serialize(text, true);
+    return payload + text;
+}
+
+}  // namespace
+
 int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& error) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -82,18 +94,6 @@ int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& er
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
     return fd;
 }
-
-// The payload of a program start: the requester's name and a NUL, then the
-// serialised message.
-std::string requesterPayload(const std::string& requester, const FkMessageBase& message) {
-    std::string payload = requester;
-    payload.push_back('\0');
-    std::string text;
-    message.serialize(text, true);
-    return payload + text;
-}
-
-}  // namespace
 
 CKzNetwork::~CKzNetwork() { m_socket.close(); }
 

@@ -23,11 +23,18 @@ std::string routeOf(const std::string& entry, ClientRoute route) {
 bool ClientDirectory::lookup(const std::string& name, ClientEndpoint& endpoint, std::string& error, ClientRoute route) {
     // A mangled name is found by its host part.
     const std::string hostName = name.substr(0, name.find('*'));
-    std::string found;
-    if (hostName.empty() || !KZPlatformInfo().getString(kSection, hostName.c_str(), found)) {
-        error = "client machine '" + hostName + "' has no entry in the client directory";
+    if (!lookupIn(kSection, hostName, endpoint, error, route)) {
+        if (error.empty()) error = "client machine '" + hostName + "' has no entry in the client directory";
         return false;
     }
+    return true;
+}
+
+bool ClientDirectory::lookupIn(const char* section, const std::string& hostName, ClientEndpoint& endpoint,
+                               std::string& error, ClientRoute route) {
+    std::string found;
+    error.clear();
+    if (hostName.empty() || !KZPlatformInfo().getString(section, hostName.c_str(), found)) return false;
     const std::string entry = routeOf(found, route);
     if (entry.empty() && route == ClientRoute::Firewall) {
         error = "client machine '" + hostName + "' has no firewall route in the client directory";

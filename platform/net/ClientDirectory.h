@@ -28,4 +28,12 @@ public:
     // (platform/net/MangledHostName.h) is looked up by its host part.
     static bool lookup(const std::string& hostName, ClientEndpoint& endpoint, std::string& error,
                        ClientRoute route = ClientRoute::Direct);
+    // The same in another section of the same form (no mangled names); a
+    // name without an entry leaves `error` empty.
+    static bool lookupIn(const char* section, const std::string& name, ClientEndpoint& endpoint, std::string& error,
+                         ClientRoute route = ClientRoute::Direct);
 };
+
+// A connected blocking socket to `endpoint` within `timeoutMs` (negative:
+// no limit), sends timed out after 120 s (scaled); -1 with `error` set.
+int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& error);

@@ -1,6 +1,7 @@
 #include "tests/support/ClientPeer.h"
 
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/LoopbackListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -65,25 +66,14 @@ std::string ClientPeer::be32(uint32_t value) {
 std::string ClientPeer::le32(uint32_t value) { return le(value, 4); }
 
 ClientPeer::ClientPeer() {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(m_listener, 4) != 0 ||
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0 || ::pipe(m_stop) != 0)
-        throw std::runtime_error("client peer cannot listen on 127.0.0.1");
-    m_port = ntohs(address.sin_port);
+    m_port = listenOnLoopback(m_listener, m_stop, "client peer");
     m_thread = std::thread([this] { serve(); });
 }
 
 ClientPeer::~ClientPeer() {
-    (void)!::write(m_stop[1], "x", 1);
+    signalStop(m_stop);
     m_thread.join();
-    ::close(m_listener);
-    ::close(m_stop[0]);
-    ::close(m_stop[1]);
+    closeLoopback(m_listener, m_stop);
 }
 
 void ClientPeer::on(uint32_t requestType, std::vector<PeerReply> replies) { onEach(requestType, {std::move(replies)}); }

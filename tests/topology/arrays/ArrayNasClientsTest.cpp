@@ -1,0 +1,171 @@
+// The NAS client of an array on a real server database: its host name by
+// vendor, the multi-site retry, the owner permissions and their setting,
+// the properties it is given, the audit, and the snapshot rows that tie the
+// array to it.
+
+#include "platform/db/DBtran.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/Db/SqlSeed.h"
+#include "tests/support/ServerDb.h"
+#include "topology/arrays/ArrayNasClients.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace array_nas_clients_test {
+
+class ArrayNasClients : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        exec("INSERT INTO UMUsers (id, login, name, enabled) VALUES (7, 'owner', 'owner', 1)");
+        exec("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (1, 'first'), (2, 'halvorn')");
+        m_settings = tempDir().file("platform.ini");
+        std::ofstream(m_settings) << "";
+        KZPlatformInfo::setSettingsFile(m_settings);
+    }
+
+    static ArrayClientDetails entry(const std::string& vendor, const std::vector<ArrayInterface>& aliases = {}) {
+        ArrayClientDetails details;
+        details.arrayInfo.vendor = {1, vendor};
+        details.arrayInfo.array = {0, "arr"};
+        details.arrayInfo.controlHost = "ctl.lan";
+        details.arrayInfo.aliases = aliases;
+        details.arrayInfo.nasClientType = 3;
+        return details;
+    }
+
+    // Creates the client in a transaction that commits only when asked.
+    static long add(ArrayClientDetails& details, std::string& text, bool commit = true) {
+        DBtran tran;
+        tran.startTran();
+        std::string version = "9.12";
+        const long rc = addNASClientForArray(details, version, text, 7, &tran, 0, false);
+        commit&& rc == 0 ? tran.commitTran() : tran.rollbackTran();
+        return rc;
+    }
+
+    static std::string property(unsigned long client, const char* name) {
+        auto found = rows(
+            "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+            "modified = 0",
+            {static_cast<long long>(client), name});
+        return found.empty() ? "" : found[0][0].asText();
+    }
+
+    std::string m_settings;
+};
+
+TEST_F(ArrayNasClients, TheHostNameByVendor) {
+    struct Case {
+        const char* vendor;
+        std::vector<ArrayInterface> aliases;
+        const char* host;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"NetApp", {{0, "a1"}}, "arr", false},
+        {"Dell EMC Isilon", {{0, "a1"}}, "ctl.lan", false},
+        {"Dell EMC Unity", {{0, "u1"}, {1, "u2"}}, "u1", false},
+        {"Dell EMC Unity", {}, "arr", false},
+        {"Huawei", {{0, "h0"}, {1, "h1"}, {1, "h2"}}, "h1", false},
+        {"Huawei", {}, "ctl.lan", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.vendor) + " " + c.host);
+        exec("DELETE FROM APP_ClientProp");
+        exec("DELETE FROM APP_Client WHERE id > 2");
+        ArrayClientDetails details = entry(c.vendor, c.aliases);
+        std::string text;
+        ASSERT_EQ(add(details, text), 0) << text;
+        EXPECT_GT(details.arrayInfo.client.id, 1u);
+        EXPECT_EQ(rows("SELECT net_hostname FROM APP_Client WHERE id = ?1",
+                       {static_cast<long long>(details.arrayInfo.client.id)})[0][0]
+                      .asText(),
+                  c.host);
+        EXPECT_EQ(text.find("There are no valid data interfaces for [ctl.lan]") == 0, c.warned) << text;
+        EXPECT_EQ(property(details.arrayInfo.client.id, "NAS Client Type"), "3");
+        EXPECT_EQ(property(details.arrayInfo.client.id, "Version Info"), "16");
+    }
+}
+
+TEST_F(ArrayNasClients, OwnersAuditAndTheCallersTransaction) {
+    struct Case {
+        const char* name;
+        const char* setting;
+        bool owned;
+    };
+    const Case cases[] = {{"owner permissions by default", "", true},
+                          {"SetOwnerOnNewNASClients 0", "[Rarazize]\nSetOwnerOnNewNASClients = 0\n", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(m_settings) << c.setting;
+        exec("DELETE FROM APP_Client WHERE id > 2");
+        exec("DELETE FROM UMUserandGroupEntityAssociation");
+        ArrayClientDetails details = entry("NetApp");
+        std::string text;
+        ASSERT_EQ(add(details, text), 0) << text;
+        const long long id = details.arrayInfo.client.id;
+        EXPECT_EQ(number("SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE userId = 7 AND entityType = 2009 "
+                         "AND objectId = ?1",
+                         {id}) > 0,
+                  c.owned);
+        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 0x54000157 AND entityType = 3 AND "
+                         "entityId = ?1",
+                         {id}),
+                  1);
+    }
+    // A later failure of the request leaves no client behind.
+    exec("DELETE FROM APP_Client WHERE id > 2");
+    ArrayClientDetails details = entry("NetApp");
+    std::string text;
+    ASSERT_EQ(add(details, text, false), 0) << text;
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'arr'"), 0);
+}
+
+TEST_F(ArrayNasClients, TheMultiSiteRetryAndFailures) {
+    exec("INSERT INTO APP_Client (id, name, net_hostname) VALUES (40, 'arr', 'arr')");
+    ArrayClientDetails details = entry("NetApp");
+    details.arrayInfo.uniqueIdentifier = "u-9";
+    std::string text;
+    // Without multi-site a taken name fails.
+    EXPECT_EQ(add(details, text), 0x23000671);
+    EXPECT_EQ(text, "Failed to create NAS NDMP Client");
+    exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+    text.clear();
+    ASSERT_EQ(add(details, text), 0) << text;
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'arr_u-9'"), 1);
+}
+
+TEST_F(ArrayNasClients, TheSnapshotRows) {
+    exec("INSERT INTO APP_Client (id, name) VALUES (40, 'arr')");
+    exec("INSERT INTO SMControlHost (ControlHostId, SMArrayId) VALUES (12, 'arr')");
+    exec("INSERT INTO SMArray (Id, ClientId, ArrayName, DeleteTime) VALUES (5, 40, 'arr', 123)");
+    exec("INSERT INTO SMArrayCtrlHostMap (Id, ArrayId, ControlHostId, DeleteTime) VALUES (3, 5, 12, 123)");
+    struct Case {
+        const char* name;
+        const char* arrayName;
+        long long arrayRows;
+    };
+    const Case cases[] = {{"a deleted row is revived", "arr", 1}, {"a new array name adds a row", "arr & 'b'", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _AppSnapInfo info;
+        info.controlHostId = 12;
+        info.arrayId = c.arrayName;
+        std::string text;
+        EXPECT_EQ(ConfigureSMArrayEntries(info, 40, text, nullptr), 0) << text;
+        EXPECT_EQ(number("SELECT count(*) FROM SMArray"), c.arrayRows);
+        EXPECT_EQ(number("SELECT count(*) FROM SMArray WHERE ArrayName = ?1 AND DeleteTime IS NULL AND ClientId = 40",
+                         {c.arrayName}),
+                  1);
+        EXPECT_EQ(number("SELECT count(*) FROM SMArrayCtrlHostMap WHERE ControlHostId = 12 AND DeleteTime IS NULL"),
+                  c.arrayRows);
+    }
+    EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE ControlHostId = 12"), 40);
+}
+
+}  // namespace array_nas_clients_test

@@ -1,0 +1,310 @@
+// Saving one array entry on a seeded server database: the stored password
+// forms, the credential association in each of its cases, the audit of an
+// added and an edited entry, the edit lock, and no password in any row,
+// audit or log line.
+
+#include "platform/db/DBtran.h"
+#include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
+#include "tests/Db/SqlSeed.h"
+#include "tests/support/ServerDb.h"
+#include "topology/arrays/ArraySave.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace array_save_test {
+
+constexpr const char* kPlainPassword = "Plain-Array-Secret";
+constexpr const char* kConfigPassword = "Plain-Config-Secret";
+constexpr int kAdded = 0x540002A9, kEdited = 0x540002AB;
+
+// Entry 42 (NetApp, credential association 30 of credential 8, access nodes
+// "node-a" with pruning and "node-b"); credentials 8 and 9.
+class ArraySave : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        seed();
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        ServerDbTest::TearDown();
+    }
+    static void seed() {
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "SMConfigs", "SMMasterConfigs",
+                                  "SMArrayController", "SMControlHost", "APP_CredentialAssoc", "APP_Credential"})
+            exec(std::string("DELETE FROM ") + table);
+        exec("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (21, 'node-a'), (22, 'node-b'), (23, 'node-c')");
+        exec(
+            "INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'old login', 'svc', 'S1'), "
+            "(9, 'new login', 'svc2', 'S2')");
+        exec("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 42)");
+        exec(
+            "INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, "
+            "SMHostUserName, SMHostPassword, SMHostFlags, SMHostDescription, CredentialId) VALUES "
+            "(42, 3, 'NetApp', 'filer', 'filer.example', '', '3', 2, 'first', 30)");
+        exec("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (42, 21, 262144), (42, 22, 0)");
+        exec("INSERT INTO SMMasterConfigs (Id, Name, Type) VALUES (5, 'Secret value', 12)");
+    }
+
+    // An entry as the console sends it.
+    static ArrayClientDetails entry(int id, const std::string& name, int credential) {
+        ArrayClientDetails details;
+        details.arrayAdd = id == 0;
+        details.arrayInfo.vendor = {3, "NetApp"};
+        details.arrayInfo.array = {static_cast<uint32_t>(id), name};
+        details.arrayInfo.controlHost = name + ".example";
+        details.arrayInfo.userPassword = {"admin", ""};
+        details.arrayInfo.credential.credentialId = credential;
+        details.arrayInfo.description = "first";
+        details.arrayInfo.flags = 2;
+        for (uint32_t node : {21u, 22u}) {
+            ArrayController controller;
+            controller.controller = {node, ""};
+            controller.options.push_back({{node == 21 ? 0x40000u : 0u, "Pruning"}, node == 21});
+            details.arrayControllers.push_back(controller);
+        }
+        return details;
+    }
+
+    static long save(ArrayClientDetails& details, std::string& text) {
+        DBtran tran;
+        tran.startTran();
+        const long rc = setArrayDetails(details, text, 1, &tran);
+        rc == 0 ? tran.commitTran() : tran.rollbackTran();
+        return rc;
+    }
+
+    // The audit parameters of the last record: message id and text.
+    static std::vector<std::pair<long long, std::string>> lastAudit(long long* operation) {
+        *operation = number("SELECT operation FROM EvGuiAudits ORDER BY id DESC LIMIT 1");
+        std::vector<std::pair<long long, std::string>> params;
+        for (const DbRow& row :
+             rows("SELECT messageId, text FROM EvGuiAuditParams WHERE auditKey = (SELECT recordKey FROM EvGuiAudits "
+                  "ORDER BY id DESC LIMIT 1) ORDER BY position"))
+            params.emplace_back(row[0].asInt64(), row[1].asText());
+        return params;
+    }
+    static bool audits(long long messageId) {
+        long long operation = 0;
+        for (const auto& param : lastAudit(&operation))
+            if (param.first == messageId) return true;
+        return false;
+    }
+};
+
+TEST_F(ArraySave, CredentialAssociationCases) {
+    struct Case {
+        const char* name;
+        int id;
+        int credential;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"an add with an empty password stores 3 and audits the host user", 0, 0,
+         [] {
+             auto stored = rows(
+                 "SELECT SMHostPassword, SMHostUserName, CredentialId FROM SMControlHost WHERE "
+                 "SMArrayId = 'added'");
+             ASSERT_EQ(stored.size(), 1u);
+             EXPECT_EQ(stored[0][0].asText(), "3");
+             EXPECT_EQ(stored[0][1].asText(), "admin");
+             EXPECT_TRUE(audits(0x55000721));
+             EXPECT_FALSE(audits(0x55000720));
+         }},
+        {"an add with a credential stores 3, no user and an association of type 153", 0, 8,
+         [] {
+             auto stored = rows(
+                 "SELECT SMHostPassword, SMHostUserName, CredentialId, ControlHostId FROM "
+                 "SMControlHost WHERE SMArrayId = 'added'");
+             ASSERT_EQ(stored.size(), 1u);
+             EXPECT_EQ(stored[0][0].asText(), "3");
+             EXPECT_EQ(stored[0][1].asText(), "");
+             EXPECT_EQ(number("SELECT credentialId FROM APP_CredentialAssoc WHERE id = ?1 AND entityType = 153 AND "
+                              "entityId = ?2",
+                              {stored[0][2].asInt64(), stored[0][3].asInt64()}),
+                       8);
+             EXPECT_TRUE(audits(0x55000720));
+         }},
+        {"an edit to another credential replaces the association", 42, 9,
+         [] {
+             EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc WHERE id = 30"), 0);
+             const long long assoc = number("SELECT CredentialId FROM SMControlHost WHERE ControlHostId = 42");
+             EXPECT_EQ(number("SELECT credentialId FROM APP_CredentialAssoc WHERE id = ?1", {assoc}), 9);
+             EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE messageId = 0x550006A3 AND text LIKE "
+                              "'%old login%new login%'"),
+                       1);
+         }},
+        {"an edit that drops the credential deletes the association", 42, 0,
+         [] {
+             EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 0);
+             // The library keeps "none" as 0.
+             EXPECT_EQ(number("SELECT CredentialId FROM SMControlHost WHERE ControlHostId = 42"), 0);
+         }},
+        {"an edit with the same credential changes no association", 42, 8,
+         [] {
+             EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 1);
+             EXPECT_EQ(number("SELECT CredentialId FROM SMControlHost WHERE ControlHostId = 42"), 30);
+             EXPECT_FALSE(audits(0x550006A3));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seed();
+        ArrayClientDetails details = entry(c.id, c.id ? "filer" : "added", c.credential);
+        std::string text;
+        ASSERT_EQ(save(details, text), 0) << text;
+        const long long id =
+            number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = ?1", {c.id ? "filer" : "added"});
+        EXPECT_EQ(details.arrayInfo.array.id, static_cast<uint32_t>(id));
+        EXPECT_EQ(text, c.id ? "" : std::to_string(id));
+        long long operation = 0;
+        lastAudit(&operation);
+        EXPECT_EQ(operation, c.id ? kEdited : kAdded);
+        c.check();
+    }
+}
+
+// The parameters of an added and an edited entry, in the tables' order.
+TEST_F(ArraySave, AuditParametersInOrder) {
+    ArrayClientDetails added = entry(0, "added", 0);
+    added.arrayInfo.uniqueIdentifier = "u-1";
+    std::string text;
+    ASSERT_EQ(save(added, text), 0) << text;
+    long long operation = 0;
+    std::vector<long long> ids;
+    for (const auto& param : lastAudit(&operation)) ids.push_back(param.first);
+    EXPECT_EQ(ids, (std::vector<long long>{0x55000722, 0x550006A1, 0x5500071F, 0x55000721, 0x5500071C, 0x55000716,
+                                           0x55000714, 0x55000715, 0x5500071E}));
+
+    ArrayClientDetails edit = entry(42, "filer", 8);
+    edit.arrayInfo.controlHost = "filer2.example";
+    edit.arrayInfo.description = "second";
+    edit.arrayControllers[0].options[0].enabled = false;  // node-a loses pruning
+    edit.arrayControllers[1].controller.id = 23;          // node-b replaced by node-c
+    ASSERT_EQ(save(edit, text), 0) << text;
+    std::vector<std::pair<long long, std::string>> expected{{0x550006A1, "Array [filer]"},
+                                                            {0x550006A2, ""},
+                                                            {0x55000717, ""},
+                                                            {0x55000715, "Access node [node-c] added"},
+                                                            {0x55000711, ""},
+                                                            {0x55000713, "Access node [node-b] removed"}};
+    auto params = lastAudit(&operation);
+    ASSERT_EQ(params.size(), expected.size());
+    for (size_t i = 0; i < params.size(); ++i) {
+        EXPECT_EQ(params[i].first, expected[i].first) << i;
+        if (!expected[i].second.empty()) {
+            EXPECT_EQ(params[i].second, expected[i].second) << i;
+        }
+    }
+}
+
+// Passwords reach the row, the values and the procedure only in their
+// stored form; no row, audit or log line holds the plain text.
+TEST_F(ArraySave, PasswordsOnlyInTheirStoredForm) {
+    EvLogCapture log;
+    ArrayClientDetails details = entry(0, "secret & <array>", 0);
+    details.arrayInfo.userPassword.password = kPlainPassword;
+    SnapConfig modified, kept;
+    modified.masterConfigId = kept.masterConfigId = 5;
+    modified.valueType = kept.valueType = 12;
+    modified.modified = true;
+    modified.userPassword.password = kConfigPassword;
+    kept.value = "as sent";
+    details.snapConfigs.configs = {modified};
+    std::string text;
+    ASSERT_EQ(save(details, text), 0) << text;
+    const std::string stored =
+        rows("SELECT SMHostPassword FROM SMControlHost WHERE SMArrayId = 'secret & <array>'")[0][0].asText();
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+    const std::string value = rows("SELECT ValueStr FROM SMConfigs WHERE MasterConfigId = 5")[0][0].asText();
+    EXPECT_TRUE(KZPassword::isStoredForm(value.c_str())) << value;
+
+    // A value whose flag is clear is kept as the console sent it.
+    ArrayClientDetails edit = entry(static_cast<int>(number("SELECT ControlHostId FROM SMControlHost WHERE "
+                                                            "SMArrayId = 'secret & <array>'")),
+                                    "secret & <array>", 0);
+    edit.snapConfigs.configs = {kept};
+    ASSERT_EQ(save(edit, text), 0) << text;
+    EXPECT_EQ(rows("SELECT ValueStr FROM SMConfigs WHERE MasterConfigId = 5")[0][0].asText(), "as sent");
+    EXPECT_EQ(rows("SELECT SMHostPassword FROM SMControlHost WHERE SMArrayId = 'secret & <array>'")[0][0].asText(),
+              stored);
+
+    for (const char* secret : {kPlainPassword, kConfigPassword}) {
+        for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE text LIKE ?1 OR text1 LIKE ?1 OR text2 LIKE ?1",
+                         {std::string("%") + secret + "%"}),
+                  0);
+        EXPECT_EQ(number("SELECT count(*) FROM SMControlHost WHERE SMHostPassword LIKE ?1",
+                         {std::string("%") + secret + "%"}),
+                  0);
+    }
+    EXPECT_TRUE(log.contains("Input to stored procedure"));
+}
+
+// Under multi-site two NetApp entries may share a name: an add is told
+// apart by its unique identifier, and found again by it.
+TEST_F(ArraySave, MultiSiteNetAppEntriesShareAName) {
+    exec("UPDATE SMControlHost SET UniqueIdentifier = 'u-42' WHERE ControlHostId = 42");
+    exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+    ArrayClientDetails details = entry(0, "filer", 0);
+    details.arrayInfo.uniqueIdentifier = "u-2";
+    std::string text;
+    ASSERT_EQ(save(details, text), 0) << text;
+    EXPECT_NE(details.arrayInfo.array.id, 42u);
+    EXPECT_EQ(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'filer' AND UniqueIdentifier = "
+                     "'u-2'"),
+              details.arrayInfo.array.id);
+    EXPECT_EQ(text, std::to_string(details.arrayInfo.array.id));
+    EXPECT_EQ(number("SELECT SMHostDescription = 'first' FROM SMControlHost WHERE ControlHostId = 42"), 1);
+}
+
+// Only an edit takes the lock; an edit of an entry that is not stored fails
+// before it and releases nothing.
+TEST_F(ArraySave, EditLock) {
+    struct Case {
+        const char* name;
+        int id;
+        long result;
+        bool locked;
+    };
+    const Case cases[] = {{"an edit locks its entry", 42, 0, true},
+                          {"an add takes no lock", 0, 0, false},
+                          {"a missing before row", 77, 100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EvLogCapture log;
+        ArrayClientDetails details = entry(c.id, c.id == 0 ? "fresh" : "filer", 8);
+        std::string text;
+        EXPECT_EQ(save(details, text), c.result) << text;
+        EXPECT_EQ(log.contains("Setting lock for editing array["), c.locked);
+        EXPECT_EQ(log.contains("UnSetting lock for editing array[filer]. "), c.locked);
+        if (c.result) {
+            EXPECT_EQ(text, "Failed to get array info from db for array [filer]");
+        }
+    }
+}
+
+// Two edits of entry 42 from two threads both land, one after the other.
+TEST_F(ArraySave, TwoEditsOfOneEntry) {
+    std::vector<long> results(2, -1);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i)
+        threads.emplace_back([&results, i] {
+            ArrayClientDetails details = entry(42, "filer", 8);
+            details.arrayInfo.description = "edit " + std::to_string(i);
+            std::string text;
+            results[i] = save(details, text);
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(results, (std::vector<long>{0, 0}));
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {kEdited}), 2);
+}
+
+}  // namespace array_save_test
