@@ -236,6 +236,10 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         if (console) {
             logFrameLine(frame.tag, frame.initializeFailureLine, code);
             result = consoleFrameFailure(frame, call, Msg::MessageLayerNotInitialized);
+        } else if (frame.initializeFailureCode != 0) {
+            logFrameLine(frame.tag, frame.initializeFailureLine, code);
+            call.fail(frame.initializeFailureMessage);
+            result = frame.initializeFailureCode;
         } else {
             call.text = kInitializeFailedText;
             result = frame.answersLayerCodes ? code : kXmlInitializeFailed;
