@@ -267,6 +267,11 @@ public:
     constexpr XmlFrame decodeFailure(long code, const char* text) const {
         return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureText, text);
     }
+    // The common road: a message layer that cannot start fails with `code` and
+    // the localized text of `messageId`, after the initialize line.
+    constexpr XmlFrame initializeFailure(long code, unsigned long messageId) const {
+        return with(&XmlFrame::initializeFailureCode, code).with(&XmlFrame::initializeFailureMessage, messageId);
+    }
 
     const char* tag;
     void (*registerSets[4])() = {};
@@ -296,6 +301,10 @@ public:
     // line (its %d the decoder's code, its %s the request text).
     long decodeFailureCode = 0;
     const char* decodeFailureText = "";
+    // The common road: a message layer that cannot start fails with this code
+    // and message instead of kXmlInitializeFailed and its text (0: those).
+    long initializeFailureCode = 0;
+    unsigned long initializeFailureMessage = 0;
     XmlSession session = XmlSession::None;
     bool answersLayerCodes = false;
 

@@ -26,8 +26,10 @@
 namespace {
 
 constexpr const char* kTag = "ValidateVSCredentials";
-constexpr auto kValidate =
-    XmlFrame::generic(kTag).sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem);
+constexpr auto kValidate = XmlFrame::generic(kTag)
+                               .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
+                               .initializeFailure(101, Msg::MessageLayerNotInitialized);
 constexpr long kHalvorn = 2;
 constexpr int kAttachLimit = 120;
 constexpr int kDefaultTimeoutMinutes = 5;

@@ -1,5 +1,6 @@
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/VirtualServerFixture.h"
 
@@ -104,8 +105,10 @@ TEST_F(CredentialValidationTest, FailuresAnswerTheirCodes) {
         App::ValidateVSCredentialsReq request;
         long code;
         unsigned long message;
+        bool layerFails = false;
     };
     const Case cases[] = {
+        {"a message layer that cannot start", request({9, nullptr}, "vc.lan"), 101, 0x23000451, true},
         {"no host", request({9, nullptr}, nullptr), 103, 0x230008d9},
         {"no node", request({}, "vc.lan"), 103, 0x230008d9},
         {"a node without number or name",
@@ -121,7 +124,9 @@ TEST_F(CredentialValidationTest, FailuresAnswerTheirCodes) {
     };
     for (const Case& c : cases) {
         // The router answers; the handler's code is the answer's.
+        FkMessageTestHooks::failInitialize(c.layerFails);
         XmlAnswer answer = ask(c.request);
+        FkMessageTestHooks::failInitialize(false);
         EXPECT_EQ(answer.failure().first, c.code) << c.what;
         EXPECT_EQ(answer.failure().second, EvEvent().evPrintf(c.message)) << c.what;
     }
