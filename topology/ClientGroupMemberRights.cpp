@@ -90,8 +90,7 @@ int checkClientGroupMemberRights(long userId, const std::string& userName, unsig
         if (!names.empty()) {
             EvDebug::Error(kTag, "User does not have Agent Management/User Management rights on the added client[%s].",
                            names.c_str());
-            return refuse(userId, userName, stricter ? Msg::AgentAndUserManagement : Msg::AgentManagement, names,
-                          errorText);
+            return refuse(userId, userName, stricter ? Msg::UserManagement : Msg::AgentManagement, names, errorText);
         }
     }
     if (!removed.empty()) {

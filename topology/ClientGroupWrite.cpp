@@ -353,7 +353,7 @@ int writeCommonProperties(EvAppMgr& manager, GroupWrite& w, KZClientGroup& group
     if (code != Msg::SecurityError) return w.fail(code, text);
     EvEvent event;
     const std::string administrative = event.evPrintf(Msg::AdministrativeManagement);
-    const std::string users = event.evPrintf(Msg::AgentAndUserManagement);
+    const std::string users = event.evPrintf(Msg::UserManagement);
     const std::string object = event.evPrintf(Msg::ClientGroupTitle);
     std::string name;
     group.getName(name, w.tran);
