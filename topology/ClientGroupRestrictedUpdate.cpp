@@ -55,6 +55,9 @@ int EvAppMgr::validateUpdateClientGrpReq(long userId, unsigned long localeId, Ap
     App::PerformClientGroupReq reduced;
     reduced.setint64(App::PerformClientGroupReqFields::operationType,
                      request.getint64(App::PerformClientGroupReqFields::operationType));
+    if (auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(
+            false, App::PerformClientGroupReqFields::header))
+        reduced.setObjectAccessor(App::PerformClientGroupReqFields::header, *header);
     auto* reducedInfo =
         reduced.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
     auto* reducedEntity =
@@ -63,6 +66,9 @@ int EvAppMgr::validateUpdateClientGrpReq(long userId, unsigned long localeId, Ap
                             entity->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
     reducedEntity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName,
                              entity->getstring(KzEntities::ClientGroupEntityFields::clientGroupName));
+    if (entity->isSet(KzEntities::ClientGroupEntityFields::clientGroupText))
+        reducedEntity->setstring(KzEntities::ClientGroupEntityFields::clientGroupText,
+                                 entity->getstring(KzEntities::ClientGroupEntityFields::clientGroupText));
     if (info->getint64(App::ClientGroupInfoFields::isSmartClientGroup) != 0) {
         reducedInfo->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 1);
         if (auto* rule = info->getObjectAccessor<App::SCGRuleGroup>(false, App::ClientGroupInfoFields::scgRule))

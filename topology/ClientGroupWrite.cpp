@@ -261,10 +261,12 @@ int writeMembers(GroupWrite& w) {
     }
     added.unique();
     removed.unique();
-    if (added.empty() && removed.empty()) return 0;
+    // Members that rules or discovery made become listed ones: every listed client is checked.
+    const bool ruleMembersNow = w.smartNow || w.automaticNow;
+    if (added.empty() && removed.empty() && !ruleMembersNow) return 0;
     *w.push->addedClients = added;
     *w.push->removedClients = removed;
-    if (!w.isCreate()) {
+    if (!w.isCreate() && (!added.empty() || !removed.empty())) {
         std::string refusal;
         bool allowed = false;
         w.permission(allowed, kChangeMembers, kClientGroupEntity, static_cast<int>(w.groupId), &refusal);
@@ -279,8 +281,8 @@ int writeMembers(GroupWrite& w) {
     }
     std::string requestText, text;
     w.request.serialize(requestText, true);
-    if (int rc = checkClientGroupMemberRights(w.userId, w.info->userName, w.groupId, w.locale, requestText, added,
-                                              removed, w.tran, text))
+    if (int rc = checkClientGroupMemberRights(w.userId, w.info->userName, w.groupId, w.locale, requestText,
+                                              ruleMembersNow ? wanted : added, removed, w.tran, text))
         return w.fail(rc, text);
     ClientGroupAssoc association;
     if (!removed.empty())
@@ -352,9 +354,15 @@ int writeCommonProperties(EvAppMgr& manager, GroupWrite& w, KZClientGroup& group
     if (code == 0) return 0;
     if (code != Msg::GUIMSG_SECURITYERR) return w.fail(code, text);
     EvEvent event;
+<<<<<<< HEAD
     const std::string administrative = event.evPrintf(Msg::GUIMSG_CAPABILITY_SCHEDULE_ADMIN_NAME);
     const std::string users = event.evPrintf(Msg::GUIMSG_CAPABILITY_MANAGE_USER_NAME);
     const std::string object = event.evPrintf(Msg::GUIMSG_SECURITY_CLIENT_GROUP);
+=======
+    const std::string administrative = event.evPrintf(Msg::AdministrativeManagement);
+    const std::string users = event.evPrintf(Msg::UserManagement);
+    const std::string object = event.evPrintf(Msg::ClientGroupTitle);
+>>>>>>> wt-w134d
     std::string name;
     group.getName(name, w.tran);
     event << w.info->userName << administrative.c_str() << users.c_str() << object.c_str() << name.c_str();

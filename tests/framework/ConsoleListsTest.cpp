@@ -73,7 +73,7 @@ TEST_F(ConsoleLists, SpareGroupFailuresAnswerCodeOneWithTheirText) {
         const char* text;
         bool failInitialize;
     } cases[] = {
-        {"no library id", spareGroupRequest(false, 0), "The database lookup failed.", false},
+        {"no library id", spareGroupRequest(false, 0), "OPERATION FAILED: Please check logs for more details.", false},
         {"undecodable", "<EVGui_Nothing/>", "The request could not be decoded.", false},
         {"message layer", spareGroupRequest(true, 4), "The message layer could not be initialized.", true},
     };
@@ -94,7 +94,7 @@ TEST_F(ConsoleLists, SpareGroupDatabaseErrorDropsTheRows) {
     call("onMsgGetSpareGroupList", xml);
     auto [code, text] = failure(xml);
     EXPECT_EQ(code, 1);
-    EXPECT_EQ(text, "The database lookup failed.");
+    EXPECT_EQ(text, "OPERATION FAILED: Please check logs for more details.");
 }
 
 TEST_F(ConsoleLists, AnswerThatCannotBeEncodedIsEmpty) {

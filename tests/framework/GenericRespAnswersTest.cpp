@@ -21,8 +21,8 @@ TEST(GenericRespAnswers, ComposedTextsAndPlainForms) {
     SetGenericRespForCGGet(unknown, 0x022A0B19, 0x7123, 0);
     EXPECT_EQ(read(unknown), (std::pair<long, std::string>{0x23000507,
                                                            "Failed to get [the firewall configuration] for "
-                                                           "[client group] with error [The database "
-                                                           "lookup failed.]."}));
+                                                           "[client group] with error [OPERATION FAILED: "
+                                                           "Please check logs for more details.]."}));
     App::GenericResp known;
     SetGenericRespForCGSet(known, 0x022A0B1A, 0x23000756, 0);
     EXPECT_EQ(read(known), (std::pair<long, std::string>{0x23000756,

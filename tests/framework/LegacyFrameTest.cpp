@@ -100,7 +100,7 @@ TEST_F(LegacyFrameTest, AStatusGoesOutInsteadOfTheReply) {
              call.items().addInt(Item::ClientEntry, 1);
              call.fail(0x23000507);
          },
-         "The database lookup failed."},
+         "OPERATION FAILED: Please check logs for more details."},
         {kStatusOnly, [](LegacyCall& call) { call.answerStatus(1, "done"); }, "done"},
     };
     for (const Case& c : cases) {

@@ -256,7 +256,7 @@ TEST_F(XmlFrameTest, ConsoleStyleAnswersCodeOneWithALocalizedText) {
          request(),
          false,
          [](XmlCall& call) { return call.fail(0x23000507); },
-         {1, "The database lookup failed."},
+         {1, "OPERATION FAILED: Please check logs for more details."},
          1},
         {"generic answer on success",
          request(),

@@ -3,7 +3,7 @@
 // does, so that a handler test holds no envelope code of its own.
 //
 //   XmlAnswer answer = callXml("onMsgGetWebServerList", EVGui::GetWebServerListReq(), envelope);
-//   EXPECT_EQ(answer.failure(), (GenericFailure{1, "The database lookup failed."}));
+//   EXPECT_EQ(answer.failure(), (GenericFailure{1, "OPERATION FAILED: Please check logs for more details."}));
 //
 //   envelope.record(browse::MsgGetAppTypes{{}, 0, 2, 5, 0, 0});
 //   LegacyAnswer reply = callLegacy("onMsgGetAppTypes", envelope);

@@ -562,8 +562,9 @@ TEST_F(ClientGroupCommonProperties, AFailedDlpPropertyIsNamedWithTheDatabaseText
             if (c.fill) c.fill(settings);
             b.setObjectAccessor(Info::dlpSettings, settings);
         });
-        EXPECT_EQ(outcome.text, std::string("Failed to set [the DLP property ") + c.property +
-                                    "] for [client group] with error [The database lookup failed.].");
+        EXPECT_EQ(outcome.text,
+                  std::string("Failed to set [the DLP property ") + c.property +
+                      "] for [client group] with error [OPERATION FAILED: Please check logs for more details.].");
         EXPECT_TRUE(log.contains(std::string("DLPClientGroupProp failed to set property[") + c.property + "] value[" +
                                  c.value + "], error returned is[planted failure]"));
         tran.rollbackTran();

@@ -227,6 +227,25 @@ TEST_F(ClientGroupRuleBasedWrite, NewCreateAsAccountsDropTheMembersAndRunTheRule
     EXPECT_EQ(members(21), (Strings{"5"}));
 }
 
+TEST_F(ClientGroupRuleBasedWrite, ASmartGroupTurnedManualAsksTheRightsOnEveryListedClient) {
+    // Dave may edit group 21 and change its members; its member db01 (5) stays listed.
+    grant(21, "1,2,181");
+    App::PerformClientGroupReq req = request({2, 21, "Windows", false, {}, {}, {5}}, kWindowsRule);
+    req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+        ->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 0);
+    Envelope envelope;
+    envelope->userId = 13;
+    envelope->browserSessionId = kOpenSession;
+    const GenericFailure refused = callXml("manageClientGroup", req, envelope).failureAs<App::GenericResp>();
+    EXPECT_EQ(refused.first, 0x230008C6) << refused.second;
+    EXPECT_NE(refused.second.find("[User Management] on Client[db01]"), std::string::npos) << refused.second;
+    EXPECT_EQ(column("SELECT flag FROM APP_ClientGroup WHERE id = 21"), (Strings{"1"}));
+    // The administrator holds the rights on db01: the group turns manual and keeps it.
+    envelope->userId = 1;
+    EXPECT_EQ(callXml("manageClientGroup", req, envelope).failureAs<App::GenericResp>().first, 0);
+    EXPECT_EQ(members(21), (Strings{"5"}));
+}
+
 TEST_F(ClientGroupRuleBasedWrite, ASmartGroupTurnedAutomaticLosesTheMembersItsRulesMade) {
     EXPECT_EQ(turnAutomatic().failureAs<App::GenericResp>(), (GenericFailure{0, "Client group updated successfully"}));
     EXPECT_TRUE(members(21).empty());

@@ -259,6 +259,32 @@ TEST_F(ClientGroupWrite, ACallerWithoutTheEditRightChangesMembersOnly) {
     EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
 }
 
+TEST_F(ClientGroupWrite, ARestrictedUpdateKeepsTheHeaderAndTheGroupIdentityOnly) {
+    App::PerformClientGroupReq req = request({2, 20, "Web servers", std::string("Renamed"), {3}, 1});
+    req.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(true, App::PerformClientGroupReqFields::header)
+        ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+        ->setint64(KzEntities::UserEntityFields::id, 16);
+    auto* info = req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    info->setstring(App::ClientGroupInfoFields::description, "changed");
+    info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
+        ->setstring(KzEntities::ClientGroupEntityFields::clientGroupText, "carried");
+    App::GenericResp refusal;
+    ASSERT_EQ(EvAppMgr().validateUpdateClientGrpReq(16, 0, req, refusal), 1);
+    auto* header =
+        req.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(false, App::PerformClientGroupReqFields::header);
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+                  ->getint64(KzEntities::UserEntityFields::id),
+              16);
+    info = req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    auto* entity =
+        info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+    EXPECT_EQ(entity->getstring(KzEntities::ClientGroupEntityFields::clientGroupText), "carried");
+    EXPECT_FALSE(entity->isSet(KzEntities::ClientGroupEntityFields::newName));
+    EXPECT_FALSE(info->isSet(App::ClientGroupInfoFields::description));
+    EXPECT_EQ(info->getint64(App::ClientGroupInfoFields::associatedClientsOperationType), 1);
+}
+
 }  // namespace client_group_write_test
 
 namespace client_group_write_test {
