@@ -144,7 +144,7 @@ int EvAppMgr::onMsgGetVMDiscoveryOptions(MessageInfo* info, std::string& xml) {
             }
         if (unread) {
             call.event.Error(call.frame.tag, "%s", "sending xml error to gui");
-            return call.fail(Msg::VmDiscoverySettingsNotRead);
+            return call.fail(Msg::FailedSaveHalvornProperties);
         }
         EVGui::VMDiscoveryOptions options;
         options.setint64(EVGui::VMDiscoveryOptionsFields::createClientGroup, settingNumber(createGroup) != 0 ? 1 : 0);
