@@ -89,10 +89,6 @@ void applyAdditionalSettings(ApplyRequest& request, MessageInfo* info) {
     const char* tag = request.tag();
     // Registry values may be secrets: the size of the text is logged, not the text.
     EvDebug::DebugLvl(tag, 7, "Recvd xml Client Property [%zu bytes]", xml.size());
-    if (FkMessageBase::Initialize() != 0) {
-        EvDebug::Error(tag, "%s", "Error. Failed to initialize EVGui::GenericXMLClientProperty");
-        return;
-    }
     EVGui::GenericXMLClientProperty property;
     if (!EvExternal(0).preProcessXMLStringForPassword(info, property, xml)) {
         EvDebug::Error(tag, "%s", "Error. Failed to unserialize EVGui::GenericXMLClientProperty");

@@ -5,7 +5,6 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
-#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
@@ -128,21 +127,17 @@ TEST_F(HalvornPropertiesApply, FailedAdditionalSettingsEndOnlyTheirStep) {
     struct Case {
         const char* name;
         std::string xml;
-        bool failInitialize;
         const char* logged;
     } cases[] = {
-        {"the message library not initialized", additionalSettings(0, "nLogLevel"), true,
-         "Error. Failed to initialize EVGui::GenericXMLClientProperty"},
-        {"a text that does not decode", "<EVGui_GenericXMLClientProperty", false,
+        {"a text that does not decode", "<EVGui_GenericXMLClientProperty",
          "Error. Failed to unserialize EVGui::GenericXMLClientProperty"},
+        {"settings that name no client", "<EVGui_GenericXMLClientProperty />", nullptr},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM APP_WorkQueue");
         EvLogCapture log;
-        FkMessageTestHooks::failInitialize(c.failInitialize);
         const LegacyAnswer answer = apply(chunks(c.xml, 100));
-        FkMessageTestHooks::failInitialize(false);
-        EXPECT_TRUE(log.contains(c.logged)) << c.name;
+        if (c.logged) EXPECT_TRUE(log.contains(c.logged)) << c.name;
         EXPECT_EQ(answer.reply.status(), 1u) << c.name;
         EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys"), 0) << c.name;
         EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1)
