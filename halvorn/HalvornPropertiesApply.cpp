@@ -87,13 +87,13 @@ void applyAdditionalSettings(ApplyRequest& request, MessageInfo* info) {
     std::string& xml = request.clientPropertyXml();
     if (xml.empty()) return;
     const char* tag = request.tag();
+    // Registry values may be secrets: the size of the text is logged, not the text.
+    EvDebug::DebugLvl(tag, 7, "Recvd xml Client Property [%zu bytes]", xml.size());
     EVGui::GenericXMLClientProperty property;
     if (!EvExternal(0).preProcessXMLStringForPassword(info, property, xml)) {
         EvDebug::Error(tag, "%s", "Error. Failed to unserialize EVGui::GenericXMLClientProperty");
         return;
     }
-    // Registry values may be secrets: the size of the text is logged, not the text.
-    EvDebug::DebugLvl(tag, 7, "Recvd xml Client Property [%zu bytes]", xml.size());
     namespace Client = KzEntities::ClientEntityFields;
     auto* task =
         property.getObjectAccessor<EVGui::RegistryTaskResp>(false, EVGui::GenericXMLClientPropertyFields::registryKeys);
@@ -300,7 +300,11 @@ void EvHalvornParams::onHalvornParametersReturn(MessageInfo* info) {
                 return 0L;
             }
             EvDebug::Error(kTag, "%s", "Unable to update KZHalvorn object.");
+<<<<<<< HEAD
             request.collect(Msg::GUIMSG_HJPROP_FAIL_SAVE);
+=======
+            request.collect(Msg::FailedSaveHalvornProperties);
+>>>>>>> wt-walk107
         }
         call.answerStatus(0, request.collectedText());
         return 0L;

@@ -123,6 +123,28 @@ TEST_F(HalvornPropertiesApply, AdditionalSettingsOfClientZeroGoToClientTwo) {
     EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 11 AND clientId = 2"), 1) << "the push";
 }
 
+TEST_F(HalvornPropertiesApply, FailedAdditionalSettingsEndOnlyTheirStep) {
+    struct Case {
+        const char* name;
+        std::string xml;
+        const char* logged;
+    } cases[] = {
+        {"a text that does not decode", "<EVGui_GenericXMLClientProperty",
+         "Error. Failed to unserialize EVGui::GenericXMLClientProperty"},
+        {"settings that name no client", "<EVGui_GenericXMLClientProperty />", nullptr},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM APP_WorkQueue");
+        EvLogCapture log;
+        const LegacyAnswer answer = apply(chunks(c.xml, 100));
+        if (c.logged) EXPECT_TRUE(log.contains(c.logged)) << c.name;
+        EXPECT_EQ(answer.reply.status(), 1u) << c.name;
+        EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys"), 0) << c.name;
+        EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1)
+            << c.name << ": the mail refresh ran";
+    }
+}
+
 TEST_F(HalvornPropertiesApply, NetworkRetryReachesClientTwo) {
     const int32_t retry[3] = {0, 60, 5};
     const LegacyAnswer answer = apply(RequestItems().add(15915, retry, sizeof retry));
