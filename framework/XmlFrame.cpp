@@ -235,15 +235,11 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     if (int code = FkMessageBase::Initialize()) {
         if (console) {
             logFrameLine(frame.tag, frame.initializeFailureLine, code);
-<<<<<<< HEAD
             result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
-=======
-            result = consoleFrameFailure(frame, call, Msg::MessageLayerNotInitialized);
         } else if (frame.initializeFailureCode != 0) {
             logFrameLine(frame.tag, frame.initializeFailureLine, code);
             call.fail(frame.initializeFailureMessage);
             result = frame.initializeFailureCode;
->>>>>>> wt-w134b
         } else {
             call.text = kInitializeFailedText;
             result = frame.answersLayerCodes ? code : kXmlInitializeFailed;

@@ -300,11 +300,7 @@ void EvHalvornParams::onHalvornParametersReturn(MessageInfo* info) {
                 return 0L;
             }
             EvDebug::Error(kTag, "%s", "Unable to update KZHalvorn object.");
-<<<<<<< HEAD
             request.collect(Msg::GUIMSG_HJPROP_FAIL_SAVE);
-=======
-            request.collect(Msg::FailedSaveHalvornProperties);
->>>>>>> wt-walk107
         }
         call.answerStatus(0, request.collectedText());
         return 0L;

@@ -90,14 +90,10 @@ int checkClientGroupMemberRights(long userId, const std::string& userName, unsig
         if (!names.empty()) {
             EvDebug::Error(kTag, "User does not have Agent Management/User Management rights on the added client[%s].",
                            names.c_str());
-<<<<<<< HEAD
             return refuse(
                 userId, userName,
                 stricter ? Msg::GUIMSG_CAPABILITY_MANAGE_USER_NAME : Msg::GUIMSG_CAPABILITY_MANAGE_APPLICATION_NAME,
                 names, errorText);
-=======
-            return refuse(userId, userName, stricter ? Msg::UserManagement : Msg::AgentManagement, names, errorText);
->>>>>>> wt-w134d
         }
     }
     if (!removed.empty()) {

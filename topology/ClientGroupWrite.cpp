@@ -354,15 +354,9 @@ int writeCommonProperties(EvAppMgr& manager, GroupWrite& w, KZClientGroup& group
     if (code == 0) return 0;
     if (code != Msg::GUIMSG_SECURITYERR) return w.fail(code, text);
     EvEvent event;
-<<<<<<< HEAD
     const std::string administrative = event.evPrintf(Msg::GUIMSG_CAPABILITY_SCHEDULE_ADMIN_NAME);
     const std::string users = event.evPrintf(Msg::GUIMSG_CAPABILITY_MANAGE_USER_NAME);
     const std::string object = event.evPrintf(Msg::GUIMSG_SECURITY_CLIENT_GROUP);
-=======
-    const std::string administrative = event.evPrintf(Msg::AdministrativeManagement);
-    const std::string users = event.evPrintf(Msg::UserManagement);
-    const std::string object = event.evPrintf(Msg::ClientGroupTitle);
->>>>>>> wt-w134d
     std::string name;
     group.getName(name, w.tran);
     event << w.info->userName << administrative.c_str() << users.c_str() << object.c_str() << name.c_str();

@@ -144,11 +144,7 @@ int EvAppMgr::onMsgGetVMDiscoveryOptions(MessageInfo* info, std::string& xml) {
             }
         if (unread) {
             call.event.Error(call.frame.tag, "%s", "sending xml error to gui");
-<<<<<<< HEAD
             return call.fail(Msg::GUIMSG_HJPROP_FAIL_SAVE);
-=======
-            return call.fail(Msg::FailedSaveHalvornProperties);
->>>>>>> wt-walk107
         }
         EVGui::VMDiscoveryOptions options;
         options.setint64(EVGui::VMDiscoveryOptionsFields::createClientGroup, settingNumber(createGroup) != 0 ? 1 : 0);
