@@ -255,7 +255,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         decodeContext.addParam("MessageInfo", call.info);
         if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
             if (console) {
-                logFrameLine(frame.tag, frame.decodeFailureLine, code);
+                logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
                 result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
             } else if (frame.decodeFailureCode != 0) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);

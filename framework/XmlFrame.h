@@ -258,6 +258,12 @@ public:
             .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
             .decodeLine("Error [%d] returned from unserialize.");
     }
+    // The same lines as "Errorcode [%d] returned from ...".
+    constexpr XmlFrame errorcodeLines() const {
+        return encodeLine("Errorcode [%d] returned from respErr::serialize.")
+            .initializeLine("Errorcode [%d] returned from FkMessageBase::Initialize.")
+            .decodeLine("Errorcode [%d] returned from unserialize.");
+    }
     constexpr XmlFrame encodeLine(const char* line) const { return with(&XmlFrame::encodeFailureLine, line); }
     constexpr XmlFrame initializeLine(const char* line) const { return with(&XmlFrame::initializeFailureLine, line); }
     constexpr XmlFrame decodeLine(const char* line) const { return with(&XmlFrame::decodeFailureLine, line); }

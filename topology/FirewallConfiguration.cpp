@@ -30,7 +30,8 @@ constexpr int kDefaultTunnelInitSeconds = 30;
 namespace Resp = EVGui::GetFirewallConfigRespFields;
 namespace Options = EVGui::FirewallOptionsFields;
 
-constexpr auto kGetFirewallConfiguration = XmlFrame::console("EvAppMgr::onMsgGetFirewallConfiguration");
+constexpr auto kGetFirewallConfiguration =
+    XmlFrame::console("EvAppMgr::onMsgGetFirewallConfiguration").errorcodeLines();
 
 bool mayManageOwner(XmlCall& call) {
     auto& request = call.requestAs<EVGui::SetFirewallConfigReq>();
@@ -41,7 +42,7 @@ bool mayManageOwner(XmlCall& call) {
 }
 
 constexpr auto kSetFirewallConfiguration =
-    XmlFrame::console("EvAppMgr::onMsgSetFirewallConfiguration").owned().rights(mayManageOwner);
+    XmlFrame::console("EvAppMgr::onMsgSetFirewallConfiguration").errorcodeLines().owned().rights(mayManageOwner);
 
 const char* yesNo(bool value) { return value ? "true" : "false"; }
 

@@ -48,14 +48,19 @@ enum Message : unsigned long {
     kAuditDelete = 0x540001E1,
 };
 
+constexpr const char* kUnserializeLine = "Errorcode [%d] returned from unserialize";
 constexpr auto kCreate =
     XmlFrame::ownResponse("EvAppMgr::onMsgCreateFirewallTopology",
                           FirewallTopology::encodeTopologyAnswer<App::CreateFirewallTopologyResp,
                                                                  App::CreateFirewallTopologyRespFields::response>)
-        .encodeLine("Errorcode [%d] returned from respMsg::serialize.");
-constexpr auto kUpdate = XmlFrame::console("EvAppMgr::onMsgUpdateFirewallTopology");
+        .errorcodeLines()
+        .decodeLine(kUnserializeLine)
+        .encodeLine(FirewallTopology::kRespMsgFailureLine);
+constexpr auto kUpdate =
+    XmlFrame::console("EvAppMgr::onMsgUpdateFirewallTopology").errorcodeLines().decodeLine(kUnserializeLine);
 constexpr auto kDelete = XmlFrame::console("EvAppMgr::onMsgDeleteFirewallTopology")
-                             .encodeLine("Errorcode [%d] returned from respMsg::serialize.");
+                             .errorcodeLines()
+                             .encodeLine(FirewallTopology::kRespMsgFailureLine);
 
 // The verbs of a handler's log lines ("create", "set", "delete").
 struct Change {

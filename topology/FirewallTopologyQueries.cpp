@@ -29,16 +29,21 @@ constexpr long long kClientKind = 3, kClientGroupKind = 28;
 // A stored tunnel port of 0 is the default port.
 constexpr int kDefaultTunnelPort = 8403;
 
-constexpr auto kVpnRouters =
-    XmlFrame::console("EvAppMgr::onMsgGetEnabledVpnRouters").encodeLine(FirewallTopology::kRespMsgFailureLine);
+constexpr const char* kInitializeLine = "Errorcode [%d] returned from FkMessageBase::Initialize.";
+constexpr auto kVpnRouters = XmlFrame::console("EvAppMgr::onMsgGetEnabledVpnRouters")
+                                 .initializeLine(kInitializeLine)
+                                 .encodeLine(FirewallTopology::kRespMsgFailureLine);
 
 template <class Response, const FkField& generic>
 constexpr XmlFrame topologyQuery(const char* tag) {
-    return FirewallTopology::answeringQuery(tag, encodeTopologyAnswer<Response, generic>);
+    return FirewallTopology::answeringQuery(tag, encodeTopologyAnswer<Response, generic>)
+        .initializeLine(kInitializeLine)
+        .decodeLine("Errorcode [%d] returned from unserialize");
 }
 constexpr XmlFrame kAllTopologies =
     topologyQuery<App::GetAllFirewallTopologyResp, App::GetAllFirewallTopologyRespFields::response>(
-        "EvAppMgr::onMsgGetAllFirewallTopology");
+        "EvAppMgr::onMsgGetAllFirewallTopology")
+        .decodeLine("Failed to un-serialize the XML [%s]");
 constexpr XmlFrame kGroupsInTopologies =
     topologyQuery<App::GetAllClientGroupsInTopologyResp, App::GetAllClientGroupsInTopologyRespFields::response>(
         "EvAppMgr::onMsgGetAllClientGroupsInTopology");

@@ -69,7 +69,9 @@ bool throttleEnabled(const FirewallOwner& owner) {
     return enabled;
 }
 
-constexpr auto kGetNetworkThrottle = XmlFrame::console("EvAppMgr::onMsgGetNetworkThrottle");
+constexpr auto kGetNetworkThrottle = XmlFrame::console("EvAppMgr::onMsgGetNetworkThrottle")
+                                         .errorcodeLines()
+                                         .decodeLine("Error [%d] returned from unserialize.");
 
 bool mayManageOwner(XmlCall& call) {
     const auto owner = ownerOf(*call.request, Set::client, Set::clientGroup);
@@ -79,7 +81,7 @@ bool mayManageOwner(XmlCall& call) {
 }
 
 constexpr auto kSetNetworkThrottle =
-    XmlFrame::console("EvAppMgr::onMsgSetNetworkThrottle").owned().rights(mayManageOwner);
+    XmlFrame::console("EvAppMgr::onMsgSetNetworkThrottle").errorcodeLines().owned().rights(mayManageOwner);
 
 // Fills the destination lists; false after a lookup or fetch that ends the
 // read (logged).

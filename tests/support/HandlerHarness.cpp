@@ -3,6 +3,7 @@
 #include "framework/HostInterface.h"
 #include "fuzz/HandlerInput.h"
 #include "msg/KZGui.h"
+#include "platform/msg/FkMessageTestHooks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +53,23 @@ XmlAnswer callXmlText(const std::string& name, const std::string& text, Envelope
     recordRequest(name, envelope.info(), false, text);
     EXPECT_EQ(callXmlHandler(name, &envelope.info(), answer.xml, answer.result, numbers), CallStatus::Done) << name;
     return answer;
+}
+
+bool MessageLayerFailure::logged(const std::string& start, const std::string& end) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const EvLogLine& line) {
+        return line.text.rfind(start, 0) == 0 && line.text.size() >= end.size() &&
+               line.text.compare(line.text.size() - end.size(), end.size(), end) == 0;
+    });
+}
+
+MessageLayerFailure callWithMessageLayerFailure(const std::string& name, Envelope& envelope, bool failInitialize) {
+    MessageLayerFailure failure;
+    EvLogCapture log;
+    FkMessageTestHooks::failInitialize(failInitialize);
+    failure.answer = callXmlText(name, "<not-xml", envelope);
+    FkMessageTestHooks::failInitialize(false);
+    failure.lines = log.lines();
+    return failure;
 }
 
 LegacyAnswer callLegacy(const std::string& name, Envelope& envelope, const std::vector<unsigned long>& numbers) {

@@ -9,6 +9,7 @@
 //   LegacyAnswer reply = callLegacy("onMsgGetAppTypes", envelope);
 //   EXPECT_EQ(reply.reply.item(itemId(Item::AgentEntry)).text(), ...);
 
+#include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/Envelope.h"
@@ -55,6 +56,17 @@ XmlAnswer callXml(const std::string& name, const FkMessageBase& request, Envelop
                   const std::vector<unsigned long>& numbers = {});
 XmlAnswer callXmlText(const std::string& name, const std::string& text, Envelope& envelope,
                       const std::vector<unsigned long>& numbers = {});
+
+// The answer of XML handler `name` to a request text that does not decode, or,
+// with `failInitialize`, to one its message layer cannot start for, and the
+// lines it logged.
+struct MessageLayerFailure {
+    XmlAnswer answer;
+    std::vector<EvLogLine> lines;
+    // Whether a line starts with `start` and ends with `end`.
+    bool logged(const std::string& start, const std::string& end) const;
+};
+MessageLayerFailure callWithMessageLayerFailure(const std::string& name, Envelope& envelope, bool failInitialize);
 
 struct LegacyAnswer {
     long result = 0;

@@ -110,6 +110,26 @@ protected:
     Envelope envelope;
 };
 
+// The message layer's failures log the lines that name the code as Errorcode.
+TEST_F(FirewallConfiguration, MessageLayerFailuresLogTheirLines) {
+    const struct {
+        const char* handler;
+        bool failInitialize;
+        const char* lineEnd;
+    } cases[] = {
+        {"onMsgGetFirewallConfiguration", true, "] returned from FkMessageBase::Initialize."},
+        {"onMsgGetFirewallConfiguration", false, "] returned from unserialize."},
+        {"onMsgSetFirewallConfiguration", true, "] returned from FkMessageBase::Initialize."},
+        {"onMsgSetFirewallConfiguration", false, "] returned from unserialize."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.handler) + c.lineEnd);
+        const MessageLayerFailure failure = callWithMessageLayerFailure(c.handler, envelope, c.failInitialize);
+        EXPECT_TRUE(failure.logged("Errorcode [", c.lineEnd));
+        EXPECT_EQ(failure.answer.failure().first, 1);
+    }
+}
+
 TEST_F(FirewallConfiguration, SetReadsBackWithNamesAndTheDmzList) {
     for (bool isClient : {true, false}) {
         const int id = isClient ? 5 : 23;

@@ -109,6 +109,27 @@ protected:
     Envelope envelope;
 };
 
+// The message layer's failures log each change's own lines.
+TEST_F(FirewallTopologyChanges, MessageLayerFailuresLogTheirLines) {
+    const struct {
+        const char* handler;
+        bool failInitialize;
+        const char* lineEnd;
+    } cases[] = {
+        {"onMsgCreateFirewallTopology", true, "] returned from FkMessageBase::Initialize."},
+        {"onMsgCreateFirewallTopology", false, "] returned from unserialize"},
+        {"onMsgUpdateFirewallTopology", true, "] returned from FkMessageBase::Initialize."},
+        {"onMsgUpdateFirewallTopology", false, "] returned from unserialize"},
+        {"onMsgDeleteFirewallTopology", true, "] returned from FkMessageBase::Initialize."},
+        {"onMsgDeleteFirewallTopology", false, "] returned from unserialize."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.handler) + c.lineEnd);
+        EXPECT_TRUE(
+            callWithMessageLayerFailure(c.handler, envelope, c.failInitialize).logged("Errorcode [", c.lineEnd));
+    }
+}
+
 TEST_F(FirewallTopologyChanges, CreateStoresAuditsAndPushesAfterTheCommit) {
     auto [answer, id] = create(record(0, "Edge", 1, true, {{20, 1}, {-3, 1}, {21, 2}}));
     EXPECT_EQ(answer, (GenericFailure{0, ""}));

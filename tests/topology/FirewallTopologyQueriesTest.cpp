@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,38 @@ TEST_F(FirewallTopologyQueries, ListsOfTopologiesAndTheirGroups) {
         App::GetAllClientGroupsInTopologyRespFields::clientGroups, false);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->size(), 4u) << "the special group -3 too";
+}
+
+// The message layer's failures are refused with each query's own log line.
+TEST_F(FirewallTopologyQueries, MessageLayerFailuresLogTheirLines) {
+    const auto code = [](auto response) {
+        return [](const XmlAnswer& answer) {
+            auto decoded = answer.decode<decltype(response)>();
+            return genericCode(decoded);
+        };
+    };
+    const struct {
+        const char* handler;
+        bool failInitialize;
+        const char* lineStart;
+        const char* lineEnd;
+        std::function<int64_t(const XmlAnswer&)> genericCodeOf;
+    } cases[] = {
+        {"onMsgGetAllFirewallTopology", false, "Failed to un-serialize the XML [<not-xml]", "",
+         code(App::GetAllFirewallTopologyResp())},
+        {"onMsgGetAllFirewallTopology", true, "Errorcode [", "] returned from FkMessageBase::Initialize.",
+         code(App::GetAllFirewallTopologyResp())},
+        {"onMsgGetAllClientGroupsInTopology", false, "Errorcode [", "] returned from unserialize",
+         code(App::GetAllClientGroupsInTopologyResp())},
+        {"onMsgGetFirewallTopologyDetails", true, "Errorcode [", "] returned from FkMessageBase::Initialize.",
+         code(App::GetFirewallTopologyDetailsResp())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.handler) + c.lineStart);
+        const MessageLayerFailure failure = callWithMessageLayerFailure(c.handler, envelope, c.failInitialize);
+        EXPECT_EQ(c.genericCodeOf(failure.answer), 1);
+        EXPECT_TRUE(failure.logged(c.lineStart, c.lineEnd));
+    }
 }
 
 TEST_F(FirewallTopologyQueries, VpnRoutersTheCallerMayManage) {

@@ -96,6 +96,28 @@ protected:
     Envelope envelope;
 };
 
+// The message layer's failures log their lines: the get names a failed
+// decode as Error, everything else as Errorcode.
+TEST_F(NetworkThrottle, MessageLayerFailuresLogTheirLines) {
+    const struct {
+        const char* handler;
+        bool failInitialize;
+        const char* lineStart;
+        const char* lineEnd;
+    } cases[] = {
+        {"onMsgGetNetworkThrottle", true, "Errorcode [", "] returned from FkMessageBase::Initialize."},
+        {"onMsgGetNetworkThrottle", false, "Error [", "] returned from unserialize."},
+        {"onMsgSetNetworkThrottle", true, "Errorcode [", "] returned from FkMessageBase::Initialize."},
+        {"onMsgSetNetworkThrottle", false, "Errorcode [", "] returned from unserialize."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.handler) + c.lineEnd);
+        const MessageLayerFailure failure = callWithMessageLayerFailure(c.handler, envelope, c.failInitialize);
+        EXPECT_TRUE(failure.logged(c.lineStart, c.lineEnd));
+        EXPECT_EQ(failure.answer.failure().first, 1);
+    }
+}
+
 TEST_F(NetworkThrottle, SetReadsBackForAClientAndAGroup) {
     struct Case {
         const char* what;
