@@ -3,7 +3,6 @@
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
-#include "entity/subclient/EvSubClient.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -14,6 +13,7 @@
 #include "platform/entity/StoragePolicyMoves.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
+#include "subclient/EvSubClient.h"
 
 #include <cstring>
 #include <memory>

@@ -8,8 +8,6 @@
 #include "agents/InstanceSetterFrame.h"
 #include "agents/OracleInstanceItems.h"
 #include "catalogue/Item.h"
-#include "entity/subclient/EditorItems.h"
-#include "entity/subclient/EvSubClient.h"
 #include "framework/EvAppMgr.h"
 #include "framework/utilities.h"
 #include "msg/Common.h"
@@ -22,6 +20,8 @@
 #include "platform/msg/KzXMLContextInfo.h"
 #include "platform/msg/XMLDecoder.h"
 #include "platform/password/KZPassword.h"
+#include "subclient/EditorItems.h"
+#include "subclient/EvSubClient.h"
 
 #include <openssl/crypto.h>
 

@@ -8,7 +8,6 @@
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
-#include "entity/subclient/EvSubClient.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -18,6 +17,7 @@
 #include "platform/net/AgentRecords.h"
 #include "platform/password/KZPassword.h"
 #include "platform/services/DatabaseAgentRecords.h"
+#include "subclient/EvSubClient.h"
 
 #include <openssl/crypto.h>
 

@@ -11,7 +11,6 @@
 #include "agents/OracleStatusCheck.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
-#include "entity/subclient/EvSubClient.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -21,6 +20,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "subclient/EvSubClient.h"
 
 #include <algorithm>
 #include <cstring>

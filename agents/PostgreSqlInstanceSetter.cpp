@@ -7,7 +7,6 @@
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
-#include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -18,6 +17,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/net/AgentRecords.h"
 #include "platform/password/KZPassword.h"
+#include "subclient/EditorItems.h"
 
 #include <algorithm>
 #include <array>

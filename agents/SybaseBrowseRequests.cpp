@@ -5,10 +5,10 @@
 #include "agents/SybaseBrowse.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
-#include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/log/EvDebug.h"
+#include "subclient/EditorItems.h"
 
 #include <algorithm>
 #include <cstring>

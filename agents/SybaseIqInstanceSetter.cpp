@@ -9,7 +9,6 @@
 #include "agents/SharedInstanceItems.h"
 #include "agents/SnapshotInstanceItems.h"
 #include "catalogue/Item.h"
-#include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -19,6 +18,7 @@
 #include "platform/event/EvExternal.h"
 #include "platform/net/AgentRecords.h"
 #include "platform/password/KZPassword.h"
+#include "subclient/EditorItems.h"
 
 #include <openssl/crypto.h>
 

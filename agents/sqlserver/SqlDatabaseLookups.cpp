@@ -7,7 +7,6 @@
 #include "agents/sqlserver/SqlOlderRestoreSupport.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
-#include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
@@ -21,6 +20,7 @@
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "platform/sqlagent/KZSQLStepRestoreState.h"
+#include "subclient/EditorItems.h"
 
 #include <strings.h>
 

@@ -6,7 +6,6 @@
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
-#include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
@@ -15,6 +14,7 @@
 #include "platform/sqlagent/KZSQLBrowse.h"
 #include "platform/sqlagent/KZSQLLogMarkName.h"
 #include "platform/sqlagent/KZSQLRecords.h"
+#include "subclient/EditorItems.h"
 
 #include <cstring>
 #include <list>

@@ -10,7 +10,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
-#include "entity/ControlFrame.h"
+#include "entity/deletion/ControlFrame.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"

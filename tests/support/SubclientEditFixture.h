@@ -5,7 +5,7 @@
 // (33), and requests of tagged items sent through the property dispatcher.
 
 #include "catalogue/Item.h"
-#include "entity/subclient/EvSubClient.h"
+#include "subclient/EvSubClient.h"
 #include "tests/support/BrowseFixture.h"
 
 #include <cstdlib>

@@ -1,0 +1,73 @@
+#include "entity/deletion/ForcedDeconfiguration.h"
+
+#include "platform/db/DBtran.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/ApplProperty.h"
+#include "platform/entity/EntityAccess.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/KZClient.h"
+#include "platform/log/EvDebug.h"
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kTag = "ForcedDeconfiguration";
+constexpr int kClientPlatform = 4;
+
+int markAgent(unsigned long clientId, unsigned long appType, DBtran& tran) {
+    KZApplicationType agent(clientId, appType);
+    if (agent.lookup(&tran) != 0) return ForcedDeconfiguration::kAgentNotConfigured;
+    if (agent.setDeleted(&tran) != 0 || agent.update(&tran) != 0) return ForcedDeconfiguration::kRecordsNotChanged;
+    return 0;
+}
+
+int markClient(unsigned long clientId, DBtran& tran) {
+    ClientProperties client(clientId);
+    for (const std::string& name :
+         {std::string("Deleted"), EntityAccess::keyed("Deleted Platform", std::to_string(kClientPlatform))})
+        if (client.setProperty(ApplProperty(name, ApplProperty::kNumber, "1", 0), &tran) != 0)
+            return ForcedDeconfiguration::kRecordsNotChanged;
+    std::vector<DbRow> agents;
+    if (dbQuery(&tran, "SELECT appTypeId FROM APP_JOVName WHERE clientId = ?1 ORDER BY appTypeId",
+                {static_cast<long long>(clientId)}, &agents, nullptr) != 0)
+        return ForcedDeconfiguration::kRecordsNotChanged;
+    for (const DbRow& agent : agents)
+        if (int rc = markAgent(clientId, static_cast<unsigned long>(agent[0].asInt64()), tran)) return rc;
+    return 0;
+}
+
+int deactivatePackage(unsigned long clientId, unsigned long package, DBtran& tran) {
+    return dbExecute(&tran, "UPDATE simInstalledPackages SET IsActive = 0 WHERE ClientId = ?1 AND simPackageID = ?2",
+                     {static_cast<long long>(clientId), static_cast<long long>(package)}, nullptr) == 0
+               ? 0
+               : ForcedDeconfiguration::kRecordsNotChanged;
+}
+
+}  // namespace
+
+namespace ForcedDeconfiguration {
+
+int deconfigure(const std::string& clientName, unsigned long type, int) {
+    KZClient client(clientName, false, 0);
+    unsigned long clientId = 0;
+    if (client.lookup() != 0 || client.getClientId(clientId) != 0) return kClientNotKnown;
+    DBtran tran;
+    if (tran.startTran() != 0) return kRecordsNotChanged;
+    int rc;
+    if (type == kWholeClient)
+        rc = markClient(clientId, tran);
+    else if (type == kMediaServerRole || type == kNdmpRemoteServer)
+        rc = deactivatePackage(clientId, type, tran);
+    else
+        rc = markAgent(clientId, type, tran);
+    if (rc == 0 && tran.commitTran(false) != 0) rc = kRecordsNotChanged;
+    if (rc != 0) {
+        if (tran.isStarted()) tran.rollbackTran();
+        EvDebug::Error(kTag, "Deconfiguring [%lu] of client [%s] failed: [0x%X].", type, clientName.c_str(),
+                       static_cast<unsigned>(rc));
+    }
+    return rc;
+}
+
+}  // namespace ForcedDeconfiguration

@@ -1,0 +1,45 @@
+#include "entity/setting/SubclientPolicyRights.h"
+
+#include "catalogue/AppType.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/EntityConstants.h"
+#include "platform/entity/SubclientPolicyStore.h"
+#include "platform/event/EvEvent.h"
+#include "platform/security/EvSecurityNew.h"
+
+#include <vector>
+
+namespace SubclientPolicyRights {
+
+namespace {
+constexpr unsigned long kPolicyRefusal = 0x23000969, kPolicyName = 0x23000A00;
+}
+
+bool allowed(int permission, unsigned long userId, unsigned long policyId, long locale) {
+    bool allowed = false;
+    EvSecurityNew(nullptr, static_cast<int>(locale))
+        .hasPermissionForUserOnEntity(
+            allowed, permission, static_cast<int>(userId), 3, static_cast<int>(SubclientPolicyStore::kPolicyClient), 4,
+            AppType::SubclientPolicy, 5, KZ_DEFAULT_INSTANCE_ID, 6, static_cast<int>(policyId), 0, 0);
+    return allowed;
+}
+
+bool backupSetOwner(unsigned long backupSetId, unsigned long& clientId, unsigned long& appType) {
+    std::vector<DbRow> owner;
+    std::string error;
+    if (dbQuery(nullptr, "SELECT clientId, appTypeId FROM APP_Application WHERE backupSet = ?1 ORDER BY id LIMIT 1",
+                {static_cast<long long>(backupSetId)}, &owner, &error) ||
+        owner.empty())
+        return false;
+    clientId = static_cast<unsigned long>(owner[0][0].asInt64());
+    appType = static_cast<unsigned long>(owner[0][1].asInt64());
+    return true;
+}
+
+std::string refusal(EvEvent& event, const std::string& userName, unsigned long right, const std::string& policyName) {
+    const std::string rightText = event.evPrintf(right), entityText = event.evPrintf(kPolicyName);
+    event << userName.c_str() << rightText.c_str() << policyName.c_str() << entityText.c_str();
+    return event.evPrintf(kPolicyRefusal);
+}
+
+}  // namespace SubclientPolicyRights
