@@ -51,9 +51,7 @@ protected:
                                     a.instance, a.backupSet, a.flags,   a.pointInTime};
         Envelope env;
         env.record(record);
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        env->userId = a.user;
-        env->browserSessionId = kOpenSession;
+        env.console(a.user, kOpenSession);
         std::memcpy(env->body + sizeof record, a.text.c_str(), a.text.size() + 1);
         env->bodyLength = static_cast<uint32_t>(sizeof record + a.text.size() + 1);
         return callLegacy(handler, env);

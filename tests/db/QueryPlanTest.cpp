@@ -161,13 +161,13 @@ TEST_F(QueryPlan, TheBrowseRoadScansNoTableOncePerRow) {
     for (uint32_t user : {kAdmin, kAlice}) {
         request("onMsgGetHalvorns", {0, 0, 0}, user);
         request("onMsgGetHalvorns", {0, 3, 0}, user);
-        request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0}, user, kOpenSession, true, true);
+        request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0}, user, kOpenSession, kChildrenAndProperties);
         request("onMsgGetClients", {0, 9999, 3, 0, 0, 0, 0, 0}, user);
         request("onMsgGetClients", {0, 0, 3, 0, 4, 0, 0, 0}, user);
         request("onMsgGetClients", {0, 1, 2, 0, 0, 0, 0, 0}, user);
-        request("onMsgGetAppTypes", {0, 5, 0, 0, 0}, user, kOpenSession, true, true);
-        request("onMsgGetInstances", {0, 5, 80, 0, 0, 0, 0}, user, kOpenSession, true, true);
-        request("onMsgGetBackupSets", {0, 5, 80, 11, 0, 0, 0}, user, kOpenSession, true, true);
+        request("onMsgGetAppTypes", {0, 5, 0, 0, 0}, user, kOpenSession, kChildrenAndProperties);
+        request("onMsgGetInstances", {0, 5, 80, 0, 0, 0, 0}, user, kOpenSession, kChildrenAndProperties);
+        request("onMsgGetBackupSets", {0, 5, 80, 11, 0, 0, 0}, user, kOpenSession, kChildrenAndProperties);
         request("onMsgGetHalvornProperties", {0}, user);
     }
     stopTracing();

@@ -1,6 +1,7 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
 #include "tests/support/ItemEditFixture.h"
+#include "tests/support/SealedConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -76,13 +77,7 @@ TEST_F(AgentArchivingItemsTest, MiningAndArchivingRules) {
 
 TEST_F(AgentArchivingItemsTest, MiningPasswordIsRecordedByPlaceholders) {
     CBaseSecureSocket console;
-    auto sealed = [&](const std::string& clear) {
-        unsigned length = 0;
-        console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
-        std::string value(length, '\0');
-        console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr);
-        return value;
-    };
+    auto sealed = [&](const std::string& clear) { return sealedOn(console, clear); };
     const Setup secure = [&](SubclientEdit& e) {
         e.request->secureSocket = &console;
         e.sc.m_subclientConf = e.sc.returnSubclientConfByApptype(e.sc.m_appType, e.sc.m_backupSetId);

@@ -1,6 +1,7 @@
 #include "platform/entity/ApplicationId.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
+#include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,9 @@ namespace archiving_request_test {
 class ArchivingRequestTest : public SubclientEditFixture {
 protected:
     LegacyAnswer sendSealed(const RequestItems& items) {
-        Envelope env;
-        env->userId = kAdmin;
-        env->browserSessionId = kOpenSession;
-        env->secureSocket = &m_console;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        items.writeTo(env.info());
-        return callLegacy("onMsgGUIDataClient", env);
+        return callConsoleItems("onMsgGUIDataClient", items, kAdmin, kOpenSession, &m_console);
     }
-    std::string sealed(const std::string& clear) {
-        unsigned length = 0;
-        m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
-        std::string value(length, '\0');
-        m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr);
-        return value;
-    }
+    std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
     // A command item: four bytes the editor does not read, then the command.
     static void command(RequestItems& items, Item item, const std::string& text) {
         const std::string value = std::string(4, '\0') + text;

@@ -1,6 +1,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +23,7 @@ protected:
         items.writeTo(env.info());
         return callLegacy("onMsgGUIDataClient", env);
     }
-    std::string seal(const std::string& clear) {
-        unsigned length = 0;
-        console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
-        std::string sealed(length, '\0');
-        EXPECT_NE(
-            console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, sealed.data(), nullptr),
-            0u);
-        return sealed;
-    }
+    std::string seal(const std::string& clear) { return sealedOn(console, clear); }
     static std::string opened(const std::string& stored) {
         std::vector<char> clear(4104);
         unsigned long capacity = clear.size();

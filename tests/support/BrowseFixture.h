@@ -66,24 +66,26 @@ protected:
         ASSERT_EQ(properties.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
     }
 
+    // What a list sends of each entry besides the entry itself (the
+    // envelope's lookup options).
+    enum Expand : unsigned { kEntriesOnly = 0, kChildren = 1, kProperties = 2, kChildrenAndProperties = 3 };
+
     // Runs the handler named `handler` on a request whose record holds
     // `words` from byte 8 on; a lookup takes `numbers` as its further arguments.
     Reply request(const std::string& handler, std::initializer_list<uint32_t> words, uint32_t user = kAdmin,
-                  uint32_t session = kOpenSession, bool children = false, bool properties = false,
+                  uint32_t session = kOpenSession, Expand expand = kEntriesOnly,
                   const std::function<void(MessageInfo&)>& adjust = {},
                   const std::vector<unsigned long>& numbers = {}) {
         Envelope env;
-        env->userId = user;
-        env->browserSessionId = session;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        env.console(user, session);
         size_t at = 8;
         for (uint32_t word : words) {
             std::memcpy(env->body + at, &word, 4);
             at += 4;
         }
         env->bodyLength = static_cast<uint32_t>(at);
-        env->lookupOptions[0] = children ? 1 : 0;
-        env->lookupOptions[1] = properties ? 1 : 0;
+        env->lookupOptions[0] = (expand & kChildren) ? 1 : 0;
+        env->lookupOptions[1] = (expand & kProperties) ? 1 : 0;
         if (adjust) adjust(env.info());
         LegacyAnswer answer = callLegacy(handler, env, numbers);
         lastResult = answer.result;

@@ -35,7 +35,7 @@ protected:
     }
 
     Reply setPage(uint32_t type, uint32_t instance, uint32_t set) {
-        return request("onMsgGetBackupSetProperties", {0, 5, type, instance, set}, kAdmin, kOpenSession, false, false,
+        return request("onMsgGetBackupSetProperties", {0, 5, type, instance, set}, kAdmin, kOpenSession, kEntriesOnly,
                        [this](MessageInfo& info) { info.secureSocket = &m_secure; });
     }
 
@@ -130,7 +130,7 @@ TEST_F(BackupSetPage, TheOutOfPlaceRecoveryRightIsCheckedInTheLocalHalvorn) {
 TEST_F(BackupSetPage, TheBackupSetListEmbedsEachPageUnderThePropertiesFlag) {
     const uint32_t set = backupSet(33);
     const Reply plain = request("onMsgGetBackupSets", {0, 0, 5, 33, 1, 0, 0});
-    const Reply expanded = request("onMsgGetBackupSets", {0, 0, 5, 33, 1, 0, 0}, kAdmin, kOpenSession, false, true);
+    const Reply expanded = request("onMsgGetBackupSets", {0, 0, 5, 33, 1, 0, 0}, kAdmin, kOpenSession, kProperties);
     const Ids page = ids(setPage(33, 1, set));
     ASSERT_GT(page.size(), 1u);
     ASSERT_FALSE(entry(plain, 2012, set).empty());

@@ -16,7 +16,7 @@ class BrowseList : public BrowseFixture {
 protected:
     // The full client list of Halvorn 2, run alone in a reply of its own.
     Reply fullClientList(unsigned long operation) {
-        return request("lookupClientsBySP", {0, 0, 0, 0, 0, 0, 0, 0}, kAdmin, kOpenSession, false, false, {},
+        return request("lookupClientsBySP", {0, 0, 0, 0, 0, 0, 0, 0}, kAdmin, kOpenSession, kEntriesOnly, {},
                        {2, operation, 0});
     }
 };
@@ -235,7 +235,7 @@ TEST_F(BrowseList, PseudoInstanceWithoutItsRow) {
 }
 
 TEST_F(BrowseList, AgentTreeOfAClient) {
-    Reply reply = request("onMsgGetAppTypes", {0, 0, 5, 0, 0}, kAdmin, kOpenSession, true);
+    Reply reply = request("onMsgGetAppTypes", {0, 0, 5, 0, 0}, kAdmin, kOpenSession, kChildren);
     EXPECT_EQ(replyCode(reply), 1008u);
     EXPECT_EQ(lastResult, 3);
     EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"File System", "Oracle RAC Database", "Unix"}));
@@ -354,7 +354,7 @@ TEST_F(BrowseList, ClosedSessionGetsAnEmptyReplyUnderItsCode) {
                  {"onMsgGetClientProperties", {0, 5}, 1007}};
     for (const Case& c : cases) {
         EvLogCapture capture;
-        Reply reply = request(c.handler, c.words, kAdmin, kClosedSession, true, true);
+        Reply reply = request(c.handler, c.words, kAdmin, kClosedSession, kChildrenAndProperties);
         EXPECT_EQ(lastResult, 0);
         EXPECT_TRUE(reply.ended());
         EXPECT_EQ(replyCode(reply), c.code);
@@ -454,7 +454,7 @@ TEST_F(BrowseList, ClientWalkExpandsIntoAgentsAndPages) {
     clientProperty(5, "DAG Client", "1");
     clientProperty(5, "Dummy Client For Firewall Set", "1");
     clientProperty(6, "Deleted Platform:4", "1");
-    Reply reply = request("lookupClients", {}, kAdmin, kOpenSession, true, true, {}, {2});
+    Reply reply = request("lookupClients", {}, kAdmin, kOpenSession, kChildrenAndProperties, {}, {2});
     EXPECT_EQ(lastResult, 2);
     EXPECT_EQ(entryNames(reply, 2009), (std::vector<std::string>{"alpha", "beta"}));
     EXPECT_TRUE(EvAppMgr().isRarazizer(2, 9));

@@ -27,7 +27,7 @@ protected:
     }
 
     Reply page(uint32_t client, uint32_t user = kAdmin) {
-        return request("onMsgGetClientProperties", {0, client}, user, kOpenSession, false, false,
+        return request("onMsgGetClientProperties", {0, client}, user, kOpenSession, kEntriesOnly,
                        [this](MessageInfo& info) { info.secureSocket = &m_secure; });
     }
 

@@ -55,8 +55,7 @@ protected:
 
     Reply restore(const RequestItems& items, uint32_t session = kOpenSession) {
         Envelope env;
-        env->browserSessionId = session;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        env.console(kAdmin, session);
         items.writeTo(env.info());
         return callLegacy("onMsgGetRestoreClients", env).reply;
     }

@@ -34,8 +34,7 @@ protected:
             "(611, 5, 29, 1, 61, 'home', 1, 1)");
         Subclient commandLine(511);
         ASSERT_EQ(commandLine.setProperty(ApplProperty("CommandLineSubclient", ApplProperty::kText, "1", 0)), 0);
-        envelope->userId = kAdmin;
-        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        envelope.console(kAdmin);
     }
 
     static Entry entry(uint32_t appType, uint32_t instance, uint32_t backupSet, uint32_t subclient,

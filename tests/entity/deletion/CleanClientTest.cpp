@@ -266,9 +266,7 @@ protected:
     };
     LegacyAnswer request(uint32_t user, const std::vector<Target>& items, uint32_t shortLength = 0) {
         Envelope env;
-        env->userId = user;
-        env->browserSessionId = user == 10 ? 9 : 7;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        env.console(user, user == 10 ? 9 : 7);
         RequestItems body;
         for (const Target& item : items)
             body.add(itemId(Item::CleanClient), &item, shortLength ? shortLength : static_cast<uint32_t>(sizeof item));

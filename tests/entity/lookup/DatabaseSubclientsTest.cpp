@@ -75,7 +75,7 @@ protected:
     // The agent items of the subclient's block: those after the common items, which end with 9791.
     std::vector<Want> agentItems(uint32_t client, uint32_t type, uint32_t instance, uint32_t backupSet) {
         Reply reply = request("onMsgGetSubClients", {0, 0, client, type, instance, backupSet, 0, 0, 0, 0}, kAdmin,
-                              kOpenSession, false, true);
+                              kOpenSession, kProperties);
         std::vector<Want> out;
         bool agent = false;
         for (const ReplyItem& item : reply.items()) {
@@ -424,7 +424,7 @@ TEST_F(DatabaseSubclients, PostgreSqlContentLogCommandsAndPrePostBit) {
     // A subclient that is not the default one sends no content.
     const std::vector<Want> other = [&] {
         Reply reply =
-            request("onMsgGetSubClients", {0, 0, 5, 125, 94, 84, 0, 0, 0, 0}, kAdmin, kOpenSession, false, true);
+            request("onMsgGetSubClients", {0, 0, 5, 125, 94, 84, 0, 0, 0, 0}, kAdmin, kOpenSession, kProperties);
         std::vector<Want> out;
         bool in = false;
         for (const ReplyItem& item : reply.items()) {

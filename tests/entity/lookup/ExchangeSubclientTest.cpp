@@ -208,7 +208,7 @@ TEST_F(ExchangeSubclient, ArchivingSettings) {
 TEST_F(ExchangeSubclient, TheSubclientListSendsTheExchangeBlock) {
     store(kMailbox, ExchangeMBoxProperty("alice", "Users", "Alice", "Store 1", "/o=corp/alice", "", "", true, true));
     Reply direct = sent(kMailbox);
-    Reply listed = request("onMsgGetSubClients", {0, 0, 5, 8, 61, 71, 0, 0, 0, 0}, kAdmin, kOpenSession, false, true,
+    Reply listed = request("onMsgGetSubClients", {0, 0, 5, 8, 61, 71, 0, 0, 0, 0}, kAdmin, kOpenSession, kProperties,
                            [](MessageInfo& info) { info.bodyLength = 48; });
     Ids block = ids(listed);
     const Ids agent = ids(direct);

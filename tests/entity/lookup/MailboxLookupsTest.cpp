@@ -98,7 +98,7 @@ TEST_F(MailboxLookups, ArchiverClientsEachOnceInView) {
 }
 
 TEST_F(MailboxLookups, SearchDomainClients) {
-    const Reply found = request("onMsgGetMBSearchInfo", {}, kAdmin, kOpenSession, false, false, [](MessageInfo& info) {
+    const Reply found = request("onMsgGetMBSearchInfo", {}, kAdmin, kOpenSession, kEntriesOnly, [](MessageInfo& info) {
         std::memcpy(info.body + 8, "corp.lan", 9);
         info.bodyLength = 8 + 9;
     });
@@ -109,7 +109,7 @@ TEST_F(MailboxLookups, SearchDomainClients) {
 
     // The domain text ends with the request, NUL or not.
     const Reply unterminated =
-        request("onMsgGetMBSearchInfo", {}, kAdmin, kOpenSession, false, false, [](MessageInfo& info) {
+        request("onMsgGetMBSearchInfo", {}, kAdmin, kOpenSession, kEntriesOnly, [](MessageInfo& info) {
             std::memcpy(info.body + 8, "corp.lanXYZ", 11);
             info.bodyLength = 8 + 8;
         });
@@ -143,7 +143,7 @@ TEST_F(MailboxLookups, AFailedListAnswersOnlyItsStatus) {
         info.bodyLength = 8 + 9;
     };
     for (const char* handler : {"onMsgGetExchangeArchiverClients", "onMsgGetMBSearchInfo"}) {
-        const Reply failed = request(handler, {}, kAdmin, kOpenSession, false, false, search);
+        const Reply failed = request(handler, {}, kAdmin, kOpenSession, kEntriesOnly, search);
         ASSERT_EQ(failed.frames.size(), 1u) << handler;
         EXPECT_EQ(failed.frames[0].kind, 2) << handler;
         EXPECT_EQ(failed.status(), 0u) << handler;

@@ -34,7 +34,7 @@ protected:
 TEST_F(NotesArchivingItems, OptionsInTheStoragePolicyMode) {
     property("BackupOptions", std::to_string(0x100000005LL));
     property("BackfillCutoffDate", "1700000000");
-    Reply reply = request("onMsgGetSubClients", {0, 0, 5, 90, 91, 92, 0, 0, 0, 0}, kAdmin, kOpenSession, false, false,
+    Reply reply = request("onMsgGetSubClients", {0, 0, 5, 90, 91, 92, 0, 0, 0, 0}, kAdmin, kOpenSession, kEntriesOnly,
                           [](MessageInfo& info) { info.lookupOptions[2] = 1; });
     EXPECT_EQ(reply.item(9284).data, u32(5) + u32(1700000000));  // the low 32 bits of the options
 }

@@ -52,7 +52,7 @@ protected:
                uint32_t session = kOpenSession) {
         return request("onMsgGetSubClients",
                        {refTime, 0, 5, kLinuxFs, kInstance, kBackupSet, 0, 0, includeCommandLine, 0}, user, session,
-                       false, mode == Full, [&](MessageInfo& info) {
+                       mode == Full ? kProperties : kEntriesOnly, [&](MessageInfo& info) {
                            info.bodyLength = static_cast<uint32_t>(recordSize);
                            info.lookupOptions[2] = mode == StoragePolicies ? 1 : 0;
                            info.lookupOptions[4] = pointInTime ? 1 : 0;
@@ -290,7 +290,7 @@ TEST_F(SubclientLookup, OnlyAnIncludePropertiesFlagOfOneAsksForTheFullBlocks) {
     const std::vector<Want> names = all(list(Names));
     for (uint8_t flag : {2, 255}) {
         Reply reply = request("onMsgGetSubClients", {0, 0, 5, kLinuxFs, kInstance, kBackupSet, 0, 0, 0, 0}, kAdmin,
-                              kOpenSession, false, false, [&](MessageInfo& info) {
+                              kOpenSession, kEntriesOnly, [&](MessageInfo& info) {
                                   info.lookupOptions[1] = flag;
                                   info.secureSocket = &m_secure;
                               });
@@ -424,9 +424,7 @@ TEST_F(SubclientLookup, TimeZoneByItsId) {
 
 TEST_F(SubclientLookup, NamedSubclientIsReadAsOfNow) {
     Envelope env;
-    env->userId = kAdmin;
-    env->browserSessionId = kOpenSession;
-    env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+    env.console(kAdmin, kOpenSession);
     env->lookupOptions[1] = 1;
     env->secureSocket = &m_secure;
     // Offset 8, where the reference time of the list record sits, holds 5.
@@ -444,13 +442,13 @@ TEST_F(SubclientLookup, NamedSubclientIsReadAsOfNow) {
 TEST_F(SubclientLookup, TypeWithoutAgentLookupEndsAfterItsFirstSubclient) {
     sql("UPDATE APP_Application SET appTypeId = 2 WHERE backupSet = 41");
     Reply reply = request("onMsgGetSubClients", {0, 0, 5, 2, kInstance, kBackupSet, 0, 0, 0, 0}, kAdmin, kOpenSession,
-                          false, true, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+                          kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
     EXPECT_EQ(subclientNames(reply), (std::vector<std::string>{"default"}));
     EXPECT_EQ(all(reply).back(), (Want{2052, u32(2052)}));
 }
 
 TEST_F(SubclientLookup, BackupSetListEmbedsItsSubclients) {
-    Reply reply = request("onMsgGetBackupSets", {0, 0, 5, kLinuxFs, kInstance, 0, 0}, kAdmin, kOpenSession, true);
+    Reply reply = request("onMsgGetBackupSets", {0, 0, 5, kLinuxFs, kInstance, 0, 0}, kAdmin, kOpenSession, kChildren);
     EXPECT_EQ(subclientNames(reply), (std::vector<std::string>{"default", "member", "decoupled"}));
     EXPECT_EQ(all(reply).back(), (Want{2052, u32(kBackupSet)}));
 }
@@ -523,8 +521,8 @@ TEST_F(SubclientLookup, EdgesOfTheList) {
     };
     for (const Case& c : cases) {
         sql(c.change);
-        Reply reply = request("onMsgGetSubClients", std::initializer_list<uint32_t>{}, kAdmin, kOpenSession, false,
-                              false, [&](MessageInfo& info) {
+        Reply reply = request("onMsgGetSubClients", std::initializer_list<uint32_t>{}, kAdmin, kOpenSession,
+                              kEntriesOnly, [&](MessageInfo& info) {
                                   std::memcpy(info.body + 8, c.record.data(), 4 * c.record.size());
                                   info.bodyLength = static_cast<uint32_t>(8 + 4 * c.record.size());
                               });
@@ -715,7 +713,7 @@ TEST_F(SubclientLookup, ASeededListOfSeveralTypesAnswersAsItDidSubclientBySubcli
         SCOPED_TRACE(std::to_string(set.backupSet) + " at " + std::to_string(c.at));
         const Reply reply =
             request("onMsgGetSubClients", {c.at, 0, 5, set.type, set.instance, set.backupSet, 0, 0, 0, 0}, kAdmin,
-                    kOpenSession, false, true, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+                    kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
         std::string items;
         size_t subclients = 0;
         // A sealed item is sealed afresh each time: its opened form counts.

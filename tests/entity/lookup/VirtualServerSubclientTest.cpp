@@ -237,8 +237,8 @@ TEST_F(VirtualServerSubclient, ProxyListAndRetentionOfTheDocument) {
 }
 
 TEST_F(VirtualServerSubclient, TheStoragePolicyModeSendsTheDocumentFirst) {
-    Reply listed = request("onMsgGetSubClients", {0, 0, 5, 106, 111, 121, 0, 0, 0, 0}, kAdmin, kOpenSession, false,
-                           false, [](MessageInfo& info) { info.lookupOptions[2] = 1; });
+    Reply listed = request("onMsgGetSubClients", {0, 0, 5, 106, 111, 121, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                           kEntriesOnly, [](MessageInfo& info) { info.lookupOptions[2] = 1; });
     Ids block = ids(listed);
     const auto start = std::find(block.begin(), block.end(), 2013u);
     ASSERT_NE(start, block.end());
@@ -246,7 +246,7 @@ TEST_F(VirtualServerSubclient, TheStoragePolicyModeSendsTheDocumentFirst) {
     ASSERT_NE(document, block.end());
     EXPECT_EQ(*(document + 1), 9523u);
     // The subclients of the virtual machine's instance: their snapshot settings close the block.
-    Reply vm = request("onMsgGetSubClients", {0, 0, 5, 106, 112, 122, 0, 0, 0, 0}, kAdmin, kOpenSession, false, false,
+    Reply vm = request("onMsgGetSubClients", {0, 0, 5, 106, 112, 122, 0, 0, 0, 0}, kAdmin, kOpenSession, kEntriesOnly,
                        [](MessageInfo& info) { info.lookupOptions[2] = 1; });
     Ids vmIds = ids(vm);
     EXPECT_EQ(std::count(vmIds.begin(), vmIds.end(), 15907u), 2);
@@ -258,7 +258,7 @@ TEST_F(VirtualServerSubclient, TheStoragePolicyModeSendsTheDocumentFirst) {
 TEST_F(VirtualServerSubclient, TheStoragePolicyModeChecksTheRecoveryRightInTheLocalHalvorn) {
     const auto flags = [&](uint32_t halvorn) {
         Reply listed = request("onMsgGetSubClients", {0, halvorn, 5, 106, 111, 121, 0, 0, 0, 0}, kAlice, kOpenSession,
-                               false, false, [](MessageInfo& info) { info.lookupOptions[2] = 1; });
+                               kEntriesOnly, [](MessageInfo& info) { info.lookupOptions[2] = 1; });
         uint64_t word = 0;
         std::memcpy(&word, listed.item(9523).data.data(), sizeof word);
         return word & 0x20000;

@@ -10,6 +10,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -52,24 +53,10 @@ protected:
     }
 
     LegacyAnswer sendSealed(const RequestItems& items, uint32_t user = kAdmin) {
-        Envelope env;
-        env->userId = user;
-        env->browserSessionId = kOpenSession;
-        env->secureSocket = &m_console;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        items.writeTo(env.info());
-        return callLegacy("onMsgGUIDataClient", env);
+        return callConsoleItems("onMsgGUIDataClient", items, user, kOpenSession, &m_console);
     }
 
-    std::string sealed(const std::string& clear) {
-        unsigned length = 0;
-        m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
-        std::string value(length, '\0');
-        EXPECT_NE(
-            m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr),
-            0u);
-        return value;
-    }
+    std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
 
     // The messages of the agent-type audit records.
     static std::vector<std::string> auditEntries() {

@@ -13,6 +13,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -1020,14 +1021,7 @@ TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClien
 // form; the same password again changes nothing.
 TEST_F(ClientPropertyRequestTest, KeepsANewPasswordInItsStoredFormOnly) {
     CBaseSecureSocket console;
-    const auto sealed = [&](const std::string& clear) {
-        unsigned length = 0;
-        console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
-        std::string value(length, '\0');
-        EXPECT_NE(
-            console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr), 0u);
-        return value;
-    };
+    const auto sealed = [&](const std::string& clear) { return sealedOn(console, clear); };
     struct Case {
         const char* name;
         std::string value;
@@ -1041,10 +1035,7 @@ TEST_F(ClientPropertyRequestTest, KeepsANewPasswordInItsStoredFormOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Envelope env;
-        env->userId = kAdmin;
-        env->browserSessionId = kOpenSession;
-        env->secureSocket = &console;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        env.console(kAdmin, kOpenSession, &console);
         forAlpha()
             .add(itemId(Item::SharePointWebServicePassword), c.value.data(), static_cast<uint32_t>(c.value.size()))
             .writeTo(env.info());
@@ -1061,9 +1052,7 @@ TEST_F(ClientPropertyRequestTest, KeepsANewPasswordInItsStoredFormOnly) {
 
 TEST_F(ClientPropertyRequestTest, AClosedSessionIsAnsweredByTheDispatcher) {
     Envelope env;
-    env->userId = kAdmin;
-    env->browserSessionId = kClosedSession;
-    env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+    env.console(kAdmin, kClosedSession);
     forAlpha().u32(itemId(Item::JobPriority), 7).writeTo(env.info());
     const RowSnapshot before = RowSnapshot::take();
     const LegacyAnswer answer = callLegacy("onMsgGUIDataClient", env);

@@ -50,12 +50,7 @@ protected:
         return items.add(itemId(item), record.data(), static_cast<uint32_t>(record.size()));
     }
     static LegacyAnswer send(const std::string& handler, const RequestItems& items, uint32_t user = kAdmin) {
-        Envelope env;
-        env->userId = user;
-        env->browserSessionId = kOpenSession;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        items.writeTo(env.info());
-        return callLegacy(handler, env);
+        return callConsoleItems(handler, items, user, kOpenSession);
     }
     // 1 for success, 0 for a failure, -1 when nothing was answered.
     static int status(const LegacyAnswer& answer) {

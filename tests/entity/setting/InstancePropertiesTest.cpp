@@ -17,6 +17,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -60,21 +61,9 @@ protected:
         return items;
     }
 
-    std::string sealed(const std::string& clear) {
-        unsigned length = 0;
-        m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
-        std::string value(length, '\0');
-        m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr);
-        return value;
-    }
+    std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
     LegacyAnswer sendSealed(const RequestItems& items, uint32_t user = kAdmin) {
-        Envelope env;
-        env->userId = user;
-        env->browserSessionId = kOpenSession;
-        env->secureSocket = &m_console;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        items.writeTo(env.info());
-        return callLegacy("onMsgGUIDataClient", env);
+        return callConsoleItems("onMsgGUIDataClient", items, user, kOpenSession, &m_console);
     }
 
     static std::vector<std::string> column(const std::string& query) { return queryColumn(query); }

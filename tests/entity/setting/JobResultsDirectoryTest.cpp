@@ -113,9 +113,7 @@ protected:
     }
     long check(const RequestItems& items, uint32_t user = kAdmin, uint32_t session = kOpenSession) {
         Envelope env;
-        env->userId = user;
-        env->browserSessionId = session;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        env.console(user, session);
         m_console.attach(env);
         items.writeTo(env.info());
         long result = -7;

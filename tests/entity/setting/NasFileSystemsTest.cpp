@@ -151,7 +151,7 @@ TEST_F(NasFileSystems, RegistryStopsDetectionBeforeAnyRequest) {
 
 TEST_F(NasFileSystems, ClientFoundByHostNameAndCredentialsSent) {
     answers(response(0, 1, {"/vol/a"}));
-    request("onMsgGetMountPointList", {0}, kAdmin, kOpenSession, false, false, [](MessageInfo& info) {
+    request("onMsgGetMountPointList", {0}, kAdmin, kOpenSession, kEntriesOnly, [](MessageInfo& info) {
         std::memcpy(info.body + 12, "filer.lan", 9);
         info.bodyLength = 12 + 9;
     });

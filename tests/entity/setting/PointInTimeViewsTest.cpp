@@ -42,8 +42,7 @@ protected:
     // The answer's code and text.
     static GenericFailure answer(const App::setPointInTimeViewsRequest& r, uint32_t user = kAdmin) {
         Envelope envelope;
-        envelope->userId = user;
-        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        envelope.console(user);
         const XmlAnswer reply = callXml("onMsgSetPointInTimeViewsRequest", r, envelope);
         EXPECT_EQ(reply.result, 0);
         auto response = reply.decode<App::setPointInTimeViewsResponse>();

@@ -311,8 +311,7 @@ TEST_F(SubclientPolicyRequestTest, AssociatesBackupSetsByXml) {
         EVGui::SetBackupsetSCPolicyAssociation request;
         request.setlistobject(EVGui::SetBackupsetSCPolicyAssociationFields::associations, c.entries);
         Envelope envelope;
-        envelope->userId = c.user;
-        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        envelope.console(c.user);
         const XmlAnswer answer = callXml("onMsgAssociateSubclientPolicy", request, envelope);
         EXPECT_EQ(answer.result, 0);
         const GenericFailure failure = answer.failure();

@@ -14,8 +14,7 @@ class SubclientPropertyDocumentsTest : public SubclientEditFixture {
 protected:
     static XmlAnswer send(const std::string& handler, const std::string& text, uint32_t user = kAdmin) {
         Envelope envelope;
-        envelope->userId = user;
-        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        envelope.console(user);
         return callXmlText(handler, text, envelope);
     }
     // The answer as the console's generic response.
