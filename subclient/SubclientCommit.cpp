@@ -3,7 +3,7 @@
 // records, then the reset for the next subclient of the request.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyStream.h"
 #include "platform/base/Utf8Wide.h"

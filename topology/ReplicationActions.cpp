@@ -4,7 +4,7 @@
 // outside it the source client is asked to act, one call per group.
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/RequestPairState.h"

@@ -7,7 +7,7 @@
 #include "Db/Cursor/GetAllRepSetsForDestHost.h"
 #include "Db/Cursor/GetBackupSetforFLRConsistencyPointBackup.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ArchiveManagerCS.h"

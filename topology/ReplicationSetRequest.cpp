@@ -7,7 +7,7 @@
 #include "topology/ReplicationSetRequest.h"
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"

@@ -4,7 +4,6 @@
 // the proxy's reply, which reaches the waiting request through
 // mapPluginInfo: one operation per vCenter name at a time.
 
-#include "catalogue/Numbers.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"

@@ -5,6 +5,8 @@
 // request at a time per process (vmClientInfoCS), each try under
 // clientInfoCS.
 
+#include "catalogue/AccessNodeRequest.h"
+#include "catalogue/SoftwarePackage.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"

@@ -8,7 +8,7 @@
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "agents/sqlserver/SqlOlderRestoreSupport.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"

@@ -6,7 +6,7 @@
 #include "agents/sqlserver/SqlAgentListRecords.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/deletion/ControlFrame.h"
 #include "framework/EvAppMgr.h"

@@ -9,7 +9,7 @@
 #include "agents/sqlserver/SqlSubclientSetter.h"
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/SqlFailure.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"

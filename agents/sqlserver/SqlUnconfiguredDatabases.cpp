@@ -9,7 +9,7 @@
 #include "agents/sqlserver/SqlSetterItems.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/deletion/ControlFrame.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

@@ -2,7 +2,9 @@
 // facts, expanding into its instances.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/NasVendor.h"
+#include "catalogue/OsId.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

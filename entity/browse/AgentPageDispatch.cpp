@@ -2,7 +2,7 @@
 // items of every agent page around the agent family's own page, and the
 // remote variant that carries the version text with its patches.
 
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/PageRecords.h"

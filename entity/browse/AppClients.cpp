@@ -2,7 +2,7 @@
 // access to each.
 
 #include "Db/Proc/AppClientList.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 

@@ -3,7 +3,7 @@
 
 #include "Db/Cursor/distinctAppType.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 

@@ -3,7 +3,10 @@
 // flag read starts from false, so a failed read never repeats the one before.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/BackupSetFlag.h"
+#include "catalogue/Db2Option.h"
+#include "catalogue/DiscoveryFlag.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"

@@ -2,7 +2,7 @@
 // defaults into its record, opens the reply, calls one lookup and ends the
 // reply whatever it returned.
 
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

@@ -6,7 +6,7 @@
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/RptGetUpdateBaseline.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseRecords.h"
 #include "entity/browse/ClientOsTests.h"
 #include "framework/EvAppMgr.h"

@@ -1,7 +1,7 @@
 // The whole-Halvorn client walk: client by client through the entity
 // classes, expanding into the agent tree and the client page.
 
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

@@ -2,7 +2,7 @@
 
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 

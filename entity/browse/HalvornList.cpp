@@ -2,7 +2,7 @@
 // and the Halvorn property page.
 
 #include "Db/Tbl/APP_Halvorn.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
 #include "framework/EvAppMgr.h"

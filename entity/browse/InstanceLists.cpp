@@ -2,7 +2,8 @@
 // browse tree; an instance entry embeds its backup sets.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/BackupSetFlag.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

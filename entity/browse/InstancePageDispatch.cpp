@@ -2,7 +2,7 @@
 // instance's description, then the page of its application type.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageRecords.h"

@@ -7,7 +7,7 @@
 #include "Db/Cursor/GetOnDemandBackupset.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

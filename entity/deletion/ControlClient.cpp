@@ -3,7 +3,7 @@
 // transaction per client; a deconfigured NAS client is brought back at once.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/OsId.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/NasReconfiguration.h"
 #include "framework/EvAppMgr.h"

@@ -4,7 +4,7 @@
 // Exchange versions the console may offer.
 
 #include "Db/Proc/GetMailboxAppIdsForAddin.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/AgentVersionText.h"
 #include "framework/EvAppMgr.h"

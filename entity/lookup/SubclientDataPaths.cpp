@@ -3,7 +3,7 @@
 
 #include "platform/entity/SubclientDataPaths.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/CommandLineSubclient.h"

@@ -1,7 +1,7 @@
 // The entry handlers of the subclient list and of a subclient's properties:
 // reply 1011 around the subclient lookup.
 
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

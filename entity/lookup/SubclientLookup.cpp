@@ -6,7 +6,7 @@
 #include "entity/lookup/SubclientLookup.h"
 
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
 #include "framework/EvAppMgr.h"

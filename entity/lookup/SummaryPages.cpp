@@ -6,7 +6,7 @@
 #include "Db/Proc/SummPageGetClientComupters.h"
 #include "Db/Proc/SummPageGetClientInfo.h"
 #include "Db/Proc/SummPageGetHalvornInfo.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"

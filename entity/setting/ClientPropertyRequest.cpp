@@ -1,7 +1,7 @@
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/Qr8UpdateWBAClientOwners.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/OsId.h"
 #include "entity/deletion/ClientRegistryKeys.h"
 #include "entity/deletion/ClientRename.h"
 #include "entity/setting/ItemValues.h"

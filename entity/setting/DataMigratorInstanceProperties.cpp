@@ -5,7 +5,7 @@
 // server before they are stored.
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/PropertyChange.h"
 #include "entity/setting/DirectoryBind.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"

@@ -7,7 +7,6 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
 #include "entity/setting/InstanceCreation.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"

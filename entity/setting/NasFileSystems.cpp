@@ -2,7 +2,8 @@
 // (through the array-management interface or NDMP), the SCM entries of a
 // client and the credentials of an array control host.
 
-#include "catalogue/Numbers.h"
+#include "catalogue/OsId.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/NAS.h"

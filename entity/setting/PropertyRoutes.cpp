@@ -1,7 +1,8 @@
 #include "entity/setting/PropertyRoutes.h"
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/PropertyChange.h"
+#include "catalogue/PropertyFailure.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvMessageContainer.h"
 #include "subclient/EvSubClient.h"

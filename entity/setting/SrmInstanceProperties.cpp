@@ -3,7 +3,7 @@
 // instance, whose items the data-migrator setter then applies and answers.
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/PropertyChange.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

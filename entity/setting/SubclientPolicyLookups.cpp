@@ -6,7 +6,7 @@
 #include "Db/Cursor/GetAllBackupsetsForSCP.h"
 #include "Db/Cursor/GetTreeViewForSCP.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"

@@ -6,7 +6,7 @@
 #include "Db/Proc/sec_setCreatorForEntity.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/setting/SubclientPolicyRights.h"
 #include "framework/EvAppMgr.h"

@@ -1,5 +1,6 @@
+#include "catalogue/DbBrowse.h"
+#include "catalogue/DbStatus.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
 #include "platform/base/FXPath.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"

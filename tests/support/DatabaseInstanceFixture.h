@@ -7,7 +7,7 @@
 // and the server's own Informix agent on client "server" (9).
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/PropertyChange.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/CKzNetwork.h"

@@ -1,6 +1,6 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/RestoreOption.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/TMMsg.h"

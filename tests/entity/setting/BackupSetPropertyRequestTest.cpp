@@ -1,5 +1,5 @@
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/PropertyChange.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/RowSnapshot.h"

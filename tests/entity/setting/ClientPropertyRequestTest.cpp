@@ -1,5 +1,6 @@
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/PropertyChange.h"
+#include "catalogue/PropertyFailure.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"

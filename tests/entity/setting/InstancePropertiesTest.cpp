@@ -1,6 +1,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/PropertyChange.h"
+#include "catalogue/PropertyFailure.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"

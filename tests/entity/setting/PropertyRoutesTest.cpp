@@ -1,5 +1,6 @@
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/PropertyChange.h"
+#include "catalogue/PropertyFailure.h"
 #include "entity/setting/PropertyRoutes.h"
 #include "framework/EvAppMgr.h"
 #include "platform/event/EvEvent.h"
