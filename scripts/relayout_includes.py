@@ -9,7 +9,8 @@ line of its own). Lines starting with # are skipped. Without FILE every file
 git tracks is read. What is rewritten:
 
 - in C++ sources (.cpp, .h, .inc): `#include "old"` and the quoted text "old"
-  (paths that tests and checks name), for files and for the files of moved folders;
+  (paths that tests and checks name), for files and for the files of moved
+  folders, and a moved file's path in comments;
 - in CMake files and in the layer table (tests/layers/allowed_includes.txt): a
   word that is a moved file or folder (the generated folders that an alias row
   names on its left stay as they are);
@@ -64,7 +65,7 @@ def rewrite_cpp(text, files, folders):
         new = moved(match.group(1), files, folders)
         return f'"{new}"' if new else match.group(0)
 
-    return re.sub(r'"([\w./-]+)"', quoted, text)
+    return rewrite_paths(re.sub(r'"([\w./-]+)"', quoted, text), files, {})
 
 
 def rewrite_words(text, files, folders, layer_table):
@@ -84,7 +85,9 @@ def rewrite_words(text, files, folders, layer_table):
     return "".join(out)
 
 
-def rewrite_docs(text, files, folders):
+def rewrite_paths(text, files, folders):
+    """Every moved file's path, and with `folders` every moved folder's path with
+    its slash, where no path character goes on before or after it."""
     olds = sorted(list(files) + [f + "/" for f in folders], key=len, reverse=True)
     if not olds:
         return text
@@ -108,7 +111,7 @@ def rewrite(path, files, folders, docs):
     elif name == "allowed_includes.txt":
         new = rewrite_words(text, files, folders, layer_table=True)
     elif docs and name.endswith(".md"):
-        new = rewrite_docs(text, files, folders)
+        new = rewrite_paths(text, files, folders)
     else:
         return False
     if new == text:

@@ -1,6 +1,6 @@
 #pragma once
 // The blocks that the file-system family of agent lookups sends the same way
-// (entity/FileSystemSubclient.cpp): content and filters, the policy-content
+// (entity/lookup/FileSystemSubclient.cpp): content and filters, the policy-content
 // item, the NAS catalog and drive-version items.
 
 #include "entity/lookup/SubclientLookup.h"

@@ -51,7 +51,7 @@ TEST(SchemaFiles, CreateNoTableThatADefinitionGenerates) {
     }
     EXPECT_GT(files, 0u);
     for (const auto& [table, file] : offenders)
-        ADD_FAILURE() << file << " creates " << table << ", which a definition in Db/defs generates";
+        ADD_FAILURE() << file << " creates " << table << ", which a definition in db/defs generates";
 }
 
 }  // namespace schema_files_test
