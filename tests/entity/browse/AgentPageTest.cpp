@@ -281,8 +281,8 @@ TEST_F(AgentPages, OwnItemsOfTheSmallAndDatabasePages) {
 }
 
 TEST_F(AgentPages, TheAgentListEmbedsEachPageUnderThePropertiesFlag) {
-    const Reply plain = request("onMsgGetAppTypes", {0, 0, 5, 0, 0});
-    const Reply expanded = request("onMsgGetAppTypes", {0, 0, 5, 0, 0}, kAdmin, kOpenSession, kProperties);
+    const Reply plain = request("onMsgGetAppTypes", agentsOf(5));
+    const Reply expanded = request("onMsgGetAppTypes", agentsOf(5), kAdmin, kOpenSession, kProperties);
     for (uint32_t type : {33u, 80u}) {
         ASSERT_FALSE(entry(plain, 2230, type).empty()) << type;
         EXPECT_EQ(entry(expanded, 2230, type), withPage(entry(plain, 2230, type), ids(page(5, type)))) << type;

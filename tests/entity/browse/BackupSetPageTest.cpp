@@ -129,8 +129,8 @@ TEST_F(BackupSetPage, TheOutOfPlaceRecoveryRightIsCheckedInTheLocalHalvorn) {
 
 TEST_F(BackupSetPage, TheBackupSetListEmbedsEachPageUnderThePropertiesFlag) {
     const uint32_t set = backupSet(33);
-    const Reply plain = request("onMsgGetBackupSets", {0, 0, 5, 33, 1, 0, 0});
-    const Reply expanded = request("onMsgGetBackupSets", {0, 0, 5, 33, 1, 0, 0}, kAdmin, kOpenSession, kProperties);
+    const Reply plain = request("onMsgGetBackupSets", backupSetsOf(5, 33, 1));
+    const Reply expanded = request("onMsgGetBackupSets", backupSetsOf(5, 33, 1), kAdmin, kOpenSession, kProperties);
     const Ids page = ids(setPage(33, 1, set));
     ASSERT_GT(page.size(), 1u);
     ASSERT_FALSE(entry(plain, 2012, set).empty());

@@ -228,14 +228,14 @@ TEST_F(BrowseList, PseudoInstanceWithoutItsRow) {
     for (const bool withRow : {false, true}) {
         if (withRow) sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>')");
         EvLogCapture capture;
-        Reply reply = request("onMsgGetInstances", {0, 0, 5, 33, 0, 0, 0});
+        Reply reply = request("onMsgGetInstances", instancesOf(5, 33));
         EXPECT_EQ(entryNames(reply, 2011), (std::vector<std::string>{"<default>"})) << withRow;
         EXPECT_EQ(capture.contains("returned from isHidden."), !withRow) << withRow;
     }
 }
 
 TEST_F(BrowseList, AgentTreeOfAClient) {
-    Reply reply = request("onMsgGetAppTypes", {0, 0, 5, 0, 0}, kAdmin, kOpenSession, kChildren);
+    Reply reply = request("onMsgGetAppTypes", agentsOf(5), kAdmin, kOpenSession, kChildren);
     EXPECT_EQ(replyCode(reply), 1008u);
     EXPECT_EQ(lastResult, 3);
     EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"File System", "Oracle RAC Database", "Unix"}));
@@ -269,19 +269,19 @@ TEST_F(BrowseList, AgentTreeOfAClient) {
 }
 
 TEST_F(BrowseList, AgentsOfAClientWithPlainNamesAndHiddenFromAlice) {
-    Reply admin = request("onMsgGetAppTypes", {0, 0, 6, 0, 0});
+    Reply admin = request("onMsgGetAppTypes", agentsOf(6));
     EXPECT_EQ(entryNames(admin, 2230), (std::vector<std::string>{"Windows File System"}));
-    Reply alice = request("onMsgGetAppTypes", {0, 0, 6, 0, 0}, kAlice);
+    Reply alice = request("onMsgGetAppTypes", agentsOf(6), kAlice);
     EXPECT_TRUE(alice.items().empty());
     EXPECT_EQ(lastResult, 1);  // the row was read
-    Reply aliceOwn = request("onMsgGetAppTypes", {0, 0, 5, 0, 0}, kAlice);
+    Reply aliceOwn = request("onMsgGetAppTypes", agentsOf(5), kAlice);
     EXPECT_EQ(entryNames(aliceOwn, 2230).size(), 3u);
 }
 
 TEST_F(BrowseList, AgentsOfAClientWhoseTypesCannotBeReadFail) {
     sql("DROP TABLE APP_jOVType");
     EvLogCapture capture;
-    Reply reply = request("onMsgGetAppTypes", {0, 0, 5, 0, 0});
+    Reply reply = request("onMsgGetAppTypes", agentsOf(5));
     EXPECT_EQ(lastResult, 0);
     EXPECT_TRUE(reply.items().empty());
     EXPECT_TRUE(capture.contains("Return of agent info failed with retCode:["));
@@ -290,7 +290,7 @@ TEST_F(BrowseList, AgentsOfAClientWhoseTypesCannotBeReadFail) {
 
 TEST_F(BrowseList, AgentsOfAClientThatDoesNotExist) {
     EvLogCapture capture;
-    Reply reply = request("onMsgGetAppTypes", {0, 0, 77, 0, 0});
+    Reply reply = request("onMsgGetAppTypes", agentsOf(77));
     EXPECT_EQ(lastResult, 0);
     EXPECT_TRUE(reply.items().empty());
     EXPECT_TRUE(reply.ended());
@@ -303,11 +303,11 @@ TEST_F(BrowseList, InstanceAndBackupSetLists) {
     EXPECT_EQ(lastResult, 2);  // the hidden instance is counted
     EXPECT_EQ(ids(instances), (Ids{2011, 7501, 2052, 9310, 9311}));
 
-    Reply none = request("onMsgGetInstances", {0, 0, 5, 81, 0, 0, 0});
+    Reply none = request("onMsgGetInstances", instancesOf(5, 81));
     EXPECT_EQ(ids(none), (Ids{9310, 9311}));  // the agent's summary only
     EXPECT_EQ(lastResult, 0);
 
-    Reply sets = request("onMsgGetBackupSets", {0, 0, 5, 80, 11, 0, 0});
+    Reply sets = request("onMsgGetBackupSets", backupSetsOf(5, 80, 11));
     EXPECT_EQ(replyCode(sets), 1010u);
     EXPECT_EQ(lastResult, 2);
     EXPECT_EQ(entryNames(sets, 2012), (std::vector<std::string>{"defaultBackupSet", "archive"}));
@@ -389,7 +389,7 @@ TEST_F(BrowseList, AgentStatesAndOperationExclusions) {
     ASSERT_EQ(marked.setDeleted(), 0);
     ASSERT_EQ(marked.update(), 0);
 
-    Reply reply = request("onMsgGetAppTypes", {0, 0, 7, 0, 0});
+    Reply reply = request("onMsgGetAppTypes", agentsOf(7));
     EXPECT_EQ(lastResult, 4);  // 1016 is counted, not sent
     EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"NAS", "A85", "A103"}));
     std::vector<uint32_t> states, vendors;
@@ -401,7 +401,7 @@ TEST_F(BrowseList, AgentStatesAndOperationExclusions) {
     EXPECT_EQ(vendors, (std::vector<uint32_t>{1}));       // from operating system 17
 
     clientProperty(7, "NAS OS Type", "9");
-    reply = request("onMsgGetAppTypes", {0, 0, 7, 0, 0});
+    reply = request("onMsgGetAppTypes", agentsOf(7));
     EXPECT_EQ(reply.item(11064).u32(), 9u);
 
     // Operation 2 never lists agent 85; with 2/3 a marked agent is left out too.
@@ -427,22 +427,22 @@ TEST_F(BrowseList, BackupSetsOfParticularAgents) {
     ASSERT_EQ(hidden.update(), 0);
 
     // Beta runs release 15: its virtual-server backup set under instance type 401 is not listed.
-    Reply reply = request("onMsgGetBackupSets", {0, 0, 6, 106, 31, 0, 0});
+    Reply reply = request("onMsgGetBackupSets", backupSetsOf(6, 106, 31));
     EXPECT_TRUE(reply.items().empty());
     EXPECT_EQ(lastResult, 1);
     sql("UPDATE APP_Client SET releaseId = 16 WHERE id = 6");
-    reply = request("onMsgGetBackupSets", {0, 0, 6, 106, 31, 0, 0});
+    reply = request("onMsgGetBackupSets", backupSetsOf(6, 106, 31));
     EXPECT_EQ(entryNames(reply, 2012), (std::vector<std::string>{"vs-set"}));
 
-    reply = request("onMsgGetBackupSets", {0, 0, 6, 125, 32, 0, 0});
+    reply = request("onMsgGetBackupSets", backupSetsOf(6, 125, 32));
     EXPECT_EQ(ids(reply), (Ids{2012, 15972, 14241, 16013, 8499, 7501, 8519, 2052}));
     EXPECT_EQ(reply.item(16013).u32(), 0u);
     // The setting the backup-set request writes.
     ASSERT_EQ(PostgreSQLBackupSet(42).setDbAutoDiscovery(1), 0);
-    reply = request("onMsgGetBackupSets", {0, 0, 6, 125, 32, 0, 0});
+    reply = request("onMsgGetBackupSets", backupSetsOf(6, 125, 32));
     EXPECT_EQ(reply.item(16013).u32(), 1u);
 
-    reply = request("onMsgGetBackupSets", {0, 0, 6, 84, 33, 0, 0});
+    reply = request("onMsgGetBackupSets", backupSetsOf(6, 84, 33));
     EXPECT_EQ(ids(reply), (Ids{2012, 15972, 2052}));
     reply = request("onMsgGetBackupSets", {0, 0, 6, 84, 33, 2, 0});
     EXPECT_TRUE(reply.items().empty());

@@ -239,7 +239,7 @@ TEST_F(InstancePages, AMissingDefaultSubclientIsLoggedOnce) {
 
 TEST_F(InstancePages, TheInstanceListEmbedsThePages) {
     databaseInstance(22, 50);
-    Reply list = request("onMsgGetInstances", {0, 0, 5, 22, 0, 0, 0}, kAdmin, kOpenSession, kProperties,
+    Reply list = request("onMsgGetInstances", instancesOf(5, 22), kAdmin, kOpenSession, kProperties,
                          [this](MessageInfo& info) { info.secureSocket = &m_secure; });
     const Ids got = ids(list);
     const auto entry = std::find(got.begin(), got.end(), 2011u);

@@ -448,7 +448,7 @@ TEST_F(SubclientLookup, TypeWithoutAgentLookupEndsAfterItsFirstSubclient) {
 }
 
 TEST_F(SubclientLookup, BackupSetListEmbedsItsSubclients) {
-    Reply reply = request("onMsgGetBackupSets", {0, 0, 5, kLinuxFs, kInstance, 0, 0}, kAdmin, kOpenSession, kChildren);
+    Reply reply = request("onMsgGetBackupSets", backupSetsOf(5, kLinuxFs, kInstance), kAdmin, kOpenSession, kChildren);
     EXPECT_EQ(subclientNames(reply), (std::vector<std::string>{"default", "member", "decoupled"}));
     EXPECT_EQ(all(reply).back(), (Want{2052, u32(kBackupSet)}));
 }
