@@ -5,7 +5,7 @@
 #include "agents/DbArchiveSchema.h"
 #include "framework/EvAppMgr.h"
 #include "msg/FkSession.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/entity/DbRemoteExecUtil.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvExternal.h"
@@ -101,13 +101,11 @@ struct Capture {
 };
 
 unsigned long clientOfInstance(int instanceId) {
-    std::vector<DbRow> rows;
-    std::string error;
-    if (dbQuery(nullptr, "SELECT clientId FROM APP_Application WHERE instance = ?1 ORDER BY id LIMIT 1",
-                {static_cast<long long>(instanceId)}, &rows, &error) != 0 ||
-        rows.empty())
-        return 0;
-    return static_cast<unsigned long>(rows[0][0].asInt64());
+    std::optional<ApplicationRows::EntityPlace> place;
+    ApplicationRows::EntityIds ids;
+    ids.instanceId = static_cast<unsigned long>(instanceId);
+    if (ApplicationRows::firstPlace(ApplicationRows::Below::Instance, ids, place, nullptr) != 0 || !place) return 0;
+    return place->clientId;
 }
 
 }  // namespace

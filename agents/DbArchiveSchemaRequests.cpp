@@ -9,7 +9,7 @@
 #include "msg/App.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
@@ -38,14 +38,12 @@ KzEntities::GenericEntity* sourceOf(FkMessageBase& request) {
 }
 
 unsigned long clientOfInstance(int64_t instanceId, int64_t* appType) {
-    std::vector<DbRow> rows;
-    std::string error;
-    if (dbQuery(nullptr, "SELECT clientId, appTypeId FROM APP_Application WHERE instance = ?1 ORDER BY id LIMIT 1",
-                {static_cast<long long>(instanceId)}, &rows, &error) != 0 ||
-        rows.empty())
-        return 0;
-    if (appType) *appType = rows[0][1].asInt64();
-    return static_cast<unsigned long>(rows[0][0].asInt64());
+    std::optional<ApplicationRows::EntityPlace> place;
+    ApplicationRows::EntityIds ids;
+    ids.instanceId = static_cast<unsigned long>(instanceId);
+    if (ApplicationRows::firstPlace(ApplicationRows::Below::Instance, ids, place, nullptr) != 0 || !place) return 0;
+    if (appType) *appType = static_cast<int64_t>(place->appTypeId);
+    return place->clientId;
 }
 
 // The tool runs on the source's client: the caller browses that client's instance.

@@ -3,9 +3,9 @@
 #include "catalogue/Item.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
@@ -226,13 +226,11 @@ long InstanceSetterCall::answerMessage(unsigned long status, unsigned long messa
 void InstanceSetterCall::setPending(unsigned long messageId) { m_manager.failureMessageId = messageId; }
 
 bool InstanceSetterCall::instanceOfHeader() {
-    std::vector<DbRow> rows;
+    bool ofAgent = false;
     std::string error;
-    const long status = dbQuery(tran(),
-                                "SELECT 1 FROM APP_Application WHERE instance = ?1 AND clientId = ?2 AND "
-                                "appTypeId = ?3 LIMIT 1",
-                                {m_header.instanceId, m_header.clientId, m_header.appTypeId}, &rows, &error);
-    if (status == 0 && !rows.empty()) return true;
+    const long status = ApplicationRows::isInstanceOfAgent(m_header.clientId, m_header.appTypeId, m_header.instanceId,
+                                                           ofAgent, tran(), &error);
+    if (status == 0 && ofAgent) return true;
     if (status) m_event.Error(tag(), "Error [%ld] reading the instance: %s", status, error.c_str());
     m_event.Error(tag(), "Failed lookup; instance=%d", static_cast<int>(m_header.instanceId));
     return false;

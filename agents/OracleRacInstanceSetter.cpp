@@ -9,7 +9,6 @@
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
 #include "framework/EvAppMgr.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -18,6 +17,7 @@
 #include "platform/entity/KzInstallManagerDBReader.h"
 #include "platform/entity/OraTableSpace.h"
 #include "platform/entity/OracleRACDBProperty.h"
+#include "platform/entity/OracleRacRows.h"
 #include "platform/entity/ServerInterfaceDB.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
@@ -122,20 +122,14 @@ private:
     // The stored node of row `rowId`, when it is a node of a RAC instance of
     // the header's client: 1, else the setter's result (answered).
     long storedNode(uint64_t rowId, OracleRacInstanceInfo& node) {
-        std::vector<DbRow> rows;
+        std::optional<OracleRacRows::NodeOwner> owner;
         std::string error;
-        if (long rc = dbQuery(nullptr,
-                              "SELECT r.instaceId, r.clientId FROM APP_OracleRacInstance r WHERE r.id = ?1 AND EXISTS "
-                              "(SELECT 1 FROM APP_Application a WHERE a.instance = r.instaceId AND a.clientId = ?2 AND "
-                              "a.appTypeId = ?3)",
-                              {static_cast<long long>(rowId), static_cast<long long>(header().clientId),
-                               static_cast<long long>(kRacType)},
-                              &rows, &error)) {
+        if (long rc = OracleRacRows::ownerOfNode(rowId, header().clientId, kRacType, owner, &error)) {
             event().Error(tag(), "Error [%ld] reading RAC instance [%d]: %s", rc, static_cast<int>(rowId),
                           error.c_str());
             return 0;
         }
-        if (rows.empty()) {
+        if (!owner) {
             event().Error(tag(), "Error:  Unable to identify RAC DB Ombrel instance for rac instance [%d]",
                           static_cast<int>(rowId));
             return m_call.answer(0, "The node [" + std::to_string(rowId) +
@@ -143,8 +137,8 @@ private:
                                         std::to_string(header().clientId) + "].");
         }
         node.id = rowId;
-        node.instaceId = static_cast<uint64_t>(rows[0][0].asInt64());
-        node.clientId = static_cast<uint64_t>(rows[0][1].asInt64());
+        node.instaceId = owner->instanceId;
+        node.clientId = owner->clientId;
         return 1;
     }
 

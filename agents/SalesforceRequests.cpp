@@ -11,8 +11,8 @@
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/Adapters.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/entity/DbRemoteExecUtil.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -78,15 +78,13 @@ uint32_t validateInstanceIdOf(ValidateRequest& request) {
 bool mayManage(XmlCall& call, unsigned long instanceId, unsigned long backupSetId) {
     unsigned long clientId = 0, appType = 0;
     if (backupSetId != 0) {
-        std::vector<DbRow> rows;
-        if (dbQuery(nullptr,
-                    "SELECT clientId, appTypeId, instance FROM APP_Application WHERE backupSet = ?1 ORDER BY id "
-                    "LIMIT 1",
-                    {backupSetId}, &rows, nullptr) == 0 &&
-            !rows.empty()) {
-            clientId = static_cast<unsigned long>(rows[0][0].asInt64());
-            appType = static_cast<unsigned long>(rows[0][1].asInt64());
-            if (instanceId == 0) instanceId = static_cast<unsigned long>(rows[0][2].asInt64());
+        std::optional<ApplicationRows::EntityPlace> place;
+        ApplicationRows::EntityIds ids;
+        ids.backupSetId = backupSetId;
+        if (ApplicationRows::firstPlace(ApplicationRows::Below::BackupSet, ids, place, nullptr) == 0 && place) {
+            clientId = place->clientId;
+            appType = place->appTypeId;
+            if (instanceId == 0) instanceId = place->instanceId;
         }
     } else if (instanceId != 0) {
         ClientFromInstanceId place;

@@ -32,6 +32,7 @@ struct MsgCDRData;
 struct MsgVSRefreshTemplates;
 struct RefreshOutcome;
 class XmlMessageHandler;
+struct XmlCall;
 struct DataPairConflict;
 namespace Api {
 class GetSQLRestoreOptionsRequest;

@@ -7,18 +7,25 @@
 #include "platform/security/EvBrowserSession.h"
 
 bool browserSessionOpen(const MessageInfo* info, const char* tag) {
-    if (EvBrowserSession::isBrowserSessionValid(info->browserSessionId) == 1) return true;
-    EvDebug::Error(tag, "Browser session id [%lu] has been closed.",
-                   static_cast<unsigned long>(info->browserSessionId));
+    return browserSessionOpen(static_cast<unsigned long>(info->browserSessionId), tag);
+}
+
+bool browserSessionOpen(unsigned long browserSessionId, const char* tag) {
+    if (EvBrowserSession::isBrowserSessionValid(browserSessionId) == 1) return true;
+    EvDebug::Error(tag, "Browser session id [%lu] has been closed.", browserSessionId);
     return false;
 }
 
+void sendLegacyStatus(long long requestValue, const CYulSocket* socket, unsigned long status, const std::string& text) {
+    sendResponse(requestValue, socket, status, text.c_str(), nullptr);
+}
+
 void sendLegacyFailure(const MessageInfo* info, const std::string& text) {
-    sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 0, text.c_str(), nullptr);
+    sendLegacyStatus(static_cast<long long>(info->requestValue()), &info->socket, 0, text);
 }
 
 void sendLegacySuccess(const MessageInfo* info) {
-    sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 1, "", nullptr);
+    sendLegacyStatus(static_cast<long long>(info->requestValue()), &info->socket, 1, "");
 }
 
 void sendLegacyFailure(const MessageInfo* info, EvEvent& event, unsigned long messageId) {

@@ -46,13 +46,19 @@
 #include <utility>
 #include <vector>
 
+class CYulSocket;
 class EvReturnData;
 
 // The browser-session check of the legacy requests: false, after the error
 // line "Browser session id [N] has been closed." under `tag`, when the
 // request's session is closed.
 bool browserSessionOpen(const MessageInfo* info, const char* tag);
+// The same for a session known by its number.
+bool browserSessionOpen(unsigned long browserSessionId, const char* tag);
 
+// A status reply of `status` and `text`, outside any tagged reply: for the
+// requests whose working state answers for itself (the subclient editor).
+void sendLegacyStatus(long long requestValue, const CYulSocket* socket, unsigned long status, const std::string& text);
 // A failure status to the caller, outside any tagged reply.
 void sendLegacyFailure(const MessageInfo* info, const std::string& text);
 // The same with the text of a message id in the request's locale.

@@ -2,6 +2,7 @@
 
 #include "framework/FrameTrace.h"
 #include "framework/HandlerTable.h"
+#include "framework/LegacyFrame.h"
 #include "framework/XmlErrors.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -123,6 +124,13 @@ int encodeErrorInfoAnswerInto(FkMessageBase&& response, const FkField& field, Er
     return response.serialize(xml, false);
 }
 
+void appGenericFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+    App::GenericResp response;
+    setGenericResponse(response, failure.code, &failure.text);
+    xml.clear();
+    response.serialize(xml);
+}
+
 void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     long code = failure.code;
     std::string text = failure.text;
@@ -232,7 +240,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
             result = consoleFrameFailure(frame, call, kMessageLayerFailed);
         } else {
             call.text = kInitializeFailedText;
-            result = kXmlInitializeFailed;
+            result = frame.answersLayerCodes ? code : kXmlInitializeFailed;
         }
     }
     for (auto registerSet : frame.registerSets)
@@ -253,7 +261,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
                 result = frame.decodeFailureCode;
             } else {
                 call.text = kUnserializeFailedText;
-                result = kXmlUnserializeFailed;
+                result = frame.answersLayerCodes ? code : kXmlUnserializeFailed;
             }
         } else if (frame.envelope == XmlEnvelope::FromHeader) {
             takeCallerFromHeader(call, *request);
@@ -262,6 +270,13 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     if (frame.rightsCheck && !(console && result != 0) && !frame.rightsCheck(call)) result = call.refused();
     if (result == 0) result = worker(context, call);
     return result;
+}
+
+// The descriptor's browser-session check: true when the request may go on.
+bool sessionOpen(const XmlFrame& frame, const MessageInfo* info) {
+    if (frame.session == XmlSession::None) return true;
+    if (frame.session == XmlSession::Checked && info->messageType == MessageInfo::kNoBrowserSessionType) return true;
+    return browserSessionOpen(info, frame.tag);
 }
 
 // A failure of the database layer (the transaction's start or its commit):
@@ -278,6 +293,7 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
                      long (*worker)(void* context, XmlCall& call), void* context) {
     EvDebugFlushGuard flushLog;
     FrameTrace::note(frame);
+    if (!sessionOpen(frame, info)) return kXmlSessionClosed;
     // A handler without an envelope gets one of its own, which names the
     // host's caller when there is one.
     std::unique_ptr<MessageInfo> ownEnvelope;

@@ -91,6 +91,11 @@ void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, 
 // own answer (ownAnswer); the encoder's code.
 int encodeAppGenericAnswer(long code, const std::string& text, std::string& xml);
 
+// An App::GenericResp with the code and the text, an empty text too, encoded
+// with its declaration: the client-group requests and any family that
+// answers so. The frame returns the code.
+void appGenericFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+
 // Requests that take no envelope and answer App::GenericResp: the code and
 // the text, the code's localized text when the failure has none; a request
 // that does not decode answers 0x23000452, after the line "Unserialize
@@ -143,6 +148,16 @@ int encodeErrorInfoAnswer(long code, const std::string& text, std::string& xml) 
 enum class XmlTransaction { Owned, None };
 
 enum class XmlLocale { Request, Default };
+
+// The browser-session check of the frame, before anything else: a closed
+// session logs "Browser session id [N] has been closed.", is not answered
+// and the frame returns kXmlSessionClosed.
+enum class XmlSession {
+    None,
+    Checked,    // skipped for requests of message type 16 (no browser session)
+    EveryType,  // whatever the message type
+};
+constexpr long kXmlSessionClosed = -1;
 
 enum class XmlEnvelope {
     Given,  // the host's envelope names the caller and the locale
@@ -202,6 +217,8 @@ public:
     static constexpr XmlFrame ownCode(const char* tag, int (*answer)(long, const std::string&, std::string&)) {
         return XmlFrame{tag, ownCodeFailure}.answer(answer);
     }
+    // The App::GenericResp of the code and the text.
+    static constexpr XmlFrame appGeneric(const char* tag) { return {tag, appGenericFailure}; }
     // Failures answered by a writer of the request's own.
     static constexpr XmlFrame answeredBy(const char* tag, XmlFailureWriter writer) { return {tag, writer}; }
 
@@ -218,6 +235,13 @@ public:
     constexpr XmlFrame owned() const { return with(&XmlFrame::transaction, XmlTransaction::Owned); }
     // The caller's rights, checked once the request is decoded.
     constexpr XmlFrame rights(bool (*check)(XmlCall& call)) const { return with(&XmlFrame::rightsCheck, check); }
+    // The browser session checked first.
+    constexpr XmlFrame checksSession(XmlSession kind = XmlSession::Checked) const {
+        return with(&XmlFrame::session, kind);
+    }
+    // The common road answers the message layer's and the decoder's own
+    // codes, not 0xB0001 and 0xB0002 (with their texts).
+    constexpr XmlFrame layerCodes() const { return with(&XmlFrame::answersLayerCodes, true); }
     // The log context in the default locale, not the request's.
     constexpr XmlFrame defaultLocale() const { return with(&XmlFrame::locale, XmlLocale::Default); }
     // No envelope: the request header names the caller.
@@ -272,6 +296,8 @@ public:
     // line (its %d the decoder's code, its %s the request text).
     long decodeFailureCode = 0;
     const char* decodeFailureText = "";
+    XmlSession session = XmlSession::None;
+    bool answersLayerCodes = false;
 
     bool console() const {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;
@@ -329,7 +355,8 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
                      long (*worker)(void* context, XmlCall& call), void* context);
 
 // Returns 0 after an answer, also one of answerFailure; else the failure's
-// code (consoleFailure: 1). A request of null is not decoded.
+// code (consoleFailure: 1), kXmlSessionClosed for a closed session. A
+// request of null is not decoded.
 template <class Worker>
 long runXmlFrame(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request, Worker&& worker) {
     using W = std::remove_reference_t<Worker>;

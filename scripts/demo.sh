@@ -67,6 +67,22 @@ echo "<App_SetJobErrorDecision>$ENTITY<rules f1_1=\"7\" /></App_SetJobErrorDecis
 echo "<App_GetJobErrorDecisionReq>$ENTITY</App_GetJobErrorDecisionReq>" |
     "$HOST" xml onMsgGetJobErrorDecision --db "$DEMO_DB"
 
+step "a storage array that uses a stored credential (onMsgMMSMGetArrayDetailsReq): its id and name, no password"
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO APP_Credential (id, name, userName, password) VALUES (4, 'filer account', 'svc-snap', 'stored-form');
+INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (9, 4, 153, 12);
+INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, SMHostPassword,
+                           CredentialId) VALUES (12, 3, 'NetApp', 'filer-east', 'filer-east.lan', '3', 9);
+INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, '10.0.4.12', 1);
+""")
+db.commit()
+PY
+echo '<EVGui_MMSMGetArrayDetailsReq><array id="12" /></EVGui_MMSMGetArrayDetailsReq>' |
+    "$HOST" xml onMsgMMSMGetArrayDetailsReq --db "$DEMO_DB"
+
 step "appmgr-host serve --listen 127.0.0.1:0, asked from another process"
 "$HOST" serve --listen 127.0.0.1:0 --db "$DEMO_DB" > var/serve.out &
 SERVE_PID=$!

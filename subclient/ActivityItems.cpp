@@ -220,9 +220,11 @@ ItemEnd workstationDeletedFilesItem(SubclientEdit& edit) {
                          "Error retrieving [Backup workstation Deleted Files] property for subClient[%d], error[%d]",
                          static_cast<int>(sc.m_subclientId), rc);
     if (stored == on) return ItemEnd::Next;
-    if (int rc = subclient->setBkupWkstationDeleteFiles(on, edit.tran()))
+    if (int rc = subclient->setBkupWkstationDeleteFiles(on, edit.tran())) {
         edit.event.Error(kTag, "Error %s [Backup workstation Deleted Files] property for subClient[%d], error[%d]",
                          on ? "setting" : "clearing", static_cast<int>(sc.m_subclientId), rc);
+        return ItemEnd::Next;
+    }
     edit.recordText(kChanged, edit.event.evPrintf(on ? kOnText : kOffText).c_str());
     return ItemEnd::Next;
 }

@@ -1,11 +1,11 @@
 #include "subclient/EvSubClient.h"
 
 #include "catalogue/AppType.h"
+#include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvMessageContainer.h"
-#include "platform/net/sendResponse.h"
 
 #include <algorithm>
 #include <cstring>
@@ -40,7 +40,7 @@ EvSubClient::~EvSubClient() = default;
 
 bool EvSubClient::checkToSendResponse(bool handled, long long requestValue, CYulSocket socket) {
     if (handled || m_responseText[0] == '\0') return false;
-    sendResponse(requestValue, &socket, static_cast<unsigned long>(m_responseStatus), m_responseText.data(), nullptr);
+    sendLegacyStatus(requestValue, &socket, static_cast<unsigned long>(m_responseStatus), m_responseText.data());
     m_responseStatus = 0;
     m_responseText[0] = '\0';
     return true;

@@ -1,7 +1,7 @@
 #include "subclient/MiningSubclients.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/MiningSubclientRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -41,26 +41,17 @@ bool acceptsSource(uint32_t miningType, uint32_t sourceType) {
 
 // The mining backup set of the request's agent by name, added when there is none: its id, or 0.
 int64_t miningBackupSet(EvSubClient& sc, EvEvent& event) {
-    std::vector<DbRow> rows;
     std::string error;
-    const std::string name = sc.m_backupSetName.data();
-    long rc = dbQuery(sc.tran(),
-                      "SELECT id FROM APP_BackupSetName WHERE name = ?4 AND id IN (SELECT backupSet FROM "
-                      "APP_Application WHERE clientId = ?1 AND appTypeId = ?2 AND instance = ?3) ORDER BY id LIMIT 1",
-                      {sc.m_clientId, sc.m_appType, sc.m_instanceId, name}, &rows, &error);
-    if (rc == 0 && !rows.empty()) return rows[0][0].asInt64();
-    if (rc == 0 || rc == kNoData) {
-        rc = dbExecute(sc.tran(), "INSERT INTO APP_BackupSetName (name, status) VALUES (?1, ?2)", {name, kMiningStatus},
-                       &error);
-        if (rc == 0) return dbLastInsertId(sc.tran());
-    }
+    int64_t backupSet = 0;
+    const long rc =
+        MiningSubclientRows::findOrAddBackupSet(sc.m_clientId, sc.m_appType, sc.m_instanceId, sc.m_backupSetName.data(),
+                                                kMiningStatus, backupSet, sc.tran(), error);
+    if (rc == 0) return backupSet;
     event.Error(kTag, "Failed to get or insert mining backupset, error %d [%s]", static_cast<int>(rc), error.c_str());
     return 0;
 }
 
-struct Source {
-    int64_t id, clientId, appType, instance, backupSet, status;
-};
+using Source = MiningSubclientRows::Source;
 
 // A source on another client than the request's is copied only for a caller who may manage it.
 bool mayCopy(const EvSubClient& sc, MessageInfo* request, const Source& source, EvEvent& event) {
@@ -78,39 +69,26 @@ bool mayCopy(const EvSubClient& sc, MessageInfo* request, const Source& source, 
 bool createMiningSubclients(EvSubClient& sc, MessageInfo* request, EvEvent& event, int64_t startTime) {
     const int64_t backupSet = miningBackupSet(sc, event);
     if (backupSet == 0) return false;
-    std::vector<DbRow> rows;
+    std::vector<Source> sources;
     std::string error;
     const bool oneSource = sc.m_miningSourceAppId != 0;
-    const std::string sql = std::string(
-                                "SELECT id, clientId, appTypeId, instance, backupSet, subclientStatus FROM "
-                                "APP_Application WHERE ") +
-                            (oneSource ? "id = ?1" : "clientId = ?1") + " ORDER BY appTypeId, backupSet";
-    const long rc = dbQuery(sc.tran(), sql, {oneSource ? sc.m_miningSourceAppId : sc.m_clientId}, &rows, &error);
+    const long rc = MiningSubclientRows::sources(
+        oneSource ? MiningSubclientRows::Sources::OneSubclient : MiningSubclientRows::Sources::OfClient,
+        oneSource ? sc.m_miningSourceAppId : sc.m_clientId, sources, sc.tran(), error);
     if (rc != 0 && rc != kNoData) {
         event.Error(kTag, "Failed to get subclient, error %d [%s]", static_cast<int>(rc), error.c_str());
         return false;
     }
     int created = 0;
-    for (const DbRow& row : rows) {
-        const Source source{row[0].asInt64(), row[1].asInt64(), row[2].asInt64(),
-                            row[3].asInt64(), row[4].asInt64(), row[5].asInt64()};
+    for (const Source& source : sources) {
         if (!acceptsSource(sc.m_appType, static_cast<uint32_t>(source.appType)) || (source.status & kSkippedStatus))
             continue;
         if (oneSource && !mayCopy(sc, request, source, event)) continue;
-        if (dbExecute(
-                sc.tran(),
-                "INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, appNumber, dataArchGrpID, "
-                "logArchGrpID, refTime, modified, subclientName, subclientStatus, hjpId, hjpTime, origHJId, GUID) "
-                "SELECT clientId, ?2, ?3, ?4, appNumber, dataArchGrpID, logArchGrpID, 0, ?5, subclientName, ?6, "
-                "hjpId, hjpTime, origHJId, GUID FROM APP_Application WHERE id = ?1",
-                {source.id, sc.m_appType, sc.m_instanceId, backupSet, startTime, kMiningStatus}, &error))
-            continue;
-        const int64_t mining = dbLastInsertId(sc.tran());
-        if (dbExecute(sc.tran(),
-                      "INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
-                      "VALUES (?1, ?2, ?3, ?4, ?5, 0)",
-                      {mining, KZ_MINABLE_SUBCLIENT_ID, kNumberAttribute, std::to_string(source.id), startTime},
-                      &error) == 0)
+        int64_t mining = 0;
+        const MiningSubclientRows::Copy copy{sc.m_appType, sc.m_instanceId, backupSet, startTime, kMiningStatus};
+        if (MiningSubclientRows::addCopy(source, copy, mining, sc.tran(), error)) continue;
+        if (MiningSubclientRows::recordSource(mining, KZ_MINABLE_SUBCLIENT_ID, kNumberAttribute, source, startTime,
+                                              sc.tran(), error) == 0)
             ++created;
     }
     if (created == 0) {

@@ -4,8 +4,8 @@
 // item refuses a subclient of another agent than the QR snapshot agents.
 
 #include "catalogue/AppType.h"
+#include "framework/LegacyFrame.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/net/sendResponse.h"
 #include "platform/services/ReplicationMgr.h"
 #include "subclient/ItemWriters.h"
 
@@ -34,9 +34,7 @@ ReplicationSubclientConfiguration* qrSubclient(SubclientEdit& edit) {
     return qr;
 }
 
-void failureReply(SubclientEdit& edit, const char* text) {
-    sendResponse(static_cast<long long>(edit.request->requestValue()), &edit.request->socket, 0, text, nullptr);
-}
+void failureReply(SubclientEdit& edit, const char* text) { sendLegacyFailure(edit.request, text); }
 
 // A text of the QR subclient: read, compared and written when it differs.
 class QrText : public ItemWriter {

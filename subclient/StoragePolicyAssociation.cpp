@@ -6,6 +6,7 @@
 #include "Db/Proc/GetLogArchGroup.h"
 #include "Db/Tbl/SMDataSetToSubClientMap.h"
 #include "catalogue/AppType.h"
+#include "framework/LegacyFrame.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ArchiveManagerOQ.h"
@@ -18,7 +19,6 @@
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/net/sendResponse.h"
 #include "subclient/SubclientContentChecks.h"
 
 #include <cstring>
@@ -71,7 +71,7 @@ struct PolicyMove {
     }
     void respond(unsigned long status, const std::string& text) {
         if (sc.m_answersOnSocket)
-            sendResponse(static_cast<long long>(info->requestValue()), &info->socket, status, text.c_str(), nullptr);
+            sendLegacyStatus(static_cast<long long>(info->requestValue()), &info->socket, status, text);
         else
             keepResponse(text);
     }

@@ -20,7 +20,6 @@
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/security/EvBrowserSession.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityNew.h"
 #include "subclient/EvSubClient.h"
@@ -462,11 +461,8 @@ bool Commit::exchangeDatabases() {
         const size_t at = text.find('\\');
         if (at == std::string::npos) continue;
         const std::string server = text.substr(0, at), database = text.substr(at + 1);
-        // The database, its server and its flags as the agent keeps them.
-        databases.push_back({database, ApplProperty(database, kExchangeDatabaseProperty,
-                                                    server + kFieldSeparator + "1" + kFieldSeparator + kNoValue +
-                                                        kFieldSeparator + kNoValue,
-                                                    0)});
+        // The database with its server, as the subclient lookup reads it back.
+        databases.push_back({database, ExchangeDBProperty(database, server, kNoValue, kNoValue, true, 0)});
     }
     bool changed = false;
     if (!synchronise(*conf, kExchangeDatabaseProperty, databases, changed)) return false;
@@ -984,11 +980,7 @@ bool Commit::run() {
     sc.m_pwsTokenNeeded = false;
     sc.m_lastErrorCode = 0;
     m_consoleCaller = m_request->requestOrigin == kConsoleCallerKind;
-    if (EvBrowserSession::isBrowserSessionValid(m_request->browserSessionId) != 1) {
-        m_event.Error(kTag, "Browser session id [%lu] has been closed.",
-                      static_cast<unsigned long>(m_request->browserSessionId));
-        return false;
-    }
+    if (!browserSessionOpen(m_request, kTag)) return false;
     m_event.setLocaleId(static_cast<long long>(m_request->requestValue()));
     if (!rights() || !identity() || !subclientFacts() || !agentLists()) return false;
     if (sc.m_operation == kOperationDelete) return false;

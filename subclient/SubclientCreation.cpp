@@ -10,6 +10,7 @@
 #include "Db/Proc/sec_setCreatorForEntity.h"
 #include "Db/Tbl/UMRoles.h"
 #include "catalogue/AppType.h"
+#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
@@ -18,7 +19,6 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/security/EvBrowserSession.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityNew.h"
 #include "subclient/EvSubClient.h"
@@ -348,7 +348,13 @@ void Creation::recordCreators() {
 // Agent-specific settings of a new subclient.
 bool Creation::agentDefaults() {
     EvSubClient& sc = m_sc;
-    if (sc.m_appType == AppType::ObjectServerKind1) return fail("Failed to create datastore subclient");
+    if (sc.m_appType == AppType::ObjectServerKind1) {
+        unsigned long subclientId = 0;
+        SubclientConf* subclient = sc.m_appId.getSubclient();
+        if (!subclient || subclient->getSubclientId(subclientId) != 0 ||
+            !EvAppMgr().createObjServerDataStoreSubclient(sc.m_clientId, sc.m_appType, subclientId, sc.tran()))
+            return fail("Failed to create datastore subclient");
+    }
     if (sc.m_appType == AppType::SharePoint) {
         auto* subclient = dynamic_cast<MsSqlSubclient*>(sc.m_appId.getSubclient());
         const int rc = subclient ? subclient->setDataBkpStream(kSharePointDataStreams, sc.tran()) : kEntityNotFound;
@@ -661,11 +667,7 @@ bool Creation::create() {
 
 bool Creation::run() {
     EvSubClient& sc = m_sc;
-    if (EvBrowserSession::isBrowserSessionValid(m_info->browserSessionId) != 1) {
-        m_event.Error(kTag, "Browser session id [%lu] has been closed.",
-                      static_cast<unsigned long>(m_info->browserSessionId));
-        return false;
-    }
+    if (!browserSessionOpen(m_info, kTag)) return false;
     sc.m_newName[4] = '\0';
     if (!sc.m_appIdResolved) {
         if (!requiredItems()) return false;
@@ -698,11 +700,7 @@ bool Creation::run() {
 bool Creation::mining() {
     EvSubClient& sc = m_sc;
     const int64_t start = static_cast<int64_t>(std::time(nullptr));
-    if (EvBrowserSession::isBrowserSessionValid(m_info->browserSessionId) != 1) {
-        m_event.Error(kTag, "Browser session id [%lu] has been closed.",
-                      static_cast<unsigned long>(m_info->browserSessionId));
-        return false;
-    }
+    if (!browserSessionOpen(m_info, kTag)) return false;
     sc.m_newName[4] = '\0';
     if (sc.m_appIdResolved) return true;
     if (!sc.m_gotCell) return fail("No halvorn specified (BACKUPSET_PROPERTIES_FLAGS_ITEMM).");

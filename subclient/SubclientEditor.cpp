@@ -1,11 +1,10 @@
 #include "catalogue/AppType.h"
+#include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/net/sendResponse.h"
-#include "platform/security/EvBrowserSession.h"
 #include "subclient/EditorItems.h"
 #include "subclient/SubclientEdit.h"
 
@@ -59,7 +58,7 @@ uint32_t firstWord(const EvSubClient& sc, unsigned length) {
 void refuse(SubclientEdit& edit, unsigned long messageId) {
     char text[1024];
     edit.event.evPrintf(messageId, text, sizeof text);
-    sendResponse(static_cast<long long>(edit.request->requestValue()), &edit.request->socket, 0, text, nullptr);
+    sendLegacyFailure(edit.request, text);
 }
 
 // The text naming the subclients of the request, and the last number in
@@ -168,11 +167,7 @@ ItemEnd applyItem(SubclientEdit& edit) {
 
 bool EvSubClient::onMsgGUIDataSubClient(void*, MessageInfo* request, EvEvent& event) {
     event.setLocaleId(static_cast<long long>(request->requestValue()));
-    if (EvBrowserSession::isBrowserSessionValid(request->browserSessionId) != 1) {
-        event.Error(kTag, "Browser session id [%lu] has been closed.",
-                    static_cast<unsigned long>(request->browserSessionId));
-        return false;
-    }
+    if (!browserSessionOpen(request, kTag)) return false;
     SubclientEdit edit(*this, request, event);
     Walk walk(*this, request);
     if (!prescan(edit, walk)) return false;

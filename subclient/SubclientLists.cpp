@@ -1,6 +1,7 @@
 #include "subclient/SubclientLists.h"
 
 #include "catalogue/AppType.h"
+#include "platform/entity/ContentRecords.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EvSubClient.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr char kFieldSeparator = 0x12;
 // Property types of the agent entries a content entry becomes.
-constexpr int kMailboxProperty = 111, kExchangeDatabaseProperty = 112, kSharePointDatabaseProperty = 113;
+constexpr int kMailboxProperty = 111, kSharePointDatabaseProperty = 113;
 const char* const kNoValue = "no_value_prop";
 
 std::vector<std::string> sortedEntries(std::string list) {
@@ -97,22 +98,22 @@ void EvSubClient::contentForSubclientProp(bool add, unsigned long appType, const
                                joined({fields[2], fields[1], fields[1], fields[0], "1", fourth, guid, "0"}), 0));
         return;
     }
-    char separator = 0;
-    int type = 0;
-    if (AppTypeSet::exchangeDatabaseListAgents(m_appType)) {
-        separator = '\\';
-        type = kExchangeDatabaseProperty;
-    } else if (AppTypeSet::sharePointSlashDatabaseAgents(m_appType)) {
-        separator = '/';
-        type = kSharePointDatabaseProperty;
-    } else if (AppTypeSet::sharePointV2DatabaseAgents(m_appType) || (m_appType == AppType::SharePoint && m_isSPDB)) {
-        separator = '\\';
-        type = kSharePointDatabaseProperty;
-    } else {
+    // A database entry is its server (a SharePoint v2 database: its data
+    // type), a separator and the database; its property is the record that
+    // the subclient lookup reads back.
+    const bool exchange = AppTypeSet::exchangeDatabaseListAgents(m_appType);
+    const bool sharePoint = AppTypeSet::sharePointSlashDatabaseAgents(m_appType);
+    const bool sharePointV2 =
+        AppTypeSet::sharePointV2DatabaseAgents(m_appType) || (m_appType == AppType::SharePoint && m_isSPDB);
+    if (!exchange && !sharePoint && !sharePointV2) return;
+    const size_t at = entry.find(sharePoint ? '/' : '\\');
+    if (at == std::string::npos) return;
+    const std::string first = entry.substr(0, at), database = entry.substr(at + 1);
+    if (sharePointV2) {
+        queue.add(SharePointV2DBProperty(database, database, first, kNoValue, true));
         return;
     }
-    const size_t at = entry.find(separator);
-    if (at == std::string::npos) return;
-    // The database, then its server.
-    queue.add(ApplProperty(entry.substr(at + 1), type, joined({entry.substr(0, at), "1", kNoValue, kNoValue, "0"}), 0));
+    ExchangeDBProperty record(database, first, kNoValue, kNoValue, true, 0);
+    if (sharePoint) record.setType(kSharePointDatabaseProperty);
+    queue.add(record);
 }

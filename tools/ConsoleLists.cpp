@@ -25,7 +25,6 @@ constexpr int64_t kReviewSetContainers = 9501;
 constexpr int kWebServerPackage = 252;
 
 constexpr unsigned long kLookupFailed = 0x23000507;
-constexpr unsigned long kMessageLayerFailed = 0x23000451;
 constexpr unsigned long kRequestNotDecoded = 0x23000452;
 
 // The console list requests: no transaction, no rights check, code 1 with a
@@ -144,11 +143,6 @@ void EvAppMgr::onMsgGetReviewSetList(MessageInfo* info, std::string& xml) {
         xml.clear();
         const bool read = procedure.getXMLFromCursor(xml, nullptr, false, true) == 0;
         if (!read) EvDebug::Error(tag, "%s", "Error. Failed to get XML string from GetContainerListProc");
-        code = FkMessageBase::Initialize();
-        if (code != 0) {
-            EvDebug::Error(tag, "%s", "Error. Failed to initialize GetContainersResp");
-            return call.fail(kMessageLayerFailed);
-        }
         if (!read) return call.fail(std::string());
         EvDebug::DebugLvl(tag, 7, "input Xml: [%s]", xml.c_str());
         Qr8ContentIndexing::GetContainersResp containers;

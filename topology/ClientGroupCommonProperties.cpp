@@ -7,16 +7,17 @@
 #include "topology/ClientGroupCommonProperties.h"
 
 #include "framework/EvAppMgr.h"
+#include "framework/GenericRespAnswers.h"
 #include "msg/Common.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ClientGroupSettings.h"
 #include "platform/entity/EntityProperties.h"
+#include "platform/entity/EntityStatus.h"
+#include "platform/entity/KZClient.h"
 #include "platform/entity/WorkQueue.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/password/KZPassword.h"
-#include "topology/ClientGroupFailures.h"
 
 #include <openssl/crypto.h>
 
@@ -131,10 +132,7 @@ bool storedPassword(const FkProtectedText& password, std::string& stored) {
 }
 
 bool clientExists(int clientId, DBtran* tran) {
-    std::vector<DbRow> rows;
-    std::string error;
-    return clientId > 0 && dbQuery(tran, "SELECT 1 FROM APP_Client WHERE id = ?1", {clientId}, &rows, &error) == 0 &&
-           !rows.empty();
+    return clientId > 0 && KZClient(static_cast<unsigned long>(clientId)).lookup(tran) == kEntityOk;
 }
 
 // The account of SQL Server authentication: a name and a password, each

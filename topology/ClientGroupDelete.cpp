@@ -12,9 +12,10 @@
 #include "Db/Proc/sec_deleteSecurityAssociationsForEntity.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
+#include "platform/db/DBtable.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/JobManagerCleanup.h"
@@ -27,7 +28,6 @@
 #include "platform/security/EvSecurityNew.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
-#include "topology/ClientGroupFailures.h"
 #include "topology/ClientGroupRegistryPush.h"
 #include "topology/ClientGroupWrite.h"
 
@@ -44,7 +44,7 @@ constexpr int kDependentGroups = 0x23000AE6;
 constexpr int kEndpointStep = 0x23000C62, kActivityStep = 0x22A2631, kRuleStep = 0x23000C64;
 constexpr int kRowStep = 0x23000C65, kScheduleStep = 0x22A0CE8;
 constexpr int kDeleteAudit = 0x540000B3, kGroupParameter = 0x550000DE, kDeletedEvent = 0x230004C1;
-constexpr int kDeletePermission = 180, kClientGroupEntity = 28, kGroupAssociationType = 2572;
+constexpr int kDeletePermission = 180, kClientGroupEntity = 28;
 constexpr int kPowerManagement = 3501, kRemoveAssociations = 3, kPowerRegistryDeleted = 3;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr long long kDeleteOperation = 3;
@@ -106,37 +106,29 @@ int refusals(Deletion& d, KZClientGroup& group, const std::string& name) {
         EvDebug::Error(kTag, "System created Kestrum drive client group [%lu] cannot be deleted.", d.groupId);
         return d.refuse(kKestrumDrive, rendered(kKestrumDrive));
     }
-    std::vector<DbRow> owners;
-    std::string error;
-    if (int rc = dbQuery(d.tran,
-                         "SELECT G.name FROM App_SCGClientGroupDependency D LEFT JOIN APP_ClientGroup G ON G.id = "
-                         "D.ownerGrpId WHERE D.associatedGrpId = ?1 ORDER BY D.rowid",
-                         {d.groupId}, &owners, &error))
-        return d.refuse(rc, error);
+    std::vector<std::string> owners;
+    if (int rc = group.getDependentGroupNames(owners, d.tran)) return d.refuse(rc, group.getErrorString());
     if (owners.empty()) return 0;
     std::string names;
-    for (const DbRow& owner : owners)
-        if (!owner[0].isNull()) names += (names.empty() ? "" : ", ") + owner[0].asText();
+    for (const std::string& owner : owners)
+        if (!owner.empty()) names += (names.empty() ? "" : ", ") + owner;
     EvEvent event;
     if (!names.empty()) event << names.c_str();
     return d.refuse(kDependentGroups, event.evPrintf(kDependentGroups));
 }
 
-int removePowerManagement(Deletion& d) {
-    std::vector<DbRow> rows;
-    std::string error;
-    if (int rc = dbQuery(d.tran,
-                         "SELECT longVal FROM APP_ComponentProp WHERE componentType = 8 and componentId = ?1 and "
-                         "propertyTypeId = ?2 AND modified = 0",
-                         {d.groupId, kPowerManagement}, &rows, &error)) {
+int removePowerManagement(Deletion& d, KZClientGroup& group) {
+    bool stored = false;
+    long long powerManaged = 0;
+    if (int rc = group.getComponentNumber(kPowerManagement, stored, powerManaged, d.tran)) {
         EvDebug::Error(kTag,
                        ":%s:%d: DB query failed on APP_ComponentProp table, where ={componentId = %lu and "
                        "propertyTypeId = '%d'}, retcode = %d.",
                        __FILE__, __LINE__, d.groupId, kPowerManagement, rc);
-        return d.refuse(rc, error);
+        return d.refuse(rc, group.getErrorString());
     }
-    if (rows.empty()) return 0;
-    if (rows[0][0].asInt64() == 0) {
+    if (!stored) return 0;
+    if (powerManaged == 0) {
         EvDebug::Debug(kTag, "%s",
                        "Not reconfiguring the brankels associated to this ClientGroup, as power management was not "
                        "enabled");
@@ -158,14 +150,10 @@ int removePowerManagement(Deletion& d) {
     return 0;
 }
 
-int dissociatePolicies(Deletion& d) {
-    std::vector<DbRow> policies;
-    std::string error;
-    if (int rc = dbQuery(
-            d.tran, "SELECT scpId FROM APP_SubclientPolicyAssoc WHERE entityType = ?1 AND entityId = ?2 ORDER BY id",
-            {kClientGroupEntity, d.groupId}, &policies, &error))
-        return d.stepFailed(kDbError, rc);
-    for (const DbRow& policy : policies) {
+int dissociatePolicies(Deletion& d, KZClientGroup& group) {
+    std::vector<long long> policies;
+    if (int rc = group.getSubclientPolicyIds(policies, d.tran)) return d.stepFailed(kDbError, rc);
+    for (long long policy : policies) {
         App::Associations associations;
         KzEntities::GenericEntity entity;
         entity.setint64(KzEntities::GenericEntityFields::entityType, kClientGroupEntity);
@@ -177,23 +165,21 @@ int dissociatePolicies(Deletion& d) {
             return d.stepFailed(kXmlError, rc);
         }
         SprocWrapper<AppSetAssociationsForSCP, AppSetAssociationsForSCP_t> set(kTag, d.tran);
-        set.getCursor()->setValues(static_cast<int>(d.userId), static_cast<int>(d.locale),
-                                   static_cast<int>(policy[0].asInt64()), encoded.c_str(), kRemoveAssociations, 1);
+        set.getCursor()->setValues(static_cast<int>(d.userId), static_cast<int>(d.locale), static_cast<int>(policy),
+                                   encoded.c_str(), kRemoveAssociations, 1);
         int rc = getOneRow(set.getCursor(), false, -1, 0);
         if (rc == 0 && set.getCursor()->getDataPtr()->errorCode != 0) rc = set.getCursor()->getDataPtr()->errorCode;
         if (rc != 0) {
             EvDebug::Error(kTag, "Failed to remove client group [%lu] association from subclient policy [%d]",
-                           d.groupId, static_cast<int>(policy[0].asInt64()));
+                           d.groupId, static_cast<int>(policy));
             return d.stepFailed(kDbError, rc);
         }
     }
     return 0;
 }
 
-int removeSecurityRows(Deletion& d) {
-    std::string error;
-    if (dbExecute(d.tran, "DELETE FROM UMUserandGroupEntityAssociation WHERE entityType = ?1 AND objectId = ?2",
-                  {kGroupAssociationType, d.groupId}, &error) != 0) {
+int removeSecurityRows(Deletion& d, KZClientGroup& group) {
+    if (group.removeUserAssociations(d.tran) != 0) {
         EvDebug::Error(kTag, "Failed to delete creator entry from DB for clientGroup[%lu]", d.groupId);
         return d.refuse(kDbError, rendered(kDbError));
     }
@@ -283,7 +269,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
         bool smart = false, endpoint = false;
         group.isSmartClientGroup(smart, d.tran);
         group.isEDCAssociated(endpoint, d.tran);
-        if (refusals(d, group, name) || removePowerManagement(d)) return d.code;
+        if (refusals(d, group, name) || removePowerManagement(d, group)) return d.code;
         if (endpoint) {
             EvDebug::DebugLvl(kTag, 7, "%s", "Delete EDC Clients associated with client group");
             std::string error;
@@ -304,7 +290,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             return d.stepFailed(kActivityStep, d.code);
         }
         EvDebug::DebugLvl(kTag, 7, "%s", "Dissociate client group from subclient policy");
-        if (dissociatePolicies(d)) return d.code;
+        if (dissociatePolicies(d, group)) return d.code;
         EvDebug::DebugLvl(kTag, 7, "%s", "Delete client group");
         if (int rc = deleteIsHtmlDescriptionOption(static_cast<int>(d.groupId), d.tran); rc != 0 && rc != 100) {
             EvDebug::Error(kTag,
@@ -331,7 +317,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
                 return d.stepFailed(kRuleStep, rc);
             }
         }
-        if (removeSecurityRows(d)) return d.code;
+        if (removeSecurityRows(d, group)) return d.code;
         if (removeRegistryKeys(d, removed)) return d.code;
         if (tran.ownsTran()) {
             EvDebug::DebugLvl(kTag, 7, "%s", "Committing changes");

@@ -4,6 +4,8 @@
 #include "Db/Proc/AppSCGRefreshCppWrap.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/GenericRespAnswers.h"
+#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
@@ -17,7 +19,6 @@
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/security/EvSecurityCheck.h"
-#include "topology/ClientGroupFailures.h"
 #include "topology/ClientGroupMemberRights.h"
 
 #include <algorithm>
@@ -58,8 +59,9 @@ void ProcessClientListForAlertNAudit(const std::list<unsigned long>& clients, Ev
     }
 }
 
-long EvAppMgr::setAssociatedClientsForGroup(MessageInfo* info, long userId, std::string& xml,
-                                            App::PerformClientGroupReq& request) {
+long EvAppMgr::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGroupReq& request) {
+    MessageInfo* info = call.info;
+    const long userId = static_cast<long>(call.userId);
     EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
     const unsigned long locale = static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue()));
     EvAlertEx alert;
@@ -86,8 +88,7 @@ long EvAppMgr::setAssociatedClientsForGroup(MessageInfo* info, long userId, std:
                     EvDebug::Error(kTag, "Error. Failed to rollback transaction for clientgroup merge. ErrorCode [%ld]",
                                    rc);
                     SetGenericResp(response, static_cast<int>(rc), kRollbackFailed, locale);
-                    xml.clear();
-                    response.serialize(xml);
+                    call.respond(response);
                     return rc;
                 }
             SetGenericResp(response, static_cast<int>(status), text);
@@ -95,8 +96,7 @@ long EvAppMgr::setAssociatedClientsForGroup(MessageInfo* info, long userId, std:
             if (long rc = tran.commitTran()) {
                 EvDebug::Error(kTag, "Error. Failed to commit transaction for clientgroup merge. ErrorCode [%ld]", rc);
                 SetGenericResp(response, static_cast<int>(rc), kCommitFailed, locale);
-                xml.clear();
-                response.serialize(xml);
+                call.respond(response);
                 return rc;
             }
             SetGenericResp(response, 0, operation == kAddMembers ? kAssociated : kRemoved, locale);
@@ -105,10 +105,9 @@ long EvAppMgr::setAssociatedClientsForGroup(MessageInfo* info, long userId, std:
                 audit.guiAudit(0);
             }
         }
-        xml.clear();
-        if (response.serialize(xml) != 0) {
+        if (long rc = call.respond(response)) {
             EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
-            return 0xB0008;
+            return rc;
         }
         EvDebug::DebugLvl(kTag, 6, "%s", "Exit point");
         return 0;

@@ -4,7 +4,7 @@
 // service, and the creator written into the group row.
 
 #include "Db/Proc/sec_updateUserCredentials.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -102,9 +102,10 @@ int dropMembersForNewAccounts(GroupWrite& w) {
     EvDebug::DebugLvl(kTag, 10, "%s",
                       "This is an update operation with change of Create As info. So dropping the existing clients "
                       "from the client group before configuring the new Create As");
-    std::string error;
-    if (dbExecute(w.tran, "DELETE FROM APP_ClientGroupAssoc WHERE  clientGroupId = ?1 ", {w.groupId}, &error) != 0) {
-        EvDebug::Error(kTag, "Failed to drop the clients of client group [%lu]: %s", w.groupId, error.c_str());
+    KZClientGroup group(w.groupId);
+    if (group.removeAllClients(w.tran) != 0) {
+        EvDebug::Error(kTag, "Failed to drop the clients of client group [%lu]: %s", w.groupId,
+                       group.getErrorString().c_str());
         return w.fail(kDbError, EvEvent().evPrintf(kDbError));
     }
     w.ownerReset = true;
@@ -131,9 +132,7 @@ int recordCreatorNow(GroupWrite& w, EvSecurityCheck& security) {
     }
     EvDebug::DebugLvl(kTag, 6, "Set user[%d] as the creator of smart client group[%lu] in App_ClientGroup table.",
                       w.creatorNow, w.groupId);
-    std::string error;
-    if (long rc = dbExecute(w.tran, "UPDATE APP_ClientGroup SET userid = ?1 WHERE id = ?2", {w.creatorNow, w.groupId},
-                            &error)) {
+    if (long rc = KZClientGroup(w.groupId).setCreator(static_cast<unsigned long>(w.creatorNow), w.tran)) {
         EvDebug::Error(kTag, "DB Error[%ld]. Could not update user [%d] as creator in APP_ClientGroup table.", rc,
                        w.creatorNow);
         return w.fail(kDbError, EvEvent().evPrintf(kDbError));

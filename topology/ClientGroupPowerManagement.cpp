@@ -6,7 +6,8 @@
 #include "Db/Proc/MMOnAddClientGrpPowerMgmt.h"
 #include "Db/Proc/MMOnRemoveClientGrpPowerMgmt.h"
 #include "framework/EvAppMgr.h"
-#include "platform/db/DbSql.h"
+#include "platform/db/DBtable.h"
+#include "platform/entity/KZClientGroup.h"
 #include "platform/entity/KZMMmountPath.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -19,7 +20,7 @@ namespace client_group_write {
 
 namespace {
 
-constexpr int kClientGroupComponent = 8, kPowerManagement = 3501;
+constexpr int kPowerManagement = 3501;
 constexpr int kPartlySet = 0x23000D87, kNotSet = 0x23000D88;
 constexpr int kRegistryUpdateMode = 2;
 // App::SetOnAddClientGrpPowerMgmt and App::SetOnRemoveClientGrpPowerMgmt: the clients in field 1/1.
@@ -43,21 +44,17 @@ void appendPowerText(GroupWrite& w, const std::string& line) {
 
 // Whether the group's power management is on: 0 with `on` set (false without a row), or the read's status.
 int powerManagementOn(GroupWrite& w, bool& on) {
-    std::vector<DbRow> rows;
-    std::string error;
+    bool stored = false;
+    long long value = 0;
     on = false;
-    if (int rc = static_cast<int>(dbQuery(w.tran,
-                                          "SELECT longVal FROM APP_ComponentProp WHERE componentType = ?1 AND "
-                                          "componentId = ?2 AND propertyTypeId = ?3 AND modified = 0 ORDER BY id "
-                                          "LIMIT 1",
-                                          {kClientGroupComponent, w.groupId, kPowerManagement}, &rows, &error))) {
+    if (int rc = KZClientGroup(w.groupId).getComponentNumber(kPowerManagement, stored, value, w.tran)) {
         EvDebug::Error(kTag,
                        ":%s:%d: DB query failed on APP_ComponentProp table, where ={componentId = %lu and "
                        "propertyTypeId = '%d'}, retcode = %ld.",
                        __FILE__, __LINE__, w.groupId, kPowerManagement, static_cast<long>(rc));
         return rc;
     }
-    on = !rows.empty() && rows[0][0].asInt64() != 0;
+    on = stored && value != 0;
     return 0;
 }
 

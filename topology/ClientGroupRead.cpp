@@ -8,6 +8,8 @@
 #include "Db/Proc/AppGetClientGroupInfo.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/GenericRespAnswers.h"
+#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
@@ -17,7 +19,6 @@
 #include "platform/msg/GenericResponse.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/net/MessageInfo.h"
-#include "topology/ClientGroupFailures.h"
 #include "topology/ClientGroupStoredSettings.h"
 
 #include <string>
@@ -26,7 +27,7 @@ namespace {
 
 namespace Info = App::ClientGroupInfoFields;
 constexpr const char* kTag = "EvAppMgr::getClientGroup";
-constexpr long kNotInitialized = 0xB0001, kNotDecoded = 0xB0002, kNotEncoded = 0xB0008;
+constexpr long kNotDecoded = 0xB0002, kNotEncoded = 0xB0008;
 constexpr int kProcedureStep = 0x022A072F, kFirewallStep = 0x022A0B19, kThrottleStep = 0x022A0B1A,
               kProxyStep = 0x022A2D53;
 constexpr long long kClientGroupKind = 28;
@@ -96,10 +97,6 @@ long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformC
         EvDebug::Error(kTag, "%s", "Could not get client group information");
         SetGenericRespForCGGet(genericResp, kProcedureStep, rc, localeId);
         return 0;
-    }
-    if (FkMessageBase::Initialize() != 0) {
-        EvDebug::Error(kTag, "%s", "XML Message initialization failed");
-        return kNotInitialized;
     }
     // The procedure answers a generic response on failure, else the group.
     if (genericResp.unserialize(answer) == 0 && genericResponseCode(genericResp, nullptr) != 0) return 0;
@@ -171,16 +168,15 @@ long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformC
     return 0;
 }
 
-long EvAppMgr::getClientGroup(MessageInfo* info, long userId, std::string& xml, App::PerformClientGroupReq& req) {
-    const unsigned long localeId = static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue()));
+long EvAppMgr::getClientGroup(XmlCall& call, App::PerformClientGroupReq& req) {
+    const unsigned long localeId = static_cast<unsigned long>(EvReturnData::returnLocaleId(call.info->requestValue()));
     App::PerformClientGroupResp response;
     App::GenericResp generic;
-    if (long rc = getClientGroup(userId, localeId, req, response, generic, nullptr)) return rc;
-    xml.clear();
+    if (long rc = getClientGroup(static_cast<long>(call.userId), localeId, req, response, generic, nullptr)) return rc;
     const bool failed = genericResponseCode(generic, nullptr) != 0;
-    if ((failed ? generic.serialize(xml) : response.serialize(xml)) != 0) {
+    if (long rc = call.respond(failed ? static_cast<const FkMessageBase&>(generic) : response)) {
         EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
-        return kNotEncoded;
+        return rc;
     }
     return 0;
 }

@@ -1,10 +1,11 @@
-// The client-group request: the session check, the decode, the name of an
-// update resolved to its group, the routes by operation type and the rule
-// that decides which answer the caller receives. Every failure is answered:
-// the request text never stays behind as the answer.
+// The client-group request on the XML frame: the name of an update resolved
+// to its group, the routes by operation type and the rule that decides which
+// answer the caller receives. Every failure is answered: the request text
+// never stays behind as the answer.
 
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/KZClientGroup.h"
@@ -12,9 +13,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/msg/XMLSerializer.h"
-#include "platform/security/EvBrowserSession.h"
 #include "topology/ClientGroupChangeAudit.h"
-#include "topology/ClientGroupFailures.h"
 #include "topology/ClientGroupRead.h"
 
 namespace {
@@ -38,19 +37,6 @@ enum Operation : long long {
     kSynchronise = 9,
 };
 
-// A generic response with `status` (narrowed to 32 bits) and `text` as the
-// answer: the status, or 0xB0008 when it cannot be encoded.
-long answerStatus(std::string& xml, long status, const std::string& text) {
-    App::GenericResp response;
-    SetGenericResp(response, static_cast<int>(status), text);
-    xml.clear();
-    if (response.serialize(xml) != 0) {
-        EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
-        return kXmlSerializeFailed;
-    }
-    return status;
-}
-
 // The error code of an answer that is a generic response, 0 for any other
 // answer; false when a generic response cannot be read.
 bool answeredCode(const std::string& xml, long& code) {
@@ -67,34 +53,35 @@ bool answeredCode(const std::string& xml, long& code) {
 // Which answer the caller receives after a create, update or delete, a
 // synchronisation or an invalid operation: the handler's own error stands;
 // otherwise a failed status, or `replace`, answers the generic response of
-// the status and `text`; otherwise the handler's answer stands (0).
-long applyResponseRule(std::string& xml, long status, const std::string& text, bool replace) {
+// the status and `text`; otherwise the handler's answer stands.
+long applyResponseRule(XmlCall& call, long status, const std::string& text, bool replace) {
     long code = 0;
-    if (!answeredCode(xml, code)) {
+    if (!answeredCode(call.xml, code)) {
         EvDebug::Error(kTag, "%s", "Error. Failed to unserialize response message");
-        return answerStatus(xml, kXmlUnserializeFailed, kUnserializeFailedText);
+        return call.answerFailure(kXmlUnserializeFailed, kUnserializeFailedText);
     }
-    if (code != 0) return status;
-    if (status != 0 || replace) return answerStatus(xml, status, text);
+    if (code == 0 && (status != 0 || replace)) return call.answerFailure(status, text);
     return 0;
 }
 
 }  // namespace
 
-long EvAppMgr::writeAndAudit(MessageInfo* info, long userId, std::string& xml, App::PerformClientGroupReq& request,
-                             long long operation, unsigned long groupId, std::string groupName) {
+long EvAppMgr::writeAndAudit(XmlCall& call, App::PerformClientGroupReq& request, long long operation,
+                             unsigned long groupId, std::string groupName) {
+    MessageInfo* info = call.info;
+    const long userId = static_cast<long>(call.userId);
     std::string oldXml, newXml;
     const bool before = operation != kUpdate ||
                         getCLientGroupPropertiesXMLFromDB(info, 1, groupId, groupName, operation, oldXml, nullptr);
-    const long status = setClientGroup(info, userId, xml, request);
+    const long status = setClientGroup(info, userId, call.xml, request);
     long code = 0;
-    if (status != 0 || !before || !answeredCode(xml, code) || code != 0)
-        return applyResponseRule(xml, status, std::string(), !before);
+    if (status != 0 || !before || !answeredCode(call.xml, code) || code != 0)
+        return applyResponseRule(call, status, std::string(), !before);
     if (operation == kCreate) {
         App::PerformClientGroupResp created;
-        if (created.unserialize(xml) != 0) {
+        if (created.unserialize(call.xml) != 0) {
             EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
-            return answerStatus(xml, kXmlSerializeFailed, kSerializeFailedText);
+            return call.answerFailure(kXmlSerializeFailed, kSerializeFailedText);
         }
         auto* entity =
             created.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupRespFields::clientGroupInfo)
@@ -127,8 +114,11 @@ namespace {
 
 // The operation handed to its handler; the synchronisation and an invalid
 // operation are answered here.
-long route(EvAppMgr& manager, MessageInfo* info, long userId, std::string& xml, App::PerformClientGroupReq& request,
-           long long operation, unsigned long groupId, const std::string& groupName) {
+long route(EvAppMgr& manager, XmlCall& call, App::PerformClientGroupReq& request, long long operation,
+           unsigned long groupId, const std::string& groupName) {
+    MessageInfo* info = call.info;
+    const long userId = static_cast<long>(call.userId);
+    std::string& xml = call.xml;
     const long long requestValue = static_cast<long long>(info->requestValue());
     long status = 0;
     std::string errorText;
@@ -136,11 +126,11 @@ long route(EvAppMgr& manager, MessageInfo* info, long userId, std::string& xml, 
     case kSmartGroupRequest:
     case kSmartGroupPreview: return manager.scgHandleRequest(userId, requestValue, xml, request, nullptr);
     case kAddMembers:
-    case kRemoveMembers: return manager.setAssociatedClientsForGroup(info, userId, xml, request);
+    case kRemoveMembers: return manager.setAssociatedClientsForGroup(call, request);
     case kRead:
-    case kReadByProcedure: return manager.getClientGroup(info, userId, xml, request);
+    case kReadByProcedure: return manager.getClientGroup(call, request);
     case kCreate:
-    case kUpdate: return manager.writeAndAudit(info, userId, xml, request, operation, groupId, groupName);
+    case kUpdate: return manager.writeAndAudit(call, request, operation, groupId, groupName);
     case kDelete: return manager.deleteClientGroup(requestValue, userId, xml, request, nullptr, false);
     case kSynchronise:
         status = manager.synchroniseDiscoveredClientGroup(requestValue, userId, groupId, errorText);
@@ -150,38 +140,29 @@ long route(EvAppMgr& manager, MessageInfo* info, long userId, std::string& xml, 
         status = kInvalidOperation;
         errorText = EvEvent().evPrintf(static_cast<unsigned long>(kInvalidOperation));
     }
-    return applyResponseRule(xml, status, errorText, true);
+    return applyResponseRule(call, status, errorText, true);
 }
+
+// The session checked first; a request of another class answers as one that
+// does not decode; every answer is the generic response of its code and text
+// unless the route answered.
+constexpr auto kManageClientGroup = XmlFrame::appGeneric("EvAppMgr::manageClientGroup").checksSession().layerCodes();
 
 }  // namespace
 
 long EvAppMgr::manageClientGroup(MessageInfo* info, unsigned long requestKey, std::string& xml) {
-    static const char* const kManageTag = "EvAppMgr::manageClientGroup";
-    if (info->messageType != MessageInfo::kNoBrowserSessionType &&
-        EvBrowserSession::isBrowserSessionValid(info->browserSessionId) != 1) {
-        EvDebug::Error(kManageTag, "Browser session id [%lu] has been closed.",
-                       static_cast<unsigned long>(info->browserSessionId));
-        return -1;
-    }
-    if (requestKey == App::PerformClientGroupReq().getTagID()) {
-        performClientGroupRequest(info, static_cast<long>(info->userId), xml);
-    } else {
-        EvDebug::Error(kManageTag, "Error. Unknown request received [%lu]", requestKey);
-        answerStatus(xml, kXmlUnserializeFailed, kUnserializeFailedText);
-    }
-    return 0;
+    App::PerformClientGroupReq request;
+    const bool known = requestKey == request.getTagID();
+    const long result = runXmlFrame(kManageClientGroup, info, xml, known ? &request : nullptr, [&](XmlCall& call) {
+        if (known) return performClientGroupRequest(call, request);
+        EvDebug::Error(kManageClientGroup.tag, "Error. Unknown request received [%lu]", requestKey);
+        return call.answerFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+    });
+    // Every outcome but a closed session is in the answer.
+    return result == kXmlSessionClosed ? result : 0;
 }
 
-long EvAppMgr::performClientGroupRequest(MessageInfo* info, long userId, std::string& xml) {
-    App::PerformClientGroupReq request;
-    if (int status = FkMessageBase::Initialize()) {
-        EvDebug::Error(kTag, "%s", "Error. Failed to initialize App::PerformClientGroupReq XML object");
-        return answerStatus(xml, status, kInitializeFailedText);
-    }
-    if (int status = request.unserialize(xml)) {
-        EvDebug::Error(kTag, "%s", "Error. Failed to unserialize App::PerformClientGroupReq XML object");
-        return answerStatus(xml, status, kUnserializeFailedText);
-    }
+long EvAppMgr::performClientGroupRequest(XmlCall& call, App::PerformClientGroupReq& request) {
     EvDebug::DebugLvl(kTag, 10, "Input request [%s]", request.logXML().c_str());
     auto* groupInfo =
         request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
@@ -200,8 +181,9 @@ long EvAppMgr::performClientGroupRequest(MessageInfo* info, long userId, std::st
             request.setint64(App::PerformClientGroupReqFields::operationType, kCreate);
         }
     }
-    const std::string requestText = xml;
-    const long status = route(*this, info, userId, xml, request, operation, groupId, groupName);
+    const std::string requestText = call.xml;
+    const long status = route(*this, call, request, operation, groupId, groupName);
     // A handler that failed before it answered leaves the request text: its status is answered.
-    return xml == requestText ? answerStatus(xml, status, std::string()) : status;
+    if (!call.failureAnswered && call.xml == requestText) return call.answerFailure(status, std::string());
+    return 0;
 }

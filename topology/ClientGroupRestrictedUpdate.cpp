@@ -3,13 +3,13 @@
 // automatic-membership flag.
 
 #include "framework/EvAppMgr.h"
+#include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
-#include "topology/ClientGroupFailures.h"
 
 namespace {
 

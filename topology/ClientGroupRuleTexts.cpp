@@ -40,10 +40,6 @@ std::string generateRuleStringForRule(App::SCGRule* rule) {
 
 void EvAppMgr::ComputeScgRuleString(App::SCGRuleGroup* group, unsigned long index, int localeId, DBtran* tran) {
     static const char* const kTag = "ComputeScgRuleString";
-    if (FkMessageBase::Initialize() != 0) {
-        EvDebug::Error(kTag, "%s", "Error. Failed to initialize App::SCGPropListReq XML object");
-        return;
-    }
     group->setint64(App::SCGRuleGroupFields::index, static_cast<int64_t>(index));
     if (group->isSet(App::SCGRuleGroupFields::propId) && group->isSet(App::SCGRuleGroupFields::rule)) {
         SprocWrapper<AppSCGGetPropertyDetails, AppSCGGetPropertyDetails_t> procedure(kTag, tran);

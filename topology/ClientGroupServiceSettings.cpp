@@ -10,6 +10,7 @@
 #include "Db/Tbl/RptClientGroupQuotaUsage.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "db/wrappers/TableWrapper.h"
+#include "framework/GenericRespAnswers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/entity/ClientGroupSettings.h"
@@ -18,7 +19,6 @@
 #include "platform/log/EvDebug.h"
 #include "platform/thread/FXNamedEvent.h"
 #include "topology/ClientGroupCommonProperties.h"
-#include "topology/ClientGroupFailures.h"
 
 #include <algorithm>
 #include <string>

@@ -9,8 +9,9 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ClientGroupSettings.h"
+#include "platform/entity/EntityStore.h"
+#include "platform/entity/KZClientGroup.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 
 #include <cstdlib>
@@ -196,11 +197,9 @@ void addRegistryKeys(App::ClientGroupInfo& info, unsigned long groupId, DBtran* 
         if (keyName == kLiteHostNameKey) host = key.getstring(App::RegistryKeyInfoFields::value);
     }
     if (name.empty() && host.empty()) return;
-    std::vector<DbRow> rows;
-    std::string error;
-    dbQuery(tran, "SELECT id FROM APP_Client WHERE name = ?1 ORDER BY id LIMIT 1", {name}, &rows, &error);
     auto& node = child<KzEntities::ClientEntity>(info, Info::appMgrServiceLiteNode);
-    node.setint64(KzEntities::ClientEntityFields::clientId, rows.empty() ? 0 : rows[0][0].asInt64());
+    node.setint64(KzEntities::ClientEntityFields::clientId,
+                  static_cast<int64_t>(EntityStore::clientIdByName(name, false)));
     node.setstring(KzEntities::ClientEntityFields::clientName, name);
     node.setstring(KzEntities::ClientEntityFields::hostName, host);
 }
@@ -208,39 +207,20 @@ void addRegistryKeys(App::ClientGroupInfo& info, unsigned long groupId, DBtran* 
 }  // namespace
 
 int addStoredClientGroupSettings(App::ClientGroupInfo& info, unsigned long groupId, DBtran* tran) {
-    const long long group = static_cast<long long>(groupId);
-    std::vector<DbRow> properties, roles, region, dlp;
-    std::string error;
-    long rc = dbQuery(tran,
-                      "SELECT propertyTypeId, longVal, longlongVal, ifnull(stringVal, '') FROM APP_ComponentProp WHERE "
-                      "componentType = 8 AND componentId = ?1 AND modified = 0 ORDER BY id",
-                      {group}, &properties, &error);
-    if (rc == 0)
-        rc = dbQuery(tran,
-                     "SELECT userId, groupId, roleId FROM UMRoleAssociations WHERE clientGroupId = ?1 AND clientId = 0 "
-                     "ORDER BY userId, groupId, roleId",
-                     {group}, &roles, &error);
-    if (rc == 0)
-        rc = dbQuery(tran,
-                     "SELECT value FROM APP_AdvanceSettings WHERE entityId = ?1 AND entityType = 28 AND keyName = "
-                     "'Region Id' AND deleted = 0",
-                     {group}, &region, &error);
-    if (rc == 0)
-        rc = dbQuery(tran,
-                     "SELECT attrName, attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND modified = 0 "
-                     "ORDER BY id",
-                     {group}, &dlp, &error);
-    if (rc != 0) return static_cast<int>(rc);
+    KZClientGroup::StoredSettings stored;
+    if (int rc = KZClientGroup(groupId).readStoredSettings(stored, tran)) return rc;
+    const std::vector<DbRow>& properties = stored.properties;
+    const std::vector<DbRow>& region = stored.region;
     LiveProperties live;
     for (const DbRow& row : properties)
         live[static_cast<unsigned long>(row[0].asInt64())] = {row[1].asInt64(), row[2].asInt64(), row[3].asText()};
     addComponentSettings(info, live);
-    addRoles(info, roles);
+    addRoles(info, stored.roles);
     if (!region.empty())
         child<KzEntities::RegionEntity>(info, Info::region)
             .setint64(KzEntities::RegionEntityFields::regionId,
                       std::strtoll(region[0][0].asText().c_str(), nullptr, 10));
-    addNamedProperties(info, dlp);
+    addNamedProperties(info, stored.namedProperties);
     addRegistryKeys(info, groupId, tran);
     return 0;
 }

@@ -12,9 +12,10 @@
 #include "Db/Proc/sec_updateUserCredentials.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
+#include "platform/db/DBtable.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/ClientGroupAssoc.h"
@@ -25,7 +26,6 @@
 #include "platform/msg/XMLSerializer.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/security/EvSecurityNew.h"
-#include "topology/ClientGroupFailures.h"
 #include "topology/ClientGroupMemberRights.h"
 #include "topology/ClientGroupRegistryPush.h"
 #include "topology/ClientGroupWriteState.h"
@@ -44,8 +44,7 @@ constexpr int kSetStep = 0x22A1711, kEmptyName = 1000, kDuplicateStatus = 50209;
 constexpr unsigned long kAdministrativeManagement = 0x230003C9, kUserManagement = 0x230003D3;
 constexpr unsigned long kNoDualCapabilities = 0x230007A3, kClientGroupObject = 0x23000595;
 constexpr int kCreateGroups = 179, kHalvornEntity = 1;
-constexpr int kHtmlDescription = 3311, kTestFailover = 1306, kLastModifiedBy = 3200;
-constexpr int kComponentClientGroup = 8, kNumberType = 2;
+constexpr int kTestFailover = 1306, kLastModifiedBy = 3200;
 constexpr int kCommandLineSource = 13;
 constexpr unsigned long kNotEncoded = 0xB0008;
 
@@ -228,11 +227,10 @@ int writeMembers(GroupWrite& w) {
         if (w.smartRequested) w.membersBefore = membersOf(w);
         // Members that rules or discovery brought in do not stay in an automatic group.
         if (w.automaticRequested && (w.smartNow || w.discoveredNow)) {
-            std::string error;
-            if (int rc = dbExecute(w.tran, "DELETE FROM APP_ClientGroupAssoc WHERE clientgroupId = ?1", {w.groupId},
-                                   &error)) {
+            KZClientGroup group(w.groupId);
+            if (int rc = group.removeAllClients(w.tran)) {
                 EvDebug::Error(kTag, "Error [%d]. Failed to remove the members of the group [%s]: %s", rc,
-                               w.finalName.c_str(), error.c_str());
+                               w.finalName.c_str(), group.getErrorString().c_str());
                 return w.fail(kDbError, EvEvent().evPrintf(kDbError));
             }
         }
@@ -478,24 +476,11 @@ void freePush(std::unique_ptr<ClientGroupAssocChangeData>& push) {
 using namespace client_group_write;
 
 int setIsHtmlDescriptionOption(int groupId, bool isHtml, DBtran* tran) {
-    if (int rc = deleteIsHtmlDescriptionOption(groupId, tran); rc != 0 && rc != 100) return rc;
-    std::string error;
-    return dbExecute(tran,
-                     "INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, "
-                     "longlongVal, modified) VALUES (?1, ?2, ?3, ?4, ?5, 0, 0)",
-                     {kComponentClientGroup, groupId, kHtmlDescription, kNumberType, isHtml ? 1 : 0}, &error);
+    return KZClientGroup(static_cast<unsigned long>(groupId)).setHtmlDescription(isHtml, tran);
 }
 
 int deleteIsHtmlDescriptionOption(int groupId, DBtran* tran) {
-    std::string error;
-    std::vector<DbRow> rows;
-    const std::vector<DbValue> key{kComponentClientGroup, groupId, kHtmlDescription};
-    const char* const where = "componentType = ?1 AND componentId = ?2  AND propertyTypeId = ?3";
-    if (int rc =
-            dbQuery(tran, std::string("SELECT COUNT(*) FROM APP_ComponentProp WHERE ") + where, key, &rows, &error))
-        return rc;
-    if (rows.empty() || rows[0][0].asInt64() == 0) return 100;
-    return dbExecute(tran, std::string("DELETE FROM APP_ComponentProp WHERE ") + where, key, &error);
+    return KZClientGroup(static_cast<unsigned long>(groupId)).removeHtmlDescription(tran);
 }
 
 long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, App::PerformClientGroupReq& request) {

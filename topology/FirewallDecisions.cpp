@@ -6,6 +6,7 @@
 // nothing found; the list of firewalled groups fails on them.
 
 #include "topology/FirewallDecisions.h"
+#include "platform/entity/FirewallRows.h"
 
 #include "Db/Tbl/APP_ClientGroup.h"
 #include "Db/Tbl/APP_ClientGroupAssoc.h"
@@ -15,8 +16,6 @@
 #include "Db/Tbl/App_FirewallOptions.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
-#include "platform/db/DbConnection.h"
-#include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 #include "topology/FirewallOwner.h"
 
@@ -53,21 +52,6 @@ bool anySource(const FirewallOwner& owner, std::initializer_list<Source> sources
         if (rc != 100) EvDebug::Error(tag, failed, id, source.name, rc, source.table.getErrorStr(rc).c_str());
     }
     return false;
-}
-
-// The first source that firewalls group `group` (a column or a parameter),
-// as its number in kGroupSources (0: none): its rows other than flag 4 of
-// restrictions, routes and options, a trivial configuration with a network
-// toward the central server, or any port range.
-std::string groupFirewalledBy(const std::string& group) {
-    const std::string owned = " WHERE clientGroupId = " + group;
-    const std::string ours = owned + " AND flag <> " + std::to_string(FirewallOwner::kOtherWritersFlag);
-    return "CASE WHEN EXISTS (SELECT 1 FROM APP_Firewall" + ours + ") THEN 1 " +
-           "WHEN EXISTS (SELECT 1 FROM App_FWTrivialConfig" + owned +
-           " AND isTrivialConfig = 1 AND networkWithOQ > 1) THEN 2 " +
-           "WHEN EXISTS (SELECT 1 FROM App_FWOutGoingRoutes" + ours + ") THEN 3 " +
-           "WHEN EXISTS (SELECT 1 FROM App_FirewallOptions" + ours + ") THEN 4 " +
-           "WHEN EXISTS (SELECT 1 FROM APP_FWPortRange" + owned + ") THEN 5 ELSE 0 END";
 }
 
 // The line each source logs when it decides, by its number.
@@ -129,10 +113,7 @@ bool EvAppMgr::isClientGroupFirewallSet(unsigned long clientGroupId) {
     }
     std::string error;
     int source = 0;
-    static const std::string sql = "SELECT " + groupFirewalledBy("?1");
-    const long rc = dbEachRow(
-        nullptr, sql, {static_cast<long long>(clientGroupId)},
-        [&](const DbResult& row) { source = static_cast<int>(row.int64At(0)); }, &error);
+    const long rc = FirewallRows::groupSource(clientGroupId, FirewallOwner::kOtherWritersFlag, source, error);
     if (rc != 0) {
         EvDebug::Error(kGroupTag, "Failed to get firewall settings for Client group [%lu]. Error [%ld ...\n%s].",
                        clientGroupId, rc, error.c_str());
@@ -143,19 +124,16 @@ bool EvAppMgr::isClientGroupFirewallSet(unsigned long clientGroupId) {
 
 bool firewalledClientGroups(const char* tag, std::vector<FirewalledGroup>& groups) {
     std::string error;
-    static const std::string sql =
-        "SELECT g.id, g.name, " + groupFirewalledBy("g.id") + " FROM APP_ClientGroup g ORDER BY g.id";
-    const long rc = dbEachRow(
-        nullptr, sql, {},
-        [&](const DbResult& row) {
-            const unsigned long id = static_cast<unsigned long>(row.int64At(0));
+    const long rc = FirewallRows::eachGroupSource(
+        FirewallOwner::kOtherWritersFlag,
+        [&](unsigned long id, const char* storedName, int source) {
             if (id == 0) EvDebug::Error(kGroupTag, "Invalid client group Id [%lu] is passed.", id);
-            if (id == 0 || !decidedBy(static_cast<int>(row.int64At(2)), id)) return;
+            if (id == 0 || !decidedBy(source, id)) return;
             // The name as the group's record keeps it.
             char name[sizeof APP_ClientGroup_t::name];
-            groups.push_back({static_cast<int>(id), kzstrcpy(name, row.textAt(1) ? row.textAt(1) : "", sizeof name)});
+            groups.push_back({static_cast<int>(id), kzstrcpy(name, storedName ? storedName : "", sizeof name)});
         },
-        &error);
+        error);
     if (rc == 0) return true;
     EvDebug::Error(tag, "Failed to get entries from client group table. Error [%ld ...\n%s].", rc, error.c_str());
     return false;

@@ -15,8 +15,7 @@
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBsupport.h"
-#include "platform/db/DbConnection.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/FirewallRows.h"
 #include "platform/entity/KzFwCtrl.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -151,25 +150,17 @@ private:
 bool addDmzProxies(ProxyList& list) {
     bool named = true;
     std::string error;
-    const long rc = dbEachRow(
-        nullptr,
-        "SELECT o.clientId, a.clientId, c.name FROM App_FirewallOptions o "
-        "LEFT JOIN APP_ClientGroupAssoc a ON o.clientId = 0 AND a.clientGroupId = o.clientGroupId "
-        "LEFT JOIN APP_Client c ON c.id = CASE WHEN o.clientId <> 0 THEN o.clientId ELSE a.clientId END "
-        "WHERE o.isDMZ = 1 AND (o.clientId <> 0 OR (o.clientGroupId <> 0 AND a.clientId IS NOT NULL)) "
-        "ORDER BY o.id, a.clientId",
-        {},
-        [&](const DbResult& row) {
+    const long rc = FirewallRows::eachDmzProxy(
+        [&](long long clientId, long long memberId, const char* name) {
             if (!named) return;
-            const bool own = row.int64At(0) != 0;
-            const int id = static_cast<int>(own ? row.int64At(0) : row.int64At(1));
-            const char* name = row.textAt(2);
+            const bool own = clientId != 0;
+            const int id = static_cast<int>(own ? clientId : memberId);
             if (!list.take(id)) return;
             // A client of its own is named before its rights are asked, a member after.
             if (own && !name) named = list.add(id, name);
             if (named && list.mayManage(id)) named = list.add(id, name);
         },
-        &error);
+        error);
     if (rc != 0)
         EvDebug::Error(kTppmProxies.tag,
                        "Error occurred while getting data from table App_FirewallOptions errorCode [%ld] ", rc);
@@ -182,15 +173,10 @@ bool addWebConsoles(ProxyList& list) {
     const char* tag = kTppmProxies.tag;
     bool named = true;
     std::string error;
-    const long rc = dbEachRow(
-        nullptr,
-        "SELECT p.ClientId, c.name FROM simInstalledPackages p LEFT JOIN APP_Client c "
-        "ON c.id = p.ClientId WHERE p.simPackageID IN (?1, ?2) ORDER BY p.ClientId, p.simPackageID",
-        {kWebConsolePackage, kWebConsoleNewPackage},
-        [&](const DbResult& row) {
-            const int client = static_cast<int>(row.int64At(0));
+    const long rc = FirewallRows::eachPackageClient(
+        kWebConsolePackage, kWebConsoleNewPackage,
+        [&](int client, const char* name) {
             if (!named || client == 0 || !list.take(client)) return;
-            const char* name = row.textAt(1);
             if (!name) {
                 named = list.add(client, name);
                 return;
@@ -199,7 +185,7 @@ bool addWebConsoles(ProxyList& list) {
             EvDebug::DebugLvl(tag, 6, "Adding Webconsole Client Id [%d] as a proxy client", client);
             list.add(client, name);
         },
-        &error);
+        error);
     if (rc != 0)
         EvDebug::Error(tag, "Error occurred while getting data from table SimInstalledPackages errorCode [%ld] ", rc);
     return rc == 0 && named;

@@ -338,10 +338,6 @@ int EvAppMgr::pushFireWallAsync(void* arg) {
         std::unique_ptr<std::string> owned(static_cast<std::string*>(arg));
         xml = *owned;
     }
-    if (int code = FkMessageBase::Initialize()) {
-        EvDebug::Error(kAsyncTag, "Errorcode [%d] returned from FkMessageBase::Initialize.", code);
-        return 0;
-    }
     EVGui::PushFirewallReq request;
     if (int code = XMLDecoder().unSerialize(request, xml, nullptr)) {
         EvDebug::Error(kAsyncTag, "Errorcode [%d] returned from unserialize.", code);

@@ -307,10 +307,6 @@ bool EvAppMgr::sendSubclientChangedMsgObjServer(unsigned long long clientId, uns
     std::string reason;
     if (inTime && !answer.empty()) {
         EvDebug::Debug(kSendTag, "received response = [%s]", answer.c_str());
-        if (int rc = FkMessageBase::Initialize()) {
-            EvDebug::Error(kSendTag, "Error [%d] returned from FkMessageBase::Initialize.", rc);
-            return false;
-        }
         KZGui::GenericResp reply;
         if (int rc = reply.unserialize(answer)) {
             EvDebug::Error(kSendTag, "Error [%d] returned from unserialize.", rc);

@@ -7,7 +7,6 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -17,7 +16,6 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/security/EvBrowserSession.h"
 #include "topology/IdListTexts.h"
 
 #include <cstdint>
@@ -52,24 +50,21 @@ bool sessionOpenUnlessExempt(const MessageInfo* info, const char* tag) {
     return info->messageType == MessageInfo::kNoBrowserSessionType || browserSessionOpen(info, tag);
 }
 
-// Decodes an XML request and the capability its level and operation ask
-// for; a request that does not decode is answered by the generic response
-// `Answer` of its set.
-template <typename Answer, typename Request, typename Field>
-long decodedWithCapability(EvAppMgr& manager, Request& request, std::string& xml, Field level, Field operation,
-                           unsigned long& capability) {
-    if (FkMessageBase::Initialize() != 0) {
-        encodeCodeAnswer<Answer>(kXmlInitializeFailed, kInitializeFailedText, xml);
-        return kXmlInitializeFailed;
-    }
-    if (request.unserialize(xml) != 0) {
-        encodeCodeAnswer<Answer>(kXmlUnserializeFailed, kUnserializeFailedText, xml);
-        return kXmlUnserializeFailed;
-    }
-    capability = 0;
+// The XML lists: a request that does not decode is answered by the generic
+// response of its set.
+constexpr auto kGetServerGroupsXml =
+    XmlFrame::ownCode("EvAppMgr::onMsgGetServerGroups", encodeCodeAnswer<App::GenericResp>).checksSession();
+constexpr auto kClientsPerAgentType =
+    XmlFrame::ownCode("EvAppMgr::onMsgGetClientsListPerAgentType", encodeCodeAnswer<EVGui::GenericResp>)
+        .checksSession(XmlSession::EveryType);
+
+// The capability the request's level and operation ask for.
+template <typename Request, typename Field>
+unsigned long capabilityOf(EvAppMgr& manager, const Request& request, Field level, Field operation) {
+    unsigned long capability = 0;
     manager.GetCapabilityBits(static_cast<unsigned long>(request.getint64(level)),
                               static_cast<unsigned long>(request.getint64(operation)), capability);
-    return 0;
+    return capability;
 }
 
 // A name longer than its record field is cut, with a line.
@@ -114,13 +109,6 @@ long EvAppMgr::lookupServerGroups(MessageInfo* info, unsigned long, unsigned lon
             return -1;
         }
         App::GetServerListResp list;
-        if (FkMessageBase::Initialize() != 0) {
-            EvDebug::Error(tag,
-                           "Error getting client group list by XML for inputs: capability - [%lu], localeId - [%lu], "
-                           "UserId - [%lu]. Initialize of GetServerListResp failed.",
-                           capability, locale, user);
-            return -1;
-        }
         EvDebug::DebugLvl(tag, 7, "XML string for serverListResp object: [%s].", xml.c_str());
         if (list.unserialize(xml) != 0) {
             EvDebug::Error(tag,
@@ -187,46 +175,37 @@ long EvAppMgr::lookupAllClientsInGroup(unsigned long halvornId, unsigned long gr
 }
 
 long EvAppMgr::onMsgGetServerGroups(MessageInfo* info, std::string& xml) {
-    static const char* const kTag = "EvAppMgr::onMsgGetServerGroups";
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    const unsigned long locale = static_cast<unsigned long>(event.getLocaleId());
-    if (!sessionOpenUnlessExempt(info, kTag)) return -1;
+    const char* tag = kGetServerGroupsXml.tag;
     App::GetServerListReq request;
-    namespace R = App::GetServerListReqFields;
-    unsigned long capability = 0;
-    if (const long refused =
-            decodedWithCapability<App::GenericResp>(*this, request, xml, R::entityLevel, R::operationCode, capability))
-        return refused;
-    const int selector =
-        request.isSet(R::selector) ? static_cast<int>(request.getint64(R::selector)) : kDefaultSelector;
-    std::vector<int> groupIds;
-    for (int64_t id : *request.getlistint64(R::groupIds, true)) groupIds.push_back(static_cast<int>(id));
-    std::string ids;
-    GetCommaSeparatedStringFromVectorInt(groupIds, ids);
-    EvDebug::DebugLvl(kTag, 7, "String of client group ids passed: [%s].", ids.c_str());
-    xml.clear();
-    std::string error;
-    const int status = serverList(kTag, capability, locale, info->userId, selector, ids, xml, error);
-    EvDebug::DebugLvl(kTag, 6, "XML string for serverListResp object without clients: [%s].", xml.c_str());
-    if (status != 0)
-        EvDebug::Error(kTag, "AppGetServerList Proc return error code[%d] error[%s]", status, error.c_str());
-    return status;
+    return runXmlFrame(kGetServerGroupsXml, info, xml, &request, [&](XmlCall& call) -> long {
+        namespace R = App::GetServerListReqFields;
+        const unsigned long capability = capabilityOf(*this, request, R::entityLevel, R::operationCode);
+        const int selector =
+            request.isSet(R::selector) ? static_cast<int>(request.getint64(R::selector)) : kDefaultSelector;
+        std::vector<int> groupIds;
+        for (int64_t id : *request.getlistint64(R::groupIds, true)) groupIds.push_back(static_cast<int>(id));
+        std::string ids;
+        GetCommaSeparatedStringFromVectorInt(groupIds, ids);
+        EvDebug::DebugLvl(tag, 7, "String of client group ids passed: [%s].", ids.c_str());
+        call.xml.clear();
+        const unsigned long locale = static_cast<unsigned long>(call.event.getLocaleId());
+        const int status = serverList(tag, capability, locale, call.userId, selector, ids, call.xml, call.text);
+        EvDebug::DebugLvl(tag, 6, "XML string for serverListResp object without clients: [%s].", call.xml.c_str());
+        if (status != 0)
+            EvDebug::Error(tag, "AppGetServerList Proc return error code[%d] error[%s]", status, call.text.c_str());
+        return status;
+    });
 }
 
 long EvAppMgr::onMsgGetClientsListPerAgentType(MessageInfo* info, std::string& xml) {
-    static const char* const kTag = "EvAppMgr::onMsgGetClientsListPerAgentType";
-    if (!browserSessionOpen(info, kTag)) return -1;
-    const unsigned long locale = localeOf(info);
     EVGui::GetClientsListPerAgentTypeReq request;
-    namespace R = EVGui::GetClientsListPerAgentTypeReqFields;
-    unsigned long capability = 0;
-    if (const long refused = decodedWithCapability<EVGui::GenericResp>(*this, request, xml, R::entityLevel,
-                                                                       R::operationCode, capability))
-        return refused;
-    SprocWrapper<GetAppTypeGroups, GetAppTypeGroups_t> procedure(kTag, nullptr);
-    procedure.getCursor()->setValues(static_cast<long long>(capability), static_cast<int>(locale),
-                                     static_cast<int>(info->userId));
-    xml.clear();
-    return procedure.getXMLFromCursor(xml, nullptr, false, true);
+    return runXmlFrame(kClientsPerAgentType, info, xml, &request, [&](XmlCall& call) -> long {
+        namespace R = EVGui::GetClientsListPerAgentTypeReqFields;
+        SprocWrapper<GetAppTypeGroups, GetAppTypeGroups_t> procedure(kClientsPerAgentType.tag, nullptr);
+        procedure.getCursor()->setValues(
+            static_cast<long long>(capabilityOf(*this, request, R::entityLevel, R::operationCode)),
+            static_cast<int>(localeOf(info)), static_cast<int>(call.userId));
+        call.xml.clear();
+        return procedure.getXMLFromCursor(call.xml, nullptr, false, true);
+    });
 }

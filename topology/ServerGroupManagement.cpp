@@ -23,8 +23,6 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/net/sendResponse.h"
-#include "platform/security/EvBrowserSession.h"
 #include "platform/security/EvSecurityMgr.h"
 #include "platform/security/EvSecurityNew.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
@@ -119,13 +117,14 @@ const FlagSetting kWindowsAuth{&ClientGroupAuth::getMSSQLUseWindowsAuth,
 // object that item 16006 opened, the settings-change alert and the reply.
 class ServerGroupManagement {
 public:
-    ServerGroupManagement(EvAppMgr& manager, MessageInfo* info)
+    ServerGroupManagement(EvAppMgr& manager, LegacyCall& call)
         : m_manager(manager),
-          m_info(info),
-          m_header(readRecord<MsgCDRData>(info)),
+          m_call(call),
+          m_info(call.info()),
+          m_header(readRecord<MsgCDRData>(m_info)),
           m_security(m_header.requestValue()) {
         m_alert.setAlert(kSecurityAlert, nullptr);
-        m_alert.setWhomId(static_cast<long>(info->userId), nullptr);
+        m_alert.setWhomId(static_cast<long>(m_info->userId), nullptr);
     }
 
     long run() {
@@ -147,8 +146,7 @@ public:
             if (m_result == 0 || m_result == kNothingStored) m_status = m_groupId;
         }
         if (m_commented) m_alert.sendAlert(0, 0, 0);
-        sendResponse(static_cast<long long>(m_info->requestValue()), &m_info->socket, m_status, m_text.c_str(),
-                     nullptr);
+        m_call.answerStatus(m_status, m_text);
         return 0;
     }
 
@@ -331,6 +329,7 @@ private:
     }
 
     EvAppMgr& m_manager;
+    LegacyCall& m_call;
     MessageInfo* m_info;
     MsgCDRData m_header;
     EvSecurityMgr m_security;
@@ -346,16 +345,14 @@ private:
     std::string m_text;
 };
 
+// Answered by one status, the session checked whatever the message type.
+constexpr LegacyFrame<NoRecord> kManageServerGroups{kTag, kStatusReply, LegacySession::Always};
+
 }  // namespace
 
 long EvAppMgr::onMsgManageServerGroupsSet(MessageInfo* info) {
-    EvDebugFlushGuard flushLog;
-    if (EvBrowserSession::isBrowserSessionValid(info->browserSessionId) != 1) {
-        EvDebug::Error(kTag, "Browser session id [%lu] has been closed.",
-                       static_cast<unsigned long>(info->browserSessionId));
-        return -1;
-    }
-    return ServerGroupManagement(*this, info).run();
+    return runLegacyFrame(*this, kManageServerGroups, info,
+                          [&](LegacyCall& call, const NoRecord&) { return ServerGroupManagement(*this, call).run(); });
 }
 
 long EvAppMgr::createNewServerGroup(unsigned long halvornId, const std::string& name, const std::string& description,

@@ -7,6 +7,7 @@
 #include "Db/Tbl/App_SCGRule.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/KZClientGroup.h"
@@ -16,7 +17,6 @@
 #include "platform/msg/XMLSerializer.h"
 #include "platform/security/EvSecurityMgr.h"
 #include "platform/security/EvSecurityNew.h"
-#include "topology/ClientGroupFailures.h"
 #include "topology/SmartGroupQueryGenerator.h"
 
 #include <cstdlib>

@@ -7,7 +7,6 @@
 #include "Db/Proc/AppSCGGetPropertyDetails.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
-#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/db/DBtran.h"
@@ -28,22 +27,12 @@ constexpr FilterRow kFilters[] = {
     {100, 8}, {101, 8}, {100, 9}, {101, 9}, {102, 9}, {103, 9}, {104, 9}, {105, 9}, {12, 10}, {13, 10},
 };
 
-// The decode of the request text, logged as the handler's lines; 0, or the
-// message layer's status, answered as an App::GenericResp in `xml`.
-int decoded(FkMessageBase& request, const char* tag, std::string& xml, const char* initializeLine,
-            const char* decodeLine) {
-    if (int status = FkMessageBase::Initialize()) {
-        EvDebug::Error(tag, "%s", initializeLine);
-        encodeAppGenericAnswer(status, kInitializeFailedText, xml);
-        return status;
-    }
-    if (int status = request.unserialize(xml)) {
-        EvDebug::Error(tag, "%s", decodeLine);
-        encodeAppGenericAnswer(status, kUnserializeFailedText, xml);
-        return status;
-    }
-    return 0;
-}
+// The rule editor's lists: the message layer's and the decoder's own codes
+// answered as an App::GenericResp.
+constexpr XmlFrame editorList(const char* tag) { return XmlFrame::appGeneric(tag).layerCodes(); }
+constexpr auto kFilterList = editorList("onMsgSCGFiltersReq");
+constexpr auto kPropertyList = editorList("onMsgSCGPropListReq");
+constexpr auto kEnumValues = editorList("onMsgSCGGetEnumValuesReq");
 
 // A procedure's XML answer into `xml`; 0, or -1 on a database error.
 template <class Procedure, class Row, class... Args>
@@ -75,41 +64,34 @@ void InitFilters(std::vector<App::SCGFilter>& filters) {
         AppendFilter(filters, static_cast<App::SCGFilterLabel>(row.label), static_cast<App::SCGPropType>(row.propType));
 }
 
-long EvAppMgr::onMsgSCGFiltersReq(MessageInfo*, std::string& xml) {
-    std::vector<App::SCGFilter> filters;
-    InitFilters(filters);
-    App::SCGFiltersResp response;
-    response.setlistobject(App::SCGFiltersRespFields::filters, filters);
-    xml.clear();
-    if (response.serialize(xml) != 0) {
-        EvDebug::Error("onMsgSCGFiltersReq", "%s", "Error. Failed to serialize response message");
-        return -1;
-    }
-    return 0;
+long EvAppMgr::onMsgSCGFiltersReq(MessageInfo* info, std::string& xml) {
+    return runXmlFrame(kFilterList, info, xml, nullptr, [&](XmlCall& call) {
+        std::vector<App::SCGFilter> filters;
+        InitFilters(filters);
+        App::SCGFiltersResp response;
+        response.setlistobject(App::SCGFiltersRespFields::filters, filters);
+        return call.respond(response);
+    });
 }
 
 long EvAppMgr::onMsgSCGPropListReq(MessageInfo* info, std::string& xml) {
-    static const char* const kTag = "onMsgSCGPropListReq";
-    EvDebug::DebugLvl(kTag, 6, "Input request [%s]", xml.c_str());
+    EvDebug::DebugLvl(kPropertyList.tag, 6, "Input request [%s]", xml.c_str());
     App::SCGPropListReq request;
-    if (int status = decoded(request, kTag, xml, "Error. Failed to initialize App::SCGPropListReq XML object",
-                             "Error. Failed to unserialize App::SCGPropListReq XML object"))
+    return runXmlFrame(kPropertyList, info, xml, &request, [&](XmlCall& call) {
+        const long status = procedureAnswer<AppSCGGetPropertyDetails, AppSCGGetPropertyDetails_t>(
+            kPropertyList.tag, call.xml, static_cast<int>(call.userId), localeOf(info), 0);
+        EvDebug::DebugLvl(kPropertyList.tag, 6, "Output response [%s]", call.xml.c_str());
         return status;
-    const long status = procedureAnswer<AppSCGGetPropertyDetails, AppSCGGetPropertyDetails_t>(
-        kTag, xml, static_cast<int>(info->userId), localeOf(info), 0);
-    EvDebug::DebugLvl(kTag, 6, "Output response [%s]", xml.c_str());
-    return status;
+    });
 }
 
 long EvAppMgr::onMsgSCGGetEnumValuesReq(MessageInfo* info, std::string& xml) {
-    static const char* const kTag = "onMsgSCGGetEnumValuesReq";
     App::SCGGetEnumValuesReq request;
-    if (int status = decoded(request, kTag, xml, "Error. Failed to initialize App:: XML object",
-                             "Error. Failed to unserialize App::RefreshSCGReq XML object"))
+    return runXmlFrame(kEnumValues, info, xml, &request, [&](XmlCall& call) {
+        const std::string property = request.getstring(App::SCGGetEnumValuesReqFields::property);
+        const long status = procedureAnswer<AppSCGGetEnumValues, AppSCGGetEnumValues_t>(
+            kEnumValues.tag, call.xml, static_cast<int>(call.userId), localeOf(info), property.c_str());
+        EvDebug::DebugLvl(kEnumValues.tag, 6, "Output response [%s]", call.xml.c_str());
         return status;
-    const std::string property = request.getstring(App::SCGGetEnumValuesReqFields::property);
-    const long status = procedureAnswer<AppSCGGetEnumValues, AppSCGGetEnumValues_t>(
-        kTag, xml, static_cast<int>(info->userId), localeOf(info), property.c_str());
-    EvDebug::DebugLvl(kTag, 6, "Output response [%s]", xml.c_str());
-    return status;
+    });
 }

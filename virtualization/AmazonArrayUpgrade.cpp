@@ -44,15 +44,15 @@ bool arrayRequest(int clientId, const std::string& arrayName, unsigned long inst
     const bool ok = KZPassword().encryptStrong(secretKey.c_str(), sealed.data(), &capacity) != 0;
     OPENSSL_cleanse(secretKey.data(), secretKey.size());
     request.setint64(EVGui::MMSMSetArrayDetailsReqFields::clientId, clientId);
-    request.setint64(EVGui::MMSMSetArrayDetailsReqFields::operation, kSaveArray);
+    request.setint64(EVGui::MMSMSetArrayDetailsReqFields::arrayAdd, kSaveArray);
     FkMessageBase& info = *request.getObjectAccessor(true, EVGui::MMSMSetArrayDetailsReqFields::arrayInfo);
     FkMessageBase& vendor = *info.getObjectAccessor(true, I::vendor);
     vendor.setint64(N::id, kAmazonVendor);
     vendor.setstring(N::name, "Amazon");
     info.getObjectAccessor(true, I::array)->setstring(N::name, arrayName);
-    info.setint64(I::option, 0);
-    info.setint64(I::flags, kArrayFlags);
-    FkMessageBase& account = *info.getObjectAccessor(true, I::account);
+    info.setint64(I::passwordChanged, 0);
+    info.setint64(I::arrayType, kArrayFlags);
+    FkMessageBase& account = *info.getObjectAccessor(true, I::userPassword);
     account.setstring(Common::UserPasswordFields::userName, accessKey);
     account.setpstringobject(
         Common::UserPasswordFields::password,

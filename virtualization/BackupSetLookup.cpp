@@ -11,11 +11,11 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/BackupSetMachines.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/VirtualServerRows.h"
 #include "platform/event/EvEvent.h"
 #include "virtualization/BackupSetLists.h"
 #include "virtualization/XmlReplies.h"
@@ -151,13 +151,10 @@ unsigned long indexedBackupSet(unsigned long instanceId, unsigned long backupSet
     bool vmInstance = false;
     Instance(instanceId).isVMInstance(vmInstance, nullptr);
     if (vmInstance) return backupSetId;
-    std::vector<DbRow> rows;
+    std::optional<unsigned long> child;
     std::string error;
-    dbQuery(nullptr,
-            "SELECT ChildBackupSetId FROM APP_VMBackupSet WHERE ParentBackupSetId = ?1 AND ChildBackupSetId > 0 "
-            "ORDER BY VMClientId LIMIT 1",
-            {static_cast<long long>(backupSetId)}, &rows, &error);
-    return rows.empty() ? backupSetId : static_cast<unsigned long>(rows[0][0].asInt64());
+    VirtualServerRows::firstChildBackupSet(backupSetId, child, error);
+    return child.value_or(backupSetId);
 }
 
 void readIndexServer(EvEvent& event, unsigned long backupSetId, EVGui::BackupsetProp& response) {

@@ -10,12 +10,13 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/VirtualServerRows.h"
 #include "platform/msg/XMLDecoder.h"
 #include "virtualization/BackupSetLists.h"
 #include "virtualization/ChangeRecords.h"
@@ -304,11 +305,10 @@ public:
 private:
     // Only a subclient of the request's backup set is changed.
     bool open() {
-        std::vector<DbRow> rows;
-        std::string error;
-        dbQuery(m_state.call.tran, "SELECT 1 FROM APP_Application WHERE id = ?1 AND backupSet = ?2",
-                {static_cast<long long>(m_subclientId), static_cast<long long>(m_state.backupSetId)}, &rows, &error);
-        if (rows.empty()) {
+        bool ofBackupSet = false;
+        ApplicationRows::isSubclientOfBackupSet(m_subclientId, m_state.backupSetId, ofBackupSet, m_state.call.tran,
+                                                nullptr);
+        if (!ofBackupSet) {
             m_state.call.event.Error(kTag, "Could not instantiate SubClient(%lu)", m_subclientId);
             return false;
         }
@@ -381,11 +381,8 @@ std::vector<std::string> indexedBackupSets(BackupSetRequest& state) {
     if (vmInstance) {
         ids.push_back(state.backupSetId);
     } else {
-        std::vector<DbRow> rows;
         std::string error;
-        dbQuery(state.call.tran, "SELECT ChildBackupSetId FROM APP_VMBackupSet WHERE ParentBackupSetId = ?1",
-                {static_cast<long long>(state.backupSetId)}, &rows, &error);
-        for (const DbRow& row : rows) ids.push_back(static_cast<unsigned long>(row[0].asInt64()));
+        VirtualServerRows::childBackupSets(state.backupSetId, ids, state.call.tran, error);
     }
     for (unsigned long id : ids) {
         std::string guid;
@@ -447,15 +444,9 @@ long EvAppMgr::setVirtualServerBackupSetProps(MessageInfo* info, std::string& xm
         alert.setBackupsetId(static_cast<long>(backupSetId), nullptr);
 
         // The rights are asked of the entity path the request names: it must be the backup set's own.
-        std::vector<DbRow> owner;
-        std::string error;
-        dbQuery(call.tran,
-                "SELECT 1 FROM APP_Application WHERE clientId = ?1 AND appTypeId = ?2 AND instance = ?3 AND "
-                "backupSet = ?4 LIMIT 1",
-                {static_cast<long long>(clientId), static_cast<long long>(appType), static_cast<long long>(instanceId),
-                 static_cast<long long>(backupSetId)},
-                &owner, &error);
-        if (owner.empty()) {
+        bool owned = false;
+        ApplicationRows::isBackupSetOfInstance({clientId, appType, instanceId, backupSetId}, owned, call.tran, nullptr);
+        if (!owned) {
             event.Error(kTag, "Could not instantiate VirtualServerBackupSet(%lu)", backupSetId);
             return call.fail(std::string(kNotInstantiated));
         }

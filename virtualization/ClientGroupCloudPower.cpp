@@ -15,8 +15,9 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
+#include "platform/entity/ClientRows.h"
+#include "platform/entity/PowerManagementRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
@@ -47,23 +48,16 @@ constexpr auto kPowerFrame =
 
 // The group's stored value of a property, `fallback` when it has none.
 long storedValue(DBtran* tran, int group, int property, long fallback) {
-    std::vector<DbRow> rows;
-    if (dbQuery(tran,
-                "SELECT longVal FROM APP_ComponentProp WHERE componentType = ?1 AND componentId = ?2 AND "
-                "propertyTypeId = ?3 AND modified = 0 ORDER BY id LIMIT 1",
-                {kClientGroupComponent, group, property}, &rows, nullptr) != 0 ||
-        rows.empty())
+    std::optional<long long> value;
+    if (PowerManagementRows::componentNumber(kClientGroupComponent, group, property, value, tran) != 0 || !value)
         return fallback;
-    return static_cast<long>(rows[0][0].asInt64());
+    return static_cast<long>(*value);
 }
 
-void addHosts(const std::string& condition, const std::vector<DbValue>& params, std::map<int, int>& snapshot) {
-    std::vector<DbRow> rows;
-    dbQuery(nullptr, "SELECT HostId, isEnabled FROM MMPowerMgmtHost WHERE (Flags & ?1) = 0 AND " + condition, params,
-            &rows, nullptr);
-    for (const DbRow& row : rows) {
-        EvDebug::Debug(kTag, "Cloud VM Management - Registry update : client[%d].", static_cast<int>(row[0].asInt64()));
-        snapshot[static_cast<int>(row[0].asInt64())] = static_cast<int>(row[1].asInt64());
+void addHosts(const std::vector<PowerManagementRows::Host>& hosts, std::map<int, int>& snapshot) {
+    for (const auto& [host, enabled] : hosts) {
+        EvDebug::Debug(kTag, "Cloud VM Management - Registry update : client[%d].", host);
+        snapshot[host] = enabled;
     }
 }
 
@@ -134,18 +128,18 @@ public:
                     return storeFailed(rc);
                 std::string previous;
                 if (storedClient > 0) {
-                    std::vector<DbRow> rows;
-                    if (dbQuery(m_tran, "SELECT name FROM APP_Client WHERE id = ?1", {storedClient}, &rows, nullptr)) {
+                    std::optional<std::string> name;
+                    if (ClientRows::name(static_cast<unsigned long>(storedClient), name, m_tran, nullptr)) {
                         EvDebug::Error(kTag, "Failed to get client info for client id [%d].", storedClient);
                         return fail(kLookupFailed);
                     }
-                    if (rows.empty())
+                    if (!name)
                         EvDebug::Error(kTag,
                                        "Unable to get client info for client id [%d]. Skipping this failure, since we "
                                        "are doing this for GUI audit report.",
                                        storedClient);
                     else
-                        previous = rows[0][0].asText();
+                        previous = *name;
                 }
                 auditText(kControllerText, {previous, client->getstring(KzEntities::ClientEntityFields::clientName)});
             }
@@ -287,16 +281,19 @@ int EvAppMgr::checkAndUpdateOrInsertintoAPP_ComponentPropTable(DBtran* tran, int
 }
 
 int EvAppMgr::getPowerManagedClientsListByCG(int clientGroupId, std::map<int, int>& snapshot) {
-    addHosts("HostId IN (SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?2)",
-             {kExcludedHost, clientGroupId}, snapshot);
+    std::vector<PowerManagementRows::Host> hosts;
+    PowerManagementRows::hostsOfGroup(kExcludedHost, clientGroupId, hosts);
+    addHosts(hosts, snapshot);
     return 0;
 }
 
 int EvAppMgr::getPowerManagedClientsListByIdList(std::map<int, int> hosts, std::map<int, int>& snapshot) {
     if (hosts.empty()) return 0;
-    std::string ids = "[";
-    for (const auto& [host, unused] : hosts) ids += (ids.size() > 1 ? "," : "") + std::to_string(host);
-    addHosts("HostId IN (SELECT value FROM json_each(?2))", {kExcludedHost, ids + "]"}, snapshot);
+    std::vector<int> ids;
+    for (const auto& [host, unused] : hosts) ids.push_back(host);
+    std::vector<PowerManagementRows::Host> found;
+    PowerManagementRows::hostsListed(kExcludedHost, ids, found);
+    addHosts(found, snapshot);
     return 0;
 }
 

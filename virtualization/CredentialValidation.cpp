@@ -63,10 +63,6 @@ bool mayValidate(XmlCall& call, unsigned long instanceId, unsigned long accessNo
 long EvAppMgr::ValidateVSCredentials(MessageInfo* info, std::string& xml) {
     const long result = runXmlFrame(kValidate, info, xml, nullptr, [&](XmlCall& call) -> long {
         App::ValidateVSCredentialsReq request;
-        if (int rc = FkMessageBase::Initialize()) {
-            call.event.Error(kTag, "Error [%d] returned from FkMessageBase::Initialize.", rc);
-            return call.fail(0x23000451), 101;
-        }
         if (int rc = request.unserialize(xml)) {
             call.event.Error(kTag, "Error [%d] returned from unserialize.", rc);
             return call.fail(0x23000452), 102;

@@ -372,10 +372,6 @@ void EvAppMgr::PluginOperationResponse(MessageInfo* info) {
     std::string xml;
     if (!appendTextItems(kResponseTag, info, xml)) return;
     EvDebug::DebugLvl(kResponseTag, 7, "Got XML message [%s]", xml.c_str());
-    if (int code = FkMessageBase::Initialize()) {
-        EvDebug::Error(kResponseTag, "XML initialization error [%d].", code);
-        return;
-    }
     Jov::RegisterSubsystem();
     Jov::PluginOpWrapperResp response;
     if (int code = response.unserialize(xml)) {

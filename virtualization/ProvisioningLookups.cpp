@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr long kInitializeFailed = 0xB0001, kDecodeFailed = 0xB0002;
+constexpr long kDecodeFailed = 0xB0002;
 
 // What the procedure is given: the request text (the caller stamped in when
 // the descriptor says so) and the caller.
@@ -92,7 +92,6 @@ struct Lookup {
     FkField user;
     // The class the answer must decode as (null: passed through unchecked).
     std::unique_ptr<FkMessageBase> (*answer)();
-    bool reinitializeBeforeCheck;
     // Provisioning: the error line of a failed procedure; cloud: the failure's text.
     const char* failureText;
     Style style;
@@ -129,10 +128,6 @@ long runLookup(const Lookup& lookup, XmlCall& call, FkMessageBase* request) {
         return call.fail(std::string(lookup.failureText));
     }
     if (lookup.answer) {
-        if (lookup.reinitializeBeforeCheck && FkMessageBase::Initialize() != 0) {
-            call.event.DebugLvl(call.frame.tag, 3, "%s", "Initialize failed.\n");
-            return kInitializeFailed;
-        }
         if (lookup.answer()->unserialize(call.xml) != 0) {
             call.event.DebugLvl(call.frame.tag, 3, "%s", "Unserialize failed.\n");
             if (lookup.undecodedLine) call.event.DebugLvl(call.frame.tag, 3, lookup.undecodedLine, call.xml.c_str());
@@ -163,13 +158,12 @@ constexpr std::unique_ptr<FkMessageBase> (*factory())() {
 // answer class (void: passed through unchecked) and error line.
 template <class Request, class Answer>
 constexpr Lookup provisioningLookup(const char* tag, ProcedureRun run, const char* errorLine, FkField user = kNoUser,
-                                    bool reinitialize = true, const char* undecodedLine = nullptr) {
+                                    const char* undecodedLine = nullptr) {
     return {provisioningFrame(tag),
             factory<Request>(),
             run,
             user,
             factory<Answer>(),
-            reinitialize,
             errorLine,
             Style::Provisioning,
             nullptr,
@@ -182,7 +176,7 @@ constexpr Lookup kDataCenters = provisioningLookup<Jov::GetDataCenterListReq, Jo
     "Request to Get Data Center operation completed with error [%s]", Jov::GetDataCenterListReqFields::user);
 constexpr Lookup kEsxServers = provisioningLookup<Jov::GetESXServerListReq, void>(
     "EvAppMgr::onGetESXServerListReq", withRequestText<AppGetESXServerList, AppGetESXServerList_t>,
-    "Request to Get ESX Server List operation completed with error [%s]", kNoUser, false);
+    "Request to Get ESX Server List operation completed with error [%s]");
 constexpr Lookup kDataStores = provisioningLookup<Jov::GetDataStoreListReq, Jov::GetDataStoreListResp>(
     "EvAppMgr::onGetDataStoreListReq", withRequestText<AppGetDataStoreList, AppGetDataStoreList_t>,
     "Request to Get Data Store operation completed with error [%s]");
@@ -191,7 +185,7 @@ constexpr Lookup kTemplates = provisioningLookup<Jov::GetVMTemplateListReq, Jov:
     "Request to Get VM Template operation completed with error [%s]");
 constexpr Lookup kVmNames = provisioningLookup<Jov::ValidateVMName, Jov::ValidateVMName>(
     "EvAppMgr::onGetValidateVMNameReq", withRequestText<VMP_ValidateVMName, VMP_ValidateVMName_t>,
-    "Request to Validate VM names completed with error [%s]", kNoUser, false);
+    "Request to Validate VM names completed with error [%s]");
 constexpr Lookup kLiveMount = provisioningLookup<Jov::ValidateLiveMountReq, Jov::ValidateLiveMountResp>(
     "EvAppMgr::onMsgValidateLiveMountReq", withUserAndText<LiveMountValidateRequest, LiveMountValidateRequest_t>,
     "Request to Validate Live Mount operation completed with error [%s]");
@@ -207,13 +201,13 @@ constexpr Lookup kPolicies = provisioningLookup<Jov::GetVMPolicyReq, Jov::GetVMP
     "Request to Get VMPolicy completed with error [%s]");
 constexpr Lookup kPolicyTokens = provisioningLookup<void, Jov::GetVMPolicyTokenResp>(
     "EvAppMgr::onGetVMPolicyTokenReq", policyTokens, "Request to GetVMPolicyTokens completed with error [%s]", kNoUser,
-    true, "Response string [%s]\n");
+    "Response string [%s]\n");
 
 // A cloud lookup: its request class and procedure, the caller stamped or not, its failure's text.
 template <class Request, class P, class P_t>
 constexpr Lookup cloudLookup(const char* tag, FkField user, const char* failureText,
                              const char* stampedLine = nullptr) {
-    return {cloudFrame(tag), make<Request>, withRequestText<P, P_t>, user, nullptr, false, failureText,
+    return {cloudFrame(tag), make<Request>, withRequestText<P, P_t>, user, nullptr, failureText,
             Style::Cloud,    stampedLine};
 }
 

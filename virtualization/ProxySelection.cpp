@@ -11,8 +11,8 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/DbSql.h"
 #include "platform/db/SqlFormat.h"
+#include "platform/entity/AgentTypeRows.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/SoftwareInstallation.h"
@@ -257,12 +257,9 @@ const Condition& virtualServerCondition(XmlCall& call, Selection& selection) {
 
 // Logged only: the group of the file-system agent of the client's family.
 void logFileSystemGroup(XmlCall& call, unsigned long fileSystemType) {
-    std::vector<DbRow> rows;
-    unsigned long group = 0;
-    if (dbQuery(nullptr, "SELECT appGroupId FROM APP_AppTypeGroupAssoc WHERE appTypeId = ?1 LIMIT 1",
-                {static_cast<long long>(fileSystemType)}, &rows, nullptr) == 0 &&
-        !rows.empty())
-        group = static_cast<unsigned long>(rows[0][0].asInt64());
+    std::optional<unsigned long> stored;
+    AgentTypeRows::groupOf(fileSystemType, stored, nullptr);
+    const unsigned long group = stored.value_or(0);
     call.event.DebugLvl(call.frame.tag, 3, "Using application group [%lu] for finding the eligible proxies", group);
 }
 

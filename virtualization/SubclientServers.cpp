@@ -7,9 +7,9 @@
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ApplProperties.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
@@ -45,22 +45,18 @@ uint32_t idOf(const FkMessageBase* entity, const FkField& field) {
 // The entity path of the subclient (or, for subclient 0, of the backup set)
 // as stored; false when none is stored.
 bool storedPath(unsigned long backupSetId, unsigned long subclientId, EvAlertEx& alert) {
-    std::vector<DbRow> rows;
-    std::string error;
-    if (subclientId != 0)
-        dbQuery(nullptr, "SELECT clientId, appTypeId, instance, backupSet FROM APP_Application WHERE id = ?1",
-                {static_cast<long long>(subclientId)}, &rows, &error);
-    else
-        dbQuery(nullptr,
-                "SELECT clientId, appTypeId, instance, backupSet FROM APP_Application WHERE backupSet = ?1 "
-                "ORDER BY id LIMIT 1",
-                {static_cast<long long>(backupSetId)}, &rows, &error);
-    if (rows.empty()) return false;
+    std::optional<ApplicationRows::EntityPlace> place;
+    ApplicationRows::EntityIds ids;
+    ids.backupSetId = backupSetId;
+    ids.subclientId = subclientId;
+    ApplicationRows::firstPlace(
+        subclientId != 0 ? ApplicationRows::Below::Subclient : ApplicationRows::Below::BackupSet, ids, place, nullptr);
+    if (!place) return false;
     alert.setHalvornId(static_cast<long>(kHalvornId), nullptr);
-    alert.setClientId(static_cast<long>(rows[0][0].asInt64()), nullptr);
-    alert.setappTypeId(static_cast<long>(rows[0][1].asInt64()), nullptr);
-    alert.setInstanceId(static_cast<long>(rows[0][2].asInt64()), nullptr);
-    alert.setBackupsetId(static_cast<long>(rows[0][3].asInt64()), nullptr);
+    alert.setClientId(static_cast<long>(place->clientId), nullptr);
+    alert.setappTypeId(static_cast<long>(place->appTypeId), nullptr);
+    alert.setInstanceId(static_cast<long>(place->instanceId), nullptr);
+    alert.setBackupsetId(static_cast<long>(place->backupSetId), nullptr);
     alert.setSubClientId(static_cast<long>(subclientId), nullptr);
     return true;
 }

@@ -10,10 +10,10 @@
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KzdSession.h"
+#include "platform/entity/VirtualServerRows.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
@@ -255,28 +255,15 @@ long EvAppMgr::RefreshVirtualServerTemplates(MessageInfo* info, std::string& xml
 extern "C" int doRefreshDatacenters(int instanceId) {
     EvAppMgr manager;
     MessageInfo envelope;
-    std::vector<DbRow> rows;
+    std::vector<unsigned long> instances;
     std::string error;
-    const long queried =
-        instanceId >= 1
-            ? dbQuery(nullptr, "SELECT id FROM APP_InstanceName WHERE id = ?1", {instanceId}, &rows, &error)
-            : dbQuery(nullptr,
-                      "SELECT n.id FROM APP_InstanceName n WHERE n.status = 0 "
-                      "AND EXISTS (SELECT 1 FROM APP_Application a WHERE a.instance = n.id AND a.appTypeId = 106) "
-                      "AND EXISTS (SELECT 1 FROM APP_InstanceProp p WHERE p.componentNameId = n.id "
-                      "AND p.attrName = 'Virtual Server Instance Type' AND p.attrVal IN ('101', '102', '301', "
-                      "'401', '402') AND p.modified = 0) "
-                      "AND EXISTS (SELECT 1 FROM App_VMDataCenterMap m JOIN App_VmAllocationPolicy v "
-                      "ON v.vDataCenterId = m.vDataCenterId WHERE m.instanceId = n.id AND v.alive = 1 "
-                      "AND v.flags <> 1) ORDER BY n.id",
-                      {}, &rows, &error);
+    const long queried = VirtualServerRows::templateInstances(instanceId, instances, error);
     if (queried != 0) {
         EvDebug::Error(kDatacentersTag, "%s", "Failed to get the instance list");
         return 1;
     }
     bool refreshed = false;
-    for (const DbRow& row : rows) {
-        const unsigned long id = static_cast<unsigned long>(row[0].asInt64());
+    for (const unsigned long id : instances) {
         unsigned long client = 0, type = 0;
         bool clientPerVm = false;
         ClientFromInstanceId().getClientId(id, client, nullptr);
@@ -301,5 +288,5 @@ extern "C" int doRefreshDatacenters(int instanceId) {
             refreshed = true;
     }
     // Instances matched and every refresh failed: a failure.
-    return rows.empty() || refreshed ? 0 : 1;
+    return instances.empty() || refreshed ? 0 : 1;
 }

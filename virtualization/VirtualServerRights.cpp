@@ -72,8 +72,7 @@ bool ValidateLiveBrowseCheck(MessageInfo* info, EvAlertEx* alert, const char* lo
 bool mayDiscoverProxyDisks(MessageInfo* info, std::string& xml) {
     if (info->userId == 0) return true;
     EVGui::DiscoverVMDiskReq request;
-    if (FkMessageBase::Initialize() != 0 || request.unserialize(xml.c_str()) != 0)
-        return true;  // the handler answers an undecodable request
+    if (request.unserialize(xml.c_str()) != 0) return true;  // the handler answers an undecodable request
     const unsigned long proxy = static_cast<uint32_t>(request.getint64(EVGui::DiscoverVMDiskReqFields::proxyClientId));
     if (proxy == 0) return true;
     EvSecurityMgr security(static_cast<long long>(info->requestValue()));

@@ -155,10 +155,6 @@ bool EvAppMgr::getClientAndInstanceId(MessageInfo* info, std::string& xml, unsig
                                       unsigned long& clientId, unsigned long& instanceId) {
     clientId = 0;
     instanceId = 0;
-    if (int rc = FkMessageBase::Initialize()) {
-        EvDebug::Error(kRouterTag, "Error [%d] returned from FkMessageBase::Initialize.", rc);
-        return false;
-    }
     switch (messageType) {
     case kGuestVmBrowse:
         return readIds<App::VirtualMachineBrowseReq>(xml, [&](App::VirtualMachineBrowseReq& request) {

@@ -11,7 +11,7 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr long kRefused = 0xA0001, kInitializeFailed = 0xB0001, kDecodeFailed = 0xB0002;
+constexpr long kRefused = 0xA0001, kDecodeFailed = 0xB0002;
 constexpr long kServerHalvorn = 2;
 constexpr int64_t kDestinationClientType = 14, kPushOnUpdate = 2, kDestinationDataCenter = 1;
 constexpr int kCreate = 0, kUpdate = 1, kDelete = 2;
@@ -53,14 +53,9 @@ namespace P = Jov::Record132Fields;
 // The client that serves a datacenter: the first application row of the
 // first instance mapped to it; 0 when there is none.
 unsigned long dataCenterClient(int64_t dataCenter) {
-    std::vector<DbRow> rows;
-    if (dbQuery(nullptr,
-                "SELECT A.clientId FROM APP_Application A WHERE A.instance = (SELECT M.instanceId FROM "
-                "App_VMDataCenterMap M WHERE M.vDataCenterId = ?1 ORDER BY M.id LIMIT 1) ORDER BY A.id LIMIT 1",
-                {dataCenter}, &rows, nullptr) != 0 ||
-        rows.empty())
-        return 0;
-    return static_cast<unsigned long>(rows[0][0].asInt64());
+    std::optional<unsigned long> client;
+    ApplicationRows::clientOfDataCenter(dataCenter, client, nullptr);
+    return client.value_or(0);
 }
 
 // The refusal text, or empty when the caller may make the request; the
@@ -157,10 +152,7 @@ long EvAppMgr::onVMAllocationPolicyReq(MessageInfo* info, std::string& xml) {
         call.xml.clear();
         long status = procedure.getXMLFromCursor(call.xml, nullptr, false, true);
         Jov::VMAllocationPolicyResp response;
-        if (FkMessageBase::Initialize() != 0) {
-            call.event.DebugLvl(call.frame.tag, 3, "%s", "Initialize failed.\n");
-            status = kInitializeFailed;
-        } else if (response.unserialize(call.xml) != 0) {
+        if (response.unserialize(call.xml) != 0) {
             call.event.DebugLvl(call.frame.tag, 3, "%s", "Unserialize failed.\n");
             status = kDecodeFailed;
         }

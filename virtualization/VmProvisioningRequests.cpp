@@ -14,7 +14,6 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/security/EvBrowserSession.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZGlobalParam.h"
 
@@ -47,7 +46,8 @@ constexpr XmlFrame consoleFrame(const char* tag, const char* encodeFailureLine) 
 constexpr XmlFrame kHostNetworks =
     consoleFrame("EvAppMgr::onMsgGetHostNetworkReq", "GetHostNetworkResp::serialize() failed.");
 constexpr XmlFrame kDiscoveryOptions =
-    consoleFrame("EvAppMgr::onMsgGetVMDiscoveryOptions", "Error [%d] returned from respMsg::serialize.");
+    consoleFrame("EvAppMgr::onMsgGetVMDiscoveryOptions", "Error [%d] returned from respMsg::serialize.")
+        .checksSession(XmlSession::EveryType);
 
 // The networks of the host's current rows (a host stored once has one).
 std::set<std::string> networksOf(unsigned long hostId, bool& stored) {
@@ -133,11 +133,6 @@ int EvAppMgr::onMsgGetHostNetworkReq(MessageInfo* info, std::string& xml) {
 }
 
 int EvAppMgr::onMsgGetVMDiscoveryOptions(MessageInfo* info, std::string& xml) {
-    if (!EvBrowserSession::isBrowserSessionValid(info->browserSessionId)) {
-        EvDebug::Error(kDiscoveryOptions.tag, "Browser session id [%lu] has been closed.",
-                       static_cast<unsigned long>(info->browserSessionId));
-        return 0;
-    }
     runXmlFrame(kDiscoveryOptions, info, xml, nullptr, [&](XmlCall& call) {
         std::string mode = "0", createGroup = "0";
         bool unread = false;

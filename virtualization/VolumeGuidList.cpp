@@ -16,33 +16,34 @@
 
 namespace {
 
-constexpr const char* kTag = "EvAppMgr::GetVolumeGuidList";
 constexpr int kAttachSeconds = 120;
 // Negative: the handlers' receive limit.
 constexpr int kNoLimitOfItsOwn = -1;
 constexpr size_t kMachineNameLimit = 255;
 
-// A failure answered as a generic response in place of the request text;
-// false, the handler's result.
-bool failed(std::string& xml, long code, const std::string& text) {
-    encodeAppGenericAnswer(code, text, xml);
-    return false;
+// A failure is answered as a generic response of its code and text in place
+// of the request text; a success with the client's answer as it came.
+constexpr auto kVolumeGuidList =
+    XmlFrame::ownCode("EvAppMgr::GetVolumeGuidList", encodeAppGenericAnswer)
+        .sets(App::RegisterSubsystem)
+        .decodeLine("Failed to unserialize XMLStr [%s] to MachineBrowseMountPointInfoReq object")
+        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+
+// The failure {1, text}, for the frame to answer.
+long failed(XmlCall& call, const std::string& text) {
+    call.text = text;
+    return 1;
 }
 
-}  // namespace
-
-bool EvAppMgr::GetVolumeGuidList(MessageInfo* /*info*/, std::string& xml) {
-    App::RegisterSubsystem();
-    App::MachineBrowseMountPointInfoReq request;
-    if (FkMessageBase::Initialize() != 0 || request.unserialize(xml) != 0) {
-        EvDebug::Error(kTag, "Failed to unserialize XMLStr [%s] to MachineBrowseMountPointInfoReq object", xml.c_str());
-        return failed(xml, kXmlUnserializeFailed, kUnserializeFailedText);
-    }
+// Sends the request to the client's server-manager library and leaves its
+// answer in `xml`.
+long askClient(XmlCall& call, const App::MachineBrowseMountPointInfoReq& request) {
+    const char* tag = call.frame.tag;
     const auto clientId =
         static_cast<unsigned long long>(request.getint64(App::MachineBrowseMountPointInfoReqFields::clientId));
     if (clientId == 0 || clientId == 1) {
-        EvDebug::Error(kTag, "Invalid client id [%lu] received", static_cast<unsigned long>(clientId));
-        return failed(xml, 1, "Invalid client id [" + std::to_string(clientId) + "] received");
+        EvDebug::Error(tag, "Invalid client id [%lu] received", static_cast<unsigned long>(clientId));
+        return failed(call, "Invalid client id [" + std::to_string(clientId) + "] received");
     }
     std::string host;
     KZClient(static_cast<unsigned long>(clientId)).getNetworkHostnameMangled(host);
@@ -53,31 +54,40 @@ bool EvAppMgr::GetVolumeGuidList(MessageInfo* /*info*/, std::string& xml) {
     const std::string machine = KZPlatformInfo().getPhysicalMachine().substr(0, kMachineNameLimit);
     CKzNetwork network;
     if (CYulError attached = network.Attach_RemoteDLL(host, library, machine, kAttachSeconds, 0); attached.IsError()) {
-        EvDebug::Debug(kTag, "Failed to connect to client name=%s, err=%s", host.c_str(), attached.AsString().c_str());
-        return failed(xml, 1, "Failed to connect to client name=" + host);
+        EvDebug::Debug(tag, "Failed to connect to client name=%s, err=%s", host.c_str(), attached.AsString().c_str());
+        return failed(call, "Failed to connect to client name=" + host);
     }
-    EvDebug::DebugLvl(kTag, 3, "Connected to client [%s]", host.c_str());
+    EvDebug::DebugLvl(tag, 3, "Connected to client [%s]", host.c_str());
     bool timedOut = false;
-    if (CYulError sent = network.SendXMLMessage(xml, 0, kNoLimitOfItsOwn, timedOut); sent.IsError()) {
-        EvDebug::Debug(kTag, "Couldn't send XML msg, err [%s]", sent.AsString().c_str());
-        return failed(xml, 1, "Couldn't send XML msg");
+    if (CYulError sent = network.SendXMLMessage(call.xml, 0, kNoLimitOfItsOwn, timedOut); sent.IsError()) {
+        EvDebug::Debug(tag, "Couldn't send XML msg, err [%s]", sent.AsString().c_str());
+        return failed(call, "Couldn't send XML msg");
     }
-    EvDebug::Debug(kTag, "Sent msg [%s] to retrieve mount point info to client name [%s]", request.logXML().c_str(),
+    EvDebug::Debug(tag, "Sent msg [%s] to retrieve mount point info to client name [%s]", request.logXML().c_str(),
                    host.c_str());
     FkMessageBase* received = nullptr;
     CYulError answered = network.ReceiveXMLMessage(nullptr, &received, nullptr, 0, kNoLimitOfItsOwn, timedOut);
     const std::unique_ptr<FkMessageBase> answer(received);
     if (answered.IsError() || !answer) {
-        EvDebug::Debug(kTag, "Couldn't receive response, err [%s]", answered.AsString().c_str());
+        EvDebug::Debug(tag, "Couldn't receive response, err [%s]", answered.AsString().c_str());
         network.Disconnect(kAttachSeconds, timedOut);
-        return failed(xml, 1, "Couldn't receive response");
+        return failed(call, "Couldn't receive response");
     }
     std::string text;
     if (answer->serialize(text, false) != 0) {
-        EvDebug::Debug(kTag, "%s", "Failed to serialize the response received from client");
-        return failed(xml, kXmlSerializeFailed, kSerializeFailedText);
+        EvDebug::Debug(tag, "%s", "Failed to serialize the response received from client");
+        call.text = kSerializeFailedText;
+        return kXmlSerializeFailed;
     }
-    xml = text;
-    EvDebug::Debug(kTag, "Received response [%s] from client", answer->logXML().c_str());
-    return true;
+    call.xml = text;
+    EvDebug::Debug(tag, "Received response [%s] from client", answer->logXML().c_str());
+    return 0;
+}
+
+}  // namespace
+
+bool EvAppMgr::GetVolumeGuidList(MessageInfo* info, std::string& xml) {
+    App::MachineBrowseMountPointInfoReq request;
+    return runXmlFrame(kVolumeGuidList, info, xml, &request, [&](XmlCall& call) { return askClient(call, request); }) ==
+           0;
 }

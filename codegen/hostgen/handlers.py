@@ -326,7 +326,7 @@ FUNCTION = re.compile(r'(?<![\w.>:])(?:EvAppMgr::)?(\w+)\s*\(')
 # The failure writer each named start of an XmlFrame descriptor gives.
 XML_STARTS = {'generic': 'genericFailure', 'directory': 'directoryFailure', 'console': 'consoleFailure',
               'evGuiConsole': 'evGuiConsoleFailure', 'headerCaller': 'headerCallerFailure',
-              'ownResponse': 'ownAnswerFailure', 'ownCode': 'ownCodeFailure'}
+              'ownResponse': 'ownAnswerFailure', 'ownCode': 'ownCodeFailure', 'appGeneric': 'appGenericFailure'}
 
 
 def statement(rel, text, at):

@@ -8,7 +8,7 @@
 #include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/AgentTypeRows.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -22,32 +22,16 @@ namespace {
 
 using namespace browse;
 
-struct AgentRow {
-    unsigned long type;
-    std::string name;
-};
+using AgentRow = AgentTypeRows::ShownAgent;
 
-// The client's agents with the names the console shows: display names,
-// unless the client's status has bit 0x80 or 0x8000000.
+// The client's agents with the names the console shows.
 bool getAppTypesAndDisplayNames(int client, std::vector<AgentRow>& rows) {
-    static const char* const kQuery =
-        "select jovtype.type,"
-        "\tcase (client.status & 0x80) | (client.status & 0x8000000)"
-        "\twhen 0x0 then jovtype.displayName"
-        "\telse jovtype.name"
-        "\tend"
-        "  FROM App_jovtype jovtype JOIN App_Jovname jovname ON jovname.apptypeid = jovtype.type"
-        "  JOIN APP_CLIENT client on jovname.clientId = client.id"
-        "  where clientId = ?";
-    std::vector<DbRow> found;
-    std::string error;
-    long rc = dbQuery(nullptr, kQuery, {client}, &found, &error);
+    const long rc = AgentTypeRows::shownAgentsOf(static_cast<unsigned long>(client), rows, nullptr);
     if (rc != 0) {
         EvDebug::Error("getAppTypesAndDisplayNames", "Return of agent info failed with retCode:[%d]",
                        static_cast<int>(rc));
         return false;
     }
-    for (const DbRow& row : found) rows.push_back({static_cast<unsigned long>(row[0].asInt64()), row[1].asText()});
     EvDebug::DebugLvl("getAppTypesAndDisplayNames", 3, "Completed processing apptypes for client:[%d]", client);
     return true;
 }
@@ -115,7 +99,7 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
         long count = 0;
         for (const AgentRow& row : rows) {
             ++count;
-            const unsigned long type = row.type;
+            const unsigned long type = row.appType;
             if (type == AppType::UnlistedAgent) continue;
             bool marked = false;
             lookupIsMarkedForDeletion(halvorn, client, type, marked);

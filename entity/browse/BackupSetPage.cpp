@@ -13,10 +13,10 @@
 #include "entity/browse/PageRecords.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/SqlDatabaseBackupSetRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 
@@ -260,24 +260,19 @@ void BackupSetPage::mailboxBlock() {
 
 // The SQL Server agent's row of the database behind the backup set.
 void BackupSetPage::sqlServerBlock() {
-    std::vector<DbRow> rows;
+    std::optional<SqlDatabaseBackupSetRows::Row> row;
     std::string error;
-    if (dbQuery(nullptr,
-                "SELECT nextFullAllowed, fileFullOn, nextFileFullAllowed, systemFlags, nextFullOn "
-                "FROM sqlDatabaseBackupSet WHERE backupSetId = ?1",
-                {static_cast<long long>(backupSet)}, &rows, &error) != 0 ||
-        rows.empty()) {
+    if (SqlDatabaseBackupSetRows::read(static_cast<long long>(backupSet), row, error) != 0 || !row) {
         EvDebug::DebugLvl(
             kTag, 7, "%s",
             error.empty() ? ("No SQL database for backup set " + std::to_string(backupSet)).c_str() : error.c_str());
         return;
     }
-    const DbRow& row = rows[0];
-    items.addInt(Item::NextFullAllowed, row[0].asInt64() != 0 ? 1 : 0);
-    items.addInt(Item::FileFullOn, row[1].asInt64() != 0 ? 1 : 0);
-    items.addInt(Item::NextFileFullAllowed, row[2].asInt64() != 0 ? 1 : 0);
-    items.addInt(Item::SqlSystemFlags, static_cast<uint32_t>(row[3].asInt64()));
-    items.addText(Item::NextBackupKind, row[4].asInt64() != 0 ? "Full" : "Non Full");
+    items.addInt(Item::NextFullAllowed, row->nextFullAllowed != 0 ? 1 : 0);
+    items.addInt(Item::FileFullOn, row->fileFullOn != 0 ? 1 : 0);
+    items.addInt(Item::NextFileFullAllowed, row->nextFileFullAllowed != 0 ? 1 : 0);
+    items.addInt(Item::SqlSystemFlags, static_cast<uint32_t>(row->systemFlags));
+    items.addText(Item::NextBackupKind, row->nextFullOn != 0 ? "Full" : "Non Full");
 }
 
 void BackupSetPage::db2Block() {

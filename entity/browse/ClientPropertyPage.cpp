@@ -13,7 +13,7 @@
 #include "framework/LegacyFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/ClientRows.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/SoftwareInstallation.h"
@@ -171,15 +171,12 @@ Value throttleSetting(ClientProperties& settings, Getter<Value> get, const char*
 // The login names of the client's enabled owners, each followed by a comma,
 // cut so that the text fits the scratch buffer.
 std::string ownersOf(unsigned long client, size_t limit) {
-    std::vector<DbRow> rows;
+    std::vector<std::string> logins;
     std::string error, owners;
-    if (dbQuery(nullptr,
-                "SELECT login FROM UMUsers WHERE enabled = 1 AND id IN ( SELECT userid FROM "
-                "UMUserandGroupEntityAssociation WHERE entityType=?1 and objectId=?2 ) ORDER BY id",
-                {kClientOwnerType, static_cast<long long>(client)}, &rows, &error) != 0)
+    if (ClientRows::enabledOwners(client, kClientOwnerType, logins, &error) != 0)
         EvDebug::Debug(kTag, "Could not get Owners list. %s\n", error.c_str());
-    for (const DbRow& row : rows) {
-        std::string next = row[0].asText() + ",";
+    for (const std::string& login : logins) {
+        std::string next = login + ",";
         if (owners.size() + next.size() > limit) break;
         owners += next;
     }

@@ -189,7 +189,6 @@ bool EvAppMgr::lookupDocumentumInstanceProperties(MessageInfo* info, unsigned lo
     InstancePage page(*this, info, halvorn, client, type, instanceId, kTag);
     Jov::DocumentumInstanceProperties root;
     D instance(instanceId);
-    if (int rc = FkMessageBase::Initialize()) EvDebug::Error(kTag, "ErrorCode [%d] returned from Initialize.", rc);
     Jov::RegisterSubsystem();
     Common::RegisterSubsystem();
     repository(root, instance);

@@ -8,7 +8,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/KZHalvorn.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -42,16 +42,6 @@ uint32_t activityFlags(size_t count) {
         if (enabled) flags |= 1u << kHalvornActivities[i].bit;
     }
     return flags;
-}
-
-// The application types of the agents anywhere in the Halvorn.
-std::vector<long> appTypesOnHalvorn() {
-    std::vector<DbRow> rows;
-    std::string error;
-    std::vector<long> types;
-    if (dbQuery(nullptr, "SELECT DISTINCT appTypeId FROM APP_JOVName ORDER BY appTypeId", {}, &rows, &error) == 0)
-        for (const DbRow& row : rows) types.push_back(static_cast<long>(row[0].asInt64()));
-    return types;
 }
 
 // Item 9551: 0 when "ShowFtpDetails" holds a nonzero number, else 1.
@@ -127,16 +117,16 @@ long EvAppMgr::lookupHalvorns(MessageInfo* info) {
             sendLegacyFailure(info, event, kHalvornReadFailed);
             return 0;
         }
-        for (long type : appTypesOnHalvorn()) items.addInt(Item::HalvornAppType, static_cast<uint32_t>(type));
+        KZHalvorn halvorn(kLocalHalvorn);
+        std::vector<long> types;
+        halvorn.getAgentTypes(types);
+        for (long type : types) items.addInt(Item::HalvornAppType, static_cast<uint32_t>(type));
 
         // The GUID replaces the Halvorn entry in the scratch buffer; a GUID that
         // cannot be read goes out as an empty text.
-        std::vector<DbRow> guid;
-        std::string error;
-        if (dbQuery(nullptr, "SELECT oqGUID FROM APP_Halvorn WHERE id = ?1 AND oqGUID <> ''", {kLocalHalvorn}, &guid,
-                    &error) == 0 &&
-            !guid.empty()) {
-            std::string text(utf8Prefix(guid[0][0].asText(), 1024));
+        std::string guid;
+        if (halvorn.getHalvornGUID(guid) == 0 && !guid.empty()) {
+            std::string text(utf8Prefix(guid, 1024));
             items.addText(Item::HalvornGuid, text);
             items.scratchText(text);
         } else {

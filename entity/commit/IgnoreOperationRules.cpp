@@ -4,7 +4,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZMMmountPath.h"
 #include "platform/event/EvAlertEx.h"
@@ -42,7 +42,7 @@ constexpr auto kSetIgnoreHJOpwinRulesEx =
         .sets(Api::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .fromHeader();
 
-enum class Level { Subclient, BackupSet, Instance, Agent, Client };
+using Level = ApplicationRows::Below;
 
 Level levelOf(const MsgSetIgnoreHJOpwinRulesItem& r) {
     if (r.subclientId) return Level::Subclient;
@@ -56,36 +56,24 @@ Level levelOf(const MsgSetIgnoreHJOpwinRulesItem& r) {
 // subclient row gives them; nothing when the read finds no row.
 std::optional<MsgSetIgnoreHJOpwinRulesItem> withParents(const MsgSetIgnoreHJOpwinRulesItem& r, EvEvent& event) {
     MsgSetIgnoreHJOpwinRulesItem ids = r;
-    std::string where;
-    std::vector<DbValue> params;
-    switch (levelOf(r)) {
-    case Level::Subclient: where = "id = ?1", params = {r.subclientId}; break;
-    case Level::BackupSet: where = "backupSet = ?1", params = {r.backupSetId}; break;
-    case Level::Instance: where = "instance = ?1", params = {r.instanceId}; break;
-    case Level::Agent: where = "appTypeId = ?1 AND clientId = ?2", params = {r.appTypeId, r.clientId}; break;
-    case Level::Client: where = "clientId = ?1", params = {r.clientId}; break;
-    }
-    std::vector<DbRow> rows;
+    const Level level = levelOf(r);
+    std::optional<ApplicationRows::EntityPlace> place;
     std::string error;
-    const long status = dbQuery(
-        nullptr,
-        "SELECT clientId, appTypeId, instance, backupSet FROM APP_Application WHERE " + where + " ORDER BY id LIMIT 1",
-        params, &rows, &error);
-    if (status != 0 || rows.empty()) {
+    const long status = ApplicationRows::firstPlace(
+        level, {r.clientId, r.appTypeId, r.instanceId, r.backupSetId, r.subclientId}, place, &error);
+    if (status != 0 || !place) {
         event.Debug(kTag,
                     "Database error encountered attempting when opening cursor[APP_application], retCode = [%d], "
                     "Error = [%s].",
                     static_cast<int>(status ? status : 100), error.c_str());
         return std::nullopt;
     }
-    const DbRow& row = rows[0];
-    const Level level = levelOf(r);
     if (level <= Level::Instance) {
-        ids.clientId = static_cast<uint32_t>(row[0].asInt64());
-        ids.appTypeId = static_cast<uint32_t>(row[1].asInt64());
+        ids.clientId = static_cast<uint32_t>(place->clientId);
+        ids.appTypeId = static_cast<uint32_t>(place->appTypeId);
     }
-    if (level <= Level::BackupSet) ids.instanceId = static_cast<uint32_t>(row[2].asInt64());
-    if (level == Level::Subclient) ids.backupSetId = static_cast<uint32_t>(row[3].asInt64());
+    if (level <= Level::BackupSet) ids.instanceId = static_cast<uint32_t>(place->instanceId);
+    if (level == Level::Subclient) ids.backupSetId = static_cast<uint32_t>(place->backupSetId);
     return ids;
 }
 

@@ -5,7 +5,8 @@
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/CompanyRows.h"
+#include "platform/entity/OperationWindowRule.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
 #include "subclient/OperationWindowsRuleItem.h"
@@ -136,15 +137,16 @@ constexpr uint32_t kEveryWeek = 0xFFFFFFFF, kSecondRuleFlag = 2;
 struct EntityIds {
     const FkField& field;
     uint32_t OperationWindowsRuleItem::*id;
+    long long OpWindowRuleRow::*stored;
 };
 const EntityIds kEntityIds[] = {
-    {E::clientId, &OperationWindowsRuleItem::clientId},
-    {E::appTypeId, &OperationWindowsRuleItem::appTypeId},
-    {E::instanceId, &OperationWindowsRuleItem::instanceId},
-    {E::backupSetId, &OperationWindowsRuleItem::backupsetId},
-    {E::subclientId, &OperationWindowsRuleItem::subclientId},
-    {E::clientGroupId, &OperationWindowsRuleItem::clientGroupId},
-    {E::schedulePolicyId, &OperationWindowsRuleItem::schedulePolicyId},
+    {E::clientId, &OperationWindowsRuleItem::clientId, &OpWindowRuleRow::clientId},
+    {E::appTypeId, &OperationWindowsRuleItem::appTypeId, &OpWindowRuleRow::appTypeId},
+    {E::instanceId, &OperationWindowsRuleItem::instanceId, &OpWindowRuleRow::instanceId},
+    {E::backupSetId, &OperationWindowsRuleItem::backupsetId, &OpWindowRuleRow::backupSetId},
+    {E::subclientId, &OperationWindowsRuleItem::subclientId, &OpWindowRuleRow::subclientId},
+    {E::clientGroupId, &OperationWindowsRuleItem::clientGroupId, &OpWindowRuleRow::clientGroupId},
+    {E::schedulePolicyId, &OperationWindowsRuleItem::schedulePolicyId, &OpWindowRuleRow::schedulePolicyId},
 };
 
 // The building of one request's rule: each step answers 0 or the code of
@@ -163,16 +165,9 @@ public:
 
     // A delete takes its rule's entity from the stored row.
     void entityOfStoredRule(OperationWindowsRuleItem& rule) {
-        std::vector<DbRow> rows;
-        std::string error;
-        if (dbQuery(nullptr,
-                    "SELECT clientId, appTypeId, instanceId, backupsetId, subclientId, clientGroupId, "
-                    "schedulePolicyId FROM APP_OpWindowRule WHERE id = ?1 LIMIT 1",
-                    {rule.ruleId}, &rows, &error) != 0 ||
-            rows.empty())
-            return;
-        size_t column = 0;
-        for (const EntityIds& ids : kEntityIds) rule.*ids.id = static_cast<uint32_t>(rows[0][column++].asInt64());
+        OpWindowRuleRow stored;
+        if (OperationWindowRule().readRule(rule.ruleId, stored, nullptr) != 0) return;
+        for (const EntityIds& ids : kEntityIds) rule.*ids.id = static_cast<uint32_t>(stored.*ids.stored);
         m_entity->setint64(E::clientGroupId, rule.clientGroupId);
         m_call.event.Debug(m_call.frame.tag, "Delete operation, ruleId[%d], client group id[%d].",
                            static_cast<int>(rule.ruleId), static_cast<int>(rule.clientGroupId));
@@ -187,19 +182,16 @@ public:
             if (auto* provider = m_window->getObjectAccessor<KzEntities::ProviderEntity>(false, W::company))
                 company = provider->getint64(KzEntities::ProviderEntityFields::providerId);
         if (company <= 0) return;
-        std::vector<DbRow> rows;
+        std::optional<std::string> stored;
         std::string error;
-        long status = dbQuery(nullptr,
-                              "SELECT attrVal FROM App_CompanyProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
-                              "modified = 0 ORDER BY id LIMIT 1",
-                              {company, kCompanyGroup}, &rows, &error);
-        if (status == 0 && rows.empty()) status = 100;
+        long status = CompanyRows::property(company, kCompanyGroup, stored, error);
+        if (status == 0 && !stored) status = 100;
         if (status != 0) {
             m_call.event.Error(m_call.frame.tag, "Error[%d], company id [%d] is not associated to client group.",
                                static_cast<int>(status), static_cast<int>(company));
             return;
         }
-        const long long group = std::strtoll(rows[0][0].asText().c_str(), nullptr, 10);
+        const long long group = std::strtoll(stored->c_str(), nullptr, 10);
         m_entity->setint64(E::clientGroupId, group);
         m_call.event.Debug(m_call.frame.tag, "Company id [%d] is associated to client group id[%d].",
                            static_cast<int>(company), static_cast<int>(group));

@@ -1,6 +1,5 @@
 #include "entity/commit/OperationWindowTexts.h"
 #include "framework/EvAppMgr.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/entity/KZMMmountPath.h"
 #include "platform/entity/OpWindowRuleRecords.h"
@@ -61,20 +60,23 @@ struct StoredRule {
 
 // 0 when found, 100 when there is no row, else the database's code.
 long readStoredRule(unsigned long ruleId, unsigned long halvornId, StoredRule& stored, std::string& error) {
-    std::vector<DbRow> rows;
-    if (long status = dbQuery(nullptr,
-                              "SELECT opType, description, clientId, appTypeId, instanceId, backupsetId, subclientId, "
-                              "clientGroupId, schedulePolicyId FROM APP_OpWindowRule WHERE id = ?1 LIMIT 1",
-                              {ruleId}, &rows, &error))
+    OperationWindowRule store;
+    OpWindowRuleRow row;
+    if (int status = store.readRule(ruleId, row, nullptr)) {
+        error = store.getErrorString();
         return status;
-    if (rows.empty()) return 100;
-    const DbRow& row = rows[0];
-    auto number = [&](size_t column) {
-        return static_cast<unsigned long>(static_cast<uint32_t>(row[column].asInt64()));
-    };
-    stored.operations = number(0);
-    stored.name = row[1].asText();
-    stored.entity = {halvornId, number(2), number(3), number(4), number(5), number(6), number(7), number(8)};
+    }
+    auto number = [](long long value) { return static_cast<unsigned long>(static_cast<uint32_t>(value)); };
+    stored.operations = number(row.operations);
+    stored.name = row.name;
+    stored.entity = {halvornId,
+                     number(row.clientId),
+                     number(row.appTypeId),
+                     number(row.instanceId),
+                     number(row.backupSetId),
+                     number(row.subclientId),
+                     number(row.clientGroupId),
+                     number(row.schedulePolicyId)};
     return 0;
 }
 

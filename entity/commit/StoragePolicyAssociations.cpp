@@ -61,6 +61,15 @@ long answerDocument(XmlCall& call, const Inputs&... inputs) {
 // How an entry names its subclients.
 enum class Scope { BackupSet = 1, Instance = 2, Named = 3 };
 
+// The log lines of a refused and of a made change, by scope.
+const char* const kRefusedLines[] = {"1. Cannot modify Storage Policy for Subclient [%s] - [%lu], return code [%d].",
+                                     "2. Cannot modify Storage Policy for Subclient [%s] - [%lu], return code[%d].",
+                                     "3. Cannot modify Storage Policy for Subclient [%s] - [%lu], return code[%d]."};
+const char* const kChangedLines[] = {
+    "1. [%s] Storage policy modified for subclient id [%lu] changed from SP id [%d] to [%s]",
+    "2. [%s] Storage policy modified for subclient id [%lu] changed from SPid [%d] to [%s]",
+    "3. [%s] Storage policy modified for subclient id [%lu] changed from SP id[%d] to [%s]"};
+
 // One change request: its entries in order, on one transaction.
 class PolicyChange {
 public:
@@ -115,6 +124,7 @@ public:
 private:
     unsigned long id(const FkField& field) const { return static_cast<unsigned long>(m_entry->getint64(field)); }
     std::string text(const FkField& field) const { return m_entry->getstring(field); }
+    int scopeIndex() const { return static_cast<int>(m_scope) - 1; }
 
     long applyNamed() {
         ApplicationId identity(kHalvorn, m_clientId, m_appType, m_instanceId, m_backupSetId, m_subclientId, &m_tran);
@@ -155,17 +165,15 @@ private:
         int previous = 0;
         const int result = m_subclients.addStoragePoliciesForSubclient(m_call.info, kHalvorn, &identity, m_dataPolicy,
                                                                        m_logPolicy, true, &previous, &m_tran, true);
-        if (result == EvSubClient::kPoliciesUnchanged) return 0;
         if (result == EvSubClient::kPoliciesRefused) return refusedChange(subclientId, result);
-        record(backupSetId, subclientId, previous);
+        if (result != EvSubClient::kPoliciesUnchanged) record(backupSetId, subclientId, previous);
+        if (m_scope == Scope::Named) m_syntheticFull.push_back(subclientId);
         return 0;
     }
 
     long refusedChange(unsigned long subclientId, int result) {
         const std::string name = text(EntryField::subclientName);
-        const int scope = static_cast<int>(m_scope);
-        EvDebug::Error(kSetTag, "%d. Cannot modify Storage Policy for Subclient [%s] - [%lu], return code [%d].", scope,
-                       name.c_str(), subclientId, result);
+        EvDebug::Error(kSetTag, kRefusedLines[scopeIndex()], name.c_str(), subclientId, result);
         return m_call.fail(m_scope == Scope::Named ? std::string(m_subclients.getErrorMsg()) : std::string());
     }
 
@@ -184,10 +192,8 @@ private:
         if (!collected.empty()) collected += ";";
         collected += names;
         const std::string copyType = text(EntryField::copyType), policyName = text(EntryField::storagePolicyName);
-        EvDebug::DebugLvl(kSetTag, 7,
-                          "%d. [%s] Storage policy modified for subclient id [%lu] changed from SP id [%d] to [%s]",
-                          static_cast<int>(m_scope), copyType.c_str(), subclientId, previous, policyName.c_str());
-        if (m_scope == Scope::Named) m_syntheticFull.push_back(subclientId);
+        EvDebug::DebugLvl(kSetTag, 7, kChangedLines[scopeIndex()], copyType.c_str(), subclientId, previous,
+                          policyName.c_str());
     }
 
     EvAppMgr& m_manager;

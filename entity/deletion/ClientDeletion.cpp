@@ -8,9 +8,9 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/ClientRows.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/KZClient.h"
@@ -139,8 +139,7 @@ bool ClientDeletion::lastPlatform(bool& last) {
 // its associations or mappings stops before the client record goes.
 bool ClientDeletion::rowsCleaned() {
     std::string error;
-    if (dbExecute(m_tran, "DELETE FROM UMGroupAssociation WHERE type1 = ?1 AND id1 = ?2", {kClientNode, m_clientId},
-                  &error) != 0) {
+    if (ClientRows::removeGroupAssociations(m_clientId, kClientNode, m_tran, &error) != 0) {
         EvDebug::Error(kTag, "Error while deleting association for clientId [%lu] from table UmGroupAssociation: [%s]",
                        m_clientId, error.c_str());
         return fail(kDataLeft);

@@ -11,9 +11,10 @@
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/Adapters.h"
+#include "platform/entity/AgentTypeRows.h"
 #include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/ClientRows.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
@@ -87,11 +88,11 @@ bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
             EvDebug::Error(kTag, line, client.getErrorString(status).c_str());
         if (answer) return true;
     }
-    std::vector<DbRow> rows;
+    std::optional<long long> status;
     std::string error;
-    if (dbQuery(tran, "SELECT status FROM APP_Client WHERE id = ?1", {clientId}, &rows, &error))
+    if (ClientRows::status(clientId, status, tran, &error))
         EvDebug::Error(kTag, "get client status failed: %s", error.c_str());
-    else if (!rows.empty() && (static_cast<unsigned long>(rows.front()[0].asInt64()) & kPseudoClientStatus))
+    else if (status && (static_cast<unsigned long>(*status) & kPseudoClientStatus))
         return true;
     KZApplicationType pseudoAgent(clientId, kVirtualServerAgent);
     return pseudoAgent.lookup(tran) == 0;
@@ -99,27 +100,20 @@ bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
 
 // The package that serves `appType` on the operating system; 0 for none.
 int packageFor(unsigned long appType, unsigned long osId, DBtran* tran) {
-    std::vector<DbRow> rows;
-    std::string error;
-    if (dbQuery(tran, "SELECT simPackageID FROM simPackageAppType WHERE appTypeId = ?1 AND simOperatingSystemId = ?2",
-                {appType, osId}, &rows, &error) ||
-        rows.empty())
-        return 0;
-    return static_cast<int>(rows.front()[0].asInt64());
+    std::optional<unsigned long> package;
+    if (AgentTypeRows::packageFor(appType, osId, package, tran, nullptr) || !package) return 0;
+    return static_cast<int>(*package);
 }
 
 // The client's agents: all of them, or (after the install manager ran) only
 // those no package covers.
 long agentsOfClient(unsigned long clientId, unsigned long osId, bool packagedOnly, DBtran* tran,
                     std::vector<unsigned long>& agents, std::string& error) {
-    std::vector<DbRow> rows;
-    if (const long status = dbQuery(tran, "SELECT appTypeId FROM APP_JOVName WHERE clientId = ?1 ORDER BY rowid",
-                                    {clientId}, &rows, &error))
+    std::vector<unsigned long> types;
+    if (const long status = ClientRows::agentTypes(clientId, ClientRows::AgentOrder::AsAdded, types, tran, &error))
         return status;
-    for (const DbRow& row : rows) {
-        const auto type = static_cast<unsigned long>(row[0].asInt64());
+    for (const unsigned long type : types)
         if (!packagedOnly || packageFor(type, osId, tran) == 0) agents.push_back(type);
-    }
     return 0;
 }
 
@@ -128,13 +122,8 @@ long restoreArchiveFlags(EvEvent& event, unsigned long clientId, const std::vect
                          DBtran* tran) {
     for (const unsigned long type : types) {
         if (std::find(std::begin(kArchiveTypes), std::end(kArchiveTypes), type) == std::end(kArchiveTypes)) continue;
-        std::vector<DbRow> rows;
-        std::string error;
-        if (dbQuery(tran,
-                    "SELECT attrVal FROM APP_JOVProp WHERE componentNameId IN (SELECT id FROM APP_JOVName WHERE "
-                    "clientId = ?1 AND appTypeId = ?2) AND attrName = 'Enable Archive' AND modified = 0 LIMIT 1",
-                    {clientId, type}, &rows, &error) ||
-            rows.empty() || rows.front()[0].asText() != "0")
+        std::optional<std::string> enabled;
+        if (ClientRows::agentEnableArchive(clientId, type, enabled, tran, nullptr) || !enabled || *enabled != "0")
             continue;
         ApplicationTypeFS agent(clientId, type);
         int status = agent.setEnableArchiveProperties(true, tran);
@@ -153,13 +142,10 @@ long restoreArchiveFlags(EvEvent& event, unsigned long clientId, const std::vect
 }
 
 std::string agentNames(const std::vector<unsigned long>& types) {
-    std::string list;
-    for (const unsigned long type : types) list += (list.empty() ? "" : ",") + std::to_string(type);
-    std::vector<DbRow> rows;
-    std::string error, names;
-    if (dbQuery(nullptr, "SELECT displayName FROM APP_jOVType WHERE type IN (SELECT value FROM json_each(?1))",
-                {"[" + list + "]"}, &rows, &error) == 0)
-        for (const DbRow& row : rows) names += (names.empty() ? "" : ",") + row[0].asText();
+    std::vector<std::string> displayNames;
+    std::string names;
+    if (AgentTypeRows::displayNames(types, displayNames, nullptr) == 0)
+        for (const std::string& name : displayNames) names += (names.empty() ? "" : ",") + name;
     return names;
 }
 
@@ -293,11 +279,8 @@ long EvAppMgr::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
                 return result;
             }
             if (nas && nasAgentBack) {
-                std::vector<DbRow> hosts;
-                std::string error;
-                if (dbQuery(call.tran, "SELECT 1 FROM MMNDMPHostInfo WHERE ClientId = ?1", {clientId}, &hosts,
-                            &error) == 0 &&
-                    hosts.empty()) {
+                bool ndmpHost = false;
+                if (ClientRows::hasNdmpHost(clientId, ndmpHost, call.tran, nullptr) == 0 && !ndmpHost) {
                     replyText = call.event.evPrintf(kNoNdmpHost);
                     ndmpWarning = true;
                 }

@@ -6,8 +6,8 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/ClientRows.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/GetVMPMList.h"
 #include "platform/entity/JobManagerCleanup.h"
@@ -36,9 +36,6 @@ constexpr unsigned long kRenameFailed = 14;  // the legacy status of a failed re
 constexpr int kNoRow = 100;
 // APP_Client statuses of a client that is not contacted.
 constexpr long long kNotContacted[] = {2, 4};
-constexpr const char* kWebSearchClients =
-    "id in (select componentNameId from APP_ClientProp where attrName='WebSearchClient Web Server Client' and "
-    "attrVal= ?1)";
 
 std::string nameAfterNumber(const char* value, unsigned length) {
     if (length <= sizeof(uint32_t)) return std::string();
@@ -255,15 +252,14 @@ bool ClientRename::contactable(const Names& current) {
     KZClient registered(current.hostName, true, 0);
     unsigned long registeredId = 0;
     if (registered.lookup() != 0 || registered.getClientId(registeredId) != 0 || registeredId == 0) return true;
-    std::vector<DbRow> rows;
+    std::optional<long long> status;
     std::string error;
-    if (dbQuery(nullptr, "SELECT status FROM APP_Client WHERE Id = ?1", {registeredId}, &rows, &error) != 0) {
+    if (ClientRows::status(registeredId, status, nullptr, &error) != 0) {
         m_call.event().Error(m_call.tag(), "%s", error.c_str());
         return true;
     }
-    if (rows.empty()) return true;
-    const long long status = rows[0][0].asInt64();
-    return std::find(std::begin(kNotContacted), std::end(kNotContacted), status) == std::end(kNotContacted);
+    if (!status) return true;
+    return std::find(std::begin(kNotContacted), std::end(kNotContacted), *status) == std::end(kNotContacted);
 }
 
 // Tells the client its new names; the new host name is in the client's
@@ -355,21 +351,18 @@ bool ClientRename::renameInWebSearchClients(unsigned long halvornId, uint32_t cl
     server.getNetworkHostname(hostName);
     server.getName(name);
     KZClient(clientId).getName(requestClientName);
-    std::vector<DbRow> rows;
+    std::vector<unsigned long> webSearchClients;
     std::string error;
-    if (dbQuery(nullptr, std::string("SELECT id FROM APP_Client WHERE ") + kWebSearchClients,
-                {std::to_string(clientId)}, &rows, &error) != 0) {
+    if (ClientRows::webSearchClients(clientId, webSearchClients, &error) != 0) {
         m_call.event().Error(m_call.tag(), "%s", error.c_str());
         return false;
     }
-    for (const DbRow& row : rows) {
+    for (const unsigned long webSearchClient : webSearchClients) {
         EVGui::RegistryTaskResp keys;
         auto* list = keys.getlistobject<EVGui::RegistryKeyInfo>(EVGui::RegistryTaskRespFields::registryKeys, true);
         list->push_back(registryKey("nVDv9EONMJNAKLUFKOCCIQ", hostName));
         list->push_back(registryKey("sZQr8WEBSERVERMACHINENAME", name));
-        if (!saveClientRegistryKeys(m_call, m_alert, static_cast<unsigned long>(row[0].asInt64()), requestClientName,
-                                    keys))
-            return false;
+        if (!saveClientRegistryKeys(m_call, m_alert, webSearchClient, requestClientName, keys)) return false;
     }
     return true;
 }

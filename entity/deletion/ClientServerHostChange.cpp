@@ -9,8 +9,8 @@
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
+#include "platform/entity/ClientRows.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/entity/SoftwareInstallation.h"
@@ -125,31 +125,22 @@ bool selectClients(HostChange& change) {
 // The Halvorn the migrated client comes from: its owner property, else the
 // Halvorn whose own client has the host name the client still names.
 bool findSource(HostChange& change, DBtran* tran, const Row& row) {
-    std::vector<DbRow> found;
+    std::optional<std::string> found;
     std::string error;
-    long status = dbQuery(nullptr,
-                          "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = "
-                          "'OwnerHalvornId' AND modified = 0",
-                          {row.o_id}, &found, &error);
-    if (status == 0 && found.empty())
-        status = dbQuery(tran,
-                         "SELECT id FROM APP_Halvorn WHERE clientId IN (SELECT id FROM APP_Client WHERE oqHostName = "
-                         "(SELECT oqHostName FROM APP_Client WHERE id = ?1))",
-                         {row.o_id}, &found, &error);
-    if (status) {
+    if (const long status = ClientRows::sourceHalvorn(static_cast<unsigned long>(row.o_id), found, tran, &error)) {
         change.event.Error(kTag,
                            "Error while finding source Rarazizer for client [%s]. Error Code [%d] Error Message [%s]",
                            row.o_name, static_cast<int>(status), error.c_str());
         return change.fail(kSourceNotFound);
     }
-    if (found.empty()) {
+    if (!found) {
         change.event.Error(kTag,
                            "There is no source Rarazizer for client [%s], Cannot perform operations on source "
                            "Rarazizer.",
                            row.o_name);
         return change.fail(kSourceNotFound);
     }
-    const long long source = std::strtoll(found.front()[0].asText().c_str(), nullptr, 10);
+    const long long source = std::strtoll(found->c_str(), nullptr, 10);
     if (source == static_cast<long long>(kLocalHalvorn)) {
         change.event.Error(kTag, "Error. Client [%s] is already pointing to desination Rarazizer.", row.o_name);
         return change.failWith(kAlreadyHere, row.o_name);
@@ -223,12 +214,9 @@ struct ClientErrors {
 
 // 1 virtual, 0 not, -1 after the response says why.
 int isVirtualClient(HostChange& change, const Row& row) {
-    std::vector<DbRow> found;
+    bool isVirtual = false;
     std::string error;
-    if (const long status = dbQuery(nullptr,
-                                    "SELECT 1 FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = 'Virtual "
-                                    "Client' AND attrVal = '1' AND modified = 0",
-                                    {row.o_id}, &found, &error)) {
+    if (const long status = ClientRows::isVirtualClient(static_cast<unsigned long>(row.o_id), isVirtual, &error)) {
         change.event.Error(kTag,
                            "Error while finding if the client [%s] is virtual client or not. Error Code [%d] Error "
                            "Message [%s]",
@@ -236,7 +224,7 @@ int isVirtualClient(HostChange& change, const Row& row) {
         change.fail(kSourceNotFound);
         return -1;
     }
-    return found.empty() ? 0 : 1;
+    return isVirtual ? 1 : 0;
 }
 
 bool runsBasePackage(unsigned long clientId) {

@@ -11,8 +11,8 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/JobManagerCleanup.h"
@@ -287,16 +287,13 @@ bool AgentDeletion::chainRemoved() {
                              m_client);
     }
     // The chain skips what it cannot resolve: nothing may stay below the agent.
-    std::vector<DbRow> left;
+    long long left = -1;
     std::string error;
-    if (dbQuery(&m_tran, "SELECT COUNT(*) FROM APP_Application WHERE clientId = ?1 AND appTypeId = ?2",
-                {m_ids.clientId, m_type}, &left, &error) != 0 ||
-        left.front()[0].asInt64() != 0)
+    if (ApplicationRows::subclientCountOfAgent(m_ids.clientId, m_type, left, &m_tran, &error) != 0 || left != 0)
         return m_call.refuse(kArchiveDataLeft,
                              "Failed to removeAllAppIds for appType [%d] for clientId: [%d]: [%lld] "
                              "application ids are left below it. %s",
-                             type, m_client, left.empty() ? -1LL : static_cast<long long>(left.front()[0].asInt64()),
-                             error.c_str());
+                             type, m_client, left, error.c_str());
     return true;
 }
 

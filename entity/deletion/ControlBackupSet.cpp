@@ -11,11 +11,11 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/JMAppMgr.h"
 #include "platform/entity/JobManagerCleanup.h"
+#include "platform/entity/JobRows.h"
 #include "platform/entity/OraDataFile.h"
 #include "platform/entity/OraTableSpace.h"
 #include "platform/entity/ReplicationCleanup.h"
@@ -186,14 +186,7 @@ bool BackupSetDeletion::consistencyPointsRemoved() {
 }
 
 void BackupSetDeletion::jobStatisticsRemoved() {
-    const char* const statistics =
-        "FROM JMBkpStats WHERE appid IN (SELECT id FROM APP_Application WHERE backupSet = ?1 AND clientId = ?2)";
-    std::vector<DbRow> count;
-    std::string error;
-    long rc = dbQuery(&m_tran, std::string("SELECT COUNT(*) ") + statistics, {m_set, m_client}, &count, &error);
-    if (rc == 0 && count.front()[0].asInt64() > 0)
-        rc = dbExecute(&m_tran, std::string("DELETE ") + statistics, {m_set, m_client}, &error);
-    if (rc != 0) {
+    if (JobRows::removeBackupSetStatistics(m_set, m_client, &m_tran, nullptr) != 0) {
         m_call.event() << m_ids.backupSetName;
         EvDebug::Error(kTag,
                        "Failed to remove appids from jmbkpstats for backupset %d Clientid %d continuing with "

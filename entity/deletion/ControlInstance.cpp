@@ -11,12 +11,12 @@
 #include "entity/deletion/RemovalChain.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityProperties.h"
 #include "platform/entity/JobManagerCleanup.h"
 #include "platform/entity/OraDataFile.h"
 #include "platform/entity/OraTableSpace.h"
+#include "platform/entity/OracleRacRows.h"
 #include "platform/entity/SqlServerAgent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
@@ -192,13 +192,7 @@ bool InstanceDeletion::markReadable() {
 
 bool InstanceDeletion::racNodesRemoved() {
     if (m_ids.appType != AppType::OracleRac) return true;
-    const char* const nodes = "FROM APP_OracleRacInstance WHERE instaceId = ?1";
-    std::vector<DbRow> count;
-    std::string error;
-    long rc = dbQuery(&m_tran, std::string("SELECT COUNT(*) ") + nodes, {m_instance}, &count, &error);
-    if (rc == 0 && count.front()[0].asInt64() > 0)
-        rc = dbExecute(&m_tran, std::string("DELETE ") + nodes, {m_instance}, &error);
-    if (rc != 0)
+    if (OracleRacRows::removeNodesOf(m_instance, &m_tran, nullptr) != 0)
         return m_call.refuse(kDeleteFailed, "Failed to delete RAC instances for instance [%d] for clientId: [%d].",
                              m_instance, m_client);
     return true;

@@ -5,8 +5,8 @@
 #include "catalogue/AppType.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/Adapters.h"
+#include "platform/entity/ClientRows.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
@@ -32,17 +32,11 @@ bool EvAppMgr::isAssociatedToTenantAccount(unsigned long clientId, std::string& 
     const char* tag = "isAssociatedToTenantAccount";
     std::string clientName;
     KZClient(clientId).getName(clientName, nullptr);
-    std::vector<DbRow> rows;
-    std::string error;
-    dbQuery(nullptr,
-            "SELECT P.componentNameId FROM APP_InstanceProp P WHERE P.attrName = 'Amazon Admin Instance Id' AND "
-            "P.modified = 0 AND P.attrVal IN (SELECT CAST(instance AS TEXT) FROM APP_Application WHERE clientId = ?1 "
-            "AND appTypeId = ?2) AND P.componentNameId IN (SELECT componentNameId FROM APP_InstanceProp WHERE "
-            "attrName = 'Amazon Enable Admin Account' AND attrVal = '1' AND modified = 0) ORDER BY P.id",
-            {clientId, AppType::VirtualServer}, &rows, &error);
-    for (const DbRow& row : rows) {
+    std::vector<unsigned long> adminInstances;
+    ClientRows::tenantAdminInstances(clientId, AppType::VirtualServer, adminInstances, nullptr);
+    for (const unsigned long adminInstance : adminInstances) {
         unsigned long tenantId = 0;
-        ClientFromInstanceId().getClientId(static_cast<unsigned long>(row[0].asInt64()), tenantId, nullptr);
+        ClientFromInstanceId().getClientId(adminInstance, tenantId, nullptr);
         std::string tenantName;
         KZClient(tenantId).getName(tenantName, nullptr);
         EvDebug::DebugLvl(tag, 3, "client [%s] is associated as admin resource for client [%s]", clientName.c_str(),
@@ -50,5 +44,5 @@ bool EvAppMgr::isAssociatedToTenantAccount(unsigned long clientId, std::string& 
         if (!tenantClients.empty()) tenantClients += ", ";
         tenantClients += tenantName;
     }
-    return !rows.empty();
+    return !adminInstances.empty();
 }

@@ -4,8 +4,8 @@
 #include "entity/deletion/CleanClient.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/ClientRows.h"
 #include "platform/entity/JobManagerCleanup.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
@@ -28,15 +28,11 @@ constexpr long long kEndpointHalvornType = 100;
 // exist; the walk ends at the first Halvorn of another type. False at a
 // missing backup set or Halvorn.
 bool agentOriginsKnown(unsigned long clientId, long long expectedType, DBtran& tran) {
-    std::vector<DbRow> rows;
-    if (dbQuery(&tran,
-                "SELECT B.id, H.id, H.type FROM APP_Application A LEFT JOIN APP_BackupSetName B ON B.id = A.backupSet "
-                "LEFT JOIN APP_Halvorn H ON H.id = B.origHJId WHERE A.clientId = ?1 ORDER BY A.id",
-                {static_cast<long long>(clientId)}, &rows, nullptr) != 0)
-        return false;
-    for (const DbRow& row : rows) {
-        if (row[0].isNull() || row[1].isNull()) return false;
-        if (row[2].asInt64() != expectedType) break;
+    std::vector<ClientRows::AgentOrigin> origins;
+    if (ClientRows::agentOrigins(clientId, origins, &tran, nullptr) != 0) return false;
+    for (const ClientRows::AgentOrigin& origin : origins) {
+        if (!origin.backupSetKnown || !origin.halvornKnown) return false;
+        if (origin.halvornType != expectedType) break;
     }
     return true;
 }

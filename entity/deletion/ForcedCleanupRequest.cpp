@@ -9,7 +9,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtable.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/AgentTypeRows.h"
 #include "platform/entity/JobManagerCleanup.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
@@ -69,12 +69,9 @@ bool isOneOf(unsigned long type, const unsigned long (&types)[N]) {
 }
 
 std::string agentTypeName(unsigned long appType) {
-    std::vector<DbRow> rows;
-    if (dbQuery(nullptr, "SELECT displayName FROM APP_jOVType WHERE type = ?1", {static_cast<long long>(appType)},
-                &rows, nullptr) != 0 ||
-        rows.empty() || rows[0][0].asText().empty())
-        return "Unknown";
-    return rows[0][0].asText();
+    std::optional<std::string> name;
+    if (AgentTypeRows::displayName(appType, name, nullptr) != 0 || !name || name->empty()) return "Unknown";
+    return *name;
 }
 
 // One item 8290: its names, texts and the alert that reports it.

@@ -1,8 +1,8 @@
 #include "entity/deletion/ForcedDeconfiguration.h"
 
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ApplProperty.h"
+#include "platform/entity/ClientRows.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -28,18 +28,16 @@ int markClient(unsigned long clientId, DBtran& tran) {
          {std::string("Deleted"), EntityAccess::keyed("Deleted Platform", std::to_string(kClientPlatform))})
         if (client.setProperty(ApplProperty(name, ApplProperty::kNumber, "1", 0), &tran) != 0)
             return ForcedDeconfiguration::kRecordsNotChanged;
-    std::vector<DbRow> agents;
-    if (dbQuery(&tran, "SELECT appTypeId FROM APP_JOVName WHERE clientId = ?1 ORDER BY appTypeId",
-                {static_cast<long long>(clientId)}, &agents, nullptr) != 0)
+    std::vector<unsigned long> agents;
+    if (ClientRows::agentTypes(clientId, ClientRows::AgentOrder::ByType, agents, &tran, nullptr) != 0)
         return ForcedDeconfiguration::kRecordsNotChanged;
-    for (const DbRow& agent : agents)
-        if (int rc = markAgent(clientId, static_cast<unsigned long>(agent[0].asInt64()), tran)) return rc;
+    for (const unsigned long agent : agents)
+        if (int rc = markAgent(clientId, agent, tran)) return rc;
     return 0;
 }
 
 int deactivatePackage(unsigned long clientId, unsigned long package, DBtran& tran) {
-    return dbExecute(&tran, "UPDATE simInstalledPackages SET IsActive = 0 WHERE ClientId = ?1 AND simPackageID = ?2",
-                     {static_cast<long long>(clientId), static_cast<long long>(package)}, nullptr) == 0
+    return ClientRows::deactivatePackage(clientId, package, &tran, nullptr) == 0
                ? 0
                : ForcedDeconfiguration::kRecordsNotChanged;
 }

@@ -2,7 +2,7 @@
 // and asking job control to stop them.
 
 #include "framework/EvAppMgr.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/JobRows.h"
 #include "platform/entity/KZJobCtrlGUIAPI.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CYulSocket.h"
@@ -38,17 +38,10 @@ bool parseJobIds(const std::string& list, std::vector<DbValue>& ids) {
 
 // The listed jobs that still run, each followed by a comma; false when they cannot be read.
 bool runningJobs(const std::vector<DbValue>& ids, std::string& running) {
-    std::string placeholders;
-    for (size_t i = 1; i <= ids.size(); ++i) placeholders += (i > 1 ? ",?" : "?") + std::to_string(i);
-    std::vector<DbRow> rows;
-    std::string error;
-    if (dbQuery(
-            nullptr,
-            "SELECT jobId FROM JMJobInfo WHERE state NOT IN (5, 2) AND jobId IN (" + placeholders + ") ORDER BY jobId",
-            ids, &rows, &error) != 0)
-        return false;
+    std::vector<unsigned long> stillRunning;
+    if (JobRows::stillRunning(ids, stillRunning, nullptr) != 0) return false;
     running.clear();
-    for (const DbRow& row : rows) running += std::to_string(row[0].asInt64()) + ",";
+    for (const unsigned long job : stillRunning) running += std::to_string(job) + ",";
     return true;
 }
 

@@ -3,8 +3,8 @@
 
 #include "framework/EvAppMgr.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
+#include "platform/entity/ClientRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/InstallManagerService.h"
 
@@ -33,16 +33,7 @@ int EvAppMgr::hjmReEnableClientActivityAfterNameChange(unsigned long clientId, c
     TranWrapper tran(nullptr, kTag);
     std::string text;
     long status = tran.ensureTran(&text);
-    if (!status)
-        status = dbExecute(tran,
-                           "UPDATE APP_ClientProp SET modified = CAST(strftime('%s','now') AS INTEGER) WHERE "
-                           "componentNameId = ?1 AND attrName = 'OwnerHalvornId' AND modified = 0",
-                           {static_cast<int64_t>(clientId)}, &text);
-    if (!status)
-        status = dbExecute(tran,
-                           "INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (?1, "
-                           "'OwnerHalvornId', ?2, 0)",
-                           {static_cast<int64_t>(clientId), std::to_string(kLocalHalvorn)}, &text);
+    if (!status) status = ClientRows::recordOwnerHalvorn(clientId, kLocalHalvorn, tran, &text);
     if (!status) status = tran.commitIfOwnTran(&text);
     if (status) {
         tran.rollbackIfOwnTran(&text);

@@ -5,7 +5,6 @@
 #include "entity/deletion/ClientNameControl.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
-#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvAlertEx.h"
@@ -64,10 +63,9 @@ bool EvAppMgr::changeOQDisplayName(void* requestPointer, void* responsePointer, 
         return fail();
     }
     event.Debug(kTag, "Info: Successfully updated the display name to %s for the Rarazizer.", name.c_str());
-    if (const long status =
-            dbExecute(tran, "UPDATE APP_Halvorn SET aliasName = ?1 WHERE clientid = ?2", {name, clientId}, &text)) {
+    if (const int status = client.setHalvornAliasName(name, static_cast<DBtran*>(tran))) {
         event.Error(kTag, "Error: Failed to update the aliasName to %s in the APP_Halvorn table. Error code: %d",
-                    name.c_str(), static_cast<int>(status));
+                    name.c_str(), status);
         tran.rollbackIfOwnTran(&text);
         return fail();
     }

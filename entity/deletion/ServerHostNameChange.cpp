@@ -9,7 +9,7 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "platform/base/UrlHostName.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/KZHalvorn.h"
 #include "platform/entity/KzNameChange.h"
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/entity/WorkQueue.h"
@@ -101,13 +101,8 @@ bool EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes(const std::string& newHostNa
     bool first = true;
     for (const auto& [halvornId, result] : results) {
         if (result.GetMessageID() == kPassedOver) continue;
-        std::vector<DbRow> rows;
-        std::string error;
         std::string alias;
-        if (dbQuery(nullptr, "SELECT aliasName FROM APP_Halvorn WHERE id = ?1", {static_cast<int64_t>(halvornId)},
-                    &rows, &error) == 0 &&
-            !rows.empty())
-            alias = rows.front()[0].asText();
+        KZHalvorn(static_cast<unsigned long>(halvornId)).getAliasName(alias);
         event.Error(kConsentTag, "Cannot change OQ Host Name in OQ [%s]. MessageID [%d]", alias.c_str(),
                     result.GetMessageID());
         names += alias + ", ";

@@ -13,9 +13,9 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/ClientRows.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityProperties.h"
@@ -25,6 +25,7 @@
 #include "platform/entity/OraDataFile.h"
 #include "platform/entity/OraTableSpace.h"
 #include "platform/entity/SqlServerAgent.h"
+#include "platform/entity/UserRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -168,13 +169,12 @@ bool SubclientDeletion::policyPermissionGranted() {
     int rc = policy.lookup(m_tran);
     if (rc == 0) rc = policy.getBackupSetName(policyName, m_tran);
     if (rc != 0) return fail(0, "Error [%d] returned from getSubclientPolicyName.", rc);
-    std::vector<DbRow> users;
+    std::optional<std::string> user;
     std::string error;
-    if (long status = dbQuery(m_tran, "SELECT login FROM UMUsers WHERE id = ?1", {m_userId}, &users, &error);
-        status != 0 || users.empty())
+    if (long status = UserRows::login(m_userId, user, m_tran, error); status != 0 || !user)
         return fail(0, "Error [%d] returned while reading from UMUsers table.",
                     static_cast<int>(status ? status : 100));
-    const std::string login = users.front()[0].asText();
+    const std::string login = *user;
     EvDebug::Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                    login.c_str(), policyName.c_str());
     m_event << login.c_str() << m_event.evPrintf(kPermissionPolicyEdit).c_str() << policyName.c_str()
@@ -351,12 +351,11 @@ bool SubclientDeletion::deduplicationCleaned() {
     if (int rc = m_subclient->getDDBbackupFlag(backsUpDatabase, m_tran); rc != 0 && rc != kEntityNotFound)
         return failTuple("getDDBBackupFlag check Failed");
     if (!backsUpDatabase) return true;
-    std::vector<DbRow> hosts;
-    std::string error;
+    bool mediaHost = false;
     // The media manager's row, read outside the deletion's transaction.
-    if (dbQuery(nullptr, "SELECT ClientId FROM MMHost WHERE ClientId = ?1", {m_clientId}, &hosts, &error) != 0)
+    if (ClientRows::isMediaHost(m_clientId, mediaHost, nullptr, nullptr) != 0)
         return fail(0, "Failed to query MMHost table for Brankel Entry for id [%lu]", m_clientId);
-    if (!hosts.empty()) {
+    if (mediaHost) {
         int attribute = 0;
         if (KZMMDBBrankel::getBrankelAttribute(m_clientId, attribute) == -1)
             return fail(0, "Failed to get the Brankel attributes for id [%lu].", m_clientId);

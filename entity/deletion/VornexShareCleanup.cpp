@@ -2,7 +2,7 @@
 
 #include "msg/App.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/VornexShareRows.h"
 #include "platform/entity/WorkQueue.h"
 #include "platform/log/EvDebug.h"
 
@@ -25,19 +25,17 @@ void setHint(DBtran* tran) {
 
 bool DeleteVornexShareForSubclient(int subclientId, unsigned long localeId, DBtran* tran) {
     setHint(tran);
-    std::vector<DbRow> shares;
+    std::vector<VornexShareRows::Share> shares;
     std::string error;
-    if (long rc =
-            dbQuery(tran, "SELECT id, vornexServerId FROM APP_VORNEXExportProps WHERE subclientId = ?1 ORDER BY id",
-                    {subclientId}, &shares, &error)) {
+    if (long rc = VornexShareRows::sharesOf(subclientId, shares, tran, error)) {
         EvDebug::Error(kTag, "Error: Failed to get VORNEX Share for Subclient. ErrorCode [%d], ErrorStr [%s]",
                        static_cast<int>(rc), error.c_str());
         return false;
     }
-    for (const DbRow& share : shares) {
-        const int shareId = static_cast<int>(share[0].asInt64());
+    for (const VornexShareRows::Share& share : shares) {
+        const int shareId = share.id;
         EvDebug::DebugLvl(kTag, 5, "Deleting VORNEX Network Share Id [%d]", shareId);
-        if (!DeleteVornexShare(shareId, static_cast<int>(share[1].asInt64()), localeId, tran))
+        if (!DeleteVornexShare(shareId, share.serverClientId, localeId, tran))
             EvDebug::Error(kTag, "Deletion of VORNEX Network Share Id [%d] failed", shareId);
     }
     return true;
@@ -53,14 +51,11 @@ bool DeleteVornexShare(int shareId, int serverClientId, unsigned long localeId, 
 bool MarkVornexShareAsDeleted(int shareId, unsigned long, DBtran* tran) {
     setHint(tran);
     EvDebug::DebugLvl(kTag, 5, "Setting status of VORNEX Network share [%d] as deleting in db", shareId);
-    std::vector<DbRow> rows;
+    bool found = false;
     std::string error;
-    long rc = dbQuery(tran, "SELECT status FROM APP_VORNEXExportProps WHERE id = ?1", {shareId}, &rows, &error);
-    if (rc == 0 && rows.empty()) error = "no share with this id";
-    if (rc == 0 && !rows.empty())
-        rc = dbExecute(tran, "UPDATE APP_VORNEXExportProps SET status = ?2 WHERE id = ?1",
-                       {shareId, rows.front()[0].asInt64() | kShareDeleting}, &error);
-    if (rc != 0 || rows.empty()) {
+    const long rc = VornexShareRows::addStatusBits(shareId, kShareDeleting, found, tran, error);
+    if (rc == 0 && !found) error = "no share with this id";
+    if (rc != 0 || !found) {
         EvDebug::Error(kTag, "Error: Failed to mark deleted the share [%d]. ErrorStr [%s]", shareId, error.c_str());
         return false;
     }

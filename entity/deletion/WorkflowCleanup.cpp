@@ -1,11 +1,10 @@
 #include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/WorkflowRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
-#include "platform/net/sendResponse.h"
-#include "platform/security/EvBrowserSession.h"
 
 #include <string>
 
@@ -14,7 +13,7 @@ namespace {
 const unsigned long kUnitNotDeleted = 0x2300022F;  // GUIMSG_SVU_CONFIG_FAILED
 
 void replyFailure(long long requestValue, const CYulSocket* socket, const std::string& text) {
-    sendResponse(requestValue, socket, 0, text.c_str(), nullptr);
+    sendLegacyStatus(requestValue, socket, 0, text);
 }
 
 }  // namespace
@@ -22,7 +21,7 @@ void replyFailure(long long requestValue, const CYulSocket* socket, const std::s
 bool EvAppMgr::deleteWorkflow(unsigned long workflowId, const std::string& workflowName, long long requestValue,
                               const CYulSocket* socket, DBtran* tran) {
     std::string error;
-    if (dbExecute(tran, "DELETE FROM APP_ZIPWorkFlowName WHERE id = ?1", {workflowId}, &error) == 0) return true;
+    if (WorkflowRows::remove(workflowId, tran, error) == 0) return true;
     EvDebug::Error("deleteWorkflow", "Workflow [%lu-%s] not deleted: %s", workflowId, workflowName.c_str(),
                    error.c_str());
     replyFailure(requestValue, socket, "Workflow [" + workflowName + "] could not be deleted: " + error);
@@ -33,11 +32,7 @@ bool EvAppMgr::deleteSnapshotVolumeUnit(unsigned long halvornId, unsigned long c
                                         unsigned long unitId, const std::string& unitName,
                                         unsigned long browserSessionId, unsigned long, long long requestValue,
                                         const CYulSocket* socket, DBtran* tran) {
-    if (EvBrowserSession::isBrowserSessionValid(browserSessionId) != 1) {
-        EvDebug::Error("deleteSnapshotVolumeUnit", "Browser session id [%ld] has been closed.",
-                       static_cast<long>(browserSessionId));
-        return false;
-    }
+    if (!browserSessionOpen(browserSessionId, "deleteSnapshotVolumeUnit")) return false;
     ApplicationId unit(halvornId, clientId, appType, 0, 0, unitId, tran);
     if (unit.removeApplicationId(tran) == 0) return true;
     EvEvent event;

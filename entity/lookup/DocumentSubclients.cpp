@@ -181,7 +181,6 @@ std::vector<int64_t> numbersOf(const std::list<unsigned long>& list) { return {l
 
 long EvAppMgr::lookupDocumentumSubClients(unsigned long halvornId, unsigned long, ApplicationId& identity,
                                           DocumentumSubclient& conf) {
-    FkMessageBase::Initialize();
     returnStoragePolicies(halvornId, identity);
     // The storage-area list is read before the database block, its other fields after it.
     Jov::DocumentumSubclientProperties document;

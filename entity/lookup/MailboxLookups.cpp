@@ -8,6 +8,7 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/AgentVersionText.h"
 #include "framework/EvAppMgr.h"
+#include "framework/GenericRespAnswers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -45,21 +46,6 @@ constexpr auto kAddInContext = XmlFrame::generic(kAddInTag);
 constexpr auto kExchangeVersions = XmlFrame::generic("EvAppMgr::onGetExchangeVersionsReq");
 
 constexpr unsigned long kExchangeVersionCodes[] = {10, 12, 14, 15, 16, 19};
-
-// A text as the value of a double-quoted XML attribute.
-std::string attributeText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 uint32_t firstWord(const char* data, unsigned int length) {
     uint32_t value = 0;
@@ -199,8 +185,7 @@ long EvAppMgr::onGetMailboxAddInContext(MessageInfo* info, std::string& xml) {
         if (result == 0)
             call.xml = document;
         else
-            call.xml = "<KZGui::GenericResp errorCode=\"0\" errorMessage=\"" +
-                       attributeText(procedure.getErrorString()) + "\"></KZGui::GenericResp>";
+            call.xml = classNamedGenericResp("KZGui::GenericResp", 0, procedure.getErrorString());
         return 0;
     });
     info->callerFlag = 1;

@@ -19,9 +19,6 @@ namespace {
 
 const char* const kTag = "EvAppMgr::GetSummaryPages";
 
-// Set once the message layer has started; a race only starts it twice.
-bool messagesStarted = false;
-
 // The entities with a summary: by their list's reply code, and two of their own.
 constexpr unsigned long kClientComputers = 14;
 constexpr unsigned long kHalvorn = 7001;
@@ -42,13 +39,6 @@ bool EvAppMgr::GetSummaryPages(MessageInfo* info, unsigned long entityCode, uint
     event.setLocaleId(static_cast<long long>(info->requestValue()));
     const int locale = static_cast<int>(event.getLocaleId());
     const int user = static_cast<int>(info->userId);
-    if (!messagesStarted) {
-        if (FkMessageBase::Initialize() != 0) {
-            EvDebug::Debug(kTag, "%s", "FkMessageBase init failed");
-            return false;
-        }
-        messagesStarted = true;
-    }
     std::string xml, error;
     bool read = true;
     const int client = static_cast<int>(clientId);

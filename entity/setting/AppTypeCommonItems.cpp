@@ -148,9 +148,14 @@ ItemEnd srmEnabled(R& r) {
     return ItemEnd::Next;
 }
 
+// The operations the NAS filer settings name when their write fails.
+constexpr char kSetPrimaryClient[] = "setFPolicyPrimaryClientId", kSetSecondaryClient[] = "setFPolicySecondaryClientId",
+               kSetHttpPort[] = "setCeleraNasHTTPport", kSetCifsPath[] = "setCeleraCIFSpath",
+               kSetProxyStubAddress[] = "set Proxy Stub Address";
+
 // NAS filer settings, each recorded with the new value as it is shown.
 template <class T, Getter<ApplicationTypeFS, T> Get, Setter<ApplicationTypeFS, T> Set, uint32_t Comment,
-          bool ShownAsClient>
+          bool ShownAsClient, const char* Operation>
 ItemEnd nasSetting(R& r) {
     if (r.appType != AppType::Nas) return ItemEnd::Next;
     ApplicationTypeNASFS& nas = *newAgent<ApplicationTypeNASFS>(r);
@@ -164,13 +169,11 @@ ItemEnd nasSetting(R& r) {
     if (stored == wanted) return ItemEnd::Next;
     if (int rc = (nas.*Set)(wanted, nullptr)) {
         if constexpr (std::is_same_v<T, std::string>)
-            r.event.Error(kTag, "Unable to set [%s] (clientId[%ld], appTypeId[%ld], newVal[%s], error [%d]",
-                          getMessageName(static_cast<int>(r.itemId)), static_cast<long>(r.clientId),
-                          static_cast<long>(r.appType), wanted.c_str(), rc);
+            r.event.Error(kTag, "Unable to %s (clientId[%ld], appTypeId[%ld], newVal[%s], error [%d]", Operation,
+                          static_cast<long>(r.clientId), static_cast<long>(r.appType), wanted.c_str(), rc);
         else
-            r.event.Error(kTag, "Unable to set [%s] (clientId[%ld], appTypeId[%ld], newVal[%ld], error [%d]",
-                          getMessageName(static_cast<int>(r.itemId)), static_cast<long>(r.clientId),
-                          static_cast<long>(r.appType), static_cast<long>(wanted), rc);
+            r.event.Error(kTag, "Unable to %s (clientId[%ld], appTypeId[%ld], newVal[%ld], error [%d]", Operation,
+                          static_cast<long>(r.clientId), static_cast<long>(r.appType), static_cast<long>(wanted), rc);
         return ItemEnd::Fail;
     }
     if constexpr (ShownAsClient)
@@ -474,16 +477,19 @@ std::vector<AppTypeItem> commonAppTypeItemRows() {
         {Item::OcsEnabled, &kOcsEnabled},
         {Item::ArchivePropertiesEnabled, body<archiveProperties>()},
         {Item::SrmEnabled, body<srmEnabled>()},
-        {Item::FPolicyPrimaryClient, body<nasSetting<unsigned long, &FS::getFPolicyPrimaryClientId,
-                                                     &FS::setFPolicyPrimaryClientId, 0x53000417, true>>()},
-        {Item::FPolicySecondaryClient, body<nasSetting<unsigned long, &FS::getFPolicySecondaryClientId,
-                                                       &FS::setFPolicySecondaryClientId, 0x53000418, true>>()},
+        {Item::FPolicyPrimaryClient,
+         body<nasSetting<unsigned long, &FS::getFPolicyPrimaryClientId, &FS::setFPolicyPrimaryClientId, 0x53000417,
+                         true, kSetPrimaryClient>>()},
+        {Item::FPolicySecondaryClient,
+         body<nasSetting<unsigned long, &FS::getFPolicySecondaryClientId, &FS::setFPolicySecondaryClientId, 0x53000418,
+                         true, kSetSecondaryClient>>()},
         {Item::NasHttpPort,
-         body<nasSetting<int, &FS::getCeleraNasHTTPport, &FS::setCeleraNasHTTPport, 0x53000419, false>>()},
-        {Item::CifsPath,
-         body<nasSetting<std::string, &FS::getCeleraCIFSpath, &FS::setCeleraCIFSpath, 0x5300041A, false>>()},
-        {Item::ProxyStubAddress,
-         body<nasSetting<std::string, &FS::getProxyStubAddress, &FS::setProxyStubAddress, 0x5300029F, false>>()},
+         body<
+             nasSetting<int, &FS::getCeleraNasHTTPport, &FS::setCeleraNasHTTPport, 0x53000419, false, kSetHttpPort>>()},
+        {Item::CifsPath, body<nasSetting<std::string, &FS::getCeleraCIFSpath, &FS::setCeleraCIFSpath, 0x5300041A, false,
+                                         kSetCifsPath>>()},
+        {Item::ProxyStubAddress, body<nasSetting<std::string, &FS::getProxyStubAddress, &FS::setProxyStubAddress,
+                                                 0x5300029F, false, kSetProxyStubAddress>>()},
         {Item::CenteraResourceFile, &kCenteraResourceFile},
         {Item::CenteraClientName, &kCenteraClientName},
         {Item::ProxyFileExpiration, &kProxyFileExpiration},

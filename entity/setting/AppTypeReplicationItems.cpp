@@ -4,10 +4,10 @@
 
 #include "catalogue/AppType.h"
 #include "entity/setting/AppTypeItemSupport.h"
+#include "framework/LegacyFrame.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/password/KZPassword.h"
-#include "platform/security/EvBrowserSession.h"
 
 #include <arpa/inet.h>
 #include <unistd.h>
@@ -139,10 +139,7 @@ bool credentialField(const std::vector<unsigned char>& block, size_t& offset, st
 ItemEnd appCredential(R& r) {
     r.replication = ApplicationTypeReplication(r.clientId, r.appType);
     r.replication.lookup(nullptr);
-    if (!EvBrowserSession::isBrowserSessionValid(r.request->browserSessionId)) {
-        r.event.Error(kTag, "Browser session id [%d] has been closed.", static_cast<int>(r.request->browserSessionId));
-        return r.endRequest(AppTypeEnding::Failed);
-    }
+    if (!browserSessionOpen(r.request, kTag)) return r.endRequest(AppTypeEnding::Failed);
     std::vector<unsigned char> block;
     if (!r.request->secureSocket || !r.request->secureSocket->DecryptData(r.value, r.itemLength, block)) {
         r.event.Error(kTag, "Failed to DecryptData");

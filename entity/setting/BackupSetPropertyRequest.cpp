@@ -20,7 +20,6 @@
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/net/sendResponse.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityNew.h"
 #include "subclient/EditorItems.h"
@@ -177,7 +176,7 @@ Outcome identity(R& r) {
                                     static_cast<long>(instance), r.ids[4], 0) != 1) {
         const std::string refusal = rights.getResponseString();
         r.event.Error(kTag, "%s", refusal.c_str());
-        sendResponse(r.call.requestValue(), &r.info->socket, 0, refusal.c_str(), nullptr);
+        sendLegacyFailure(r.info, refusal);
         r.alert.setCondition(kRefusedCondition);
         r.alert.setComment(refusal);
         r.alert.sendAlert(0, 0, 0);

@@ -9,8 +9,8 @@
 #include "catalogue/Item.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
@@ -234,14 +234,11 @@ private:
 
     // The instance must be one of the checked client's agent.
     bool storeOnInstance() {
-        std::vector<DbRow> rows;
+        bool ofAgent = false;
         std::string error;
-        if (dbQuery(nullptr,
-                    "SELECT 1 FROM APP_Application WHERE clientId = ?1 AND appTypeId = ?2 AND instance = ?3 LIMIT 1",
-                    {static_cast<long long>(m_header.clientId), static_cast<long long>(m_header.appType),
-                     static_cast<long long>(m_header.instanceId)},
-                    &rows, &error) ||
-            rows.empty()) {
+        if (ApplicationRows::isInstanceOfAgent(m_header.clientId, m_header.appType, m_header.instanceId, ofAgent,
+                                               nullptr, &error) ||
+            !ofAgent) {
             m_event.Error(tag(), "Instance [%u] is not an instance of agent [%u] of client [%u] %s",
                           m_header.instanceId, m_header.appType, m_header.clientId, error.c_str());
             return notStored();

@@ -1,7 +1,7 @@
 #include "entity/setting/InstanceSetter.h"
 
+#include "framework/LegacyFrame.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/net/sendResponse.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void InstanceSetterRequest::logOperation(uint32_t operation) {
 }
 
 long InstanceSetterRequest::answerFailure(const std::string& text) {
-    sendResponse(static_cast<long long>(m_info->requestValue()), &m_info->socket, 0, text.c_str(), nullptr);
+    sendLegacyFailure(m_info, text);
     return 100;
 }
 
@@ -77,7 +77,7 @@ long InstanceSetterRequest::answerFailure(unsigned long messageId) {
 }
 
 long InstanceSetterRequest::answerSuccess() {
-    sendResponse(static_cast<long long>(m_info->requestValue()), &m_info->socket, 1, "", nullptr);
+    sendLegacySuccess(m_info);
     return 100;
 }
 

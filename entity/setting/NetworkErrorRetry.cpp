@@ -84,7 +84,7 @@ long EvAppMgr::checkToUpdateNetworkErrRetryProps(MessageInfo* info, int clientId
     if (!halvornLevel) {
         alert.setClientId(clientId, nullptr);
         std::string name;
-        client.getName(name);
+        client.getShortName(name);
         EvMessageContainer named;
         named.SetMessageID(kAuditClient, true);
         named << name.c_str();

@@ -12,11 +12,11 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/SubclientPolicyStore.h"
+#include "platform/entity/UserRows.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
@@ -276,16 +276,14 @@ private:
     }
 
     bool recordCreator(const char* failureLine, const std::string& failureName) {
-        std::vector<DbRow> roles;
+        std::optional<long long> role;
         std::string error;
-        if (dbQuery(nullptr, "SELECT id FROM UMRoles WHERE flags & ?1 <> 0 AND name = ?2 ORDER BY id LIMIT 1",
-                    {kOwnerRoleFlags, kOwnerRole}, &roles, &error) ||
-            roles.empty()) {
+        if (UserRows::roleId(kOwnerRoleFlags, kOwnerRole, role, error) || !role) {
             m_event.Error(kTag, "Failed to get role id from DB for '%s' role.", kOwnerRole);
             return operationFailed(failureName);
         }
         Sec_setCreatorForEntity creator(nullptr);
-        creator.setValues(static_cast<int>(m_user), static_cast<int>(roles[0][0].asInt64()), "", 0, "", 3,
+        creator.setValues(static_cast<int>(m_user), static_cast<int>(*role), "", 0, "", 3,
                           static_cast<int>(SubclientPolicyStore::kPolicyClient), 4, AppType::SubclientPolicy, 5,
                           KZ_DEFAULT_INSTANCE_ID, 6, static_cast<int>(m_policyId), 0, 0, 0, 0, 0);
         const int status = getOneRow(&creator, false, -1, 0);

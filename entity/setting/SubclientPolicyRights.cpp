@@ -1,7 +1,7 @@
 #include "entity/setting/SubclientPolicyRights.h"
 
 #include "catalogue/AppType.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/SubclientPolicyStore.h"
 #include "platform/event/EvEvent.h"
@@ -25,14 +25,12 @@ bool allowed(int permission, unsigned long userId, unsigned long policyId, long 
 }
 
 bool backupSetOwner(unsigned long backupSetId, unsigned long& clientId, unsigned long& appType) {
-    std::vector<DbRow> owner;
-    std::string error;
-    if (dbQuery(nullptr, "SELECT clientId, appTypeId FROM APP_Application WHERE backupSet = ?1 ORDER BY id LIMIT 1",
-                {static_cast<long long>(backupSetId)}, &owner, &error) ||
-        owner.empty())
-        return false;
-    clientId = static_cast<unsigned long>(owner[0][0].asInt64());
-    appType = static_cast<unsigned long>(owner[0][1].asInt64());
+    std::optional<ApplicationRows::EntityPlace> owner;
+    ApplicationRows::EntityIds ids;
+    ids.backupSetId = backupSetId;
+    if (ApplicationRows::firstPlace(ApplicationRows::Below::BackupSet, ids, owner, nullptr) || !owner) return false;
+    clientId = owner->clientId;
+    appType = owner->appTypeId;
     return true;
 }
 

@@ -69,6 +69,30 @@ int CredentialMgrHelper::getCredentialNameForId(int credentialId, std::string& n
     return 0;
 }
 
+// The account of the association's credential, or of `credentialId` when
+// no association is given; the password as stored. Credentials keep no
+// domain or account type: those come back empty and 0.
+int CredentialMgrHelper::getCredentialsFromAssocIdForEntity(int assocId, int credentialId, int& usedCredentialId,
+                                                            std::string& user, std::string& password,
+                                                            std::string& domain, int& type, void* tran) {
+    if (assocId > 0) {
+        int entityId = 0, entityType = 0;
+        if (int rc = getCredentialIdFromAssocIdForEntity(assocId, credentialId, entityId, entityType, tran)) return rc;
+    }
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT userName, password FROM APP_Credential WHERE id = ?1",
+                          {static_cast<long long>(credentialId)}, &rows, &error))
+        return fail(static_cast<int>(rc), "reading credential " + std::to_string(credentialId) + " failed: " + error);
+    if (rows.empty()) return fail(kEntityNotFound, "credential " + std::to_string(credentialId) + " does not exist");
+    usedCredentialId = credentialId;
+    user = rows[0][0].asText();
+    password = rows[0][1].asText();
+    domain.clear();
+    type = 0;
+    return 0;
+}
+
 int CredentialMgrHelper::setAssocIdforEntity(int& assocId, int credentialId, int entityId, int entityType, void* tran) {
     DBtran* db = static_cast<DBtran*>(tran);
     std::string name;

@@ -240,6 +240,12 @@ int KZClient::setNetworkHostName(const std::string& hostname) {
     return kEntityOk;
 }
 
+int KZClient::setHalvornAliasName(const std::string& name, void* tran) {
+    return static_cast<int>(dbExecute(static_cast<DBtran*>(tran),
+                                      "UPDATE APP_Halvorn SET aliasName = ?1 WHERE clientid = ?2", {name, m_clientId},
+                                      &m_error));
+}
+
 int KZClient::stageKind(KindSetter kind) {
     m_kind = kind;
     return kEntityOk;

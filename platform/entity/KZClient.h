@@ -107,6 +107,9 @@ public:
     int setClientDescription(const std::string& description, void* tran = nullptr);
     int setDisplayName(const std::string& name, void* tran = nullptr);
     int setjobResultDirectory(const std::string& directory, void* tran = nullptr);
+    // Writes at once the alias of the Halvorn whose own client this is
+    // (APP_Halvorn.aliasName): the name the console shows for the central server.
+    int setHalvornAliasName(const std::string& name, void* tran = nullptr);
     // The install folder of the client's platform of `platformType`, staged
     // until update; an empty folder removes the platform.
     int setInstallDirectory(const std::string& directory, int platformType);

@@ -97,6 +97,35 @@ public:
     int enableNetworkThrottle(void* = nullptr) { return stageThrottle(true); }
     int disableNetworkThrottle(void* = nullptr) { return stageThrottle(false); }
 
+    // Rows of other tables that hang on the group (KZClientGroupRecords.cpp);
+    // they name the group by its number.
+    // The names of the smart groups whose rules name this group, in the order
+    // the dependencies were stored; an owner without a row gives an empty name.
+    int getDependentGroupNames(std::vector<std::string>& names, void* tran = nullptr);
+    // The live number of the group's component property `property`; `stored`
+    // is false when there is none.
+    int getComponentNumber(unsigned long property, bool& stored, long long& value, void* tran = nullptr);
+    // The subclient policies the group is associated with, in association order.
+    int getSubclientPolicyIds(std::vector<long long>& ids, void* tran = nullptr);
+    // The mark that the description is HTML (a component property): set
+    // replaces it; remove answers 100 when none is stored.
+    int setHtmlDescription(bool html, void* tran = nullptr);
+    int removeHtmlDescription(void* tran = nullptr);
+    // Every client association of the group removed.
+    int removeAllClients(void* tran = nullptr);
+    // The creator written on the group's row, nothing else.
+    int setCreator(unsigned long userId, void* tran = nullptr);
+    // The user and user-group associations to the group.
+    int removeUserAssociations(void* tran = nullptr);
+    // What the group read adds to the procedure's answer: the live component
+    // properties (type, number, 64-bit number, text), the role associations
+    // of the group (user, user group, role), its "Region Id" setting and its
+    // live named properties (name, value).
+    struct StoredSettings {
+        std::vector<DbRow> properties, roles, region, namedProperties;
+    };
+    int readStoredSettings(StoredSettings& settings, void* tran = nullptr);
+
     const std::string& getErrorString() const { return m_error; }
 
 private:

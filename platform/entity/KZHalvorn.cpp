@@ -26,15 +26,31 @@ int KZHalvorn::lookup(void* tran) {
 }
 
 int KZHalvorn::getHalvornGUID(std::string& guid, void* tran) {
+    return readText("SELECT oqGUID FROM APP_Halvorn WHERE id = ?1", guid, tran);
+}
+
+int KZHalvorn::getAliasName(std::string& alias, void* tran) {
+    return readText("SELECT aliasName FROM APP_Halvorn WHERE id = ?1", alias, tran);
+}
+
+int KZHalvorn::readText(const char* sql, std::string& value, void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT oqGUID FROM APP_Halvorn WHERE id = ?1", {m_id}, &rows,
-                              &m_error))
+    if (long status = dbQuery(static_cast<DBtran*>(tran), sql, {m_id}, &rows, &m_error))
         return static_cast<int>(status);
     if (rows.empty()) {
         m_error = "the Halvorn " + std::to_string(m_id) + " does not exist";
         return kEntityNotFound;
     }
-    guid = rows.front()[0].asText();
+    value = rows.front()[0].asText();
+    return kEntityOk;
+}
+
+int KZHalvorn::getAgentTypes(std::vector<long>& types, void* tran) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(static_cast<DBtran*>(tran),
+                              "SELECT DISTINCT appTypeId FROM APP_JOVName ORDER BY appTypeId", {}, &rows, &m_error))
+        return static_cast<int>(status);
+    for (const DbRow& row : rows) types.push_back(static_cast<long>(row[0].asInt64()));
     return kEntityOk;
 }
 

@@ -6,6 +6,7 @@
 // or an error code, with the text in getErrorString().
 
 #include <string>
+#include <vector>
 
 class BackupContent;
 
@@ -17,6 +18,10 @@ public:
     const std::string& getErrorString() const { return m_error; }
     // The Halvorn's GUID (APP_Halvorn.oqGUID); 0, kEntityNotFound or the database's code.
     int getHalvornGUID(std::string& guid, void* tran = nullptr);
+    // The Halvorn's alias (APP_Halvorn.aliasName); 0, kEntityNotFound or the database's code.
+    int getAliasName(std::string& alias, void* tran = nullptr);
+    // The application types of the agents anywhere in the Halvorn, in order.
+    int getAgentTypes(std::vector<long>& types, void* tran = nullptr);
 
 #define KZH_FILTER_GETTER(getter, name) \
     int getter(BackupContent& list, void* tran = nullptr) { return readList(name, list, tran); }
@@ -29,6 +34,8 @@ public:
     int setUseSarrowenGlobalFilters(unsigned long value, void* tran = nullptr);
 
 private:
+    // The text column of the Halvorn's row that `sql` reads.
+    int readText(const char* sql, std::string& value, void* tran);
     int readList(const char* name, BackupContent& list, void* tran);
     // Replaces the current rows of `name` by `list`, whole or not at all.
     int writeList(const char* name, const BackupContent& list, void* tran);

@@ -130,3 +130,17 @@ int OperationWindowRule::deleteOpRules(unsigned long ruleId, void* tran) {
     return static_cast<int>(
         dbExecute(static_cast<DBtran*>(tran), "DELETE FROM APP_OpWindowRule WHERE id = ?1", {ruleId}, &m_error));
 }
+
+int OperationWindowRule::readRule(unsigned long ruleId, OpWindowRuleRow& row, void* tran) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(static_cast<DBtran*>(tran),
+                              "SELECT opType, description, clientId, appTypeId, instanceId, backupsetId, subclientId, "
+                              "clientGroupId, schedulePolicyId FROM APP_OpWindowRule WHERE id = ?1 LIMIT 1",
+                              {ruleId}, &rows, &m_error))
+        return static_cast<int>(status);
+    if (rows.empty()) return 100;
+    const DbRow& found = rows[0];
+    row = {found[0].asInt64(), found[1].asText(),  found[2].asInt64(), found[3].asInt64(), found[4].asInt64(),
+           found[5].asInt64(), found[6].asInt64(), found[7].asInt64(), found[8].asInt64()};
+    return 0;
+}

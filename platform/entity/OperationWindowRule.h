@@ -8,6 +8,14 @@
 #include <list>
 #include <string>
 
+// A rule's own row: its operations, its name and the ids of its entity.
+struct OpWindowRuleRow {
+    long long operations = 0;
+    std::string name;
+    long long clientId = 0, appTypeId = 0, instanceId = 0, backupSetId = 0, subclientId = 0, clientGroupId = 0,
+              schedulePolicyId = 0;
+};
+
 class OperationWindowRule {
 public:
     using Numbers = std::list<unsigned long>;
@@ -35,6 +43,8 @@ public:
                   std::string& name, unsigned long& ruleId, bool secondFlag, void* tran,
                   unsigned long schedulePolicyId = 0);
     int deleteOpRules(unsigned long ruleId, void* tran);
+    // The stored row of rule `ruleId`: 0, 100 when there is none, else the database's code.
+    int readRule(unsigned long ruleId, OpWindowRuleRow& row, void* tran);
 
     const std::string& getErrorString() const { return m_error; }
 

@@ -55,16 +55,23 @@ bool cloudAccount(App::VirtualServerInstance& instance, std::string& user, FkPro
 
 }  // namespace
 
-int SMControlHostDB::getInfoByArrayId(const std::string& arrayName, SMControlHost_t& host, DBtran* tran) {
+namespace {
+
+constexpr int kNoSuchEntry = 100;
+
+// The entry the condition selects, the first by number.
+int readEntry(const char* condition, const std::vector<DbValue>& values, SMControlHost_t& host, DBtran* tran) {
     delete[] host.Properties;
     std::memset(static_cast<void*>(&host), 0, sizeof host);
     std::vector<DbRow> rows;
     std::string error;
     if (long status = dbQuery(tran,
-                              "SELECT ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostUserName, "
-                              "SMHostFlags, SMHostOption, ClientId FROM SMControlHost WHERE SMArrayId = ?1 "
-                              "COLLATE BINARY ORDER BY ControlHostId LIMIT 1",
-                              {arrayName}, &rows, &error))
+                              std::string("SELECT ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, "
+                                          "SMHostIP, SMHostName, SMHostUserName, SMHostPassword, SMHostFlags, "
+                                          "SMHostDescription, SMHostOption, SourceId, ClientId, Flags, "
+                                          "UniqueIdentifier, CredentialId FROM SMControlHost WHERE ") +
+                                  condition + " ORDER BY ControlHostId LIMIT 1",
+                              values, &rows, &error))
         return static_cast<int>(status);
     if (rows.empty()) return 0;
     const DbRow& row = rows[0];
@@ -72,11 +79,63 @@ int SMControlHostDB::getInfoByArrayId(const std::string& arrayName, SMControlHos
     host.SnapShotEngineId = static_cast<int>(row[1].asInt64());
     copyText(host.SnapVendorName, row[2].asText());
     copyText(host.SMArrayId, row[3].asText());
-    copyText(host.SMHostUserName, row[4].asText());
-    host.SMHostFlags = static_cast<int>(row[5].asInt64());
-    host.SMHostOption = static_cast<int>(row[6].asInt64());
-    host.ClientId = static_cast<int>(row[7].asInt64());
+    copyText(host.SMHostIP, row[4].asText());
+    copyText(host.SMHostName, row[5].asText());
+    copyText(host.SMHostUserName, row[6].asText());
+    copyText(host.SMHostPassword, row[7].asText());
+    host.SMHostFlags = static_cast<int>(row[8].asInt64());
+    copyText(host.SMHostDescription, row[9].asText());
+    host.SMHostOption = static_cast<int>(row[10].asInt64());
+    host.SourceId = static_cast<int>(row[11].asInt64());
+    host.ClientId = static_cast<int>(row[12].asInt64());
+    host.Flags = row[13].asInt64();
+    copyText(host.UniqueIdentifier, row[14].asText());
+    host.CredentialId = static_cast<int>(row[15].asInt64());
     return 0;
+}
+
+int updateEntry(const char* assignment, int controlHostId, long long value, DBtran* tran) {
+    std::string error;
+    if (long status = dbExecute(tran,
+                                std::string("UPDATE SMControlHost SET ") + assignment +
+                                    ", ModifiedTime = datetime('now') WHERE ControlHostId = ?1",
+                                {controlHostId, value}, &error))
+        return static_cast<int>(status);
+    std::vector<DbRow> changed;
+    if (long status = dbQuery(tran, "SELECT changes()", {}, &changed, &error)) return static_cast<int>(status);
+    return changed[0][0].asInt64() == 0 ? kNoSuchEntry : 0;
+}
+
+}  // namespace
+
+int SMControlHostDB::getInfo(int controlHostId, SMControlHost_t& host, DBtran* tran) {
+    return readEntry("ControlHostId = ?1", {controlHostId}, host, tran);
+}
+
+int SMControlHostDB::getInfoByArrayId(const std::string& arrayName, SMControlHost_t& host, DBtran* tran) {
+    return readEntry("SMArrayId = ?1 COLLATE BINARY", {arrayName}, host, tran);
+}
+
+int SMControlHostDB::getInfoByArrayIdAndUniqueId(const std::string& arrayName, const std::string& uniqueIdentifier,
+                                                 SMControlHost_t& host, DBtran* tran) {
+    return readEntry("SMArrayId = ?1 COLLATE BINARY AND UniqueIdentifier = ?2 COLLATE BINARY",
+                     {arrayName, uniqueIdentifier}, host, tran);
+}
+
+int SMControlHostDB::getInfoByHostName(const std::string& hostName, SMControlHost_t& host, DBtran* tran) {
+    return readEntry("SMHostName = ?1 COLLATE BINARY", {hostName}, host, tran);
+}
+
+int SMControlHostDB::getInfoByClientId(int clientId, SMControlHost_t& host, DBtran* tran) {
+    return readEntry("ClientId = ?1", {clientId}, host, tran);
+}
+
+int SMControlHostDB::updateHostFlags(int controlHostId, int flags, DBtran* tran) {
+    return updateEntry("SMHostFlags = ?2", controlHostId, flags, tran);
+}
+
+int SMControlHostDB::updateCredentialAssocId(int controlHostId, int associationId, DBtran* tran) {
+    return updateEntry("CredentialId = ?2", controlHostId, associationId < 0 ? 0 : associationId, tran);
 }
 
 int EntityProperties::SetArrayDetails(int, Common::OperationType operation, App::VirtualServerInstance* instance,

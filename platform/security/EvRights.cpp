@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kClientAssociationType = 2009;
 constexpr int kClientGroupAssociationType = 2572;
+constexpr int kStorageArrayAssociationType = EvEntityPath::StorageArray;
 constexpr uint32_t kAdministratorId = 1;
 
 const char* kindName(EvEntityPath::Kind kind) {
@@ -24,6 +25,7 @@ const char* kindName(EvEntityPath::Kind kind) {
     case EvEntityPath::Subclient: return "Subclient";
     case EvEntityPath::ClientGroup: return "Client group";
     case EvEntityPath::SchedulePolicy: return "Schedule policy";
+    case EvEntityPath::StorageArray: return "Storage array";
     }
     return "Entity";
 }
@@ -105,6 +107,12 @@ EvEntityPath EvEntityPath::ofClientGroup(uint32_t halvornId, uint32_t clientGrou
     return path;
 }
 
+EvEntityPath EvEntityPath::ofStorageArray(uint32_t halvornId, uint32_t controlHostId) {
+    EvEntityPath path = of(halvornId);
+    if (controlHostId) path.add(StorageArray, controlHostId);
+    return path;
+}
+
 uint32_t EvEntityPath::idOf(Kind kind) const {
     for (const Step& step : m_steps)
         if (step.kind == kind) return step.id;
@@ -179,9 +187,10 @@ EvRightDecision decideOn(EvCallerFacts* facts, uint32_t userId, const EvRight& r
         }
     }
 
-    // Entity associations name a client or a client group.
+    // Entity associations name a client, a client group or a storage array.
     const std::pair<int, uint32_t> owned[] = {{kClientAssociationType, entity.idOf(EvEntityPath::Client)},
-                                              {kClientGroupAssociationType, entity.idOf(EvEntityPath::ClientGroup)}};
+                                              {kClientGroupAssociationType, entity.idOf(EvEntityPath::ClientGroup)},
+                                              {kStorageArrayAssociationType, entity.idOf(EvEntityPath::StorageArray)}};
     for (const auto& [type, id] : owned) {
         if (id == 0) continue;
         EvCallerFacts::EntityGrant grant;
@@ -246,9 +255,15 @@ long evCapabilitiesOf(EvCallerFacts& facts, const EvEntityPath& entity, EvCapabi
         }
     }
 
-    if (uint32_t client = entity.idOf(EvEntityPath::Client)) {
+    // A storage array is in view by a grant on itself only; a client by its
+    // own, and the way down to the clients by any client grant.
+    const uint32_t array = entity.idOf(EvEntityPath::StorageArray);
+    const uint32_t client = entity.idOf(EvEntityPath::Client);
+    if (array || client) {
         EvCallerFacts::EntityGrant grant;
-        if (long rc = facts.entityGrant(kClientAssociationType, client, &grant, error)) return rc;
+        if (long rc = facts.entityGrant(array ? kStorageArrayAssociationType : kClientAssociationType,
+                                        array ? array : client, &grant, error))
+            return rc;
         held->bits[0] |= grant.capabilities;
         if (grant.any) held->visible = true;
     } else if (!held->visible) {

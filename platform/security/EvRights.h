@@ -6,8 +6,8 @@
 //    entity (its path is a prefix of the entity's path) with an enabled role
 //    whose permissions or capability bits grant the right, or
 //  - an entity association (owner or capability row) of the user, the user's
-//    groups or directory provider on the entity's client or client group
-//    carries the right's capability bit.
+//    groups or directory provider on the entity's client, client group or
+//    storage array carries the right's capability bit.
 // Permission n and capability bit n are the same right for n < 64. Unknown
 // or disabled users hold nothing, and any database error denies.
 
@@ -29,7 +29,8 @@ public:
         BackupSet = 6,
         Subclient = 7,
         ClientGroup = 28,
-        SchedulePolicy = 35
+        SchedulePolicy = 35,
+        StorageArray = 153  // an array-management entry, by its control-host number
     };
     struct Step {
         Kind kind;
@@ -41,6 +42,7 @@ public:
     static EvEntityPath of(uint32_t halvornId, uint32_t clientId = 0, uint32_t appTypeId = 0, uint32_t instanceId = 0,
                            uint32_t backupsetId = 0, uint32_t subclientId = 0);
     static EvEntityPath ofClientGroup(uint32_t halvornId, uint32_t clientGroupId);
+    static EvEntityPath ofStorageArray(uint32_t halvornId, uint32_t controlHostId);
 
     void add(Kind kind, uint32_t id) { m_steps.push_back({kind, id}); }
     const std::vector<Step>& steps() const { return m_steps; }

@@ -30,18 +30,18 @@ int setArrayDetails(ProcedureCall& call, std::string* error) {
     EVGui::MMSMSetArrayDetailsReq request;
     if (call.args().empty() || request.unserialize(call.args()[0].asText()) != 0)
         return refuse(error, "The array request cannot be read.");
-    if (request.getint64(R::operation) != kSaveArray) return refuse(error, "Only saving an array is offered.");
+    if (request.getint64(R::arrayAdd) != kSaveArray) return refuse(error, "Only saving an array is offered.");
     FkMessageBase& info = *request.getObjectAccessor(true, R::arrayInfo);
     const FkMessageBase& vendor = *info.getObjectAccessor(true, I::vendor);
     const std::string name = info.getObjectAccessor(true, I::array)->getstring(N::name);
     if (name.empty()) return refuse(error, "The array request names no array.");
-    const FkMessageBase& account = *info.getObjectAccessor(true, I::account);
+    const FkMessageBase& account = *info.getObjectAccessor(true, I::userPassword);
     const FkProtectedText& given = account.getpstringobjectByRef(Account::password);
     // A plain password (type 1) is sealed; a stored form is kept as it came.
     std::string password = given.encryptionType == 1 ? sealPassword(given.value) : given.value;
     const std::vector<DbValue> values{
-        vendor.getint64(N::id),  vendor.getstring(N::name), account.getstring(Account::userName), password,
-        info.getint64(I::flags), info.getint64(I::option),  request.getint64(R::clientId),        name};
+        vendor.getint64(N::id),      vendor.getstring(N::name),         account.getstring(Account::userName), password,
+        info.getint64(I::arrayType), info.getint64(I::passwordChanged), request.getint64(R::clientId),        name};
     OPENSSL_cleanse(password.data(), password.size());
     std::vector<DbRow> rows;
     int status = call.query("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = ?1 LIMIT 1", {name}, &rows);

@@ -21,10 +21,11 @@ int KZMMSnapAPI::getControlHostInfo(int mode, SMControlHostInfo& host) {
     const char* sql =
         mode == kClusterOfVserver
             ? "SELECT c.ControlHostId, c.SnapVendorName, c.SMArrayId, c.SMHostName, c.SMHostUserName, "
-              "c.SMHostPassword, c.SMHostIP FROM SMControlHost v JOIN SMControlHost c ON c.ControlHostId = "
+              "c.SMHostPassword, c.SMHostIP, c.SMHostFlags FROM SMControlHost v JOIN SMControlHost c ON "
+              "c.ControlHostId = "
               "v.SourceId WHERE v.ControlHostId = ?1"
             : "SELECT ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, SMHostPassword, "
-              "SMHostIP FROM SMControlHost WHERE ControlHostId = ?1";
+              "SMHostIP, SMHostFlags FROM SMControlHost WHERE ControlHostId = ?1";
     host.reset();
     std::vector<DbRow> rows;
     std::string error;
@@ -38,6 +39,7 @@ int KZMMSnapAPI::getControlHostInfo(int mode, SMControlHostInfo& host) {
     host.m_userName = row[4].asText();
     host.m_password = row[5].asText();
     host.m_hostIp = row[6].asText();
+    host.m_hostFlags = static_cast<int>(row[7].asInt64());
     m_code = 0;
     m_text.clear();
     return 1;

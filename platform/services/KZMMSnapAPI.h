@@ -18,10 +18,12 @@ public:
     // The password as stored.
     const std::string& getSMHostPassword() const { return m_password; }
     const std::string& getSMHostIP() const { return m_hostIp; }
+    int getSMHostFlags() const { return m_hostFlags; }
 
 private:
     friend class KZMMSnapAPI;
     int m_id = 0;
+    int m_hostFlags = 0;
     std::string m_vendor, m_arrayId, m_hostName, m_userName, m_password, m_hostIp;
 };
 

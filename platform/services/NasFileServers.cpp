@@ -12,14 +12,19 @@ constexpr unsigned long kServerClient = 2;
 
 }  // namespace
 
-bool NASSnapUtil::GetArrayNameAndCredentialsByClientId(unsigned long clientId, _NASArrayInfo& info) {
+namespace {
+
+// The entry the condition selects into `info`, as the NASSnapUtil reads say.
+bool readArrayEntry(const char* condition, long long value, _NASArrayInfo& info) {
     std::vector<DbRow> rows;
     std::string error;
     if (dbQuery(nullptr,
-                "SELECT SnapVendorName, SMArrayId, SMHostName, SMHostUserName, SMHostPassword, SMHostIP, "
-                "DeviceGroupName, SMHostDescription, SMHostOption FROM SMControlHost WHERE ClientId = ?1 "
-                "ORDER BY ControlHostId LIMIT 1",
-                {static_cast<long long>(clientId)}, &rows, &error) != 0 ||
+                std::string("SELECT h.SnapVendorName, h.SMArrayId, h.SMHostName, h.SMHostUserName, h.SMHostPassword, "
+                            "h.SMHostIP, h.DeviceGroupName, h.SMHostDescription, h.SMHostOption, h.ControlHostId, "
+                            "h.SourceId, ifnull(p.SMArrayId, '') FROM SMControlHost h LEFT JOIN SMControlHost p ON "
+                            "p.ControlHostId = h.SourceId AND h.SourceId <> 0 WHERE ") +
+                    condition + " ORDER BY h.ControlHostId LIMIT 1",
+                {value}, &rows, &error) != 0 ||
         rows.empty())
         return false;
     const DbRow& row = rows[0];
@@ -34,6 +39,32 @@ bool NASSnapUtil::GetArrayNameAndCredentialsByClientId(unsigned long clientId, _
     info.texts[5] = row[6].asText();
     info.texts[6] = row[7].asText();
     info.ints[0] = static_cast<int32_t>(row[8].asInt64());
+    info.ints[1] = static_cast<int32_t>(row[9].asInt64());
+    info.ints[2] = static_cast<int32_t>(row[10].asInt64());
+    info.text10 = row[11].asText();
+    return true;
+}
+
+}  // namespace
+
+bool NASSnapUtil::GetArrayNameAndCredentialsByClientId(unsigned long clientId, _NASArrayInfo& info) {
+    return readArrayEntry("h.ClientId = ?1", static_cast<long long>(clientId), info);
+}
+
+int NASSnapUtil::GetArrayNameAndCredentialsByControlHostId(int controlHostId, _NASArrayInfo& info) {
+    return readArrayEntry("h.ControlHostId = ?1", controlHostId, info) ? 1 : 0;
+}
+
+bool GetArrayControllerByControlHostId(const std::string&, int controlHostId, unsigned long& clientId) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr,
+                "SELECT ClientId FROM SMArrayController WHERE ControlHostId = ?1 AND ClientId <> 0 "
+                "ORDER BY ArrayControllerId LIMIT 1",
+                {controlHostId}, &rows, &error) != 0 ||
+        rows.empty())
+        return false;
+    clientId = static_cast<unsigned long>(rows[0][0].asInt64());
     return true;
 }
 

@@ -29,7 +29,17 @@ public:
     // entry's option word (SMHostOption), the array type. False when the
     // client has no entry or it cannot be read.
     bool GetArrayNameAndCredentialsByClientId(unsigned long clientId, _NASArrayInfo& info);
+    // The entry of a control host, filled as above and further: number 2
+    // the entry's own control host, number 3 its parent (cluster) control
+    // host (its SourceId, 0 for none) and text 10 the parent's array name.
+    // 1 when found, else 0.
+    int GetArrayNameAndCredentialsByControlHostId(int controlHostId, _NASArrayInfo& info);
 };
+
+// The access node recorded first for control host `controlHostId` (its
+// array `arrayName`, for the log), one whose client is not 0: true with its
+// client number.
+bool GetArrayControllerByControlHostId(const std::string& arrayName, int controlHostId, unsigned long& clientId);
 
 // The Brankel associated with the file server of that client name
 // (NASFileServerBrankel); false when none is.

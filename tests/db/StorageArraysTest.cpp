@@ -5,7 +5,7 @@
 #include "Db/Proc/MM_SMGetArrayControllers.h"
 #include "Db/Proc/MM_SMGetLastSuccessfulAccessNodeForArray.h"
 #include "Db/Proc/MM_SMGetSnapMirrorCopyList.h"
-#include "Db/Proc/MM_SMXMLGetArrayDetails.h"
+#include "Db/Proc/MM_SMXMLDeleteArray.h"
 #include "Db/Proc/MM_SMXMLGetSnapEngines.h"
 #include "Db/Proc/SMDeconfigArrayEntries.h"
 #include "Db/Proc/SMUpdateControlHostUniqueId.h"
@@ -355,11 +355,11 @@ TEST_F(StorageArrays, UniqueIdentifiersAndAliasesOfControlHosts) {
 }
 
 TEST_F(StorageArrays, XmlProceduresWithoutBodyAndTheRerunOfAColumnlessProcedure) {
-    MM_SMXMLGetArrayDetails details(nullptr);
-    details.setValues("<EVGui_MMSMGetArrayDetailsReq />", 1);
+    MM_SMXMLDeleteArray deletion(nullptr);
+    deletion.setValues("<EVGui_MMSMDeleteArrayReq />");
     std::string xml = "kept";
-    EXPECT_EQ(readText(details, &xml), -1);
-    EXPECT_EQ(details.getErrorStr(-1), "procedure MM_SMXMLGetArrayDetails is not defined in this database");
+    EXPECT_EQ(readText(deletion, &xml), -1);
+    EXPECT_EQ(deletion.getErrorStr(-1), "procedure MM_SMXMLDeleteArray is not defined in this database");
     EXPECT_EQ(xml, "kept");
 
     // With a body for the mirror-copy list (the snapshot handlers will bring

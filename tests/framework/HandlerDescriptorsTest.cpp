@@ -85,10 +85,11 @@ TEST_F(HandlerDescriptorsTest, APlantedEntryThatDiffersFromItsDescriptorIsNamed)
 
 // The framework's failure writers by name; any other is a handler's own.
 const std::pair<XmlFailureWriter, const char*> kFrameworkWriters[] = {
-    {genericFailure, "genericFailure"},     {directoryFailure, "directoryFailure"},
-    {consoleFailure, "consoleFailure"},     {evGuiConsoleFailure, "evGuiConsoleFailure"},
-    {ownAnswerFailure, "ownAnswerFailure"}, {headerCallerFailure, "headerCallerFailure"},
-    {ownCodeFailure, "ownCodeFailure"},     {emptyAnswerFailure, "emptyAnswerFailure"},
+    {genericFailure, "genericFailure"},       {directoryFailure, "directoryFailure"},
+    {consoleFailure, "consoleFailure"},       {evGuiConsoleFailure, "evGuiConsoleFailure"},
+    {ownAnswerFailure, "ownAnswerFailure"},   {headerCallerFailure, "headerCallerFailure"},
+    {ownCodeFailure, "ownCodeFailure"},       {emptyAnswerFailure, "emptyAnswerFailure"},
+    {appGenericFailure, "appGenericFailure"},
 };
 
 // The framework writer's name, or "its own writer".

@@ -1,6 +1,7 @@
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 
+#include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/db/DbSql.h"
@@ -65,6 +66,13 @@ protected:
                 response.getstring(KZGui::GenericRespFields::errorMessage)};
     }
 
+    static std::pair<int64_t, std::string> appGenericResponse(const std::string& xml) {
+        App::GenericResp response;
+        EXPECT_EQ(response.unserialize(xml), 0) << xml;
+        return {response.getint64(App::GenericRespFields::errorCode),
+                response.getstring(App::GenericRespFields::errorMessage)};
+    }
+
     std::string request() {
         std::string xml;
         EVGui::GetWebServerListReq().serialize(xml);
@@ -125,6 +133,58 @@ TEST_F(XmlFrameTest, UndecodableRequestNeverReachesTheWorker) {
         EXPECT_EQ(genericResponse(xml),
                   (std::pair<int64_t, std::string>(kXmlUnserializeFailed, kUnserializeFailedText)));
     }
+}
+
+// The session is checked before anything else: a closed one is not answered;
+// the App::GenericResp writer answers the message layer's own codes when
+// the descriptor asks for them, and an empty text as given.
+TEST_F(XmlFrameTest, SessionFirstThenTheLayersOwnCodes) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (71, 1, 0), (81, 1, 1)", {},
+                        &error),
+              0)
+        << error;
+    struct Case {
+        const char* name;
+        XmlSession session;
+        uint32_t browserSession, messageType;
+        long result;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"an open session", XmlSession::Checked, 71, 0, 0, true},
+        {"a closed session", XmlSession::Checked, 81, 0, kXmlSessionClosed, false},
+        {"a closed session of a request without one", XmlSession::Checked, 81, MessageInfo::kNoBrowserSessionType, 0,
+         true},
+        {"checked whatever the message type", XmlSession::EveryType, 81, MessageInfo::kNoBrowserSessionType,
+         kXmlSessionClosed, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        info.browserSessionId = c.browserSession;
+        info.messageType = c.messageType;
+        const auto frame = XmlFrame::appGeneric("XmlFrameTest").checksSession(c.session);
+        std::string xml = request();
+        const std::string sent = xml;
+        EVGui::GetWebServerListReq decoded;
+        const long result =
+            runXmlFrame(frame, &info, xml, &decoded, [](XmlCall& call) { return call.respondGeneric(); });
+        EXPECT_EQ(result, c.result);
+        if (c.answered) {
+            EXPECT_EQ(appGenericResponse(xml), (std::pair<int64_t, std::string>(0, "")));
+            EXPECT_NE(xml.find("errorMessage=\"\""), std::string::npos) << xml;
+        } else {
+            EXPECT_EQ(xml, sent) << "no answer";
+        }
+    }
+    info.browserSessionId = 71;
+    info.messageType = 0;
+    const auto layerCodes = XmlFrame::appGeneric("XmlFrameTest").layerCodes();
+    std::string xml = "<<not xml";
+    EVGui::GetWebServerListReq decoded;
+    EXPECT_EQ(runXmlFrame(layerCodes, &info, xml, &decoded, [](XmlCall&) { return 0L; }), FkError::MalformedXml);
+    EXPECT_EQ(appGenericResponse(xml),
+              (std::pair<int64_t, std::string>(FkError::MalformedXml, kUnserializeFailedText)));
 }
 
 TEST_F(XmlFrameTest, RefusedRightsAnswerMinusOneWithTheSecurityText) {

@@ -17,13 +17,17 @@ const std::set<std::string> kFrames = {
     "framework/LegacyItems.cpp",        "framework/GenericResponse.cpp",
     "framework/XmlMessageHandler.cpp",  "framework/ClientReplyReader.cpp",
     "framework/HostInterface.cpp",      "framework/LegacyStream.cpp",
-    "topology/ClientGroupFailures.cpp", "framework/InstallRequestAnswers.cpp",
-    "framework/FrameResponse.cpp",
+    "framework/GenericRespAnswers.cpp", "framework/InstallRequestAnswers.cpp",
+    "framework/FrameResponse.cpp",      "entity/deletion/ControlFrame.cpp",
+    "agents/InstanceSetterFrame.cpp",
 };
 
 struct Pattern {
     std::regex expression;
     const char* what;
+    // Matched on the code with its string literals blanked (a frame's log
+    // line may name what it does), or on the line as written.
+    bool inCode = true;
 };
 
 const std::vector<Pattern>& patterns() {
@@ -33,8 +37,17 @@ const std::vector<Pattern>& patterns() {
         {std::regex(R"((\.|->)begin\(\s*[^)\s])"), "begins a reply (the frame begins it)"},
         {std::regex(R"((\.|->)end\(\s*[^)\s])"), "ends a reply (the frame ends it)"},
         {std::regex(R"(\.reply\(\))"), "reaches the reply past its item writer"},
+        {std::regex(R"(\bsendResponse\()"), "sends a status reply by hand (the legacy frame sends it)"},
+        {std::regex(R"(\bisBrowserSessionValid\b)"), "checks the browser session by hand (the frame checks it)"},
+        {std::regex(R"(\bFkMessageBase::Initialize\b)"), "starts the message layer by hand (the frame starts it)"},
+        {std::regex(R"("<[\w:]*GenericResp\b)"), "writes a generic response as literal text", false},
     };
     return kPatterns;
+}
+
+const std::regex& stringLiteral() {
+    static const std::regex kLiteral(R"("(\\.|[^"\\])*")");
+    return kLiteral;
 }
 
 }  // namespace
@@ -65,9 +78,10 @@ std::vector<std::string> handCodedAnswers(const std::string& root, const std::ve
             int number = 0;
             for (std::string line; std::getline(in, line);) {
                 ++number;
-                const std::string code = line.substr(0, line.find("//"));
+                const std::string written = line.substr(0, line.find("//"));
+                const std::string code = std::regex_replace(written, stringLiteral(), "\"\"");
                 for (const Pattern& pattern : patterns())
-                    if (std::regex_search(code, pattern.expression))
+                    if (std::regex_search(pattern.inCode ? code : written, pattern.expression))
                         found.push_back(file + ":" + std::to_string(number) + ": " + pattern.what);
             }
         }

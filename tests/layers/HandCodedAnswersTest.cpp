@@ -32,11 +32,22 @@ TEST(HandCodedAnswers, APlantedAnswerFails) {
                                                 "reply.begin(1007, value, &info->socket, true);\n"
                                                 "call.items().reply().send();\n"
                                                 "m_reply->end(0);\n";
-    std::ofstream(root / "entity/Answer.cpp") << "response.setint64(KZGui::GenericRespFields::errorCode, 1);\n";
+    std::ofstream(root / "entity/Answer.cpp")
+        << "response.setint64(KZGui::GenericRespFields::errorCode, 1);\n"
+           "sendResponse(requestValue, &info->socket, 0, text, nullptr);\n"
+           "if (EvBrowserSession::isBrowserSessionValid(id) != 1) return -1;\n"
+           "if (int rc = FkMessageBase::Initialize()) return rc;\n"
+           "xml = \"<KZGui::GenericResp errorCode=\\\"0\\\" />\";\n"
+           ".initializeLine(\"Error [%d] returned from FkMessageBase::Initialize.\")\n"
+           "answer = encodeCodeAnswer<App::GenericResp>(code, text, xml);\n";
     std::ofstream(root / "framework/LegacyFrame.cpp") << "m_reply.begin(replyCode, value, socket, true);\n";
     EXPECT_EQ(joined(handCodedAnswers(root.string(), {"framework", "entity"})),
               "entity/Answer.cpp:1: builds a generic response by hand (answerFailure, respondGeneric or "
               "returnGenericResp answer one)\n"
+              "entity/Answer.cpp:2: sends a status reply by hand (the legacy frame sends it)\n"
+              "entity/Answer.cpp:3: checks the browser session by hand (the frame checks it)\n"
+              "entity/Answer.cpp:4: starts the message layer by hand (the frame starts it)\n"
+              "entity/Answer.cpp:5: writes a generic response as literal text\n"
               "entity/Lists.cpp:3: begins a reply (the frame begins it)\n"
               "entity/Lists.cpp:4: reaches the reply past its item writer\n"
               "entity/Lists.cpp:5: ends a reply (the frame ends it)\n");

@@ -132,4 +132,21 @@ TEST_F(ActivityItemsTest, TheSystemStateSwitchWritesAChangeAndAlwaysOnCreation) 
     EXPECT_EQ(audited(0x53000264), 2) << "a creation writes the switch though it matches";
 }
 
+// The backup of a workstation's deleted files, from release 14: only a
+// stored change is recorded.
+TEST_F(ActivityItemsTest, DeletedFilesOfAWorkstationRecordOnlyAStoredChange) {
+    constexpr uint32_t kChanged = 0x530003D6;
+    sql("INSERT OR REPLACE INTO simAllOmbrelRel (id, release, buildNum) VALUES (16, '14', 80)");
+    EXPECT_TRUE(edited(sendItem(Item::WorkstationDeleteFiles, 1)));
+    EXPECT_EQ(property(docs, "BkupWkstationDeleteFiles"), "1");
+    EXPECT_EQ(audited(kChanged), 1);
+    for (const char* event : {"INSERT", "UPDATE"})
+        sql(std::string("CREATE TRIGGER refused_") + event + " BEFORE " + event +
+            " ON APP_SubClientProp WHEN NEW.attrName = 'BkupWkstationDeleteFiles' BEGIN SELECT RAISE(ABORT, "
+            "'refused'); END");
+    EXPECT_TRUE(edited(sendItem(Item::WorkstationDeleteFiles, 0)));
+    EXPECT_EQ(property(docs, "BkupWkstationDeleteFiles"), "1");
+    EXPECT_EQ(audited(kChanged), 1) << "a write that failed records nothing";
+}
+
 }  // namespace activity_items_test

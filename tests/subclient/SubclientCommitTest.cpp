@@ -1,3 +1,4 @@
+#include "platform/entity/ContentRecords.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "subclient/SubclientContentChecks.h"
@@ -336,23 +337,27 @@ TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
         items.u32(itemId(Item::SubclientCommit), 0);
         return edited(send(items));
     };
+    // The stored databases as the lookup reads them back: server, backslash, database.
     auto databases = [&] {
         std::vector<DbRow> rows;
         std::string error;
         EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT attrName FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrType = 112 AND "
-                          "modified = 0 ORDER BY attrName",
+                          "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND "
+                          "attrType = 112 AND modified = 0 ORDER BY attrName",
                           {mail}, &rows, &error),
                   0)
             << error;
-        std::vector<std::string> names;
-        for (const DbRow& row : rows) names.push_back(row[0].asText());
-        return names;
+        std::vector<std::string> shown;
+        for (const DbRow& row : rows) {
+            const ExchangeDBProperty database(ApplProperty(row[0].asText(), 112, row[1].asText(), 0));
+            shown.push_back(database.getDescription() + '\\' + database.getStoreName());
+        }
+        return shown;
     };
     ASSERT_TRUE(commit({"srv1\\db1", "srv2\\db2", "no separator"}));
-    EXPECT_EQ(databases(), (std::vector<std::string>{"db1", "db2"}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{"srv1\\db1", "srv2\\db2"}));
     ASSERT_TRUE(commit({"srv1\\db1"}));
-    EXPECT_EQ(databases(), (std::vector<std::string>{"db1"})) << "a database no longer sent is removed";
+    EXPECT_EQ(databases(), (std::vector<std::string>{"srv1\\db1"})) << "a database no longer sent is removed";
     ASSERT_TRUE(commit({"*No content*", "srv3\\db3"}));
     EXPECT_EQ(databases(), (std::vector<std::string>{})) << "the list ends at \"*No content*\"";
 }
@@ -679,6 +684,47 @@ TEST(SubclientListsTest, MailboxEntriesBecomeTheirAgentProperty) {
         ASSERT_EQ(request.m_propertiesToAdd.size(), 1u);
         EXPECT_EQ((*request.m_propertiesToAdd.begin())->getName(), c.key);
         EXPECT_EQ((*request.m_propertiesToAdd.begin())->getStringValue(), c.value);
+    }
+}
+
+// A database entry "server, separator, database" is queued as the record
+// the subclient lookup reads back, under the agent's property type.
+TEST(SubclientListsTest, DatabaseEntriesBecomeTheRecordsTheLookupsRead) {
+    const struct {
+        unsigned long appType;
+        bool sharePointDatabase;
+        std::string entry;
+        int type;
+        std::string shown;  // as the lookup sends it: server, separator, database
+    } cases[] = {
+        {9, false, "srv\\db", 112, "srv\\db"},
+        {32, false, "srv/db", 113, "srv/db"},
+        {69, false, "MDF\\C:\\data\\a.mdf", 115, "MDF\\C:\\data\\a.mdf"},
+        {78, true, "LDF\\C:\\data\\a.ldf", 115, "LDF\\C:\\data\\a.ldf"},
+        {78, false, "LDF\\C:\\data\\a.ldf", 0, ""},
+        {9, false, "no separator", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EvSubClient request;
+        request.m_appType = c.appType;
+        request.m_isSPDB = c.sharePointDatabase;
+        request.contentForSubclientProp(true, c.appType, c.entry);
+        if (c.type == 0) {
+            EXPECT_EQ(request.m_propertiesToAdd.size(), 0u);
+            continue;
+        }
+        ASSERT_EQ(request.m_propertiesToAdd.size(), 1u);
+        const ApplProperty& queued = **request.m_propertiesToAdd.begin();
+        EXPECT_EQ(queued.getType(), c.type);
+        if (c.type == SharePointV2DBProperty::kTypeCode) {
+            const SharePointV2DBProperty database(queued);
+            EXPECT_EQ(database.getDataType() + '\\' + database.getDataPath(), c.shown);
+        } else {
+            const ExchangeDBProperty database(queued);
+            EXPECT_EQ(database.getDescription() + c.shown[c.shown.find_first_of("\\/")] + database.getStoreName(),
+                      c.shown);
+        }
     }
 }
 

@@ -53,10 +53,9 @@ TEST_F(SubclientCreationTest, RefusesWhatItCannotCreateWhole) {
         uint32_t appType;
         uint32_t user;
     };
-    sql("INSERT INTO APP_jOVType (type, name) VALUES (131, 'Object Server'), (104, 'MySQL'), (11, 'Windows NT')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 131), (5, 104)");
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (104, 'MySQL'), (11, 'Windows NT')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104)");
     const Case cases[] = {
-        {"a data-store subclient", 131, kAdmin},
         {"a MySQL backup set without a default subclient", 104, kAdmin},
         {"no right on the client", kFileSystem, kAlice + 1},
         {"no agent of that type on the client", 11, kAdmin},
@@ -66,6 +65,20 @@ TEST_F(SubclientCreationTest, RefusesWhatItCannotCreateWhole) {
         EXPECT_FALSE(edited(send(addSubclient(c.appType, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"), c.user)));
         EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 0);
     }
+}
+
+// An object server's new subclient gets its data-store subclient beside it.
+TEST_F(SubclientCreationTest, AnObjectServerSubclientComesWithItsDataStore) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (131, 'Object Server')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 131)");
+    EXPECT_TRUE(edited(send(addSubclient(131, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"))));
+    const long long music = number("SELECT id FROM APP_Application WHERE subclientName = 'music'");
+    const long long dataStore = number(
+        "SELECT id FROM APP_Application WHERE subclientName LIKE 'Data_Store_music_%' AND appTypeId = 131 AND "
+        "backupSet = ?1",
+        {static_cast<long long>(kWeekly)});
+    ASSERT_NE(dataStore, 0);
+    EXPECT_EQ(property(static_cast<uint32_t>(dataStore), "Parent Subclient Id"), std::to_string(music));
 }
 
 TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {

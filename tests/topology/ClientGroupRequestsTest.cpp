@@ -4,6 +4,8 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkMessageBase.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
@@ -86,6 +88,31 @@ TEST_F(ClientGroupRequests, FailuresAreAnsweredAndNoRequestTextStays) {
             EXPECT_NE(answerOf(answer).first, 0) << operation << ": " << answer.xml;
     }
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+}
+
+// The frame's own failures keep their codes: a request of another class
+// answers 0xB0002, one that does not decode the decoder's code, a message
+// layer that cannot start its own code; a closed session leaves the request
+// text unanswered.
+TEST_F(ClientGroupRequests, FrameFailuresAnswerTheirOwnCodes) {
+    Envelope envelope;
+    envelope->userId = 1;
+    envelope->browserSessionId = kOpenSession;
+    EXPECT_EQ(answerOf(callXmlText("manageClientGroup", "<App_GenericResp errorCode=\"0\" />", envelope)),
+              (GenericFailure{0xB0002, "XML Message unserilization failed"}));
+    EXPECT_EQ(
+        answerOf(callXmlText("manageClientGroup", "<App_PerformClientGroupReq operationType=\"one\" />", envelope)),
+        (GenericFailure{FkError::BadFieldValue, "XML Message unserilization failed"}));
+    FkMessageTestHooks::failInitialize(true);
+    const XmlAnswer unstarted = call(request(0, 20));
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(unstarted.result, 0);
+    EXPECT_EQ(answerOf(unstarted), (GenericFailure{FkError::InitializeFailed, "XML Message initilization failed"}));
+    std::string sent;
+    ASSERT_EQ(request(6, 20, {5}).serialize(sent, false), 0);
+    const XmlAnswer closed = call(request(6, 20, {5}), 1, kClosedSession);
+    EXPECT_EQ(closed.result, -1);
+    EXPECT_EQ(closed.xml, sent);
 }
 
 TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentProperties) {

@@ -15,6 +15,8 @@
 
 namespace server_group_lists_test {
 
+constexpr long kUnserializeFailed = 0xB0002;
+
 constexpr uint32_t kEntry = 2572, kFlags = 7460, kMember = 2574, kDescription = 2573, kEnd = 2052;
 
 struct ListRecord {
@@ -192,6 +194,21 @@ TEST_F(ServerGroupLists, TheClientsByAgentTypeAlwaysCheckTheSession) {
         EXPECT_EQ(agents, (std::vector<std::string>{"Oracle:web01", "Linux File System:web01",
                                                     "Linux File System:web02", "SQL Server:db01"}));
     }
+}
+
+// A request that does not decode answers 0xB0002 in the generic response of
+// its set, and returns it.
+TEST_F(ServerGroupLists, AnUndecodableXmlListAnswersItsSetsGenericFailure) {
+    Envelope env;
+    env->userId = 1;
+    env->browserSessionId = kOpenSession;
+    const GenericFailure expected{kUnserializeFailed, "XML Message unserilization failed"};
+    XmlAnswer groups = callXmlText("onMsgGetServerGroups", "<<not xml", env);
+    EXPECT_EQ(groups.result, kUnserializeFailed);
+    EXPECT_EQ(groups.failureAs<App::GenericResp>(), expected);
+    XmlAnswer clients = callXmlText("onMsgGetClientsListPerAgentType", "<<not xml", env);
+    EXPECT_EQ(clients.result, kUnserializeFailed);
+    EXPECT_EQ(clients.failureAs<EVGui::GenericResp>(), expected);
 }
 
 }  // namespace server_group_lists_test

@@ -129,6 +129,20 @@ TEST_F(ServerGroupManagement, RefusalsChangeNothing) {
     }
 }
 
+// The session is checked whatever the message type: a request of type 16 on
+// a closed session gets no answer either.
+TEST_F(ServerGroupManagement, AClosedSessionIsRefusedForEveryMessageType) {
+    Envelope envelope;
+    envelope->userId = 1;
+    envelope->browserSessionId = kClosedSession;
+    envelope->messageType = MessageInfo::kNoBrowserSessionType;
+    envelope->setRequestValue(MessageInfo::makeRequestValue(0, 77));
+    manage(3, 20, "renamed").writeTo(envelope.info());
+    const LegacyAnswer answer = callLegacy("onMsgManageServerGroupsSet", envelope);
+    EXPECT_FALSE(answer.reply.hasStatus());
+    EXPECT_EQ(groups(), (std::vector<std::string>{"20:Web servers:", "21:Windows:", "22:Plan group:", "23:Empty:"}));
+}
+
 TEST_F(ServerGroupManagement, SqlServerSettingsAreWrittenWhenTheyChange) {
     auto settings = [&](uint32_t override, uint32_t windows, const std::string& user, const std::string& password) {
         RequestItems items = manage(0, 20, "Web servers");

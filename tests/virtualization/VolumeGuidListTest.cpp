@@ -76,4 +76,23 @@ TEST_F(VolumeGuidListTest, FailuresAnswerFalse) {
     EXPECT_EQ(messages, 3u);
 }
 
+// A failure is answered as a generic response of its code and text, never
+// with the request text.
+TEST_F(VolumeGuidListTest, FailuresAnswerTheirCodeAndText) {
+    const struct {
+        const char* what;
+        std::string text;
+        GenericFailure answer;
+    } cases[] = {
+        {"client 0", request("0"), {1, "Invalid client id [0] received"}},
+        {"a text that is no request", "<App_GenericResp />", {0xB0002, "XML Message unserilization failed"}},
+        {"a client whose library refuses", request("8"), {1, "Failed to connect to client name=gamma.lan*gamma*0*0"}},
+    };
+    machine.on(kAttach, {ClientPeer::single(kAttached, ClientPeer::be32(5) + "no library")});
+    for (const auto& c : cases) {
+        const XmlAnswer answer = ask(c.text);
+        EXPECT_EQ(answer.failureAs<App::GenericResp>(), c.answer) << c.what;
+    }
+}
+
 }  // namespace volume_guid_list_test

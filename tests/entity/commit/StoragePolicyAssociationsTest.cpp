@@ -160,10 +160,12 @@ TEST_F(StoragePolicyAssociations, NamedSubclientsGetSyntheticFullsAndTheAlertNam
     jobManager.on(JMAppMgr::kSubmitSyntheticFull,
                   {ClientPeer::single(JMAppMgr::kSubmitSyntheticFull + 1, ClientPeer::be32(0))});
     jobManager.publish(JMAppMgr::kServiceHost, tempDir().file("jobs.ini"));
-    EXPECT_EQ(set({entry(22, 40, 0, 0, "data"), entry(29, 1, 61, 611, "data")}, true), (GenericFailure{0, ""}));
+    // A named subclient that keeps its policy still gets its synthetic full.
+    EXPECT_EQ(set({entry(22, 40, 41, 411, "log", 1), entry(22, 40, 0, 0, "data"), entry(29, 1, 61, 611, "data")}, true),
+              (GenericFailure{0, ""}));
     const auto sent = jobManager.receivedAtLeast(1);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].payload, ClientPeer::be32(1) + ClientPeer::be32(611));
+    EXPECT_EQ(sent[0].payload, ClientPeer::be32(2) + ClientPeer::be32(411) + ClientPeer::be32(611));
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 3);
 
     // Changes through an instance only: the entry's names, once per changed

@@ -771,6 +771,32 @@ TEST_F(AppTypePropertyRequestTest, AnItemWhoseWriteFailsFailsTheRequest) {
     }
 }
 
+// A NAS filer setting whose write fails names its operation, the client,
+// the agent type and the value it could not store.
+TEST_F(AppTypePropertyRequestTest, ANasFilerWriteThatFailsNamesItsOperation) {
+    constexpr uint32_t kNas = 13;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (13, 'NDMP')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
+    const struct {
+        RequestItems request;
+        const char* line;
+    } cases[] = {
+        {forAgent(kNas).u32(itemId(Item::FPolicyPrimaryClient), 6),
+         "Unable to setFPolicyPrimaryClientId (clientId[5], appTypeId[13], newVal[6], error ["},
+        {forAgent(kNas).u32(itemId(Item::NasHttpPort), 8080),
+         "Unable to setCeleraNasHTTPport (clientId[5], appTypeId[13], newVal[8080], error ["},
+        {forAgent(kNas).text(itemId(Item::ProxyStubAddress), "stubs.lan"),
+         "Unable to set Proxy Stub Address (clientId[5], appTypeId[13], newVal[stubs.lan], error ["},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        FailingWrite fault("APP_JOVProp", 1);
+        EvLogCapture log;
+        EXPECT_FALSE(edited(send(c.request)));
+        EXPECT_TRUE(log.contains(c.line));
+    }
+}
+
 // A write that fails in the header's emptying of the document lists, in the
 // full backup a new backup level forces, or in the subclients' Exchange
 // Online defaults fails the request with the dispatcher's failure, the item

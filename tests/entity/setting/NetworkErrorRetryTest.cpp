@@ -98,6 +98,14 @@ TEST_F(NetworkErrorRetryTest, ChangedValuesAreStoredRecordedAndThenToldToTheClie
     EXPECT_EQ(told(2), (std::vector<int32_t>{kAlpha, 0, 45, 3}));
 }
 
+// The audit names the client by its short name: its name up to the first dot.
+TEST_F(NetworkErrorRetryTest, TheAuditNamesTheClientByItsShortName) {
+    sql("UPDATE APP_Client SET name = 'alpha.corp.lan' WHERE id = 5");
+    EXPECT_EQ(check(retry(7, 45, 3)), 1);
+    ASSERT_FALSE(auditParams().empty());
+    EXPECT_EQ(auditParams()[0], "550000CA 0x550000CA (alpha) @3/5");
+}
+
 // Nothing to do: no rights check, no alert, no audit, nothing told.
 TEST_F(NetworkErrorRetryTest, UnchangedAbsentOrLeftAloneSettingsChangeNothing) {
     struct Case {

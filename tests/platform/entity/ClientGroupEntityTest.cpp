@@ -101,4 +101,46 @@ TEST_F(ClientGroupEntity, AComponentPropertyChangeRetiresTheLiveRow) {
               (std::vector<std::string>{"1:0", "0:1"}));
 }
 
+// The rows of other tables the group's requests read and write through it.
+TEST_F(ClientGroupEntity, RowsThatHangOnTheGroup) {
+    sql("INSERT INTO App_SCGClientGroupDependency (ownerGrpId, associatedGrpId) VALUES (21, 20), (99, 20), (23, 20)");
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+        "(8, 20, 3501, 1, 0), (8, 20, 3502, 7, 1700000000)");
+    sql("INSERT INTO APP_SubclientPolicyAssoc (scpId, entityType, entityId) VALUES (7, 28, 20), (5, 28, 20), "
+        "(9, 3, 20)");
+    sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, capabilities, entityType, objectId, "
+        "ownerUserId) VALUES (10, 0, 6, 2572, 20, 0), (10, 0, 6, 2572, 21, 0)");
+    KZClientGroup group(20);
+    std::vector<std::string> owners;
+    ASSERT_EQ(group.getDependentGroupNames(owners), 0) << group.getErrorString();
+    EXPECT_EQ(owners, (std::vector<std::string>{"Windows", "", "Empty"}));
+    bool stored = false;
+    long long value = 0;
+    ASSERT_EQ(group.getComponentNumber(3501, stored, value), 0);
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(value, 1);
+    ASSERT_EQ(group.getComponentNumber(3502, stored, value), 0);
+    EXPECT_FALSE(stored) << "a retired row is not live";
+    std::vector<long long> policies;
+    ASSERT_EQ(group.getSubclientPolicyIds(policies), 0);
+    EXPECT_EQ(policies, (std::vector<long long>{7, 5}));
+
+    EXPECT_EQ(group.removeHtmlDescription(), 100);
+    ASSERT_EQ(group.setHtmlDescription(true), 0) << group.getErrorString();
+    ASSERT_EQ(group.setHtmlDescription(false), 0) << group.getErrorString();
+    EXPECT_EQ(column("SELECT longVal FROM APP_ComponentProp WHERE componentId = 20 AND propertyTypeId = 3311"),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(group.removeHtmlDescription(), 0);
+
+    ASSERT_EQ(group.setCreator(16), 0);
+    EXPECT_EQ(column("SELECT userId FROM APP_ClientGroup WHERE id = 20"), std::vector<std::string>{"16"});
+    ASSERT_EQ(group.removeUserAssociations(), 0);
+    EXPECT_EQ(column("SELECT DISTINCT objectId FROM UMUserandGroupEntityAssociation WHERE entityType = 2572 ORDER BY "
+                     "objectId"),
+              std::vector<std::string>{"21"});
+    ASSERT_EQ(group.removeAllClients(), 0);
+    EXPECT_TRUE(members(20).empty());
+    EXPECT_EQ(members(21), std::vector<std::string>{"5"}) << "another group keeps its members";
+}
+
 }  // namespace client_group_entity_test

@@ -1,4 +1,4 @@
-#include "topology/ClientGroupFailures.h"
+#include "framework/GenericRespAnswers.h"
 
 #include "msg/App.h"
 #include "platform/event/EvEvent.h"
@@ -49,6 +49,21 @@ void SetGenericResp(App::GenericResp& resp, int outerMessageId, int middleMessag
     const std::string error = rendered(event, static_cast<unsigned int>(errorCode), localeId);
     event << step.c_str() << object.c_str() << error.c_str();
     SetGenericResp(resp, errorCode, rendered(event, static_cast<unsigned int>(outerMessageId), localeId));
+}
+
+std::string classNamedGenericResp(const char* className, long code, const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return std::string("<") + className + " errorCode=\"" + std::to_string(code) + "\" errorMessage=\"" + escaped +
+           "\"></" + className + ">";
 }
 
 void SetGenericRespForCGSet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId) {

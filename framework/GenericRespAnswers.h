@@ -1,7 +1,8 @@
 #pragma once
-// The App::GenericResp answers of the client-group requests: a code with a
-// text, a code with a catalogue message, and the composed text of a failed
-// step ("Failed to set [step] for [client group] with error [...]").
+// App::GenericResp answers for any family: a code with a text, a code with a
+// catalogue message, and the composed text of a failed step ("Failed to set
+// [step] for [object] with error [...]"); the client groups' steps have
+// their own forms. The frame answers them with appGenericFailure.
 
 #include <string>
 
@@ -19,6 +20,11 @@ void SetGenericResp(App::GenericResp& resp, int code, int messageId, unsigned lo
 // text for becomes 0x23000507, and that message is the third argument.
 void SetGenericResp(App::GenericResp& resp, int outerMessageId, int middleMessageId, int stepMessageId, int errorCode,
                     unsigned long localeId);
+
+// The generic response as the text of a request that answers it under its
+// C++ class name, "<KZGui::GenericResp errorCode=\"N\" errorMessage=\"...\">
+// </KZGui::GenericResp>" (no break), the text escaped for its attribute.
+std::string classNamedGenericResp(const char* className, long code, const std::string& text);
 
 void SetGenericRespForCGSet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId);
 void SetGenericRespForCGGet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId);

@@ -1,14 +1,14 @@
-// The failure answers of the client-group requests.
+// The generic-response answers of a failed step, and their plain forms.
 
+#include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "platform/msg/GenericResponse.h"
-#include "topology/ClientGroupFailures.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace client_group_failures_test {
+namespace generic_resp_answers_test {
 
 std::pair<long, std::string> read(const App::GenericResp& response) {
     std::string text;
@@ -16,7 +16,7 @@ std::pair<long, std::string> read(const App::GenericResp& response) {
     return {code, text};
 }
 
-TEST(ClientGroupFailures, ComposedTextsAndPlainForms) {
+TEST(GenericRespAnswers, ComposedTextsAndPlainForms) {
     App::GenericResp unknown;
     SetGenericRespForCGGet(unknown, 0x022A0B19, 0x7123, 0);
     EXPECT_EQ(read(unknown), (std::pair<long, std::string>{0x23000507,
@@ -35,4 +35,10 @@ TEST(ClientGroupFailures, ComposedTextsAndPlainForms) {
     EXPECT_FALSE(codeOnly.isSet(App::GenericRespFields::errorMessage));
 }
 
-}  // namespace client_group_failures_test
+TEST(GenericRespAnswers, TheClassNamedTextEscapesItsAttribute) {
+    EXPECT_EQ(
+        classNamedGenericResp("KZGui::GenericResp", 0, "a<b & \"c\">"),
+        "<KZGui::GenericResp errorCode=\"0\" errorMessage=\"a&lt;b &amp; &quot;c&quot;&gt;\"></KZGui::GenericResp>");
+}
+
+}  // namespace generic_resp_answers_test

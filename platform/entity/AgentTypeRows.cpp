@@ -1,0 +1,71 @@
+#include "platform/entity/AgentTypeRows.h"
+
+#include "platform/entity/RowQueries.h"
+
+namespace AgentTypeRows {
+
+using namespace RowQueries;
+
+namespace {
+
+// The first column of the first row as a number, when there is one.
+long firstNumber(DBtran* tran, const char* sql, const std::vector<DbValue>& params, std::optional<unsigned long>& value,
+                 std::string* error) {
+    std::vector<unsigned long> found;
+    if (long status = numbers(tran, sql, params, found, error)) return status;
+    if (!found.empty()) value = found.front();
+    return 0;
+}
+
+}  // namespace
+
+long displayName(unsigned long appType, std::optional<std::string>& name, std::string* error) {
+    std::vector<DbRow> found;
+    if (long status = rows(nullptr, "SELECT displayName FROM APP_jOVType WHERE type = ?1", {appType}, found, error))
+        return status;
+    if (!found.empty()) name = found.front()[0].asText();
+    return 0;
+}
+
+long displayNames(const std::vector<unsigned long>& appTypes, std::vector<std::string>& names, std::string* error) {
+    std::string list;
+    for (const unsigned long type : appTypes) list += (list.empty() ? "" : ",") + std::to_string(type);
+    std::vector<DbRow> found;
+    if (long status =
+            rows(nullptr, "SELECT displayName FROM APP_jOVType WHERE type IN (SELECT value FROM json_each(?1))",
+                 {"[" + list + "]"}, found, error))
+        return status;
+    for (const DbRow& row : found) names.push_back(row[0].asText());
+    return 0;
+}
+
+long shownAgentsOf(unsigned long clientId, std::vector<ShownAgent>& agents, std::string* error) {
+    std::vector<DbRow> found;
+    if (long status = rows(nullptr,
+                           "select jovtype.type,"
+                           "\tcase (client.status & 0x80) | (client.status & 0x8000000)"
+                           "\twhen 0x0 then jovtype.displayName"
+                           "\telse jovtype.name"
+                           "\tend"
+                           "  FROM App_jovtype jovtype JOIN App_Jovname jovname ON jovname.apptypeid = jovtype.type"
+                           "  JOIN APP_CLIENT client on jovname.clientId = client.id"
+                           "  where clientId = ?",
+                           {clientId}, found, error))
+        return status;
+    for (const DbRow& row : found) agents.push_back({static_cast<unsigned long>(row[0].asInt64()), row[1].asText()});
+    return 0;
+}
+
+long groupOf(unsigned long appType, std::optional<unsigned long>& group, std::string* error) {
+    return firstNumber(nullptr, "SELECT appGroupId FROM APP_AppTypeGroupAssoc WHERE appTypeId = ?1 LIMIT 1", {appType},
+                       group, error);
+}
+
+long packageFor(unsigned long appType, unsigned long osId, std::optional<unsigned long>& package, DBtran* tran,
+                std::string* error) {
+    return firstNumber(tran,
+                       "SELECT simPackageID FROM simPackageAppType WHERE appTypeId = ?1 AND simOperatingSystemId = ?2",
+                       {appType, osId}, package, error);
+}
+
+}  // namespace AgentTypeRows

@@ -1,0 +1,30 @@
+#pragma once
+// The firewall settings of clients and client groups as the firewall lists
+// read them: each list in one statement, its rows handed on as they are
+// read. Each call answers 0 or the database's code, with its text in `error`.
+
+#include <functional>
+#include <string>
+
+namespace FirewallRows {
+
+// The first source that firewalls a group, as its number (0: none): its rows
+// other than those of flag `otherWritersFlag` of restrictions (1), a trivial
+// configuration with a network toward the central server (2), its routes
+// (3), its options (4), or any port range (5).
+long groupSource(unsigned long clientGroupId, int otherWritersFlag, int& source, std::string& error);
+// Every client group in id order: its id, its name (null when none) and its source.
+long eachGroupSource(int otherWritersFlag,
+                     const std::function<void(unsigned long groupId, const char* name, int source)>& each,
+                     std::string& error);
+
+// The DMZ options in order: a client's own (`clientId` not 0), or one row per
+// member of a DMZ group (`memberId`), with the client's name (null when none).
+long eachDmzProxy(const std::function<void(long long clientId, long long memberId, const char* name)>& each,
+                  std::string& error);
+// The clients that have one of the two packages installed, by client, with
+// their names (null when none).
+long eachPackageClient(int package, int otherPackage, const std::function<void(int clientId, const char* name)>& each,
+                       std::string& error);
+
+}  // namespace FirewallRows

@@ -1,0 +1,26 @@
+#pragma once
+// The virtual-server rows that requests read beside the entity classes: the
+// virtual machines' backup sets below a parent backup set (APP_VMBackupSet)
+// and the instances whose templates are refreshed. Each call answers 0 or
+// the database's code, with its text in `error`.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class DBtran;
+
+namespace VirtualServerRows {
+
+// The backup sets of the virtual machines below the parent backup set.
+long childBackupSets(unsigned long parentBackupSetId, std::vector<unsigned long>& children, DBtran* tran,
+                     std::string& error);
+// The first of them that is set (by machine client); nullopt for none.
+long firstChildBackupSet(unsigned long parentBackupSetId, std::optional<unsigned long>& child, std::string& error);
+// The instance `instanceId` when it exists, or (for 0) the live virtual-server
+// instances of the template kinds (101, 102, 301, 401, 402) that have a
+// subclient of agent 106 and a living allocation policy on a mapped
+// datacenter, by id.
+long templateInstances(long long instanceId, std::vector<unsigned long>& instances, std::string& error);
+
+}  // namespace VirtualServerRows

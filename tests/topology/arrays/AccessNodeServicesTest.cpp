@@ -1,0 +1,375 @@
+// The access-node request, the unique-identifier repair and the small array
+// services on a real server database, with the access node a scripted
+// client machine on a loopback socket.
+
+#include "msg/NAS.h"
+#include "platform/db/DBtran.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/services/NasFileServers.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/db/SqlSeed.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/ServerDb.h"
+#include "tests/support/WriteFaults.h"
+#include "topology/arrays/AccessNodeRequest.h"
+#include "topology/arrays/ArrayServices.h"
+#include "topology/arrays/ArrayUniqueIdentifiers.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace access_node_services_test {
+
+constexpr const char* kStoredPassword = "SEALED-FILER-SECRET";
+
+// Access node 8 (node.lan, multi-site capable) is recorded for filer 12;
+// filer 15 is a vServer of cluster 12; filer 16 has no access node.
+class AccessNodeServices : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        exec("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'v', 1)");
+        exec("INSERT INTO APP_Client (id, name, net_hostname) VALUES (8, 'node', 'node.lan'), (9, 'gone', 'gone.lan')");
+        exec(
+            "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+            "(8, 'Multi Site Enabled', 1, '1', 0)");
+        exec(
+            "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, "
+            "SMHostPassword, SourceId) VALUES (12, 'NetApp', 'cluster & <a>', 'c.lan', 'admin', ?1, 0), "
+            "(15, 'NetApp', 'vs1', 'vs1.lan', 'vsadmin', ?1, 12), (16, 'NetApp', 'lonely', 'l.lan', '', '3', 0)",
+            {kStoredPassword});
+        exec("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (12, 8, 1)");
+        m_settings = tempDir().file("platform.ini");
+        m_node.publish("node.lan", m_settings);
+    }
+
+    // The node's answer: status `code` (none when negative) and one vServer
+    // per unique identifier, each with the aliases given.
+    void answers(long code, const std::vector<std::string>& uniqueIds,
+                 const std::vector<std::pair<int, std::string>>& aliases = {}) {
+        NAS::NccBZ_GetVserverListResp reply;
+        if (code >= 0) {
+            NAS::NccBZ_ResponseStatus status;
+            status.setint64(NAS::NccBZ_ResponseStatusFields::code, code);
+            reply.setObjectAccessor(NAS::NccBZ_GetVserverListRespFields::status, status);
+        }
+        std::vector<NAS::MOVserverInfo> vServers;
+        for (const std::string& id : uniqueIds) {
+            NAS::MOVserverInfo vServer;
+            vServer.setstring(NAS::MOVserverInfoFields::uniqueIdentifier, id);
+            std::vector<NAS::MOCModeAlias> groups;
+            for (const auto& [type, name] : aliases) {
+                NAS::MOCModeAlias group;
+                group.setint64(NAS::MOCModeAliasFields::type, type);
+                group.setliststring(NAS::MOCModeAliasFields::names, {name});
+                groups.push_back(group);
+            }
+            vServer.setlistobject(NAS::MOVserverInfoFields::aliasGroups, groups);
+            vServers.push_back(vServer);
+        }
+        reply.setlistobject(NAS::NccBZ_GetVserverListRespFields::vServers, vServers);
+        std::string xml;
+        reply.serialize(xml);
+        m_node.on(kNasClientConfig, {ClientPeer::single(kNasClientConfig + 1, xml)});
+    }
+
+    // The header of the n-th request the node received.
+    NAS::NccBZ_GetVserverListReq sent(size_t n) const {
+        const std::vector<PeerMessage> messages = m_node.received();
+        NAS::NccBZ_GetVserverListReq request;
+        EXPECT_GT(messages.size(), n);
+        if (messages.size() > n) {
+            EXPECT_EQ(request.unserialize(messages[n].payload), 0);
+        }
+        return request;
+    }
+
+    std::string m_settings;
+    ClientPeer m_node;
+};
+
+TEST_F(AccessNodeServices, TheAliasListExchange) {
+    NAS::NccBZ_GetVserverListReq request;
+    request.setstring(NAS::NccBZ_GetVserverListReqFields::operation, "GetAliasList");
+    struct Case {
+        const char* name;
+        unsigned long node;
+        long status;  // of the node's answer; -1 none, -2 the node hangs up
+        bool answered;
+    };
+    const Case cases[] = {{"success", 8, 0, true},
+                          {"a failure status is an answer", 8, 7, true},
+                          {"a reply without status", 8, -1, false},
+                          {"a node that hangs up", 8, -2, false},
+                          {"a client that is no reachable node", 9, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.status == -2)
+            m_node.on(kNasClientConfig, {ClientPeer::hangUp()});
+        else
+            answers(c.status, {"uuid"});
+        NAS::NccBZ_GetVserverListResp reply;
+        std::string error;
+        EXPECT_EQ(askAccessNode(c.node, request, reply, error), c.answered);
+        EXPECT_EQ(error.empty(), c.answered) << error;
+        if (c.answered) {
+            EXPECT_EQ(reply.getObjectAccessor(true, NAS::NccBZ_GetVserverListRespFields::status)
+                          ->getint64(NAS::NccBZ_ResponseStatusFields::code),
+                      c.status);
+        }
+    }
+}
+
+TEST_F(AccessNodeServices, HitachiNasMetroServer) {
+    auto config = [](int master, const std::string& value) {
+        SnapConfig c;
+        c.masterConfigId = master;
+        c.value = value;
+        return c;
+    };
+    struct Case {
+        const char* name;
+        std::string vendor;
+        std::vector<SnapConfig> configs;
+        long port;  // 5#8, -1 unset
+        const char* address;
+    };
+    const Case cases[] = {
+        {"without 185 and 186", "Hitachi NAS", {}, 8444, "hnas.lan"},
+        {"the last values win",
+         "Hitachi NAS",
+         {config(185, "m1"), config(186, "9000"), config(185, "metro.lan"), config(186, "9001")},
+         9001,
+         "metro.lan"},
+        {"an address without port", "Hitachi NAS", {config(185, "metro.lan")}, 8444, "hnas.lan"},
+        {"another vendor", "NetApp", {config(185, "metro.lan"), config(186, "9001")}, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArrayClientDetails entry;
+        entry.arrayInfo.vendor.name = c.vendor;
+        entry.arrayInfo.controlHost = "hnas.lan";
+        entry.snapConfigs.configs = c.configs;
+        NAS::NccBZ_GetVserverListReq request;
+        setMetroServer(request, entry);
+        EXPECT_EQ(request.isSet(NAS::NccBZ_GetVserverListReqFields::portOrAdding), c.port >= 0);
+        if (c.port >= 0) {
+            EXPECT_EQ(request.getint64(NAS::NccBZ_GetVserverListReqFields::portOrAdding), c.port);
+        }
+        EXPECT_EQ(request.getObjectAccessor(true, NAS::NccBZ_GetVserverListReqFields::header)
+                      ->getstring(NAS::NccBZ_ArrayRequestHdrFields::controlHost),
+                  c.address);
+    }
+}
+
+TEST_F(AccessNodeServices, ConnectionFailureTexts) {
+    for (unsigned long node : {0ul, 8ul}) {
+        EvEvent event;
+        char buffer[1024];
+        long code = 0;
+        setErrorForConnectionFailureToArray(code, event, buffer, "filer & co", node);
+        EXPECT_EQ(code, node ? 0x2300081A : 0x23001171);
+        EXPECT_NE(std::string(buffer).find("[filer & co]"), std::string::npos) << buffer;
+    }
+}
+
+TEST_F(AccessNodeServices, ConflictingHostsAreListedOncePerCheck) {
+    std::set<int32_t> hosts;
+    ArrayClientDetails first, second;
+    tokenizeAndGetDuplicateHostsInfo(hosts, "12,,12,15", first, nullptr);
+    tokenizeAndGetDuplicateHostsInfo(hosts, "15,16,99", second, nullptr);
+    tokenizeAndGetDuplicateHostsInfo(hosts, "", second, nullptr);
+    EXPECT_EQ(hosts, (std::set<int32_t>{12, 15, 16, 99}));
+    ASSERT_EQ(first.arrayInfo.conflictingArrays.size(), 2u);
+    EXPECT_EQ(first.arrayInfo.conflictingArrays[1].name, "vs1");
+    ASSERT_EQ(second.arrayInfo.conflictingArrays.size(), 1u);  // 99 has no entry
+    EXPECT_EQ(second.arrayInfo.conflictingArrays[0].id, 16u);
+}
+
+TEST_F(AccessNodeServices, TheRepairOfUniqueIdentifiers) {
+    struct Case {
+        const char* name;
+        std::set<int32_t> hosts;
+        uint32_t user;
+        bool answered;  // the node answers with identifiers
+        bool failingStore;
+        long result;
+    };
+    const Case cases[] = {
+        {"hosts asked through the parent's node, numbered by ascending number", {15, 12}, 1, true, false, 0},
+        {"a node that reports no vServer", {12}, 1, false, false, 3},
+        {"a host without an access node", {12, 16}, 1, true, false, 3},
+        {"a host the user may not manage", {12}, 7, true, false, 3},
+        {"a failed store", {12}, 1, true, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE SMControlHost SET UniqueIdentifier = ''");
+        exec("DELETE FROM SMArrayAlias");
+        if (c.answered)
+            answers(0, {"uuid-<1>", "other"}, {{1, "10.0.0.1"}, {2, "filer & \"co\""}});
+        else
+            answers(0, {});
+        const size_t before = m_node.received().size();
+        EvLogCapture log;
+        DBtran tran(false);
+        ASSERT_EQ(tran.startTran(), 0);
+        std::unique_ptr<FailingWrite> fault;
+        if (c.failingStore) fault = std::make_unique<FailingWrite>("SMControlHost", 1);
+        EXPECT_EQ(updateControlHostUniqueIdHelper(c.hosts, c.user, &tran), c.result);
+        fault.reset();
+        ASSERT_EQ(tran.commitTran(), 0);
+        const auto stored = rows("SELECT ControlHostId, UniqueIdentifier FROM SMControlHost ORDER BY 1");
+        if (c.result == 0) {
+            EXPECT_EQ(stored[0][1].asText(), "uuid-<1>");
+            EXPECT_EQ(stored[1][1].asText(), "uuid-<1>");
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM SMArrayAlias WHERE ControlHostId = 15")[0][0].asInt64(), 4);
+            EXPECT_TRUE(log.contains("<Id>1</Id><ControlHostId>12</ControlHostId><UniqueIdentifier>uuid-&lt;1&gt;"));
+            EXPECT_TRUE(log.contains("<Id>2</Id><ControlHostId>15</ControlHostId>"));
+            EXPECT_TRUE(log.contains("<Alias Name = \"filer &amp; &quot;co&quot;\" Type = \"2\" />"));
+            // The vServer's request names its cluster; the cluster's names none.
+            const auto header = [&](size_t n) {
+                NAS::NccBZ_GetVserverListReq request = sent(before + n);
+                return *request.getObjectAccessor(true, NAS::NccBZ_GetVserverListReqFields::header);
+            };
+            EXPECT_FALSE(header(0).isSet(NAS::NccBZ_ArrayRequestHdrFields::parentName));
+            EXPECT_EQ(header(1).getstring(NAS::NccBZ_ArrayRequestHdrFields::parentName), "cluster & <a>");
+            EXPECT_EQ(header(1).getint64(NAS::NccBZ_ArrayRequestHdrFields::controlHostId), 15);
+            EXPECT_EQ(sent(before).getstring(NAS::NccBZ_GetVserverListReqFields::operation), "GetAliasList");
+        } else {
+            for (const DbRow& row : stored) EXPECT_EQ(row[1].asText(), "");
+        }
+        for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find(kStoredPassword), std::string::npos);
+    }
+}
+
+TEST_F(AccessNodeServices, OperatorTextsOfCheckOutcomes) {
+    struct Case {
+        int status;
+        bool arrayEntry;
+        const char* vendor;
+        std::string text;
+        int statusAfter;
+    };
+    const Case cases[] = {
+        {1, true, "NetApp",
+         "Array[vs1] having unique Id [u-1] is already added in array management as [cluster & <a>]. Multiple array "
+         "management entries for the same array cannot be added.",
+         1},
+        {1, true, "Dell EMC Isilon",
+         "Array[isilon.lan] having unique Id [u-1] is already added in array management as [cluster & <a>]. "
+         "Multiple array management entries for the same array cannot be added.",
+         1},
+        {1, false, "NetApp", "", 0},
+        {3, true, "NetApp", "Array [vs1] has conflicting alias with one/more arrays. Check the log for more details.",
+         3},
+        {6, true, "NetApp",
+         "Array[vs1] alias list does not match the selected client [41] hostname. Please verify the client hostname "
+         "is set properly and that this array is correct for this client.",
+         6},
+        {9, true, "NetApp", "Error returned [9]. Failed to add/edit the Array management entry.", 9},
+        {9, false, "NetApp", "Failed to add vserver details.Error returned [9]", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ArrayClientDetails entry;
+        entry.arrayInfo.array = {12, "vs1"};
+        entry.arrayInfo.vendor.name = c.vendor;
+        entry.arrayInfo.controlHost = "isilon.lan";
+        entry.arrayInfo.uniqueIdentifier = "u-1";
+        entry.arrayInfo.client.id = 41;
+        entry.arrayInfo.duplicateStatus = c.status;
+        entry.arrayInfo.conflictingArrays = {{15, "vs1"}, {16, "lonely"}};
+        EvLogCapture log;
+        std::string text;
+        getErrorString(entry, text, nullptr, c.arrayEntry);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(entry.arrayInfo.duplicateStatus, c.statusAfter);
+        if (c.status == 3) {
+            EXPECT_TRUE(log.contains("with array(s) [vs1,lonely]. The uniqueness"));
+        }
+    }
+}
+
+TEST_F(AccessNodeServices, MultiSiteModeAndClients) {
+    EXPECT_FALSE(IsMultiSiteEnabled());
+    exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 2)");
+    EXPECT_FALSE(IsMultiSiteEnabled());
+    exec("UPDATE MMConfigs SET value = 1");
+    EXPECT_TRUE(IsMultiSiteEnabled());
+    EXPECT_TRUE(isClientMultiSiteEnabled(8));
+    EXPECT_FALSE(isClientMultiSiteEnabled(9));
+    EXPECT_FALSE(isClientMultiSiteEnabled(0));
+}
+
+TEST_F(AccessNodeServices, LastAccessNodeRegionControllersAndCredentials) {
+    std::string xml;
+    buildXMLToGetLastAccessNodeForArray(12, xml);
+    EXPECT_EQ(xml,
+              "<MM_SMGetLastSuccessfulAccessNodeForArrayReq><ArrayNum>12</ArrayNum>"
+              "</MM_SMGetLastSuccessfulAccessNodeForArrayReq>");
+    uint64_t node = 0;
+    EXPECT_FALSE(getLastSeenBZForArrayFromArrayNum(12, node));
+    exec("UPDATE SMArrayController SET LastSuccessfulAccessTime = 100");
+    EXPECT_TRUE(getLastSeenBZForArrayFromArrayNum(12, node));
+    EXPECT_EQ(node, 8u);
+    EXPECT_FALSE(getLastSeenBZForArrayFromArrayNum(0, node));
+
+    EXPECT_EQ(getArrayRegionId(12), 0);
+    exec(
+        "INSERT INTO APP_AdvanceSettings (entityId, keyName, value, enabled, deleted, entityType) VALUES "
+        "(12, 'Region ID', '0', 1, 0, 153), (15, 'Region ID', '6', 1, 0, 153), (16, 'Region ID', '3', 0, 0, 153)");
+    EXPECT_EQ(getArrayRegionId(12), 0);
+    EXPECT_EQ(getArrayRegionId(15), 6);
+    EXPECT_EQ(getArrayRegionId(16), 0);
+
+    exec("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (12, 9, 0)");
+    std::vector<ArrayController> controllers(1);
+    populateArrayControllerList(12, controllers);
+    ASSERT_EQ(controllers.size(), 3u);
+    EXPECT_EQ(controllers[1].controller.name, "node");
+    ASSERT_EQ(controllers[1].options.size(), 1u);
+    EXPECT_EQ(controllers[1].options[0].option.name, "Pruning");
+    EXPECT_TRUE(controllers[1].options[0].enabled);
+    EXPECT_FALSE(controllers[2].options[0].enabled);
+
+    exec("INSERT INTO APP_Credential (id, name, userName, password) VALUES (4, 'filer account', 'svc', 'x')");
+    exec("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (9, 4, 153, 12)");
+    CredentialEntity credential{1, "kept"};
+    populateCredentialsFromCredMgr(10, credential);
+    EXPECT_EQ(credential.credentialName, "kept");
+    populateCredentialsFromCredMgr(9, credential);
+    EXPECT_EQ(credential.credentialId, 4);
+    EXPECT_EQ(credential.credentialName, "filer account");
+
+    std::string name;
+    getArrayNameFromDB(15, name, nullptr);
+    EXPECT_EQ(name, "vs1");
+    getArrayNameFromDB(99, name, nullptr);
+    EXPECT_EQ(name, "");
+}
+
+TEST_F(AccessNodeServices, RegionOfADatabaseThatFails) {
+    exec("DROP TABLE APP_AdvanceSettings");
+    EvLogCapture log;
+    EXPECT_EQ(getArrayRegionId(12), 0);
+    EXPECT_TRUE(log.contains("Failed to get the region associated with the array [12]"));
+}
+
+TEST_F(AccessNodeServices, ClientHostNamesAgainstAliases) {
+    std::ofstream(m_settings, std::ios::app) << "[HostNames]\nclient.lan = 10.0.0.1\n";
+    KZPlatformInfo::setSettingsFile(m_settings);
+    const std::vector<ArrayInterface> byAddress{{2, "client.lan"}, {1, "10.0.0.1"}};
+    const std::vector<ArrayInterface> byName{{2, "client.lan"}};
+    EXPECT_TRUE(checkIfArrayMatchedByClientHostName("client.lan", byAddress));
+    EXPECT_FALSE(checkIfArrayMatchedByClientHostName("client.lan", byName));
+    EXPECT_FALSE(checkIfArrayMatchedByClientHostName("unknown.lan", byAddress));
+}
+
+}  // namespace access_node_services_test

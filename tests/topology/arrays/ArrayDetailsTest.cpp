@@ -1,0 +1,170 @@
+// The console's array details request through the host's table, on a
+// seeded server database: the stored entry's document with its credential
+// resolved, and each failure's answer. No password reaches the answer or the
+// log.
+
+#include "msg/Common.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
+#include "tests/db/SqlSeed.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace array_details_test {
+
+namespace I = EVGui::MMSMArrayInfoFields;
+namespace N = EVGui::IdNameFields;
+namespace C = KzEntities::CredentialEntityFields;
+
+constexpr const char* kStoredPassword = "SEALED-ARRAY-SECRET";
+constexpr const char* kCredentialPassword = "SEALED-CREDENTIAL-SECRET";
+
+class ArrayDetails : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        exec("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'v', 1)");
+        exec(
+            "INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, "
+            "SMHostUserName, SMHostPassword, SMHostFlags, SMHostOption, SMHostDescription, ClientId, "
+            "UniqueIdentifier, CredentialId) VALUES "
+            "(12, 3, 'NetApp', 'filer & <one> \"a\"', 'filer.example', 'admin', ?1, 6, 4, 'first', 41, 'uuid-12', 0), "
+            "(15, 3, 'NetApp', 'filer2', 'filer2.example', '', '3', 0, 0, '', 0, '', 30), "
+            "(16, 3, 'NetApp', 'filer3', 'filer3.example', '', '3', 0, 0, '', 0, '', 31)",
+            {kStoredPassword});
+        exec(
+            "INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, '10.0.0.1', 1), "
+            "(12, 'filer.example', 2)");
+        exec(
+            "INSERT INTO APP_AdvanceSettings (entityId, keyName, value, enabled, deleted, entityType) VALUES "
+            "(12, 'Region ID', '4', 1, 0, 153)");
+        exec("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'array login', 'svc', ?1)",
+             {kCredentialPassword});
+        exec("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 15)");
+        exec(
+            "INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
+            "(153, 15, 7, 2)");
+    }
+
+    static EVGui::MMSMGetArrayDetailsReq request(long long id, const std::string& name) {
+        EVGui::MMSMGetArrayDetailsReq request;
+        FkMessageBase& array = *request.getObjectAccessor(true, EVGui::MMSMGetArrayDetailsReqFields::array);
+        if (id) array.setint64(N::id, id);
+        if (!name.empty()) array.setstring(N::name, name);
+        return request;
+    }
+
+    XmlAnswer ask(const EVGui::MMSMGetArrayDetailsReq& details, uint32_t user = 1) {
+        Envelope envelope;
+        envelope->userId = user;
+        return callXml("onMsgMMSMGetArrayDetailsReq", details, envelope);
+    }
+
+    static FkMessageBase& infoOf(EVGui::MMSMGetArrayDetailsResp& response) {
+        return *response.getObjectAccessor(true, EVGui::MMSMGetArrayDetailsRespFields::arrayInfo);
+    }
+};
+
+TEST_F(ArrayDetails, AnArrayWithoutCredentialAsStored) {
+    EvLogCapture log;
+    XmlAnswer answer = ask(request(12, ""));
+    ASSERT_EQ(answer.result, 0) << answer.xml;
+    auto response = answer.decode<EVGui::MMSMGetArrayDetailsResp>();
+    FkMessageBase& info = infoOf(response);
+    EXPECT_EQ(info.getObjectAccessor(true, I::vendor)->getstring(N::name), "NetApp");
+    EXPECT_EQ(info.getObjectAccessor(true, I::array)->getstring(N::name), "filer & <one> \"a\"");
+    EXPECT_EQ(info.getObjectAccessor(true, I::array)->getint64(N::id), 12);
+    EXPECT_EQ(info.getObjectAccessor(true, I::client)->getint64(N::id), 41);
+    EXPECT_EQ(info.getstring(I::controlHost), "filer.example");
+    FkMessageBase& login = *info.getObjectAccessor(true, I::userPassword);
+    EXPECT_EQ(login.getstring(Common::UserPasswordFields::userName), "admin");
+    EXPECT_EQ(login.getpstringobjectByRef(Common::UserPasswordFields::password).value, "");
+    EXPECT_EQ(info.getint64(I::flags), 6);
+    EXPECT_EQ(info.getint64(I::arrayType), 4);
+    EXPECT_EQ(info.getstring(I::description), "first");
+    EXPECT_EQ(info.getstring(I::uniqueIdentifier), "uuid-12");
+    EXPECT_EQ(info.getObjectAccessor(true, I::region)->getint64(KzEntities::RegionEntityFields::regionId), 4);
+    auto* aliases = info.getlistobject<Common::ArrayInterface>(I::aliases, false);
+    ASSERT_NE(aliases, nullptr);
+    ASSERT_EQ(aliases->size(), 2u);
+    EXPECT_EQ((*aliases)[1].getstring(Common::ArrayInterfaceFields::name), "filer.example");
+    FkMessageBase& credential = *info.getObjectAccessor(true, I::credential);
+    EXPECT_EQ(credential.getint64(C::credentialId), 0);
+    EXPECT_FALSE(credential.isSet(C::credentialName));
+    EXPECT_EQ(answer.xml.find(kStoredPassword), std::string::npos);
+    for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find(kStoredPassword), std::string::npos);
+}
+
+TEST_F(ArrayDetails, AStoredCredentialAnswersItsIdAndName) {
+    EvLogCapture log;
+    for (uint32_t user : {1u, 7u}) {
+        SCOPED_TRACE(user);
+        XmlAnswer answer = ask(request(0, "filer2"), user);
+        ASSERT_EQ(answer.result, 0) << answer.xml;
+        auto response = answer.decode<EVGui::MMSMGetArrayDetailsResp>();
+        FkMessageBase& credential = *infoOf(response).getObjectAccessor(true, I::credential);
+        EXPECT_EQ(credential.getint64(C::credentialId), 8);
+        EXPECT_EQ(credential.getstring(C::credentialName), "array login");
+        EXPECT_EQ(answer.xml.find(kCredentialPassword), std::string::npos);
+    }
+    for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find(kCredentialPassword), std::string::npos);
+}
+
+TEST_F(ArrayDetails, FailuresAnswerTheGenericResponse) {
+    struct Case {
+        const char* name;
+        EVGui::MMSMGetArrayDetailsReq request;
+        uint32_t user;
+        long code;
+        std::string text;
+        const char* logged;  // a line of the log; the answer does not hold it
+    };
+    const Case cases[] = {
+        {"an unknown association", request(16, "filer3"), 1, 0x80001,
+         "Failed to fetch credential Id from assoc Id [31] for array [filer3]", nullptr},
+        {"an unknown association, the array asked by id", request(16, ""), 1, 0x80001,
+         "Failed to fetch credential Id from assoc Id [31] for array []", nullptr},
+        {"an array that does not exist", request(0, "nosuch"), 1, -1, "Failed to get details for array [nosuch]",
+         "The array does not exist."},
+        {"an array out of the user's view", request(12, "filer"), 7, -1, "Failed to get details for array [filer]",
+         "may not see array [12]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EvLogCapture log;
+        XmlAnswer answer = ask(c.request, c.user);
+        EXPECT_EQ(answer.result, c.code);
+        EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{c.code, c.text}));
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(c.logged));
+            EXPECT_EQ(answer.xml.find(c.logged), std::string::npos);
+        }
+        EXPECT_TRUE(log.contains("Error in getting array details. Error [" + c.text + "]"));
+    }
+}
+
+TEST_F(ArrayDetails, ATextThatIsNoRequestFailsBeforeTheDatabase) {
+    Envelope envelope;
+    envelope->userId = 1;
+    EvLogCapture log;
+    XmlAnswer answer = callXmlText("onMsgMMSMGetArrayDetailsReq", "<EVGui_MMSMSetArrayDetailsReq/>", envelope);
+    EXPECT_EQ(answer.result, 0xB0002);
+    EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{0xB0002, "XML Message unserilization failed"}));
+    EXPECT_FALSE(log.contains("Failed to get details for array"));
+}
+
+TEST_F(ArrayDetails, ADatabaseThatCannotBeOpenedForTheRequestIsAnswered) {
+    auto lock = std::make_unique<HeldDatabaseLock>(dbPath());
+    XmlAnswer answer = ask(request(12, ""));
+    EXPECT_NE(answer.result, 0);
+    EXPECT_EQ(answer.failureAs<EVGui::GenericResp>().first, answer.result);
+}
+
+}  // namespace array_details_test
