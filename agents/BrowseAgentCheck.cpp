@@ -1,6 +1,7 @@
 #include "agents/BrowseAgentCheck.h"
 
 #include "agents/InstanceSetterFrame.h"
+#include "catalogue/Msg.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 
@@ -9,11 +10,7 @@
 
 namespace dbinstance {
 
-namespace {
-
-constexpr unsigned long kAgentUnreachable = 0x23000255;
-
-}  // namespace
+namespace {}  // namespace
 
 std::string textOf(const TextField& field) { return std::string(field.data(), strnlen(field.data(), field.size())); }
 
@@ -33,7 +30,7 @@ bool checkWithBrowseAgent(InstanceSetterCall& call, BrowseAgentSession& session,
     const std::string program = programOnClient(check.program, clientId);
     auto unreachable = [&] {
         event << hostName << program.c_str();
-        call.setPending(kAgentUnreachable);
+        call.setPending(Msg::AgentProgramNotReached);
         return false;
     };
     std::string host, error;

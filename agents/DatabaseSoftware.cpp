@@ -6,6 +6,7 @@
 #include "agents/DatabaseSoftware.h"
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr const char* kTag = "onMsgFetchDBSoftwareConfigReq";
-constexpr unsigned long kHalvorn = 2, kRequestNotDecoded = 0x23000452;
+constexpr unsigned long kHalvorn = 2;
 constexpr long kFailed = 1;
 
 void trimTrailing(std::string& path) {
@@ -201,7 +202,7 @@ long EvAppMgr::onMsgFetchDBSoftwareConfigReq(MessageInfo* info, std::string& xml
         } else {
             EvDebug::Error(kTag, "Invalid XML request, proxy client list is missing in the XML [%s]", call.xml.c_str());
             char localized[1024] = {};
-            call.event.evPrintf(kRequestNotDecoded, localized, sizeof localized, 0);
+            call.event.evPrintf(Msg::RequestNotDecoded, localized, sizeof localized, 0);
             code = kFailed;
             text = localized;
         }

@@ -11,6 +11,7 @@
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -32,7 +33,6 @@ using dbinstance::InstanceSetterCall;
 constexpr dbinstance::SetterDescriptor kDb2{"EvAppMgr::onMsgSetDb2InstanceProperties", dbinstance::Style::Older, "Db2",
                                             false, true};
 constexpr const char* kProgram = "SrvDb2Agent.exe";
-constexpr unsigned long kSetupFailed = 0x23000776, kUnreachable = 0x230000ED;
 constexpr long kCheckFailed = 4444;
 constexpr size_t kTextSize = 1024;
 
@@ -98,7 +98,7 @@ private:
             backupSet->lookup(tran) != 0 || backupSet->setDummy() != 0 || backupSet->update(tran) != 0 ||
             instance->getInstanceId(instanceId) != 0) {
             m_call.event().Error(tag(), "Failed to create ApplicationId for instance, error [%d]", -1);
-            m_call.setPending(0x230000F1);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         m_call.header().instanceId = static_cast<uint32_t>(instanceId);
@@ -233,7 +233,8 @@ private:
         EvEvent& event = m_call.event();
         const SetInstancePropertiesHeaderItem& h = m_call.header();
         unsigned long appId = 0;
-        if (!m_call.defaultSubclient(appId, "Errorcode [%d] returned from getAppId.", kSetupFailed)) return 0;
+        if (!m_call.defaultSubclient(appId, "Errorcode [%d] returned from getAppId.", Msg::Db2AgentStatusCommandNotRun))
+            return 0;
         std::string arguments = "INSTSTATUS -in " + std::string(m_call.instanceName()) + " -a " +
                                 std::to_string(h.halvornId) + ":" + std::to_string(appId);
         if (m_versionWanted) arguments += " -version";
@@ -241,13 +242,13 @@ private:
         event.Error(tag(), "commandLineArgs = %s", arguments.c_str());
         kzsRemoteExecuteResponseType response;
         if (!dbinstance::runOnServer(event, tag(), kProgram, arguments, response)) {
-            m_call.setPending(kSetupFailed);
+            m_call.setPending(Msg::Db2AgentStatusCommandNotRun);
             return 0;
         }
         event.Error(tag(), "Got process rcode: %d.", static_cast<int>(response.returnCode));
         if (response.returnCode == 0) return 1;
         event << m_call.instanceName();
-        m_call.answerMessage(kCheckFailed, kUnreachable);
+        m_call.answerMessage(kCheckFailed, Msg::Db2InstanceNotReached);
         m_call.sendRecords();
         return kCheckFailed;
     }

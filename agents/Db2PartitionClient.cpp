@@ -3,6 +3,7 @@
 #include "agents/InstanceSetterFrame.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kOwnerTag = "onMsgSetDb2InstanceProperties";
 constexpr size_t kPseudoClientNameMax = 256;
-constexpr unsigned long kCreateFailed = 0x230000F1;
 constexpr int kRefusalCondition = 12;
 
 // Item 9004 into `name`: false (logged) when it is missing or too long.
@@ -50,7 +50,7 @@ bool createDb2CommandLineSubclient(InstanceSetterCall& call, ApplicationId& app)
     SubclientConf* sc = commandLine.getSubclient();
     if (!sc || sc->lookup(call.tran()) != 0 || sc->setCommandLineSubclient() != 0 || sc->update(call.tran()) != 0) {
         call.event().Error(call.tag(), "Failed to create ApplicationId for commandLineSubclient, error [%d]", -1);
-        call.setPending(kCreateFailed);
+        call.setPending(Msg::InstanceNotCreated);
         return false;
     }
     return true;
@@ -61,7 +61,7 @@ bool createPartitionClient(InstanceSetterCall& call, bool pureScale, Application
     DBtran* tran = call.tran();
     char name[kPseudoClientNameMax + 1] = {};
     if (!pseudoClientName(call, name)) {
-        call.setPending(kCreateFailed);
+        call.setPending(Msg::InstanceNotCreated);
         return false;
     }
     unsigned long long clientId = 0, backupSetId = 0, subclientId = 0;

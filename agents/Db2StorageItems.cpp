@@ -3,6 +3,7 @@
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -23,7 +24,7 @@ namespace dbinstance {
 
 namespace {
 
-constexpr unsigned long kJobsRunning = 0x23000211, kPendingCopyEvent = 0x500000CB;
+constexpr unsigned long kPendingCopyEvent = 0x500000CB;
 constexpr int kAllowedWithWarning = 0x500000CB;
 constexpr unsigned long kDataPolicyRecord = 0x5300024C, kCommandLinePolicyRecord = 0x5300024E,
                         kCompressionRecord = 0x530002F8, kNetworkAgentsRecord = 0x530002FC,
@@ -126,7 +127,7 @@ bool Db2StorageItems::refuseWhileJobsRun() {
     event.Error(m_call.tag(), "Unable to change Log Storage Policy for instance [%s] because jobs are running.",
                 m_call.instanceName());
     event << m_call.instanceName();
-    m_call.answerMessage(0, kJobsRunning);
+    m_call.answerMessage(0, Msg::InstanceStoragePolicyJobsRunning);
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Db/Proc/DbArchiveGetDrivingTableSchema.h"
 #include "agents/DbArchiveSchema.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -29,7 +30,6 @@ using namespace db_archive;
 namespace Ent = KzEntities::GenericEntityFields;
 
 constexpr long kFailed = 1;
-constexpr long kNotProcessed = 0x23000452, kUnsupportedType = 0x2300073a, kNoHierarchy = 0x23000507;
 constexpr int64_t kOracle = 22, kSqlServer = 81;
 
 // The source entity of a request: its field 1 in every one of the four.
@@ -134,7 +134,7 @@ long answerDecoded(XmlCall& call, const std::string& undecodedText, const char* 
     Response response;
     if (int rc = response.unserialize(call.xml)) {
         EvDebug::Error(call.frame.tag, responseLine, rc);
-        return call.answerFailure(kFailed, textOf(call, kNotProcessed));
+        return call.answerFailure(kFailed, textOf(call, Msg::RequestNotDecoded));
     }
     return call.respond(response);
 }
@@ -148,22 +148,23 @@ long schemaTableMapping(EvAppMgr& manager, XmlCall& call) {
     std::string errorText;
     if (int rc = captureInto(manager, call, capture, true, errorText)) {
         EvDebug::Error(call.frame.tag, "ErrorCode [%d] returned from runClDbArchiveGetSchema", rc);
-        return call.answerFailure(kFailed, errorText.empty() ? textOf(call, kNotProcessed) : errorText);
+        return call.answerFailure(kFailed, errorText.empty() ? textOf(call, Msg::RequestNotDecoded) : errorText);
     }
     return answerDecoded<Jov::GetSchemaTableMappingResp>(
-        call, textOf(call, kNotProcessed), "ErrorCode [%d] returned, unserializing GetSchemaTableMappingResp.");
+        call, textOf(call, Msg::RequestNotDecoded),
+        "ErrorCode [%d] returned, unserializing GetSchemaTableMappingResp.");
 }
 
 long oraclePdbList(EvAppMgr& manager, XmlCall& call) {
     const int64_t appType = sourceOf(*call.request)->getint64(Ent::appTypeId);
     if (appType != kOracle) {
         EvDebug::Error(call.frame.tag, "Specified apptypeId [%d] is not supported", static_cast<int>(appType));
-        return call.answerFailure(kFailed, textOf(call, kUnsupportedType));
+        return call.answerFailure(kFailed, textOf(call, Msg::ApplicationTypeNotSupported));
     }
     std::string errorText;
     if (int rc = captureInto(manager, call, Capture{Get_PdbList_Mode}, false, errorText)) {
         EvDebug::Error(call.frame.tag, "ErrorCode [%d] returned from runClDbArchiveGetSchema", rc);
-        return call.answerFailure(kFailed, errorText.empty() ? textOf(call, kNotProcessed) : errorText);
+        return call.answerFailure(kFailed, errorText.empty() ? textOf(call, Msg::RequestNotDecoded) : errorText);
     }
     return answerDecoded<Jov::GetOraclePdbListResp>(call, std::string(),
                                                     "ErrorCode [%d] returned, unserializing GetOraclePdbListResp.");
@@ -222,7 +223,7 @@ long targetTableHierarchy(EvAppMgr& manager, XmlCall& call) {
     std::string errorText;
     if (int rc = captureInto(manager, call, capture, true, errorText)) {
         EvDebug::Error(kTag, "ErrorCode [%d] returned from runClDbArchiveGetSchema.", rc);
-        return call.answerFailure(kFailed, errorText.empty() ? textOf(call, kNoHierarchy) : errorText);
+        return call.answerFailure(kFailed, errorText.empty() ? textOf(call, Msg::DatabaseLookupFailed) : errorText);
     }
     EvDebug::DebugLvl(kTag, 6, "Response for App::GetTargetTableHierarchyReq %s", call.xml.c_str());
     return 0;  // the client's XML is the answer as it came

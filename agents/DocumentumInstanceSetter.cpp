@@ -8,6 +8,7 @@
 #include "agents/InstanceSetterFrame.h"
 #include "agents/OracleInstanceItems.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/utilities.h"
 #include "msg/Common.h"
@@ -39,7 +40,6 @@ using dbinstance::InstanceSetterCall;
 
 constexpr dbinstance::SetterDescriptor kDocumentum{"EvAppMgr::onMsgSetDocumentumInstanceProperties",
                                                    dbinstance::Style::Older, "Documentum", false, false};
-constexpr unsigned long kNotDecoded = 0x2300000C, kIndexingFailed = 0x23000469, kNotCreated = 0x230000F1;
 constexpr unsigned long kTextChange = 0x530001B9, kPasswordChange = 0x53000202, kDatabaseTextChange = 0x53000215;
 constexpr unsigned long kNumberChange = 0x53000221, kDb2HomeChange = 0x5300059B;
 constexpr unsigned long kCatalogOn = 0x53000217, kCatalogOff = 0x53000218, kStreamsOn = 0x53000342,
@@ -127,7 +127,7 @@ public:
         if (!m_call.start()) return m_call.result();
         if (!decodeDocument()) {
             m_call.event().Error(tag(), "Unserialization of Instance properties failed to DB");
-            return m_call.answerMessage(0, kNotDecoded);
+            return m_call.answerMessage(0, Msg::InstancePropertiesNotRead);
         }
         const uint32_t operation = m_call.operation();
         if (operation == dbinstance::kDelete) return m_call.deleteInstance();
@@ -180,7 +180,7 @@ private:
         auto* instance = dynamic_cast<DocumentumInstance*>(app.getInstance());
         if (!instance) {
             m_call.event().Error(tag(), "Dynamic cast for documentum instance failed.Should crash!!");
-            m_call.setPending(kNotCreated);
+            m_call.setPending(Msg::InstanceNotCreated);
             return 0;
         }
         unsigned long instanceId = 0;
@@ -188,12 +188,12 @@ private:
         instance->setInstanceName(m_call.instanceName());
         if (instanceId == 0) {
             m_call.event().Error(tag(), "Something wrong. CreateInstance Succeeded, but instanceId == 0");
-            return m_call.answerMessage(0, kNotDecoded);
+            return m_call.answerMessage(0, Msg::InstancePropertiesNotRead);
         }
         m_call.header().instanceId = static_cast<uint32_t>(instanceId);
         if (!m_call.createCommandLineSubclient(app, dbinstance::commandLineSubclient)) return 0;
         if (!indexingSubclient()) {
-            m_call.setPending(kIndexingFailed);
+            m_call.setPending(Msg::IndexingSubclientNotCreated);
             return 0;
         }
         const long result =

@@ -7,6 +7,7 @@
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -26,7 +27,6 @@ using dbinstance::InstanceSetterCall;
 constexpr dbinstance::SetterDescriptor kInformix{"EvAppMgr::onMsgSetInformixInstanceProperties",
                                                  dbinstance::Style::Older, "Informix", false, true};
 constexpr const char* kProgram = "SrvIfxAgent.exe";
-constexpr unsigned long kCheckFailed = 0x2300098C, kDatabaseUnreachable = 0x2300013B;
 constexpr long kStatusFailure = 8;
 constexpr int32_t kPassingCodes = 100;
 constexpr int kFailOverKind = 1;
@@ -255,20 +255,21 @@ private:
         EvEvent& event = m_call.event();
         const SetInstancePropertiesHeaderItem& h = m_call.header();
         unsigned long appId = 0;
-        if (!m_call.defaultSubclient(appId, "Errorcode [%d] returned from getAppId.", kCheckFailed)) return 0;
+        if (!m_call.defaultSubclient(appId, "Errorcode [%d] returned from getAppId.", Msg::ServerAgentNotCheckInstance))
+            return 0;
         std::string arguments = "DBSTATUS -a " + std::to_string(h.halvornId) + ":" + std::to_string(appId);
         if (m_versionWanted) arguments += " -version";
         event.DebugLvl(tag(), 7, "remoteexename = %s", kProgram);
         event.DebugLvl(tag(), 7, "commandLineArgs = %s", arguments.c_str());
         kzsRemoteExecuteResponseType response;
         if (!dbinstance::runOnServer(event, tag(), kProgram, arguments, response)) {
-            m_call.setPending(kCheckFailed);
+            m_call.setPending(Msg::ServerAgentNotCheckInstance);
             return 0;
         }
         if (response.returnCode <= kPassingCodes) return 1;
         const std::string reason = event.evPrintf(static_cast<unsigned long>(response.returnCode));
         event << m_call.instanceName() << reason.c_str();
-        m_call.answerMessage(kStatusFailure, kDatabaseUnreachable);
+        m_call.answerMessage(kStatusFailure, Msg::InstanceNotChecked);
         m_call.sendRecords();
         return kStatusFailure;
     }

@@ -7,6 +7,7 @@
 
 #include "agents/AgentChannel.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -31,8 +32,6 @@
 namespace {
 
 constexpr const char* kInvalidClientText = "Input clientName is invalid, please give valid clientName.";
-constexpr unsigned long kRunFailed = 0x2300078E, kOracleRunFailed = 0x2300098B, kProgramFailed = 0x2300050D;
-constexpr unsigned long kAgentUnreachable = 0x23000255, kNoAgentAnswer = 0x23000507;
 // Db2 return codes above this are the numbers of the agent's own messages.
 constexpr uint32_t kLastPlainReturnCode = 0x3B000000;
 constexpr uint32_t kDocumentumReplyTag = 0x169EE34D, kGenericReplyTag = 0x010003F0;
@@ -58,15 +57,20 @@ struct DiscoveryProgram {
 // The wait that discovery has is the handlers' long receive limit.
 constexpr int kDiscoveryWait = CKzNetwork::kReceiveLimitSeconds;
 constexpr const char* kRunFailureLine = "ErrorString [%s] returned from executeRemoteCommand [%s]";
-constexpr DiscoveryProgram kMySqlDiscovery{
-    "MySqlBrowseAgent.exe", "MySqlBrowseAgent", kDiscoveryWait, kRunFailureLine, kErrorLevel, kRunFailed, 3,
-    ReturnCode::Fails};
+constexpr DiscoveryProgram kMySqlDiscovery{"MySqlBrowseAgent.exe",
+                                           "MySqlBrowseAgent",
+                                           kDiscoveryWait,
+                                           kRunFailureLine,
+                                           kErrorLevel,
+                                           Msg::DiscoveryProgramNotRun,
+                                           3,
+                                           ReturnCode::Fails};
 constexpr DiscoveryProgram kPostgreSqlDiscovery{"PostgreSQLBrowseAgent.exe",
                                                 "PostgreSQLBrowseAgent",
                                                 kDiscoveryWait,
                                                 kRunFailureLine,
                                                 kErrorLevel,
-                                                kRunFailed,
+                                                Msg::DiscoveryProgramNotRun,
                                                 3,
                                                 ReturnCode::Fails};
 constexpr DiscoveryProgram kOracleDiscovery{"ClOraAgent.exe",
@@ -74,7 +78,7 @@ constexpr DiscoveryProgram kOracleDiscovery{"ClOraAgent.exe",
                                             dbinstance::kStatusTimeoutSeconds,
                                             "Error [%s] returned from executeRemoteCommand [%s]",
                                             7,
-                                            kOracleRunFailed,
+                                            Msg::OracleDiscoveryNotRun,
                                             7,
                                             ReturnCode::Ignored};
 constexpr DiscoveryProgram kDb2Discovery{"ClDb2Agent.exe",
@@ -82,7 +86,7 @@ constexpr DiscoveryProgram kDb2Discovery{"ClDb2Agent.exe",
                                          kDiscoveryWait,
                                          kRunFailureLine,
                                          kErrorLevel,
-                                         kRunFailed,
+                                         Msg::DiscoveryProgramNotRun,
                                          3,
                                          ReturnCode::FailsNamingMessage};
 
@@ -256,7 +260,7 @@ long runDiscovery(XmlCall& call, const DiscoveryProgram& member, unsigned long c
                        response.errorText.empty() ? "UNKNOWN" : response.errorText.c_str(), program.c_str());
         const auto code = static_cast<uint32_t>(response.returnCode);
         const bool namesMessage = member.returnCode == ReturnCode::FailsNamingMessage && code > kLastPlainReturnCode;
-        return call.answerFailure(response.returnCode, localized(call, namesMessage ? code : kProgramFailed));
+        return call.answerFailure(response.returnCode, localized(call, namesMessage ? code : Msg::DiscoveryFailed));
     }
     if (snapshots) enableSnapshotsOfNewInstances(tag, clientId, db2Type, lastBefore);
     return call.respondGeneric();
@@ -361,7 +365,7 @@ long EvAppMgr::onMsgDocumentumInstanceDiscovery(MessageInfo* info, std::string& 
 
         const auto unreachable = [&]() {
             call.event << shownHost << program.c_str();
-            return call.answerFailure(1, localized(call, kAgentUnreachable));
+            return call.answerFailure(1, localized(call, Msg::AgentProgramNotReached));
         };
         std::string host, error;
         dbinstance::BrowseAgentSession session;
@@ -388,13 +392,13 @@ long EvAppMgr::onMsgDocumentumInstanceDiscovery(MessageInfo* info, std::string& 
         EvDebug::Error(tag, "%s", "Received docbase info successfully from the ClDcmtAgent\n");
         if (!reply) {
             EvDebug::Error(tag, "%s", "NULL response recieved from DocumentumAgent");
-            return call.answerFailure(1, localized(call, kNoAgentAnswer));
+            return call.answerFailure(1, localized(call, Msg::DatabaseLookupFailed));
         }
         const uint32_t replyTag = reply->getTagID();
         if (replyTag != kDocumentumReplyTag && replyTag != kGenericReplyTag) {
             EvDebug::Error(tag, "The agent answered a message of tag [0x%08X], neither its reply nor a generic one.",
                            replyTag);
-            return call.answerFailure(1, localized(call, kNoAgentAnswer));
+            return call.answerFailure(1, localized(call, Msg::DatabaseLookupFailed));
         }
         if (int code = reply->serialize(xml, false)) {
             EvDebug::Error(tag, "Errorcode [%d] returned from genResp::serialize.", code);

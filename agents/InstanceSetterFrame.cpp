@@ -1,6 +1,7 @@
 #include "agents/InstanceSetterFrame.h"
 
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/Adapters.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr long kInstanceAlert = 3021, kChangeCondition = 7;
 constexpr int kCreateAudit = 0x5400011A, kChangeAudit = 0x54000113;
-constexpr unsigned long kSubclientLimitMessage = 0x230003A1, kInstanceExistsMessage = 0x230000F0,
-                        kOtherAgentMessage = 0x23000478, kCreateFailedMessage = 0x230000F1;
 
 EvMessageContainer message(unsigned long id) {
     EvMessageContainer entry;
@@ -252,7 +251,7 @@ int InstanceSetterCall::createEntity(const char* backupSet, const char* subclien
     BackupSet* first = newInstance ? app.getBackupSet() : nullptr;
     if (first && (first->lookup(tran()) != 0 || first->setDefaultBackupSet() != 0 || first->update(tran()) != 0)) {
         m_event.Error(tag(), "Failed to create ApplicationId for instance, error [%d]", -1);
-        setPending(kCreateFailedMessage);
+        setPending(Msg::InstanceNotCreated);
         return -1;
     }
     return 0;
@@ -263,22 +262,22 @@ int InstanceSetterCall::judgeCreate(int rc) {
     case 0: return 0;
     case ApplicationId::kSubclientLimitReached:
         m_event.Error(tag(), "Maximum number of subClients for this Rarazize has been reached.");
-        setPending(kSubclientLimitMessage);
+        setPending(Msg::SubclientLimitReached);
         break;
     case ApplicationId::kApplicationExists:
         m_event.Error(tag(), "Failed to create ApplicationId for instance; instance already exists; error [%d]", rc);
-        setPending(kInstanceExistsMessage);
+        setPending(Msg::InstanceNameExists);
         break;
     case ApplicationId::kInstanceOfOtherAgent:
         m_event.Error(tag(),
                       "Failed to create instance [%s] because it already exists on another jOV for this client; "
                       "error [%d]",
                       m_instanceName, rc);
-        setPending(kOtherAgentMessage);
+        setPending(Msg::InstanceNameExistsUnderOtherAgent);
         break;
     default:
         m_event.Error(tag(), "Failed to create ApplicationId for instance, error [%d]", rc);
-        setPending(kCreateFailedMessage);
+        setPending(Msg::InstanceNotCreated);
     }
     return rc;
 }
@@ -293,7 +292,7 @@ int InstanceSetterCall::createBeside(ApplicationId& app, const char* name, Appli
     const int rc = created.createApplicationId(tran());
     if (rc == ApplicationId::kSubclientLimitReached) {
         m_event.Error(logTag, "Maximum number of subClients for this Rarazize has been reached.");
-        setPending(kSubclientLimitMessage);
+        setPending(Msg::SubclientLimitReached);
         return rc;
     }
     return rc == ApplicationId::kApplicationExists ? created.getApplicationId(tran()) : rc;
@@ -342,7 +341,7 @@ bool InstanceSetterCall::createCommandLineSubclient(ApplicationId& app, const ch
     if (!sc || sc->lookup(tran()) != 0 ||
         (log ? sc->setLogCommandLineSubclient() : sc->setCommandLineSubclient()) != 0 || sc->update(tran()) != 0) {
         m_event.Error(tag(), "Failed to create ApplicationId for commandLineSubclient, error [%d]", rc);
-        setPending(kCreateFailedMessage);
+        setPending(Msg::InstanceNotCreated);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -37,7 +38,7 @@ constexpr dbinstance::BrowseCheck kCheck{
     "MySqlBrowseAgent", AgentRecords::kMySqlInit, "KZSession::attach() to [%s] returned error %s",
     "ActivityClient: SendMessage to MySqlBrowseAgent Failed.MessageType[%d], SessionError[%s]",
     "ReceiveMessage from ClSqlBrowseAgent Failed.SessionError[%s]"};
-constexpr unsigned long kOtherReply = 0x2300024A, kAgentFailureStatus = 4444;
+constexpr unsigned long kAgentFailureStatus = 4444;
 constexpr unsigned long kRenameRecord = 0x530001B9, kXtraBackupRecord = 0x53000635;
 // The last release that gets no command-line subclient on create.
 constexpr unsigned long kReleaseWithoutCommandLine = 15;
@@ -165,7 +166,7 @@ public:
             m_call.event().Error(tag(), "Received Invalid Message from MySqlBrowseAgent.Message Type[%ld]",
                                  static_cast<long>(replyType));
             m_call.event() << kCheck.program;
-            return m_call.answerMessage(0, kOtherReply);
+            return m_call.answerMessage(0, Msg::AgentProgramAnsweredOtherKind);
         }
         m_call.event().Error(tag(), "received SQL_BROWSE_COMPLETED");
         return m_call.storeAndAnswer([&] { return complete(create, settingsChanged ? &reply : nullptr); });

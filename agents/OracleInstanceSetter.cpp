@@ -11,6 +11,7 @@
 #include "agents/OracleStatusCheck.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -40,14 +41,14 @@ constexpr uint32_t kCommandLineRequester = 13, kPseudoClientFlag = 1, kSkipCheck
 constexpr unsigned long kFirstClientAgentRelease = 16, kDefaultRelease = 16;
 constexpr size_t kPseudoClientNameMax = 256;
 constexpr long kCheckFailed = 4444, kGoOn = -1;
-constexpr unsigned long kSetupFailed = 0x2300098C, kCreateFailed = 0x230000F1, kSubclientLimit = 0x230003A1;
 
 // The answers of a failed check: with and without a reason text.
 struct FailureMessages {
     unsigned long withReason, withoutReason;
 };
-constexpr FailureMessages kConsoleFailure{0x230006B8, 0x230005FC}, kCommandLineCreateFailure{0x230004FC, 0x230004FD},
-    kCommandLineModifyFailure{0x230005EE, 0x230005EF};
+constexpr FailureMessages kConsoleFailure{Msg::OracleDatabaseNotReachedWithReason, Msg::OracleDatabaseNotReached},
+    kCommandLineCreateFailure{Msg::OracleInstanceNotCreatedWithReason, Msg::OracleInstanceNotCreated},
+    kCommandLineModifyFailure{Msg::OracleInstanceChangedUnreachableWithReason, Msg::OracleInstanceChangedUnreachable};
 
 enum class CheckOutcome { Passed, FailedKept, FailedRemoved, Failure };
 
@@ -82,13 +83,13 @@ private:
         unsigned length = 0;
         if (const char* value = m_call.find(itemId(Item::PseudoClientName), &length))
             if (!m_call.text(value, length, pseudoName, sizeof pseudoName, itemId(Item::PseudoClientName))) {
-                m_call.setPending(kCreateFailed);
+                m_call.setPending(Msg::InstanceNotCreated);
                 return false;
             }
         // Without a transaction nothing could be undone: refused.
         if (!m_call.beginSegment()) {
             event.Error(tag(), "Failed to start database transaction for  creating pseudo client %s.", pseudoName);
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         DBtran* tran = m_call.tran();
@@ -108,14 +109,14 @@ private:
         if (!sc || !created || sc->lookup(tran) != 0 || sc->setDefaultSubclient(tran) != 0 || sc->update(tran) != 0 ||
             created->getInstanceId(instanceId) != 0) {
             event.Error(tag(), "Failed to create ApplicationId for instance, error [%d]", -1);
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         header().instanceId = static_cast<uint32_t>(instanceId);
         m_instance = std::make_unique<OracleInstance>(instanceId);
         if (m_instance->lookup(tran) != 0) {
             event.Error(tag(), "Failed lookup; instance=%d", static_cast<int>(instanceId));
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         if (m_call.has(itemId(Item::SubclientDataPolicy)) && !dbinstance::associateDefaultPolicy(m_call, app, false))
@@ -124,7 +125,7 @@ private:
         if (!createLogOnlySubclient(app)) return false;
         m_flags.versionWanted = true;
         if (!m_call.commitSegment()) {
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         return true;
@@ -164,7 +165,7 @@ private:
         app.getAppIdInfo(identity);
         if (identity.backupSetId == 0) {
             event.Error(kShortTag, "Failed to get backupset id for creating archive log subclient");
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         ApplicationId archive;
@@ -172,7 +173,7 @@ private:
         if (rc == ApplicationId::kSubclientLimitReached) return false;
         if (rc != 0) {
             event.Error(kShortTag, "Failed to create ApplicationId for archive log subclient, error [%d]", rc);
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         auto* backpack = dynamic_cast<OracleBackpack*>(archive.getSubclient());
@@ -181,7 +182,7 @@ private:
             backpack->setLogOnlySubclient(tran) != 0 || backpack->setDisableSwitch(1, tran) != 0 ||
             backpack->update(tran) != 0) {
             event.Error(kShortTag, "Failed to get backpack for creating archive log subclient");
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         if (m_call.has(itemId(Item::SubclientDataPolicy))) {
@@ -268,7 +269,7 @@ private:
         EvEvent& event = m_call.event();
         const SetInstancePropertiesHeaderItem& h = header();
         unsigned long appId = 0;
-        if (!m_call.defaultSubclient(appId, "Errorcode [%d] returned from getAppId.", kSetupFailed))
+        if (!m_call.defaultSubclient(appId, "Errorcode [%d] returned from getAppId.", Msg::ServerAgentNotCheckInstance))
             return CheckOutcome::Failure;
         const bool onClient = m_call.manager().isClientAtOrAboveRelease(h.clientId, kFirstClientAgentRelease, nullptr);
         const std::string program = onClient ? "ClOraAgent" : "SrvOraAgent.exe";

@@ -8,6 +8,7 @@
 #include "agents/OracleStatusCheck.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -43,7 +44,6 @@ constexpr uint32_t kRacType = 80;
 constexpr unsigned long kFirstClientAgentRelease = 16;
 constexpr int64_t kUnknownStatus = 90;
 constexpr long kCheckFailed = 4444;
-constexpr unsigned long kSetupFailed = 0x2300098C, kNodeUnreachable = 0x230006B9, kNoUsableStatus = 0x230005FC;
 constexpr size_t kClientNameMax = 256, kNodeNameMax = 255;
 constexpr int kRefusalCondition = 12;
 
@@ -320,7 +320,7 @@ private:
         if (m_call.operation() != dbinstance::kCreate && !m_changed) return 1;
         unsigned long appId = 0;
         std::unique_ptr<ApplicationId> app =
-            m_call.defaultSubclient(appId, "Error [%d] returned from getAppId.", kSetupFailed);
+            m_call.defaultSubclient(appId, "Error [%d] returned from getAppId.", Msg::ServerAgentNotCheckInstance);
         if (!app) return 0;
         std::list<OracleRacInstanceInfo> stored;
         nodes.getRacInstanceList(h.instanceId, stored);
@@ -386,7 +386,7 @@ private:
             event().Error(tag(), "Error details [%s]", error.c_str());
             event().Error(tag(), "Error [%s] returned from executeRemoteCommand [%s]",
                           CKzNetwork::GetLastErrorGenericText().c_str(), program.c_str());
-            m_call.answerMessage(kCheckFailed, kNodeUnreachable);
+            m_call.answerMessage(kCheckFailed, Msg::OracleRacInstanceNotReached);
             return dbinstance::kAnswered;
         }
         int32_t code = response.returnCode;
@@ -396,7 +396,8 @@ private:
         const std::string reason = dbinstance::oracleStatusReason(code, h.instanceId, event(), tag());
         event() << m_call.instanceName();
         if (!reason.empty()) event() << reason.c_str();
-        m_call.answerMessage(kCheckFailed, reason.empty() ? kNoUsableStatus : kNodeUnreachable);
+        m_call.answerMessage(kCheckFailed,
+                             reason.empty() ? Msg::OracleDatabaseNotReached : Msg::OracleRacInstanceNotReached);
         return dbinstance::kAnswered;
     }
 

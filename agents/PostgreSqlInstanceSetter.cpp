@@ -7,6 +7,7 @@
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -33,7 +34,6 @@ constexpr dbinstance::SetterDescriptor kPostgreSql{"EvAppMgr::onMsgSetPostgreSQL
                                                    dbinstance::Style::Newer, "PostgreSQL", true, false};
 constexpr const char* kProgram = "PostgreSQLBrowseAgent";
 constexpr unsigned long kProperty = 0x53000330;
-constexpr unsigned long kOtherReply = 0x2300024A;
 constexpr unsigned long kAgentFailureStatus = 4444;
 constexpr size_t kBufferSize = dbinstance::kTextFieldSize;
 constexpr dbinstance::BrowseCheck kCheck{
@@ -146,7 +146,7 @@ public:
             m_call.event().Error(tag(), "Received Invalid Message from PostgreSQLBrowseAgent.Message Type[%ld]",
                                  static_cast<long>(replyType));
             m_call.event() << kProgram;
-            return m_call.answerMessage(0, kOtherReply);
+            return m_call.answerMessage(0, Msg::AgentProgramAnsweredOtherKind);
         }
         m_call.event().Error(tag(), "received POSTGRESQL_BROWSE_COMPLETED");
         return m_call.storeAndAnswer([&] { return complete(create); });

@@ -5,6 +5,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgGetReplicationInstances";
-constexpr unsigned long kInstancesUnread = 0x23000171;
 constexpr long kHalvorn = 2;
 // A sealed item holds the sealed bytes whatever their length.
 constexpr size_t kSealedLimit = 1 << 20;
@@ -146,7 +146,7 @@ long EvAppMgr::onMsgGetReplicationInstances(MessageInfo* info) {
             std::list<std::string> instances;
             if (int rc = agent->getOracleInstanceList(instances)) {
                 EvDebug::Error(kTag, "Error [%d] returned from getOracleInstanceList.", rc);
-                call.fail(kInstancesUnread);
+                call.fail(Msg::ReplicationOracleInstancesNotRead);
                 return 0;
             }
             ReplicationInstances reply(call, *agent);

@@ -5,6 +5,7 @@
 
 #include "Db/Proc/SFGetSaaSOrgInfrastructure.h"
 #include "agents/SalesforceExchange.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr unsigned long kCloudAppsAgent = 134, kServicePackRelease = 16, kSaaSLookupFailed = 0x23000507;
+constexpr unsigned long kCloudAppsAgent = 134, kServicePackRelease = 16;
 constexpr int kSalesforceCloud = 3, kLastOldServicePack = 8, kPlain = 1, kStored = 5;
 constexpr long kFailed = 1, kHalvorn = 2;
 
@@ -366,10 +367,10 @@ long EvAppMgr::onMsgSFValidateConnectionReq(MessageInfo* info, std::string& xml)
         Nodes nodes;
         connectionCheckNodes(request, instanceId, nodes, tag);
         if (nodes.empty() && !addSaaSInfrastructureNode(call, nodes)) {
-            saasFailure = kSaaSLookupFailed;
+            saasFailure = Msg::DatabaseLookupFailed;
             char text[1024] = {};
-            call.event.evPrintf(kSaaSLookupFailed, text, sizeof text, 0);
-            return call.answerFailure(kSaaSLookupFailed, text);
+            call.event.evPrintf(Msg::DatabaseLookupFailed, text, sizeof text, 0);
+            return call.answerFailure(Msg::DatabaseLookupFailed, text);
         }
         if (nodes.empty()) return call.answerFailure(kFailed, "Proxy client information is not found in the request");
 

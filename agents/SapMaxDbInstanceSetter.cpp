@@ -6,6 +6,7 @@
 #include "agents/SapInstanceLookup.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -23,7 +24,7 @@ using dbinstance::InstanceSetterCall;
 
 constexpr dbinstance::SetterDescriptor kMaxDb{"EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties",
                                               dbinstance::Style::Older, "SAP for MaxDB", false, true};
-constexpr unsigned long kCreateFailed = 0x230000F1, kDataHomeRecord = 0x5300020A;
+constexpr unsigned long kDataHomeRecord = 0x5300020A;
 
 // MaxDB's 2231 records like 4012, 4102 compares only the values that came,
 // and the data paths record that they were set.
@@ -54,7 +55,7 @@ private:
     // The instance with "(command line)" as its only subclient, in one transaction.
     bool create() {
         if (!m_call.beginSegment()) {
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         DBtran* tran = m_call.tran();
@@ -67,14 +68,14 @@ private:
         if (!created || !sc || created->getInstanceId(instanceId) != 0 || sc->lookup(tran) != 0 ||
             sc->setCommandLineSubclient(tran) != 0 || sc->update(tran) != 0) {
             m_call.event().Error(tag(), "Failed to create ApplicationId for commandLineSubclient, error [%d]", -1);
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         m_call.header().instanceId = static_cast<uint32_t>(instanceId);
         m_instance = std::make_unique<SAPInstance>(instanceId);
         if (m_instance->lookup(tran) != 0 || !m_call.commitSegment()) {
             m_call.event().Error(tag(), "Failed lookup; instance=%d", static_cast<int>(instanceId));
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         return true;

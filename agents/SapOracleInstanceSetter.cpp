@@ -9,6 +9,7 @@
 #include "agents/OracleInstanceItems.h"
 #include "agents/SapInstanceLookup.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -32,7 +33,6 @@ constexpr dbinstance::SetterDescriptor kSap{"EvAppMgr::onMsgSetSAPInstanceProper
 constexpr unsigned long kFirstClientAgentRelease = 16;
 constexpr int kDefaultBackupDevice = 1;
 constexpr long kCheckFailed = 4444, kGoOn = -1;
-constexpr unsigned long kSetupFailed = 0x2300098C, kCreateFailed = 0x230000F1, kUnreachable = 0x230005FC;
 constexpr int32_t kFirstReached = 91, kLastReached = 95;
 
 // The clients whose operating systems are not checked.
@@ -69,7 +69,7 @@ private:
     // subclients stays, so the segment commits on that road too.
     bool create() {
         if (!m_call.beginSegment()) {
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         DBtran* tran = m_call.tran();
@@ -82,14 +82,14 @@ private:
             backpack->setBackupDevice(kDefaultBackupDevice, tran) != 0 || backpack->update(tran) != 0 ||
             created->getInstanceId(instanceId) != 0) {
             m_call.event().Error(tag(), "Failed to create ApplicationId for instance, error [%d]", -1);
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         header().instanceId = static_cast<uint32_t>(instanceId);
         m_instance = std::make_unique<SAPInstance>(instanceId);
         if (m_instance->lookup(tran) != 0) {
             m_call.event().Error(tag(), "Failed lookup; instance=%d", static_cast<int>(instanceId));
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         // A refused association has answered the console: the request ends there.
@@ -98,7 +98,7 @@ private:
         const bool made = m_call.createCommandLineSubclient(app, dbinstance::commandLineSubclient) &&
                           m_call.createCommandLineSubclient(app, dbinstance::logCommandLineSubclient, true);
         if (!m_call.commitSegment()) {
-            m_call.setPending(kCreateFailed);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         m_flags.versionWanted = true;
@@ -164,7 +164,8 @@ private:
         EvEvent& event = m_call.event();
         const SetInstancePropertiesHeaderItem& h = header();
         unsigned long appId = 0;
-        if (!m_call.defaultSubclient(appId, "Error [%d] returned from getAppId.", kSetupFailed)) return 0;
+        if (!m_call.defaultSubclient(appId, "Error [%d] returned from getAppId.", Msg::ServerAgentNotCheckInstance))
+            return 0;
         const bool onClient = m_call.manager().isClientAtOrAboveRelease(h.clientId, kFirstClientAgentRelease, nullptr);
         const std::string program = onClient ? "ClOraAgent" : "SrvOraAgent.exe";
         std::string arguments = "DBSTATUS -a " + std::to_string(h.halvornId) + ":" + std::to_string(appId);
@@ -182,7 +183,7 @@ private:
         }
         if (!error.empty()) {
             event.Error(tag(), "Error [%s] returned from ExecRemoteCmdAndWait [%s]", error.c_str(), program.c_str());
-            m_call.setPending(kSetupFailed);
+            m_call.setPending(Msg::ServerAgentNotCheckInstance);
             return 0;
         }
         int32_t code = response.returnCode;
@@ -193,7 +194,7 @@ private:
         event << m_call.instanceName();
         if (int rc = m_instance->update()) event.Error(tag(), "Errorcode [%d] returned from update.", rc);
         m_call.sendRecords();
-        m_call.answerMessage(kCheckFailed, kUnreachable);
+        m_call.answerMessage(kCheckFailed, Msg::OracleDatabaseNotReached);
         return kCheckFailed;
     }
 

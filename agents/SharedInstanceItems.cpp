@@ -169,13 +169,19 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
             else
                 oldRead = true;
         }
-        BackupSet* backupSet = app.getBackupSet();
-        bool instanceDefault = false;
-        if (backupSet && backupSet->lookup(&tran) == 0) backupSet->isDefaultBackupSet(instanceDefault, &tran);
+        // Running backups refuse the move; PostgreSQL asks so only outside
+        // the instance's default backup set.
+        bool checkRunningBackups = true;
+        if (scope == LogPolicyScope::FileSystemBackupSet) {
+            BackupSet* backupSet = app.getBackupSet();
+            bool instanceDefault = false;
+            if (backupSet && backupSet->lookup(&tran) == 0) backupSet->isDefaultBackupSet(instanceDefault, &tran);
+            checkRunningBackups = !instanceDefault;
+        }
         int replaced = 0;
         if (call.subclient().addStoragePoliciesForSubclient(call.info(), call.header().halvornId, &app, 0,
                                                             static_cast<int>(policy), true, &replaced, &tran,
-                                                            !instanceDefault) == EvSubClient::kPoliciesRefused) {
+                                                            checkRunningBackups) == EvSubClient::kPoliciesRefused) {
             answerHeldRefusal(call);
             return false;
         }

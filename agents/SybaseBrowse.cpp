@@ -20,14 +20,19 @@ Result run(const Query& q, const char* tag) {
         }
         result.found =
             catalog.BrowseBackupInfo(q.entity, q.databases.back(), q.start, q.end, q.copyPrecedence, result.logs) == 0;
+        if (!result.found) EvDebug::Error(tag, "BrowseBackupInfo has failed");
         break;
     case kDevices:
         result.found = (q.databases.empty()
                             ? catalog.BrowseDatabaseDevices(q.entity, q.start, q.end, q.copyPrecedence, result.devices)
                             : catalog.BrowseDatabaseDevices(q.entity, q.databases, q.start, q.end, q.copyPrecedence,
                                                             result.devices)) == 0;
+        if (!result.found) EvDebug::Error(tag, "BrowseDatabaseDevices has failed");
         break;
-    case kDestinations: result.found = catalog.GetSybDestInstances(q.entity, result.destinations) == 0; break;
+    case kDestinations:
+        result.found = catalog.GetSybDestInstances(q.entity, result.destinations) == 0;
+        if (!result.found) EvDebug::Error(tag, "GetSybDestInstances has failed");
+        break;
     case kStatus:
         if (q.databases.empty())
             SybGetStatusUtil::GetSybaseServerStatus(q.entity, result.status, result.statusText);
@@ -36,7 +41,7 @@ Result run(const Query& q, const char* tag) {
                                                             result.statusText);
         result.found = true;
         break;
-    default: break;
+    default: result.found = true;  // a type of no browse: nothing failed
     }
     return result;
 }

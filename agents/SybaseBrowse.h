@@ -22,7 +22,7 @@ struct Query {
 };
 
 struct Result {
-    bool found = false;  // the catalogue call of the type answered
+    bool found = false;  // the catalogue call of the type answered (a type of no call: true)
     std::vector<SybaseDatabaseItem> databases;
     std::vector<LogIDItem> logs;
     std::vector<SybDatabaseDevice> devices;

@@ -8,6 +8,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/log/EvDebug.h"
+#include "platform/security/EvSecurityCheck.h"
 #include "subclient/EditorItems.h"
 
 #include <algorithm>
@@ -129,9 +130,18 @@ void answer(LegacyItems& items, uint32_t type, const sybase_browse::Result& resu
 long browse(LegacyCall& call, bool sybaseIq) {
     sybase_browse::Query query;
     if (!collect(call, !sybaseIq, query)) return 1;
+    const AppIdItem& e = query.entity;
+    EvSecurityCheck rights(call.requestValue());
+    if (!rights.canBrowse(call.userId(), e.halvornId, e.clientId, e.appType, e.instanceId, e.backupSetId, 0)) {
+        const std::string& refusal = rights.getResponseString();
+        EvDebug::Error(kTag, "%s", refusal.c_str());
+        call.fail(refusal);
+        return 1;
+    }
     if (sybaseIq) query.type = sybase_browse::kDatabases;
     const sybase_browse::Result result = sybase_browse::run(query, kTag);
-    if (query.type == sybase_browse::kDatabases && !result.found) {
+    // A catalogue that cannot be read is a failure, never an empty list.
+    if (!result.found) {
         call.fail(std::string(kInternalError));
         return 1;
     }

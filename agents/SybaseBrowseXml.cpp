@@ -6,6 +6,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/security/EvSecurityCheck.h"
 
 #include <cstring>
 #include <string>
@@ -27,10 +28,6 @@ int answerWith(long code, const std::string& text, std::string& xml) {
     return response.serialize(xml, false);
 }
 
-constexpr auto kSybBrowse = XmlFrame::ownResponse(kTag, answerWith)
-                                .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                .encodeLine("Error [%d] returned from serialize response.");
-
 AppIdItem entityOf(Request& request) {
     AppIdItem entity;
     auto* subclient = request.getObjectAccessor<KzEntities::SubClientEntity>(false, Req::entity);
@@ -45,6 +42,19 @@ AppIdItem entityOf(Request& request) {
     entity.subclientId = number(Sc::subclientId);
     return entity;
 }
+
+// The browse reads the catalogue of the entity: the caller must be allowed to browse it.
+bool mayBrowseEntity(XmlCall& call) {
+    const AppIdItem e = entityOf(call.requestAs<Request>());
+    const int allowed =
+        call.security.canBrowse(call.userId, e.halvornId, e.clientId, e.appType, e.instanceId, e.backupSetId, 0);
+    return allowed == 1;
+}
+
+constexpr auto kSybBrowse = XmlFrame::ownResponse(kTag, answerWith)
+                                .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                .rights(mayBrowseEntity)
+                                .encodeLine("Error [%d] returned from serialize response.");
 
 uint32_t timeOf(Request& request, const FkField& field) {
     auto* time = request.getObjectAccessor<KzEntities::Record50>(false, field);
@@ -119,18 +129,19 @@ long browse(XmlCall& call) {
     using namespace sybase_browse;
     const Query query = queryOf(call.requestAs<Request>());
     const Result result = run(query, kTag);
+    // A catalogue that cannot be read is a failure, never an empty answer.
+    if (!result.found) return call.answerFailure(kInternalError, "Internal server error");
     App::SybBrowseResp response;
     response.setint64(Resp::browseType, query.type);
     switch (query.type) {
     case kDatabases: {
-        if (!result.found) return call.answerFailure(kInternalError, "Internal server error");
         std::vector<App::SybaseDB> databases;
         for (const SybaseDatabaseItem& database : result.databases) databases.push_back(recordOf(database));
         response.setlistobject(Resp::databases, databases);
         break;
     }
     case kLogBackups:
-        if (result.found && !result.logs.empty()) {
+        if (!result.logs.empty()) {
             const LogIDItem& last = result.logs.back();
             auto* log = response.getObjectAccessor<App::SybaseLogID>(true, Resp::lastLogBackup);
             log->setint64(App::SybaseLogIDFields::value, last.value);
@@ -138,17 +149,15 @@ long browse(XmlCall& call) {
             log->setstring(App::SybaseLogIDFields::text, std::string(last.text, strnlen(last.text, sizeof last.text)));
         }
         break;
-    case kDevices:
-        if (result.found) {
-            std::vector<App::SybaseDatabaseDevice> entries;
-            for (const SybDatabaseDevice& entry : result.devices) entries.push_back(devicesRecordOf(entry));
-            response.setlistobject(Resp::databaseDevices, entries);
-        }
+    case kDevices: {
+        std::vector<App::SybaseDatabaseDevice> entries;
+        for (const SybDatabaseDevice& entry : result.devices) entries.push_back(devicesRecordOf(entry));
+        response.setlistobject(Resp::databaseDevices, entries);
         break;
+    }
     case kDestinations:
-        if (result.found)
-            response.getObjectAccessor<App::Record2818>(true, Resp::destinations)
-                ->setlistobject(App::Record2818Fields::instances, destinationsOf(result.destinations));
+        response.getObjectAccessor<App::Record2818>(true, Resp::destinations)
+            ->setlistobject(App::Record2818Fields::instances, destinationsOf(result.destinations));
         break;
     case kStatus: {
         auto* status = response.getObjectAccessor<App::SybaseDBStatus>(true, Resp::status);

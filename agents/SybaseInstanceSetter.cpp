@@ -10,6 +10,7 @@
 #include "agents/SharedInstanceItems.h"
 #include "agents/SybaseBackupServers.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -39,7 +40,6 @@ constexpr dbinstance::SetterDescriptor kSybase{"EvAppMgr::onMsgSetSybaseInstance
 constexpr const char* kShortTag = "onMsgSetSybaseInstanceProperties";
 constexpr const char* kProgram = "ClSybBrowseAgent";
 constexpr unsigned long kInit2Release = 15;
-constexpr unsigned long kAgentUnreachable = 0x23000255, kOtherReply = 0x2300024A;
 constexpr unsigned long kAgentFailureStatus = 4444;
 constexpr unsigned long kRenameRecord = 0x530001B9, kPasswordRecord = 0x53000202, kBlockSizeRecord = 0x53000473,
                         kDiscoveryOn = 0x530001D3, kDiscoveryOff = 0x530001D4, kBackupServerRecord = 0x53000244;
@@ -165,7 +165,7 @@ public:
         unsigned long replyType = AgentRecords::kSybaseCompleted;
         SybBrowseReplyRecord reply{};
         if (m_settingsChanged && !check(create, replyType, reply)) {
-            m_call.answerMessage(kAgentFailureStatus, kAgentUnreachable);
+            m_call.answerMessage(kAgentFailureStatus, Msg::AgentProgramNotReached);
             m_call.sendRecords();
             return dbinstance::kAnswered;
         }
@@ -398,7 +398,7 @@ private:
             event.Error(tag(), "Received Invalid Message from ClSybBrowseAgent.Message Type[%ld]",
                         static_cast<long>(replyType));
             event << kProgram;
-            return m_call.answerMessage(0, kOtherReply);
+            return m_call.answerMessage(0, Msg::AgentProgramAnsweredOtherKind);
         }
         event.Error(tag(), replyType == AgentRecords::kSybaseCompleted ? "received SYB_BROWSE_COMPLETED"
                                                                        : "received SYB_BROWSE_COMPLETED2");

@@ -9,6 +9,7 @@
 #include "agents/SharedInstanceItems.h"
 #include "agents/SnapshotInstanceItems.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -33,7 +34,6 @@ using dbinstance::InstanceSetterCall;
 constexpr dbinstance::SetterDescriptor kSybaseIq{"EvAppMgr::onMsgSetSybaseIQInstanceProperties",
                                                  dbinstance::Style::Older, "Sybase IQ", false, false};
 constexpr const char* kProgram = "ClSybIQAgent";
-constexpr unsigned long kAgentUnreachable = 0x23000255, kOtherReply = 0x2300024A;
 constexpr unsigned long kInstanceArgument = 0x53000337, kServerNameRecord = 0x5300033B;
 constexpr long kCheckFailed = 4444;
 constexpr size_t kTextSize = 1024;
@@ -175,7 +175,7 @@ private:
         if (!sc || !instance || sc->lookup(tran) != 0 || sc->setDefaultSubclient() != 0 || sc->update(tran) != 0 ||
             instance->getInstanceId(instanceId) != 0) {
             m_call.event().Error(tag(), "Failed to create ApplicationId for instance, error [%d]", -1);
-            m_call.setPending(0x230000F1);
+            m_call.setPending(Msg::InstanceNotCreated);
             return false;
         }
         m_call.header().instanceId = static_cast<uint32_t>(instanceId);
@@ -326,7 +326,7 @@ private:
         const auto unreachable = [&](const std::string& reason, const char* line) {
             event.Error(tag(), line, host.c_str(), reason.c_str());
             event << host.c_str() << program.c_str();
-            m_call.setPending(kAgentUnreachable);
+            m_call.setPending(Msg::AgentProgramNotReached);
             return 0;
         };
         if (!dbinstance::clientHost(h.clientId, host, error))
@@ -356,7 +356,7 @@ private:
         event.Error(tag(), "Received Invalid Message from ClSybIQBrowseAgent.  Message Type[%ld]",
                     static_cast<long>(replyType));
         event << "ClSybIQBrowseAgent";
-        return m_call.answerMessage(0, kOtherReply);
+        return m_call.answerMessage(0, Msg::AgentProgramAnsweredOtherKind);
     }
 
     InstanceSetterCall& m_call;

@@ -1,5 +1,6 @@
 #include "framework/GenericRespAnswers.h"
 
+#include "catalogue/Msg.h"
 #include "msg/App.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/MessageCatalogue.h"
@@ -8,11 +9,6 @@
 namespace {
 
 constexpr size_t kTextBuffer = 1024;
-constexpr int kGenericFailure = 0x23000507;
-constexpr int kClientGroupObject = 0x230003F5;
-constexpr int kPropertiesSetFailed = 0x23000C61;
-constexpr int kPropertiesGetFailed = 0x23000C60;
-constexpr int kPropertiesDeleteFailed = 0x23000C5F;
 
 std::string rendered(EvEvent& event, unsigned long messageId, unsigned long localeId) {
     char buffer[kTextBuffer];
@@ -45,7 +41,7 @@ void SetGenericResp(App::GenericResp& resp, int outerMessageId, int middleMessag
     EvEvent event;
     const std::string step = rendered(event, static_cast<unsigned int>(stepMessageId), localeId);
     const std::string object = rendered(event, static_cast<unsigned int>(middleMessageId), localeId);
-    if (MessageCatalogue::find(static_cast<unsigned int>(errorCode)) == nullptr) errorCode = kGenericFailure;
+    if (MessageCatalogue::find(static_cast<unsigned int>(errorCode)) == nullptr) errorCode = Msg::DatabaseLookupFailed;
     const std::string error = rendered(event, static_cast<unsigned int>(errorCode), localeId);
     event << step.c_str() << object.c_str() << error.c_str();
     SetGenericResp(resp, errorCode, rendered(event, static_cast<unsigned int>(outerMessageId), localeId));
@@ -67,13 +63,13 @@ std::string classNamedGenericResp(const char* className, long code, const std::s
 }
 
 void SetGenericRespForCGSet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId) {
-    SetGenericResp(resp, kPropertiesSetFailed, kClientGroupObject, stepMessageId, errorCode, localeId);
+    SetGenericResp(resp, Msg::FailedToSet, Msg::ClientGroup, stepMessageId, errorCode, localeId);
 }
 
 void SetGenericRespForCGGet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId) {
-    SetGenericResp(resp, kPropertiesGetFailed, kClientGroupObject, stepMessageId, errorCode, localeId);
+    SetGenericResp(resp, Msg::FailedToGet, Msg::ClientGroup, stepMessageId, errorCode, localeId);
 }
 
 void SetGenericRespForCGDelete(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId) {
-    SetGenericResp(resp, kPropertiesDeleteFailed, kClientGroupObject, stepMessageId, errorCode, localeId);
+    SetGenericResp(resp, Msg::FailedToDelete, Msg::ClientGroup, stepMessageId, errorCode, localeId);
 }

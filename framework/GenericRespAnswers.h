@@ -17,7 +17,7 @@ void SetGenericResp(App::GenericResp& resp, int code, const char* text);
 void SetGenericResp(App::GenericResp& resp, int code, int messageId, unsigned long localeId);
 // The outer message with the step, the middle message and the error code's
 // own message as its three arguments. An error code the catalogue has no
-// text for becomes 0x23000507, and that message is the third argument.
+// text for becomes Msg::DatabaseLookupFailed, and that message is the third argument.
 void SetGenericResp(App::GenericResp& resp, int outerMessageId, int middleMessageId, int stepMessageId, int errorCode,
                     unsigned long localeId);
 

@@ -2,6 +2,7 @@
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 
+#include "catalogue/Msg.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -11,9 +12,6 @@
 #include <cstdint>
 
 namespace {
-
-constexpr long kDirectoryDispatchFailed = 0xB0006;
-constexpr unsigned long kDirectoryRequestFailed = 0x2300046D;
 
 // The text with every carriage return and line feed turned into a blank.
 std::string oneLine(std::string text) {
@@ -55,9 +53,9 @@ void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
 void directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.answered) return directoryFailure(frame, failure, xml);
     char text[1024] = {};
-    EvEvent().evPrintf(kDirectoryRequestFailed, text, sizeof text, 0);
+    EvEvent().evPrintf(Msg::BackupSetContentNotChanged, text, sizeof text, 0);
     static const std::string kNoDetail;
-    directoryFailure(frame, {kDirectoryDispatchFailed, text, 0, kNoDetail}, xml);
+    directoryFailure(frame, {kXmlDispatchFailed, text, 0, kNoDetail}, xml);
 }
 
 long EvAppMgr::returnGenericResp(const char* tag, std::string& out, long code, const char* text) {

@@ -79,6 +79,11 @@ private:
     const MessageInfo* m_outer;
 };
 
+// The locale and the user of an envelope, for the members of front classes;
+// 0 without one.
+unsigned long envelopeLocale(const MessageInfo* info);
+unsigned long envelopeUser(const MessageInfo* info);
+
 // The class key of the message the root element of `xml` names; 0 when it
 // names none.
 unsigned long requestClassKey(const std::string& xml);

@@ -4,6 +4,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
 #include "platform/msg/FkMessageRegistry.h"
+#include "platform/net/MessageInfo.h"
 #include "platform/thread/KzThread.h"
 
 #include <algorithm>
@@ -47,6 +48,10 @@ std::string_view rootElementName(const std::string& xml) {
 }
 
 }  // namespace
+
+unsigned long envelopeLocale(const MessageInfo* info) { return info ? info->requestValue() >> 48 : 0; }
+
+unsigned long envelopeUser(const MessageInfo* info) { return info ? info->userId : 0; }
 
 unsigned long requestClassKey(const std::string& xml) {
     const FkClassDef* cls = FkMessageRegistry::byTagName(rootElementName(xml));

@@ -1,5 +1,6 @@
 #include "framework/XmlFrame.h"
 
+#include "catalogue/Msg.h"
 #include "framework/FrameTrace.h"
 #include "framework/HandlerTable.h"
 #include "framework/LegacyFrame.h"
@@ -24,9 +25,6 @@
 #include <memory>
 
 namespace {
-
-constexpr unsigned long kMessageLayerFailed = 0x23000451;
-constexpr unsigned long kRequestNotDecoded = 0x23000452;
 
 // One of the descriptor's lines with its code in place of the %d.
 // A %s of the line takes `request`, when given.
@@ -137,7 +135,7 @@ void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::
     if (code == kXmlInitializeFailed) EvDebug::Error(frame.tag, "%s", "Error while Initializing XMLDecoder Object.");
     if (code == kXmlUnserializeFailed) {
         EvDebug::Error(frame.tag, "Unserialize Failed.Input XML[%s]", xml.c_str());
-        code = kRequestNotDecoded;
+        code = Msg::RequestNotDecoded;
         text.clear();
     }
     if (text.empty() && code != 0) {
@@ -237,7 +235,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     if (int code = FkMessageBase::Initialize()) {
         if (console) {
             logFrameLine(frame.tag, frame.initializeFailureLine, code);
-            result = consoleFrameFailure(frame, call, kMessageLayerFailed);
+            result = consoleFrameFailure(frame, call, Msg::MessageLayerNotInitialized);
         } else {
             call.text = kInitializeFailedText;
             result = frame.answersLayerCodes ? code : kXmlInitializeFailed;
@@ -254,7 +252,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
             if (console) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code);
-                result = consoleFrameFailure(frame, call, kRequestNotDecoded);
+                result = consoleFrameFailure(frame, call, Msg::RequestNotDecoded);
             } else if (frame.decodeFailureCode != 0) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
                 call.text = frame.decodeFailureText;

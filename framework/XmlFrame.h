@@ -14,12 +14,12 @@
 //
 // The road, written once: the log context (in the request's locale unless the
 // descriptor says otherwise); the transaction when the handler owns one; the
-// message layer (0xB0001) and the sets; the decode (0xB0002); the rights
+// message layer (kXmlInitializeFailed) and the sets; the decode (kXmlUnserializeFailed); the rights
 // check of the descriptor, which runs whatever the decode did (-1 with the
 // security manager's text); the worker; commit, or roll back on failure, a
 // failed commit being the handler's error. Every failure, a transaction that
 // cannot be opened included, is answered once by the descriptor's failure
-// writer. The worker answers with respond(response) (0xB0008 when it cannot
+// writer. The worker answers with respond(response) (kXmlSerializeFailed when it cannot
 // be encoded), respondGeneric(), answerFailure(...), or leaves `xml` as it
 // wrote it.
 
@@ -62,12 +62,12 @@ void genericFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
 void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The directory requests' dispatcher: a failure a handler answered itself
 // (answerFailure) as directoryFailure answers it; any other, the handler's
-// code or the frame's own, the dispatcher's generic failure: 0xB0006 with
-// the text of 0x2300046D and no detail.
+// code or the frame's own, the dispatcher's generic failure: kXmlDispatchFailed with
+// the text of Msg::BackupSetContentNotChanged and no detail.
 void directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The console requests: the frame's own failures answer code 1 and a
 // localized text (or none); the message layer and the decode fail with the
-// texts of 0x23000451 and 0x23000452, an answer that cannot be encoded
+// texts of Msg::MessageLayerNotInitialized and Msg::RequestNotDecoded, an answer that cannot be encoded
 // leaves `xml` empty, and the frame returns 1 on failure, else 0.
 void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The same road answered by an EVGui::GenericResp, which carries the code
@@ -98,7 +98,7 @@ void appGenericFailure(const XmlFrame& frame, const XmlFailure& failure, std::st
 
 // Requests that take no envelope and answer App::GenericResp: the code and
 // the text, the code's localized text when the failure has none; a request
-// that does not decode answers 0x23000452, after the line "Unserialize
+// that does not decode answers Msg::RequestNotDecoded, after the line "Unserialize
 // Failed.Input XML[...]". The frame returns the code.
 void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
@@ -240,7 +240,7 @@ public:
         return with(&XmlFrame::session, kind);
     }
     // The common road answers the message layer's and the decoder's own
-    // codes, not 0xB0001 and 0xB0002 (with their texts).
+    // codes, not kXmlInitializeFailed and kXmlUnserializeFailed (with their texts).
     constexpr XmlFrame layerCodes() const { return with(&XmlFrame::answersLayerCodes, true); }
     // The log context in the default locale, not the request's.
     constexpr XmlFrame defaultLocale() const { return with(&XmlFrame::locale, XmlLocale::Default); }
@@ -288,11 +288,11 @@ public:
     const char* initializeFailureLine = "ErrorCode [%d] returned from FkMessageBase::Initialize.";
     const char* decodeFailureLine = "ErrorCode [%d] returned from unserialize.";
     // The console road: a message layer that cannot start and a request that
-    // does not decode answer their message ids (0x23000451, 0x23000452) as
+    // does not decode answer their message ids (Msg::MessageLayerNotInitialized, Msg::RequestNotDecoded) as
     // codes, not 1, and the frame returns 0.
     bool frameFailuresAnswerIds = false;
     // The common road: a request that does not decode fails with this code
-    // and text instead of 0xB0002 and its text (0: those), after the decode
+    // and text instead of kXmlUnserializeFailed and its text (0: those), after the decode
     // line (its %d the decoder's code, its %s the request text).
     long decodeFailureCode = 0;
     const char* decodeFailureText = "";
@@ -325,7 +325,7 @@ struct XmlCall {
         return static_cast<Request&>(*request);
     }
 
-    // The response, encoded into `xml`; 0, or 0xB0008 when it cannot be
+    // The response, encoded into `xml`; 0, or kXmlSerializeFailed when it cannot be
     // encoded (consoleFailure: 0 with `xml` empty).
     long respond(const FkMessageBase& response);
     // The generic response as the answer even on success: code 0 and no text.

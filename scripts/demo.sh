@@ -139,6 +139,8 @@ PY
 browse() { "$HOST" legacy "$@" --db "$BROWSE_DB" --session 1; }
 step "browse: the Halvorn (onMsgGetHalvorns)"
 browse onMsgGetHalvorns --record 0,0,0
+step "the Halvorn's properties dialog (onMsgGetHalvornParameters; credentials go sealed, never in clear)"
+browse onMsgGetHalvornParameters --record 0,0
 step "browse: its clients (onMsgGetClients)"
 browse onMsgGetClients --record 0,0,0,0,0,0,0,0
 step "browse: the clients alice may see (beta is hidden from her)"
@@ -1737,3 +1739,29 @@ for row in db.execute("SELECT srcName, dstName, kind FROM BlrPairDisk ORDER BY p
 rm -rf "$FSR_DIR"
 drop_db "$FSR_DB"
 # ---- end of file-system replication ----
+
+# An alert created through the alert service road and read back: the
+# request entry hands KZGui::AlertCreateReq to the alert service inside its
+# transaction, then passes KZGui::AlertDetailReq through.
+ALERTS_DB=$PWD/var/alerts-demo.db
+fresh_db "$ALERTS_DB"
+python3 - "$ALERTS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO NTcategory (id, name, nameID) VALUES (1, 'Job Management', 0);
+INSERT INTO NTAlertType (id, name, nameID, categoryID) VALUES (3, 'Job failed', 0, 1);
+INSERT INTO NTcriteria (id, name, nameID) VALUES (1, 'Job failed', 1242497025);
+INSERT INTO NTAvailCriteria (criteriaid, alertTypeId) VALUES (1, 3);
+""")
+db.commit()
+PY
+step "alerts: an alert created (HandleAlertMsg, KZGui::AlertCreateReq) and read back (KZGui::AlertDetailReq)"
+echo '<KZGui_AlertCreateReq userId="1"><detail entityList="" senderEmail="alerts@example.com"><listItem status="16"><alert name="Failed jobs" /><category id="1" /><alertType id="3" /><owner id="1" /></listItem><users id="1" escalationLevel="1" /><criteria criteriaId="1" escalationLevel="1" repeatSetting1="1" /><notifications notifType="1" text="Job failed" /></detail></KZGui_AlertCreateReq>' |
+    "$HOST" xml HandleAlertMsg --db "$ALERTS_DB"
+echo
+echo '<KZGui_AlertDetailReq alertId="1" />' | "$HOST" xml HandleAlertMsg --db "$ALERTS_DB"
+echo
+drop_db "$ALERTS_DB"
+# ---- end of alerts ----

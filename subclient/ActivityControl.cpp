@@ -7,6 +7,7 @@
 #include "Db/Tbl/APP_BackupSetProp.h"
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr unsigned long kSwitchFailed = 0x2300018A;
 constexpr long long kScanNoticePolicyKind = 3;
 constexpr int kNoRow = 100;
 
@@ -74,7 +74,7 @@ int8_t EvSubClient::updateActivityControl(unsigned long, unsigned long activityT
     if (JMActivityCtrl::enableDisableSubclient(subclientId, enabled, operationType, tran()) == 1)
         return kActivitySwitched;
     EvEvent event;
-    setResponse(event, kSwitchFailed);
+    setResponse(event, Msg::BackupActivitySubclientNotChanged);
     EvDebug::Error("EvSubClient::updateActivityControl", "%s", m_responseText.data());
     return kActivityFailed;
 }

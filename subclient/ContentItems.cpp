@@ -2,6 +2,7 @@
 // or delta entry of the subclient; the commit item writes the subclient.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Jov.h"
 #include "platform/db/DBtran.h"
@@ -23,9 +24,7 @@ namespace {
 constexpr const char* kTag = SubclientEdit::kTag;
 constexpr const char* kNoContent = "*No content*";
 constexpr uint32_t kOperationCreate = 1, kOperationDelete = 2, kOperationUpdate = 3;
-constexpr uint32_t kCreateFailed = 0x2300008A, kUpdateFailed = 0x23000199, kDeleteFailed = 0x23000090;
 constexpr uint32_t kRuleKind11Mask = 2, kRuleKind12Mask = 4;
-constexpr uint32_t kSnapParametersNotRemoved = 0x230001BD;
 constexpr uint32_t kDocumentumXml = 128;
 constexpr uint32_t kFoldersAdded = 0x55000555, kFoldersRemoved = 0x55000556;
 constexpr unsigned long kSharePointDatabaseRelease = 13, kSharePointDocumentRelease = 15;
@@ -182,9 +181,9 @@ ItemEnd contentEntry(SubclientEdit& edit) {
 
 uint32_t failureOfOperation(uint32_t operation) {
     switch (operation) {
-    case kOperationCreate: return kCreateFailed;
-    case kOperationUpdate: return kUpdateFailed;
-    case kOperationDelete: return kDeleteFailed;
+    case kOperationCreate: return Msg::RequestItemMissingOrInvalid;
+    case kOperationUpdate: return Msg::SubclientNotUpdated;
+    case kOperationDelete: return Msg::SubclientNotDeleted;
     default: return 0;
     }
 }
@@ -309,7 +308,7 @@ ItemEnd commitItem(SubclientEdit& edit) {
     for (int volume : sc.m_pendingSnapVolumes)
         if (!sc.RemoveVolSnapParam(volume)) {
             edit.event.Error(kTag, "Unable to remove snap parameters");
-            sendLegacyFailure(edit.request, edit.event, kSnapParametersNotRemoved);
+            sendLegacyFailure(edit.request, edit.event, Msg::SnapshotParametersNotRemoved);
             return ItemEnd::Fail;
         }
     sc.m_pendingSnapVolumes.clear();

@@ -4,6 +4,7 @@
 // and hashes, the NetApp snap-to-tape proxy, and the proxy stub, SRM action
 // and single-instance silo of file-system data-migrator subclients.
 
+#include "catalogue/Msg.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/WorkQueue.h"
 #include "subclient/DatabaseItemSupport.h"
@@ -128,7 +129,7 @@ ItemEnd includeSrmActionItem(SubclientEdit& edit) {
     if (edit.flag()) {
         unsigned long other = sc.m_subclientId, backupSet = 0;
         if (conf->getSRMactionSubClient(other, backupSet, edit.tran())) {
-            edit.event.evPrintf(0x2300012B, sc.m_responseText.data(), 1024, 0);
+            edit.event.evPrintf(Msg::SrmSettingsNotRead, sc.m_responseText.data(), 1024, 0);
             return ItemEnd::Fail;
         }
         if (other != 0 && other != sc.m_subclientId) {
@@ -137,7 +138,7 @@ ItemEnd includeSrmActionItem(SubclientEdit& edit) {
             edit.names.getBackupSetName(static_cast<int>(backupSet), backupSetName, &error, edit.sc.tran());
             edit.names.getSubclientNameOQ(static_cast<int>(other), subclientName, &error, edit.sc.tran());
             edit.event << static_cast<const char*>(backupSetName) << static_cast<const char*>(subclientName);
-            edit.event.evPrintf(0x230005F3, sc.m_responseText.data(), 1024, 0);
+            edit.event.evPrintf(Msg::SrmActionInOtherSubclient, sc.m_responseText.data(), 1024, 0);
             edit.event.DebugLvl(
                 kTag, 5, "Preventing setting of INCLUDE SRM ACTION for SubClient[%d]. Conflict is subClient[%ld]",
                 static_cast<int>(sc.m_subclientId), static_cast<long>(other));

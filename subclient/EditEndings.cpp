@@ -4,6 +4,7 @@
 
 #include "Db/Proc/AppSCPContentChangeToken.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/TMMsg.h"
 #include "platform/db/DBsupport.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kTag = SubclientEdit::kTag;
 constexpr const char* kFollowUpTag = "onMsgGUIDataSubClient";
-constexpr unsigned long kEditFailed = 0x2300008A;
 constexpr uint32_t kOperationCreate = 1, kOperationDelete = 2;
 constexpr int kClientUpdateToken = 4, kSubclientContentToken = 7;
 constexpr int kNoRow = 100;
@@ -155,7 +155,7 @@ bool finishEdit(SubclientEdit& edit) {
     if (sc.m_tran) {
         if (long rc = sc.m_tran->commitTran(false)) {
             edit.event.Error(kTag, "Commit of the request failed [%d]", static_cast<int>(rc));
-            sc.setResponse(edit.event, kEditFailed);
+            sc.setResponse(edit.event, Msg::RequestItemMissingOrInvalid);
             return false;
         }
     }
@@ -189,7 +189,7 @@ bool failEdit(SubclientEdit& edit) {
         std::string text;
         if (int rc = ServerInterfaceDB().sanitizeSubclientContent(text, nullptr)) {
             edit.event.Error(kTag, "sanitizeSubclientContent failure [%d] [%s]", rc, text.c_str());
-            sc.setResponse(edit.event, kEditFailed);
+            sc.setResponse(edit.event, Msg::RequestItemMissingOrInvalid);
         }
     }
     return false;

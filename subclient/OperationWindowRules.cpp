@@ -1,3 +1,4 @@
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/KzInstallManagerDBReader.h"
 #include "subclient/OperationWindowsRuleItem.h"
@@ -7,7 +8,6 @@
 namespace {
 
 constexpr uint32_t kHalvornWideAgent = 1000;
-constexpr uint32_t kUnknownLevel = 0x230011B0;
 
 // The entity each level names, and the refusal when the rule leaves it 0.
 struct LevelEntity {
@@ -15,10 +15,14 @@ struct LevelEntity {
     uint32_t missing;
 };
 constexpr LevelEntity kLevelEntities[] = {
-    {&OperationWindowsRuleItem::halvornId, 0x230011AA},   {&OperationWindowsRuleItem::clientGroupId, 0x230011A9},
-    {&OperationWindowsRuleItem::clientId, 0x230011A8},    {&OperationWindowsRuleItem::appTypeId, 0x230011AB},
-    {&OperationWindowsRuleItem::instanceId, 0x230011AC},  {&OperationWindowsRuleItem::backupsetId, 0x230011A7},
-    {&OperationWindowsRuleItem::subclientId, 0x230011AF}, {&OperationWindowsRuleItem::schedulePolicyId, 0x230011AE},
+    {&OperationWindowsRuleItem::halvornId, Msg::RuleWithoutHalvorn},
+    {&OperationWindowsRuleItem::clientGroupId, Msg::RuleWithoutClientGroup},
+    {&OperationWindowsRuleItem::clientId, Msg::RuleWithoutClient},
+    {&OperationWindowsRuleItem::appTypeId, Msg::RuleWithoutAgent},
+    {&OperationWindowsRuleItem::instanceId, Msg::RuleWithoutInstance},
+    {&OperationWindowsRuleItem::backupsetId, Msg::RuleWithoutBackupSet},
+    {&OperationWindowsRuleItem::subclientId, Msg::RuleWithoutSubclient},
+    {&OperationWindowsRuleItem::schedulePolicyId, Msg::RuleWithoutSchedulePolicy},
 };
 
 // The levels (bit n for level n) at which a rule may govern an operation;
@@ -75,7 +79,7 @@ void EvAppMgr::deriveOpWinRuleLevel(OperationWindowsRuleItem& rule) const {
 
 uint32_t EvAppMgr::isValidOpWinRuleParams(const OperationWindowsRuleItem& rule) const {
     if (rule.level == kRuleOfNoEntity) return 0;
-    if (rule.level >= std::size(kLevelEntities)) return kUnknownLevel;
+    if (rule.level >= std::size(kLevelEntities)) return Msg::RuleLevelUnknown;
     const LevelEntity& entity = kLevelEntities[rule.level];
     return rule.*entity.field != 0 ? 0 : entity.missing;
 }

@@ -4,6 +4,7 @@
 // item refuses a subclient of another agent than the QR snapshot agents.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "framework/LegacyFrame.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/services/ReplicationMgr.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* kTag = SubclientEdit::kTag;
-constexpr unsigned long kOverlappingContent = 0x230001BC;
 // Not given by the protocol: the change of the execution host, by client number.
 constexpr uint32_t kExecHostChanged = 0x53000252;
 constexpr uint32_t kUserNameChanged = 0x53000257;
@@ -269,7 +269,7 @@ ItemEnd qrPolicy(SubclientEdit& edit) {
         if (!overlapping.empty() && newEngine != oldEngine) {
             edit.event.Error(kTag, "Cannot update subclient's QR Policy because overlapping content was detected");
             char text[kReplyTextSize];
-            edit.event.evPrintf(kOverlappingContent, text, sizeof text, 0);
+            edit.event.evPrintf(Msg::SnapshotEngineNotPolicyEngine, text, sizeof text, 0);
             failureReply(edit, text);
             return ItemEnd::Fail;
         }

@@ -3,6 +3,7 @@
 // QR policy, and the removal of a volume's snapshot parameters once no
 // subclient of the agent type maps it.
 
+#include "catalogue/Msg.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr const char* kTag = "EvSubClient::setVolumesForSubclient";
-constexpr unsigned long kNoPolicy = 0x230001BA, kEngineUnreadable = 0x230001BB, kOtherEngine = 0x230001BC;
 constexpr size_t kErrorTextSize = 1024;
 // Engine kinds that serve the same volumes.
 constexpr int32_t kSharedEngineKinds[] = {5, 7};
@@ -105,18 +105,18 @@ bool EvSubClient::setVolumesForSubclient(ReplicationSubclientConfiguration* conf
             int policy = 0;
             if (int rc = conf->getQRPolicyId(policy, tran())) {
                 EvDebug::Error(kTag, "Unable to get subclient's QR policy, error [%d]", rc);
-                refusal(errorText, kNoPolicy);
+                refusal(errorText, Msg::QrPolicyNotRead);
                 return false;
             }
             bool sameEngine = false;
             if (!CheckSnapEngine(volumeId, policy, sameEngine)) {
                 EvDebug::Error(kTag, "Unable to check Content volume's snap engine");
-                refusal(errorText, kEngineUnreadable);
+                refusal(errorText, Msg::SnapshotEngineNotChecked);
                 return false;
             }
             if (!sameEngine) {
                 EvDebug::Error(kTag, "Content volume's snap engine is different from subclient's snap engine");
-                refusal(errorText, kOtherEngine);
+                refusal(errorText, Msg::SnapshotEngineNotPolicyEngine);
                 return false;
             }
         }

@@ -6,6 +6,7 @@
 #include "Db/Proc/GetLogArchGroup.h"
 #include "Db/Tbl/SMDataSetToSubClientMap.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "framework/LegacyFrame.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
@@ -30,10 +31,7 @@ constexpr const char* kTag = "EvSubClient::addStoragePoliciesForSubclient";
 constexpr const char* kAgingTag = "addStoragePoliciesForSubclient";
 
 constexpr int kPendingCopyEvent = 0x500000CA;
-constexpr unsigned long kNoLogPolicy = 0x41000009, kDataSetAging = 0x23000AE5, kCatalogJobsDisabled = 0x23001192;
-constexpr unsigned long kMaterializePending = 0x230007E1, kMaterializeStatus = 0x230007D8;
-constexpr unsigned long kCachedResourcesKept = 0x23000837, kNoDataPathReason = 0x230002CC;
-constexpr unsigned long kBackupsRunning = 0x230004AA;
+constexpr unsigned long kNoLogPolicy = 0x41000009;
 constexpr uint32_t kLogPolicyChanged = 0x5300024D, kDataPolicyChanged = 0x5300024C;
 constexpr int kAgingFlag = 256;
 constexpr int kFirewallPushToken = 5;
@@ -216,10 +214,10 @@ bool cleanUpOldPolicy(PolicyMove& move) {
         } else if (disabled > 0) {
             const std::string subclient = move.subclientName(), policy = move.policyName(move.oldData);
             move.event << subclient.c_str() << policy.c_str();
-            move.event.InfoEvent(kCatalogJobsDisabled, 0, 0);
+            move.event.InfoEvent(Msg::PendingCatalogJobsDisabled, 0, 0);
             if (move.sc.m_appIdResolved) {
                 move.event << subclient.c_str() << policy.c_str();
-                move.respond(7, move.text(kCatalogJobsDisabled));
+                move.respond(7, move.text(Msg::PendingCatalogJobsDisabled));
             }
             move.event.Debug(kTag,
                              "Disabled snap jobs pending catalog for subclient[%lu/%s] in old storage policy [%lu/%s]",
@@ -233,9 +231,9 @@ bool cleanUpOldPolicy(PolicyMove& move) {
         } else if (count > 0) {
             const std::string subclient = move.subclientName(), policy = move.policyName(move.oldData);
             move.event << subclient.c_str() << policy.c_str();
-            move.event.InfoEvent(kMaterializePending, 0, 0);
+            move.event.InfoEvent(Msg::SnapshotJobsNeedBackupCopy, 0, 0);
             move.event << subclient.c_str() << policy.c_str();
-            move.respond(kMaterializeStatus, move.text(kMaterializePending));
+            move.respond(Msg::MaterializeJobsPending, move.text(Msg::SnapshotJobsNeedBackupCopy));
             move.event.Error(kTag,
                              "There are pending snap jobs for subclient [%s] which need to be backup copied. Run "
                              "backup copy workflow job on old storage policy [%s] ID [%ld] otherwise old jobs will "
@@ -251,8 +249,8 @@ bool cleanUpOldPolicy(PolicyMove& move) {
                          "MMResourceToJobDB::releaseAllCachedResources failed with error code [%d] for subclient ID "
                          "[%ld] storage policy [%ld]",
                          rc, static_cast<long>(move.subclientId), static_cast<long>(move.oldData));
-        move.event.InfoEvent(kCachedResourcesKept, 0, 0);
-        move.keepResponse(move.text(kCachedResourcesKept));
+        move.event.InfoEvent(Msg::OldPolicyMediaNotReleased, 0, 0);
+        move.keepResponse(move.text(Msg::OldPolicyMediaNotReleased));
         return false;
     }
     move.event.Debug(kTag, "Successfully released cached resources for subclient ID [%ld] storage policy [%ld].",
@@ -289,7 +287,7 @@ bool nasDataPathsAcceptable(EvEvent& event, int dataPolicy, bool checkData, int 
     if (acceptable && checkLog)
         acceptable = dataPathsAcceptable(event, logPolicy, appType, nasTurbo, "log/index", subclientId, messages, tran);
     if (acceptable) return true;
-    refusal = messages.GetMessageID() ? messages.render() : event.evPrintf(kNoDataPathReason);
+    refusal = messages.GetMessageID() ? messages.render() : event.evPrintf(Msg::DatabaseNotRead);
     return false;
 }
 
@@ -341,9 +339,9 @@ int EvSubClient::addStoragePoliciesForSubclient(MessageInfo* info, unsigned long
     if (agingDataSets(move)) {
         const std::string subclient = move.subclientName(), policy = move.policyName(move.oldData);
         event << subclient.c_str() << policy.c_str();
-        event.InfoEvent(kDataSetAging, 0, 0);
+        event.InfoEvent(Msg::PreviousPolicyDataMarkedForAging, 0, 0);
         event << subclient.c_str() << policy.c_str();
-        move.respond(0, move.text(kDataSetAging));
+        move.respond(0, move.text(Msg::PreviousPolicyDataMarkedForAging));
         event.Error(kAgingTag,
                     "Subclient cannot be reassociated because the Dataset from subclient's previous storage policy "
                     "association is marked for aging. Please retry in sometime (around 30 minutes).");
@@ -370,7 +368,7 @@ int EvSubClient::addStoragePoliciesForSubclient(MessageInfo* info, unsigned long
     if (checkRunningBackups) {
         move.backupsRunning = KZManageDBForJM::areBackupsRunningForSubClient(move.subclientId, false, false, tran);
         if (move.backupsRunning && !AppTypeSet::moveWhileBackupsRun(move.appType)) {
-            move.keepResponse(move.text(kBackupsRunning));
+            move.keepResponse(move.text(Msg::StoragePolicyBackupsRunning));
             event.Error(kTag, "Error: backups are running for subclientid[%ld], DataSP[%d], LogSP[%d]",
                         static_cast<long>(move.subclientId), move.data, move.log);
             return kPoliciesRefused;

@@ -7,6 +7,7 @@
 #include "Db/Proc/AppInsertSubClientProp.h"
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/KZClient.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr const char* kTag = SubclientEdit::kTag;
 constexpr uint32_t kWildcardContentAudit = 0x5300035A;
-constexpr uint32_t kPropertyNotSet = 0x230006EC;
 constexpr int kFullPercent = 100;
 
 // Both the data and the log policy default to the first policy for a new
@@ -85,7 +85,7 @@ ItemEnd applyBackupSetFlags(SubclientEdit& edit) {
 }
 
 ItemEnd propertyNotSet(SubclientEdit& edit) {
-    edit.sc.m_lastErrorCode = kPropertyNotSet;
+    edit.sc.m_lastErrorCode = Msg::DatabaseError;
     return ItemEnd::Fail;
 }
 

@@ -3,6 +3,7 @@
 // records, then the reset for the next subclient of the request.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyStream.h"
@@ -45,7 +46,7 @@ constexpr int kEditPolicyPermission = 175, kClientEntity = 3, kAgentEntity = 4, 
               kBackupSetEntity = 6, kSubclientEntity = 7;
 constexpr unsigned long kPolicyClient = 2;
 constexpr long kRefusalCondition = 12;
-constexpr unsigned long kPolicyRefused = 0x23000969, kEntityRefused = 0x5300011C, kSubclientLimit = 0x230003A1;
+constexpr unsigned long kEntityRefused = 0x5300011C;
 constexpr int kSubclientLimitReached = 50241;
 constexpr uint32_t kContentChanged = 0x53000308, kPropertiesAdded = 0x53000307, kPropertiesRemoved = 0x53000306;
 constexpr uint32_t kAuditUpdate = 0x54000115;
@@ -263,8 +264,9 @@ bool Commit::rights() {
         if (rc) return fail("Error [%d] returned from getSubclientPolicyName.", rc);
         m_event.Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                       user.c_str(), name);
-        m_event << user.c_str() << m_event.evPrintf(0x23000BCD).c_str() << name << m_event.evPrintf(0x23000A00).c_str();
-        const std::string text = m_event.evPrintf(kPolicyRefused);
+        m_event << user.c_str() << m_event.evPrintf(Msg::EditSubclientPolicy).c_str() << name
+                << m_event.evPrintf(Msg::SubclientPolicy).c_str();
+        const std::string text = m_event.evPrintf(Msg::UserLacksPermissionOnEntity);
         sendLegacyFailure(m_request, text);
         sc.m_alert.setCondition(kRefusalCondition);
         sc.m_alert.setComment(text);
@@ -344,7 +346,7 @@ bool Commit::identity() {
         const int rc = sc.m_appId.createApplicationId(tran());
         if (rc == kSubclientLimitReached) {
             m_event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
-            sendLegacyFailure(m_request, m_event, kSubclientLimit);
+            sendLegacyFailure(m_request, m_event, Msg::SubclientLimitReached);
             return false;
         }
         if (rc != 0 && rc != ApplicationId::kApplicationExists)

@@ -4,6 +4,7 @@
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/TM_Task.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/Adapters.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr uint32_t kOperationCreate = 1, kOperationUpdate = 3;
-constexpr uint32_t kAlreadyInSubclient = 0x23000926, kOverlapNotFiltered = 0x23000925;
-constexpr uint32_t kNoPolicyContent = 0x23000507, kPolicyContentTaken = 0x230006EF;
 constexpr int kNdmpCanFilter = 2;
 constexpr int kWindowsPolicy = 2;
 constexpr int kRowFound = 0, kMoreRows = 1004, kNoRow = 100;
@@ -74,7 +73,7 @@ bool overlapAllowed(EvEvent& event, const char* tag, const char* relation, bool 
         return true;
     }
     event << path.c_str() << subclient.c_str() << stored.c_str();
-    errorText = event.evPrintf(kOverlapNotFiltered);
+    errorText = event.evPrintf(Msg::PathOverlapsContentWithoutFiltering);
     event.Error(tag,
                 "Unable to add new subclient content. Filtering is not supported and new subclient path:[%s] is a %s "
                 "path of subclient:[%s] content:[%s]",
@@ -142,7 +141,7 @@ bool ValidateNasSubclientContent(uint32_t appType, uint32_t operation, uint32_t 
                 const std::string newPath = normalised(*newLine);
                 if (newPath == storedPath) {
                     event << newLine->c_str() << name->c_str();
-                    errorText = event.evPrintf(kAlreadyInSubclient);
+                    errorText = event.evPrintf(Msg::PathIsContentOfSubclient);
                     event.Error(kTag,
                                 "Unable to add new subclient content. New content path:[%s] is already in "
                                 "subclient:[%s]",
@@ -180,11 +179,11 @@ uint32_t validateFSSubclinetContent(uint32_t appType, uint32_t operation, uint32
     SubclientPolicy(policyId).getSubclientPolicyjOVType(agentKind, tran);
     if (agentKind == 0) {
         event.Error(kTag, "Unable to get JOV type from subclient policy");
-        return kNoPolicyContent;
+        return Msg::DatabaseLookupFailed;
     }
     if (!content) {
         event.Error(kTag, "No content provided for validation");
-        return kNoPolicyContent;
+        return Msg::DatabaseLookupFailed;
     }
     std::list<SubclientContentInfo> available;
     BackupsetContent().getContent(policyId, static_cast<KZ_FILTERS_TYPES>(1), available, tran);
@@ -198,7 +197,7 @@ uint32_t validateFSSubclinetContent(uint32_t appType, uint32_t operation, uint32
                 FindInAvailableContent(subclientId, path, available, agentKind == kWindowsPolicy ? 1 : 0)) {
             event.Error(kTag, "Error: content [%s] is available in another subClient [%lu].", taken->path.c_str(),
                         static_cast<unsigned long>(taken->subclientId));
-            return kPolicyContentTaken;
+            return Msg::ContentOfAnotherPolicySubclient;
         }
     }
     return 0;

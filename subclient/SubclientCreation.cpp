@@ -10,6 +10,7 @@
 #include "Db/Proc/sec_setCreatorForEntity.h"
 #include "Db/Tbl/UMRoles.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
@@ -30,10 +31,6 @@
 namespace {
 
 constexpr const char* kTag = "EvSubClient::EvSubClientCreate";
-constexpr unsigned long kAgentMissing = 0x230002C5, kBackupSetChanged = 0x230002C5, kPolicyRefused = 0x23000969,
-                        kPolicyBackupSet = 0x230002BD, kWildcardBackupSet = 0x23000670, kCreateFailed = 0x2300008A,
-                        kDeleted = 0x23000139, kUninstalled = 0x2300013A, kTooManySubclients = 0x230003A1,
-                        kDefaultExists = 0x23000284;
 constexpr int kEditPolicyPermission = 175;
 constexpr int kClientEntity = 3, kAgentEntity = 4, kInstanceEntity = 5, kBackupSetEntity = 6, kSubclientEntity = 7;
 constexpr unsigned long kPolicyClient = 2;
@@ -169,7 +166,7 @@ bool Creation::policyRights() {
         if (security.canManageApplication(m_info->userId, sc.m_cellId, kPolicyClient, sc.m_appType, 0, 0, 0) == 1)
             return true;
         sc.m_alert.setCondition(kRefusalCondition);
-        return respond(kPolicyRefused);
+        return respond(Msg::UserLacksPermissionOnEntity);
     }
     EvSecurityNew security(sc.tran(), static_cast<int>(m_event.getLocaleId()));
     bool allowed = false;
@@ -182,10 +179,11 @@ bool Creation::policyRights() {
     const std::string user = m_info->userName;
     m_event.Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                   user.c_str(), m_names.getBackupSetName(static_cast<int>(policyId), name, nullptr, sc.tran()));
-    m_event << user.c_str() << m_event.evPrintf(0x23000BCD).c_str() << name << m_event.evPrintf(0x23000A00).c_str();
+    m_event << user.c_str() << m_event.evPrintf(Msg::EditSubclientPolicy).c_str() << name
+            << m_event.evPrintf(Msg::SubclientPolicy).c_str();
     sc.m_alert.setCondition(kRefusalCondition);
-    sc.m_alert.SetComments(kPolicyRefused);
-    return respond(kPolicyRefused);
+    sc.m_alert.SetComments(Msg::UserLacksPermissionOnEntity);
+    return respond(Msg::UserLacksPermissionOnEntity);
 }
 
 bool Creation::agentRights() {
@@ -210,7 +208,7 @@ bool Creation::rights() {
     m_event.Error(kTag, "Cannot add subclient [%s] to backupset [%s] because backupset is associated with SCP [%s]",
                   sc.m_subclientName.data(), backupSetName, policyName);
     m_event << sc.m_subclientName.data() << backupSetName << policyName;
-    sc.setResponse(m_event, kPolicyBackupSet);
+    sc.setResponse(m_event, Msg::BackupSetFollowsPolicy);
     return false;
 }
 
@@ -226,7 +224,7 @@ bool Creation::backupSetUnchanged() {
         sc.m_backupSetModifiedTime = static_cast<uint64_t>(modified);
     }
     if (sc.m_backupSetModifiedTime == sc.m_consoleBackupSetTime) return true;
-    respond(kBackupSetChanged);
+    respond(Msg::ClientViewOutOfDate);
     return fail(
         "There have been changes made to this subclient or backupset. Please Refresh Halvorn Browser and "
         "resubmit your changes.");
@@ -280,7 +278,7 @@ bool Creation::wildcardBackupSet() {
     char backupSetName[257], clientName[512];
     m_event << m_names.getBackupSetName(static_cast<int>(sc.m_backupSetId), backupSetName, nullptr, sc.tran())
             << m_names.getClientName(static_cast<int>(sc.m_clientId), clientName, nullptr, sc.tran());
-    respond(kWildcardBackupSet);
+    respond(Msg::WildcardBackupSet);
     return fail("Cannot create subclient for backupset having wildcard content set");
 }
 
@@ -288,7 +286,8 @@ bool Creation::confirmUpdate() {
     EvSubClient& sc = m_sc;
     sc.m_operation = kOperationUpdate;
     if (sc.m_appId.getApplicationId(sc.tran()) != 0) return fail("ApplicationId does not exist error.");
-    if (!sc.initSubclientConfByApptype(sc.m_appType, sc.m_backupSetId)) return respond(kCreateFailed);
+    if (!sc.initSubclientConfByApptype(sc.m_appType, sc.m_backupSetId))
+        return respond(Msg::RequestItemMissingOrInvalid);
     SubclientConf* subclient = sc.m_appId.getSubclient();
     bool state = false;
     if (int rc = subclient->isDeleted(state, sc.tran()); rc != 0 && rc != kEntityNotFound) {
@@ -296,7 +295,7 @@ bool Creation::confirmUpdate() {
         return false;
     }
     if (state) {
-        respond(kDeleted);
+        respond(Msg::SubclientDeletedAlready);
         return fail("Unable to update subclient because it has already been deleted.");
     }
     if (int rc = subclient->isUninstalled(state, sc.tran()); rc != 0 && rc != kEntityNotFound) {
@@ -304,7 +303,7 @@ bool Creation::confirmUpdate() {
         return false;
     }
     if (state) {
-        respond(kUninstalled);
+        respond(Msg::SubclientUninstalled);
         return fail("Unable to update subclient because it has already been uninstalled.");
     }
     return true;
@@ -559,7 +558,7 @@ bool Creation::db2CommandLineSubclient() {
     rc = commandLine.createApplicationId(sc.tran());
     if (rc == kMaximumReached) {
         m_event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
-        return respond(kTooManySubclients);
+        return respond(Msg::SubclientLimitReached);
     }
     if (rc == ApplicationId::kApplicationExists) rc = commandLine.getApplicationId(sc.tran());
     if (rc) {
@@ -605,7 +604,7 @@ bool Creation::db2CommandLineSubclient() {
     }
     if (int set = commandLine.setIndexArchiveGroup(sc.m_indexArchiveGroupId, sc.tran())) {
         m_event.Error(kTag, "Failed to set index archive group for ApplicationId error [%d]", set);
-        return respond(kCreateFailed);
+        return respond(Msg::RequestItemMissingOrInvalid);
     }
     return true;
 }
@@ -616,35 +615,36 @@ bool Creation::create() {
     if (sc.m_appType == AppType::Tru32FileSystem && sc.m_gotBackupSetName) {
         m_event.Error(kTag, "Subclients of agent type [%d] are created with defaults this server does not make",
                       static_cast<int>(sc.m_appType));
-        return respond(kCreateFailed);
+        return respond(Msg::RequestItemMissingOrInvalid);
     }
     const int rc = sc.m_appId.createApplicationId(sc.tran());
     if (rc == kMaximumReached) {
-        respond(kTooManySubclients);
+        respond(Msg::SubclientLimitReached);
         return fail("Maximum number of subClients for this Rarazize has been reached.");
     }
     if (rc == ApplicationId::kApplicationExists) {
-        respond(kDefaultExists);
+        respond(Msg::DefaultSubclientExists);
         return fail("Cannot create new subclient with default name when subclient flagged as default already exists.");
     }
     if (rc != 0) {
         m_event.Error(kTag, "Failed to create ApplicationId error [%d]", rc);
-        return respond(kCreateFailed);
+        return respond(Msg::RequestItemMissingOrInvalid);
     }
     recordCreators();
-    if (!sc.initSubclientConfByApptype(sc.m_appType, sc.m_backupSetId)) return respond(kCreateFailed);
+    if (!sc.initSubclientConfByApptype(sc.m_appType, sc.m_backupSetId))
+        return respond(Msg::RequestItemMissingOrInvalid);
     const bool storagePolicies = !AppTypeSet::noStoragePolicyAgents(sc.m_appType);
     if (storagePolicies) {
         if (int set = sc.m_appId.setDataArchiveGroup(sc.m_dataArchiveGroupId, sc.tran())) {
             m_event.Error(kTag, "Failed to set data archive group for ApplicationId error [%d]", set);
-            return respond(kCreateFailed);
+            return respond(Msg::RequestItemMissingOrInvalid);
         }
     }
     if (!commandLineDefaults() || !defaultSubclientIndex() || !db2Defaults()) return false;
     if (storagePolicies) {
         if (int set = sc.m_appId.setIndexArchiveGroup(sc.m_indexArchiveGroupId, sc.tran())) {
             m_event.Error(kTag, "Failed to set index archive group for ApplicationId error [%d]", set);
-            return respond(kCreateFailed);
+            return respond(Msg::RequestItemMissingOrInvalid);
         }
     }
     if (sc.m_gotBackupSetName) {
@@ -659,7 +659,7 @@ bool Creation::create() {
                 "AppAssociateNewBackupsetToSCP failed to associate new backupset with subclient policy, error "
                 "[%d]",
                 associated);
-            return respond(kCreateFailed);
+            return respond(Msg::RequestItemMissingOrInvalid);
         }
     }
     return db2CommandLineSubclient() && agentDefaults();
@@ -676,7 +676,7 @@ bool Creation::run() {
             bool supported = false;
             m_names.isAppTypeSupported(sc.m_clientId, sc.m_appType, supported, sc.tran());
             if (!supported) {
-                respond(kAgentMissing);
+                respond(Msg::ClientViewOutOfDate);
                 m_event.Debug(kTag, "Error: client [%d] do not have agent [%d], please refresh client on GUI.",
                               static_cast<int>(sc.m_clientId), static_cast<int>(sc.m_appType));
                 return false;

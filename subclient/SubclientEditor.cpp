@@ -1,4 +1,5 @@
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
 #include "platform/db/DBtran.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr const char* kTag = SubclientEdit::kTag;
-constexpr unsigned long kMissingItem = 0x2300008A;
-constexpr unsigned long kRepeatedSubclient = 0x2300041A;
 constexpr size_t kDuplicateTextLimit = 1013;
 
 // Items that a discovered virtual machine's subclient still takes.
@@ -89,7 +88,7 @@ bool prescan(SubclientEdit& edit, Walk& walk) {
     unsigned length = 0;
     if (!walk.find(Item::SubclientAppType, length)) {
         edit.event.Error(kTag, "Unable to find apptype in message.");
-        refuse(edit, kMissingItem);
+        refuse(edit, Msg::RequestItemMissingOrInvalid);
         return false;
     }
     edit.prescanAppType = firstWord(sc, length);
@@ -105,12 +104,12 @@ bool prescan(SubclientEdit& edit, Walk& walk) {
             edit.event.Error(kTag, "%s", text.c_str());
             char name[256];
             edit.event << repeated << edit.names.getSubclientNameOQ(static_cast<int>(repeated), name);
-            refuse(edit, kRepeatedSubclient);
+            refuse(edit, Msg::SubclientNamedTwice);
             return false;
         }
         if (!walk.find(Item::SubclientBackupSet, length)) {
             edit.event.Error(kTag, "Unable to find backupset id in message.");
-            refuse(edit, kMissingItem);
+            refuse(edit, Msg::RequestItemMissingOrInvalid);
             return false;
         }
         sc.m_dirtyBackupSet = std::make_unique<BackupSet>(firstWord(sc, length));
@@ -174,7 +173,7 @@ bool EvSubClient::onMsgGUIDataSubClient(void*, MessageInfo* request, EvEvent& ev
     // One transaction for the whole walk, so that a failing item takes back
     // every write before it.
     if (!startTransaction(event, kTag)) {
-        setResponse(event, kMissingItem);
+        setResponse(event, Msg::RequestItemMissingOrInvalid);
         return false;
     }
 

@@ -4,6 +4,7 @@
 // instance's extra text, and the content item that has no place here.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"
@@ -164,7 +165,6 @@ int renameSubclient(SubclientConf& subclient, const std::string& name, void* tra
 
 ItemEnd renameItem(SubclientEdit& edit) {
     constexpr uint32_t kRenamed = 0x53000261;
-    constexpr unsigned long kRenameFailed = 0x23000280;
     EvSubClient& sc = edit.sc;
     if (edit.subclientPolicyId != 0) return ItemEnd::Next;
     edit.keepText(sc.m_newName);
@@ -187,7 +187,7 @@ ItemEnd renameItem(SubclientEdit& edit) {
         }
         if (rc) {
             edit.event.Error(kTag, "Set Sub Client Name Failed [%d]", rc);
-            sc.setResponse(edit.event, kRenameFailed);
+            sc.setResponse(edit.event, Msg::SubclientNotRenamed);
             return ItemEnd::Fail;
         }
         sc.m_gotNewName = true;

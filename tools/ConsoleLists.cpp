@@ -4,6 +4,7 @@
 #include "Db/Proc/RptGetSpareGroupList.h"
 #include "Db/Tbl/UMUsers.h"
 #include "Db/Tbl/simInstalledPackages.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -23,9 +24,6 @@ const char* text(const char* value) { return value ? value : ""; }
 
 constexpr int64_t kReviewSetContainers = 9501;
 constexpr int kWebServerPackage = 252;
-
-constexpr unsigned long kLookupFailed = 0x23000507;
-constexpr unsigned long kRequestNotDecoded = 0x23000452;
 
 // The console list requests: no transaction, no rights check, code 1 with a
 // localized text on failure.
@@ -64,7 +62,7 @@ void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
             request.getObjectAccessor<KzEntities::LibraryEntity>(true, EVGui::GetSpareGroupListReqFields::library);
         if (!library->isSet(KzEntities::LibraryEntityFields::libraryId)) {
             EvDebug::Error(tag, "%s", "Error in EVGui::GetSpareGroupListReq. Value of LibraryId is not set");
-            return call.fail(kLookupFailed);
+            return call.fail(Msg::DatabaseLookupFailed);
         }
         RptGetSpareGroupList procedure(nullptr);
         procedure.setValues(static_cast<int>(library->getint64(KzEntities::LibraryEntityFields::libraryId)));
@@ -82,7 +80,7 @@ void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
         }
         if (status != 100) {
             EvDebug::Error(tag, "Error in Stored Procedure RptGetSpareGroupList [%d]", status);
-            return call.fail(kLookupFailed);
+            return call.fail(Msg::DatabaseLookupFailed);
         }
         if (rows != 0) response.setlistobject(EVGui::GetSpareGroupListRespFields::spareGroupList, groups);
         return answerList(call, response);
@@ -117,7 +115,7 @@ void EvAppMgr::onMsgGetWebServerList(MessageInfo* info, std::string& xml) {
         }
         if (status != 100) {
             EvDebug::Error(tag, "Error in fetching info from table LicUsage [%d]", status);
-            return call.fail(kLookupFailed);
+            return call.fail(Msg::DatabaseLookupFailed);
         }
         if (rows != 0) response.setlistobject(EVGui::GetWebServerListRespFields::webServerList, servers);
         return answerList(call, response);
@@ -136,7 +134,7 @@ void EvAppMgr::onMsgGetReviewSetList(MessageInfo* info, std::string& xml) {
         int code = input.serialize(xml, false);
         if (code != 0) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from serialize.", code);
-            return call.fail(kRequestNotDecoded);
+            return call.fail(Msg::RequestNotDecoded);
         }
         SprocWrapper<Qr8GetContainerList, Qr8GetContainerList_t> procedure(tag, nullptr);
         procedure.getCursor()->setValues(userId, localeId, xml.c_str());

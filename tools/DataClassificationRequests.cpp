@@ -2,6 +2,7 @@
 // the first word of the legacy header (and the agent's type its item count).
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr unsigned long kVolumesLookupFailed = 0x230003BA;
 // The path is staged in a buffer of 2048 bytes with its terminator.
 constexpr size_t kPathMax = 2047;
 
@@ -30,7 +30,7 @@ void EvAppMgr::onMsgGetVolumesMountpoints(MessageInfo* info) {
         const int status = agent.getVolAndMountPathData(volumes, nullptr);
         if (status != 0) {
             EvDebug::Error(call.tag(), "Error [%d] returned from getVolAndMountPathData.", status);
-            call.fail(kVolumesLookupFailed);
+            call.fail(Msg::ClassificationVolumesNotRead);
             return 0L;
         }
         // Per volume: the path, four of its numbers (low 32 bits) and the end item.

@@ -3,6 +3,7 @@
 // AppMgrServiceLite keys, and the DLP properties with their registry push.
 
 #include "Db/Proc/DLPClientGroupProp.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
@@ -84,23 +85,24 @@ namespace Dlp = App::ClientGroupDlpSettingsFields;
 namespace Rm = App::ClientGroupDlpRmSettingsFields;
 
 const DlpProperty kDlpProperties[] = {
-    {Dlp::enableDLP, "enableDLP", DlpKind::Flag, "%s", 0x022A0DB2},
-    {Dlp::dlpEnableClientKeys, "dlpEnableClientKeys", DlpKind::Flag, "%s", 0x022A0DB3},
-    {Dlp::dlpStolen, "dlpStolen", DlpKind::Flag, "%s", 0x022A0DB4},
-    {Dlp::dlpMinFileAgeMins, "dlpMinFileAgeMins", DlpKind::Number, "%s", 0x022A0DF1},
-    {Dlp::dlpScanIntervalMins, "dlpScanIntervalMins", DlpKind::Number, "%s", 0x022A0DF0},
-    {Dlp::dlpContents, "dlpContents", DlpKind::List, "%s", 0x022A0DB5},
-    {Dlp::dlpFilters, "dlpFilters", DlpKind::List, "%s", 0x022A0DB6},
-    {Dlp::dlpEnableAutomaticDecryption, "dlpEnableAutomaticDecryption", DlpKind::Flag, "%ss", 0x022A13C8},
-    {Dlp::dlpUnlockMethod, "dlpUnlockMethod", DlpKind::Number, "%s", 0x022A13C9},
+    {Dlp::enableDLP, "enableDLP", DlpKind::Flag, "%s", Msg::DlpEnable},
+    {Dlp::dlpEnableClientKeys, "dlpEnableClientKeys", DlpKind::Flag, "%s", Msg::DlpEnableClientKeys},
+    {Dlp::dlpStolen, "dlpStolen", DlpKind::Flag, "%s", Msg::DlpStolen},
+    {Dlp::dlpMinFileAgeMins, "dlpMinFileAgeMins", DlpKind::Number, "%s", Msg::DlpMinFileAgeMins},
+    {Dlp::dlpScanIntervalMins, "dlpScanIntervalMins", DlpKind::Number, "%s", Msg::DlpScanIntervalMins},
+    {Dlp::dlpContents, "dlpContents", DlpKind::List, "%s", Msg::DlpContents},
+    {Dlp::dlpFilters, "dlpFilters", DlpKind::List, "%s", Msg::DlpFilters},
+    {Dlp::dlpEnableAutomaticDecryption, "dlpEnableAutomaticDecryption", DlpKind::Flag, "%ss",
+     Msg::DlpEnableAutomaticDecryption},
+    {Dlp::dlpUnlockMethod, "dlpUnlockMethod", DlpKind::Number, "%s", Msg::DlpUnlockMethod},
 };
 
 const DlpProperty kDlpRmProperties[] = {
-    {Rm::enableRmDLP, "enableRmDLP", DlpKind::Flag, "%s", 0x022A0F77},
-    {Rm::dlpRmOfflineDays, "dlpRmOfflineDays", DlpKind::Number, "%s", 0x022A0F78},
-    {Rm::dlpRmNow, "dlpRmNow", DlpKind::Flag, "%s", 0x022A0F79},
-    {Rm::dlpRmContents, "dlpRmContents", DlpKind::List, "%s", 0x022A0F7A},
-    {Rm::dlpRmFilters, "dlpRmFilters", DlpKind::List, "%s", 0x022A0F7B},
+    {Rm::enableRmDLP, "enableRmDLP", DlpKind::Flag, "%s", Msg::DlpEnableRm},
+    {Rm::dlpRmOfflineDays, "dlpRmOfflineDays", DlpKind::Number, "%s", Msg::DlpRmOfflineDays},
+    {Rm::dlpRmNow, "dlpRmNow", DlpKind::Flag, "%s", Msg::DlpRmNow},
+    {Rm::dlpRmContents, "dlpRmContents", DlpKind::List, "%s", Msg::DlpRmContents},
+    {Rm::dlpRmFilters, "dlpRmFilters", DlpKind::List, "%s", Msg::DlpRmFilters},
 };
 
 std::string dlpValue(FkMessageBase& block, const DlpProperty& property) {
@@ -240,7 +242,7 @@ bool setAutoDiscoveryKey(CommonPropertiesCall& call) {
     if (KzRegistryManagerSvr(call.tran).getRegistryKeysFromDB(call.entity, stored) == KzRegistryManagerSvr::kFailed) {
         EvDebug::Error(kTag, "%s",
                        "Failed to Get RegistryKeys from DB for updating client group property enableAutoDiscovery.");
-        return call.fail(0x022A0B0E, KzRegistryManagerSvr::kFailed, KzRegistryManagerSvr::kFailed);
+        return call.fail(Msg::ClientGroupProperties, KzRegistryManagerSvr::kFailed, KzRegistryManagerSvr::kFailed);
     }
     auto* keys = stored.getlistobject<EVGui::RegistryKeyInfo>(EVGui::RegistryTaskRespFields::registryKeys, true);
     call.self.updateAutoDiscoveryRegistryKey(call.req, *keys, false);
@@ -262,7 +264,7 @@ bool setRegistryKeys(CommonPropertiesCall& call) {
     bool changed = false;
     if (int rc = registry.saveRegistryKeysFromCLI(call.entity, keys, commandLine, changed)) {
         EvDebug::Error(kTag, "%s", "Error. Failed to set Registry for clientGroup");
-        return call.fail(0x022A0B1E, rc);
+        return call.fail(Msg::AdditionalSettings, rc);
     }
     call.registryChanged = changed;
     return true;

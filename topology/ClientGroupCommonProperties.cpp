@@ -6,6 +6,7 @@
 
 #include "topology/ClientGroupCommonProperties.h"
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
 #include "msg/Common.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr long long kClientGroupKind = 28;
 constexpr int kStoredPassword = 5;
-constexpr int kInvalidUserInfo = 0x230007A2, kSecurityError = 0x230006ED, kDbErrorMessage = 0x230006EC;
 constexpr int kValidateSqlInstanceToken = 60;
 
 struct CommonPropertyStep {
@@ -142,13 +142,13 @@ int setSqlAccount(ClientGroupAuth& auth, const App::ClientGroupSqlAuthentication
         false, App::ClientGroupSqlAuthenticationFields::account);
     if (!account) {
         EvDebug::Error(kTag, "%s", "UserAccount not set for MSSQL UserAuthentication");
-        return kInvalidUserInfo;
+        return Msg::InvalidUserOrPassword;
     }
     if (account->isSet(Common::UserPasswordFields::userName)) {
         const std::string name = account->getstring(Common::UserPasswordFields::userName);
         if (name.empty()) {
             EvDebug::Error(kTag, "%s", "Can not set empty UserName");
-            return kInvalidUserInfo;
+            return Msg::InvalidUserOrPassword;
         }
         if (int rc = auth.setMSSQLUserName(name, tran)) return rc;
     }
@@ -157,7 +157,7 @@ int setSqlAccount(ClientGroupAuth& auth, const App::ClientGroupSqlAuthentication
         std::string stored;
         if (password.value.empty() || !storedPassword(password, stored)) {
             EvDebug::Error(kTag, "%s", "Can not set empty EncryptedPassword");
-            return kInvalidUserInfo;
+            return Msg::InvalidUserOrPassword;
         }
         return auth.setMSSQLUserPassword(stored, tran);
     }
@@ -172,7 +172,7 @@ bool setActivityControl(CommonPropertiesCall& call) {
     return serviceStep<App::EntityActivityControl>(
         call, "Set client group ActivityControl", Info::activityControl,
         [](EntityProperties& service, auto& entity, auto& block) { return service.setActivityControl(entity, block); },
-        "Error. Failed to set ActivityControl for clientGroup", 0x022A0B17);
+        "Error. Failed to set ActivityControl for clientGroup", Msg::ActivityControlStep);
 }
 
 bool setSecurityDifference(CommonPropertiesCall& call) {
@@ -181,10 +181,10 @@ bool setSecurityDifference(CommonPropertiesCall& call) {
     auto* stored = call.stored.getObjectAccessor<App::EntitySecurity>(true, Info::securityDifference);
     if (call.service.setSecurity(call.entity, *stored, *requested, false) == 0) return true;
     EvDebug::Error(kTag, "%s", "Error. Failed to set Security for clientGroup");
-    if (call.service.getErrorCode() == kSecurityError)
+    if (call.service.getErrorCode() == Msg::SecurityError)
         EvDebug::Error(kTag, "%s",
                        "User does not have User Management rights on the clientGroup to change userGroups.");
-    return call.fail(0x022A0B18, call.service.getErrorCode());
+    return call.fail(Msg::SecurityStep, call.service.getErrorCode());
 }
 
 bool setSecurityAssociations(CommonPropertiesCall& call) {
@@ -205,7 +205,7 @@ bool setFirewall(CommonPropertiesCall& call) {
         [](EntityProperties& service, auto& entity, auto& block) {
             return service.setFirewall(entity, block, false, false);
         },
-        "Error. Failed to set Firewall Configuration for clientGroup", 0x022A0B19);
+        "Error. Failed to set Firewall Configuration for clientGroup", Msg::FirewallConfiguration);
 }
 
 bool setVpnSettings(CommonPropertiesCall& call) {
@@ -215,14 +215,14 @@ bool setVpnSettings(CommonPropertiesCall& call) {
         [](EntityProperties& service, auto& entity, auto& block) {
             return service.setVpnSettings(entity, block, false);
         },
-        "Error. Failed to set VPNSettings for clientGroup", 0x022A198B);
+        "Error. Failed to set VPNSettings for clientGroup", Msg::VpnSettings);
 }
 
 bool setNetworkThrottle(CommonPropertiesCall& call) {
     return serviceStep<App::NetworkThrottle>(
         call, "Set client group NetworkThrottle", Info::networkThrottle,
         [](EntityProperties& service, auto& entity, auto& block) { return service.setNetworkThrottle(entity, block); },
-        "Error. Failed to set NetworkThrottle for clientGroup", 0x022A0B1A);
+        "Error. Failed to set NetworkThrottle for clientGroup", Msg::NetworkThrottle);
 }
 
 bool setHttpProxy(CommonPropertiesCall& call) {
@@ -231,7 +231,7 @@ bool setHttpProxy(CommonPropertiesCall& call) {
         [](EntityProperties& service, auto& entity, auto& block) {
             return service.setHTTPProxySettings(entity, block);
         },
-        "Error. Failed to set HTTP Proxy Settings for clientGroup", 0x022A2D53);
+        "Error. Failed to set HTTP Proxy Settings for clientGroup", Msg::HttpProxySettings);
 }
 
 bool setSqlServerAuthentication(CommonPropertiesCall& call) {
@@ -250,7 +250,7 @@ bool setSqlServerAuthentication(CommonPropertiesCall& call) {
     }
     if (rc != 0) {
         EvDebug::Error(kTag, "%s", "Error. Failed to set sqlAuthentication for clientGroup");
-        return call.fail(0x022A02AD, rc);
+        return call.fail(Msg::SqlAuthentication, rc);
     }
     EvDebug::DebugLvl(
         kTag, 7, "%s",
@@ -285,7 +285,7 @@ bool setWebSearchServer(CommonPropertiesCall& call) {
     unsigned long clientId = static_cast<unsigned long>(server->getint64(KzEntities::ClientEntityFields::clientId));
     if (ClientGroupWebSearchServer(call.groupId).setClientGroupWebSearchServer(clientId, call.tran) == 0) return true;
     EvDebug::Error(kTag, "%s", "Error. Failed to set  Web Search Server for clientGroup");
-    return call.fail(0x022A0B1F, 1);
+    return call.fail(Msg::WebSearchServer, 1);
 }
 
 bool setSingleSignOnUrl(CommonPropertiesCall& call) {
@@ -295,7 +295,7 @@ bool setSingleSignOnUrl(CommonPropertiesCall& call) {
     std::string url = call.info.getstring(Info::ssoLoginUrl);
     if (login.setKzAccountsSSOUrl(url, call.info.getint64(Info::ssoLoginFlag) != 0, call.tran) == 0) return true;
     EvDebug::Error(kTag, "%s", "Error. Failed to set  KZAccounts SSOLoginURL for clientGroup");
-    return call.fail(0x022A245E, 1);
+    return call.fail(Msg::SsoLoginUrl, 1);
 }
 
 }  // namespace commonproperties
@@ -321,7 +321,7 @@ long EvAppMgr::SetClientGroupCommonProperties(long userId, unsigned long localeI
         App::GenericResp readStatus;
         if (long rc = getClientGroup(userId, localeId, read, storedState, readStatus, tran)) {
             // The caller decides by the generic response: the failure is answered there too.
-            SetGenericResp(genericResp, static_cast<int>(rc), kDbErrorMessage, localeId);
+            SetGenericResp(genericResp, static_cast<int>(rc), Msg::DatabaseError, localeId);
             return rc;
         }
         if (genericResponseCode(readStatus, nullptr) != 0) {

@@ -10,9 +10,11 @@
 #include "Db/Proc/AppSetAssociationsForSCP.h"
 #include "Db/Proc/MMOnRemoveClientGrpPowerMgmt.h"
 #include "Db/Proc/sec_deleteSecurityAssociationsForEntity.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
+#include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
@@ -37,13 +39,8 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::deleteClientGroup";
-constexpr int kInvalidOperation = 0x2300075C, kNoPermission = 0x23000756, kDbError = 0x230006EC;
-constexpr int kXmlError = 0x230006EB, kDeleted = 0x23000759, kFailedEnd = 1000;
-constexpr int kCompanyGroup = 0x23000D40, kPlanGroup = 0x23000D41, kKestrumDrive = 0x23000D35;
-constexpr int kDependentGroups = 0x23000AE6;
-constexpr int kEndpointStep = 0x23000C62, kActivityStep = 0x22A2631, kRuleStep = 0x23000C64;
-constexpr int kRowStep = 0x23000C65, kScheduleStep = 0x22A0CE8;
-constexpr int kDeleteAudit = 0x540000B3, kGroupParameter = 0x550000DE, kDeletedEvent = 0x230004C1;
+constexpr int kFailedEnd = 1000;
+constexpr int kDeleteAudit = 0x540000B3, kGroupParameter = 0x550000DE;
 constexpr int kDeletePermission = 180, kClientGroupEntity = 28;
 constexpr int kPowerManagement = 3501, kRemoveAssociations = 3, kPowerRegistryDeleted = 3;
 constexpr unsigned long kLocalHalvorn = 2;
@@ -99,12 +96,12 @@ int refusals(Deletion& d, KZClientGroup& group, const std::string& name) {
                           "Assigned client group", d.groupId, d.tran, &AppPlanGetEntityPlanName_t::planName);
         EvEvent event;
         event << name.c_str() << owner.c_str();
-        const int message = company ? kCompanyGroup : kPlanGroup;
+        const int message = company ? Msg::CompanyGroupNotDeleted : Msg::PlanGroupNotDeleted;
         return d.refuse(message, event.evPrintf(static_cast<unsigned long>(message)));
     }
     if (kestrum) {
         EvDebug::Error(kTag, "System created Kestrum drive client group [%lu] cannot be deleted.", d.groupId);
-        return d.refuse(kKestrumDrive, rendered(kKestrumDrive));
+        return d.refuse(Msg::KestrumDriveGroupNotDeleted, rendered(Msg::KestrumDriveGroupNotDeleted));
     }
     std::vector<std::string> owners;
     if (int rc = group.getDependentGroupNames(owners, d.tran)) return d.refuse(rc, group.getErrorString());
@@ -114,7 +111,7 @@ int refusals(Deletion& d, KZClientGroup& group, const std::string& name) {
         if (!owner.empty()) names += (names.empty() ? "" : ", ") + owner;
     EvEvent event;
     if (!names.empty()) event << names.c_str();
-    return d.refuse(kDependentGroups, event.evPrintf(kDependentGroups));
+    return d.refuse(Msg::GroupAssociatedWithClientGroups, event.evPrintf(Msg::GroupAssociatedWithClientGroups));
 }
 
 int removePowerManagement(Deletion& d, KZClientGroup& group) {
@@ -139,7 +136,7 @@ int removePowerManagement(Deletion& d, KZClientGroup& group) {
     if (int rc = getOneRow(remove.getCursor(), false, -1, 0)) {
         EvDebug::Error(kTag, "Failed to update CloudControllers for cloud BZ's for ClientGroup [%lu]. Error[%d]",
                        d.groupId, rc);
-        return d.refuse(kDbError, rendered(kDbError));
+        return d.refuse(Msg::DatabaseError, rendered(Msg::DatabaseError));
     }
     const MMOnRemoveClientGrpPowerMgmt_t& row = *remove.getCursor()->getDataPtr();
     if (row.o_errorCode != 0) {
@@ -152,7 +149,7 @@ int removePowerManagement(Deletion& d, KZClientGroup& group) {
 
 int dissociatePolicies(Deletion& d, KZClientGroup& group) {
     std::vector<long long> policies;
-    if (int rc = group.getSubclientPolicyIds(policies, d.tran)) return d.stepFailed(kDbError, rc);
+    if (int rc = group.getSubclientPolicyIds(policies, d.tran)) return d.stepFailed(Msg::DatabaseError, rc);
     for (long long policy : policies) {
         App::Associations associations;
         KzEntities::GenericEntity entity;
@@ -162,7 +159,7 @@ int dissociatePolicies(Deletion& d, KZClientGroup& group) {
         std::string encoded;
         if (int rc = associations.serialize(encoded, true)) {
             EvDebug::Error(kTag, "ErrorCode [%d] while serializing App::Associations.", rc);
-            return d.stepFailed(kXmlError, rc);
+            return d.stepFailed(Msg::XmlMessageNotValid, rc);
         }
         SprocWrapper<AppSetAssociationsForSCP, AppSetAssociationsForSCP_t> set(kTag, d.tran);
         set.getCursor()->setValues(static_cast<int>(d.userId), static_cast<int>(d.locale), static_cast<int>(policy),
@@ -172,7 +169,7 @@ int dissociatePolicies(Deletion& d, KZClientGroup& group) {
         if (rc != 0) {
             EvDebug::Error(kTag, "Failed to remove client group [%lu] association from subclient policy [%d]",
                            d.groupId, static_cast<int>(policy));
-            return d.stepFailed(kDbError, rc);
+            return d.stepFailed(Msg::DatabaseError, rc);
         }
     }
     return 0;
@@ -181,14 +178,14 @@ int dissociatePolicies(Deletion& d, KZClientGroup& group) {
 int removeSecurityRows(Deletion& d, KZClientGroup& group) {
     if (group.removeUserAssociations(d.tran) != 0) {
         EvDebug::Error(kTag, "Failed to delete creator entry from DB for clientGroup[%lu]", d.groupId);
-        return d.refuse(kDbError, rendered(kDbError));
+        return d.refuse(Msg::DatabaseError, rendered(Msg::DatabaseError));
     }
     SprocWrapper<Sec_deleteSecurityAssociationsForEntity, Sec_deleteSecurityAssociationsForEntity_t> remove(kTag,
                                                                                                             d.tran);
     remove.getCursor()->setValues(kClientGroupEntity, static_cast<int>(d.groupId), 0, 0, 0, 0, 0, 0, 0, 0);
     if (int rc = getOneRow(remove.getCursor(), false, -1, 0); rc != 0 && rc != 100) {
         EvDebug::Error(kTag, "Failed to delete creator entry from DB for clientGroup[%lu]", d.groupId);
-        return d.refuse(kDbError, rendered(kDbError));
+        return d.refuse(Msg::DatabaseError, rendered(Msg::DatabaseError));
     }
     return 0;
 }
@@ -202,12 +199,12 @@ int removeRegistryKeys(Deletion& d, std::list<unsigned long>& removed) {
         const ClientGroupAssocChangeData change{d.groupId, false, true, &removed, &none, &none};
         if (int rc = queueClientGroupRegistryPush(change, d.tran)) {
             EvDebug::Error(kTag, "%s", "Failed to queue the deletion of the Registry entries of the group");
-            return d.stepFailed(kDbError, rc);
+            return d.stepFailed(Msg::DatabaseError, rc);
         }
     }
     if (int rc = KzRegistryManagerSvr(d.tran).removeClientGroupKeys(d.groupId)) {
         EvDebug::Error(kTag, "Failed to delete the registry keys of client group [%lu]", d.groupId);
-        return d.stepFailed(kDbError, rc);
+        return d.stepFailed(Msg::DatabaseError, rc);
     }
     return 0;
 }
@@ -230,7 +227,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
     auto steps = [&]() -> int {
         if (request.getint64(App::PerformClientGroupReqFields::operationType) != kDeleteOperation) {
             EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
-            return d.refuse(kInvalidOperation, rendered(kInvalidOperation));
+            return d.refuse(Msg::InvalidOperationType, rendered(Msg::InvalidOperationType));
         }
         std::string startError;
         if (long rc = tran.ensureTran(&startError)) return d.refuse(static_cast<int>(rc), startError);
@@ -253,7 +250,8 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             }
             if (!allowed) {
                 EvDebug::Error(kTag, "%s", "Error. User does not have Delete Client Group rights on client group");
-                return d.refuse(kNoPermission, refusal.empty() ? rendered(kNoPermission) : refusal);
+                return d.refuse(Msg::UserLacksGroupPermission,
+                                refusal.empty() ? rendered(Msg::UserLacksGroupPermission) : refusal);
             }
         }
         getPowerManagedClientsListByCG(static_cast<int>(d.groupId), powerSnapshot);
@@ -262,7 +260,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             EvDebug::Error(kTag,
                            "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
                            d.groupId, group.getErrorString().c_str());
-            return d.refuse(kNoPermission, rendered(kNoPermission));
+            return d.refuse(Msg::UserLacksGroupPermission, rendered(Msg::UserLacksGroupPermission));
         }
         group.getName(name, d.tran);
         entity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, name);
@@ -276,7 +274,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             if (deleteEDCClients(d.groupId, kLocalHalvorn, static_cast<unsigned long>(userId),
                                  static_cast<unsigned long>(requestValue), error, *d.tran) == -1) {
                 EvDebug::Error(kTag, "Failed to delete EDCClients for groupId [%lu].", d.groupId);
-                return d.stepFailed(kEndpointStep, -1);
+                return d.stepFailed(Msg::EdcClients, -1);
             }
         }
         EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated registry keys");
@@ -287,7 +285,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             EvDebug::Error(kTag,
                            "JMActivityCtrl::deleteClientGroupEntries() failed for groupId [%lu] from the database.",
                            d.groupId);
-            return d.stepFailed(kActivityStep, d.code);
+            return d.stepFailed(Msg::ActivityControl, d.code);
         }
         EvDebug::DebugLvl(kTag, 7, "%s", "Dissociate client group from subclient policy");
         if (dissociatePolicies(d, group)) return d.code;
@@ -297,24 +295,24 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
                            "Error. Failed to delete row from APP_ComponentProp table for isHtmlDescription attribute "
                            "for clientGroup [%lu]",
                            d.groupId);
-            return d.stepFailed(kDbError, rc);
+            return d.stepFailed(Msg::DatabaseError, rc);
         }
         if (int rc = group.remove(d.tran)) {
             EvDebug::Error(kTag, "Failed to delete the server group with id [%lu] from the database. Error [%s]",
                            d.groupId, group.getErrorString().c_str());
-            return d.stepFailed(kRowStep, rc);
+            return d.stepFailed(Msg::ServerGroup, rc);
         }
         EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated schedules");
         if (!deleteSchedByClientGroup(d.groupId, d.tran)) {
             EvDebug::Error(kTag, "Failed to delete the schedules for client group with id [%ld] from the database.",
                            static_cast<long>(d.groupId));
-            return d.stepFailed(kScheduleStep, d.code);
+            return d.stepFailed(Msg::Schedules, d.code);
         }
         if (smart) {
             std::string answer;
             if (int rc = scgHandleRequest(userId, requestValue, answer, request, d.tran)) {
                 EvDebug::Error(kTag, "Failed to perform extra clean up for smart client group [%lu]", d.groupId);
-                return d.stepFailed(kRuleStep, rc);
+                return d.stepFailed(Msg::SmartClientGroupCleanUp, rc);
             }
         }
         if (removeSecurityRows(d, group)) return d.code;
@@ -352,8 +350,8 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
         audit.guiAudit(0);
         EvEvent event;
         event << name.c_str();
-        event.InfoEvent(kDeletedEvent, 0, 0);
-        d.refuse(0, rendered(kDeleted));
+        event.InfoEvent(Msg::ClientGroupDeleted, 0, 0);
+        d.refuse(0, rendered(Msg::GroupDeletedSuccessfully));
         EvDebug::DebugLvl(kTag, 7, "%s", "Client group deleted");
         sendPowerManagementRegistryUpdateRequest(static_cast<int>(d.groupId), powerSnapshot, kPowerRegistryDeleted);
     }
@@ -361,7 +359,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
     xml.clear();
     if (d.response.serialize(xml) != 0) {
         EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
-        return 0xB0008;
+        return kXmlSerializeFailed;
     }
     EvDebug::DebugLvl(kTag, 6, "%s", "Exit point");
     return 0;

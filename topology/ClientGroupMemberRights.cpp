@@ -2,6 +2,7 @@
 
 #include "Db/Proc/sec_canAddClientToClientGroup.h"
 #include "Db/Proc/sec_getClientListDontHaveCap.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/App.h"
 #include "platform/event/EvAlertEx.h"
@@ -14,11 +15,6 @@
 namespace {
 
 constexpr const char* kTag = "checkClientGroupMemberRights";
-constexpr int kDbError = 0x230006EC;
-constexpr int kNoCapability = 0x230008C6;
-constexpr unsigned long kClientObject = 0x230001D5;
-constexpr unsigned long kAgentManagement = 0x230003CA;
-constexpr unsigned long kAgentAndUserManagement = 0x230003D3;
 constexpr long long kAgentManagementCapability = 2, kStricterCapability = 8194;
 constexpr int kSecurityAlert = 7, kSecurityCondition = 12;
 
@@ -44,14 +40,14 @@ int refuse(long userId, const std::string& userName, unsigned long rightsMessage
            std::string& errorText) {
     EvEvent event;
     const std::string rights = event.evPrintf(rightsMessage);
-    const std::string object = event.evPrintf(kClientObject);
+    const std::string object = event.evPrintf(Msg::Client);
     char caller[256] = {};
     if (userId == 0 || EvExternal(0).getUserName(static_cast<unsigned long>(userId), caller) != 1)
         evCopyText(userName, caller, sizeof caller);
     event << caller << rights.c_str() << object.c_str() << names.c_str();
-    errorText = event.evPrintf(static_cast<unsigned long>(kNoCapability));
+    errorText = event.evPrintf(Msg::UserLacksCapability);
     raiseClientGroupSecurityAlert(userId, errorText);
-    return kNoCapability;
+    return Msg::UserLacksCapability;
 }
 
 }  // namespace
@@ -75,8 +71,8 @@ int checkClientGroupMemberRights(long userId, const std::string& userName, unsig
                                      requestXml.c_str(), 1, 0, 0, "");
         if (long status = getOneRow(check.getCursor(), false, -1, 0); status != 0 && status != 1004) {
             EvDebug::Error(kTag, "DB Error[%ld]. Fail to do security Check", status);
-            errorText = EvEvent().evPrintf(static_cast<unsigned long>(kDbError));
-            return kDbError;
+            errorText = EvEvent().evPrintf(Msg::DatabaseError);
+            return Msg::DatabaseError;
         }
         const Sec_canAddClientToClientGroup_t& row = *check.getCursor()->getDataPtr();
         if (row.errorCode != 0) {
@@ -94,7 +90,8 @@ int checkClientGroupMemberRights(long userId, const std::string& userName, unsig
         if (!names.empty()) {
             EvDebug::Error(kTag, "User does not have Agent Management/User Management rights on the added client[%s].",
                            names.c_str());
-            return refuse(userId, userName, stricter ? kAgentAndUserManagement : kAgentManagement, names, errorText);
+            return refuse(userId, userName, stricter ? Msg::AgentAndUserManagement : Msg::AgentManagement, names,
+                          errorText);
         }
     }
     if (!removed.empty()) {
@@ -106,7 +103,7 @@ int checkClientGroupMemberRights(long userId, const std::string& userName, unsig
         if (!names.empty()) {
             EvDebug::Error(kTag, "User does not have Agent Management rights on the removed client[%s].",
                            names.c_str());
-            return refuse(userId, userName, kAgentManagement, names, errorText);
+            return refuse(userId, userName, Msg::AgentManagement, names, errorText);
         }
     }
     return 0;

@@ -9,8 +9,8 @@
 
 class DBtran;
 
-// 0 when the user may make the change; else 0x230006EC (the check could
-// not run), the procedure's refusal code, 0x230008C6 naming the clients, or
+// 0 when the user may make the change; else Msg::DatabaseError (the check could
+// not run), the procedure's refusal code, Msg::UserLacksCapability naming the clients, or
 // a database status, with `errorText` for the answer.
 int checkClientGroupMemberRights(long userId, const std::string& userName, unsigned long groupId,
                                  unsigned long localeId, const std::string& requestXml,

@@ -2,6 +2,7 @@
 
 #include "Db/Cursor/CGUpdateProp.h"
 #include "Db/Proc/AppSCGRefreshCppWrap.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
@@ -31,8 +32,6 @@ constexpr const char* kTag = "EvAppMgr::setAssociatedClientsForGroup";
 constexpr int kMembershipAudit = 0x54000117;
 constexpr int kGroupParameter = 0x550000DE;
 constexpr int kClientAdded = 0x530005F5, kClientRemoved = 0x530005F6;
-constexpr int kAssociated = 0x2300075A, kRemoved = 0x2300075B;
-constexpr int kNoPermission = 0x23000756, kSmartGroup = 0x23000ADC, kInvalidOperation = 0x2300075C;
 constexpr int kCommitFailed = 0x1E000012, kRollbackFailed = 0x1E000014;
 constexpr int kLastModifiedBy = 3200;
 constexpr int kSecurityAlert = 7, kSecurityCondition = 12;
@@ -99,7 +98,9 @@ long EvAppMgr::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGro
                 call.respond(response);
                 return rc;
             }
-            SetGenericResp(response, 0, operation == kAddMembers ? kAssociated : kRemoved, locale);
+            SetGenericResp(response, 0,
+                           operation == kAddMembers ? Msg::ClientsAssociatedWithGroup : Msg::ClientsRemovedFromGroup,
+                           locale);
             if (alert.getEventMsgCount() > 0) {
                 alert.sendAlert(kClientGroupAlertType, kClientGroupAlertCriteria, 0);
                 audit.guiAudit(0);
@@ -113,8 +114,8 @@ long EvAppMgr::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGro
         return 0;
     };
     if (operation != kAddMembers && operation != kRemoveMembers) {
-        status = kInvalidOperation;
-        text = rendered(kInvalidOperation);
+        status = Msg::InvalidOperationType;
+        text = rendered(Msg::InvalidOperationType);
         return finish();
     }
     if (security.canManageClientGroup(static_cast<unsigned long>(userId), kLocalHalvorn, static_cast<long>(groupId)) !=
@@ -126,8 +127,8 @@ long EvAppMgr::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGro
         refusal.setComment(security.getResponseString());
         refusal.sendAlert(0, 0, 0);
         EvDebug::Error(kTag, "%s", security.getResponseString().c_str());
-        status = kNoPermission;
-        text = rendered(kNoPermission);
+        status = Msg::UserLacksGroupPermission;
+        text = rendered(Msg::UserLacksGroupPermission);
         return finish();
     }
     if (groupId == 0) {
@@ -170,8 +171,8 @@ long EvAppMgr::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGro
             return finish();
         }
         if (smart) {
-            status = kSmartGroup;
-            text = rendered(kSmartGroup);
+            status = Msg::SmartGroupClientsFixed;
+            text = rendered(Msg::SmartGroupClientsFixed);
             return finish();
         }
     }

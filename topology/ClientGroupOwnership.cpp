@@ -4,6 +4,7 @@
 // service, and the creator written into the group row.
 
 #include "Db/Proc/sec_updateUserCredentials.h"
+#include "catalogue/Msg.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
@@ -18,9 +19,6 @@ namespace client_group_write {
 
 namespace {
 
-constexpr int kNoPermission = 0x23000756, kNoDualCapabilities = 0x230007A3, kNoCapability = 0x230008C6;
-constexpr unsigned long kChangeAssociationsName = 0x23000C26, kAgentManagementName = 0x230003CA;
-constexpr unsigned long kClientGroupObject = 0x230003F5;
 constexpr int kUserManagement = 107, kUserRight = 14, kGroupAssociation = 2572;
 
 // The caller's name: the envelope's, else the stored one.
@@ -34,9 +32,9 @@ std::string callerName(const GroupWrite& w) {
 // Message `messageId` with the caller, the rights named and the group as its arguments.
 std::string refusalText(const GroupWrite& w, int messageId, bool withAgentManagement) {
     EvEvent names;
-    const std::string changeAssociations = names.evPrintf(kChangeAssociationsName);
-    const std::string agentManagement = names.evPrintf(kAgentManagementName);
-    const std::string object = names.evPrintf(kClientGroupObject);
+    const std::string changeAssociations = names.evPrintf(Msg::ChangeClientAssociations);
+    const std::string agentManagement = names.evPrintf(Msg::AgentManagement);
+    const std::string object = names.evPrintf(Msg::ClientGroup);
     char group[1024] = {};
     EvExternal(0).getServerGroupName(w.groupId, group, w.tran);
     EvEvent event;
@@ -56,7 +54,7 @@ int decideOwner(GroupWrite& w, EvSecurityCheck& security, std::optional<long lon
         EvDebug::Error(kTag, "%s",
                        "User does not have both change client association and agent management permission. Hence will "
                        "not be allowed to change client group owner");
-        return w.fail(kNoDualCapabilities, refusalText(w, kNoDualCapabilities, true));
+        return w.fail(Msg::UserLacksCapabilities, refusalText(w, Msg::UserLacksCapabilities, true));
     }
     operationType = EvSecurityNew::kCreateAsSetUp;
     if (w.creatorFound != 0) {
@@ -85,8 +83,8 @@ int decideOwner(GroupWrite& w, EvSecurityCheck& security, std::optional<long lon
     std::string text = !administer   ? security.getResponseString()
                        : newSecurity ? userRightsRefusal
                                      : visibility.getResponseString();
-    if (text.empty()) text = EvEvent().evPrintf(kNoPermission);
-    return w.fail(kNoPermission, text);
+    if (text.empty()) text = EvEvent().evPrintf(Msg::UserLacksGroupPermission);
+    return w.fail(Msg::UserLacksGroupPermission, text);
 }
 
 // New create-as accounts of an update drop the members the old ones brought in.
@@ -97,7 +95,7 @@ int dropMembersForNewAccounts(GroupWrite& w) {
         EvDebug::Error(kTag, "%s",
                        "User does not have change client association permission. Hence will not be allowed to change "
                        "client group owner");
-        return w.fail(kNoCapability, refusalText(w, kNoCapability, false));
+        return w.fail(Msg::UserLacksCapability, refusalText(w, Msg::UserLacksCapability, false));
     }
     EvDebug::DebugLvl(kTag, 10, "%s",
                       "This is an update operation with change of Create As info. So dropping the existing clients "
@@ -106,7 +104,7 @@ int dropMembersForNewAccounts(GroupWrite& w) {
     if (group.removeAllClients(w.tran) != 0) {
         EvDebug::Error(kTag, "Failed to drop the clients of client group [%lu]: %s", w.groupId,
                        group.getErrorString().c_str());
-        return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
     }
     w.ownerReset = true;
     return 0;
@@ -121,21 +119,21 @@ int recordCreatorNow(GroupWrite& w, EvSecurityCheck& security) {
             EvDebug::Error(kTag,
                            "DB Error[%ld]. Could not update user credentials for user[%d] after creating clientGroup.",
                            static_cast<long>(rc), w.creatorFound);
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
         EvDebug::DebugLvl(kTag, 6, "Updated user credentials for users[Id:%d].", w.creatorFound);
     }
     if (security.getClientGroupCreator(static_cast<long>(w.groupId), w.creatorNow, w.tran, false) != 0) {
         EvDebug::Error(kTag, "Failed to read the creator of client group [%lu]: %s", w.groupId,
                        security.getResponseString().c_str());
-        return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
     }
     EvDebug::DebugLvl(kTag, 6, "Set user[%d] as the creator of smart client group[%lu] in App_ClientGroup table.",
                       w.creatorNow, w.groupId);
     if (long rc = KZClientGroup(w.groupId).setCreator(static_cast<unsigned long>(w.creatorNow), w.tran)) {
         EvDebug::Error(kTag, "DB Error[%ld]. Could not update user [%d] as creator in APP_ClientGroup table.", rc,
                        w.creatorNow);
-        return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
     }
     return 0;
 }
@@ -152,7 +150,7 @@ int configureRuleBasedOwner(GroupWrite& w) {
         if (security.getClientGroupCreator(static_cast<long>(w.groupId), w.creatorFound, w.tran, false) != 0) {
             EvDebug::Error(kTag, "Failed to read the creator of client group [%lu]: %s", w.groupId,
                            security.getResponseString().c_str());
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
         if (!w.smartNow && !w.automaticNow)
             if (int rc = decideOwner(w, security, owner, operationType)) return rc;

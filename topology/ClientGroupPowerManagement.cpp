@@ -5,6 +5,7 @@
 
 #include "Db/Proc/MMOnAddClientGrpPowerMgmt.h"
 #include "Db/Proc/MMOnRemoveClientGrpPowerMgmt.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtable.h"
 #include "platform/entity/KZClientGroup.h"
@@ -21,7 +22,6 @@ namespace client_group_write {
 namespace {
 
 constexpr int kPowerManagement = 3501;
-constexpr int kPartlySet = 0x23000D87, kNotSet = 0x23000D88;
 constexpr int kRegistryUpdateMode = 2;
 // App::SetOnAddClientGrpPowerMgmt and App::SetOnRemoveClientGrpPowerMgmt: the clients in field 1/1.
 constexpr int kAppSet = 30, kOnAddClients = 2059, kOnRemoveClients = 2060;
@@ -67,12 +67,12 @@ int addedClients(GroupWrite& w, const std::list<unsigned long>& added,
     procedure.getCursor()->setValues(static_cast<int>(w.groupId), 1, text.c_str());
     if (procedure.getXMLFromCursor(answer, nullptr, false, true) != 0) {
         EvDebug::Error(kTag, "%s", "Failed to set the brankels associated to this client group.");
-        return w.fail(kDbError);
+        return w.fail(Msg::DatabaseError);
     }
     if (verdict.unserialize(answer) != 0) {
         // Not left open: the request rolls back with the generic failure.
         EvDebug::Error(kTag, "%s", "Failed to serialize the response object into XML.");
-        return w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
+        return w.fail(Msg::DatabaseLookupFailed, EvEvent().evPrintf(Msg::DatabaseLookupFailed));
     }
     return 0;
 }
@@ -128,16 +128,16 @@ int updateBrankelPowerManagement(GroupWrite& w) {
         logLeftOut(verdict, R::commonMediaServers,
                    "Power Management setting not applied on [%s] as it is a common Brankel");
         logLeftOut(verdict, R::activeProxies, "Power Management setting not applied on [%s] as it is an active proxy");
-        appendPowerText(w, EvEvent().evPrintf(kPartlySet));
+        appendPowerText(w, EvEvent().evPrintf(Msg::PowerManagementPartlyApplied));
         w.partialSuccess = true;
         return 0;
     }
     if (status != 0 && status != 100) {
         EvDebug::Error(kTag, "%s", "Power Management setting failed on brankels associated");
-        appendPowerText(w, EvEvent().evPrintf(kNotSet));
-        return w.fail(kDbError, w.powerText);
+        appendPowerText(w, EvEvent().evPrintf(Msg::PowerManagementNotReconfigured));
+        return w.fail(Msg::DatabaseError, w.powerText);
     }
-    return removalError ? w.fail(kDbError, w.powerText) : 0;
+    return removalError ? w.fail(Msg::DatabaseError, w.powerText) : 0;
 }
 
 void followUpBrankelsAfterUpdate(EvAppMgr& manager, GroupWrite& w, const std::list<unsigned long>& added,

@@ -6,9 +6,11 @@
 #include "topology/ClientGroupRead.h"
 
 #include "Db/Proc/AppGetClientGroupInfo.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
+#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -27,9 +29,6 @@ namespace {
 
 namespace Info = App::ClientGroupInfoFields;
 constexpr const char* kTag = "EvAppMgr::getClientGroup";
-constexpr long kNotDecoded = 0xB0002, kNotEncoded = 0xB0008;
-constexpr int kProcedureStep = 0x022A072F, kFirewallStep = 0x022A0B19, kThrottleStep = 0x022A0B1A,
-              kProxyStep = 0x022A2D53;
 constexpr long long kClientGroupKind = 28;
 constexpr unsigned long kDiscoveryRules = 3313, kSyncStatus = 3318, kQueueConflictingJobs = 1802;
 constexpr int kClientGroupComponent = 8;
@@ -75,10 +74,10 @@ int componentProperty(unsigned long property, unsigned long groupId, int kind, u
 int addNetworkSettings(EntityProperties& service, App::ClientGroupInfo& info) {
     const KzEntities::GenericEntity entity = groupEntity(info);
     App::FireWallConfiguration firewall;
-    if (service.getFirewall(entity, firewall) != 0) return kFirewallStep;
+    if (service.getFirewall(entity, firewall) != 0) return Msg::FirewallConfiguration;
     info.setObjectAccessor(Info::firewallConfiguration, firewall);
     App::NetworkThrottle throttle;
-    if (service.getNetworkThrottle(entity, throttle) != 0) return kThrottleStep;
+    if (service.getNetworkThrottle(entity, throttle) != 0) return Msg::NetworkThrottle;
     info.setObjectAccessor(Info::networkThrottle, throttle);
     return 0;
 }
@@ -90,12 +89,12 @@ long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformC
     std::string request;
     if (req.serialize(request) != 0) {
         EvDebug::Error(kTag, "%s", "Error. Failed to serialize request message");
-        return kNotEncoded;
+        return kXmlSerializeFailed;
     }
     std::string answer;
     if (int rc = groupInfo(localeId, userId, request, answer, tran)) {
         EvDebug::Error(kTag, "%s", "Could not get client group information");
-        SetGenericRespForCGGet(genericResp, kProcedureStep, rc, localeId);
+        SetGenericRespForCGGet(genericResp, Msg::ClientGroupInformation, rc, localeId);
         return 0;
     }
     // The procedure answers a generic response on failure, else the group.
@@ -103,7 +102,7 @@ long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformC
     genericResp = App::GenericResp();
     if (resp.unserialize(answer) != 0) {
         EvDebug::Error(kTag, "%s", "XML Message unserialization failed");
-        return kNotDecoded;
+        return kXmlUnserializeFailed;
     }
     App::ClientGroupInfo& info = infoOf(resp);
     const unsigned long groupId =
@@ -126,7 +125,7 @@ long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformC
 
     if (int rc = addStoredClientGroupSettings(info, groupId, tran)) {
         EvDebug::Error(kTag, "Could not get the stored settings of client group [%d]", static_cast<int>(groupId));
-        SetGenericRespForCGGet(genericResp, kProcedureStep, rc, localeId);
+        SetGenericRespForCGGet(genericResp, Msg::ClientGroupInformation, rc, localeId);
         return 0;
     }
 
@@ -143,8 +142,9 @@ long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformC
     EntityProperties service(static_cast<unsigned long>(userId), localeId, false, tran);
     if (const int step = addNetworkSettings(service, info)) {
         EvDebug::Error(kTag,
-                       step == kFirewallStep ? "Could not get Firewall Configuration for client group [%d] : [%s]"
-                                             : "Could not get NetworkThrottle for client group [%d] : [%s]",
+                       step == Msg::FirewallConfiguration
+                           ? "Could not get Firewall Configuration for client group [%d] : [%s]"
+                           : "Could not get NetworkThrottle for client group [%d] : [%s]",
                        static_cast<int>(groupId), groupName.c_str());
         SetGenericRespForCGGet(genericResp, step, static_cast<int>(service.getErrorCode()), localeId);
         return 0;
@@ -156,7 +156,7 @@ long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformC
     if (service.getHTTPProxySettings(proxyRequest, proxy) != 0) {
         EvDebug::Error(kTag, "Could not get HTTP Proxy Settings for client group [%d] : [%s]",
                        static_cast<int>(groupId), groupName.c_str());
-        SetGenericRespForCGGet(genericResp, kProxyStep, static_cast<int>(service.getErrorCode()), localeId);
+        SetGenericRespForCGGet(genericResp, Msg::HttpProxySettings, static_cast<int>(service.getErrorCode()), localeId);
         return 0;
     }
     info.setObjectAccessor(Info::httpProxySettings, proxy);
@@ -213,8 +213,8 @@ bool getCLientGroupPropertiesXMLFromDB(MessageInfo* info, long userId, unsigned 
     EntityProperties service(static_cast<unsigned long>(userId), localeId, false, tran);
     if (const int step = addNetworkSettings(service, stored)) {
         EvDebug::Error(tag, "%s",
-                       step == kFirewallStep ? "Could not get Firewall Configuration for client group"
-                                             : "Could not get NetworkThrottle for client group");
+                       step == Msg::FirewallConfiguration ? "Could not get Firewall Configuration for client group"
+                                                          : "Could not get NetworkThrottle for client group");
         return false;
     }
     if (auto* rule = stored.getObjectAccessor<App::SCGRuleGroup>(false, Info::scgRule))

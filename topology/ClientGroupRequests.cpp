@@ -3,6 +3,7 @@
 // answer the caller receives. Every failure is answered: the request text
 // never stays behind as the answer.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::performClientGroupRequest";
-constexpr int kInvalidOperation = 0x2300075C;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr int kCreateAudit = 0x5400015E, kUpdateAudit = 0x5400015D, kGroupParameter = 0x550000DE;
 constexpr int kClientGroupAlert = 59, kCreatedStatus = 11, kChangedStatus = 9;
@@ -137,8 +137,8 @@ long route(EvAppMgr& manager, XmlCall& call, App::PerformClientGroupReq& request
         break;
     default:
         EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
-        status = kInvalidOperation;
-        errorText = EvEvent().evPrintf(static_cast<unsigned long>(kInvalidOperation));
+        status = Msg::InvalidOperationType;
+        errorText = EvEvent().evPrintf(Msg::InvalidOperationType);
     }
     return applyResponseRule(call, status, errorText, true);
 }

@@ -2,6 +2,7 @@
 // request reduced to the group's identity, its members or rules and the
 // automatic-membership flag.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
@@ -14,9 +15,6 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::validateUpdateClientGrpReq";
-constexpr int kNoPermission = 0x23000756;
-constexpr unsigned long kAgentManagement = 0x230003CA, kClientGroupObject = 0x23000595;
-constexpr unsigned long kNoPermissionOn = 0x23000F5A;
 
 // The group a refusal names: the request's name, else the stored one.
 std::string refusedGroupName(KzEntities::ClientGroupEntity* entity) {
@@ -44,13 +42,13 @@ int EvAppMgr::validateUpdateClientGrpReq(long userId, unsigned long localeId, Ap
         char caller[256] = {};
         if (userId != 0) EvExternal(0).getUserName(static_cast<unsigned long>(userId), caller);
         EvEvent event;
-        const std::string rights = event.evPrintf(kAgentManagement);
-        const std::string object = event.evPrintf(kClientGroupObject);
+        const std::string rights = event.evPrintf(Msg::AgentManagement);
+        const std::string object = event.evPrintf(Msg::ClientGroupTitle);
         const std::string group = refusedGroupName(entity);
         event << object.c_str() << caller << rights.c_str() << object.c_str() << group.c_str();
         char text[2048] = {};
-        event.evPrintf(kNoPermissionOn, text, sizeof text, static_cast<long>(localeId));
-        SetGenericResp(response, kNoPermission, std::string(text));
+        event.evPrintf(Msg::UserLacksPropertyRights, text, sizeof text, static_cast<long>(localeId));
+        SetGenericResp(response, Msg::UserLacksGroupPermission, std::string(text));
         return 0;
     }
     App::PerformClientGroupReq reduced;

@@ -8,6 +8,7 @@
 #include "Db/Proc/AppSetClientGroupGlobalFilters.h"
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "Db/Tbl/RptClientGroupQuotaUsage.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "db/wrappers/TableWrapper.h"
 #include "framework/GenericRespAnswers.h"
@@ -33,7 +34,6 @@ namespace Property = ClientGroupSettingProperty;
 constexpr int kClientGroupComponent = 8;
 constexpr int kTextKind = 1, kFlagKind = 2, kNumberKind = 7;
 constexpr int kQuotaTypeUsage = 100002;
-constexpr long kDbError = 0x230006EC;
 constexpr const char* kDefaultRevision = "$Revision: 1.163.2.120 $";
 constexpr const char* kDeferredPlanEvent = "ProcessDeferredPlanAssociationEvent";
 
@@ -120,57 +120,55 @@ const SlaSetting kSlaSettings[] = {
      "Setting client group [%lu] SLA CopyRedundancy to [%lu]",
      "Error. Failed to set SLA CopyRedundancy for clientGroup [%lu]",
      "Resetting client group [%lu] SLA CopyRedundancy.",
-     "Error. Failed to reset SLA CopyRedundancy for clientGroup [%lu]", 0x022A2466},
+     "Error. Failed to reset SLA CopyRedundancy for clientGroup [%lu]", Msg::SlaCopyRedundancy},
     {Info::slaCopyFallenBehindDays, &ClientGroupSLAParams::setClientGroupSLACopyFallenBehindDays,
      Property::kSlaCopyFallenBehindDays, "Setting client group [%lu] SLA CopyFallenBehindDays to [%lu]",
      "Error. Failed to set SLA CopyFallenBehindDays for clientGroup [%lu]",
      "Resetting client group [%lu] SLA CopyFallenBehindDays.",
-     "Error. Failed to reset SLA CopyFallenBehindDays for clientGroup [%lu]", 0x022A2467},
+     "Error. Failed to reset SLA CopyFallenBehindDays for clientGroup [%lu]", Msg::SlaCopyFallenBehindDays},
     {Info::slaRpoMinutes, &ClientGroupSLAParams::setClientGroupRPOMinutes, Property::kSlaRpoMinutes,
      "Setting client group [%lu] RPO Minutes to [%lu]", "Error. Failed to set RPO Minutes for clientGroup [%lu]",
      "Resetting client group [%ld] RPO Minutes.", "Error. Failed to reset RPO Minutes for clientGroup [%lu]",
-     0x022A2468},
+     Msg::RpoMinutes},
     {Info::slaRtoMinutes, &ClientGroupSLAParams::setClientGroupRTOMinutes, Property::kSlaRtoMinutes,
      "Setting client group [%lu] RTO Minutes to [%lu]", "Error. Failed to set RTO Minutes for clientGroup [%lu]",
      "Resetting client group [%lu] RTO Minutes.", "Error. Failed to reset RTO Minutes for clientGroup [%lu]",
-     0x022A2469},
+     Msg::RtoMinutes},
 };
 
 bool setSlaInterval(CommonPropertiesCall& call, ClientGroupSLAParams& sla) {
-    constexpr int kStep = 0x022A245B;
     unsigned long interval = static_cast<unsigned long>(call.info.getint64(Info::slaInterval));
     unsigned long systemDefault = interval == 0 ? 1 : 0;
     if (interval != 0) {
         EvDebug::DebugLvl(kTag, 7, "Setting client group [%lu] SLA Interval to [%lu]", call.groupId, interval);
         if (sla.setClientGroupSLAPeriod(interval, call.tran) != 0) {
             EvDebug::Error(kTag, "Error. Failed to set  SLA Interval for clientGroup [%lu]", call.groupId);
-            return call.fail(kStep, 1);
+            return call.fail(Msg::SlaInterval, 1);
         }
     } else {
         EvDebug::DebugLvl(kTag, 7, "Setting client group [%lu] System default SLA", call.groupId);
     }
     if (sla.setClientGroupSystemDefaultSLA(systemDefault, call.tran) == 0) return true;
     EvDebug::Error(kTag, "Error. Failed to set System Default SLA for clientGroup [%lu]", call.groupId);
-    return call.fail(kStep, 1);
+    return call.fail(Msg::SlaInterval, 1);
 }
 
 bool setSlaExclusion(CommonPropertiesCall& call, ClientGroupSLAParams& sla) {
-    constexpr int kStep = 0x022A245A;
     unsigned long excluded = call.info.getint64(Info::excludeFromSla) != 0 ? 1 : 0;
     EvDebug::DebugLvl(kTag, 7, "Setting client group [%lu] Exclude from SLA to [%lu]", call.groupId, excluded);
     if (sla.setClientGroupExcludeFromSLA(excluded, call.tran) != 0) {
         EvDebug::Error(kTag, "Error. Failed to set  Exclude from SLA for clientGroup [%lu]", call.groupId);
-        return call.fail(kStep, 1);
+        return call.fail(Msg::SlaExclusion, 1);
     }
     unsigned long interval = excluded ? static_cast<unsigned long>(call.info.getint64(Info::slaReEnableInterval)) : 0;
     std::string reason = excluded ? call.info.getstring(Info::slaExcludeReason) : std::string();
     if (sla.setClientGroupReEnableSLAInterval(interval, call.tran) != 0) {
         EvDebug::Error(kTag, "Error. Failed to set  Include SLA Interval for clientGroup [%lu]", call.groupId);
-        return call.fail(kStep, 1);
+        return call.fail(Msg::SlaExclusion, 1);
     }
     if (sla.setClientGroupExcludeSLAReason(reason, call.tran) != 0) {
         EvDebug::Error(kTag, "Error. Failed to set  Exclude SLA Reason for clientGroup [%lu]", call.groupId);
-        return call.fail(kStep, 1);
+        return call.fail(Msg::SlaExclusion, 1);
     }
     return true;
 }
@@ -265,7 +263,7 @@ bool setSla(CommonPropertiesCall& call) {
 bool setClientSideCaching(CommonPropertiesCall& call) {
     return setFlag(call, Info::clientSideCaching, &ClientGroupCachingParams::setClientSideCaching,
                    "Setting client group [%lu] Enable Client Side Caching to [%lu]",
-                   "Error. Failed to set  Enable Client Side Caching  for clientGroup [%lu]", 0x022A246A);
+                   "Error. Failed to set  Enable Client Side Caching  for clientGroup [%lu]", Msg::ClientSideCaching);
 }
 
 bool setForcedDownload(CommonPropertiesCall& call) {
@@ -280,28 +278,28 @@ bool setForcedDownload(CommonPropertiesCall& call) {
                    outcome.readFailed ? "Error. Failed to get Force Client Side Download for clientGroup [%lu]"
                                       : "Error. Failed to set Force Client Side Download for clientGroup [%lu]",
                    call.groupId);
-    return call.fail(0x022A246D, outcome.status, outcome.status);
+    return call.fail(Msg::ForcedClientSideDownload, outcome.status, outcome.status);
 }
 
 bool setShowDlp(CommonPropertiesCall& call) {
     return setFlag(call, Info::showDlp, &ClientGroupAdminControl::setClientGroupShowDLP,
                    "Setting client group [%lu] showDLP to [%lu]", "Error. Failed to set showDLP for clientGroup [%lu]",
-                   0x022A2D51);
+                   Msg::DlpShow);
 }
 
 bool setJobsPastOperationWindow(CommonPropertiesCall& call) {
     return compareAndSetFlag(
         call, Info::allowJobsPastOperationWindow, Property::kJobsPastOperationWindow,
         "Error. Failed to set AllowJobsToRunPastOperationWindowEnabled for clientGroup. Error [%d:%s]",
-        "Error. Failed to get AllowJobsToRunPastOperationWindowEnabled for clientGroup. Error [%d:%s]", 0x022A2464,
-        raiseOperationWindowEvent);
+        "Error. Failed to get AllowJobsToRunPastOperationWindowEnabled for clientGroup. Error [%d:%s]",
+        Msg::JobsRunPastOperationWindow, raiseOperationWindowEvent);
 }
 
 bool setQueueConflictingJobs(CommonPropertiesCall& call) {
     return compareAndSetFlag(call, Info::queueConflictingJobs, Property::kQueueConflictingJobs,
                              "Error. Failed to set QueueConflictingJobsEnabledForCG for clientGroup. Error [%d:%s]",
                              "Error. Failed to get QueueConflictingJobsEnabledForCG for clientGroup. Error [%d:%s]",
-                             0x23000E21);
+                             Msg::QueueConflictingJobsAtClientGroup);
 }
 
 bool setUseClientGroupFilters(CommonPropertiesCall& call) {
@@ -309,13 +307,12 @@ bool setUseClientGroupFilters(CommonPropertiesCall& call) {
     std::string error;
     if (int rc = writeProperty(call, {Property::kUseClientGroupFilters, kFlagKind, true}, value, "", error)) {
         EvDebug::Error(kTag, "Error. Failed to set Use Client Group Filters [%lu]", value);
-        return call.fail(0x022A0B0E, rc, rc);
+        return call.fail(Msg::ClientGroupProperties, rc, rc);
     }
     return true;
 }
 
 bool setGlobalFilters(CommonPropertiesCall& call) {
-    constexpr int kStep = 0x022A0B0E;
     EvDebug::DebugLvl(kTag, 7, "%s", "Set client group Global Filters.");
     std::string filters;
     call.info.getObjectAccessor<App::Record2368>(true, Info::globalFilters)->serializeUTF8(filters, true);
@@ -331,7 +328,7 @@ bool setGlobalFilters(CommonPropertiesCall& call) {
                        "AppSetClientGroupGlobalFiltersProc failed to set global filter[%s] on client group[%lu], "
                        "errorcode[%d], sp error code[%d], error message[%s]",
                        filters.c_str(), call.groupId, rc, 0, "");
-        return call.fail(kStep, rc);
+        return call.fail(Msg::ClientGroupProperties, rc);
     }
     const auto& row = *procedure.getDataPtr();
     if (row.errorCode == 0) return true;
@@ -340,11 +337,10 @@ bool setGlobalFilters(CommonPropertiesCall& call) {
                    "errorcode[%d], sp error code[%d], error message[%s]",
                    filters.c_str(), call.groupId, 0, static_cast<int>(row.errorCode),
                    row.errorString ? row.errorString : "");
-    return call.fail(kStep, row.errorCode);
+    return call.fail(Msg::ClientGroupProperties, row.errorCode);
 }
 
 bool setQuotaLimit(CommonPropertiesCall& call) {
-    constexpr int kStep = 0x022A245F;
     EvDebug::DebugLvl(kTag, 7, "%s", "Set client group Quota");
     ClientGroupQuotaLimit quota(call.groupId);
     long long current = 0;
@@ -353,7 +349,7 @@ bool setQuotaLimit(CommonPropertiesCall& call) {
     if (requested != current)
         if (int rc = quota.setClientGroupQuotaLimit(requested, call.tran)) {
             EvDebug::Error(kTag, "%s", "Error. Failed to set CLA Quota limit for clientGroup");
-            return call.fail(kStep, rc);
+            return call.fail(Msg::QuotaLimit, rc);
         }
     RptClientGroupQuotaUsage usage(call.tran);
     usage.setWhere("clientGroupId = %ld", static_cast<long>(call.groupId));
@@ -369,7 +365,7 @@ bool setQuotaLimit(CommonPropertiesCall& call) {
                           "Error. Failed to insert quota usage information in RptClientGroupQuotaUsage for client "
                           "group [%lu]",
                           call.groupId);
-        return call.fail(kStep, rc);
+        return call.fail(Msg::QuotaLimit, rc);
     }
     return true;
 }
@@ -400,23 +396,23 @@ bool setJobThrottling(CommonPropertiesCall& call) {
     return throttleSetting<bool>(call, throttle, block, Throttle::limitRunningJobs, &P::isLimitRunningJobs,
                                  &P::setLimitRunningJobs, "Failed to get job throttle enabled for client group [%lu].",
                                  "Setting client group [%lu] Enable job throttle to [%d]",
-                                 "Failed to set job throttle enabled for client group [%lu].", 0x022A1976) &&
+                                 "Failed to set job throttle enabled for client group [%lu].", Msg::JobThrottle) &&
            throttleSetting<bool>(call, throttle, block, Throttle::excludeImmediateJobs,
                                  &P::isExcludeImmediateJobsForThrottle, &P::excludeImmediateJobsForThrottle,
                                  "Failed to get exclude immediate jobs on job throttle for client group [%lu].",
                                  "Setting client group [%lu] exclude immediate jobs in job throttle to [%d]",
                                  "Failed to set exclude immediate jobs in job throttle for client group [%lu].",
-                                 0x022A1977) &&
+                                 Msg::JobThrottleImmediateJobs) &&
            throttleSetting<unsigned long>(
                call, throttle, block, Throttle::dataJobThreshold, &P::getClientGroupJobThrottleDataThreshold,
                &P::setClientGroupJobThrottleDataThreshold, "Failed to get data job throttle for client group [%lu].",
                "Setting client group [%lu] data job threshold throttle to [%lu]",
-               "Failed to set data job throttle threshold for client group [%lu].", 0x022A1978) &&
+               "Failed to set data job throttle threshold for client group [%lu].", Msg::DataJobThrottleThreshold) &&
            throttleSetting<unsigned long>(
                call, throttle, block, Throttle::logJobThreshold, &P::getClientGroupJobThrottleLogThreshold,
                &P::setClientGroupJobThrottleLogThreshold, "Failed to get log job throttle for client group [%lu].",
                "Setting client group [%lu] log job threshold throttle to [%lu]",
-               "Failed to set log job throttle threshold for client group [%lu].", 0x022A1979);
+               "Failed to set log job throttle threshold for client group [%lu].", Msg::LogJobThrottleThreshold);
 }
 
 bool setJobPriority(CommonPropertiesCall& call) {
@@ -432,7 +428,7 @@ bool setJobPriority(CommonPropertiesCall& call) {
     EvDebug::DebugLvl(kTag, 7, "Setting client group [%lu] job priority to [%lu]", call.groupId, requested);
     if (int rc = job.setClientGroupJobPriority(requested, call.tran)) {
         EvDebug::Error(kTag, "Failed to set job priority for client group [%lu].", call.groupId);
-        return call.fail(0x022A0098, rc, rc);
+        return call.fail(Msg::JobPriority, rc, rc);
     }
     return true;
 }
@@ -460,8 +456,9 @@ bool setRegion(CommonPropertiesCall& call) {
         EvDebug::Error(kTag, "Error: Failed to save region Id for client group[%d], error code[%d], error[%s].",
                        static_cast<int>(call.groupId), rc, settings.getErrorString().c_str());
         // The caller decides by the generic response: the failure is answered there too.
-        SetGenericResp(call.genericResp, static_cast<int>(kDbError), static_cast<int>(kDbError), call.localeId);
-        call.result = kDbError;
+        SetGenericResp(call.genericResp, static_cast<int>(Msg::DatabaseError), static_cast<int>(Msg::DatabaseError),
+                       call.localeId);
+        call.result = Msg::DatabaseError;
         return false;
     }
     SprocWrapper<AppPlanDeferEntityAssociationSetV2, AppPlanDeferEntityAssociationSetV2_t> defer(kTag, call.tran);

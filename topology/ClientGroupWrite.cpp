@@ -10,9 +10,11 @@
 #include "Db/Proc/AppSCGCleanUp.h"
 #include "Db/Proc/sec_setClientGroupCreator.h"
 #include "Db/Proc/sec_updateUserCredentials.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
+#include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
@@ -37,16 +39,10 @@
 namespace client_group_write {
 namespace {
 
-constexpr int kInvalidOperation = 0x2300075C, kNoPermission = 0x23000756;
-constexpr int kSecurityError = 0x230006ED, kDuplicateName = 0x23000F41;
-constexpr int kCompanyGroup = 0x23001246, kPlanGroup = 0x23001248, kUpdated = 0x23000758;
-constexpr int kSetStep = 0x22A1711, kEmptyName = 1000, kDuplicateStatus = 50209;
-constexpr unsigned long kAdministrativeManagement = 0x230003C9, kUserManagement = 0x230003D3;
-constexpr unsigned long kNoDualCapabilities = 0x230007A3, kClientGroupObject = 0x23000595;
+constexpr int kEmptyName = 1000, kDuplicateStatus = 50209;
 constexpr int kCreateGroups = 179, kHalvornEntity = 1;
 constexpr int kTestFailover = 1306, kLastModifiedBy = 3200;
 constexpr int kCommandLineSource = 13;
-constexpr unsigned long kNotEncoded = 0xB0008;
 
 // The list operations of a request's member list.
 enum ListOperation : long long { kNoChange = 0, kReplace = 1, kAdd = 2, kRemoveAll = 4 };
@@ -81,7 +77,7 @@ int checkRights(EvAppMgr& manager, GroupWrite& w) {
         w.permission(allowed, kCreateGroups, kHalvornEntity, kLocalHalvorn, &refusal);
         if (!allowed) {
             EvDebug::Error(kTag, "%s", "Error. User does not have create Client Group rights on halvorn");
-            return w.fail(kNoPermission, refusal);
+            return w.fail(Msg::UserLacksGroupPermission, refusal);
         }
         return 0;
     }
@@ -92,7 +88,7 @@ int checkRights(EvAppMgr& manager, GroupWrite& w) {
     if (manager.validateUpdateClientGrpReq(w.userId, w.locale, w.request, validation) != 1) {
         std::string text;
         genericResponseCode(validation, &text);
-        return w.fail(kNoPermission, text.empty() ? refusal : text);
+        return w.fail(Msg::UserLacksGroupPermission, text.empty() ? refusal : text);
     }
     // The reduced request replaced the caller's.
     w.groupInfo =
@@ -120,7 +116,7 @@ int prepareEntity(GroupWrite& w, std::unique_ptr<KZClientGroup>& group) {
             EvDebug::Error(kTag,
                            "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
                            w.groupId, group->getErrorString().c_str());
-            return w.fail(kGenericFailure);
+            return w.fail(Msg::DatabaseLookupFailed);
         }
         w.finalName = name;
         if (w.entity->isSet(KzEntities::ClientGroupEntityFields::newName)) {
@@ -156,11 +152,11 @@ int stageFlags(GroupWrite& w, KZClientGroup& group) {
             w.smartRequested = flagOf(*w.groupInfo, App::ClientGroupInfoFields::isSmartClientGroup);
         if (company && w.smartNow && !w.smartRequested) {
             EvDebug::Error(kTag, "SCG Id: [%lu] is a company SCG. Cannot convert from SCG to MCG.", w.groupId);
-            return w.fail(kCompanyGroup, EvEvent().evPrintf(kCompanyGroup));
+            return w.fail(Msg::CompanyClientGroupNotEditable, EvEvent().evPrintf(Msg::CompanyClientGroupNotEditable));
         }
         if (plan && w.smartNow && !w.smartRequested) {
             EvDebug::Error(kTag, "SCG Id: [%lu] is a plan SCG. Cannot convert from SCG to MCG.", w.groupId);
-            return w.fail(kPlanGroup, EvEvent().evPrintf(kPlanGroup));
+            return w.fail(Msg::PlanClientGroupNotEditable, EvEvent().evPrintf(Msg::PlanClientGroupNotEditable));
         }
         // A group turned manual is no longer smart, so that its rule data goes.
         if (w.smartNow && !w.smartRequested) group.setSmartClientGroup(false);
@@ -208,7 +204,7 @@ int writeRow(GroupWrite& w, KZClientGroup& group, App::PerformClientGroupResp& c
         if (rc != kDuplicateStatus) return w.fail(rc, group.getErrorString());
         EvEvent event;
         event << w.finalName.c_str();
-        return w.fail(rc, event.evPrintf(kDuplicateName));
+        return w.fail(rc, event.evPrintf(Msg::ClientGroupExists));
     }
     group.getClientGroupId(w.groupId, w.tran);
     w.push->clientGroupId = w.groupId;
@@ -231,7 +227,7 @@ int writeMembers(GroupWrite& w) {
             if (int rc = group.removeAllClients(w.tran)) {
                 EvDebug::Error(kTag, "Error [%d]. Failed to remove the members of the group [%s]: %s", rc,
                                w.finalName.c_str(), group.getErrorString().c_str());
-                return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+                return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
             }
         }
         return 0;
@@ -277,7 +273,8 @@ int writeMembers(GroupWrite& w) {
             EvDebug::Error(kTag, "%s",
                            "User does not have Change Client Associations rights on clientGroup to edit the clients "
                            "associated.");
-            return w.fail(kNoPermission, refusal.empty() ? EvEvent().evPrintf(kNoPermission) : refusal);
+            return w.fail(Msg::UserLacksGroupPermission,
+                          refusal.empty() ? EvEvent().evPrintf(Msg::UserLacksGroupPermission) : refusal);
         }
     }
     std::string requestText, text;
@@ -310,7 +307,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
                           w.groupId);
         if (int rc = setIsHtmlDescriptionOption(static_cast<int>(w.groupId), html, w.tran)) {
             EvDebug::Error(kTag, "Failed to insert row into app_componentProp table. DB error code [%d]", rc);
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
     }
     if (w.isCreate() && !w.smartRequested && !w.automaticRequested) {
@@ -321,7 +318,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
                            "DB Error[%d]. Could not create the client group creator in "
                            "UMUserandGroupEntityAssociation table.",
                            rc);
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
         EvDebug::DebugLvl(kTag, 6, "Set user[%ld] as the creator of client group[%lu].", w.userId, w.groupId);
         if (int rc = runWithoutRows<Sec_updateUserCredentials, Sec_updateUserCredentials_t>(caller, 1, w.tran)) {
@@ -329,7 +326,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
                            "DB Error[%d]. Could not update user credentials for user[%lu] after creating "
                            "clientGroup.",
                            rc, static_cast<unsigned long>(w.userId));
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
         EvDebug::DebugLvl(kTag, 6, "Updated user credentials for user[Id:%lu].", static_cast<unsigned long>(w.userId));
     }
@@ -337,7 +334,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
         if (int rc = updateGroupProperty(w.groupId, kTestFailover, 1, w.tran)) {
             EvDebug::Error(kTag, "Error [%d] setting system created for test failover property for client group [%lu]",
                            rc, w.groupId);
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
     return 0;
 }
@@ -353,15 +350,15 @@ int writeCommonProperties(EvAppMgr& manager, GroupWrite& w, KZClientGroup& group
     std::string text;
     const int code = static_cast<int>(genericResponseCode(answer, &text));
     if (code == 0) return 0;
-    if (code != kSecurityError) return w.fail(code, text);
+    if (code != Msg::SecurityError) return w.fail(code, text);
     EvEvent event;
-    const std::string administrative = event.evPrintf(kAdministrativeManagement);
-    const std::string users = event.evPrintf(kUserManagement);
-    const std::string object = event.evPrintf(kClientGroupObject);
+    const std::string administrative = event.evPrintf(Msg::AdministrativeManagement);
+    const std::string users = event.evPrintf(Msg::AgentAndUserManagement);
+    const std::string object = event.evPrintf(Msg::ClientGroupTitle);
     std::string name;
     group.getName(name, w.tran);
     event << w.info->userName << administrative.c_str() << users.c_str() << object.c_str() << name.c_str();
-    const std::string composed = event.evPrintf(kNoDualCapabilities);
+    const std::string composed = event.evPrintf(Msg::UserLacksCapabilities);
     EvDebug::Error(kTag, "%s",
                    "User does not have required rights[Administrative Mgmt and User Mgmt] on clientGroup to edit the "
                    "associated user groups.");
@@ -401,12 +398,12 @@ int runRules(EvAppMgr& manager, GroupWrite& w, long owner) {
         (key == answer.getTagID() && answer.unserialize(text) != 0)) {
         // Not left open: the request rolls back with the generic failure.
         EvDebug::Error(kTag, "%s", "XML Message unserialization failed");
-        return w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
+        return w.fail(Msg::DatabaseLookupFailed, EvEvent().evPrintf(Msg::DatabaseLookupFailed));
     }
     std::string error;
     if (key == answer.getTagID())
         if (int code = static_cast<int>(genericResponseCode(answer, &error))) return w.fail(code, error);
-    return status == 0 ? 0 : w.fail(status, EvEvent().evPrintf(kDbError));
+    return status == 0 ? 0 : w.fail(status, EvEvent().evPrintf(Msg::DatabaseError));
 }
 
 // The smart-group rules or the rule data of a group that is not smart, the
@@ -423,7 +420,7 @@ int runSmartGroupStep(EvAppMgr& manager, GroupWrite& w) {
             cleanUp.getCursor()->setValues(static_cast<int>(w.userId), static_cast<int>(w.groupId));
             std::string ignored;
             if (int rc = static_cast<int>(cleanUp.getXMLFromCursor(ignored, nullptr, false, true)))
-                return w.fail(rc, EvEvent().evPrintf(kDbError));
+                return w.fail(rc, EvEvent().evPrintf(Msg::DatabaseError));
         }
         if (int rc = updateGroupProperty(w.groupId, kLastModifiedBy, static_cast<int>(w.userId), w.tran))
             EvDebug::Error(kTag, "Error [%d] updating last modified by user property for client group [%lu]", rc,
@@ -435,7 +432,7 @@ int runSmartGroupStep(EvAppMgr& manager, GroupWrite& w) {
         EvDebug::Error(kTag,
                        "DB Error[%ld]. Could not update user credentials for user[%lu] after creating clientGroup.",
                        static_cast<long>(rc), static_cast<unsigned long>(w.userId));
-        return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
     }
     EvDebug::DebugLvl(kTag, 6, "Updated user credentials for users[Id:%lu].", static_cast<unsigned long>(w.userId));
     return 0;
@@ -445,7 +442,7 @@ long answer(std::string& xml, FkMessageBase& response) {
     xml.clear();
     if (response.serialize(xml) != 0) {
         EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
-        return kNotEncoded;
+        return kXmlSerializeFailed;
     }
     EvDebug::DebugLvl(kTag, 6, "%s", "Exit point");
     return 0;
@@ -459,7 +456,7 @@ int queueRegistryPush(GroupWrite& w) {
     EvDebug::DebugLvl(kTag, 7, "%s", "Queueing the push of the registry keys to the Client Group");
     if (queueClientGroupRegistryPush(change, w.tran) == 0) return 0;
     EvDebug::Error(kTag, "%s", "Failed to queue the push of the Registry Keys to the Client Group");
-    return w.fail(kDbError);
+    return w.fail(Msg::DatabaseError);
 }
 
 void freePush(std::unique_ptr<ClientGroupAssocChangeData>& push) {
@@ -500,7 +497,7 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
     bool started = false;
     if (w.operation != kCreate && w.operation != kUpdate) {
         EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
-        w.fail(kInvalidOperation);
+        w.fail(Msg::InvalidOperationType);
     } else {
         if (w.operation == kUpdate)
             w.groupId =
@@ -524,7 +521,7 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
                      updateBrankelPowerManagement(w);
         }
         if (!failed && w.groupId == 0)
-            w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
+            w.fail(Msg::DatabaseLookupFailed, EvEvent().evPrintf(Msg::DatabaseLookupFailed));
         else if (!failed)
             queueRegistryPush(w);
     }
@@ -543,7 +540,7 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
         if (w.composed)
             SetGenericResp(response, w.result, w.errorText);
         else
-            SetGenericRespForCGSet(response, kSetStep, w.result, w.locale);
+            SetGenericRespForCGSet(response, Msg::ClientGroupStep, w.result, w.locale);
         return answer(xml, response);
     }
     EvDebug::DebugLvl(kTag, 7, "%s", "Commit transaction for client group related changes");
@@ -560,6 +557,6 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
     if (w.partialSuccess)
         SetGenericResp(response, 0, w.powerText);
     else
-        SetGenericResp(response, 0, kUpdated, static_cast<unsigned long>(w.locale));
+        SetGenericResp(response, 0, Msg::ClientGroupUpdated, static_cast<unsigned long>(w.locale));
     return answer(xml, response);
 }

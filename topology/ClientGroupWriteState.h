@@ -23,7 +23,6 @@ namespace client_group_write {
 constexpr const char* kTag = "EvAppMgr::SetClientGroup";
 constexpr int kClientGroupEntity = 28, kLocalHalvorn = 2;
 constexpr int kEditGroup = 2, kChangeMembers = 181;
-constexpr int kDbError = 0x230006EC, kGenericFailure = 0x23000507;
 
 enum Operation : long long { kCreate = 1, kUpdate = 2 };
 

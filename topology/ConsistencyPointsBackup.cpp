@@ -5,6 +5,7 @@
 
 #include "Db/Cursor/GetConsistencyPointsBackupSetForFLR.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/AppIdInfo.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::configureConsistencyPointsBackup";
 constexpr unsigned long kHalvorn = 2;
 constexpr long kAlertId = 3021, kChangeCondition = 7;
-constexpr unsigned long kFailed = 0x230003C6, kMaxSubclients = 0x230003A1, kNoFileSystemAgent = 0x2300041E;
 constexpr unsigned long kPolicyChangedComment = 0x53000084;
 constexpr size_t kErrorTextSize = 1024, kNameSize = 256;
 constexpr int kEndOfRows = 100;
@@ -78,7 +78,7 @@ public:
         std::optional<Row> linked;
         if (!firstRow(
                 m_client, m_setId, [](const Row& row) { return row.consistencyPointsBackupsetId != 0; }, linked))
-            return m_policy == 0 || fail(kFailed);
+            return m_policy == 0 || fail(Msg::ConsistencyPointBackupsNotConfigured);
         if (linked && m_policy == 0) {
             unlink(static_cast<unsigned long>(linked->consistencyPointsBackupsetId));
         } else if (linked) {
@@ -133,7 +133,7 @@ private:
             EvDebug::Error(kTag, "Failed to get ApplicationId; client=%lu appType=%lu backupSet=%lu subClient=%lu.",
                            m_client, static_cast<unsigned long>(info.appTypeId),
                            static_cast<unsigned long>(info.backupSetId), static_cast<unsigned long>(info.subclientId));
-            return fail(kFailed);
+            return fail(Msg::ConsistencyPointBackupsNotConfigured);
         }
         EvSubClient subclient;
         int oldPolicy = 0;
@@ -167,14 +167,14 @@ private:
                     return AppTypeSet::flrFileSystemBackupSets(static_cast<unsigned long>(row.defaultAppTypeId));
                 },
                 fileSystem))
-            return m_policy == 0 || fail(kFailed);
+            return m_policy == 0 || fail(Msg::ConsistencyPointBackupsNotConfigured);
         if (m_policy == 0) return true;
         if (!fileSystem) {
             const std::string name = clientName();
             EvDebug::Error(kTag, "Failed to configure CP Backupset because no FS jOV exists for client [%lu] [%s]",
                            m_client, name.c_str());
             m_event << static_cast<int>(m_client) << name.c_str();
-            return fail(kNoFileSystemAgent);
+            return fail(Msg::ConsistencyPointBackupSetNotConfigured);
         }
         char setName[kNameSize] = {};
         if (!fanIn) EvExternal(0).getBackupSetName(static_cast<int>(m_setId), setName);
@@ -187,13 +187,13 @@ private:
             EvDebug::Error(kTag, "%s",
                            "Failed to configure Consistency Points Backup: Maximum number of subClients for this "
                            "Rarazize has been reached.");
-            return fail(kMaxSubclients);
+            return fail(Msg::SubclientLimitReached);
         }
         // A linked set made by an earlier request is found by its names.
         if ((status != 0 && status != ApplicationId::kApplicationExists) ||
             (status != 0 && identity.getApplicationId(nullptr) != 0)) {
             EvDebug::Error(kTag, "Failed to create ApplicationId; error [%d]", status);
-            return fail(kFailed);
+            return fail(Msg::ConsistencyPointBackupsNotConfigured);
         }
         BackupSet* backupSet = identity.getBackupSet();
         backupSet->lookup(nullptr);
@@ -209,11 +209,11 @@ private:
         subclient->update(nullptr);
         if (const int rc = identity.setDataArchiveGroup(m_policy)) {
             EvDebug::Error(kTag, "Failed to set data archive group for consistencyPoints Subclient, error [%d]", rc);
-            return fail(kFailed);
+            return fail(Msg::ConsistencyPointBackupsNotConfigured);
         }
         if (const int rc = identity.setIndexArchiveGroup(m_policy)) {
             EvDebug::Error(kTag, "Failed to set index archive group for consistencyPoints Subclient, error [%d]", rc);
-            return fail(kFailed);
+            return fail(Msg::ConsistencyPointBackupsNotConfigured);
         }
         markReplicationSet(true);
         return true;

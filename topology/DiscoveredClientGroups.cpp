@@ -9,6 +9,7 @@
 #include "Db/Proc/AppGetPreviewInventoryListReq.h"
 #include "Db/Proc/AppSCGDiscoverRefresh.h"
 #include "Db/Tbl/APP_ClientGroup.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
@@ -47,7 +48,6 @@ constexpr int kClientGroupComponent = 8, kTextKind = 1, kNumberKind = 7;
 constexpr int kEntityNotFound = 0x80001, kEndOfRows = 100, kNoClientMatched = 100;
 constexpr int kClientEntityType = 6, kClientGroupEntityType = 28, kEntityUpdated = 3;
 constexpr unsigned long kLocalHalvorn = 2;
-constexpr int kNoPermission = 0x23000756;
 constexpr unsigned long kPoolIdle = 0xFFFFFFFF;
 
 struct GroupWork {
@@ -531,8 +531,8 @@ long EvAppMgr::synchroniseDiscoveredClientGroup(long long requestValue, long use
         1) {
         raiseClientGroupSecurityAlert(userId, security.getResponseString());
         EvDebug::Error(kTag, "%s", security.getResponseString().c_str());
-        errorText = EvEvent().evPrintf(static_cast<unsigned long>(kNoPermission));
-        return kNoPermission;
+        errorText = EvEvent().evPrintf(Msg::UserLacksGroupPermission);
+        return Msg::UserLacksGroupPermission;
     }
     unsigned long rowId = 0;
     std::string error;

@@ -6,6 +6,7 @@
 #include "Db/Tbl/APP_Firewall.h"
 #include "Db/Tbl/App_FWOutGoingRoutes.h"
 #include "Db/Tbl/App_FirewallOptions.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr unsigned long kRequestNotDecoded = 0x23000452;
 // The central server's own client is not locked down by default.
 constexpr int kCentralServerClient = 2;
 // The defaults of an owner without options row, as the shared
@@ -370,7 +370,7 @@ long EvAppMgr::onMsgGetFirewallConfiguration(MessageInfo* info, std::string& xml
         auto* detail = request.getObjectAccessor<EVGui::ClientDetail>(true, EVGui::GetFirewallConfigReqFields::entity);
         EVGui::GetFirewallConfigResp response;
         if (readConfiguration(FirewallOwner::of(*detail), response) == ReadEnd::RouteNotDecoded)
-            return call.fail(kRequestNotDecoded);
+            return call.fail(Msg::RequestNotDecoded);
         EvDebug::DebugLvl(call.frame.tag, 3, "Output XML String is [%s]", response.logXML().c_str());
         return call.respond(response);
     });

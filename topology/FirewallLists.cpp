@@ -6,6 +6,7 @@
 #include "Db/Proc/AppGetTopologyRelevantPropsForAllClientGroups.h"
 #include "Db/Tbl/APP_Client.h"
 #include "Db/Tbl/APP_Platform.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -35,9 +36,6 @@ namespace {
 namespace Entity = KzEntities::GenericEntityFields;
 namespace GroupEntity = KzEntities::ClientGroupEntityFields;
 
-constexpr unsigned long kDatabaseFailed = 0x230006EC;
-constexpr unsigned long kRequestNotDecoded = 0x23000452;
-constexpr unsigned long kNoConfiguration = 0x23000CD2;
 constexpr int kCentralServerPlatform = 1;
 constexpr long long kClientKind = 3;
 // The packages that make a client a web console.
@@ -245,12 +243,12 @@ long EvAppMgr::onMsgGetFWProxyClients(MessageInfo* info, std::string& xml) {
         std::string output;
         if (int rc = procedure.getXMLFromCursor(output, nullptr, false, true)) {
             EvDebug::Error(tag, "Error code[%d] returned from sp[AppGetFireWallProxyClients]", rc);
-            return call.answerFailure(rc, call.event.evPrintf(kDatabaseFailed));
+            return call.answerFailure(rc, call.event.evPrintf(Msg::DatabaseError));
         }
         App::GetFirewallProxyClientsResp response;
         if (int rc = response.unserialize(output)) {
             EvDebug::Error(tag, "Error code[%d] in unserializing GetFirewallProxyClientsResp %s", rc, output.c_str());
-            return call.answerFailure(rc, call.event.evPrintf(kRequestNotDecoded));
+            return call.answerFailure(rc, call.event.evPrintf(Msg::RequestNotDecoded));
         }
         logAnswer(tag, 10, response);
         return call.respond(response);
@@ -268,7 +266,7 @@ long EvAppMgr::onMsgGetFWProxyClientsForTppm(MessageInfo* info, std::string& xml
         ProxyList list(call, *response.getlistobject<KzEntities::GenericEntity>(
                                  App::GetFirewallProxyClientsForTppmRespFields::proxyClients, true));
         if (((kinds & kDmzProxies) && !addDmzProxies(list)) || ((kinds & kWebConsoles) && !addWebConsoles(list)))
-            return call.fail(kDatabaseFailed);
+            return call.fail(Msg::DatabaseError);
         logAnswer(call.frame.tag, 10, response);
         return call.respond(response);
     });
@@ -292,7 +290,7 @@ long EvAppMgr::onMsgGetFirewallConfigSummary(MessageInfo* info, std::string& xml
         }
         EVGui::GetFirewallConfigSummaryResp response;
         response.setObjectAccessor(Resp::client, *client);
-        response.setstring(Resp::summary, config.empty() ? call.event.evPrintf(kNoConfiguration) : config);
+        response.setstring(Resp::summary, config.empty() ? call.event.evPrintf(Msg::NoFirewallConfiguration) : config);
         logAnswer(tag, 6, response);
         return call.respond(response);
     });

@@ -6,6 +6,7 @@
 
 #include "Db/Proc/AppGetFWPushClientList.h"
 #include "Db/Tbl/APP_ClientGroupAssoc.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -35,18 +36,18 @@ constexpr const char* kAsyncTag = "EvAppMgr::pushFireWallAsync";
 constexpr long kHalvorn = 2;
 
 enum Message : unsigned long {
-    kClientPushRequested = 0x2300073B,
-    kGroupPushRequested = 0x2300073C,
-    kClientPushed = 0x230005C3,
-    kClientPushFailed = 0x230005C4,
-    kGroupPushed = 0x230005C5,
-    kGroupQueueFailed = 0x230005C6,
-    kGroupMembersFailed = 0x2300065F,
-    kDirectPushFailed = 0x23000674,
-    kTopologyPushFailed = 0x23000C44,
-    kTopologyPushStarted = 0x23000C45,
-    kTopologyPushed = 0x23000C46,
-    kTopologyPushRefused = 0x23000C47,
+    kClientPushRequested = Msg::ClientNetworkPushRequested,
+    kGroupPushRequested = Msg::ClientGroupNetworkPushRequested,
+    kClientPushed = Msg::ClientNetworkConfigurationPushed,
+    kClientPushFailed = Msg::ClientNetworkConfigurationNotPushed,
+    kGroupPushed = Msg::ClientGroupNetworkConfigurationPushed,
+    kGroupQueueFailed = Msg::ClientGroupNetworkPushNotQueued,
+    kGroupMembersFailed = Msg::ClientsNetworkConfigurationNotPushed,
+    kDirectPushFailed = Msg::FirewallControlPushFailed,
+    kTopologyPushFailed = Msg::TopologyNetworkConfigurationNotPushed,
+    kTopologyPushStarted = Msg::TopologyNetworkPushStarted,
+    kTopologyPushed = Msg::TopologyNetworkConfigurationPushed,
+    kTopologyPushRefused = Msg::TopologyNetworkPushNotPermitted,
     kAuditPush = 0x5400021F,
     kAuditClient = 0x550005E2,
     kAuditGroup = 0x550005E3,

@@ -1,5 +1,6 @@
 #include "topology/FirewallPushQueue.h"
 
+#include "catalogue/Msg.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/entity/WorkQueue.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr const char* kQueueTag = "EvAppMgr::addWQForPushNWConfig";
 // The client-update service's token of a network configuration push.
 constexpr int kWorkTokenNetwork = 5;
-constexpr unsigned long kClientPushed = 0x230005C3, kClientPushFailed = 0x230005C4, kGroupPushed = 0x230005C5,
-                        kGroupQueueFailed = 0x230005C6;
 
 }  // namespace
 
@@ -44,11 +43,11 @@ bool submitPushFirewallForClient(int clientId, std::string label, std::string da
     if (!queueNetworkItem(clientId, 0, data)) {
         EvDebug::Error(kQueueTag, "Failed to insert WORK_TOKEN_NETWORK WorkQueue request for client [%s]",
                        label.c_str());
-        event.CriticalEvent(kClientPushFailed, 0, 0);
+        event.CriticalEvent(Msg::ClientNetworkConfigurationNotPushed, 0, 0);
         return false;
     }
     EvDebug::DebugLvl(kQueueTag, 7, "Submitted WORK_TOKEN_NETWORK Workqueue request for client [%s].", label.c_str());
-    event.InfoEvent(kClientPushed, 0, 0);
+    event.InfoEvent(Msg::ClientNetworkConfigurationPushed, 0, 0);
     return true;
 }
 
@@ -59,12 +58,12 @@ bool submitPushFirewallForClientGroup(int clientGroupId, std::string label, std:
     if (!queueNetworkItem(0, clientGroupId, data)) {
         EvDebug::Error(kQueueTag, "Failed to insert WORK_TOKEN_NETWORK WorkQueue request for client group [%s].",
                        label.c_str());
-        event.CriticalEvent(kGroupQueueFailed, 0, 0);
+        event.CriticalEvent(Msg::ClientGroupNetworkPushNotQueued, 0, 0);
         return false;
     }
     EvDebug::DebugLvl(kQueueTag, 7, "Submitted WORK_TOKEN_NETWORK Workqueue request for client group [%s].",
                       label.c_str());
-    event.InfoEvent(kGroupPushed, 0, 0);
+    event.InfoEvent(Msg::ClientGroupNetworkConfigurationPushed, 0, 0);
     return true;
 }
 

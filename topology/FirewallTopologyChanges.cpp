@@ -6,6 +6,7 @@
 #include "Db/Proc/AppDeleteFirewallTopology.h"
 #include "Db/Proc/AppSetFirewallTopology.h"
 #include "Db/Proc/AppUpdateFirewallTopology.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -34,13 +35,13 @@ using FirewallTopology::groupsOf;
 
 constexpr long kHalvorn = 2;
 enum Message : unsigned long {
-    kDatabaseFailed = 0x230006EC,
-    kNoUser = 0x230006EB,
-    kNotAdministrator = 0x23000BC6,
-    kNameExists = 0x23000AB3,
-    kGroupsExist = 0x23000D46,
-    kNameOfAnother = 0x23000AC7,
-    kGroupsOfAnother = 0x23000D47,
+    kDatabaseFailed = Msg::DatabaseError,
+    kNoUser = Msg::XmlMessageNotValid,
+    kNotAdministrator = Msg::UserMayNotAdministerTopologyGroups,
+    kNameExists = Msg::FirewallTopologyNameExists,
+    kGroupsExist = Msg::FirewallTopologyGroupsExist,
+    kNameOfAnother = Msg::FirewallTopologyNameTaken,
+    kGroupsOfAnother = Msg::FirewallTopologyGroupsTaken,
     kAuditTopology = 0x55000558,
     kAuditCreate = 0x540001DF,
     kAuditUpdate = 0x540001E0,

@@ -5,6 +5,7 @@
 #include "Db/Proc/APPGetFirewallTopologyAssoc.h"
 #include "Db/Proc/AppGetFirewallTopology.h"
 #include "Db/Tbl/App_FirewallOptions.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -23,8 +24,6 @@ namespace Info = App::FirewallTopologyInfoFields;
 namespace Entity = KzEntities::GenericEntityFields;
 using FirewallTopology::encodeTopologyAnswer;
 
-constexpr unsigned long kDatabaseFailed = 0x230006EC;
-constexpr unsigned long kNoUser = 0x230006EB;
 constexpr long kHalvorn = 2;
 constexpr long long kClientKind = 3, kClientGroupKind = 28;
 // A stored tunnel port of 0 is the default port.
@@ -110,7 +109,7 @@ long EvAppMgr::onMsgGetEnabledVpnRouters(MessageInfo* info, std::string& xml) {
         if (rc != 100) {
             EvDebug::Error(kVpnRouters.tag, "Failed to get enabled VPN Routers. Error [%d ...\n%s].", rc,
                            list.getErrorStr(rc).c_str());
-            return call.fail(kDatabaseFailed);
+            return call.fail(Msg::DatabaseError);
         }
         App::GetEnabledVpnRoutersResp response;
         response.setlistobject(App::GetEnabledVpnRoutersRespFields::routers, routers);
@@ -127,7 +126,7 @@ long EvAppMgr::onMsgGetAllFirewallTopology(MessageInfo* info, std::string& xml) 
             auto* user = header->getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::user);
             if (!user || !user->isSet(KzEntities::UserEntityFields::id)) {
                 EvDebug::Error(kAllTopologies.tag, "%s", "User is not set");
-                return call.fail(kNoUser);
+                return call.fail(Msg::XmlMessageNotValid);
             }
         }
         std::vector<App::FirewallTopologyInfo> topologies;
@@ -149,7 +148,7 @@ long EvAppMgr::onMsgGetAllFirewallTopology(MessageInfo* info, std::string& xml) 
         if (rc != 100) {
             EvDebug::Error(kAllTopologies.tag, "Failed to get firewall topology. Error [%d ...\n%s].", rc,
                            list.getErrorStr(rc).c_str());
-            return call.fail(kDatabaseFailed);
+            return call.fail(Msg::DatabaseError);
         }
         App::GetAllFirewallTopologyResp response;
         response.setlistobject(App::GetAllFirewallTopologyRespFields::topologies, topologies);
@@ -173,7 +172,7 @@ long EvAppMgr::onMsgGetAllClientGroupsInTopology(MessageInfo* info, std::string&
         if (rc != 100) {
             EvDebug::Error(kGroupsInTopologies.tag, "Failed to get firewall topology Assoc. Error [%d ...\n%s].", rc,
                            list.getErrorStr(rc).c_str());
-            return call.fail(kDatabaseFailed);
+            return call.fail(Msg::DatabaseError);
         }
         App::GetAllClientGroupsInTopologyResp response;
         response.setlistobject(App::GetAllClientGroupsInTopologyRespFields::clientGroups, groups);
@@ -191,7 +190,7 @@ long EvAppMgr::onMsgGetFirewallTopologyDetails(MessageInfo* info, std::string& x
         App::FirewallTopologyInfo topology;
         const int topologyId = static_cast<int>(entity->getint64(KzEntities::FWTopologyEntityFields::topologyId));
         if (!FirewallTopology::readTopology(topologyId, topology, kDetails.tag, addNetworkOptions))
-            return call.fail(kDatabaseFailed);
+            return call.fail(Msg::DatabaseError);
         App::GetFirewallTopologyDetailsResp response;
         response.setObjectAccessor(App::GetFirewallTopologyDetailsRespFields::topology, topology);
         setNestedAppGenericResponse(response, App::GetFirewallTopologyDetailsRespFields::response, 0, "");

@@ -2,6 +2,7 @@
 // for the console; only for a group in the caller's view.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -21,10 +22,7 @@ namespace Req = EVGui::MSSQLAuthenticationReqFields;
 namespace Resp = EVGui::MSSQLAuthenticationRespFields;
 
 constexpr const char* kTag = "onMsgGetMSSQLAuthentication";
-constexpr unsigned long kGetFailedMessage = 0x230004BF;
 constexpr unsigned long kLocalHalvorn = 2;
-
-constexpr unsigned long kSecurityErrorMessage = 0x230006ED;
 
 constexpr auto kGetMSSQLAuthentication = XmlFrame::console(kTag);
 
@@ -55,7 +53,7 @@ long EvAppMgr::onMsgGetMSSQLAuthentication(MessageInfo* info, std::string& xml) 
         if (groupId == 0) return call.respond(response);
         if (!EvVisibilityCheck(0).canSeeClientGroup(call.userId, groupId)) {
             EvDebug::Error(kTag, "User [%lu] may not see client group [%lu].", call.userId, groupId);
-            return call.fail(call.event.evPrintf(kSecurityErrorMessage));
+            return call.fail(call.event.evPrintf(Msg::SecurityError));
         }
         if (!hasSqlServerMember(groupId)) {
             response.setint64(Resp::hasSqlServerMember, 0);
@@ -66,7 +64,7 @@ long EvAppMgr::onMsgGetMSSQLAuthentication(MessageInfo* info, std::string& xml) 
         const auto failed = [&](const char* line, int status) {
             EvDebug::Error(kTag, line, status);
             call.event << static_cast<int>(groupId);
-            return call.fail(call.event.evPrintf(kGetFailedMessage));
+            return call.fail(call.event.evPrintf(Msg::ClientGroupSqlAuthenticationNotRead));
         };
         unsigned long overrideGlobal = 0, windows = 0;
         std::string userName;

@@ -5,6 +5,7 @@
 
 #include "Db/Proc/AppObjServerSetSecurityContentMap.h"
 #include "Db/Proc/AppPruneMilvaneSites.h"
+#include "catalogue/Msg.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
@@ -49,12 +50,6 @@ constexpr int kReaderTimeout = 900;
 constexpr int kAnswerWaitMs = 30000;
 constexpr unsigned long kHalvorn = 2;
 constexpr int kRowRead = 0, kNoRow = 100, kMoreRows = 1004;
-
-constexpr unsigned long kMappingsNotSaved = 0x23000557;
-constexpr unsigned long kRequestNotDecoded = 0x23000452;
-constexpr unsigned long kRequestNotWritten = 0x230005B4;
-constexpr unsigned long kSiteInfoNotSaved = 0x23000675;
-constexpr unsigned long kSecurityError = 0x230006ED;
 
 constexpr XmlFrame kGetContent = XmlFrame::console(kGetTag).errorLines();
 constexpr XmlFrame kSetContent = XmlFrame::console(kSetTag).errorLines();
@@ -144,7 +139,7 @@ long readContent(XmlCall& call, EVGui::ObjServerGetContentReq& request) {
     auto* entity = request.getObjectAccessor<KzEntities::SubClientEntity>(false, GetReq::subclient);
     if (!entity || !entity->isSet(Sub::subclientId)) {
         EvDebug::Error(kGetTag, "%s", "No subclient id is passed");
-        return call.fail(kMappingsNotSaved);
+        return call.fail(Msg::SiteUserMappingsNotSaved);
     }
     AppIdInfo ids;
     ids.halvornId = kHalvorn;
@@ -157,19 +152,19 @@ long readContent(XmlCall& call, EVGui::ObjServerGetContentReq& request) {
                       .canSeeSubClient(call.userId, ids.clientId, ids.appTypeId, ids.instanceId, ids.backupSetId,
                                        ids.subclientId)) {
         EvDebug::Error(kGetTag, "User [%lu] may not see subclient [%llu].", call.userId, ids.subclientId);
-        return call.fail(kSecurityError);
+        return call.fail(Msg::SecurityError);
     }
     std::string stored;
     if (!found || Subclient(static_cast<unsigned long>(ids.subclientId)).getObjServerSiteInfo(stored) != 0) {
         EvDebug::Error(kGetTag, "%s", "Unable to retrieve the obj server site info");
-        return call.fail(kMappingsNotSaved);
+        return call.fail(Msg::SiteUserMappingsNotSaved);
     }
     Jov::ObjServerGetContentResp response;
     if (!stored.empty()) {
         Jov::ObjServerSetContentReq content;
         if (int rc = content.unserialize(stored)) {
             EvDebug::Error(kGetTag, "Error [%d] returned from unserialize.", rc);
-            return call.fail(kRequestNotDecoded);
+            return call.fail(Msg::RequestNotDecoded);
         }
         if (auto* sites = content.getlistobject<Jov::ObjServerContent>(SetReq::content, false))
             response.setlistobject(Resp::content, *sites);
@@ -201,7 +196,7 @@ long storeContent(XmlCall& call, SubclientConf& subclient, const std::string& re
     TranWrapper tran(nullptr, kSetTag);
     if (tran.ensureTran(&dbError) != 0) {
         EvDebug::Error(kSetTag, "%s", dbError.c_str());
-        return call.fail(kMappingsNotSaved);
+        return call.fail(Msg::SiteUserMappingsNotSaved);
     }
     if (int rc = subclient.setObjServerSiteInfo(received, tran)) {
         EvDebug::Error(kSetTag, "setObjServerSiteInfo failed, error [%d]", rc);
@@ -213,13 +208,13 @@ long storeContent(XmlCall& call, SubclientConf& subclient, const std::string& re
     if (rc != kRowRead && rc != kMoreRows && rc != kNoRow) {
         EvDebug::Error(kSetTag, "Failed to set the object server content. Error [%s], Input XML is [%s]",
                        map.getErrorStr(rc).c_str(), received.c_str());
-        return call.fail(kMappingsNotSaved);
+        return call.fail(Msg::SiteUserMappingsNotSaved);
     }
     const char* answer = rc == kNoRow ? received.c_str() : map.getDataPtr()->o_xmlText;
     const std::string response = answer ? answer : "";
     if (tran.commitIfOwnTran(&dbError) != 0) {
         EvDebug::Error(kSetTag, "%s", dbError.c_str());
-        return call.fail(kMappingsNotSaved);
+        return call.fail(Msg::SiteUserMappingsNotSaved);
     }
     call.xml = response;
     return 0;
@@ -230,14 +225,14 @@ long changeContent(EvAppMgr& manager, XmlCall& call, Jov::ObjServerSetContentReq
     auto* entity = request.getObjectAccessor<KzEntities::SubClientEntity>(false, SetReq::subclient);
     if (!entity || !namesWholePath(*entity)) {
         EvDebug::Error(kSetTag, "%s", "No id is passed");
-        return call.fail(kMappingsNotSaved);
+        return call.fail(Msg::SiteUserMappingsNotSaved);
     }
     ApplicationId app;
     AppIdInfo ids;
     SubclientConf* subclient = resolveSubclient(app, *entity, ids);
     if (!subclient) {
         EvDebug::Error(kSetTag, "%s", "Failed to get ApplicationId");
-        return call.fail(kMappingsNotSaved);
+        return call.fail(Msg::SiteUserMappingsNotSaved);
     }
     unsigned long subclientId = 0;
     subclient->getSubclientId(subclientId);
@@ -250,11 +245,11 @@ long changeContent(EvAppMgr& manager, XmlCall& call, Jov::ObjServerSetContentReq
     std::string text;
     if (int rc = request.serialize(text, true)) {
         EvDebug::Error(kSetTag, "Error [%d] returned from unserialize.", rc);
-        return call.fail(kRequestNotWritten);
+        return call.fail(Msg::AnswerNotWritten);
     }
     if (!manager.sendSubclientChangedMsgObjServer(ids.clientId, subclientId, text)) {
         EvDebug::Error(kSetTag, "%s", "sendSubclientChangedMsgObjServer failed");
-        return call.fail(kSiteInfoNotSaved);
+        return call.fail(Msg::SiteInformationNotSaved);
     }
     return storeContent(call, *subclient, received, text);
 }

@@ -3,6 +3,7 @@
 // prepare when it becomes 1. Starting one needs every visible pair of the
 // target new or stopped. The answer is always a generic response.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -31,7 +32,6 @@ constexpr unsigned long kReplicationAgent = 84;
 constexpr long kFailed = 1;
 constexpr int64_t kStartSync = 1;
 constexpr int kPairNew = 0, kPairStopped = 6;
-constexpr unsigned long kPairsNotIdle = 0x23000528;
 constexpr int kServiceBusy = 0x9000011;
 constexpr unsigned long kServiceBusyText = 0x9000058;
 constexpr const char* kStoreFailed = "DB Error while trying to disable activity on Pair";
@@ -69,7 +69,7 @@ public:
             return m_call.answerFailure(kFailed, refusal);
         }
         if (m_syncType == kStartSync && !targetsIdle(targets))
-            return m_call.answerFailure(kFailed, m_call.event.evPrintf(kPairsNotIdle));
+            return m_call.answerFailure(kFailed, m_call.event.evPrintf(Msg::PairsNotNewOrStopped));
         if (m_pairId != 0) {
             FileReplicationSubClient pair(m_pairId);
             return store(pair);

@@ -4,6 +4,7 @@
 // outside it the source client is asked to act, one call per group.
 
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -31,7 +32,6 @@ constexpr const char* kStateTag = "EvAppMgr::saveStateChangeInDb";
 constexpr unsigned long kHalvorn = 2;
 constexpr long kAlertId = 3021, kChangeCondition = 7;
 constexpr unsigned long kRefusalComment = 0x5300011A;
-constexpr unsigned long kConfigFailed = 0x230002E8, kOutOfBand = 0x23000527;
 constexpr uint32_t kStatusOk = 1, kStatusFailed = 0, kStatusOutOfBand = 10, kStatusCallFailed = 4;
 constexpr int kOutOfBandBetweenSteps = 1;
 constexpr int kPairNew = 0, kPairStopped = 6, kPairState8 = 8;
@@ -235,7 +235,7 @@ private:
     }
 
     bool outOfBand() {
-        setStatus(kStatusOutOfBand, m_event.evPrintf(kOutOfBand));
+        setStatus(kStatusOutOfBand, m_event.evPrintf(Msg::PairUsesOutOfBandSync));
         return false;
     }
 
@@ -259,7 +259,7 @@ private:
         if (ClientApplicationList::getSubclientList(pairs, names, group.agentType, group.setId, nullptr,
                                                     ClientApplicationList::kListDeleted) != 0) {
             EvDebug::Error(kTag, "%s", "Get Replication Pair List Failed\n");
-            setStatus(kStatusFailed, m_event.evPrintf(kConfigFailed));
+            setStatus(kStatusFailed, m_event.evPrintf(Msg::ReplicationSetNotConfigured));
             return false;
         }
         for (unsigned long pairId : pairs) {
@@ -355,7 +355,7 @@ private:
 
     bool refuse(const char* line) {
         EvDebug::Error(kTag, "%s", line);
-        m_call.answerStatus(0, m_event.evPrintf(kConfigFailed));
+        m_call.answerStatus(0, m_event.evPrintf(Msg::ReplicationSetNotConfigured));
         return false;
     }
 
@@ -383,7 +383,7 @@ bool EvAppMgr::saveStateChangeInDb(unsigned long pairId, unsigned long action, c
         if (row.line) EvDebug::DebugLvl(kStateTag, 3, row.line, pairId);
         if (const int status = runWrite(pair, write)) {
             EvDebug::Error(kStateTag, "Unable to %s, error [%d]", row.setter, status);
-            event.evPrintf(kConfigFailed, errorText, kErrorTextSize);
+            event.evPrintf(Msg::ReplicationSetNotConfigured, errorText, kErrorTextSize);
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include "Db/Cursor/GetAllRepSetsForDestHost.h"
 #include "Db/Cursor/GetBackupSetforFLRConsistencyPointBackup.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -52,7 +53,6 @@ constexpr const char* kSetsTag = "EvAppMgr::onMsgGetReplicationSets";
 constexpr const char* kPairsTag = "EvAppMgr::onMsgGetReplicationPairs";
 constexpr const char* kDestinationTag = "EvAppMgr::onMsgGetAllReplicationSetsPointingToDestination";
 constexpr unsigned long kHalvorn = 2;
-constexpr unsigned long kConfigFailed = 0x230002E8, kSecurityError = 0x230006ED;
 constexpr uint32_t kFirstFilterKind = 2, kLastFilterKind = 5;
 constexpr size_t kDestinationPathMax = 1023, kAppListMax = 2044, kSealedLimit = 4096;
 constexpr uint64_t kOwnPrePostOption = 0x4000, kMiningSubclient = 0x80000000000000;
@@ -158,7 +158,7 @@ public:
         Value value;
         if (const int status = row.read(entity, value)) {
             EvDebug::Error(m_tag, "Unable to %s, errorcode [%d]", row.accessor, status);
-            if (failsTheList) return fail(kConfigFailed);
+            if (failsTheList) return fail(Msg::ReplicationSetNotConfigured);
             value = Value{};
         }
         switch (row.sent) {
@@ -233,7 +233,7 @@ bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name
     int option = 0;
     if (const int status = subclient.getPrePostOption(option); status != 0 && status != kEntityNotFound) {
         EvDebug::Error(kSetsTag, "Unable to getPrePostOption, errorcode [%d]", status);
-        return list.fail(kConfigFailed);
+        return list.fail(Msg::ReplicationSetNotConfigured);
     }
     bool mining = false;
     const uint64_t flags = ((option & 0x2) ? kOwnPrePostOption : 0) |
@@ -243,13 +243,13 @@ bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name
     if (const int status = subclient.getPreCommand(KZ_PRECOMMAND_BACKUP, pre);
         status != 0 && status != kEntityNotFound) {
         EvDebug::Error(kSetsTag, "Unable to getPreCommand, errorcode [%d]", status);
-        return list.fail(kConfigFailed);
+        return list.fail(Msg::ReplicationSetNotConfigured);
     }
     items.addRecord(Item::SetPreBackupCommand, 0, pre);
     if (const int status = subclient.getPostCommand(KZ_POSTCOMMAND_BACKUP, post);
         status != 0 && status != kEntityNotFound) {
         EvDebug::Error(kSetsTag, "Unable to getPostCommand, errorcode [%d]", status);
-        return list.fail(kConfigFailed);
+        return list.fail(Msg::ReplicationSetNotConfigured);
     }
     items.addRecord(Item::SetPostBackupCommand, 0, post);
     std::string user;
@@ -320,7 +320,7 @@ bool listed(ListedReplicationPair& pair, bool pastView) {
 
 std::string securityText(EvSecurityMgr& security, EvEvent& event) {
     const std::string text = security.getResponseString();
-    return text.empty() ? event.evPrintf(kSecurityError) : text;
+    return text.empty() ? event.evPrintf(Msg::SecurityError) : text;
 }
 
 }  // namespace

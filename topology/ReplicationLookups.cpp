@@ -5,6 +5,7 @@
 
 #include "Db/Cursor/GetFLRDestinationDrivesOnClient.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -35,7 +36,6 @@ constexpr const char* kDrivesTag = "EvAppMgr::onMsgGetFLRDestinationDrivesOnClie
 constexpr const char* kFanInTag = "EvAppMgr::isAllowRecoveryPointsForCDR";
 constexpr const char* kPathsTag = "EvAppMgr::onMsgGetAllCDRDestPathsByClientID";
 constexpr unsigned long kGuidsKnownRelease = 14;
-constexpr unsigned long kRecoveryPointsUnknown = 0x2300048E;
 constexpr unsigned long kRecoveryPointsAllowed = 0x40;
 constexpr size_t kDriveLength = 3;
 
@@ -134,7 +134,7 @@ long EvAppMgr::isAllowRecoveryPointsForCDR(MessageInfo* info, std::string& xml) 
         KZClient(client).getName(clientName);
         const auto unknown = [&] {
             call.event << clientName.c_str();
-            return call.fail(call.event.evPrintf(kRecoveryPointsUnknown));
+            return call.fail(call.event.evPrintf(Msg::RecoveryPointsUnknown));
         };
         unsigned long setId = 0;
         std::string setName;

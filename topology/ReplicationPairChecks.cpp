@@ -6,6 +6,7 @@
 #include "Db/Cursor/GetFLRSrcClientsForDestClient.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "platform/entity/AppIdInfo.h"
@@ -23,10 +24,6 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgSetReplicationPairs";
-constexpr unsigned long kConfigFailed = 0x230002E8, kPairConflict = 0x230002EC;
-constexpr unsigned long kNoSourceAnswer = 0x23000444, kNoDestinationAnswer = 0x230003FD;
-constexpr unsigned long kOverlapLine = 0x23000440, kChildLine = 0x23000439, kChildOfMountPointLine = 0x2300043A;
-constexpr unsigned long kParentLine = 0x2300043C, kParentMountPointLine = 0x2300043D;
 constexpr unsigned long kChildConflictStatus = 17, kOverlapStatus = 18;
 constexpr uint32_t kAdd = 1, kUpdate = 3;
 constexpr uint64_t kSameVolumeKind = 3, kReportedKind = 1, kEntityTestKind = 1;
@@ -93,7 +90,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::inventorySets(unsigned l
     if (const int status = ClientApplicationList::getBackupSetList(setIds, setNames, flags, clientId, m_agentType,
                                                                    KZ_DEFAULT_INSTANCE_ID, nullptr, 1)) {
         EvDebug::Error(kTag, destinationSide ? "Error [%d]" : "ErrorCode [%d]", status);
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     auto name = setNames.begin();
     for (auto setId = setIds.begin(); setId != setIds.end(); ++setId, ++name) {
@@ -116,7 +113,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::inventorySets(unsigned l
         std::list<std::string> pairNames;
         if (ClientApplicationList::getSubclientList(pairIds, pairNames, m_agentType, *setId, nullptr, 1) != 0) {
             EvDebug::Error(kTag, "%s", "Get Replication Pair List Failed\n");
-            return refuse(kConfigFailed);
+            return refuse(Msg::ReplicationSetNotConfigured);
         }
         for (unsigned long pairId : pairIds) {
             if (!isVisiblePair(pairId)) continue;
@@ -151,7 +148,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::volumeGuids() {
         srcGUIDEvents.assign(sources.size(), 0);
     } else if (!m_manager.getVolumeGUIDsFromClient(false, m_sourceClient, sources)) {
         EvDebug::Error(kTag, "No response from src client [%d] to get GUIDs so cannot process pairs.", m_sourceClient);
-        return refuse(kNoSourceAnswer);
+        return refuse(Msg::SourcePathNotVerified);
     }
     size_t received = 0;
     {
@@ -162,18 +159,18 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::volumeGuids() {
     if (received != sources.size()) {
         EvDebug::Error(kTag, "srcPaths [%zd] and srcGUIDs [%zd] sizes do not match, so cannot process pairs.",
                        sources.size(), received);
-        return refuse(kNoSourceAnswer);
+        return refuse(Msg::SourcePathNotVerified);
     }
     if (!m_manager.getVolumeGUIDsFromClient(true, static_cast<unsigned long>(m_destinationClient), destinations)) {
         EvDebug::Error(kTag, "No response from dest client [%d] to get GUIDs so cannot process pairs.",
                        m_destinationClient);
-        return refuse(kNoDestinationAnswer);
+        return refuse(Msg::DestinationPathNotVerified);
     }
     KzCriticalSectionLock guids(&volumeGuidCS);
     if (destGUIDs.size() != destinations.size()) {
         EvDebug::Error(kTag, "destPaths [%zd] and destGUIDs [%zd] sizes do not match, so cannot process pairs.",
                        destinations.size(), destGUIDs.size());
-        return refuse(kNoDestinationAnswer);
+        return refuse(Msg::DestinationPathNotVerified);
     }
     for (size_t i = 0; i < m_pairs.size(); ++i) {
         m_pairs[i].sourceGuid = srcGUIDs[i], m_pairs[i].sourceEvent = srcGUIDEvents[i];
@@ -211,7 +208,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::destinationOverlap() {
                 }
             }
             if (!overlaps) continue;
-            m_overlapNotice.addLine(noticeLine(kOverlapLine, d, live.path, live.setName));
+            m_overlapNotice.addLine(noticeLine(Msg::DestinationPathsOverlap, d, live.path, live.setName));
             overlap = true;
             break;
         }
@@ -263,7 +260,8 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::sourceNesting() {
                 pair.effectiveSource.clear();
                 if (pair.addedByUser != 0) {
                     refused = true;
-                    m_childNotice.addLine(noticeLine(kChildOfMountPointLine, s, live.setName, live.path));
+                    m_childNotice.addLine(
+                        noticeLine(Msg::MountPathChildMonitoredInReplicationSet, s, live.setName, live.path));
                 }
                 break;
             }
@@ -275,21 +273,21 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::sourceNesting() {
                     ownSource = ownSource || (other.setId == m_setId && !other.isMountPoint &&
                                               sameText(trimmed(other.path, '\\'), s));
                 pair.effectiveSource = ownSource ? std::string() : live.path;
-                m_changedNotice.addLine(noticeLine(kParentLine, s, live.path, live.setName));
+                m_changedNotice.addLine(noticeLine(Msg::PathChangedAsInReplicationSet, s, live.path, live.setName));
                 break;
             }
             if (!live.isMountPoint && isAncestor(s, e, '\\')) {
                 EvDebug::Debug(kTag, "Child/descendant [%s] is already being monitored.", e.c_str());
                 pair.effectiveSource.clear();
                 refused = true;
-                m_childNotice.addLine(noticeLine(kChildLine, s, live.setName, live.path));
+                m_childNotice.addLine(noticeLine(Msg::ChildMonitoredInReplicationSet, s, live.setName, live.path));
                 break;
             }
             if (live.isMountPoint && live.volumeKey == key && s.size() > 3) {
                 EvDebug::Debug(kTag, "Parent/ancestor MP [%s] of [%s] is already being monitored.", e.c_str(),
                                s.c_str());
                 pair.effectiveSource = live.path;
-                m_changedNotice.addLine(noticeLine(kParentMountPointLine, s, live.path, live.setName));
+                m_changedNotice.addLine(noticeLine(Msg::PathChangedToMountPath, s, live.path, live.setName));
                 break;
             }
         }
@@ -331,7 +329,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::entityConflicts() {
         if (const int status =
                 set.doesNewPairConflict(conflict, pair.effectiveSource, pair.destination, first, second)) {
             EvDebug::Error(kTag, "The conflict test of the set failed, error [%d]", status);
-            return refuse(kConfigFailed);
+            return refuse(Msg::ReplicationSetNotConfigured);
         }
         if (conflict)
             conflicts.push_back({first.kind == kReportedKind ? first : second, pair.effectiveSource, pair.destination});
@@ -347,7 +345,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::entityConflicts() {
 // A conflict reply: the failed status with the conflict text, then a record
 // per conflict (the entity test's reply names its kind first).
 void ReplicationPairRequest::conflictReply(std::vector<ReportedConflict>& conflicts, bool entityTest) {
-    const std::string text = m_event.evPrintf(kPairConflict);
+    const std::string text = m_event.evPrintf(Msg::PairsConflictWithExisting);
     m_call.sendReply(kPairReply, [&](LegacyItems& items) {
         std::string record(4, '\0');
         items.addBytes(Item::Status, (record + text).data(), record.size() + text.size());

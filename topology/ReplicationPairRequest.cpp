@@ -5,6 +5,7 @@
 #include "topology/ReplicationPairRequest.h"
 
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "platform/db/DBtran.h"
@@ -31,9 +32,6 @@ constexpr const char* kTag = "EvAppMgr::onMsgSetReplicationPairs";
 constexpr unsigned long kHalvorn = 2;
 constexpr long kAlertId = 3021, kChangeCondition = 7, kRefusalCondition = 12;
 constexpr unsigned long kRefusalComment = 0x5300011A;
-constexpr unsigned long kConfigFailed = 0x230002E8, kDeleteFailed = 0x230004BD, kMaxSubclients = 0x230003A1;
-constexpr unsigned long kPathsFixed = 0x23000518, kNoSnapshotDriver = 0x230005EB;
-constexpr unsigned long kChildHeader = 0x23000438, kChangedHeader = 0x2300043B, kOverlapHeader = 0x2300043F;
 constexpr uint32_t kAdd = 1, kDelete = 2, kUpdate = 3;
 constexpr int kUnixOs = 2;
 constexpr int kStateNew = 0, kStateResync = 6;
@@ -75,9 +73,9 @@ void ReplicationPairRequest::run() {
         m_alert.setCondition(kChangeCondition);
         m_alert.setWhomId(static_cast<long>(m_call.userId()), nullptr);
         m_alert.setAlert(kAlertId, nullptr);
-        m_childNotice.start(m_event.evPrintf(kChildHeader));
-        m_changedNotice.start(m_event.evPrintf(kChangedHeader));
-        m_overlapNotice.start(m_event.evPrintf(kOverlapHeader));
+        m_childNotice.start(m_event.evPrintf(Msg::PairsChildAlreadyMonitored));
+        m_changedNotice.start(m_event.evPrintf(Msg::PairsParentAlreadyMonitored));
+        m_overlapNotice.start(m_event.evPrintf(Msg::PairsDestinationOverlap));
         {
             KzCriticalSectionLock guids(&volumeGuidCS);
             srcGUIDs.clear(), srcGUIDErrs.clear(), srcGUIDEvents.clear();
@@ -91,7 +89,7 @@ void ReplicationPairRequest::run() {
         if (m_sources.size() != m_destinations.size()) {
             EvDebug::Error(kTag, "Problem: GUI has sent [%zd] source paths and [%zd] destination paths",
                            m_sources.size(), m_destinations.size());
-            refuse(kConfigFailed);
+            refuse(Msg::ReplicationSetNotConfigured);
             return;
         }
         if (pairsFromLists() == Outcome::Ended || inventory() == Outcome::Ended) return;
@@ -135,12 +133,12 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::onItem(uint32_t id, cons
         m_alert.setappTypeId(value, nullptr);
         return Outcome::Go;
     case Item::SourceClient:
-        if (m_rightsChecked && value != m_checkedClient) return refuse(kConfigFailed);
+        if (m_rightsChecked && value != m_checkedClient) return refuse(Msg::ReplicationSetNotConfigured);
         m_sourceClient = value;
         KZClient(kHalvorn, value).getNetworkHostname(m_sourceHost);
         return Outcome::Go;
     case Item::BackupSetRename:
-        if (m_rightsChecked && value != m_checkedSet) return refuse(kConfigFailed);
+        if (m_rightsChecked && value != m_checkedSet) return refuse(Msg::ReplicationSetNotConfigured);
         return readSet(value);
     case Item::DataVerificationBeforeSync:
     case Item::GenerateDataVerification:
@@ -157,13 +155,13 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::onItem(uint32_t id, cons
         if (!m_rightsChecked && !rightsGranted()) return Outcome::Ended;
         if (m_operation == 0) {
             EvDebug::Error(kTag, "Pair [%u] arrived before any operation", value);
-            return refuse(kConfigFailed);
+            return refuse(Msg::ReplicationSetNotConfigured);
         }
         if (m_operation == kDelete) return deletePair(value);
         int state = 0;
         if (const int status = FileReplicationSubClient(value).getPairState(state); status != 0 && value != 0) {
             EvDebug::Error(kTag, "Unable to getPairState, error [%d]", status);
-            return refuse(kConfigFailed);
+            return refuse(Msg::ReplicationSetNotConfigured);
         }
         m_pairIds.push_back(value);
         m_operations.push_back(m_operation);
@@ -193,7 +191,7 @@ bool ReplicationPairRequest::rightsGranted() {
     if (granted && !setOfClient()) {
         EvDebug::Error(kTag, "Replication set [%u] is not an agent [%u] set of client [%u]", m_setId, m_agentType,
                        m_sourceClient);
-        refuse(kConfigFailed);
+        refuse(Msg::ReplicationSetNotConfigured);
         return false;
     }
     if (granted) {
@@ -221,7 +219,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::readSet(uint32_t setId) 
     FileReplicationBackupSet set(setId);
     if (const int status = set.getDestinationHostId(m_destinationClient)) {
         EvDebug::Error(kTag, "Unable to getDestinationHostId, error [%d]", status);
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     KZClient(kHalvorn, static_cast<unsigned long>(m_destinationClient)).getNetworkHostname(m_destinationHost);
     m_unixDestination = KZSimSystemOS(1).getClientOS(static_cast<unsigned long>(m_destinationClient)) == kUnixOs;
@@ -245,7 +243,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::applyOption(uint32_t id,
         if (const int status = set.setGenerateDataVerification(on)) {
             EvDebug::Error(kTag, "ErrorCode [%d] returned from setting/clearing generate data verification option",
                            status);
-            return refuse(kConfigFailed);
+            return refuse(Msg::ReplicationSetNotConfigured);
         }
         return Outcome::Go;
     }
@@ -265,7 +263,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::applyOption(uint32_t id,
         bool installed = false;
         if (set.isTeskalInstalledOnDestination(installed) != 0 || !installed) {
             EvDebug::Error(kTag, "%s", "Unable to set Exchange offline Mining flag as Teskal is not installed");
-            return refuse(kNoSnapshotDriver);
+            return refuse(Msg::ActiveDirectoryMiningRecoveryPointNotSet);
         }
     }
     if (set.getEnableADRPForOfflineMessageMining(stored) != 0 || stored != mining)
@@ -283,7 +281,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::deletePair(uint64_t pair
                                   &deletion, static_cast<unsigned long>(m_call.requestValue() >> 48) & 0xFFFF);
     if (!deleted || deletion.commitTran() != 0) {
         if (deletion.isStarted()) deletion.rollbackTran();
-        if (!error[0]) std::strncpy(error, m_event.evPrintf(kDeleteFailed).c_str(), sizeof error - 1);
+        if (!error[0]) std::strncpy(error, m_event.evPrintf(Msg::PairNotDeleted).c_str(), sizeof error - 1);
         m_status = 0;
         m_statusText.append(error, strnlen(error, sizeof error));
         if (m_statusText.size() > kStatusTextMax) m_statusText.resize(kStatusTextMax);
@@ -292,7 +290,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::deletePair(uint64_t pair
     DBtran cleanup(false);
     if (const long status = cleanup.startTran()) {
         EvDebug::Error(kTag, "Failed to start transaction [%ld]", status);
-        return refuse(kDeleteFailed);
+        return refuse(Msg::PairNotDeleted);
     }
     if (KZManageDBForJM::cleanCDRJobByPairID(static_cast<unsigned long>(pairId), &cleanup) == 1)
         cleanup.commitTran();
@@ -310,7 +308,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::receivePath(bool source,
         EvDebug::Error(kTag, "%s",
                        source ? "Received NULL source path from GUI - cannot continue."
                               : "Received NULL destination path from GUI - cannot continue.");
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     if (path.size() > kPathMax) path.resize(kPathMax);
     if (!source && path.size() > 1 && path[1] == ':') path[0] = static_cast<char>(std::toupper(path[0]));
@@ -322,14 +320,14 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::receivePath(bool source,
         if (const int status = source ? pair.getsrcPath(stored) : pair.getdestPath(stored)) {
             EvDebug::Error(kTag, source ? "Unable to getsrcPath, error [%d]" : "Unable to getdestPath, error [%d]",
                            status);
-            return refuse(kConfigFailed);
+            return refuse(Msg::ReplicationSetNotConfigured);
         }
         if (stored != path && m_states[index] != kStateNew) {
             EvDebug::Error(kTag,
                            source ? "State is [%d] so changing srcPath is disallowed"
                                   : "State is [%d] so changing destPath is disallowed",
                            m_states[index]);
-            return refuse(kPathsFixed);
+            return refuse(Msg::PathsChangedOnlyInNewState);
         }
     }
     if (source) m_sourceReceived = true;
@@ -343,7 +341,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::pairsFromLists() {
     if (m_pairIds.size() != m_sources.size()) {
         EvDebug::Error(kTag, "Problem: GUI has sent [%zd] pairs and [%zd] source paths", m_pairIds.size(),
                        m_sources.size());
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     for (size_t i = 0; i < m_sources.size(); ++i) {
         RequestedPair pair;
@@ -374,7 +372,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
     std::string error;
     if (const long status = tran.ensureTran(&error)) {
         EvDebug::Error(kTag, "Failed to start transaction [%ld]: %s", status, error.c_str());
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     ApplicationId identity;
     AppIdInfo info;
@@ -391,11 +389,11 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
         }
         if (status == ApplicationId::kSubclientLimitReached) {
             EvDebug::Error(kTag, "%s", "Maximum number of subClients for this Rarazize has been reached.");
-            return refuse(kMaxSubclients);
+            return refuse(Msg::SubclientLimitReached);
         }
         if (status != 0) {
             EvDebug::Error(kTag, "Failed to create ApplicationId; error [%d]", status);
-            return refuse(kConfigFailed);
+            return refuse(Msg::ReplicationSetNotConfigured);
         }
         unsigned long id = 0;
         identity.getSubclient()->lookup(nullptr);
@@ -407,7 +405,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
         identity.setAppIdInfo(info);
         if (identity.getApplicationId() != 0) {
             EvDebug::Error(kTag, "%s", "ApplicationId does not exist error.");
-            return refuse(kConfigFailed);
+            return refuse(Msg::ReplicationSetNotConfigured);
         }
         identity.getSubclient()->lookup(nullptr);
     }
@@ -434,12 +432,12 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
                                 wrote(entity.setMPforDestChild(pair.destinationMountPoint), "setMPforDestChild")));
     const size_t index = static_cast<size_t>(&pair - m_pairs.data());
     if (ok && m_appLists.size() == m_pairs.size()) ok = wrote(entity.setappList(m_appLists[index]), "setAppList");
-    if (!ok) return refuse(kConfigFailed);
+    if (!ok) return refuse(Msg::ReplicationSetNotConfigured);
     if (pair.operation == kAdd || pair.operation == kUpdate) identity.getSubclient()->update(nullptr);
     if (const long status = tran.commitIfOwnTran(&error)) {
         EvDebug::Error(kTag, "Failed to commit pair [%llu], error [%ld]: %s", static_cast<unsigned long long>(pair.id),
                        status, error.c_str());
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     return Outcome::Go;
 }

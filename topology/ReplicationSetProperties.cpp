@@ -6,6 +6,7 @@
 #include "topology/ReplicationSetProperties.h"
 
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
@@ -21,8 +22,6 @@ using Outcome = ReplicationSetRequest::Outcome;
 constexpr const char* kTag = "EvAppMgr::onMsgSetReplicationSets";
 constexpr unsigned long kHalvorn = 2;
 constexpr unsigned long kEnabledText = 0x53000057, kDisabledText = 0x53000058;
-constexpr unsigned long kConfigFailed = 0x230002E8;
-constexpr unsigned long kNoExchangeMining = 0x230005EA, kNoOfflineMining = 0x230005EB;
 constexpr unsigned kSnapshotDriverBit = 12;
 
 using replication_values::Value;
@@ -242,17 +241,17 @@ Outcome applyPlainProperty(ReplicationSetRequest& request, uint32_t id, uint32_t
         submitted.text = text;
     if (row.shown == Shown::Mining && submitted.number && !request.snapshotDriverOnDestination()) {
         EvDebug::Error(kTag, "Unable AD Offile Mineing as Teskal is not installed on destination, error [%d]", 0);
-        return request.refuse(kNoOfflineMining);
+        return request.refuse(Msg::ActiveDirectoryMiningRecoveryPointNotSet);
     }
     Value stored;
     if (const int status = row.get(request.set(), stored); status != 0 && row.getFailure) {
         EvDebug::Error(kTag, row.getFailure, status);
-        return request.refuse(kConfigFailed);
+        return request.refuse(Msg::ReplicationSetNotConfigured);
     }
     if (stored == submitted) return Outcome::Go;
     if (const int status = row.set(request.set(), submitted); status != 0 && row.setFailure) {
         EvDebug::Error(kTag, row.setFailure, status);
-        return request.refuse(kConfigFailed);
+        return request.refuse(Msg::ReplicationSetNotConfigured);
     }
     request.changes().props |= row.changeBit;
     commentChange(request, row, stored, submitted);
@@ -263,7 +262,7 @@ Outcome applyReplicationOptions(ReplicationSetRequest& request, uint32_t flags) 
     if ((flags & (1u << kSnapshotDriverBit)) && !request.snapshotDriverOnDestination()) {
         EvDebug::Error(kTag, "%s",
                        "Unable to set Exchange Offline mining option as Teskal is not installed on destination client");
-        return request.refuse(kNoExchangeMining);
+        return request.refuse(Msg::ExchangeMiningRecoveryPointNotSet);
     }
     return applyOptions(request, flags, kReplicationOptions, &Set::getReplicationOptionFlags,
                         &Set::setReplicationOptionFlags, "getReplicationOptionFlags", "setReplicationOptionFlags");

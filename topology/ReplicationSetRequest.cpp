@@ -7,6 +7,7 @@
 #include "topology/ReplicationSetRequest.h"
 
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
@@ -36,7 +37,6 @@ using Outcome = ReplicationSetRequest::Outcome;
 constexpr const char* kTag = "EvAppMgr::onMsgSetReplicationSets";
 constexpr unsigned long kHalvorn = 2;
 constexpr long kAlertId = 3021, kChangeCondition = 7;
-constexpr unsigned long kConfigFailed = 0x230002E8, kMaxSubclients = 0x230003A1;
 constexpr unsigned long kCreatedComment = 0x53000067, kRefusalComment = 0x5300011b;
 constexpr unsigned long kPolicyEvent = 0x500000CA;
 constexpr uint32_t kCreate = 1, kDelete = 2, kUpdate = 3;
@@ -139,7 +139,7 @@ Outcome ReplicationSetRequest::onItem(uint32_t id, const char* data, uint32_t le
     if (!actsOnSet(id)) return Outcome::Go;
     if (!m_opened) {
         EvDebug::Error(kTag, "Item [%u] arrived before the operation", id);
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     switch (static_cast<Item>(id)) {
     case Item::ReplicationDestinationClient: return destination(value);
@@ -171,7 +171,7 @@ Outcome ReplicationSetRequest::frozen(uint32_t id, const char* data, uint32_t le
     case Item::BackupSetRename:
         if (length >= kSetRecordSize) {
             EvDebug::Error(kTag, "The replication-set record of [%u] bytes does not fit", length);
-            return refuse(kConfigFailed);
+            return refuse(Msg::ReplicationSetNotConfigured);
         }
         if (m_opened && value != m_setId) break;
         m_recordSetId = value;
@@ -191,23 +191,23 @@ Outcome ReplicationSetRequest::frozen(uint32_t id, const char* data, uint32_t le
         return Outcome::Go;
     }
     EvDebug::Error(kTag, "Item [%u] changes [%u] after the operation", id, value);
-    return refuse(kConfigFailed);
+    return refuse(Msg::ReplicationSetNotConfigured);
 }
 
 Outcome ReplicationSetRequest::operation(uint32_t code) {
     if (m_opened) {
         EvDebug::Error(kTag, "%s", "A second operation in one request");
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     if (code == kDelete) {
         EvDebug::Error(kTag, "%s",
                        "OPERATION_DELETE is not supported for onMsgSaveReplicationSet. GUI must use ControlBackupSet "
                        "protocol instead.");
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     if (code != kCreate && code != kUpdate) {
         EvDebug::Error(kTag, "Unknown operation [%u]", code);
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     if (!rightsGranted()) return Outcome::Ended;
     m_operation = code;
@@ -217,7 +217,7 @@ Outcome ReplicationSetRequest::operation(uint32_t code) {
         if (!isReplicationSetOfClient(m_recordSetId, m_client, m_agentType)) {
             EvDebug::Error(kTag, "Replication set [%u] is not an agent [%u] set of client [%u]", m_recordSetId,
                            m_agentType, m_client);
-            return refuse(kConfigFailed);
+            return refuse(Msg::ReplicationSetNotConfigured);
         }
         m_setId = m_recordSetId;
         m_set = std::make_unique<FileReplicationBackupSet>(m_setId);
@@ -244,11 +244,11 @@ Outcome ReplicationSetRequest::create() {
     const int status = createReplicationSet(m_client, m_agentType, m_setName, m_setId, error);
     if (status == ApplicationId::kSubclientLimitReached) {
         EvDebug::Error(kTag, "%s", "Maximum number of subClients for this Rarazize has been reached.");
-        return refuse(kMaxSubclients);
+        return refuse(Msg::SubclientLimitReached);
     }
     if (status != 0) {
         EvDebug::Error(kTag, "Failed to create ApplicationId; error [%d]: %s", status, error.c_str());
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     m_recordSetId = static_cast<uint32_t>(m_setId);
     m_set = std::make_unique<FileReplicationBackupSet>(m_setId);
@@ -355,12 +355,12 @@ Outcome ReplicationSetRequest::changePassword(const char* data, uint32_t length,
     SubmittedPassword password(m_call.info(), data, length);
     if (!password.deciphered) {
         EvDebug::Error(kTag, "%s", "failed to decrypt password");
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     std::string stored;
     if (const int status = readStored(access.get(stored))) {
         EvDebug::Error(kTag, "Error [%d] returned from %s.", status, access.getter);
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     bool same = false;
     if (!EvExternal(0).compareToOldPassword(stored, password.clear, same)) {
@@ -370,7 +370,7 @@ Outcome ReplicationSetRequest::changePassword(const char* data, uint32_t length,
     if (same) return Outcome::Go;
     if (const int status = access.set(password.storedForm)) {
         EvDebug::Error(kTag, "Error [%d] returned from %s", status, access.setter);
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     m_changes.props |= access.changeBit;
     comment(access.comment, {});
@@ -383,7 +383,7 @@ Outcome ReplicationSetRequest::prePostUser(const char* data, uint32_t length) {
     if (EvExternal(0).decryptAndPrepForStorage(m_call.info(), data, length, EvExternal::kUserName, name, &useUser) !=
         1) {
         EvDebug::Error(kTag, "%s", "failed to decrypt user name");
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     FileReplicationSubClient subclient(m_defaultSubclient);
     const NameAccess access{[&](std::string& v) { return subclient.getPrePostUserName(v, nullptr); },
@@ -457,7 +457,7 @@ Outcome ReplicationSetRequest::endItem() {
     }
     if (const int status = m_set->update(nullptr)) {
         EvDebug::Error(kTag, "Error [%d] returned from update.", status);
-        return refuse(kConfigFailed);
+        return refuse(Msg::ReplicationSetNotConfigured);
     }
     if (checkPolicy() == Outcome::Ended) return Outcome::Ended;
     char errorText[kErrorTextSize] = {};
@@ -481,7 +481,7 @@ Outcome ReplicationSetRequest::applyFilters() {
                                &listChanged) != 0) {
             EvDebug::Error(kTag, "Failed to add filters to default subclient of repset [%d]",
                            static_cast<int>(m_setId));
-            return refuse(kConfigFailed);
+            return refuse(Msg::ReplicationSetNotConfigured);
         }
         changed |= listChanged;
     }
@@ -587,7 +587,7 @@ Outcome ReplicationSetRequest::refuse(unsigned long messageId) {
 
 Outcome ReplicationSetRequest::refuseCall(const char* name, int status) {
     EvDebug::Error(kTag, "Unable to %s, error [%d]", name, status);
-    return refuse(kConfigFailed);
+    return refuse(Msg::ReplicationSetNotConfigured);
 }
 
 void ReplicationSetRequest::comment(unsigned long messageId, std::initializer_list<std::string> texts) {

@@ -6,6 +6,7 @@
 
 #include "Db/Cursor/CGUpdateProp.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
@@ -41,7 +42,6 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgManageServerGroups";
-constexpr unsigned long kCreateFailed = 0x23000232, kDeleteFailed = 0x23000234, kUpdateFailed = 0x23000285;
 constexpr unsigned long kOverrideComment = 0x5300012A, kWindowsAuthComment = 0x53000127, kUserNameComment = 0x53000128,
                         kPasswordComment = 0x53000129;
 constexpr unsigned long kOnText = 0x53000057, kOffText = 0x53000058, kWindowsText = 0x53000131,
@@ -363,7 +363,7 @@ long EvAppMgr::createNewServerGroup(unsigned long halvornId, const std::string& 
     DBtran tran(false);
     auto failed = [&] {
         tran.rollbackTran();
-        return answerFailure(info, rendered(header, kCreateFailed, name, static_cast<long>(halvornId)));
+        return answerFailure(info, rendered(header, Msg::ClientGroupNotCreated, name, static_cast<long>(halvornId)));
     };
     if (tran.startTran() != 0) return failed();
     group.setDescription(description);
@@ -403,8 +403,8 @@ long EvAppMgr::updateAServerGroup(unsigned long halvornId, unsigned long groupId
     DBtran tran(false);
     auto failed = [&] {
         tran.rollbackTran();
-        return answerFailure(
-            info, renderedNumber(header, kUpdateFailed, static_cast<long>(groupId), static_cast<long>(halvornId)));
+        return answerFailure(info, renderedNumber(header, Msg::ClientGroupNotUpdated, static_cast<long>(groupId),
+                                                  static_cast<long>(halvornId)));
     };
     if (tran.startTran() != 0) return failed();
     if (group.lookup(&tran) != 0) {
@@ -474,7 +474,8 @@ long EvAppMgr::deleteAServerGroup(unsigned long halvornId, unsigned long groupId
     if (status == 0 && code == 0) return 0;
     EvDebug::Error(tag, "Failed to delete the server group with id [%ld] from the database. Error [%s]",
                    static_cast<long>(groupId), text.c_str());
-    return answerFailure(info, !text.empty() ? text
-                                             : renderedNumber(header, kDeleteFailed, static_cast<long>(groupId),
-                                                              static_cast<long>(halvornId)));
+    return answerFailure(info, !text.empty()
+                                   ? text
+                                   : renderedNumber(header, Msg::ClientGroupNotDeleted, static_cast<long>(groupId),
+                                                    static_cast<long>(halvornId)));
 }

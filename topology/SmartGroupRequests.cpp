@@ -5,6 +5,7 @@
 #include "Db/Proc/AppSCGRefreshCppWrap.h"
 #include "Db/Proc/AppSCGUpdateClientGroupDependency.h"
 #include "Db/Tbl/App_SCGRule.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
@@ -24,10 +25,6 @@
 namespace {
 
 constexpr const char* kTag = "scgHandleRequest";
-constexpr int kDbError = 0x230006EC;
-constexpr int kNoPermission = 0x23000756;
-constexpr int kCreatorDeleted = 0x23000836;
-constexpr int kPlanGroup = 0x23001248;
 constexpr int kClientGroupEntity = 28;
 constexpr int kUserEntity = 13;
 constexpr int kUserGroupEntity = 15;
@@ -208,8 +205,8 @@ int EvAppMgr::scgHandleRequest(long userId, long long requestValue, std::string&
                 EvExternal(0).getServerGroupName(static_cast<unsigned long>(groupId), name);
                 EvEvent event;
                 event << name;
-                answer(xml, 1, event.evPrintf(kCreatorDeleted));
-                return kCreatorDeleted;
+                answer(xml, 1, event.evPrintf(Msg::GroupCreatorDeleted));
+                return Msg::GroupCreatorDeleted;
             }
         } else {
             EvDebug::DebugLvl(kTag, 6, "Client Group creator Id is [%d]", static_cast<int>(creator));
@@ -253,7 +250,7 @@ int EvAppMgr::scgHandleRequest(long userId, long long requestValue, std::string&
     if (kind == 2 && smartFlag && groupId > 0) {
         const int changed = isScgRuleChanged(static_cast<unsigned long>(groupId), ruleQuery, tran);
         if (changed == 2) {
-            answerMessage(xml, 1, kDbError, locale);
+            answerMessage(xml, 1, Msg::DatabaseError, locale);
             return 2;
         }
         if (changed == 1) {
@@ -263,21 +260,21 @@ int EvAppMgr::scgHandleRequest(long userId, long long requestValue, std::string&
                                                 kClientGroupEntity, static_cast<int>(groupId), 0, 0, 0, 0, 0, 0, 0, 0);
             if (!allowed) {
                 EvDebug::Error(kTag, "%s", "User does not have Change Clients rights on the client group");
-                answer(xml, kNoPermission, rights.getErrorMessage());
-                return kNoPermission;
+                answer(xml, Msg::UserLacksGroupPermission, rights.getErrorMessage());
+                return Msg::UserLacksGroupPermission;
             }
             KZClientGroup group(static_cast<unsigned long>(groupId));
             bool plan = false;
             int status = group.lookup(tran);
             if (status == 0) status = group.isPlanClientGroup(plan, tran);
             if (status != 0) {
-                answerMessage(xml, 1, kDbError, locale);
+                answerMessage(xml, 1, Msg::DatabaseError, locale);
                 return status;
             }
             if (plan) {
                 EvDebug::Error(kTag, "SCG Id: [%d] is a plan SCG. Cannot edit rule.", static_cast<int>(groupId));
-                answerMessage(xml, kPlanGroup, kPlanGroup, locale);
-                return kPlanGroup;
+                answerMessage(xml, Msg::PlanClientGroupNotEditable, Msg::PlanClientGroupNotEditable, locale);
+                return Msg::PlanClientGroupNotEditable;
             }
         }
     }
@@ -286,7 +283,7 @@ int EvAppMgr::scgHandleRequest(long userId, long long requestValue, std::string&
         handling.getCursor()->setValues(static_cast<int>(userId), operation, requestText.c_str(), ruleQuery.c_str());
         if (int status = handling.getXMLFromCursor(xml, nullptr, false, true)) {
             EvDebug::Error(kTag, "%s", "AppSCGHandleReqProc failed to execute.");
-            answerMessage(xml, 1, kDbError, locale);
+            answerMessage(xml, 1, Msg::DatabaseError, locale);
             return status;
         }
     }

@@ -7,6 +7,7 @@
 // client the document names, or on the Halvorn when it names none.
 
 #include "Db/Proc/AppAssocWBAPolicy.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -30,7 +31,7 @@ constexpr const char* kCreateTag = "EvAppMgr::CreateRepsetFromWBP";
 constexpr const char* kAssociateTag = "EvAppMgr::CreateRepsetFromWBAPolicy";
 constexpr long kHalvorn = 2;
 constexpr long kAlertId = 3021, kChangeCondition = 7, kRefusalCondition = 12;
-constexpr unsigned long kRefusalComment = 0x5300014E, kCreationFailed = 0x230004CD;
+constexpr unsigned long kRefusalComment = 0x5300014E;
 
 namespace Request = EVGui::CreateRepsetFromWorkstationPolicyReqFields;
 namespace Response = EVGui::CreateRepsetFromWorkstationPolicyRespFields;
@@ -112,7 +113,7 @@ long EvAppMgr::CreateRepsetFromWBP(int userId, std::string userName, long long r
             EvDebug::Error(kCreateTag, "Error [%d, %s] returned from createRepsetFromPolicy for clientId [%lu].", rc,
                            error.c_str(), client);
             call.event << name.c_str();
-            return call.fail(kCreationFailed);
+            return call.fail(Msg::WorkstationReplicationSetNotCreated);
         }
         response.setint64(Response::repSetId, static_cast<int64_t>(repSetId));
         if (int rc = response.serialize(xml, false)) {

@@ -1,5 +1,6 @@
 #include "virtualization/AdminAccount.h"
 
+#include "catalogue/Msg.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr const char* kTag = "setVirtualServerApplicationProps";
-constexpr unsigned long kAdminInstanceRefused = 0x23001122;
 
 bool requestedNumber(FkMessageBase& prop, const SettingRow<InstanceTypeVirtualServer>& row, int64_t& value) {
     SettingValue requested;
@@ -37,7 +37,7 @@ long writeAdminAccount(InstanceSettingRequest& state, SettingRecord& record, FkM
         if (!ran || isAdmin) {
             state.call.event.Error(kTag, "Instance [%lu] may not switch its admin account on: %s", state.instanceId,
                                    ran ? "it is the admin instance of another instance" : "the check failed");
-            return state.call.fail(kAdminInstanceRefused);
+            return state.call.fail(Msg::InstanceIsAdminInstance);
         }
     }
     return writeSettings(record, prop, state.instance, account.rows) ? 0

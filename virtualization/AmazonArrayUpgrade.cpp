@@ -6,6 +6,7 @@
 #include "Db/Cursor/GetAmazonClientsWithoutArray.h"
 #include "Db/Proc/MM_SMXMLSetArrayDetails.h"
 #include "Db/Tbl/SMControlHost.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr const char* kTag = "UpgradeAmazonClientsWithoutArrayAssoc";
-constexpr unsigned int kArrayNotFound = 0x230002b8;
 constexpr int kNoMoreRows = 100;
 constexpr int kAmazonVendor = 28, kSaveArray = 1, kArrayFlags = 128, kStoredPassword = 5;
 
@@ -98,7 +98,7 @@ unsigned int associateArray(const GetAmazonClientsWithoutArray_t& row) {
     if (host.ControlHostId == 0) {
         EvDebug::DebugLvl(kTag, 1, "Added array not found [%s]. Continuing...", arrayName.c_str());
         tran.rollbackTran();
-        return kArrayNotFound;
+        return Msg::SnapshotVolumeOperationNotRun;
     }
     ClientProperties client(static_cast<unsigned long>(row.clientid));
     status = client.setVSASnapControlHostIDProp(static_cast<unsigned long>(host.ControlHostId), &tran);

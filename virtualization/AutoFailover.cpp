@@ -6,6 +6,7 @@
 #include "Db/Proc/AppGetAutoFailoverCoordinator.h"
 #include "Db/Proc/AppGetVirtualApp.h"
 #include "Db/Proc/AppVirtualAppOperation.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -89,7 +90,7 @@ bool askDatabase(const DatabaseQuestion& question, const FkMessageBase& query, F
     std::string queryXml;
     if (query.serialize(queryXml, true) != 0) {
         EvDebug::Error(question.tag, "%s", question.serializeFailed);
-        return setFailure(response, 0x230005B4);
+        return setFailure(response, Msg::AnswerNotWritten);
     }
     EvDebug::DebugLvl(question.tag, 10, question.requestLine, queryXml.c_str());
     SprocWrapper<Proc, Proc_t> procedure(question.tag, nullptr);
@@ -100,7 +101,7 @@ bool askDatabase(const DatabaseQuestion& question, const FkMessageBase& query, F
     }
     if (int rc = answer.unserialize(answerXml)) {
         EvDebug::Error(question.tag, "Error [%d] returned from unserialize.", rc);
-        return setFailure(response, 0x23000452);
+        return setFailure(response, Msg::RequestNotDecoded);
     }
     return true;
 }
@@ -285,7 +286,7 @@ bool EvAppMgr::StartAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& requ
         ->setint64(Failover::state, kMonitoringStarting);
     bool serializeFailed = false;
     if (storeVirtualApp(kStartTag, params->userId, virtualApp, &serializeFailed) != 0)
-        return serializeFailed ? setFailure(response, 0x230005B4)
+        return serializeFailed ? setFailure(response, Msg::AnswerNotWritten)
                                : setFailure(response, "Failed to do virtual app operation from Ostrand DB");
     if (KzThread::createThread(StartExesOnMachines, params.get()) == -1) {
         EvDebug::Error(kStartTag, "%s", "Failed to create StartExesOnMachines thread");

@@ -3,6 +3,7 @@
 // discovers and its index server. One transaction holds the request: every
 // change commits or rolls back together; the alert and audit record follow.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -43,7 +44,6 @@ constexpr auto kSetBackupSetProperties = XmlFrame::console("setVirtualServerBack
 
 constexpr long kBackupSetAlert = 3020, kAgentBackupSetAlert = 3021, kChangeCondition = 7;
 constexpr int kBackupSetOperation = 0x540000e4;
-constexpr unsigned long kContentNotChanged = 0x2300046d;
 constexpr const char* kNotInstantiated = "Problem fetching properties for jOv. Consult Server Log for details.";
 
 // The messages of a new automatic discovery type.
@@ -475,8 +475,8 @@ long EvAppMgr::setVirtualServerBackupSetProps(MessageInfo* info, std::string& xm
         ContentFlush content(state);
         if (auto* entries = prop->getlistobject<EVGui::VMEntitySubclientAssociation>(B::vmContent, false))
             for (EVGui::VMEntitySubclientAssociation& entry : *entries)
-                if (!content.add(entry)) return call.fail(kContentNotChanged);
-        if (!content.flush()) return call.fail(kContentNotChanged);
+                if (!content.add(entry)) return call.fail(Msg::BackupSetContentNotChanged);
+        if (!content.flush()) return call.fail(Msg::BackupSetContentNotChanged);
 
         if (!guestSystems(state, rules)) return notStored(call, record, "Guest Operating Systems");
 

@@ -3,6 +3,7 @@
 // (stored unchanged, written only when it differs from the stored one) and
 // read by a getter (the stored text decoded to prove it valid).
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -21,8 +22,6 @@
 namespace {
 
 using Configuration = VirtualServerSubclientConfiguration;
-
-constexpr unsigned long kRequestNotDecoded = 0x23000452;
 
 // One stored document: its property, how the setters read and write it and
 // the texts that name it.
@@ -136,7 +135,7 @@ long getDocument(XmlCall& call, const FkMessageBase& request, const StoredDocume
     if (stored.empty()) return call.respond(response);
     if (int rc = document.answerStored(stored, response)) {
         call.event.Error(call.frame.tag, "Error [%d] returned from unserialize task XML", rc);
-        return call.fail(kRequestNotDecoded);
+        return call.fail(Msg::RequestNotDecoded);
     }
     return call.respond(response);
 }

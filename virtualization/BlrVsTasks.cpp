@@ -1,5 +1,6 @@
 #include "virtualization/BlrVsTasks.h"
 
+#include "catalogue/Msg.h"
 #include "platform/entity/BlrSvcWorkflow.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr const char* kTag = "BlrVSTasks";
-constexpr unsigned long kHeadNotReached = 0x23000006;
 constexpr int kConnectAttempts = 4;
 
 using PairMember = CYulError (BlrVSTasks::*)(const BlrDB::Pair&, BlrCtrl&);
@@ -132,7 +132,7 @@ CYulError BlrVSTasks::RunOp(eBlrOp op, std::string& errorText) {
             char text[1024] = {};
             EvEvent event;
             event << client.c_str();
-            event.evPrintf(kHeadNotReached, text, sizeof text, 0);
+            event.evPrintf(Msg::HeadProxyNotReached, text, sizeof text, 0);
             errorText = text;
             EvDebug::Error(kTag, "BlrVSTasks::ConnectToBlrHost() failed, Reason: %s", connected.AsString().c_str());
             failed = true;

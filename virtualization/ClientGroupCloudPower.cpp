@@ -8,6 +8,7 @@
 #include "Db/Proc/MMOnAddClientGrpPowerMgmt.h"
 #include "Db/Proc/MMOnRemoveClientGrpPowerMgmt.h"
 #include "Db/Tbl/APP_ComponentProp.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -36,8 +37,6 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetClientGroupCloudVMManagementInfoReq";
 constexpr int kClientGroupComponent = 8, kPowerManagement = 3501, kVirtualClient = 3502, kLongValue = 7;
 constexpr int kUpdateFailed = 289, kInsertFailed = 288, kNoTransaction = 290, kLookupFailed = 261;
-constexpr long kMediaServersUnset = 0x230006EC, kNotDecoded = 0x23000452, kPartlySet = 0x23000D87, kNotSet = 0x23000D88,
-               kProxiesAllManaged = 0x23000F40, kOperationFailed = 0x23000002;
 constexpr int kAuditOperation = 0x5400015D, kClientGroupEntity = 28;
 constexpr int kPowerOnText = 0x550005F1, kPowerOffText = 0x550005F0, kControllerText = 0x550005F2;
 constexpr int kExcludedHost = 1024;
@@ -63,7 +62,7 @@ void addHosts(const std::vector<PowerManagementRows::Host>& hosts, std::map<int,
 
 // The event text a failure's code answers with: its own when it is one.
 unsigned long failureMessage(long code) {
-    return (code & 0xFF000000) == 0x23000000 ? static_cast<unsigned long>(code) : kOperationFailed;
+    return (code & 0xFF000000) == 0x23000000 ? static_cast<unsigned long>(code) : Msg::OperationFailed;
 }
 
 // One run of the setter, after the request decoded.
@@ -120,7 +119,7 @@ public:
                         EvDebug::Error(kTag, "%s",
                                        "Selected Virtual Client has proxy(s) which are power managed, at least one "
                                        "proxy should be non power managed.");
-                        return refuse(m_call.event.evPrintf(kProxiesAllManaged));
+                        return refuse(m_call.event.evPrintf(Msg::ProxyMustStayUnmanaged));
                     }
                 }
                 if (int rc = m_manager.checkAndUpdateOrInsertintoAPP_ComponentPropTable(m_tran, m_group, kVirtualClient,
@@ -164,12 +163,12 @@ private:
         std::string xml;
         if (procedure.getXMLFromCursor(xml, nullptr, false, true) != 0) {
             EvDebug::Error(kTag, "%s", "Failed to set the brankels associated to this client group.");
-            return kMediaServersUnset;
+            return Msg::DatabaseError;
         }
         App::SetClientGroupCloudVMManagementInfoResp result;
         if (result.unserialize(xml) != 0) {
             EvDebug::Error(kTag, "%s", "Failed to serialize the response object into XML.");
-            return kNotDecoded;
+            return Msg::RequestNotDecoded;
         }
         namespace R = App::SetClientGroupCloudVMManagementInfoRespFields;
         const int64_t code = result.getint64(R::result);
@@ -182,11 +181,11 @@ private:
             };
             log(R::commonMediaServers, "Power Management setting not applied on [%s] as it is a common Brankel");
             log(R::activeProxies, "Power Management setting not applied on [%s] as it is an active proxy");
-            return kPartlySet;
+            return Msg::PowerManagementPartlyApplied;
         }
         if (code != 0 && code != 100) {
             EvDebug::Error(kTag, "%s", "Power Management setting failed on brankels associated");
-            return kNotSet;
+            return Msg::PowerManagementNotReconfigured;
         }
         return 0;
     }
@@ -197,13 +196,13 @@ private:
         if (int rc = getOneRow(&procedure, false, -1, 0)) {
             EvDebug::Error(kTag, "Failed to update power management information for cloud BZ's. Reason- [%s].",
                            procedure.getErrorStr(rc).c_str());
-            return kMediaServersUnset;
+            return Msg::DatabaseError;
         }
         if (procedure.getDataPtr()->o_errorCode != 0) {
             const char* reason = procedure.getDataPtr()->o_errorMessage;
             EvDebug::Error(kTag, "Failed to update power management information for cloud BZ's. Reason- [%s].",
                            reason ? reason : "");
-            return kMediaServersUnset;
+            return Msg::DatabaseError;
         }
         return 0;
     }

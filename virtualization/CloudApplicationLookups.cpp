@@ -11,6 +11,7 @@
 #include "Db/Proc/archViewCloudSnaps.h"
 #include "Db/Tbl/APP_Client.h"
 #include "Db/Tbl/APP_ComponentProp.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr long kIdMissing = 0x230001C3, kXmlError = 0x230006EB, kRegionMapFailed = 0x23000002;
 constexpr int kPowerInfoUnreadable = 261;
 constexpr unsigned long kPowerInfoText = 0x3E000040;
 constexpr int kClientGroupComponent = 8, kPowerManagement = 3501, kCloudController = 3502, kNotFound = 100;
@@ -98,7 +98,7 @@ int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
         if (!entity || !entity->isSet(G::instanceId)) {
             EvDebug::Error(tag, "%s", "Instance Id not set.");
             call.text = "Instance Id not set.";
-            return kIdMissing;
+            return Msg::RequiredEntryMissing;
         }
         ArchViewCloudSnaps procedure(nullptr);
         procedure.setValues(asInt(entity->getint64(G::instanceId)), asInt(entity->getint64(G::subclientId)),
@@ -117,7 +117,7 @@ int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
             if (attributes.unserialize(attributesText) != 0) {
                 EvDebug::Error(tag, "Failed unserialize rdsAttributes [%s]", attributesText.c_str());
                 call.text = kUnserializeFailedText;
-                return kXmlError;
+                return Msg::XmlMessageNotValid;
             }
             App::ArchViewCloudSnapsRespUnit& unit = units.emplace_back();
             unit.setstring(U::snapShotName, row.o_snapShotName);
@@ -187,11 +187,11 @@ bool EvAppMgr::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
     namespace Q = App::RegionMapRequestFields;
     if (request.unserialize(xml) != 0) {
         EvDebug::Error(tag, "Unserialize Failed. Input XML[%s]", xml.c_str());
-        code = kXmlError;
+        code = Msg::XmlMessageNotValid;
         text = "XML ERROR";
     } else if (!request.isSet(Q::operationType)) {
         EvDebug::Error(tag, "Error: OpType is not set in the input XML [%s]", xml.c_str());
-        code = kIdMissing;
+        code = Msg::RequiredEntryMissing;
         text = "Invalid data provided. Failed to set copy app region map.";
     } else if (request.getint64(Q::operationType) == 1) {
         const auto* subclient = request.getObjectAccessor<KzEntities::SubClientEntity>(false, Q::subclient);
@@ -202,17 +202,17 @@ bool EvAppMgr::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
         const int value5 = asInt(request.getint64(Q::value5));
         if (subclientId == 0 && copyId == 0 && value5 == 0) {
             EvDebug::Error(tag, "Error: subclientId and/or copyId are not set in the input XML [%s]", xml.c_str());
-            code = kIdMissing;
+            code = Msg::RequiredEntryMissing;
             text = "Invalid data provided. Failed to get copy app region map.";
         } else if (getCopyAppRegionMap(subclientId, copyId, value5, xml)) {
             return true;
         } else {
-            code = kRegionMapFailed;
+            code = Msg::OperationFailed;
             text = "Failed to get copy app region map.";
         }
     } else if (!mayWriteRegionMaps(info, text)) {
         EvDebug::Error(tag, "The caller may not change region maps: %s", text.c_str());
-        code = kRegionMapFailed;
+        code = Msg::OperationFailed;
     } else {
         auto* maps = request.getlistobject<App::RegionMap>(Q::regionMaps, false);
         for (App::RegionMap& map : maps ? *maps : std::vector<App::RegionMap>{}) {
@@ -222,13 +222,13 @@ bool EvAppMgr::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
             std::string stored;
             if (map.serialize(stored, true) != 0) {
                 EvDebug::Error(tag, "%s", "Error: Failed to serialize the RegionMap");
-                code = kXmlError;
+                code = Msg::XmlMessageNotValid;
                 text = "XML Error.";
                 break;
             }
             if (!setCopyAppRegionMap(asInt(copy->getint64(KzEntities::StoragePolicyCopyEntityFields::copyId)),
                                      stored)) {
-                code = kRegionMapFailed;
+                code = Msg::OperationFailed;
                 text = "Failed to set copy app region map.";
                 break;
             }

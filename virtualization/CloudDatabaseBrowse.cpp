@@ -3,6 +3,7 @@
 // candidate node in turn gets the request over a session to its cloud
 // library (or the cloud coordinator program) and the first reply is the answer.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr unsigned long kNotDecoded = 0x23000452, kNoClient = 0x23000179, kNoAccessNodes = 0x230006D9,
-                        kProxyServersUnread = 0x23000507;
 constexpr unsigned long kCloudRelease = 16;
 constexpr unsigned long kVirtualServerAgent = 106, kCloudAgent = 134;
 constexpr int kCoordinatorCloud = 23, kOracleCloudApp = 19, kAttachLimit = 120, kWindows = 1;
@@ -120,7 +119,7 @@ bool clientOf(XmlCall& call, unsigned long instanceId, unsigned long& clientId) 
     if (int rc = ClientFromInstanceId().getClientId(instanceId, clientId, nullptr)) {
         call.event.Error(call.frame.tag, "Error [%d] returned from getting clientid of instance [%d].", rc,
                          static_cast<int>(instanceId));
-        call.fail(kNoClient);
+        call.fail(Msg::ArchiveManagerQueryFailed);
         return false;
     }
     call.event.DebugLvl(call.frame.tag, 6, "Got client id [%d] for instance [%d]", static_cast<int>(clientId),
@@ -172,18 +171,18 @@ bool nodesOfMembers(XmlCall& call, const NodeRules& rules, std::list<unsigned lo
                                             : "Access Nodes for preview is not set in the request.";
     if (membersText.empty()) {
         call.event.Error(call.frame.tag, "%s", notSet);
-        call.fail(kNoAccessNodes);
+        call.fail(Msg::NoCloudInventoryAccessNodes);
         return false;
     }
     App::MemberServers members;
     if (members.unserialize(membersText) != 0) {
         call.event.Error(call.frame.tag, "%s", "Access Nodes list for preview is corrupted.");
-        call.fail(kNoAccessNodes);
+        call.fail(Msg::NoCloudInventoryAccessNodes);
         return false;
     }
     if (DbRemoteExecUtil::GetAccessNodesForCloudApps(nodes, members, rules.appType, rules.cloudType) != 0) {
         call.event.Error(call.frame.tag, "%s", notSet);
-        call.fail(kNoAccessNodes);
+        call.fail(Msg::NoCloudInventoryAccessNodes);
         return false;
     }
     return true;
@@ -193,7 +192,7 @@ bool accessNodes(XmlCall& call, const NodeRules& rules, std::list<unsigned long 
     std::string membersText;
     const auto failed = [&](const char* line, unsigned long id) {
         call.event.Error(call.frame.tag, line, id);
-        call.fail(kNoAccessNodes);
+        call.fail(Msg::NoCloudInventoryAccessNodes);
         return false;
     };
     if (rules.membersFirst && rules.members) {
@@ -210,7 +209,7 @@ bool accessNodes(XmlCall& call, const NodeRules& rules, std::list<unsigned long 
         if (!nodesOfMembers(call, rules, nodes, membersText)) return false;
     } else {
         call.event.Error(call.frame.tag, "%s", "Required info for preview is not set in the request");
-        call.fail(kNoAccessNodes);
+        call.fail(Msg::NoCloudInventoryAccessNodes);
         return false;
     }
     if (nodes.empty())
@@ -340,7 +339,7 @@ long EvAppMgr::onMsgGetRDSInventoryReq(MessageInfo* info, std::string& xml) {
                            "No access node has required database packages, backups might fail");
         if (int rc = response.serialize(call.xml, false)) {
             call.event.Error(call.frame.tag, "Error BrowseRDSInventoryResp::serialize failed [%d].", rc);
-            return call.fail(kNotDecoded);
+            return call.fail(Msg::RequestNotDecoded);
         }
         return 0;
     });
@@ -417,19 +416,19 @@ long EvAppMgr::onMsgBrowseCloudInventoryReq(MessageInfo* info, std::string& xml)
         if (int rc = instance.getProxyServers(proxies, nullptr)) {
             call.event.Error(call.frame.tag, "Error [%d] returned from getProxyServers for instance [%lu].", rc,
                              instanceId);
-            return call.fail(kProxyServersUnread);
+            return call.fail(Msg::DatabaseLookupFailed);
         }
         App::CloudAppsInstanceType cloudAppType{};
         if (int rc = instance.getInstanceType(cloudAppType, nullptr)) {
             call.event.Error(call.frame.tag, "Error [%d] returned from getInstanceType for instance [%lu].", rc,
                              instanceId);
-            return call.fail(kProxyServersUnread);
+            return call.fail(Msg::DatabaseLookupFailed);
         }
         App::GeneralCloudProperties cloud;
         if (int rc = cloud.unserialize(proxies)) {
             call.event.Error(call.frame.tag, "Error [%d] returned from unserialize for proxy servers[%s].", rc,
                              proxies.c_str());
-            return call.fail(kNotDecoded);
+            return call.fail(Msg::RequestNotDecoded);
         }
         if (const auto* list =
                 cloud.getlistobject<KzEntities::ClientEntity>(App::GeneralCloudPropertiesFields::proxyServers, false))

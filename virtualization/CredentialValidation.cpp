@@ -3,6 +3,7 @@
 // The caller must be allowed to manage the instance the request names, else
 // the access node's client, since the node runs the check.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -65,18 +66,18 @@ long EvAppMgr::ValidateVSCredentials(MessageInfo* info, std::string& xml) {
         App::ValidateVSCredentialsReq request;
         if (int rc = request.unserialize(xml)) {
             call.event.Error(kTag, "Error [%d] returned from unserialize.", rc);
-            return call.fail(0x23000452), 102;
+            return call.fail(Msg::RequestNotDecoded), 102;
         }
         const auto instanceId = static_cast<uint32_t>(request.getint64(R::instanceId));
         if (request.isSet(R::instanceId) && instanceId != 0) {
             if (!mayValidate(call, instanceId, 0)) return -1;
             if (!ValidateVSCredentialsForInstance(&request, xml))
-                return failed(call, 105, "Failed to validate VS credentials.", 0x230008da);
+                return failed(call, 105, "Failed to validate VS credentials.", Msg::CredentialsNotValidated);
             return 0;
         }
         const FkMessageBase* node = request.getObjectAccessor(false, R::accessNode);
         if (!node || !request.isSet(R::hostName))
-            return failed(call, 103, "Insufficient input parameters.", 0x230008d9);
+            return failed(call, 103, "Insufficient input parameters.", Msg::NoAccessNodeOrHost);
         call.event.DebugLvl(kTag, 10, "recvd request for VCenter [%s].", request.getstringByRef(R::hostName).data());
         unsigned long accessNode = 0;
         if (node->isSet(KzEntities::ClientEntityFields::clientId)) {
@@ -86,11 +87,11 @@ long EvAppMgr::ValidateVSCredentials(MessageInfo* info, std::string& xml) {
                 .getClientId(accessNode, nullptr);
         } else {
             return failed(call, 104, "Insufficient input parameters. Proxy client id and name are not specified.",
-                          0x230008d9);
+                          Msg::NoAccessNodeOrHost);
         }
         if (!mayValidate(call, 0, accessNode)) return -1;
         if (!ValidateVSCredentialsWorker(accessNode, &request, xml))
-            return failed(call, 105, "Failed to validate VS credentials.", 0x230008da);
+            return failed(call, 105, "Failed to validate VS credentials.", Msg::CredentialsNotValidated);
         return 0;
     });
     EvDebug::DebugLvl(kTag, 10, "serialized xml [%s]", xml.c_str());

@@ -2,6 +2,7 @@
 // access node's remote library and the node's answer (its own error answer
 // included) is the reply, serialised as it came.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr unsigned long kNoAnswer = 0x2300050D;
 constexpr unsigned long kBrowseRelease = 15;
 constexpr int kAttachLimit = 120;
 constexpr unsigned long kVirtualServerAgent = 106;
@@ -52,11 +52,11 @@ bool exchange(const char* tag, unsigned long long clientId, const FkMessageBase&
     return true;
 }
 
-// The answer of a request: the node's answer, or code 1 with 0x2300050D.
+// The answer of a request: the node's answer, or code 1 with Msg::DiscoveryFailed.
 long answer(XmlCall& call, bool answered, const std::string& nodeAnswer) {
     if (!answered) {
         call.event.Error(call.frame.tag, "%s", "sending xml error to gui");
-        return call.fail(kNoAnswer);
+        return call.fail(Msg::DiscoveryFailed);
     }
     call.event.Error(call.frame.tag, "%s", "sending xml data to gui");
     call.xml = nodeAnswer;

@@ -4,6 +4,7 @@
 // automatic proxy management and the SSH key. The settings are rows of the
 // setting writer; what a row cannot say is code beside them.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -36,7 +37,6 @@ constexpr const char* kTag = "setVirtualServerApplicationProps";
 constexpr int kUseCredentialPermission = 218;
 constexpr int kInstanceEntityKind = 5;
 constexpr unsigned long kChangedCheckpoint = 0x550001bb;
-constexpr unsigned long kInstanceUpdateFailed = 0x230000f1, kInstanceUpdateNotEncoded = 0x230006eb;
 
 // The localized name of an instance type in comments and audit parameters.
 std::string typeName(EvEvent& event, int64_t type) {
@@ -243,8 +243,8 @@ const SettingRow<Vs> kGuestProxyKeyAndApplication[] = {
      writeFlag<Vs, &Vs::SetAutoProxyManagement>,
      "Error [%d] returned from isAutoProxyManagementEnabled.",
      "Error returned from [SetAutoProxyManagement]",
-     {0x5300067b, 0x230011f9},
-     {0x5300067a, 0x230011f8}},
+     {0x5300067b, Msg::AutomaticProxyManagementOn},
+     {0x5300067a, Msg::AutomaticProxyManagementOff}},
     {"VM allocation policy",
      {P::vsInstanceInfo, F::autoProxyManagement, EVGui::AutoProxyManagementInfoFields::vmAllocationPolicy},
      3,
@@ -457,8 +457,8 @@ long pushInstanceAccount(InstanceSettingRequest& state, FkMessageBase& settings)
     }
     std::string xml;
     if (update.serialize(xml) != 0) {
-        state.lastStatus = static_cast<int>(kInstanceUpdateNotEncoded);
-        return call.fail(kInstanceUpdateNotEncoded);
+        state.lastStatus = static_cast<int>(Msg::XmlMessageNotValid);
+        return call.fail(Msg::XmlMessageNotValid);
     }
     call.event.DebugLvl(kTag, 10, "Instance XML: [%s]", update.logXML().c_str());
     LibConfigInstanceProp service(requestValueOf(state), nullptr);
@@ -467,12 +467,12 @@ long pushInstanceAccount(InstanceSettingRequest& state, FkMessageBase& settings)
     const bool decoded = status == 0 && reply.unserialize(xml) == 0;
     OPENSSL_cleanse(xml.data(), xml.size());
     if (decoded) return 0;
-    state.lastStatus = static_cast<int>(kInstanceUpdateFailed);
+    state.lastStatus = static_cast<int>(Msg::InstanceNotCreated);
     call.event.Error(kTag,
                      vCenter ? "Error while unserializing VMWare instance update response [%s]"
                              : "Error while unserializing Nutanix AHV instance update response [%s]",
                      reply.logXML().c_str());
-    return call.fail(kInstanceUpdateFailed);
+    return call.fail(Msg::InstanceNotCreated);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A new virtualization-agent instance with its default backup set and subclient.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityStatus.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr const char* kTag = "createVirtualServerInstance";
 constexpr const char* kBackupSetName = "defaultBackupSet";
 constexpr const char* kSubclientName = "default";
-constexpr unsigned long kNotCreated = 0x230000f1, kAlreadyExists = 0x230000f0;
 constexpr int kSubclientMaximumReached = 50241;
 
 // The new instance's backup set and subclient are its defaults.
@@ -36,7 +36,7 @@ bool EvAppMgr::createVirtualServerInstance(unsigned long halvornId, unsigned lon
     bool created = false;
     const std::string name = instanceName ? instanceName : "";
     if (name.empty()) {
-        event.evPrintf(kNotCreated, message, sizeof message);
+        event.evPrintf(Msg::InstanceNotCreated, message, sizeof message);
         event.Error(kTag, "%s", "Instance name of 0 length specified. No instance will be created.");
     } else {
         ApplicationId appId(halvornId, clientId, static_cast<unsigned long>(AppType::VirtualServer), name,
@@ -44,25 +44,25 @@ bool EvAppMgr::createVirtualServerInstance(unsigned long halvornId, unsigned lon
         const int status = appId.createApplicationId(nullptr);
         if (status == kSubclientMaximumReached) {
             event.Error(kTag, "%s", "Maximum number of subClients for this Rarazize has been reached.");
-            event.evPrintf(kNotCreated, message, sizeof message);
+            event.evPrintf(Msg::InstanceNotCreated, message, sizeof message);
         } else if (status == ApplicationId::kApplicationExists) {
             event.Error(kTag, "Failed to create ApplicationId for instance; instance already exists; error [%d]",
                         status);
-            event.evPrintf(kAlreadyExists, message, sizeof message);
+            event.evPrintf(Msg::InstanceNameExists, message, sizeof message);
         } else if (status != 0) {
             event.Error(kTag, "Could not create instance[%s], backupSet[%s], subclient[%s]. Error[%d]", name.c_str(),
                         kBackupSetName, kSubclientName, status);
-            event.evPrintf(kNotCreated, message, sizeof message);
+            event.evPrintf(Msg::InstanceNotCreated, message, sizeof message);
         } else if (Instance* instance = appId.getInstance()) {
             instance->getInstanceId(instanceId, nullptr);
             created = markDefaults(appId, event);
             if (!created)
-                event.evPrintf(kNotCreated, message, sizeof message);
+                event.evPrintf(Msg::InstanceNotCreated, message, sizeof message);
             else
                 event.Debug(kTag, "Created Halvorn[%lu], client[%lu], instance[%s][%lu]", halvornId, clientId,
                             name.c_str(), instanceId);
         } else {
-            event.evPrintf(kNotCreated, message, sizeof message);
+            event.evPrintf(Msg::InstanceNotCreated, message, sizeof message);
             event.Error(kTag, "Could not create Instance object for halvorn[%lu], client[%lu], instance[%s][%lu]",
                         halvornId, clientId, name.c_str(), instanceId);
         }

@@ -2,6 +2,7 @@
 // the instance answers, through its remote library (release above 14) or its
 // event manager, and its reply text is the answer as it came.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr unsigned long kNoAnswer = 0x2300050D, kNoMemberServers = 0x230011C0;
 constexpr int kPreviewAudit = 0x540002C2;
 constexpr unsigned long kBrowseRelease = 15, kImageRelease = 16;
 constexpr int kQuickAttach = 10, kAttachLimit = 120;
@@ -137,10 +137,10 @@ void clearCollected(RelayOperation& operation) {
     operation.collected.clear();
 }
 
-// The failure of a request no node answered: the last exchange's error, else 0x2300050D.
+// The failure of a request no node answered: the last exchange's error, else Msg::DiscoveryFailed.
 long noAnswer(XmlCall& call) {
     const std::string error = AccessNode::manualDiscoverError();
-    return error.empty() ? call.fail(kNoAnswer) : call.fail(error);
+    return error.empty() ? call.fail(Msg::DiscoveryFailed) : call.fail(error);
 }
 
 // The instance's member servers; none sets the error text.
@@ -151,7 +151,7 @@ std::list<unsigned long> memberServersOf(XmlCall& call, const AppIds& ids) {
     if (nodes.empty()) {
         call.event.Error(call.frame.tag, "No Physical clients associated with the PseudoClient:[%d]",
                          static_cast<int>(ids.clientId));
-        AccessNode::setManualDiscoverError(call.event.evPrintf(kNoMemberServers));
+        AccessNode::setManualDiscoverError(call.event.evPrintf(Msg::NoAccessNodesForDiscovery));
     }
     return nodes;
 }
@@ -228,7 +228,7 @@ long EvAppMgr::getBrowseInventory(MessageInfo* info, std::string& xml) {
         call.event.DebugLvl(call.frame.tag, 10, "recvd request for client[%d], appTypeId[%d] ",
                             static_cast<int>(ids.clientId), static_cast<int>(ids.appType));
         if (isBrowseForCloudInfo(static_cast<int>(ids.instanceId)))
-            return onMsgBrowseCloudInventoryReq(info, call.xml) != 0 ? call.fail(kNoAnswer) : 0;
+            return onMsgBrowseCloudInventoryReq(info, call.xml) != 0 ? call.fail(Msg::DiscoveryFailed) : 0;
         // An earlier exchange's error is not this browse's.
         AccessNode::setManualDiscoverError("");
         long answered = 1;
@@ -258,7 +258,7 @@ long EvAppMgr::getBrowseInventory(MessageInfo* info, std::string& xml) {
         } else if (getBrowseInventoryForVirtualServerClient(ids.clientId, &request, answer, kAttachLimit)) {
             answered = 0;
         } else {
-            answered = call.fail(kNoAnswer);
+            answered = call.fail(Msg::DiscoveryFailed);
         }
         clearCollected(browseInventory());
         if (answered == 0) call.xml = answer;
@@ -329,7 +329,7 @@ long EvAppMgr::previewInventory(MessageInfo* info, std::string& xml) {
         } else if (previewInventoryForVirtualServerClient(ids.clientId, &request, answer)) {
             answered = 0;
         } else {
-            answered = call.fail(kNoAnswer);
+            answered = call.fail(Msg::DiscoveryFailed);
         }
         clearCollected(previewInventoryRelay());
         if (request.getint64(EVGui::PreviewInventoryReqFields::auditFlag) != 0 && auditedCaller(info->messageType)) {
@@ -361,18 +361,18 @@ long EvAppMgr::getBrowseImages(MessageInfo* info, std::string& xml) {
         const long proxy = static_cast<uint32_t>(request.getint64(EVGui::GetBrowseImagesReqFields::proxyClientId));
         if (proxy == 0) {
             call.event.Error(call.frame.tag, "%s", "Proxy client id is not set in browse images request");
-            return call.fail(kNoAnswer);
+            return call.fail(Msg::DiscoveryFailed);
         }
         if (!mayBrowse(call, ids)) return 1;
         call.event.Debug(call.frame.tag, "Using clientId :[%ld] for image browse", proxy);
         if (!isClientAtOrAboveRelease(static_cast<unsigned long>(proxy), kImageRelease, nullptr)) {
             call.event.Error(call.frame.tag, "Client version too low:[%ld]", proxy);
-            return call.fail(kNoAnswer);
+            return call.fail(Msg::DiscoveryFailed);
         }
         std::string answer;
         if (!getBrowseImagesForVirtualServerClient(static_cast<unsigned long>(proxy), &request, answer)) {
             call.event.Error(call.frame.tag, "Discovery on Physical client:[%ld] failed.", proxy);
-            return call.fail(kNoAnswer);
+            return call.fail(Msg::DiscoveryFailed);
         }
         call.event.DebugLvl(call.frame.tag, 3, "Discovery on Physical client:[%ld] Succeeded.", proxy);
         call.xml = answer;

@@ -7,6 +7,7 @@
 
 #include "catalogue/AccessNodeRequest.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/MessageWalker.h"
@@ -57,8 +58,6 @@ constexpr auto kManualDiscovery =
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
         .encodeLine("Error [%d] returned from serialize.");
 
-constexpr unsigned long kNoProxies = 0x230011C0, kDiscoveryFailed = 0x2300050D, kNoRelay = 0x230006E7,
-                        kCannotAttach = 0x23000931;
 constexpr unsigned long kPseudoClientRelease = 15, kFullRecordRelease = 14, kDirectSessionRelease = 16;
 constexpr int kSessionReceiveSeconds = 900, kCountsAttachLimit = 120, kCountsReceiveSeconds = 1200;
 constexpr unsigned long kReplyCopyBuffer = 8208;
@@ -248,7 +247,7 @@ bool sendOverSession(EvEvent& event, unsigned long clientId, unsigned long type,
         char name[256] = {};
         EvExternal(0).getEvMgrcMangledName(static_cast<int>(clientId), name);
         event << name;
-        AccessNode::setManualDiscoverError(event.evPrintf(kCannotAttach));
+        AccessNode::setManualDiscoverError(event.evPrintf(Msg::AccessNodeNotAttached));
         return false;
     }
     EvReturnData sender;
@@ -300,7 +299,8 @@ int EvAppMgr::getManualDiscoveryForVirtualServerClient(unsigned long long client
     } else {
         const RelaySend relayed =
             sendThroughEventManager(kTryTag, static_cast<unsigned int>(node), type, block.data(), size);
-        if (relayed == RelaySend::NoConnection) AccessNode::setManualDiscoverError(event.evPrintf(kNoRelay));
+        if (relayed == RelaySend::NoConnection)
+            AccessNode::setManualDiscoverError(event.evPrintf(Msg::AccessNodeEventManagerNotReached));
         sent = relayed == RelaySend::Sent;
     }
     wipe();
@@ -414,7 +414,7 @@ long EvAppMgr::getVirtualServerManualDiscovery(MessageInfo* info, std::string& x
             if (proxies.empty()) {
                 EvDebug::Error(kTag, "No Physical clients associated with the PseudoClient:[%d]",
                                static_cast<int>(clientId));
-                AccessNode::setManualDiscoverError(event.evPrintf(kNoProxies));
+                AccessNode::setManualDiscoverError(event.evPrintf(Msg::NoAccessNodesForDiscovery));
             }
             unsigned long backupSetId = 0;
             std::string backupSetName;
@@ -442,7 +442,7 @@ long EvAppMgr::getVirtualServerManualDiscovery(MessageInfo* info, std::string& x
         reset();
         if (!found) {
             EvDebug::Error(kTag, "%s", "sending xml error to gui");
-            return call.fail(error.empty() ? event.evPrintf(kDiscoveryFailed) : error);
+            return call.fail(error.empty() ? event.evPrintf(Msg::DiscoveryFailed) : error);
         }
         EvDebug::Error(kTag, "%s", "sending xml data to gui");
         const long answered = call.respond(response);

@@ -4,6 +4,7 @@
 // the proxy's reply, which reaches the waiting request through
 // mapPluginInfo: one operation per vCenter name at a time.
 
+#include "catalogue/Msg.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
@@ -61,16 +62,6 @@ constexpr int kReplyWaitMs = 300000;
 constexpr int kNewEventFlags = 2;
 constexpr int kDebugLevel = 5;
 
-constexpr long kDescriptionFailed = 0x230006E3;
-constexpr unsigned long kInstanceUnreadable = 0x230006E4;
-constexpr long kVCenterBusy = 0x230006E5;
-constexpr unsigned long kProxyNotPrepared = 0x230006E6;
-constexpr unsigned long kProxyNotReached = 0x230006E7;
-constexpr unsigned long kProxyTimedOut = 0x230006E8;
-constexpr unsigned long kOperationDone = 0x23000797;
-constexpr unsigned long kOperationFailed = 0x23000798;
-constexpr unsigned long kPluginLabel = 0x23000799;
-constexpr unsigned long kPluginSummary = 0x2300079A;
 constexpr long kNoEventManagerName = 1, kNotSent = 3, kTimedOut = 6;
 
 std::string settingOr(const char* name, const char* fallback) {
@@ -172,12 +163,12 @@ long outcomeOf(Jov::PluginOperationResp& reply, const std::string& pluginUrl, Ev
     if (code != 0) {
         if (!proxyText.empty()) errorText = proxyText;
         event << pluginUrl.c_str();
-        event.CriticalEvent(kOperationFailed, 0, 0);
+        event.CriticalEvent(Msg::PluginOperationFailed, 0, 0);
         return code;
     }
     if (!generic)
         EvDebug::Debug(kOperationTag, "%s", "No information in response from proxy client, assuming success.");
-    event.InfoEvent(kOperationDone, 0, 0);
+    event.InfoEvent(Msg::PluginOperationCompleted, 0, 0);
     return 0;
 }
 
@@ -207,8 +198,8 @@ long EvAppMgr::FetchPluginInformation(Jov::PluginConfigResp& config) {
     Jov::Record187 plugin;
     plugin.setstring(D::companyName, companyName());
     plugin.setstring(D::pluginKey, settingOr(VM_PLUGIN_KEY_PREFIX, kDefaultKeyPrefix) + ".ManageVM");
-    plugin.setstring(D::label, localized(event, kPluginLabel));
-    plugin.setstring(D::summary, localized(event, kPluginSummary, host.c_str()));
+    plugin.setstring(D::label, localized(event, Msg::VmManagementLabel));
+    plugin.setstring(D::summary, localized(event, Msg::VmManagementSummary, host.c_str()));
     plugin.setstring(D::contactEmail, contact);
     plugin.setstring(D::clientScriptsExtensionType,
                      settingOr(VM_PLUGIN_SCRIPTS_EXTENSION_TYPE, kDefaultScriptsExtensionType));
@@ -231,7 +222,7 @@ long EvAppMgr::PerformPluginOperation(unsigned long instanceId, Jov::PluginOpera
     std::string vCenter, user, password;
     unsigned long clientId = 0;
     auto unreadable = [&](long code) {
-        errorText = localized(event, kInstanceUnreadable);
+        errorText = localized(event, Msg::VCenterInstanceNotRead);
         return code;
     };
     if (long code = instance.getVirtualServerHost(vCenter, nullptr)) {
@@ -259,7 +250,7 @@ long EvAppMgr::PerformPluginOperation(unsigned long instanceId, Jov::PluginOpera
     std::fill(password.begin(), password.end(), '\0');
     if (!encrypted) {
         EvDebug::Error(kOperationTag, "The password of instance [%lu] could not be encrypted", instanceId);
-        return unreadable(static_cast<long>(kInstanceUnreadable));
+        return unreadable(static_cast<long>(Msg::VCenterInstanceNotRead));
     }
     Common::UserPassword credentials;
     credentials.setstring(Common::UserPasswordFields::userName, user);
@@ -296,8 +287,8 @@ long EvAppMgr::PerformPluginOperation(unsigned long clientId, const std::string&
     Jov::PluginConfigResp config;
     if (long code = FetchPluginInformation(config)) {
         EvDebug::Error(kOperationTag, "Error in fetching plugin information [%ld]", code);
-        errorText = localized(event, kDescriptionFailed);
-        return kDescriptionFailed;
+        errorText = localized(event, Msg::PluginDescriptionNotBuilt);
+        return Msg::PluginDescriptionNotBuilt;
     }
     char proxy[256] = {};
     EvExternal(0).getEvMgrcMangledName(static_cast<int>(clientId), proxy);
@@ -305,21 +296,21 @@ long EvAppMgr::PerformPluginOperation(unsigned long clientId, const std::string&
         EvDebug::Error(kOperationTag,
                        "Error [%ld] fetching mangled client name or client host name for client Id [%lu]",
                        kNoEventManagerName, clientId);
-        errorText = localized(event, kProxyNotPrepared);
+        errorText = localized(event, Msg::PluginAccessNodeNotPrepared);
         return kNoEventManagerName;
     }
     std::unique_ptr<FXEvent> waiter(new (std::nothrow) FXEvent(kNewEventFlags));
     if (!waiter) {
         EvDebug::Error(kOperationTag, "Error while creating an event [%ld]", static_cast<long>(ENOMEM));
-        errorText = localized(event, kProxyNotPrepared);
+        errorText = localized(event, Msg::PluginAccessNodeNotPrepared);
         return ENOMEM;
     }
     {
         KzCriticalSectionLock lock(&pluginInfoCS);
         if (!mapPluginInfo.emplace(vCenter, PluginSyncInfo{waiter.get(), {}}).second) {
             EvDebug::Error(kOperationTag, "Someone is already modifying vCenter [%s]", vCenter.c_str());
-            errorText = localized(event, kVCenterBusy, vCenter.c_str());
-            return kVCenterBusy;
+            errorText = localized(event, Msg::PluginOperationBusy, vCenter.c_str());
+            return Msg::PluginOperationBusy;
         }
     }
 
@@ -336,7 +327,7 @@ long EvAppMgr::PerformPluginOperation(unsigned long clientId, const std::string&
         bool direct = false;
         result = sendRequest(clientId, proxy, text, network, direct);
         if (result != 0) {
-            errorText = localized(event, kProxyNotReached);
+            errorText = localized(event, Msg::AccessNodeEventManagerNotReached);
         } else {
             EvDebug::Debug(kOperationTag,
                            "Sent plugin operation request to client [%s], waiting for response for 5 mins.", proxy);
@@ -347,7 +338,7 @@ long EvAppMgr::PerformPluginOperation(unsigned long clientId, const std::string&
     if (result == 0) {
         if (waiter->WaitForSet(scaledTimeoutMs(kReplyWaitMs)) == FXEvent::kTimedOut) {
             EvDebug::Error(kOperationTag, "%s", "Timed out waiting for response");
-            errorText = localized(event, kProxyTimedOut);
+            errorText = localized(event, Msg::PluginAccessNodeTimedOut);
             result = kTimedOut;
         } else {
             Jov::PluginOperationResp reply;

@@ -1,6 +1,6 @@
 #pragma once
 // The frames of the VM provisioning requests. The provisioning lookups answer
-// nothing on failure: the status tells (0xB0001, 0xB0002 or the procedure's).
+// nothing on failure: the status tells (kXmlInitializeFailed, kXmlUnserializeFailed or the procedure's).
 
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"

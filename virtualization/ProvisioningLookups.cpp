@@ -22,6 +22,7 @@
 #include "Db/Proc/VMP_ValidateVMName.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
@@ -37,8 +38,6 @@
 #include <type_traits>
 
 namespace {
-
-constexpr long kDecodeFailed = 0xB0002;
 
 // What the procedure is given: the request text (the caller stamped in when
 // the descriptor says so) and the caller.
@@ -114,7 +113,7 @@ long runLookup(const Lookup& lookup, XmlCall& call, FkMessageBase* request) {
         KzEntities::UserEntity user;
         user.setint64(KzEntities::UserEntityFields::id, static_cast<int64_t>(call.userId));
         request->setObjectAccessor(lookup.user, user);
-        if (request->serialize(stamped, true) != 0) return lookup.style == Style::Cloud ? 1 : kDecodeFailed;
+        if (request->serialize(stamped, true) != 0) return lookup.style == Style::Cloud ? 1 : kXmlUnserializeFailed;
         if (lookup.stampedLine) call.event.DebugLvl(call.frame.tag, 8, lookup.stampedLine, stamped.c_str());
     }
     const std::string text = lookup.user.pos != 0 ? stamped : call.xml;
@@ -131,7 +130,7 @@ long runLookup(const Lookup& lookup, XmlCall& call, FkMessageBase* request) {
         if (lookup.answer()->unserialize(call.xml) != 0) {
             call.event.DebugLvl(call.frame.tag, 3, "%s", "Unserialize failed.\n");
             if (lookup.undecodedLine) call.event.DebugLvl(call.frame.tag, 3, lookup.undecodedLine, call.xml.c_str());
-            return kDecodeFailed;
+            return kXmlUnserializeFailed;
         }
     }
     call.event.DebugLvl(call.frame.tag, 3, "Output response [%s]", call.xml.c_str());

@@ -1,5 +1,6 @@
 #include "virtualization/RemoteLibraryExchange.h"
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* kAttachTag = "AttemptSessionAttach";
-constexpr unsigned long kCannotAttach = 0x23000931;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ bool EvAppMgr::AttemptSessionAttach_VirtualServer(CKzNetwork& network, unsigned 
                        attached.AsString().c_str());
         EvEvent event;
         event << host.c_str();
-        AccessNode::setManualDiscoverError(event.evPrintf(kCannotAttach));
+        AccessNode::setManualDiscoverError(event.evPrintf(Msg::AccessNodeNotAttached));
         return false;
     }
     EvDebug::DebugLvl(kAttachTag, 6, "Attached to remote host [%s]", host.c_str());

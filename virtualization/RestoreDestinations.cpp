@@ -6,6 +6,7 @@
 // clientInfoCS.
 
 #include "catalogue/AccessNodeRequest.h"
+#include "catalogue/Msg.h"
 #include "catalogue/SoftwarePackage.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
@@ -51,7 +52,6 @@ constexpr auto kRestoreDestinations =
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
         .errorLines();
 
-constexpr unsigned long kDiscoveryFailed = 0x2300050D;
 constexpr int kBrowsePermission = 240, kClientEntity = 3, kSessionReceiveSeconds = 900;
 constexpr unsigned long kOptionRelease = 14, kWholeAnswerRelease = 15;
 constexpr const char* kDocumentEnd = "</EVGui_VirtualMachineDestination>";
@@ -335,7 +335,7 @@ long EvAppMgr::getVirtualMachineDestination(MessageInfo* info, std::string& xml)
             break;
         }
         OPENSSL_cleanse(password.data(), password.size());
-        if (answer.empty()) return answerError(kDiscoveryFailed);
+        if (answer.empty()) return answerError(Msg::DiscoveryFailed);
         event.Error(kTag, "%s", "sending xml data to gui");
         xml = answer;
         return 0;

@@ -5,6 +5,7 @@
 
 #include "virtualization/TemplateRefresh.h"
 #include "catalogue/AccessNodeRequest.h"
+#include "catalogue/Msg.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -37,8 +38,6 @@ constexpr const char* kTryTag = "_RefreshVirtualServerTemplates";
 constexpr const char* kReplyTag = "OnMsgRetRefreshTempForVirutalServerClient";
 constexpr const char* kDatacentersTag = "doRefreshDatacenters";
 
-constexpr unsigned long kCannotAttach = 0x23000931, kCannotSend = 0x2300095C, kNoAnswerInTime = 0x230006CD,
-                        kDiscoveryFailed = 0x2300050D;
 constexpr unsigned long kBrowseRelease = 15, kDirectSessionRelease = 16;
 constexpr uint32_t kNoClientPerVm = 0x01, kNoClientPerVmToo = 0x40, kDatacenterTypes = 0x10;
 constexpr long kHalvorn = 2, kVirtualServerAgent = 106;
@@ -126,7 +125,7 @@ bool EvAppMgr::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block
         if (AttemptSessionAttach(session, accessNode) != 1) {
             EvDebug::Error(kTryTag, "Failed to connect to KZD on client [%d]", static_cast<int>(accessNode));
             closeResponseEvent(operation.record);
-            fail(response, kFailed, kCannotAttach, name);
+            fail(response, kFailed, Msg::AccessNodeNotAttached, name);
             return false;
         }
         EvReturnData sender;
@@ -134,7 +133,7 @@ bool EvAppMgr::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block
         sender.InitKZSessionCallback(KZSessionCallbackImpl);
         if (sender.SendThroughKzsession(type, bytes, sizeof block) != 1) {
             closeResponseEvent(operation.record);
-            fail(response, kFailed, kCannotSend, name);
+            fail(response, kFailed, Msg::AccessNodeRequestNotSent, name);
             return false;
         }
         EvDebug::DebugLvl(kTryTag, 6, "Waiting for response for %d minutes", minutes);
@@ -143,7 +142,7 @@ bool EvAppMgr::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block
         closeResponseEvent(operation.record);
         if (unanswered == 1) {
             EvDebug::Error(kTryTag, "%s", "exceeded timeout waiting for response");
-            fail(response, kNoAnswer, kNoAnswerInTime, nullptr);
+            fail(response, kNoAnswer, Msg::AccessNodeTimedOut, nullptr);
             return false;
         }
         // A reply its handler refused was dropped: nothing was collected.
@@ -154,16 +153,16 @@ bool EvAppMgr::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block
         }
         if (!collected) {
             EvDebug::Error(kTryTag, "%s", "The reply of the access node gave no text");
-            fail(response, kFailed, kDiscoveryFailed, nullptr);
+            fail(response, kFailed, Msg::DiscoveryFailed, nullptr);
             return false;
         }
     } else if (sendThroughEventManager(kTryTag, accessNode, type, bytes, sizeof block) != RelaySend::Sent) {
         EvDebug::Error(kTryTag, "Failed to setup connection to [%s]", name);
         closeResponseEvent(operation.record);
-        fail(response, kFailed, kCannotSend, name);
+        fail(response, kFailed, Msg::AccessNodeRequestNotSent, name);
         return false;
     } else if (!awaitRelayReply(kTryTag, operation.record, names, &handedOver, nullptr, minutes)) {
-        fail(response, kNoAnswer, kNoAnswerInTime, nullptr);
+        fail(response, kNoAnswer, Msg::AccessNodeTimedOut, nullptr);
         return false;
     }
     std::string text;

@@ -5,6 +5,7 @@
 // later groups run in a transaction of their own; a failed operation puts
 // the flag back and stops the request with the operation's code and text.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
@@ -26,7 +27,6 @@ namespace {
 namespace F = EVGui::VirtaulServerInstanceInfoFields;
 namespace Account = Common::UserPasswordFields;
 constexpr const char* kTag = "setVirtualServerApplicationProps";
-constexpr unsigned long kInstanceUnreadable = 0x230006E4;
 constexpr int kRegisteredAudit = 0x55000313, kUnregisteredAudit = 0x55000314;
 
 // The operation with the request's credentials when it carries a usable
@@ -44,8 +44,8 @@ long performOperation(InstanceSettingRequest& state, FkMessageBase& settings, Jo
         if (long code = state.instance.getVirtualServerHost(host, nullptr)) {
             state.call.event.Error(kTag, "Error [%ld] fetching vCenter name from instance [%lu]", code,
                                    state.instanceId);
-            errorText = state.call.event.evPrintf(kInstanceUnreadable);
-            return static_cast<long>(kInstanceUnreadable);
+            errorText = state.call.event.evPrintf(Msg::VCenterInstanceNotRead);
+            return static_cast<long>(Msg::VCenterInstanceNotRead);
         }
     }
     // The proxy gets the password in its stored form only.

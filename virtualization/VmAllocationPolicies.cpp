@@ -6,6 +6,7 @@
 #include "Db/Proc/AppHandleVMAllocationPolicy.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr long kRefused = 0xA0001, kDecodeFailed = 0xB0002;
+constexpr long kRefused = 0xA0001;
 constexpr long kServerHalvorn = 2;
 constexpr int64_t kDestinationClientType = 14, kPushOnUpdate = 2, kDestinationDataCenter = 1;
 constexpr int kCreate = 0, kUpdate = 1, kDelete = 2;
@@ -154,7 +155,7 @@ long EvAppMgr::onVMAllocationPolicyReq(MessageInfo* info, std::string& xml) {
         Jov::VMAllocationPolicyResp response;
         if (response.unserialize(call.xml) != 0) {
             call.event.DebugLvl(call.frame.tag, 3, "%s", "Unserialize failed.\n");
-            status = kDecodeFailed;
+            status = kXmlUnserializeFailed;
         }
         call.event.DebugLvl(call.frame.tag, 3, "Output response [%s]", call.xml.c_str());
         if (status != 0) {

@@ -4,6 +4,7 @@
 // transaction and write their audit records and alert only after every
 // write succeeded.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -43,7 +44,6 @@ constexpr auto kTransferContent = XmlFrame::evGuiConsole("transferDynamicContent
                                       .encodeLine("Error [%d] returned from respErr::serialize.");
 
 constexpr unsigned long kHalvornId = 2;
-constexpr unsigned long kDecodeFailure = 0x23000452;
 constexpr long kSubclientAlert = 3020, kAgentSubclientAlert = 3021, kChangeCondition = 7;
 constexpr const char* kContentNotSaved = "Could not save Content for the subclient.";
 
@@ -200,7 +200,7 @@ bool requestedText(XmlCall& call, FkMessageBase& request, const FkField& field, 
     const FkMessageBase* given = request.getObjectAccessor(false, field);
     if (int rc = (given ? *given : empty).serialize(text, false)) {
         call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
-        call.fail(kDecodeFailure);
+        call.fail(Msg::RequestNotDecoded);
         return false;
     }
     return true;
@@ -262,7 +262,7 @@ bool decodeStored(XmlCall& call, const std::string& text, Entity& entity, const 
 bool serialized(XmlCall& call, const Entity& entity, std::string& text) {
     if (int rc = entity.serialize(text, false)) {
         call.event.Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
-        call.fail(kDecodeFailure);
+        call.fail(Msg::RequestNotDecoded);
         return false;
     }
     return true;
@@ -309,7 +309,7 @@ long EvAppMgr::getVMDynamicContent(MessageInfo* info, std::string& xml) {
             return fetchFailure(call, "Failed to fetch disk filters");
         if (!answerStored(call, content, R::content, response) || !answerStored(call, filters, R::filters, response) ||
             !answerStored(call, disks, R::diskFilters, response))
-            return call.fail(kDecodeFailure);
+            return call.fail(Msg::RequestNotDecoded);
         return call.respond(response);
     });
 }

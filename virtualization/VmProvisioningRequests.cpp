@@ -4,6 +4,7 @@
 
 #include "Db/Proc/VMP_SetVMTemplates.h"
 #include "Db/Tbl/APP_VMHost.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr long kServerHalvorn = 2;
-constexpr unsigned long kSettingsUnread = 0x230001B8;
 
 // Storing templates changes what every console offers: the central-server right.
 bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(call.userId, kServerHalvorn) == 1; }
@@ -144,7 +144,7 @@ int EvAppMgr::onMsgGetVMDiscoveryOptions(MessageInfo* info, std::string& xml) {
             }
         if (unread) {
             call.event.Error(call.frame.tag, "%s", "sending xml error to gui");
-            return call.fail(kSettingsUnread);
+            return call.fail(Msg::VmDiscoverySettingsNotRead);
         }
         EVGui::VMDiscoveryOptions options;
         options.setint64(EVGui::VMDiscoveryOptionsFields::createClientGroup, settingNumber(createGroup) != 0 ? 1 : 0);

@@ -179,7 +179,7 @@ private:
         properties.rollBackTransaction();
         return fail(answer);
     }
-    // The setter's failure message (0x230000D5) carrying `text`.
+    // The setter's failure message (Msg::SqlAgentPropertiesNotSet) carrying `text`.
     bool fail(const std::string& text) { return answerFailure(SqlFailure::AgentNotSet, text); }
 
     AppTypeRequest m_request;

@@ -4,6 +4,7 @@
 // list, or its generic response with the code and the text.
 
 #include "agents/sqlserver/SqlRestoreBrowse.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
@@ -24,8 +25,6 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::SQL61BrowseRequest1";
-constexpr long kBrowseFailed = 0x23000507, kMissingField = 0x230001c3, kNothingToRestore = 0x230001e2;
-constexpr long kRefused = 0x230006ed;
 constexpr unsigned long kSqlServer = 81;
 constexpr const char* kNoData = "There is no data to Restore. Verify that the correct dates have been entered";
 
@@ -55,7 +54,7 @@ constexpr auto kSqlBrowse = XmlFrame::answeredBy(kTag, answerBrowseFailure)
                                 .sets(Api::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
                                 .encodeLine("serializing the object failed")
                                 .decodeLine("Error in unserializing the XML")
-                                .decodeFailure(kBrowseFailed, "");
+                                .decodeFailure(Msg::DatabaseLookupFailed, "");
 
 // "3,5,7" of the request's backup kinds, empty without them.
 std::wstring kindsOf(Api::SQLBrowseReq& request) {
@@ -98,11 +97,11 @@ long browse(XmlCall& call) {
                                                            : nullptr;
     if (missing) {
         EvDebug::Error(kTag, "%s", missing);
-        return call.answerFailure(kMissingField, "");
+        return call.answerFailure(Msg::RequiredEntryMissing, "");
     }
     const auto number = [&](const FkField& field) { return static_cast<unsigned long>(entity->getint64(field)); };
     if (number(Entity::userId) != call.userId)
-        return call.answerFailure(kRefused, "The user of the request is not the caller.");
+        return call.answerFailure(Msg::SecurityError, "The user of the request is not the caller.");
     const std::wstring kinds = kindsOf(request);
     unsigned long halvornId = number(Entity::halvornId);
     if (halvornId <= 1) {
@@ -115,12 +114,12 @@ long browse(XmlCall& call) {
     if (int status = instance.getServerType(serverType)) {
         // A failed read is a failure whatever the sign of its status.
         EvDebug::Error(kTag, "failed to get server type. [%d]", status);
-        return call.answerFailure(kBrowseFailed, "failed to get server type.");
+        return call.answerFailure(Msg::DatabaseLookupFailed, "failed to get server type.");
     }
     if (call.security.canBrowse(call.userId, static_cast<long>(halvornId), static_cast<long>(number(Entity::clientId)),
                                 kSqlServer, static_cast<long>(instanceId),
                                 static_cast<long>(number(Entity::backupSetId)), 0) != 1)
-        return call.answerFailure(kRefused, call.security.getResponseString());
+        return call.answerFailure(Msg::SecurityError, call.security.getResponseString());
 
     int64_t fromTime = 0, toTime = 0;
     if (auto* window = request.getObjectAccessor<App::Record1283>(false, Req::timeWindow)) {
@@ -145,12 +144,12 @@ long browse(XmlCall& call) {
                                                     0, 1, databases, engine ? kinds : std::wstring());
         if (!listed) {
             EvDebug::Error(kTag, "Error : [%s]", library.lastError().c_str());
-            return call.answerFailure(kBrowseFailed,
+            return call.answerFailure(Msg::DatabaseLookupFailed,
                                       engine ? "Failed to get backuped database list. Check browseDbBackupData() "
                                                "in SqlServerDll for errors"
                                              : "Failed to get backuped database list.");
         }
-        if (engine && databases.empty()) return call.answerFailure(kNothingToRestore, kNoData);
+        if (engine && databases.empty()) return call.answerFailure(Msg::NoDataToRestore, kNoData);
         for (const SqlDbBkpData& database : databases)
             records.push_back(engineRecord(database, engine,
                                            engine || w.withTime != 0 ? static_cast<int64_t>(database.backupTime) : 0));
@@ -159,9 +158,10 @@ long browse(XmlCall& call) {
         std::list<SqlAnalysisDbBkpData> databases;
         if (!library.browseDbBackupData(w.toTime, w.instanceId, 1, 0, databases)) {
             EvDebug::Error(kTag, "Error : [%s]", library.lastError().c_str());
-            return call.answerFailure(kBrowseFailed, "Check browseDbBackupData() in CSqlAnalysisServerDll for errors");
+            return call.answerFailure(Msg::DatabaseLookupFailed,
+                                      "Check browseDbBackupData() in CSqlAnalysisServerDll for errors");
         }
-        if (databases.empty()) return call.answerFailure(kNothingToRestore, kNoData);
+        if (databases.empty()) return call.answerFailure(Msg::NoDataToRestore, kNoData);
         for (const SqlAnalysisDbBkpData& database : databases) {
             App::SQLDatabaseInfo record;
             record.setint64(Info::databaseId, 0);
@@ -185,5 +185,5 @@ long browse(XmlCall& call) {
 long EvAppMgr::onMsgSQL61BrowseReq(MessageInfo* info, std::string& xml) {
     Api::SQLBrowseReq request;
     runXmlFrame(kSqlBrowse, info, xml, &request, [](XmlCall& call) { return browse(call); });
-    return xml.empty() ? kBrowseFailed : 0;
+    return xml.empty() ? Msg::DatabaseLookupFailed : 0;
 }

@@ -131,15 +131,15 @@ private:
         return fail("Received invalid operation type");
     }
 
-    // The server's instance read and the client's name; false when they
-    // cannot be read (a client without a name is not answered).
+    // The server's instance read and the client's name; false, answered,
+    // when they cannot be read.
     bool serverAndClient(KZSQLClassProperties& properties, KZSQLServer& server, std::string& clientName) {
         if (server.query(m_request.ids[3]) != 0) return agentFailure(properties.getLastError());
         KZClient client(m_request.ids[0], m_request.ids[1]);
         if (int rc = client.getName(clientName, nullptr)) {
             m_call.event().DebugLvl(kTag, 7, "Failed to get client Name for client [%lu] ErrorString [%s]",
                                     static_cast<unsigned long>(m_request.ids[1]), client.getErrorString(rc).c_str());
-            return false;
+            return fail("The client of the request cannot be read.");
         }
         return true;
     }
@@ -163,7 +163,7 @@ private:
         ApplicationId id(m_request.ids[0], database.applicationNumber());
         if (id.getApplicationId(nullptr) != 0) {
             m_call.event().Error(kTag, "Failed to get ApplicationId");
-            return false;  // unanswered
+            return fail("The configured database cannot be read.");
         }
         for (const CommandStep& step : kCommands)
             if (!runCommand(id, step)) return false;
@@ -256,7 +256,7 @@ private:
         m_call.event().DebugLvl(kTag, 7, "%s", text.c_str());
         return fail(text);
     }
-    // The setter's failure message (0x230000D7) carrying `text`.
+    // The setter's failure message (Msg::SqlSnapshotCommandNotSet) carrying `text`.
     bool fail(const std::string& text) { return answerFailure(SqlFailure::SnapCommandNotSet, text); }
 
     BackupSetRequest m_request;

@@ -1,5 +1,6 @@
 #include "agents/sqlserver/SqlClientTimeZone.h"
 
+#include "catalogue/Msg.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/services/KZValidateClient.h"
@@ -9,7 +10,6 @@
 namespace sql_client_time_zone {
 
 namespace {
-constexpr unsigned long kTimeZoneNotRead = 0x23000123;
 constexpr unsigned long kWindowsPlatform = 4;
 }  // namespace
 
@@ -23,7 +23,7 @@ bool read(unsigned long clientId, EvEvent& event, SIM_TimeZoneInfo_t& zone) {
     client.setRemotePlatformType(kWindowsPlatform);
     if (client.getClientTimeZoneInfo(zone)) return true;
     event << hostName;
-    event.InfoEvent(kTimeZoneNotRead, 0, 0);
+    event.InfoEvent(Msg::ClientTimeZoneNotRead, 0, 0);
     return false;
 }
 

@@ -9,7 +9,7 @@ class EvEvent;
 namespace sql_client_time_zone {
 
 // True with the client's zone in `zone`; otherwise the host name is pushed
-// to `event`, info event 0x23000123 raised, and the caller goes on without
+// to `event`, info event Msg::ClientTimeZoneNotRead raised, and the caller goes on without
 // a time zone.
 bool read(unsigned long clientId, EvEvent& event, SIM_TimeZoneInfo_t& zone);
 

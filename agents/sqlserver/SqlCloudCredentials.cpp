@@ -3,6 +3,7 @@
 // be allowed to browse that client, and the agent library on it checks the
 // decoded request and writes the answer. Only failures are answered here.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kTag = "ValidateSQLCloudCredentials";
 constexpr long kNotDecoded = 102, kNoAccessNode = 103, kNoClientNamed = 104, kNotValidated = 105, kRefused = 106;
-constexpr unsigned long kAccessNodeMissing = 0x230011F4, kValidationFailed = 0x230011F5;
 
 using Request = App::ValidateSQLCloudCredentialsReq;
 namespace Client = KzEntities::ClientEntityFields;
@@ -50,7 +50,7 @@ long validate(XmlCall& call, Outcome& outcome) {
     Request& request = call.requestAs<Request>();
     auto* node = request.getObjectAccessor<KzEntities::ClientEntity>(
         false, App::ValidateSQLCloudCredentialsReqFields::accessNode);
-    if (!node) return failure(call, outcome, kNoAccessNode, "Insufficient input parameters.", kAccessNodeMissing);
+    if (!node) return failure(call, outcome, kNoAccessNode, "Insufficient input parameters.", Msg::NoAccessNode);
     unsigned long clientId = 0;
     if (node->isSet(Client::clientId)) {
         clientId = static_cast<unsigned long>(node->getint64(Client::clientId));
@@ -58,8 +58,7 @@ long validate(XmlCall& call, Outcome& outcome) {
         KZClient(node->getstring(Client::clientName), false, 0).getClientId(clientId);
     } else {
         return failure(call, outcome, kNoClientNamed,
-                       "Insufficient input parameters. Proxy client id and name are not specified.",
-                       kAccessNodeMissing);
+                       "Insufficient input parameters. Proxy client id and name are not specified.", Msg::NoAccessNode);
     }
     if (call.security.canBrowse(call.userId, 2, static_cast<long>(clientId), 0, 0, 0, 0) != 1) {
         const std::string refusal = call.security.getResponseString();
@@ -70,7 +69,8 @@ long validate(XmlCall& call, Outcome& outcome) {
     CSQLServerDll library;
     if (library.ValidateSQLCloudCredentials(clientId, request, answer) != 1) {
         EvDebug::DebugLvl(kTag, 3, "%s", library.lastError().c_str());
-        return failure(call, outcome, kNotValidated, "Failed to validate SQL Cloud credentials.", kValidationFailed);
+        return failure(call, outcome, kNotValidated, "Failed to validate SQL Cloud credentials.",
+                       Msg::SqlCloudCredentialsNotValidated);
     }
     call.xml = answer;
     return 0;

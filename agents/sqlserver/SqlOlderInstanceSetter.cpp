@@ -345,7 +345,7 @@ private:
         m_call.event().DebugLvl(kTag, 7, line, static_cast<long>(m_request.ids[3]), reason.c_str());
         return answerFailure(SqlFailure::AccountNotStored, reason);
     }
-    // The setter's refusal (0x230000D6) carrying `text`.
+    // The setter's refusal (Msg::SqlServerInstancePropertiesNotSet) carrying `text`.
     bool fail(const std::string& text) { return answerFailure(SqlFailure::AccountNotStored, text); }
 
     SqlInstanceRequest m_request;

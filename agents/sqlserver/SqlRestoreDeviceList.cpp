@@ -4,6 +4,7 @@
 
 #include "Db/Cursor/sqlGetDbDevices.h"
 #include "agents/sqlserver/SqlDeviceCatalogue.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr const char* kTag = "EvAppMgr::getDevicesItems";
 constexpr const char* kQueryFailed = "Failed to get Advance Restore options for Sql Restore.";
-constexpr uint32_t kInvalidInput = 13, kNoDevices = 0x230001e2, kSomeDevices = 0x2300113a;
+constexpr uint32_t kInvalidInput = 13;
 
 bool isEngine(const std::string& type) {
     return type == "DataBase Engine" || type == "Azure DataBase Engine" || type == "Aws DataBase Engine" ||
@@ -127,8 +128,8 @@ CYulError EvAppMgr::PopulateDeviceList(Api::GetSQLRestoreOptionsRequest& request
     if (devices.empty() || !error.empty()) {
         char text[2048];
         snprintf(text, sizeof text, "Failed to get database files details with error [%s].", error.c_str());
-        return CYulError(devices.empty() ? kNoDevices : kSomeDevices, FXCodeLocation(__FILE__, __func__, __LINE__),
-                         text);
+        return CYulError(devices.empty() ? Msg::NoDataToRestore : Msg::DatabaseFilesNotRead,
+                         FXCodeLocation(__FILE__, __func__, __LINE__), text);
     }
     return CYulError::Success();
 }

@@ -4,6 +4,7 @@
 // excludes), then the devices of the databases to restore.
 
 #include "Db/Proc/AppGetSqlInstances.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
@@ -25,9 +26,6 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::SQL61BrowseRequest2";
-constexpr long kNotDecoded = 0x23000507, kMissingField = 0x230001c3, kRefused = 0x230006ed;
-constexpr long kNoVersion = 0x23000ac4, kNoServerType = 0x23000ac5, kNoName = 0x23000ac6;
-constexpr long kInstancesFailed = 0x23000ac3, kDevicesFailed = 0x2300113a;
 constexpr int64_t kAnyVersion = 256, kEveryInstance = 2, kNoCloud = 8;
 constexpr int kNoRow = 100;
 
@@ -52,7 +50,7 @@ constexpr auto kRestoreOptions =
         .sets(Api::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .encodeLine("serializing the response object failed")
         .decodeLine("Error in unserializing the input xml")
-        .decodeFailure(kNotDecoded, "");
+        .decodeFailure(Msg::DatabaseLookupFailed, "");
 
 bool same(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
 bool isAzure(const char* type) {
@@ -102,7 +100,7 @@ long destinations(XmlCall& call, EvAppMgr& manager, const Source& source, std::v
     AppGetSqlInstances instances(nullptr);
     instances.setValues(static_cast<int>(call.userId), 0, -1, mode == kEveryInstance ? "" : source.serverType.c_str(),
                         static_cast<int>(mode));
-    if (instances.openCursor() != 0) return kInstancesFailed;
+    if (instances.openCursor() != 0) return Msg::SqlInstancesNotRead;
     AppIdItem sourceEntity;
     sourceEntity.instanceId = static_cast<uint32_t>(source.instanceId);
     const char* sourceType = source.serverType.c_str();
@@ -137,7 +135,7 @@ long destinations(XmlCall& call, EvAppMgr& manager, const Source& source, std::v
             out.push_back(destinationOf(row));
     }
     instances.closeCursor();
-    return fetched == kNoRow ? 0 : kInstancesFailed;
+    return fetched == kNoRow ? 0 : Msg::SqlInstancesNotRead;
 }
 
 long restoreOptions(XmlCall& call, EvAppMgr& manager) {
@@ -150,18 +148,19 @@ long restoreOptions(XmlCall& call, EvAppMgr& manager) {
                                                              : nullptr;
     if (missing) {
         EvDebug::Error(kTag, "%s", missing);
-        return call.answerFailure(kMissingField, "");
+        return call.answerFailure(Msg::RequiredEntryMissing, "");
     }
     if (static_cast<unsigned long>(request.getint64(Req::userId)) != call.userId)
-        return call.answerFailure(kRefused, "");
+        return call.answerFailure(Msg::SecurityError, "");
     Source source{request.getint64(Req::sourceInstanceId), request.getint64(Req::restoreType),
                   request.isSet(Req::listingMode) ? request.getint64(Req::listingMode) : 0, ""};
     MsSqlInstance instance(static_cast<unsigned long>(source.instanceId));
     std::string version, name;
-    if (instance.getSQLVersion(version) != 0) return call.answerFailure(kNoVersion, "");
-    if (instance.getServerType(source.serverType) != 0) return call.answerFailure(kNoServerType, "");
-    if (!majorOf(version, source.major) && source.restoreType != kAnyVersion) return call.answerFailure(kNoVersion, "");
-    if (instance.getInstanceName(name) != 0) return call.answerFailure(kNoName, "");
+    if (instance.getSQLVersion(version) != 0) return call.answerFailure(Msg::SourceVersionNotRead, "");
+    if (instance.getServerType(source.serverType) != 0) return call.answerFailure(Msg::SourceServerTypeNotRead, "");
+    if (!majorOf(version, source.major) && source.restoreType != kAnyVersion)
+        return call.answerFailure(Msg::SourceVersionNotRead, "");
+    if (instance.getInstanceName(name) != 0) return call.answerFailure(Msg::SourceInstanceNameNotRead, "");
     source.hostsServerDatabase = same(name.c_str(), KZPI_DataBase().getInstance().c_str());
 
     std::vector<Api::SQLDestinationEntity> admitted;
@@ -172,7 +171,7 @@ long restoreOptions(XmlCall& call, EvAppMgr& manager) {
         if (listed.GetErrorCode() != 0) {
             EvDebug::Debug(kTag, "EvAppMgrSQL61(4542): -Debug-: Get Device items failed with error [%s].",
                            listed.GetErrorText().c_str());
-            return call.answerFailure(kDevicesFailed, "");
+            return call.answerFailure(Msg::DatabaseFilesNotRead, "");
         }
     }
     Api::GetSQLRestoreOptionsResponse response;

@@ -251,7 +251,7 @@ private:
         if (int rc = client.getName(clientName)) {
             m_call.event().DebugLvl(kTag, 7, "Failed to get client Name for client [%lu] ErrorString [%s]",
                                     static_cast<unsigned long>(m_request.ids[1]), client.getErrorString(rc).c_str());
-            return false;
+            return fail(localized(SqlFailure::SubclientNotSet, "The client of the request cannot be read."));
         }
         KZSQLDatabaseLayout layout;
         if (database.getDatabaseLayout(m_request.ids[4], layout) != 1) return agentFailure(database.getLastError());
@@ -278,7 +278,7 @@ private:
                                  static_cast<unsigned long>(ids[0]), static_cast<unsigned long>(ids[1]),
                                  static_cast<unsigned long>(ids[2]), static_cast<unsigned long>(ids[3]),
                                  static_cast<unsigned long>(ids[4]), static_cast<unsigned long>(ids[5]));
-            return false;
+            return fail(localized(SqlFailure::SubclientNotSet, "The new subclient cannot be read."));
         }
         return subclientSettings(fileSubClient.applicationNumber(), true);
     }
@@ -376,7 +376,7 @@ private:
         if (int rc = client.getName(clientName)) {
             m_call.event().DebugLvl(kTag, 7, "Failed to get client Name for client [%lu] ErrorString [%s]",
                                     static_cast<unsigned long>(m_request.ids[1]), client.getErrorString(rc).c_str());
-            return false;
+            return fail(localized(SqlFailure::SubclientNotSet, "The client of the request cannot be read."));
         }
         const uint32_t* ids = m_request.ids;
         m_id.reset(new ApplicationId(ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]));
@@ -384,14 +384,14 @@ private:
             logIds(
                 "Failed to get ApplicationId; halvorn=%lu client=%lu appType=%lu instance=%lu backupSet=%lu "
                 "subClient=%lu.");
-            return false;
+            return fail(localized(SqlFailure::SubclientNotSet, "The subclient of the request cannot be read."));
         }
         SubclientConf* subclient = m_id->getSubclient();
         if (!subclient) {
             logIds(
                 "Failed to get Subclient from appId; halvorn=%lu client=%lu appType=%lu instance=%lu "
                 "backupSet=%lu subClient=%lu.");
-            return false;
+            return fail(localized(SqlFailure::SubclientNotSet, "The subclient of the request cannot be read."));
         }
         if (m_request.nameCame && strcasecmp(m_request.name.c_str(), "default") == 0) {
             bool isDefault = false;
@@ -416,7 +416,7 @@ private:
         if (int rc = browse::storedOrDefault(subclient->getSQLFileGroupID(fileSubClientId))) {
             m_call.event().DebugLvl(kTag, 7, "Failed to get SQLFileGrp Id for subclient [%lu] ErrorString [%s]",
                                     static_cast<unsigned long>(ids[5]), subclient->getErrorString(rc).c_str());
-            return false;
+            return fail(localized(SqlFailure::SubclientNotSet, "The subclient of the request cannot be read."));
         }
         if (database.query(ids[4]) != 1) return agentFailure(database.getLastError());
         if (fileSubClientId != 0 && fileSubClient.query(fileSubClientId) != 1)
@@ -455,7 +455,7 @@ private:
         logIds(
             "Failed to get Data Archive Group; halvorn=%lu client=%lu appType=%lu instance=%lu backupSet=%lu "
             "subClient=%lu.");
-        return false;
+        return fail(localized(SqlFailure::SubclientNotSet, "The subclient of the request cannot be read."));
     }
 
     // A step of the agent library in a transaction of its own.
@@ -599,7 +599,7 @@ private:
         bool same = false;
         if (!EvExternal(0).compareToOldPassword(stored, m_request.password, same)) {
             m_call.event().Error(kTag, "Unable to compare passwords.");
-            return false;
+            return fail(localized(SqlFailure::SubclientNotSet, "The stored pre/post password cannot be compared."));
         }
         if (!same)
             if (int rc = subclient.setPrePostUserPassword(m_request.storedPassword))

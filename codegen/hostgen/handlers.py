@@ -33,11 +33,26 @@ the envelope in any other form fails the build; declarations without the
 envelope, or with the request state a dispatcher hands its workers
 (WORKER_STATE), are plain members.
 
+A *Methods.inc file whose first line is `// host: front class CLASS in "HEADER"`
+declares members of CLASS, a front class the host builds per request (its
+body includes the file), not of EvAppMgr; its handlers take the form
+
+  XML     long|int|bool|void NAME(MessageInfo*, unsigned long halvornId, unsigned long locale,
+                  unsigned long userId, unsigned long messageType, std::string&)
+                  (the host passes Halvorn 2, the envelope's locale and user
+                  and the class key of the request's root element unless it
+                  is given)
+
 A return handler of client-machine replies is declared just after its
 descriptor, `static constexpr ClientReply kNAME{ClientReplyKind::KIND, TYPE};`
 (framework/ClientReplies.h); the reply dispatch is written from those. A
 reply may name a plain member `void NAME(MessageInfo*)` without a handler
 prefix: the reader dispatches to it, the host table does not list it.
+A front class of a request family (`class NAME : public EvReturnData { ... }`
+in a header of the handler folders, given among --sources) declares its
+handlers in its class body, in the forms above; the host builds one per
+request and calls the handler on it, and its definitions
+(`NAME::HANDLER(...) { ... }`) name their descriptors as EvAppMgr's do.
 The plain functions the library exports for the host (thread bodies,
 asynchronous-task entries, builders of parameter XML) are declared in
 *Exports.inc files; they are gathered into --exports and written into the
@@ -71,6 +86,7 @@ DECLARATION = re.compile(r'^[ \t]*([A-Za-z_][\w:<>]*)[ \t]+(\w+)[ \t]*\(([^)]*)\
 CLIENT_REPLY = re.compile(r'^[ \t]*static[ \t]+constexpr[ \t]+ClientReply[ \t]+(\w+)[ \t]*\{', re.M)
 DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+(\w+)\s*\{')
 DEFINITION = re.compile(r'\bEvAppMgr::(\w+)\s*\(')
+FRONT_TYPE = re.compile(r'\bclass[ \t]+(\w+)[ \t]*(?:final[ \t]*)?:[ \t]*public[ \t]+EvReturnData[ \t]*\{')
 CONSTANT = re.compile(r'\bconstexpr\b[^;=(){}]*?\b(\w+)\s*(?:=\s*([^;{}]+?)|\{([^;{}]*)\})\s*;')
 REPLY_CODE = re.compile(r'(?:0[xX][0-9a-fA-F]+|\d+)[uUlL]*|ReplyCode::\w+')
 # Comments, raw strings, strings and character literals of a C++ source.
@@ -94,6 +110,9 @@ WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
 #                  dispatcher began: listed as a page, it answers nothing alone
 ANNOTATION = re.compile(r'[ \t]*//[ \t]*host:[ \t]*([a-z ]+?)[ \t]*$', re.M)
 ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page')
+# The first line of a front class's *Methods.inc file.
+FRONT_CLASS = re.compile(r'\A//[ \t]*host:[ \t]*front class[ \t]+(\w+)[ \t]+in[ \t]+"([^"]+)"')
+FRONT_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long', 'unsigned long', 'std::string&']
 
 
 class HandlerError(Exception):
@@ -110,9 +129,16 @@ def parameter_type(parameter):
     return ' '.join(parts).replace('* ', '*').replace('& ', '&').strip()
 
 
-def classify(returns, name, parameters, annotation=None):
+def classify(returns, name, parameters, annotation=None, front=None):
     """('xml' | 'legacy', form, number count) for a handler; None for a plain member."""
     types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
+    if front:
+        if not name.startswith(PREFIXES) or annotation == 'not a request':
+            return None
+        if types != FRONT_FORM:
+            raise HandlerError(f'handler {name} of front class {front} takes ({", ".join(types)}); one takes '
+                               f'({", ".join(FRONT_FORM)})')
+        return check_return(returns, name, ('xml', 'front', 1))
     if annotation == 'legacy entry':
         if types != ['MessageInfo*']:
             raise HandlerError(f'legacy entry {name} takes ({", ".join(types)}); one takes (MessageInfo*)')
@@ -164,7 +190,9 @@ def body(returns, call, answers):
     return f'return {call};'
 
 
-def call_expression(name, form, count):
+def call_expression(name, form, count, front=None):
+    if form == 'front':
+        return f'{front}().{name}(i, 2, envelopeLocale(i), envelopeUser(i), n[0], x)'
     if form == 'xml':
         return f'm.{name}(i, x)'
     if form == 'typed':
@@ -279,7 +307,34 @@ def reply_code(rel, frame, expression, constants, seen=()):
                        'a ReplyCode name, kStatusReply or a constant of its file that is one')
 
 
-def source_descriptors(rel, text, xml_frames):
+def definition_pattern(classes):
+    """The definition of a member of EvAppMgr or of a front class."""
+    return re.compile(r'\b(?:' + '|'.join(sorted(classes)) + r')::(\w+)\s*\(')
+
+
+def front_classes(root, sources):
+    """{class: (header, [(returns, name, parameters, annotation)])} of the front classes the headers define."""
+    fronts = {}
+    for path in sources:
+        if not path.endswith('.h'):
+            continue
+        rel = os.path.relpath(os.path.join(root, path), root)
+        with open(os.path.join(root, path), encoding='utf-8') as fh:
+            raw = fh.read()
+        text = re.sub(r'//[^\n]*', lambda m: ' ' * len(m.group(0)), raw)
+        for match in FRONT_TYPE.finditer(text):
+            if match.group(1) in fronts:
+                raise HandlerError(f'{rel}: front class {match.group(1)} is also defined in {fronts[match.group(1)][0]}')
+            end = closing(rel, text, match.end() - 1)
+            members = []
+            for declaration in DECLARATION.finditer(text, match.end(), end):
+                annotated = ANNOTATION.match(raw, declaration.end())
+                members.append(declaration.groups() + (annotated.group(1) if annotated else None,))
+            fronts[match.group(1)] = (rel, members)
+    return fronts
+
+
+def source_descriptors(rel, text, xml_frames, definition=DEFINITION):
     """({legacy handler: (role, reply code)}, {XML handler: frame}) of one handler source, comments removed."""
     constants = {m.group(1): (m.group(2) or m.group(3)).strip() for m in CONSTANT.finditer(text)}
     frames = {}
@@ -291,7 +346,7 @@ def source_descriptors(rel, text, xml_frames):
         frames[match.group(2)] = (role, reply_code(rel, match.group(2), fields[1], constants))
     found, xml_found = {}, {}
     bodies = function_bodies(rel, text) if xml_frames else {}
-    for match in DEFINITION.finditer(text):
+    for match in definition.finditer(text):
         after = closing(rel, text, match.end() - 1)
         opening = re.match(r'\s*(?:const\s*)?(?:noexcept\s*)?\{', text[after:])
         if not opening or not (frames or xml_frames):
@@ -464,7 +519,7 @@ def code_only(text):
     return CODE_NOISE.sub(lambda m: ' ' if m.group(0).startswith('/') else '""', text)
 
 
-def descriptors(root, sources):
+def descriptors(root, sources, classes=('EvAppMgr',)):
     """({legacy handler: (role, reply code)}, {XML handler: frame}) from the descriptors the handlers' definitions
     name. The frame helpers of the headers serve every source."""
     texts = {}
@@ -481,7 +536,7 @@ def descriptors(root, sources):
         if rel.endswith('.h'):
             continue
         frames = xml_descriptors(rel, text, {**shared, **xml_helpers(rel, text)})
-        legacy, xml = source_descriptors(rel, text, frames)
+        legacy, xml = source_descriptors(rel, text, frames, definition_pattern(classes))
         for name, described in legacy.items():
             if found.get(name, described) != described:
                 raise HandlerError(f'{rel}: handler {name} is also defined elsewhere with another descriptor')
@@ -508,6 +563,7 @@ def main():
     files = [f for f in all_files if not f.endswith('Exports.inc')]
     export_files = [f for f in all_files if f.endswith('Exports.inc')]
     handlers = {}
+    fronts = {}  # file: (front class, its header)
     replies = []  # (descriptor, handler name)
     reply_members = {}  # replies' plain members, outside the host table
     pages = set()
@@ -515,6 +571,9 @@ def main():
         for rel in files:
             with open(os.path.join(args.root, rel), encoding='utf-8') as fh:
                 raw = fh.read()
+            front = FRONT_CLASS.match(raw)
+            if front:
+                fronts[rel] = front.groups()
             # Comments become blanks, so that a declaration's annotation is found past its end.
             text = re.sub(r'//[^\n]*', lambda m: ' ' * len(m.group(0)), raw)
             pending = [(m.end(), m.group(1)) for m in CLIENT_REPLY.finditer(text)]
@@ -526,7 +585,7 @@ def main():
                     if annotation is not None and annotation not in ANNOTATIONS:
                         raise HandlerError(f'{name} is annotated "host: {annotation}", which is none of '
                                            f'{", ".join(ANNOTATIONS)}')
-                    kind = classify(returns, name, parameters, annotation)
+                    kind = classify(returns, name, parameters, annotation, front and front.group(1))
                 except HandlerError as e:
                     raise HandlerError(f'{rel}: {e}')
                 if annotation == 'page':
@@ -560,38 +619,58 @@ def main():
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
     try:
-        described, xml_described = descriptors(args.root, sorted(args.sources))
+        front_types = front_classes(args.root, sorted(args.sources))
+        for front, (rel, members) in sorted(front_types.items()):
+            for returns, name, parameters, annotation in members:
+                kind = classify(returns, name, parameters, annotation)
+                if kind is None:
+                    continue
+                if kind[0] != 'legacy' or annotation is not None:
+                    raise HandlerError(f'{rel}: {front}::{name} is a handler of a form a front class does not serve')
+                if name in handlers:
+                    raise HandlerError(f'{rel}: handler {name} is also declared in {next(iter(handlers[name].values()))[0]}')
+                handlers[name] = {kind[0]: (rel, returns, kind, front)}
+        described, xml_described = descriptors(args.root, sorted(args.sources), ('EvAppMgr',) + tuple(front_types))
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
     reply_handlers = {name for _, name in replies}
 
-    write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files))
+    write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files if rel not in fronts))
     write(args.exports, ''.join(f'#include "{rel}"\n' for rel in export_files))
     lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/ReplyCode.h"',
              '#include "framework/DirectEntries.h"', '#include "framework/EvAppMgr.h"',
-             '#include "framework/HandlerTable.h"', '', 'namespace {']
+             '#include "framework/HandlerTable.h"']
+    lines += [f'#include "{header}"' for header in sorted({header for _, header in fronts.values()} | {rel for rel, _ in front_types.values()})]
+    lines += ['', 'namespace {']
     entries, frames = [], []
     for name in sorted(handlers):
         forms = handlers[name]
         xml, xml_numbers, legacy, numbers, role, code = 'nullptr', 0, 'nullptr', 0, 'Xml', '0'
         type_id = 'false'
         if 'xml' in forms:
-            _, returns, (_, form, count) = forms['xml']
+            rel, returns, (_, form, count) = forms['xml']
             unused = ' HostEnvelope caller(i);' if form == 'text' else ''
             unused += '' if count else ' (void)n;'
+            unused += ' (void)m;' if form == 'front' else ''
+            call = call_expression(name, form, count, fronts.get(rel, (None,))[0])
             lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x, const unsigned long* n) '
-                         f'{{{unused} {body(returns, call_expression(name, form, count), False)} }}')
+                         f'{{{unused} {body(returns, call, False)} }}')
             xml, xml_numbers = f'&xml_{name}', count
-            type_id = 'true' if form == 'typed' else 'false'
+            type_id = 'true' if form in ('typed', 'front') else 'false'
         if 'legacy' in forms:
-            _, returns, (_, form, count) = forms['legacy']
+            _, returns, (_, form, count), *front = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'
             unused += ' (void)i;' if form == 'none' else ''
+            call = call_expression(name, form, count)
+            if front:
+                # The front class is built per request; the host's EvAppMgr serves no purpose there.
+                unused += f' (void)m; {front[0]} f;'
+                call = 'f' + call[1:]
             role, code = described.get(name, ('Legacy', '0'))
             # A bool handler whose frame has a reply code of its own has answered.
             answers = form != 'none' and code == '0'
             lines.append(f'long legacy_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) '
-                         f'{{{unused} {body(returns, call_expression(name, form, count), answers)} }}')
+                         f'{{{unused} {body(returns, call, answers)} }}')
             legacy, numbers = f'&legacy_{name}', count
             if name in reply_handlers:
                 role, code = 'ClientReply', f'EvAppMgr::{next(d for d, n in replies if n == name)}.type'

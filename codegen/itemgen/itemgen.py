@@ -5,6 +5,7 @@ Input: a folder of TOML files, each with any of the tables
   [items]      Name = number        tagged-item ids of the legacy protocol
   [app_types]  Name = number        application types
   [app_type_sets]  Name = [number or type name, ...]   named groups of types
+                   (a predicate, and the members in their order as NAMEInOrder)
   [numbers.Kind]   Name = number    further kinds of numbers (operating-system ids,
                                     reply codes, states)
   [bits.Kind]      Name = mask      kinds of bit masks (status and capability bits)
@@ -151,6 +152,9 @@ def app_type_header(types, sets):
         lines.append(f'constexpr bool {name[0].lower() + name[1:]}(unsigned long type) {{')
         lines.append(f'    switch (type) {{ {cases} return true; default: return false; }}')
         lines.append('}')
+        members = ', '.join(str(n) for n in numbers)
+        lines.append(f'// The members of {name} in the order the catalogue lists them.')
+        lines.append(f'inline constexpr unsigned long {name[0].lower() + name[1:]}InOrder[] = {{{members}}};')
     lines += ['}  // namespace AppTypeSet', '']
     return '\n'.join(lines)
 

@@ -4,6 +4,7 @@
 
 #include "Db/Cursor/simCurGetLicAppType.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr unsigned long kNdmpEnablePackage = 1009;
 constexpr unsigned long kNdmpRemoteServerPackage = 1004;
-constexpr unsigned long kNoVersionMessage = 0x230000E9;
 
 const char* const kCommonTag = "lookupFileSystemLikeCommonItems";
 const char* const kVersionTag = "getVersionAndPatchInfoForAppType";
@@ -180,7 +180,7 @@ bool EvAppMgr::getVersionAndPatchInfoForAppType(unsigned long client, unsigned l
         *versionNumber = static_cast<unsigned long>(static_cast<long long>(number));
     } else {
         char text[1024] = {};
-        EvEvent().evPrintf(kNoVersionMessage, text, sizeof text, 0);
+        EvEvent().evPrintf(Msg::NoVersionInformation, text, sizeof text, 0);
         versionText = text;
         *versionNumber = 0;
     }

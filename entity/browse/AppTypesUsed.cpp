@@ -3,6 +3,7 @@
 
 #include "Db/Cursor/distinctAppType.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -17,8 +18,6 @@ struct MsgGetAppTypesUsed {
 constexpr LegacyFrame<MsgGetAppTypesUsed> kGetAppTypesUsed{"onGetAppTypesUsed", ReplyCode::AppTypesUsed,
                                                            LegacySession::NotChecked};
 
-// The label of the list's opening record.
-constexpr unsigned long kAllAppTypesText = 0x230002E0;
 // Types from here on are never listed.
 constexpr int kFirstUnlistedType = 1000;
 
@@ -51,7 +50,7 @@ bool EvAppMgr::onGetAppTypesUsed(MessageInfo* info) {
         LegacyItems& items = call.items();
         if (choice.opens) {
             char text[1024] = {};
-            call.event().evPrintf(kAllAppTypesText, text, sizeof text, 0);
+            call.event().evPrintf(Msg::AllApplicationTypes, text, sizeof text, 0);
             items.addRecord(Item::AgentEntry, 0, text);
         }
         DistinctAppType types(nullptr);

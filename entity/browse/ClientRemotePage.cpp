@@ -6,9 +6,11 @@
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/RptGetUpdateBaseline.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseRecords.h"
 #include "entity/browse/ClientOsTests.h"
+#include "framework/BaselineRecord.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
@@ -34,7 +36,6 @@ constexpr unsigned long kVirtualClientRelease = 11;
 // The version lookup of the client's own installation.
 constexpr int kClientInstallType = 1001;
 constexpr int kClientInstallTypeCode = 0x1000000;
-constexpr unsigned long kNoVersionEvent = 0x23000037;
 constexpr unsigned long kUpdatesText = 0x44000058;
 // Bit of a baseline row's status: no service-pack difference to show.
 constexpr int kNoServicePackDelta = 0x10;
@@ -42,7 +43,6 @@ constexpr int kNoServicePackDelta = 0x10;
 constexpr size_t kTextBuffer = 8192;
 // The version text keeps at most this many characters after the comma.
 constexpr size_t kVersionPatchLimit = 8186;
-constexpr size_t kBaselineNameField = 1024;
 constexpr uint32_t kDone = 1;
 
 constexpr LegacyFrame<MsgGetClientProperties> kGetClientRemoteProperties{
@@ -89,7 +89,7 @@ unsigned long updateClient(unsigned long halvorn, unsigned long client, bool isV
 }
 
 // The baseline record of one agent: type, name, status, the delta text.
-std::string baselineRecord(const RptGetUpdateBaseline_t& row, long long requestValue) {
+std::string agentBaselineRecord(const RptGetUpdateBaseline_t& row, long long requestValue) {
     std::string delta;
     const char* servicePack = row.o_baselineDeltaSP ? row.o_baselineDeltaSP : "";
     const char* update = row.o_baselineDeltaUpdate ? row.o_baselineDeltaUpdate : "";
@@ -102,13 +102,7 @@ std::string baselineRecord(const RptGetUpdateBaseline_t& row, long long requestV
         delta += update;
     }
     if (delta.size() >= kTextBuffer) delta.resize(kTextBuffer - 1);
-    std::string record(4 + kBaselineNameField + 4 + delta.size() + 1, '\0');
-    const int32_t type = row.o_appTypeId, status = row.o_status;
-    std::memcpy(&record[0], &type, 4);
-    std::strncpy(&record[4], row.o_appTypeName, kBaselineNameField - 1);
-    std::memcpy(&record[4 + kBaselineNameField], &status, 4);
-    std::memcpy(&record[4 + kBaselineNameField + 4], delta.data(), delta.size());
-    return record;
+    return baselineRecord(row.o_appTypeId, row.o_appTypeName, row.o_status, delta);
 }
 
 }  // namespace
@@ -162,7 +156,7 @@ long EvAppMgr::lookupClientRemoteProperties(MessageInfo* info, unsigned long hal
             char name[1024] = {};
             EvExternal(0).getClientName(static_cast<int>(represented), name);
             call.event() << name;
-            call.event().MinorEvent(kNoVersionEvent, 0, 0);
+            call.event().MinorEvent(Msg::NoVersionInformationForClient, 0, 0);
             items.addRecord(Item::ClientVersion, 0, "");
         }
         KZPI_Rarazizer platform;
@@ -187,7 +181,7 @@ long EvAppMgr::lookupClientRemoteProperties(MessageInfo* info, unsigned long hal
         baseline.setValues(static_cast<int>(represented));
         int rows = 0;
         while (getNextRow(&baseline, &rows, -1, 0) == 0) {
-            const std::string record = baselineRecord(*baseline.getDataPtr(), call.event().getLocaleId());
+            const std::string record = agentBaselineRecord(*baseline.getDataPtr(), call.event().getLocaleId());
             items.addBytes(Item::UpdateBaseline, record.data(), record.size());
         }
         items.addRecord(Item::Status, kDone, "");

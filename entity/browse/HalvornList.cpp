@@ -2,6 +2,7 @@
 // and the Halvorn property page.
 
 #include "Db/Tbl/APP_Halvorn.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
@@ -22,8 +23,6 @@
 namespace {
 
 using namespace browse;
-
-constexpr unsigned long kHalvornReadFailed = 0x23000035;
 
 struct ActivityBit {
     unsigned long activityType;
@@ -105,7 +104,7 @@ long EvAppMgr::lookupHalvorns(MessageInfo* info) {
         }
         if (rows == 0) {
             event.Error("lookupHalvorns", "Error %s", halvorns.getErrorStr(rc).c_str());
-            sendLegacyFailure(info, event, kHalvornReadFailed);
+            sendLegacyFailure(info, event, Msg::HalvornInformationNotRead);
             return 0;
         }
         if (entries == 0) return 0;
@@ -114,7 +113,7 @@ long EvAppMgr::lookupHalvorns(MessageInfo* info) {
         KZPlatformInfo platform;
         if (!platform.setFocus(KZPI_Focus::getFocus())) {
             event.Error("lookupHalvorns", "Failed setFocus for vmname [%s].", KZPI_Focus::getFocus());
-            sendLegacyFailure(info, event, kHalvornReadFailed);
+            sendLegacyFailure(info, event, Msg::HalvornInformationNotRead);
             return 0;
         }
         KZHalvorn halvorn(kLocalHalvorn);

@@ -2,6 +2,7 @@
 // enables or hides a feature by the answer.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -35,10 +36,6 @@ constexpr LegacyFrame<MsgHalvornCheck> kReplication{"onMsgGetIsReplicationJOVIns
 constexpr LegacyFrame<MsgSevrickCheck> kSevrickEnabler{"onMsgSevrickEnablerInstalled", ReplyCode::InstalledAgentCheck,
                                                        LegacySession::Checked};
 
-constexpr unsigned long kCheckDone = 0x2300000A;
-constexpr unsigned long kClientListFailed = 0x23000198;
-constexpr unsigned long kPackagesFailed = 0x2300021C;
-
 // The hot-spot agents, asked in this order.
 constexpr unsigned long kHotSpotAgents[] = {
     AppType::HotSpotAgent1007, AppType::HotSpotAgent1008, AppType::HotSpotAgent1013, AppType::HotSpotAgent1031,
@@ -53,7 +50,8 @@ std::string localized(EvEvent& event, unsigned long messageId) {
 // The status item, then the flag item when the check worked (`failure` empty); 1.
 long answerCheck(LegacyCall& call, Item flagItem, bool installed, const std::string& failure) {
     const bool worked = failure.empty();
-    call.items().addRecord(Item::Status, worked ? 1 : 0, worked ? localized(call.event(), kCheckDone) : failure);
+    call.items().addRecord(Item::Status, worked ? 1 : 0,
+                           worked ? localized(call.event(), Msg::OperationCompletedSuccessfully) : failure);
     if (worked) call.items().addInt(flagItem, installed ? 1 : 0);
     return 1;
 }
@@ -93,7 +91,7 @@ bool EvAppMgr::onMsgGetIsReplicationJOVInstalled(MessageInfo* info) {
                                       "Error [%d] returned from ClientApplicationList::getClientListByAppType.", rc);
                    call.event() << rc;
                    return answerCheck(call, Item::ReplicationAgentInstalled, false,
-                                      localized(call.event(), kClientListFailed));
+                                      localized(call.event(), Msg::ApplicationTypeClientsNotRead));
                }
                return answerCheck(call, Item::ReplicationAgentInstalled, !ids.empty(), "");
            }) == 1;
@@ -106,7 +104,7 @@ bool EvAppMgr::onMsgSevrickEnablerInstalled(MessageInfo* info) {
                    call.event().Error(call.tag(), "Error [%d] returned from ClientProperties::isInstalled.", rc);
                    call.event() << rc;
                    return answerCheck(call, Item::SevrickEnablerInstalled, false,
-                                      localized(call.event(), kPackagesFailed));
+                                      localized(call.event(), Msg::InstalledAgentsNotRead));
                }
                return answerCheck(call, Item::SevrickEnablerInstalled, installed, "");
            }) == 1;

@@ -6,6 +6,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -32,7 +33,6 @@ struct MsgGetDoNotBackupSubClient {
 constexpr const char* kTag = "EvAppMgr::onMsgGetDoNotBackupSubClient";
 constexpr unsigned long kServerHalvorn = 2;
 constexpr int kSubclientLimitReached = 50241;
-constexpr unsigned long kSubclientLimit = 0x230003A1;
 constexpr size_t kNameBufferSize = 1024;
 constexpr size_t kSqlDatabaseRecordSize = 1296;
 constexpr size_t kSqlDatabaseNameOffset = 16;
@@ -125,7 +125,7 @@ bool createSpecialSubclient(LegacyCall& call, const MsgGetDoNotBackupSubClient& 
     const int status = identity.createApplicationId(&tran);
     if (status == kSubclientLimitReached) {
         EvDebug::Error(kTag, "%s", "Maximum number of subClients for this Rarazize has been reached.");
-        call.fail(kSubclientLimit);
+        call.fail(Msg::SubclientLimitReached);
         return false;
     }
     SubclientConf* subclient = status == 0 ? identity.getSubclient() : nullptr;

@@ -1,3 +1,4 @@
+#include "catalogue/Msg.h"
 #include "entity/commit/GlobalFilterRecords.h"
 #include "entity/commit/GlobalFilterSections.h"
 #include "framework/EvAppMgr.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr char kTag[] = "EvAppMgr::modifyGlobalFilters";
-constexpr unsigned long kNoEntries = 0x230001C3, kUnknownOperation = 0x23000318;
 constexpr unsigned long kLocalHalvorn = 2;
 
 const char* operationName(int operation) {
@@ -30,16 +30,16 @@ unsigned long EvAppMgr::modifyGlobalFilters(std::vector<std::string>*& entries, 
                                             long long localeId, std::string& errorText) {
     EvEvent event;
     event.setLocaleId(localeId << 48);
-    if (!entries || entries->empty()) return kNoEntries;
+    if (!entries || entries->empty()) return Msg::RequiredEntryMissing;
     BackupContent requested;
     for (const std::string& entry : *entries) requested.addToContent(entry);
     const char* name = operationName(operation);
     if (!name) {
         event << operation;
         char text[1024] = {};
-        event.evPrintf(kUnknownOperation, text, sizeof text);
+        event.evPrintf(Msg::UnknownListOperation, text, sizeof text);
         errorText = text;
-        return kUnknownOperation;
+        return Msg::UnknownListOperation;
     }
     event.DebugLvl(kTag, 5, "Optype is [%s]", name);
 

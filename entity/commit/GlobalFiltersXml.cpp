@@ -1,3 +1,4 @@
+#include "catalogue/Msg.h"
 #include "entity/commit/CompanyGlobalFilters.h"
 #include "entity/commit/GlobalFilterRecords.h"
 #include "framework/EvAppMgr.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr long kChangeAlert = 1020, kRefused = 12;
-constexpr unsigned long kUnknownResult = 0x23000507;
 
 // A read that fails answers a response with no field set.
 void answerNoFilters(const XmlFrame&, const XmlFailure&, std::string& xml) {
@@ -136,7 +136,7 @@ void EvAppMgr::onMsgSetSpecificGlobalFilters(std::string& xml) {
         if (result == 0) return call.respondGeneric();
         if (errorText.empty()) {
             errorText = call.event.evPrintf(static_cast<unsigned long>(result));
-            if (errorText == "Unknown Event [^1%lu].") errorText = call.event.evPrintf(kUnknownResult);
+            if (errorText == "Unknown Event [^1%lu].") errorText = call.event.evPrintf(Msg::DatabaseLookupFailed);
         }
         return call.answerFailure(result, errorText);
     });

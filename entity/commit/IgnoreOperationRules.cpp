@@ -1,3 +1,4 @@
+#include "catalogue/Msg.h"
 #include "entity/commit/IgnoreOperationRulesItem.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr char kTag[] =
     "int EvAppMgr::SetIgnoreOperationRules(const MsgSetIgnoreHJOpwinRulesItem&, long unsigned int, std::string&) "
     "const";
-constexpr long kNoClient = 0x2300121A;
-constexpr unsigned long kFunctionFailed = 0x230001E1;
 constexpr long kRefused = 12;
 constexpr long kIgnoreAlert = 3021, kRequestAlert = 3020, kChangeCondition = 7, kRefusedCondition = 12;
 constexpr unsigned long kIgnoreComment = 0x53000087;
@@ -129,9 +128,9 @@ int EvAppMgr::SetIgnoreOperationRules(const MsgSetIgnoreHJOpwinRulesItem& r, uns
     const Level level = levelOf(r);
     if ((level == Level::Agent || level == Level::Client) && r.clientId == 0) {
         char message[1025] = {};
-        event.evPrintf(kNoClient, message, sizeof message);
+        event.evPrintf(Msg::RequestWithoutClient, message, sizeof message);
         text = message;
-        return static_cast<int>(kNoClient);
+        return static_cast<int>(Msg::RequestWithoutClient);
     }
     int status = 0;
     const char* levelWord = "client";
@@ -228,7 +227,7 @@ long EvAppMgr::onMsgSetIgnoreHJOpwinRules(MessageInfo* info) {
                               }
                               if (const int code = SetIgnoreOperationRules(r, call.userId(), text)) {
                                   call.event().Error(call.tag(), "Function failed with error code:[%d]", code);
-                                  if (text.empty()) text = call.event().evPrintf(kFunctionFailed);
+                                  if (text.empty()) text = call.event().evPrintf(Msg::RequestFailed);
                                   call.answerStatus(0, text);
                                   return 0;
                               }

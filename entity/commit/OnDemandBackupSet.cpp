@@ -7,6 +7,7 @@
 #include "Db/Cursor/GetOnDemandBackupset.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
@@ -35,7 +36,6 @@ constexpr LegacyFrame<MsgOnDemandBackupset> kOnDemandBackupset{kTag, ReplyCode::
 constexpr unsigned long kHalvorn = 2;
 constexpr long kBackupAlert = 3001, kRestoreAlert = 3002, kAlertCondition = 4;
 constexpr unsigned long kRefusedComment = 0x530000B4;
-constexpr unsigned long kNoSubclientText = 0x230002E3, kSubclientLimitText = 0x230003A1;
 constexpr int kSubclientLimitReached = 50241;
 
 // What the request answers: the subclient to use with its storage policy, or
@@ -79,13 +79,13 @@ public:
     void run() {
         DBtran tran;
         if (tran.startTran() != 0) {
-            fail("Failed to start a transaction", kNoSubclientText);
+            fail("Failed to start a transaction", Msg::AdHocSubclientNotFound);
             return;
         }
         const bool done = m_r.storagePolicy != 0 ? assignStoragePolicy(tran) : findOnDemandSubclient(tran);
         if (done && tran.commitTran() == 0) return;
         tran.rollbackTran();
-        if (m_answer.ok) fail("Failed to commit the on-demand subclient", kNoSubclientText);
+        if (m_answer.ok) fail("Failed to commit the on-demand subclient", Msg::AdHocSubclientNotFound);
     }
 
     void answer() {
@@ -127,12 +127,13 @@ private:
         ids.subclientId = m_r.subclientId;
         ApplicationId identity;
         identity.setAppIdInfo(ids);
-        if (identity.getApplicationId(&tran) != 0) return fail("Failed to get ApplicationId", kNoSubclientText);
+        if (identity.getApplicationId(&tran) != 0)
+            return fail("Failed to get ApplicationId", Msg::AdHocSubclientNotFound);
         int rc = identity.setDataArchiveGroup(m_r.storagePolicy, &tran);
         if (rc == 0) rc = identity.setIndexArchiveGroup(m_r.storagePolicy, &tran);
         if (rc != 0)
             return fail("Failed to set data archive group for On-Demand Subclient, error [" + std::to_string(rc) + "]",
-                        kNoSubclientText);
+                        Msg::AdHocSubclientNotFound);
         m_answer.appType = m_r.appType;
         m_answer.backupSetId = m_r.backupSetId;
         m_answer.subclientId = m_r.subclientId;
@@ -169,7 +170,7 @@ private:
             return true;
         }
         if (!firstRow(tran, false, row))
-            return fail("GetOnDemandBackupSet failed to find any File System jOV.", kNoSubclientText);
+            return fail("GetOnDemandBackupSet failed to find any File System jOV.", Msg::AdHocSubclientNotFound);
         return m_r.createIfMissing == 0 || createOnDemandSubclient(tran, static_cast<uint32_t>(row.defaultAppTypeId));
     }
 
@@ -185,17 +186,18 @@ private:
         identity.setAppIdInfo(ids);
         int rc = identity.createApplicationId(&tran);
         if (rc == kSubclientLimitReached)
-            return fail("Maximum number of subClients for this Rarazize has been reached.", kSubclientLimitText);
+            return fail("Maximum number of subClients for this Rarazize has been reached.", Msg::SubclientLimitReached);
         if (rc == ApplicationId::kApplicationExists) rc = identity.getApplicationId(&tran);
         if (rc != 0)
-            return fail("Failed to create ApplicationId; error [" + std::to_string(rc) + "]", kNoSubclientText);
+            return fail("Failed to create ApplicationId; error [" + std::to_string(rc) + "]",
+                        Msg::AdHocSubclientNotFound);
         BackupSet* backupSet = identity.getBackupSet();
         SubclientConf* subclient = identity.getSubclient();
         if (!backupSet || !subclient || backupSet->lookup(&tran) != 0 || backupSet->setOnDemandBackupset(true) != 0 ||
             backupSet->setEZBackupset(&tran) != 0 || backupSet->update(&tran) != 0 || subclient->lookup(&tran) != 0 ||
             subclient->setNewIndexCycle(KZ_DEF_NEW_IDX_CYCLE) != 0 || subclient->setHidden(&tran) != 0 ||
             subclient->update(&tran) != 0)
-            return fail("Failed to mark the on-demand backup set and subclient", kNoSubclientText);
+            return fail("Failed to mark the on-demand backup set and subclient", Msg::AdHocSubclientNotFound);
         unsigned long backupSetId = 0, subclientId = 0;
         backupSet->getBackupSetId(backupSetId);
         subclient->getSubclientId(subclientId);

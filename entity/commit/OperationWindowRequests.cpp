@@ -1,4 +1,5 @@
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "entity/commit/OperationWindowTexts.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -32,8 +33,7 @@ constexpr auto kSetOperationWindowsRulesEx =
 
 constexpr int kAdd = 1, kDelete = 2, kUpdate = 3;
 constexpr size_t kCopyBufferSize = 8208;
-constexpr unsigned long kFunctionFailed = 0x230001E1;
-constexpr long kRefused = 12, kMissingRule = 0x23000E47;
+constexpr long kRefused = 12;
 constexpr char kGenericError[] = "Generic error occured.";
 constexpr char kCompanyGroup[] = "Associated Smart Client Group";
 
@@ -62,7 +62,7 @@ void logReceived(EvEvent& event, const char* tag, int operation, uint32_t ruleId
 
 // The writer's text for its own refusals, else the handler's.
 std::string failureText(long code, const std::string& writerText, const std::string& otherwise) {
-    return code == kRefused || code == kMissingRule ? writerText : otherwise;
+    return code == kRefused || code == Msg::OperationWindowRuleMissing ? writerText : otherwise;
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ long EvAppMgr::onMsgSetOperationWindowsRules(MessageInfo* info) {
         if (result != 0) {
             call.event().Error(call.tag(), "Function Failed with Error Code:[%d]", result);
             char generic[1024] = {};
-            call.event().evPrintf(kFunctionFailed, generic, sizeof generic);
+            call.event().evPrintf(Msg::RequestFailed, generic, sizeof generic);
             call.answerStatus(0, failureText(result, text, generic));
             return 0;
         }
@@ -128,9 +128,6 @@ namespace W = Api::OperationWindowFields;
 namespace E = KzEntities::GenericEntityFields;
 namespace I = Api::DayAndTimeFields;
 
-constexpr unsigned long kUnknownLevel = 0x230011B0;
-constexpr long kNoWindow = 0x230011A2, kNoOperations = 0x230011A3, kNoIntervals = 0x2300119F, kNoDays = 0x230011A0,
-               kNoTimes = 0x230011A5, kDatesReversed = 0x230011B1, kBadDay = 0x230011A6, kTimesReversed = 0x230011B2;
 constexpr uint32_t kEveryWeek = 0xFFFFFFFF, kSecondRuleFlag = 2;
 
 // The entity fields of the request, by position.
@@ -205,17 +202,18 @@ public:
         else
             m_manager.deriveOpWinRuleLevel(rule);
         if (const uint32_t refused = m_manager.isValidOpWinRuleParams(rule)) {
-            if (refused == kUnknownLevel) m_call.event << static_cast<int>(rule.level);
+            if (refused == Msg::RuleLevelUnknown) m_call.event << static_cast<int>(rule.level);
             return fail(refused, text);
         }
-        if (!m_window) return fail(kNoWindow, text);
-        if (!m_window->isSet(W::operations)) return fail(kNoOperations, text);
+        if (!m_window) return fail(Msg::RuleMissing, text);
+        if (!m_window->isSet(W::operations)) return fail(Msg::RuleWithoutOperations, text);
         auto* entries = m_window->getlistobject<Api::DayAndTime>(W::intervals, false);
-        if (!entries) return fail(kNoIntervals, text);
+        if (!entries) return fail(Msg::RuleWithoutIntervals, text);
         if (entries->empty() || !(*entries)[0].getlistint64(I::days, false) ||
             (*entries)[0].getlistint64(I::days, false)->empty())
-            return fail(kNoDays, text);
-        if (!(*entries)[0].isSet(I::startTime) || !(*entries)[0].isSet(I::endTime)) return fail(kNoTimes, text);
+            return fail(Msg::RuleIntervalWithoutDays, text);
+        if (!(*entries)[0].isSet(I::startTime) || !(*entries)[0].isSet(I::endTime))
+            return fail(Msg::RuleIntervalWithoutTimes, text);
 
         for (int64_t operation : *m_window->getlistint64(W::operations, false)) {
             char name[1025] = {};
@@ -238,7 +236,7 @@ public:
                                "Do-not-run interval start date greater than end date: start[%u] end[%u].",
                                rule.doNotRunStart, rule.doNotRunEnd);
             rule.doNotRunStart = rule.doNotRunEnd = 0;
-            return fail(kDatesReversed, text);
+            return fail(Msg::RuleDatesReversed, text);
         }
         uint32_t days = 0;
         for (Api::DayAndTime& entry : *entries) {
@@ -251,7 +249,7 @@ public:
                                            "request.");
                         const std::string dayText = std::to_string(day);
                         m_call.event << dayText.c_str();
-                        return fail(kBadDay, text);
+                        return fail(Msg::RuleDayInvalid, text);
                     }
                     days |= 1u << day;
                 }
@@ -266,7 +264,7 @@ public:
                 m_call.event.Error(m_call.frame.tag,
                                    "Do-not-run days-of-week start time not less than end time: start[%ld] end[%ld].",
                                    start, end);
-                return fail(kTimesReversed, text);
+                return fail(Msg::RuleTimesReversed, text);
             }
             intervals.add(static_cast<unsigned long>(start), static_cast<unsigned long>(end), days, 0, weeks);
         }

@@ -1,5 +1,6 @@
 #include "entity/commit/OperationWindowTexts.h"
 
+#include "catalogue/Msg.h"
 #include "platform/event/EvEvent.h"
 
 #include <cstdio>
@@ -12,13 +13,27 @@ struct OperationName {
     unsigned int message;
 };
 constexpr OperationName kOperationNames[] = {
-    {0x1, 0x3D00089A},     {0x2, 0x3D00089B},     {0x4, 0x3D000218},     {0x8, 0x3D000219},    {0x10, 0x3D00021A},
-    {0x20, 0x23000608},    {0x40, 0x3D00021C},    {0x80, 0x3D00021D},    {0x100, 0x3D00021E},  {0x200, 0x3D0008A5},
-    {0x400, 0x3D0008A4},   {0x800, 0x3D0008A6},   {0x1000, 0x3D0008A7},  {0x4000, 0x3D0008A8}, {0x8000, 0x23000646},
-    {0x10000, 0x2300085A}, {0x20000, 0x23000A1A}, {0x40000, 0x23000638},
+    {0x1, 0x3D00089A},
+    {0x2, 0x3D00089B},
+    {0x4, 0x3D000218},
+    {0x8, 0x3D000219},
+    {0x10, 0x3D00021A},
+    {0x20, Msg::OperationBit20},
+    {0x40, 0x3D00021C},
+    {0x80, 0x3D00021D},
+    {0x100, 0x3D00021E},
+    {0x200, 0x3D0008A5},
+    {0x400, 0x3D0008A4},
+    {0x800, 0x3D0008A6},
+    {0x1000, 0x3D0008A7},
+    {0x4000, 0x3D0008A8},
+    {0x8000, Msg::OperationBit8000},
+    {0x10000, Msg::OperationBit10000},
+    {0x20000, Msg::DataPruning},
+    {0x40000, Msg::OperationBit40000},
 };
 
-constexpr unsigned int kFirstDay = 0x55000007, kFirstMonth = 0x23000355;
+constexpr unsigned int kFirstDay = 0x55000007;
 
 }  // namespace
 
@@ -34,7 +49,7 @@ unsigned int GetWeekDaysName(unsigned int dayBit) {
     return 0;
 }
 
-unsigned int GetMonthName(unsigned int month) { return month >= 1 && month <= 12 ? kFirstMonth + month - 1 : 0; }
+unsigned int GetMonthName(unsigned int month) { return month >= 1 && month <= 12 ? Msg::January + month - 1 : 0; }
 
 std::string GetDate(long long localeValue, long seconds) {
     const time_t when = seconds;

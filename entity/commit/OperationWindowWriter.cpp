@@ -1,3 +1,4 @@
+#include "catalogue/Msg.h"
 #include "entity/commit/OperationWindowTexts.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/KZClientGroup.h"
@@ -31,7 +32,6 @@ enum Operation { kAdd = 1, kDelete = 2, kUpdate = 3 };
 constexpr int kAddAudit = 0x5400007F, kUpdateAudit = 0x54000080, kDeleteAudit = 0x54000081;
 constexpr unsigned long kAddComment = 0x53000088, kUpdateComment = 0x53000089, kDeleteComment = 0x5300008A;
 constexpr int kRefused = 12;
-constexpr unsigned long kMissingRule = 0x23000E47;
 constexpr unsigned long kPruningBit = 0x20000;
 constexpr long kChangeCondition = 7, kRefusedCondition = 12;
 constexpr long kClientAlert = 3021, kHalvornAlert = 1020;
@@ -238,9 +238,9 @@ int EvAppMgr::SetOperationRules(OperationWindowsRuleItem* rule, std::string name
         event.Error(kSignature, "Invalid rule id-[%d] passed.", static_cast<int>(rule->ruleId));
         event << static_cast<int>(rule->ruleId);
         char unknown[1024] = {};
-        event.evPrintf(kMissingRule, unknown, sizeof unknown);
+        event.evPrintf(Msg::OperationWindowRuleMissing, unknown, sizeof unknown);
         text = unknown;
-        return static_cast<int>(kMissingRule);
+        return static_cast<int>(Msg::OperationWindowRuleMissing);
     }
 
     const bool firstFlag = rule->firstRuleFlag != 0;

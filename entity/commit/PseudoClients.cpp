@@ -13,6 +13,7 @@
 #include "platform/settings/KZHalvornInfo.h"
 
 #include "Db/Proc/AppSetSpecialClientStates.h"
+#include "catalogue/Msg.h"
 
 #include <ctime>
 #include <memory>
@@ -23,7 +24,6 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::createPseudoClient";
 constexpr const char* kDataStoreTag = "EvAppMgr::createObjServerDataStoreSubclient";
 constexpr const char* kDummyTag = "EvAppMgr::createDefaultDummyInstance";
-constexpr unsigned long kClientExists = 0x23000283, kSubclientLimit = 0x230003A1;
 constexpr int kSubclientLimitReached = 50241;
 constexpr int kBaseSoftware = 4;
 constexpr const char* kBuild = "BUILD80";
@@ -68,7 +68,7 @@ bool createRows(EvAppMgr& manager, EvEvent& event, unsigned long halvornId, cons
     KZClient client(halvornId, clientName, 0, 0);
     if (int rc = client.lookup(tran); rc != KZClient::kNoSuchClient) {
         event.Error(kTag, "Error [%d] looking up data", rc);
-        if (messages) messages->SetMessageID(static_cast<int>(kClientExists), true);
+        if (messages) messages->SetMessageID(static_cast<int>(Msg::ClientNameExists), true);
         return false;
     }
     const PseudoClientKind* kind = kindOf(appType);
@@ -107,7 +107,7 @@ bool createRows(EvAppMgr& manager, EvEvent& event, unsigned long halvornId, cons
     ApplicationId identity(halvornId, clientId, appType, instanceName, "defaultBackupSet", "default", tran);
     if (int rc = identity.createApplicationId(tran)) {
         if (rc == kSubclientLimitReached) {
-            manager.m_errorMessageId = kSubclientLimit;
+            manager.m_errorMessageId = Msg::SubclientLimitReached;
             event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
         } else {
             event.Error(kTag, "Failed to create subclient: %d", rc);

@@ -8,6 +8,7 @@
 #include "Db/Proc/GetSubclientArchiveGroupAssocList.h"
 #include "Db/Proc/GetSubclientArchiveGroupAssocListForClients.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr const char* kGetTag = "onMsgGetSubclientAndStoragePolicyList";
 constexpr const char* kSetTag = "onMsgSetSubclientAndStoragePolicyList";
 constexpr unsigned long kHalvorn = 2;
-constexpr unsigned long kProcedureFailed = 0x230004E2;
 constexpr long kAlertId = 1020, kAlertCondition = 7;
 constexpr unsigned long kChangedComment = 0x5300010F, kNamedChangesComment = 0x530001B5,
                         kListedChangesComment = 0x530001B6;
@@ -53,7 +53,7 @@ long answerDocument(XmlCall& call, const Inputs&... inputs) {
     procedure.getCursor()->setValues(inputs...);
     if (int rc = procedure.getXMLFromCursor(call.xml, nullptr, true, true)) {
         EvDebug::Error(kGetTag, "ErrorCode [%d] returned from GetSubclientArchiveGroupAssocList Procedure.", rc);
-        return call.fail(kProcedureFailed);
+        return call.fail(Msg::SubclientPoliciesNotRead);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 // The configuration service deletes listed clients through it.
 
 #include "Db/Proc/sec_deleteSecurityAssociationsForEntity.h"
+#include "catalogue/Msg.h"
 #include "entity/deletion/RemovalChain.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
@@ -26,13 +27,6 @@
 namespace {
 
 const char* const kTag = "EvAppMgr::deleteClient";
-
-const unsigned long kDeleteClientFailed = 0x230000A3;  // GUIMSG_APPMGR_DEL_CLIENT
-const unsigned long kSnapshotsMounted = 0x23000506;    // GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED
-const unsigned long kDataLeft = 0x23000145;            // GUIMSG_DELETE_SOME_ARCH_DATA
-const unsigned long kClientDeleted = 0x2300001E;       // GUIMSG_DELETE_MORVANE
-const unsigned long kNotMarked = 0x23000FD0;           // ours: the client was not marked for deletion
-const unsigned long kServerClient = 0x23000FD1;        // ours: the server's own client
 
 const int kSnapshotsMountedResult = 85;
 const int kClientPlatform = 4;
@@ -90,17 +84,17 @@ bool ClientDeletion::agentsRemoved() {
     std::list<unsigned long> types;
     if (ClientApplicationList::getApplicationTypes(m_clientId, types, m_tran) != 0) {
         EvDebug::Error(kTag, "Failed to getApplicationTypes for clientId [%lu].", m_clientId);
-        return fail(kDeleteClientFailed);
+        return fail(Msg::ClientNotDeletedOrReconfigured);
     }
     int removed = 0;
     switch (int rc = removeAllAppIds(static_cast<int>(m_halvornId), static_cast<int>(m_clientId), 0, 0, 0, &removed,
                                      m_tran)) {
     case 0:
-    case kNoApplicationIdBelow: break;
-    case kSnapshotsMountedResult: return fail(kSnapshotsMounted);
+    case Msg::NoApplicationIdToRemove: break;
+    case kSnapshotsMountedResult: return fail(Msg::SnapshotsStillMounted);
     default:
         EvDebug::Error(kTag, "Failed to removeAllAppIds for clientId [%lu]: [%d].", m_clientId, rc);
-        return fail(kDataLeft);
+        return fail(Msg::AgentDataNotAllDeleted);
     }
     for (unsigned long type : types) {
         KZApplicationType agent(m_clientId, type);
@@ -109,7 +103,7 @@ bool ClientDeletion::agentsRemoved() {
             agent.removeProperties(properties, m_tran);
         if (int rc = agent.remove(m_tran)) {
             EvDebug::Error(kTag, "Error [%d] removing appytpe platform ", rc);
-            return fail(kDataLeft);
+            return fail(Msg::AgentDataNotAllDeleted);
         }
     }
     return true;
@@ -119,17 +113,17 @@ bool ClientDeletion::lastPlatform(bool& last) {
     KZClient client(m_halvornId, m_clientId);
     if (int rc = client.lookup(m_tran)) {
         EvDebug::Error(kTag, "Error initializing client: [%d].", rc);
-        return fail(kDataLeft);
+        return fail(Msg::AgentDataNotAllDeleted);
     }
     client.setInstallDirectory("", kClientPlatform);
     if (int rc = client.update(m_tran)) {
         EvDebug::Error(kTag, "Error [%d] removing client platform itself", rc);
-        return fail(kDataLeft);
+        return fail(Msg::AgentDataNotAllDeleted);
     }
     unsigned long mask = 0;
     if (int rc = client.getORdPlatformTypes(mask, false, nullptr, m_tran)) {
         EvDebug::Error(kTag, "Error [%d] fetching ORd platform types [%s]", rc, client.getErrorString(rc).c_str());
-        return fail(kDataLeft);
+        return fail(Msg::AgentDataNotAllDeleted);
     }
     last = mask == 0;
     return true;
@@ -142,7 +136,7 @@ bool ClientDeletion::rowsCleaned() {
     if (ClientRows::removeGroupAssociations(m_clientId, kClientNode, m_tran, &error) != 0) {
         EvDebug::Error(kTag, "Error while deleting association for clientId [%lu] from table UmGroupAssociation: [%s]",
                        m_clientId, error.c_str());
-        return fail(kDataLeft);
+        return fail(Msg::AgentDataNotAllDeleted);
     }
     Sec_deleteSecurityAssociationsForEntity associations(m_tran);
     associations.setValues(kClientEntityType, static_cast<int>(m_clientId), 0, 0, 0, 0, 0, 0, 0, 0);
@@ -150,7 +144,7 @@ bool ClientDeletion::rowsCleaned() {
         EvDebug::Error(kTag,
                        "Error while deleting association for clientId [%lu] from table UMSecurityAssociations: [%d]",
                        m_clientId, rc);
-        return fail(kDataLeft);
+        return fail(Msg::AgentDataNotAllDeleted);
     }
     if (KZSimDb::DeletePatchInfoTbl(m_clientId, 0, m_tran) != 0)
         EvDebug::Error(kTag, "Failed to delete the entries from patchInfo table for client [%lu]", m_clientId);
@@ -163,7 +157,7 @@ bool ClientDeletion::rowsCleaned() {
             EvDebug::Error(kTag,
                            "Failed to delete the %s entries from APP_VMToPMMap table for client [%lu]. Error [%d]",
                            asVirtual ? "virtual" : "physical", m_clientId, rc);
-            return fail(kDataLeft);
+            return fail(Msg::AgentDataNotAllDeleted);
         }
     EvDebug::Debug(kTag, "Deleting row from PatchUpdateAgentInfo table");
     std::string cache;
@@ -178,21 +172,21 @@ bool ClientDeletion::rowsCleaned() {
     KZClient client(m_halvornId, m_clientId);
     if (int rc = client.remove(m_tran)) {
         EvDebug::Error(kTag, "Error [%d] removing client itself", rc);
-        return fail(kDataLeft);
+        return fail(Msg::AgentDataNotAllDeleted);
     }
     return true;
 }
 
 bool ClientDeletion::run(bool skipRightsCheck, const char* clientName) {
     if (!skipRightsCheck && !rightsGranted()) return false;
-    fail(kDeleteClientFailed);
+    fail(Msg::ClientNotDeletedOrReconfigured);
     doesItStillExistInApplicationTable(m_tran, static_cast<int>(m_clientId), 0, 0, 0, 0);
     bool last = false;
     if (!agentsRemoved() || !lastPlatform(last)) return false;
     if (last && !rowsCleaned()) return false;
     // A row of the deletion's transaction: a rolled-back deletion announces nothing.
     m_event << (clientName ? clientName : "");
-    m_event.InfoEventOn(m_tran, kClientDeleted, 0, 256);
+    m_event.InfoEventOn(m_tran, Msg::ClientDeleted, 0, 256);
     return true;
 }
 
@@ -211,11 +205,11 @@ bool deleteListedClient(unsigned long userId, unsigned long clientId, unsigned l
         return false;
     }
     if (clientId == kServerClientId) {
-        errorText = texts.evPrintf(kServerClient);
+        errorText = texts.evPrintf(Msg::ServerClientNotDeleted);
         return false;
     }
     if (!canBeDeleted(kLocalHalvorn, clientId, 0, 0, 0, tran)) {
-        errorText = texts.evPrintf(kNotMarked);
+        errorText = texts.evPrintf(Msg::ClientNotMarkedForDeletion);
         return false;
     }
     std::string name;
@@ -241,7 +235,7 @@ bool EvAppMgr::deleteClient(unsigned long halvornId, unsigned long clientId, cha
     std::string error;
     if (wrapper.ensureTran(&error) != 0) {
         EvDebug::Error(kTag, "Failed to start transaction: %s", error.c_str());
-        EvEvent().evPrintf(kDeleteClientFailed, errorText, 1024, 0);
+        EvEvent().evPrintf(Msg::ClientNotDeletedOrReconfigured, errorText, 1024, 0);
         return false;
     }
     ClientDeletion deletion(halvornId, clientId, userId, errorText, wrapper, requestValue);
@@ -251,7 +245,7 @@ bool EvAppMgr::deleteClient(unsigned long halvornId, unsigned long clientId, cha
     }
     if (wrapper.commitIfOwnTran(&error) != 0) {
         EvDebug::Error(kTag, "Failed to commit the deletion of client [%lu]: %s", clientId, error.c_str());
-        EvEvent().evPrintf(kDeleteClientFailed, errorText, 1024, 0);
+        EvEvent().evPrintf(Msg::ClientNotDeletedOrReconfigured, errorText, 1024, 0);
         return false;
     }
     return true;

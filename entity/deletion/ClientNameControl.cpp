@@ -3,6 +3,7 @@
 
 #include "entity/deletion/ClientNameControl.h"
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -20,7 +21,6 @@ namespace {
 namespace Req = EVGui::ClientNameControlReqFields;
 namespace Resp = EVGui::ClientNameControlRespFields;
 
-constexpr unsigned long kMessageLayerFailed = 0x23000451, kRequestFailed = 0x2300002A;
 constexpr size_t kLongestName = 1024;
 constexpr long kClientChangeAlert = 3020, kClientChangeCondition = 7, kRefusalCondition = 12;
 
@@ -33,9 +33,9 @@ std::string localized(unsigned long messageId) {
 // The frame's own failures: the message layer, the decode.
 void nameControlFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     EVGui::ClientNameControlResp response;
-    setNameControlOutcome(
-        response, kNameControlFailed,
-        failure.code == kXmlInitializeFailed ? localized(kMessageLayerFailed) : localized(kRequestFailed));
+    setNameControlOutcome(response, kNameControlFailed,
+                          failure.code == kXmlInitializeFailed ? localized(Msg::MessageLayerNotInitialized)
+                                                               : localized(Msg::ClientPropertiesNotSet));
     if (const int code = response.serialize(xml, false)) {
         EvDebug::Error(frame.tag, "ErrorCode [%d] return from EVGui::ClientNameControlResp::serialize.", code);
         xml.clear();
@@ -45,7 +45,7 @@ void nameControlFailure(const XmlFrame& frame, const XmlFailure& failure, std::s
 // A request that does not decode is logged with the request's own line.
 constexpr auto kClientNameControl =
     XmlFrame::answeredBy("EvAppMgr::onMsgClientNameControl", nameControlFailure)
-        .decodeFailure(kRequestFailed, "")
+        .decodeFailure(Msg::ClientPropertiesNotSet, "")
         .decodeLine("ErrorCode [%d] return from EVGui::ClientNameControlReq::unserialize.");
 
 using Worker = bool (EvAppMgr::*)(void*, void*, EvAlertEx*);
@@ -114,14 +114,14 @@ long EvAppMgr::onMsgClientNameControl(MessageInfo* info, std::string& xml) {
         } else if (const Operation* operation = findOperation(type)) {
             if (operation->emptyListLine && (!clients || clients->empty())) {
                 call.event.Error(tag, "%s", operation->emptyListLine);
-                setNameControlFailure(response, call.event, kRequestFailed);
+                setNameControlFailure(response, call.event, Msg::ClientPropertiesNotSet);
             } else {
                 (this->*operation->worker)(&request, &response, &alert);
             }
         } else {
             call.event.Error(tag, "Failed to Continue the Operation. Error: not a support operation id [%d].",
                              static_cast<int>(type));
-            setNameControlFailure(response, call.event, kRequestFailed);
+            setNameControlFailure(response, call.event, Msg::ClientPropertiesNotSet);
         }
         response.setint64(Resp::operationType, type);
         if (const int code = response.serialize(xml, false)) {

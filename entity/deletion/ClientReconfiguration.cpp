@@ -4,6 +4,7 @@
 // come back in the handler's transaction, with a work item and the audit.
 
 #include "Db/Proc/AppSetSpecialClientStates.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"
@@ -39,9 +40,7 @@ namespace Req = TMMsg::ClientReconfigurationReqFields;
 
 constexpr const char* kTag = "::onMsgReconfigureClient";
 constexpr const char* kLongTag = "long int EvAppMgr::onMsgReconfigureClient(MessageInfo*, std::string&)";
-constexpr long kLayerFailed = 0x23000451, kNotDecoded = 0x23000452, kClientNotFound = 0x40000c0,
-               kReconfigureFailed = 0x2300066c, kPackageNotReconfigured = 0x2300066f;
-constexpr unsigned long kReconfigured = 0x2300066d, kNoNdmpHost = 0x23000815;
+constexpr long kClientNotFound = 0x40000c0;
 constexpr long kLocalHalvorn = 2;
 constexpr unsigned long kNasAgent = 13, kVirtualServerAgent = 106;
 constexpr int kClientUpdateToken = 4;  // WORK_TOKEN_OSC
@@ -54,8 +53,8 @@ constexpr unsigned long kArchiveTypes[] = {1, 11, 17, 18, 19, 20, 21, 29, 33, 34
 
 // The message layer and the decode answer with their own codes.
 void reconfigurationFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
-    const long code = failure.code == kXmlInitializeFailed    ? kLayerFailed
-                      : failure.code == kXmlUnserializeFailed ? kNotDecoded
+    const long code = failure.code == kXmlInitializeFailed    ? Msg::MessageLayerNotInitialized
+                      : failure.code == kXmlUnserializeFailed ? Msg::RequestNotDecoded
                                                               : failure.code;
     EvDebug::Error(kTag, "sending xml error to gui");
     answerInstallRequest(
@@ -133,7 +132,7 @@ long restoreArchiveFlags(EvEvent& event, unsigned long clientId, const std::vect
                         "ErrorCode :: [%d], could not set [TRUE] for [Enable Archive] flag for client :: [%lu], "
                         "appType :: [%lu].",
                         status, clientId, type);
-            return kReconfigureFailed;
+            return Msg::ClientNotReconfigured;
         }
         event.Debug(kTag, "Successfully set [TRUE] for [Enable Archive] flag for client :: [%lu], appType :: [%lu].",
                     clientId, type);
@@ -196,7 +195,7 @@ long EvAppMgr::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
                 alert.setCondition(kRefusalCondition);
                 alert.setComment(replyText);
                 alert.sendAlert(0, 0, 0);
-                return kReconfigureFailed;
+                return Msg::ClientNotReconfigured;
             }
             const bool dummy = isDummyClient(clientId, client, call.tran);
             const int packageId = allAgents ? 0 : packageFor(namedTypes.front(), osId, call.tran);
@@ -205,13 +204,13 @@ long EvAppMgr::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
                 if (allAgents) {
                     const int result = ReconfigureExchApptypesOnClient(userId, localeId, 0, clientId, nullptr);
                     call.event.Debug(kTag, "ReconfigureExchApptypesOnClient returned [%d]", result);
-                    if (result) return kReconfigureFailed;
+                    if (result) return Msg::ClientNotReconfigured;
                 }
                 const int result = ReconfigureClient(userId, localeId, 0, clientId, packageId, call.tran, detail);
                 if (result == 0)
                     reconfigured = true;
-                else if (result != kPackageNotReconfigured)
-                    return kReconfigureFailed;
+                else if (result != Msg::NoPackageToReconfigure)
+                    return Msg::ClientNotReconfigured;
                 else
                     detail.clear();
             }
@@ -220,7 +219,7 @@ long EvAppMgr::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
                 if (agentsOfClient(clientId, osId, reconfigured, call.tran, agents, detail)) {
                     call.event.Error(kTag, "GetClientNonPackageNodesFromJOVNameTbl failed");
                     detail = "Failed to get client non package nodes from APP_JovName table";
-                    return kReconfigureFailed;
+                    return Msg::ClientNotReconfigured;
                 }
             } else if (!reconfigured) {
                 agents = namedTypes;
@@ -249,7 +248,7 @@ long EvAppMgr::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
             if (helper.UndeleteClient(static_cast<unsigned>(clientId), call.tran)) {
                 call.event.Error(kTag, "UndeleteClient failed for client [%lu]", clientId);
                 detail = helper.getErrorString();
-                return kReconfigureFailed;
+                return Msg::ClientNotReconfigured;
             }
             const bool nasAgentBack = std::find(undeleted.begin(), undeleted.end(), kNasAgent) != undeleted.end();
             if (nasAgentBack) {
@@ -260,7 +259,7 @@ long EvAppMgr::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
                 if (result != 0 && result != 100) {
                     call.event.Error(kTag, "AppSetSpecialClientStates failed");
                     detail = "AppSetSpecialClientStates failed";
-                    return kReconfigureFailed;
+                    return Msg::ClientNotReconfigured;
                 }
             }
             if (CWorkQueueRequest::SubmitWorkQueueRequest(kClientUpdateToken, clientId, 0, "", call.tran, false, false,
@@ -281,7 +280,7 @@ long EvAppMgr::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
             if (nas && nasAgentBack) {
                 bool ndmpHost = false;
                 if (ClientRows::hasNdmpHost(clientId, ndmpHost, call.tran, nullptr) == 0 && !ndmpHost) {
-                    replyText = call.event.evPrintf(kNoNdmpHost);
+                    replyText = call.event.evPrintf(Msg::NasClientLacksNdmpHost);
                     ndmpWarning = true;
                 }
             }
@@ -310,8 +309,8 @@ long EvAppMgr::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
             if (text.size() > kLongestText) text.resize(kLongestText);
             return call.answerFailure(status, text);
         }
-        answerInstallRequest(kTag, ndmpWarning ? 1 : 0, ndmpWarning ? replyText : call.event.evPrintf(kReconfigured),
-                             xml);
+        answerInstallRequest(kTag, ndmpWarning ? 1 : 0,
+                             ndmpWarning ? replyText : call.event.evPrintf(Msg::ClientReconfigured), xml);
         return 0;
     });
     return 0;

@@ -2,6 +2,7 @@
 
 #include "Db/Cursor/NasClientNameChange.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "entity/deletion/ClientRegistryKeys.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr long kServerHalvorn = 2;
 constexpr unsigned long kServerClient = 2;  // the Rarazize server's own client
 constexpr long kRefusalCondition = 12;
-constexpr unsigned long kJobsRunning = 0x230003E0, kNameInUse = 0x23000283;
-constexpr unsigned long kPushFailed = 0x23000552, kPushRefusedByClient = 0x23000553;
 constexpr uint64_t kClientRefusedNames = 0x400015B;
 constexpr unsigned long kRenameFailed = 14;  // the legacy status of a failed rename
 constexpr int kNoRow = 100;
@@ -185,13 +184,13 @@ bool ClientRename::noJobsRunning(uint32_t clientId) {
     if (!jobs.init(0)) {
         m_call.event().Error(m_call.tag(),
                              "Unable to init with JM in order to determine if jobs are running for client.");
-        sendLegacyFailure(m_call.info(), m_call.event(), kJobsRunning);
+        sendLegacyFailure(m_call.info(), m_call.event(), Msg::ClientRenameJobsRunning);
         return false;
     }
     if (jobs.areJobsRunningForClient(clientId, true)) {
         m_call.event().Error(m_call.tag(), "JM indicates jobs are running for client [%d].",
                              static_cast<int>(clientId));
-        sendLegacyFailure(m_call.info(), m_call.event(), kJobsRunning);
+        sendLegacyFailure(m_call.info(), m_call.event(), Msg::ClientRenameJobsRunning);
         return false;
     }
     jobs.closeConnection();
@@ -240,7 +239,7 @@ bool ClientRename::free(const Wanted& wanted, const Names& current, uint32_t cli
     const bool hostNameTaken = wanted.hostName && (selfCounts || *wanted.hostName != current.hostName) &&
                                taken(*wanted.hostName, true, selfCounts && !wanted.name);
     if (nameTaken || hostNameTaken) {
-        sendLegacyFailure(m_call.info(), m_call.event(), kNameInUse);
+        sendLegacyFailure(m_call.info(), m_call.event(), Msg::ClientNameExists);
         return false;
     }
     return true;
@@ -298,13 +297,13 @@ bool ClientRename::push(unsigned long halvornId, uint32_t clientId, const Names&
     }
     m_call.event().DebugLvl(m_call.tag(), 7, "failed to update remote client names ");
     m_call.event().Error(m_call.tag(), "%s", update.lastErrorText().c_str());
-    const std::string pushFailed = localized(m_call.event(), kPushFailed);
+    const std::string pushFailed = localized(m_call.event(), Msg::NewNameNotPushed);
     if (hostWritten && !writeHostName(halvornId, clientId, current.hostName)) {
         m_call.answerStatus(kRenameFailed, pushFailed);
         return false;
     }
     m_call.answerStatus(kRenameFailed, update.getLastError() == kClientRefusedNames
-                                           ? localized(m_call.event(), kPushRefusedByClient)
+                                           ? localized(m_call.event(), Msg::NewNameRefused)
                                            : pushFailed);
     return false;
 }

@@ -5,6 +5,7 @@
 // undone and an entry in the response's client error list.
 
 #include "Db/Proc/AppGetClientListByOQHostName.h"
+#include "catalogue/Msg.h"
 #include "entity/deletion/ClientNameControl.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
@@ -31,11 +32,8 @@ namespace Req = EVGui::ClientNameControlReqFields;
 namespace Resp = EVGui::ClientNameControlRespFields;
 
 constexpr const char* kTag = "EvAppMgr::changeOQHostNameForClientList";
-constexpr unsigned long kRequestFailed = 0x2300002A, kSourceNotFound = 0x230002CC, kAlreadyHere = 0x23000823,
-                        kTransactionNotStarted = 0x4200000B, kClientUpdateFailed = 0x23000824,
-                        kSomeClientsFailed = 0x040002F6, kHostNameAlert = 0x530000B2;
-constexpr unsigned long kClientStepFailed = 0x2300081F, kConfigureFailed = 0x23000820, kSourceFailed = 0x23000821,
-                        kConfigureAndSourceFailed = 0x23000822;
+constexpr unsigned long kTransactionNotStarted = 0x4200000B, kSomeClientsFailed = 0x040002F6,
+                        kHostNameAlert = 0x530000B2;
 constexpr unsigned long kServerClient = 2, kLocalHalvorn = 2;
 constexpr int kEndOfRows = 100;
 constexpr long kDeconfigureOnSource = 2, kDisableOnSource = 3;
@@ -113,11 +111,11 @@ bool selectClients(HostChange& change) {
     }
     if (status != kEndOfRows) {
         change.event.Error(kTag, "ErrorCode [%d] return from AppGetClientListByOqHostName", status);
-        return change.fail(kRequestFailed);
+        return change.fail(Msg::ClientPropertiesNotSet);
     }
     if (change.rows.empty()) {
         change.event.Error(kTag, "Cannot find clients by OQ Host Name [%s].", change.oldHost.c_str());
-        return change.fail(kRequestFailed);
+        return change.fail(Msg::ClientPropertiesNotSet);
     }
     return true;
 }
@@ -131,23 +129,23 @@ bool findSource(HostChange& change, DBtran* tran, const Row& row) {
         change.event.Error(kTag,
                            "Error while finding source Rarazizer for client [%s]. Error Code [%d] Error Message [%s]",
                            row.o_name, static_cast<int>(status), error.c_str());
-        return change.fail(kSourceNotFound);
+        return change.fail(Msg::DatabaseNotRead);
     }
     if (!found) {
         change.event.Error(kTag,
                            "There is no source Rarazizer for client [%s], Cannot perform operations on source "
                            "Rarazizer.",
                            row.o_name);
-        return change.fail(kSourceNotFound);
+        return change.fail(Msg::DatabaseNotRead);
     }
     const long long source = std::strtoll(found->c_str(), nullptr, 10);
     if (source == static_cast<long long>(kLocalHalvorn)) {
         change.event.Error(kTag, "Error. Client [%s] is already pointing to desination Rarazizer.", row.o_name);
-        return change.failWith(kAlreadyHere, row.o_name);
+        return change.failWith(Msg::ClientAlreadyHere, row.o_name);
     }
     if (source <= 1) {
         change.event.Error(kTag, "Error. Failed to get the source Rarazizer for Client [%s].", row.o_name);
-        return change.fail(kSourceNotFound);
+        return change.fail(Msg::DatabaseNotRead);
     }
     change.sourceHalvornId = static_cast<unsigned long>(source);
     return true;
@@ -157,16 +155,16 @@ bool repointClient(HostChange& change, DBtran* tran, const Row& row) {
     KZClient client(static_cast<unsigned long>(row.o_id));
     if (const int status = client.lookup(tran)) {
         change.event.Error(kTag, "ErrorCode [%d] returned from KZClient->lookup for client [%d].", status, row.o_id);
-        return change.fail(kSourceNotFound);
+        return change.fail(Msg::DatabaseNotRead);
     }
     if (const int status = client.setOQHostname(change.newHost, tran)) {
         change.event.Error(kTag, "ErrorCode [%d] returned from setOQHostname [%s] for client [%s].", status,
                            change.newHost.c_str(), row.o_name);
-        return change.fail(kRequestFailed);
+        return change.fail(Msg::ClientPropertiesNotSet);
     }
     if (const int status = client.update(tran)) {
         change.event.Error(kTag, "ErrorCode [%d] returned from update for client [%s].", status, row.o_name);
-        return change.fail(kRequestFailed);
+        return change.fail(Msg::ClientPropertiesNotSet);
     }
     return true;
 }
@@ -193,7 +191,7 @@ bool changeInDatabase(HostChange& change) {
     }
     if (tran.commitIfOwnTran(&text)) {
         change.event.Error(kTag, "ErrorCode [%s] returned from commit transaction.", text.c_str());
-        return change.fail(kRequestFailed);
+        return change.fail(Msg::ClientPropertiesNotSet);
     }
     change.event.DebugLvl(kTag, 7, "Change OQ Host Name from [%s] to [%s] for specified clients succeed",
                           change.oldHost.c_str(), change.newHost.c_str());
@@ -221,7 +219,7 @@ int isVirtualClient(HostChange& change, const Row& row) {
                            "Error while finding if the client [%s] is virtual client or not. Error Code [%d] Error "
                            "Message [%s]",
                            row.o_name, static_cast<int>(status), error.c_str());
-        change.fail(kSourceNotFound);
+        change.fail(Msg::DatabaseNotRead);
         return -1;
     }
     return isVirtual ? 1 : 0;
@@ -348,7 +346,7 @@ void updateClient(HostChange& change, EvAppMgr& manager, Row& row, bool pseudo, 
     if (!change.guid.empty()) update.setOQGUID(change.guid);
     if (!change.serverClientName.empty()) update.setNewRarazizeClientName(change.serverClientName);
     if (!update.update()) {
-        errors.clientSteps = change.event.evPrintf(kClientUpdateFailed);
+        errors.clientSteps = change.event.evPrintf(Msg::CentralServerNamesNotUpdated);
         change.event.Error(kTag, "Failed to update remote client [%s] for new host names", row.o_name);
         change.event.Error(kTag, "%s", update.lastErrorText().c_str());
         outcome.clientStepFailed = true;
@@ -372,18 +370,18 @@ EVGui::ClientError clientError(int64_t clientId, const std::string& text) {
 std::string outcomeText(EvEvent& event, const ClientOutcome& outcome, const ClientErrors& errors) {
     if (outcome.clientStepFailed) {
         event << errors.clientSteps;
-        return event.evPrintf(kClientStepFailed);
+        return event.evPrintf(Msg::CentralServerNamesNotTaken);
     }
     if (outcome.configureFailed && outcome.sourceFailed) {
         event << errors.source << errors.configuration;
-        return event.evPrintf(kConfigureAndSourceFailed);
+        return event.evPrintf(Msg::RepointedSourceFailedNotConfigured);
     }
     if (outcome.sourceFailed) {
         event << errors.source;
-        return event.evPrintf(kSourceFailed);
+        return event.evPrintf(Msg::RepointedSourceOperationFailed);
     }
     event << errors.configuration;
-    return event.evPrintf(kConfigureFailed);
+    return event.evPrintf(Msg::RepointedClientNotConfigured);
 }
 
 }  // namespace
@@ -432,7 +430,7 @@ bool EvAppMgr::changeOQHostNameForClientList(void* requestPointer, void* respons
                 const Row& left = change.rows[rest];
                 if (left.o_isOqHostClient || left.o_isNasClient || left.o_oqHostName[0] == '\0' || !undo) continue;
                 undoClientChange(change, left, ClientOutcome());
-                failures.push_back(clientError(left.o_id, change.event.evPrintf(kSourceNotFound)));
+                failures.push_back(clientError(left.o_id, change.event.evPrintf(Msg::DatabaseNotRead)));
             }
             if (!failures.empty()) change.response.setlistobject(Resp::clientErrors, failures);
             return false;

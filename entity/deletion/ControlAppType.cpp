@@ -4,6 +4,7 @@
 #include "Db/Proc/MMS2CanDeconfigureNASClient.h"
 #include "Db/Tbl/APP_ZIPWorkFlowName.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/DeletionAudit.h"
 #include "entity/deletion/NasReconfiguration.h"
@@ -36,21 +37,7 @@ namespace {
 constexpr const char* kTag = "::onControlAppType";
 
 // Reply texts (event catalogue).
-const unsigned long kDeleteAgentFailed = 0x2300009D;   // GUIMSG_APPMGR_DEL_APPTYPE
-const unsigned long kAgentNotMarked = 0x2300009E;      // GUIMSG_APPMGR_DEL_APPTYPE_MARK
-const unsigned long kJobsRunning = 0x2300009C;         // GUIMSG_APPMGR_DEL_APPTYPE_JOBS
-const unsigned long kActivityNotCleaned = 0x2300009F;  // GUIMSG_APPMGR_DEL_APPTYPE_ACT
-const unsigned long kArchiveDataLeft = 0x23000145;     // GUIMSG_DELETE_SOME_ARCH_DATA
-const unsigned long kNasCheckFailed = 0x23000179;      // GUIMSG_ARCHMGR_DB_ERROR
-const unsigned long kTenantClients = 0x23000F85;
-const unsigned long kClientLookupFailed = 0x230005B5;  // GUIMSG_CLIENTLOOKUP_FAILED
-const unsigned long kDagAssociated =
-    0x230006A6;  // GUIMSG_APPMGR_DAG_ASSOCIATED_DEL_CLIENT_MARK       // GUIMSG_CLIENT_DEL_FAILED_ASSOC_TENANT
-const unsigned long kSnapshotsMounted = 0x23000506;  // GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED
-const unsigned long kWormData = 0x23000C85;          // GUIMSG_VALID_DATA_EXISTS_ON_WORM_STORAGE
 const unsigned long kDataAgingDisabled = 0x3E000A9F;
-const unsigned long kAgentDeleted = 0x2300001F;  // GUIMSG_DELETE_APPTYPE
-const unsigned long kNoClient = 0x230000A3;      // GUIMSG_APPMGR_DEL_CLIENT
 
 // NAS refusals by problem type.
 const unsigned long kNasDrivePools = 0x29000030;
@@ -67,7 +54,7 @@ const int kNoMoreRows = 100;
 const char* const kSnapshotVolBackupSetName = "SnapshotVolBackupSet";
 
 constexpr ControlFrame kControlAppType{kTag,
-                                       kDeleteAgentFailed,
+                                       Msg::AgentNotDeleted,
                                        "Invalid item [%d-%s]",
                                        "Invalid operation [%lu]",
                                        {ControlItem::Named, ControlItem::Ignored, ControlItem::Invalid,
@@ -110,8 +97,8 @@ bool AgentDeletion::nasMayGo() {
     MMS2CanDeconfigureNASClient check(&m_tran);
     check.setValues(m_client, 1);
     if (getOneRow(&check, false, -1, 0) != 0)
-        return m_call.refuse(kNasCheckFailed, "Problem while executing cursor MMS2CanDeconfigureNASClient. Line %d",
-                             kNasCheckLine);
+        return m_call.refuse(Msg::ArchiveManagerQueryFailed,
+                             "Problem while executing cursor MMS2CanDeconfigureNASClient. Line %d", kNasCheckLine);
     switch (check.getDataPtr()->problemType) {
     case 0:
     case -1: return true;
@@ -136,30 +123,31 @@ bool AgentDeletion::tenantsMayGo() {
     EvDebug::Error(kTag, "Client [%s] is associated with tenant clients [%s]", m_ids.clientName.c_str(),
                    tenants.c_str());
     m_call.event() << m_ids.clientName << tenants;
-    return m_call.refuse(kTenantClients, nullptr);
+    return m_call.refuse(Msg::ClientServesTenantAdministrator, nullptr);
 }
 
 bool AgentDeletion::dagFlagCleared() {
     KZClient client(m_ids.clientId);
     const std::string name = m_ids.clientItemName();
     if (int rc = client.lookup(&m_tran))
-        return m_call.refuse(kClientLookupFailed, "Client lookup failed for client ID [%s]. Error Code [%d]",
+        return m_call.refuse(Msg::ClientNotLookedUp, "Client lookup failed for client ID [%s]. Error Code [%d]",
                              name.c_str(), rc);
     bool associated = false;
     if (client.isDAGAssociatedClient(associated, &m_tran) == 0 && associated) {
         EvDebug::DebugLvl(kTag, 7, "client [%d], apptype [%d] is associated to DAG", m_client,
                           static_cast<int>(m_type));
-        return m_call.refuse(kDagAssociated, nullptr);
+        return m_call.refuse(Msg::ClientInAvailabilityGroup, nullptr);
     }
     client.clearDAGClient();
     if (int rc = client.modify(&m_tran))
-        return m_call.refuse(kDeleteAgentFailed, "Failed to modify client ID [%s]. Error Code [%d]", name.c_str(), rc);
+        return m_call.refuse(Msg::AgentNotDeleted, "Failed to modify client ID [%s]. Error Code [%d]", name.c_str(),
+                             rc);
     return true;
 }
 
 bool AgentDeletion::trindleFlagCleared() {
     if (int rc = ClientProperties(m_ids.clientId).clearExhcangeTrindleClient(&m_tran))
-        return m_call.refuse(kDeleteAgentFailed, "Clear exchange trindle failed for client ID [%s]. Error Code [%d]",
+        return m_call.refuse(Msg::AgentNotDeleted, "Clear exchange trindle failed for client ID [%s]. Error Code [%d]",
                              m_ids.clientItemName().c_str(), rc);
     return true;
 }
@@ -169,30 +157,30 @@ bool AgentDeletion::jobsAndHistoryCleaned() {
     const unsigned long jobHalvorn =
         m_type == 0 ? KZManageDBForJM::getDefaultHalvornID() : JMAppMgr::getDefaultHalvornID();
     if (jobs.areJobsRunningForClient(m_ids.clientId, m_type, jobHalvorn, false, false, false, m_type > 0))
-        return m_call.refuse(kJobsRunning, nullptr);
+        return m_call.refuse(Msg::AgentJobsRunning, nullptr);
     EvDebug::DebugLvl(kTag, 7, "JM indicates that no jobs are running for client [%d], apptype [%d]", m_client,
                       static_cast<int>(m_type));
     EvDebug::DebugLvl(kTag, 7, "Cleaning appType [%d] from jobAction for clientId: [%d].", static_cast<int>(m_type),
                       m_client);
     const int type = static_cast<int>(m_type);
     if (PopulateActivity(&m_tran).cleanClientApptype(m_call.event(), m_ids.clientId, m_type) != 1)
-        return m_call.refuse(kActivityNotCleaned, "Failed to cleanClientApptype for appType [%d] for clientId: [%d].",
-                             type, m_client);
+        return m_call.refuse(Msg::AgentActivityNotCleared,
+                             "Failed to cleanClientApptype for appType [%d] for clientId: [%d].", type, m_client);
     if (jobs.deleteRstHistory(m_ids.halvornId, 0, m_ids.clientId, m_type, &m_tran, 0) != 1)
-        return m_call.refuse(kDeleteAgentFailed, "Failed to deleteRstHistory for appType [%d] for clientId: [%d].",
+        return m_call.refuse(Msg::AgentNotDeleted, "Failed to deleteRstHistory for appType [%d] for clientId: [%d].",
                              type, m_client);
     if (m_type == AppType::RecoveryDirector &&
         jobs.deleteAdminHistory(m_ids.halvornId, m_ids.clientId, AppType::RecoveryDirector, 0, 0, 0, &m_tran) != 1)
-        return m_call.refuse(kDeleteAgentFailed, "Failed to deleteAdminHistory for RD jOV for clientId: [%d].",
+        return m_call.refuse(Msg::AgentNotDeleted, "Failed to deleteAdminHistory for RD jOV for clientId: [%d].",
                              m_client);
     if (deleteScheduledEvent(&m_tran, 1, m_ids.halvornId, m_ids.clientId, m_type, 0, 0, 0) != 1)
-        return m_call.refuse(kDeleteAgentFailed, "Failed to deleteScheduledEvent for appType [%d] for clientId: [%d].",
-                             type, m_client);
+        return m_call.refuse(Msg::AgentNotDeleted,
+                             "Failed to deleteScheduledEvent for appType [%d] for clientId: [%d].", type, m_client);
     if (deleteRestoreTasks(&m_tran, m_ids.halvornId, m_ids.clientId, m_type, 0, 0) != 1)
-        return m_call.refuse(kDeleteAgentFailed, "Failed to deleteRestoreTasks for appType [%d] for clientId: [%d].",
+        return m_call.refuse(Msg::AgentNotDeleted, "Failed to deleteRestoreTasks for appType [%d] for clientId: [%d].",
                              type, m_client);
     if (m_type == AppType::Nas && KZMMNDMPHostInfo(1).deleteNDMPHost(m_ids.clientId, &m_tran) != 0)
-        return m_call.refuse(kDeleteAgentFailed, "Failed to deleteNDMPHost for clientId: [%d].", m_client);
+        return m_call.refuse(Msg::AgentNotDeleted, "Failed to deleteNDMPHost for clientId: [%d].", m_client);
     return true;
 }
 
@@ -208,8 +196,8 @@ bool AgentDeletion::workflowsRemoved() {
             return false;
     }
     if (status != kNoMoreRows)
-        return m_call.refuse(kDeleteAgentFailed, rows == 0 ? "openCursor error while deleting workflows"
-                                                           : "fetchCursor error while deleting workflows");
+        return m_call.refuse(Msg::AgentNotDeleted, rows == 0 ? "openCursor error while deleting workflows"
+                                                             : "fetchCursor error while deleting workflows");
     unsigned long unitSet = 0;
     EvExternal(0).getBackupSetIdFromName(&unitSet, kSnapshotVolBackupSetName, m_ids.clientId, m_type,
                                          KZ_DEFAULT_INSTANCE_ID, nullptr, &m_tran);
@@ -218,7 +206,7 @@ bool AgentDeletion::workflowsRemoved() {
     if (unitSet != 0) {
         if (int rc = ClientApplicationList::getSubclientList(m_ids.clientId, m_type, KZ_DEFAULT_INSTANCE_ID, unitSet,
                                                              units, names, &m_tran))
-            return m_call.refuse(kDeleteAgentFailed, "Error getSubclientList [%d]", rc);
+            return m_call.refuse(Msg::AgentNotDeleted, "Error getSubclientList [%d]", rc);
     }
     auto name = names.begin();
     for (unsigned long unit : units)
@@ -243,7 +231,7 @@ bool AgentDeletion::chainRemoved() {
         // In the deletion's transaction, so that a later failure keeps the volumes.
         std::string text;
         if (ApplicationTypeDataClassification(m_ids.clientId, m_type).purgeDCVolume(m_ids.clientId, text, &m_tran) != 0)
-            return m_call.refuse(kArchiveDataLeft,
+            return m_call.refuse(Msg::AgentDataNotAllDeleted,
                                  "Failed to Clear dataclassification data for appType [%d] for clientId: [%d].",
                                  static_cast<int>(m_type), m_client);
     }
@@ -252,7 +240,7 @@ bool AgentDeletion::chainRemoved() {
         std::list<std::string> names;
         if (int rc = ClientApplicationList::getBackupSetList(sets, names, flags, m_ids.clientId, m_type,
                                                              KZ_DEFAULT_INSTANCE_ID, &m_tran, 1))
-            return m_call.refuse(kArchiveDataLeft, "Error [%d] getting list of RepSets", rc);
+            return m_call.refuse(Msg::AgentDataNotAllDeleted, "Error [%d] getting list of RepSets", rc);
         for (unsigned long set : sets) m_manager.cleanupForFlr(&m_tran, set);
     }
     int removed = 0;
@@ -263,16 +251,17 @@ bool AgentDeletion::chainRemoved() {
     char text[1024] = {};
     switch (rc) {
     case 0:
-    case kNoApplicationIdBelow: break;
+    case Msg::NoApplicationIdToRemove: break;
     case kSnapshotsMountedResult:
-        return m_call.refuse(kSnapshotsMounted, "Failed to removeAllAppIds for appType [%d] for clientId: [%d].", type,
-                             m_client);
+        return m_call.refuse(Msg::SnapshotsStillMounted,
+                             "Failed to removeAllAppIds for appType [%d] for clientId: [%d].", type, m_client);
     case kWormDataResult:
         EvDebug::Error(kTag,
                        "Failed to removeAllAppIds for appType [%d] as client: [%s] has valid data in worm storage.",
                        type, clientName.c_str());
         m_call.event() << clientName;
-        m_call.event().evPrintf(kWormData, text, sizeof text, EvReturnData::returnLocaleId(m_call.requestValue()));
+        m_call.event().evPrintf(Msg::ClientHasWormData, text, sizeof text,
+                                EvReturnData::returnLocaleId(m_call.requestValue()));
         m_call.failText(text);
         return false;
     case kDataAgingDisabledResult:
@@ -283,14 +272,14 @@ bool AgentDeletion::chainRemoved() {
         m_call.failText(text);
         return false;
     default:
-        return m_call.refuse(kArchiveDataLeft, "Failed to removeAllAppIds for appType [%d] for clientId: [%d].", type,
-                             m_client);
+        return m_call.refuse(Msg::AgentDataNotAllDeleted,
+                             "Failed to removeAllAppIds for appType [%d] for clientId: [%d].", type, m_client);
     }
     // The chain skips what it cannot resolve: nothing may stay below the agent.
     long long left = -1;
     std::string error;
     if (ApplicationRows::subclientCountOfAgent(m_ids.clientId, m_type, left, &m_tran, &error) != 0 || left != 0)
-        return m_call.refuse(kArchiveDataLeft,
+        return m_call.refuse(Msg::AgentDataNotAllDeleted,
                              "Failed to removeAllAppIds for appType [%d] for clientId: [%d]: [%lld] "
                              "application ids are left below it. %s",
                              type, m_client, left, error.c_str());
@@ -301,11 +290,12 @@ bool AgentDeletion::agentRowRemoved() {
     KZApplicationType agent(m_ids.clientId, m_type);
     PropertiesList properties;
     if (agent.lookup(&m_tran) != 0 || agent.getProperties(properties, &m_tran) != 0)
-        return m_call.refuse(kArchiveDataLeft, "Failed to get appType Properties appType [%d] client [%d] Error [%s]",
+        return m_call.refuse(Msg::AgentDataNotAllDeleted,
+                             "Failed to get appType Properties appType [%d] client [%d] Error [%s]",
                              static_cast<int>(m_type), m_client, agent.getErrorString(-1).c_str());
     agent.removeProperties(properties, &m_tran);
     if (int rc = agent.remove(&m_tran))
-        return m_call.refuse(kArchiveDataLeft, "Error [%d] removing apptype platform ", rc);
+        return m_call.refuse(Msg::AgentDataNotAllDeleted, "Error [%d] removing apptype platform ", rc);
     return true;
 }
 
@@ -328,7 +318,7 @@ void AgentDeletion::patchInformationRemoved() {
 bool AgentDeletion::run() {
     doesItStillExistInApplicationTable(&m_tran, m_client, static_cast<int>(m_type), 0, 0, 0);
     if (!canBeDeleted(m_ids.halvornId, m_ids.clientId, m_type, 0, 0, &m_tran))
-        return m_call.refuse(kAgentNotMarked, nullptr);
+        return m_call.refuse(Msg::AgentNotMarkedForDeletion, nullptr);
     if (m_type == AppType::Nas && !nasMayGo()) return false;
     if (m_type == AppType::VirtualServer && !tenantsMayGo()) return false;
     if (m_type == AppType::DunvaryDatabase && !dagFlagCleared()) return false;
@@ -348,16 +338,16 @@ ControlOutcome reconfigureAgent(ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (!AppTypeSet::reconfigurableNas(ids.appType)) {
         EvDebug::Error(kTag, "Cannot reconfigure AppType [%d]", static_cast<int>(ids.appType));
-        return nasReconfigurationFailed(call, kReconfigureReasonNotNas, nullptr, ControlOutcome::NextItem);
+        return nasReconfigurationFailed(call, Msg::OnlyNasAgentsReconfigured, nullptr, ControlOutcome::NextItem);
     }
     if (ids.clientId == 0) {
-        call.fail(kNoClient);
+        call.fail(Msg::ClientNotDeletedOrReconfigured);
         return ControlOutcome::NextItem;
     }
     DBtran tran;
     if (tran.startTran() != 0) {
         EvDebug::Error(kTag, "Error starting transaction: [%s].", tran.errorText().c_str());
-        return nasReconfigurationFailed(call, kReconfigureReasonTransaction, nullptr, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, Msg::DatabaseTransactionNotStarted, nullptr, ControlOutcome::EndRequest);
     }
     if (!nasAgentDeconfigured(call, tran, ids.appType, "Errorcode [%d] fetching appType properties [%s]."))
         return ControlOutcome::EndRequest;
@@ -365,7 +355,7 @@ ControlOutcome reconfigureAgent(ControlCall& call) {
     std::string clientName;
     if (client.lookup(&tran) != 0 || client.getName(clientName, &tran) != 0) {
         EvDebug::DebugLvl(kTag, 1, "Error looking up client Info");
-        return nasReconfigurationFailed(call, kReconfigureReasonDatabase, &tran, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, Msg::DatabaseNotRead, &tran, ControlOutcome::EndRequest);
     }
     return undeleteNasAgent(call, tran, clientName);
 }
@@ -383,16 +373,16 @@ void EvAppMgr::onControlAppType(MessageInfo* info) {
         if (ids.clientId == 0 || ids.appType == 0) {
             EvDebug::Error(kTag, "Operation [%s] names no client or agent: client [%lu], apptype [%lu]",
                            getDBOperationName(ids.operation).c_str(), ids.clientId, ids.appType);
-            call.fail(kDeleteAgentFailed);
+            call.fail(Msg::AgentNotDeleted);
             return ControlOutcome::NextItem;
         }
         DBtran tran;
-        if (!call.startTransaction(tran, kActivityNotCleaned)) return ControlOutcome::EndRequest;
-        if (!call.endTransaction(tran, AgentDeletion(*this, call, tran).run(), kDeleteAgentFailed))
+        if (!call.startTransaction(tran, Msg::AgentActivityNotCleared)) return ControlOutcome::EndRequest;
+        if (!call.endTransaction(tran, AgentDeletion(*this, call, tran).run(), Msg::AgentNotDeleted))
             return ControlOutcome::EndRequest;
         call.succeed();
         call.event() << ids.appTypeName;
-        call.event().InfoEvent(kAgentDeleted, 0, 256);
+        call.event().InfoEvent(Msg::AgentDeleted, 0, 256);
         return ControlOutcome::NextItem;
     });
 }

@@ -5,6 +5,7 @@
 
 #include "Db/Proc/archDeleteIndexingAFOnDeletingBackupSet.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/DeletionAudit.h"
 #include "entity/deletion/RemovalChain.h"
@@ -31,23 +32,12 @@ namespace {
 
 constexpr const char* kTag = "::onControlBackupSet";
 
-const unsigned long kJobQueryFailed = 0x23000092;        // GUIMSG_APPMGR_DEL_BACKUPSET_JM
-const unsigned long kBackupSetJobs = 0x23000093;         // GUIMSG_APPMGR_DEL_BACKUPSET_JOBS
-const unsigned long kDeleteFailed = 0x23000094;          // GUIMSG_APPMGR_DEL_BACKUPSET
-const unsigned long kReplicationSetJobs = 0x230003E2;    // GUIMSG_APPMGR_DEL_REPSET_JOBS
-const unsigned long kReplicationSetFailed = 0x230003E3;  // GUIMSG_APPMGR_DEL_REPSET
-const unsigned long kPairState = 0x230003B8;             // GUIMSG_APPMGR_DEL_FLR_SET_ABORT
 const unsigned long kConsistencyPoints = 0x39000072;
-const unsigned long kIndexingData = 0x23000BB7;           // GUIMSG_ARCHMGR_FAILEDDELETEINDEXINGAF
-const unsigned long kReplicationSetDeleted = 0x23000397;  // GUIMSG_DELETE_REPLSET
-const unsigned long kPolicyDeleted = 0x23000508;          // GUIMSG_DELETE_REPLPOLICY
-const unsigned long kBackupSetDeleted = 0x23000020;       // GUIMSG_DELETE_BACKUPSET
-const unsigned long kTransactionFailed = 0x2300009F;      // GUIMSG_APPMGR_DEL_APPTYPE_ACT
 
 const int kPairNew = 0, kPairAborted = 6;
 
 constexpr ControlFrame kControlBackupSet{kTag,
-                                         kDeleteFailed,
+                                         Msg::BackupSetNotDeleted,
                                          "Invalid item [%lu-%s]",
                                          "Invalid operation [%lu]",
                                          {ControlItem::Named, ControlItem::Kept, ControlItem::Named,
@@ -86,17 +76,18 @@ private:
 
 bool BackupSetDeletion::noJobsRunning() {
     KZJobQuery jobs;
-    if (!jobs.init(0)) return m_call.refuse(kJobQueryFailed, nullptr);
+    if (!jobs.init(0)) return m_call.refuse(Msg::BackupSetJobQueryFailed, nullptr);
     if (m_ids.instanceId == 0) {
         if (m_ids.appType != AppType::FileReplicationKind1090 &&
             jobs.areJobsRunningForBkpSet(m_ids.clientId, m_ids.appType, m_ids.backupSetId))
-            return m_call.refuse(isReplicationSet() ? kReplicationSetJobs : kBackupSetJobs, nullptr);
+            return m_call.refuse(isReplicationSet() ? Msg::ReplicationSetJobsRunning : Msg::BackupSetJobsRunning,
+                                 nullptr);
         EvDebug::DebugLvl(kTag, 7,
                           "JM indicates that no jobs are running for client [%d], apptype [%d], backupset [%d]",
                           m_client, static_cast<int>(m_ids.appType), m_set);
     } else {
         if (jobs.areJobsRunningForBkpSet(m_ids.clientId, m_ids.appType, m_ids.instanceId, m_ids.backupSetId))
-            return m_call.refuse(kBackupSetJobs, nullptr);
+            return m_call.refuse(Msg::BackupSetJobsRunning, nullptr);
         EvDebug::DebugLvl(kTag, 7,
                           "JM indicates that no jobs are running for client [%d], apptype [%d], instance [%d], "
                           "backupset [%d]",
@@ -109,7 +100,7 @@ bool BackupSetDeletion::noJobsRunning() {
 bool BackupSetDeletion::pairsDeletable() {
     std::list<std::string> names;
     if (ClientApplicationList::getSubclientList(m_pairs, names, m_ids.appType, m_ids.backupSetId, nullptr, 15) != 0)
-        return m_call.refuse(kReplicationSetFailed, "Delete Replication Set Failed");
+        return m_call.refuse(Msg::ReplicationSetNotDeleted, "Delete Replication Set Failed");
     for (unsigned long pairId : m_pairs) {
         FileReplicationSubClient pair(pairId);
         if (pair.lookup(nullptr) != 0) {
@@ -118,10 +109,11 @@ bool BackupSetDeletion::pairsDeletable() {
         }
         int state = 0;
         if (pair.getPairState(state, nullptr) != 0)
-            return m_call.refuse(kReplicationSetFailed, "Delete Replication Set Failed: Unable to check pair state.");
+            return m_call.refuse(Msg::ReplicationSetNotDeleted,
+                                 "Delete Replication Set Failed: Unable to check pair state.");
         if (state != kPairNew && state != kPairAborted)
             return m_call.refuse(
-                kPairState,
+                Msg::ReplicationSetPairsNotNewOrAborted,
                 "Delete Replication Set Failed: Pair [%lu]'s state is not valid for deletion (can delete "
                 "only aborted, new).",
                 pairId);
@@ -140,15 +132,15 @@ bool BackupSetDeletion::historyCleaned() {
         }
     }
     if (KZManageDBForJM().deleteRstHistory(ids.halvornId, m_set, ids.clientId, ids.appType, &m_tran, 0) != 1)
-        return m_call.refuse(kDeleteFailed, "Failed to deleteRstHistory for backupset [%d] for clientId: [%d].", m_set,
-                             m_client);
+        return m_call.refuse(Msg::BackupSetNotDeleted,
+                             "Failed to deleteRstHistory for backupset [%d] for clientId: [%d].", m_set, m_client);
     if (deleteScheduledEvent(&m_tran, 1, ids.halvornId, ids.clientId, ids.appType, ids.instanceId, ids.backupSetId,
                              0) != 1)
-        return m_call.refuse(kDeleteFailed, "Failed to deleteScheduledEvent for backupset [%d] for clientId: [%d].",
-                             m_set, m_client);
+        return m_call.refuse(Msg::BackupSetNotDeleted,
+                             "Failed to deleteScheduledEvent for backupset [%d] for clientId: [%d].", m_set, m_client);
     if (deleteRestoreTasks(&m_tran, ids.halvornId, ids.clientId, ids.appType, ids.instanceId, ids.backupSetId) != 1)
-        return m_call.refuse(kDeleteFailed, "Failed to deleteRestoreTasks for backupset [%d] for clientId: [%d].",
-                             m_set, m_client);
+        return m_call.refuse(Msg::BackupSetNotDeleted,
+                             "Failed to deleteRestoreTasks for backupset [%d] for clientId: [%d].", m_set, m_client);
     if (AppTypeSet::sqlServerBackupSets(ids.appType)) {
         KZLastError lastError;
         if (sqlAppIdBackupSetDelete(KZPI_Focus::getFocus(), ids.halvornId, ids.clientId, ids.instanceId,
@@ -198,17 +190,17 @@ void BackupSetDeletion::jobStatisticsRemoved() {
 bool BackupSetDeletion::indexingDataRemoved() {
     std::string guid;
     if (BackupSet(m_ids.backupSetId).getGUIDStr(guid, &m_tran) != 0)
-        return m_call.refuse(kIndexingData, "Failed to get backupset [%d] GUID.", m_set);
+        return m_call.refuse(Msg::IndexingDataNotDeleted, "Failed to get backupset [%d] GUID.", m_set);
     EvDebug::Debug("onControlBackupSet", "Calling ArchDeleteIndexingAFOnDeletingBackupSetProc with backupSetGUID [%s]",
                    guid.c_str());
     ArchDeleteIndexingAFOnDeletingBackupSet procedure(&m_tran);
     procedure.setValues(guid.c_str(), 0);
     if (getOneRow(&procedure, false, -1, 0) != 0)
-        return m_call.refuse(kIndexingData, "Failed ArchDeleteIndexingAFOnDeletingBackupSet proc. ");
+        return m_call.refuse(Msg::IndexingDataNotDeleted, "Failed ArchDeleteIndexingAFOnDeletingBackupSet proc. ");
     const ArchDeleteIndexingAFOnDeletingBackupSet_t* row = procedure.getDataPtr();
     if (row->retVal != 0)
-        return m_call.refuse(kIndexingData, "Failed ArchDeleteIndexingAFOnDeletingBackupSet proc. Error string [%s].",
-                             row->retStr);
+        return m_call.refuse(Msg::IndexingDataNotDeleted,
+                             "Failed ArchDeleteIndexingAFOnDeletingBackupSet proc. Error string [%s].", row->retStr);
     EvDebug::Debug(kTag, "ArchDeleteIndexingAFOnDeletingBackupSet proc return string [%s].", row->retStr);
     return true;
 }
@@ -261,19 +253,19 @@ ControlOutcome deleteBackupSet(ControlCall& call) {
                       ids.backupSetId);
     if (ids.clientId == 0 || ids.appType == 0 || ids.backupSetId == 0) {
         EvDebug::Error(kTag, "Operation [%s] names no backup set", getDBOperationName(ids.operation).c_str());
-        call.fail(kDeleteFailed);
+        call.fail(Msg::BackupSetNotDeleted);
         return ControlOutcome::NextItem;
     }
     if (!call.mayManage(ids.instanceId, ids.backupSetId, 0)) return ControlOutcome::EndRequest;
     DBtran tran;
-    if (!call.startTransaction(tran, kTransactionFailed, 7)) return ControlOutcome::EndRequest;
+    if (!call.startTransaction(tran, Msg::AgentActivityNotCleared, 7)) return ControlOutcome::EndRequest;
     BackupSetDeletion deletion(call, tran);
-    if (!call.endTransaction(tran, deletion.run(), kDeleteFailed)) return ControlOutcome::EndRequest;
+    if (!call.endTransaction(tran, deletion.run(), Msg::BackupSetNotDeleted)) return ControlOutcome::EndRequest;
     call.succeed();
     call.event() << ids.backupSetName;
-    call.event().InfoEvent(deletion.isReplicationSet()                       ? kReplicationSetDeleted
-                           : ids.appType == AppType::FileReplicationKind1090 ? kPolicyDeleted
-                                                                             : kBackupSetDeleted,
+    call.event().InfoEvent(deletion.isReplicationSet()                       ? Msg::ReplicationSetDeleted
+                           : ids.appType == AppType::FileReplicationKind1090 ? Msg::ReplicationPolicyDeleted
+                                                                             : Msg::BackupSetDeleted,
                            0, 256);
     deletion.completePairs();
     return ControlOutcome::NextItem;

@@ -3,6 +3,7 @@
 // transaction per client; a deconfigured NAS client is brought back at once.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "catalogue/OsId.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/NasReconfiguration.h"
@@ -23,11 +24,8 @@ namespace {
 
 constexpr const char* kTag = "::onControlClient";
 
-const unsigned long kClientFailed = 0x230000A3;    // GUIMSG_APPMGR_DEL_CLIENT
-const unsigned long kGenericFailure = 0x23000507;  // GUIMSG_GENERIC_FAILURE
-
 constexpr ControlFrame kControlClient{kTag,
-                                      kClientFailed,
+                                      Msg::ClientNotDeletedOrReconfigured,
                                       "Invalid item [%lu-%s]",
                                       "Invalid operation [%lu]",
                                       {ControlItem::Named, ControlItem::Invalid, ControlItem::Invalid,
@@ -55,25 +53,25 @@ bool mayManageClient(ControlCall& call) {
 ControlOutcome reconfigureClient(ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.clientId == 0) {
-        call.fail(kClientFailed);
+        call.fail(Msg::ClientNotDeletedOrReconfigured);
         return ControlOutcome::NextItem;
     }
     if (!mayManageClient(call)) return ControlOutcome::EndRequest;
     DBtran tran;
     if (tran.startTran() != 0) {
         EvDebug::Error(kTag, "Error starting transaction: [%s].", tran.errorText().c_str());
-        return nasReconfigurationFailed(call, kReconfigureReasonTransaction, nullptr, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, Msg::DatabaseTransactionNotStarted, nullptr, ControlOutcome::EndRequest);
     }
     KZClient client(ids.halvornId, ids.clientId);
     int osType = 0;
     if (client.lookup(&tran) != 0 || client.getOperatingSystemId(osType, &tran) != 0) {
         EvDebug::DebugLvl(kTag, 1, "Error looking up client Info");
-        return nasReconfigurationFailed(call, kReconfigureReasonDatabase, &tran, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, Msg::DatabaseNotRead, &tran, ControlOutcome::EndRequest);
     }
     const unsigned int nasType = NasOsToAppType(static_cast<unsigned int>(osType));
     if (nasType == 0) {
         EvDebug::Error(kTag, "Cannot reconfigure Client OS [%d]", osType);
-        return nasReconfigurationFailed(call, kReconfigureReasonNotNas, &tran, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, Msg::OnlyNasAgentsReconfigured, &tran, ControlOutcome::EndRequest);
     }
     if (!nasAgentDeconfigured(call, tran, nasType, "Error [%d] fetching appType properties [%s]."))
         return ControlOutcome::EndRequest;
@@ -86,7 +84,7 @@ void deleteListedClients(ControlCall& call) {
     const char* tag = "onControlClient";
     if (call.ids().listedClients.empty()) {
         EvDebug::Error(tag, "The delete request names no client");
-        call.fail(kClientFailed);
+        call.fail(Msg::ClientNotDeletedOrReconfigured);
         return;
     }
     App::DeleteClientRequest request;
@@ -107,7 +105,7 @@ void deleteListedClients(ControlCall& call) {
     std::string xml;
     if (request.serialize(xml, true) != 0) {
         EvDebug::Error(tag, "Failed to serialize delete client request");
-        call.fail(kGenericFailure);
+        call.fail(Msg::DatabaseLookupFailed);
         return;
     }
     LibConfigAppClientProp service(0, nullptr);
@@ -118,13 +116,13 @@ void deleteListedClients(ControlCall& call) {
     App::DeleteClientResponse response;
     if (response.unserialize(xml) != 0) {
         EvDebug::Error(tag, "Failed to unserialize delete client response");
-        call.fail(kGenericFailure);
+        call.fail(Msg::DatabaseLookupFailed);
         return;
     }
     std::vector<App::GenericEntityResponse>* failures =
         response.getlistobject<App::GenericEntityResponse>(App::DeleteClientResponseFields::responses, false);
     if (!failures || failures->empty()) {
-        call.fail(kClientFailed);
+        call.fail(Msg::ClientNotDeletedOrReconfigured);
         return;
     }
     for (const App::GenericEntityResponse& failure : *failures)

@@ -12,6 +12,7 @@
 #include "platform/net/sendResponse.h"
 
 #include <cstdarg>
+#include "catalogue/Msg.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
 #include "platform/settings/KZPI_Focus.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const unsigned long kFocusNotSet = 0x2300008D;
 const unsigned long kDefaultHalvornForOperations = 2;
 const unsigned long kCopyBufferSize = 4104;
 
@@ -125,7 +125,7 @@ bool ControlCall::focusSet() {
     KZPI_Rarazizer platform;
     if (platform.setFocus(KZPI_Focus::getFocus()) == 0) {
         EvDebug::Error(m_frame.tag, "Failed hj.setFocus for vmname [%s].", KZPI_Focus::getFocus());
-        fail(kFocusNotSet);
+        fail(Msg::PlatformFocusNotSet);
         return false;
     }
     KZHalvornInfo halvorn(m_event, platform);

@@ -4,7 +4,7 @@
 // request's ids and runs each operation item, and the replies — one status
 // with its text per operation, per unaccepted item or operation.
 //
-//   constexpr ControlFrame kControlAppType{"::onControlAppType", 0x2300009D, "Invalid item [%d-%s]",
+//   constexpr ControlFrame kControlAppType{"::onControlAppType", Msg::AgentNotDeleted, "Invalid item [%d-%s]",
 //                                          "Invalid operation [%lu]", {...}};
 //   void EvAppMgr::onControlAppType(MessageInfo* info) {
 //       runControlFrame(kControlAppType, info, [&](ControlCall& call) { return ...; });

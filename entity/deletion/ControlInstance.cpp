@@ -5,6 +5,7 @@
 
 #include "Db/Proc/APPResetEDCInstanceReferenceTime.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/DeletionAudit.h"
@@ -29,25 +30,15 @@ namespace {
 
 constexpr const char* kTag = "::onControlInstance";
 
-const unsigned long kJobQueryFailed = 0x23000096;     // GUIMSG_APPMGR_DEL_INSTANCE_JM
-const unsigned long kInstanceJobs = 0x23000097;       // GUIMSG_APPMGR_DEL_INSTANCE_JOBS
-const unsigned long kDeleteFailed = 0x23000098;       // GUIMSG_APPMGR_DEL_INSTANCE
-const unsigned long kTransactionFailed = 0x2300009F;  // GUIMSG_APPMGR_DEL_APPTYPE_ACT
-const unsigned long kPartitionDeleted = 0x2300017C;   // GUIMSG_DELETE_PARTITION
-const unsigned long kInstanceDeleted = 0x23000021;    // GUIMSG_DELETE_INSTANCE
-
 const int kClientUpdateToken = 4;  // WORK_TOKEN_OSC
 
 constexpr ControlFrame kControlInstance{"::onControlInstance",
-                                        kDeleteFailed,
+                                        Msg::InstanceNotDeleted,
                                         "Invalid item [%d-%s]",
                                         "Invalid operation [%lu]",
                                         {ControlItem::Named, ControlItem::Named, ControlItem::Invalid,
                                          ControlItem::Invalid, ControlItem::Named, ControlItem::Invalid}};
 
-const unsigned long kDeconfigureBeforeDelete = 0x2300050B;  // GUIMSG_INSTANCE_DELETE_AND_DECONFIGURE
-const unsigned long kReconfigureFailed = 0x230004F6;        // GUIMSG_INSTANCE_RECONFIGURE
-const unsigned long kDeconfigureFailed = 0x230004F7;        // GUIMSG_INSTANCE_DECONFIGURE
 const unsigned long kAuditDeconfigureInstance = 0x540000E6;
 
 ControlOutcome notAvailable(ControlCall& call) {
@@ -78,13 +69,13 @@ ControlOutcome configureInstance(EvAppMgr& manager, ControlCall& call) {
         if (configure) {
             EvDebug::Error(kTag, "Error Reconfiguring Instance[%lu]", ids.instanceId);
             if (error.empty())
-                call.fail(kReconfigureFailed);
+                call.fail(Msg::InstanceNotConfigured);
             else
                 call.failText(error);
         } else {
             EvDebug::Error(kTag, "Error Deconfiguring Instance[%lu]", ids.instanceId);
             call.event() << ids.instanceId;
-            call.fail(kDeconfigureFailed);
+            call.fail(Msg::InstanceNotDeconfigured);
         }
         return ControlOutcome::EndRequest;
     }
@@ -140,9 +131,9 @@ void InstanceDeletion::referenceTimeReset() {
 
 bool InstanceDeletion::noJobsRunning() {
     KZJobQuery jobs;
-    if (!jobs.init(0)) return m_call.refuse(kJobQueryFailed, nullptr);
+    if (!jobs.init(0)) return m_call.refuse(Msg::InstanceJobQueryFailed, nullptr);
     if (jobs.areJobsRunningForInstance(m_ids.clientId, m_ids.appType, m_ids.instanceId))
-        return m_call.refuse(kInstanceJobs, nullptr);
+        return m_call.refuse(Msg::InstanceJobsRunning, nullptr);
     EvDebug::DebugLvl(kTag, 7, "JM indicates that no jobs are running for client [%d], apptype [%d], instance [%d]",
                       m_client, static_cast<int>(m_ids.appType), m_instance);
     jobs.closeConnection();
@@ -155,17 +146,19 @@ bool InstanceDeletion::historyCleaned() {
                       "Calling deleteRstHistory with halvorn=%d, backupset=%d, client=%d, apptype=%d, instance=%d",
                       static_cast<int>(ids.halvornId), 0, m_client, static_cast<int>(ids.appType), m_instance);
     if (KZManageDBForJM().deleteRstHistory(ids.halvornId, 0, ids.clientId, ids.appType, &m_tran, m_instance) != 1)
-        return m_call.refuse(kDeleteFailed, "Failed to deleteRstHistory for instance [%d] for clientId: [%d].",
-                             m_instance, m_client);
+        return m_call.refuse(Msg::InstanceNotDeleted,
+                             "Failed to deleteRstHistory for instance [%d] for clientId: [%d].", m_instance, m_client);
     EvDebug::DebugLvl(kTag, 7, "deleteRstHistory indicates success");
     EvDebug::DebugLvl(kTag, 7, "deleting scheduled events");
     if (deleteScheduledEvent(&m_tran, 1, ids.halvornId, ids.clientId, ids.appType, ids.instanceId, 0, 0) != 1)
-        return m_call.refuse(kDeleteFailed, "Failed to deleteScheduledEvent for instance [%d] for clientId: [%d].",
-                             m_instance, m_client);
+        return m_call.refuse(Msg::InstanceNotDeleted,
+                             "Failed to deleteScheduledEvent for instance [%d] for clientId: [%d].", m_instance,
+                             m_client);
     EvDebug::DebugLvl(kTag, 7, "deleting restore tasks");
     if (deleteRestoreTasks(&m_tran, ids.halvornId, ids.clientId, ids.appType, ids.instanceId, 0) != 1)
-        return m_call.refuse(kInstanceJobs, "Failed to deleteRestoreTasks for instance [%d] for clientId: [%d].",
-                             m_instance, m_client);
+        return m_call.refuse(Msg::InstanceJobsRunning,
+                             "Failed to deleteRestoreTasks for instance [%d] for clientId: [%d].", m_instance,
+                             m_client);
     if (AppTypeSet::sqlServerBackupSets(ids.appType)) {
         KZLastError lastError;
         if (sqlAppIdInstanceDelete(KZPI_Focus::getFocus(), ids.halvornId, ids.clientId, ids.instanceId, lastError) !=
@@ -186,15 +179,16 @@ bool InstanceDeletion::markReadable() {
     bool deleted = false;
     const int status = deletionMarkStatus(instance.isDeleted(deleted, &m_tran));
     if (status == 0) return true;
-    return m_call.refuse(kDeleteFailed, "isDeleted check failed on instance [%d] Error [%s]", m_instance,
+    return m_call.refuse(Msg::InstanceNotDeleted, "isDeleted check failed on instance [%d] Error [%s]", m_instance,
                          instance.getErrorString(status).c_str());
 }
 
 bool InstanceDeletion::racNodesRemoved() {
     if (m_ids.appType != AppType::OracleRac) return true;
     if (OracleRacRows::removeNodesOf(m_instance, &m_tran, nullptr) != 0)
-        return m_call.refuse(kDeleteFailed, "Failed to delete RAC instances for instance [%d] for clientId: [%d].",
-                             m_instance, m_client);
+        return m_call.refuse(Msg::InstanceNotDeleted,
+                             "Failed to delete RAC instances for instance [%d] for clientId: [%d].", m_instance,
+                             m_client);
     return true;
 }
 
@@ -245,7 +239,7 @@ ControlOutcome deleteInstance(EvAppMgr& manager, ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.clientId == 0 || ids.appType == 0 || ids.instanceId == 0) {
         EvDebug::Error(kTag, "Operation [%s] names no instance", getDBOperationName(ids.operation).c_str());
-        call.fail(kDeleteFailed);
+        call.fail(Msg::InstanceNotDeleted);
         return ControlOutcome::NextItem;
     }
     if (!call.mayManage(ids.instanceId, 0, 0)) return ControlOutcome::EndRequest;
@@ -258,18 +252,19 @@ ControlOutcome deleteInstance(EvAppMgr& manager, ControlCall& call) {
             ids.clientId, ids.instanceId, deconfigured ? "true" : "false");
         if (!deconfigured) {
             EvDebug::Error(kTag, "Errorcode [%d] returned from FSDM Instance Deconfigure. Aborting Delete.", 0);
-            call.fail(kDeconfigureBeforeDelete);
+            call.fail(Msg::InstanceNotDeconfiguredForDeletion);
             return ControlOutcome::EndRequest;
         }
     }
     DBtran tran;
-    if (!call.startTransaction(tran, kTransactionFailed)) return ControlOutcome::EndRequest;
+    if (!call.startTransaction(tran, Msg::AgentActivityNotCleared)) return ControlOutcome::EndRequest;
     InstanceDeletion deletion(call, tran);
-    if (!call.endTransaction(tran, deletion.run(), kDeleteFailed)) return ControlOutcome::EndRequest;
+    if (!call.endTransaction(tran, deletion.run(), Msg::InstanceNotDeleted)) return ControlOutcome::EndRequest;
     EvDebug::DebugLvl(kTag, 7, "send response true");
     call.succeed();
     call.event() << ids.instanceName;
-    call.event().InfoEvent(AppTypeSet::partitionInstances(ids.appType) ? kPartitionDeleted : kInstanceDeleted, 0, 256);
+    call.event().InfoEvent(AppTypeSet::partitionInstances(ids.appType) ? Msg::PartitionDeleted : Msg::InstanceDeleted,
+                           0, 256);
     return ControlOutcome::NextItem;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "entity/deletion/ControlFrame.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
@@ -20,13 +21,11 @@ namespace {
 
 constexpr const char* kTag = "::onControlSubClient";
 
-const unsigned long kDeleteFailed = 0x23000090;     // GUIMSG_APPMGR_DEL_SUBCLIENT
-const unsigned long kPolicyFollowers = 0x23000258;  // GUIMSG_FAIL_UPDATE_ASSOC_FOR_SCP
 const int kNoMoreRows = 100;
 const size_t kTextSize = 1024;
 
 constexpr ControlFrame kControlSubClient{kTag,
-                                         kDeleteFailed,
+                                         Msg::SubclientNotDeleted,
                                          "Invalid item [%lu-%s]",
                                          "Invalid operation [%lu]",
                                          {ControlItem::Kept, ControlItem::Kept, ControlItem::Named, ControlItem::Named,
@@ -36,7 +35,7 @@ ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.appType == AppType::SapForMaxDb) {
         EvDebug::Error(kTag, "deletion of subClients not supported for SAP jOV");
-        call.fail(kDeleteFailed);
+        call.fail(Msg::SubclientNotDeleted);
         return ControlOutcome::EndRequest;
     }
     const unsigned long clientId = ids.appType == AppType::SubclientPolicy ? ids.halvornId : ids.clientId;
@@ -46,13 +45,13 @@ ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
                        "subclient [%lu]",
                        getDBOperationName(ids.operation).c_str(), clientId, ids.appType, ids.backupSetId,
                        ids.subclientId);
-        call.fail(kDeleteFailed);
+        call.fail(Msg::SubclientNotDeleted);
         return ControlOutcome::NextItem;
     }
     DBtran tran;
     if (long rc = tran.startTran()) {
         EvDebug::Error(kTag, "Failed to start transaction [%d]", static_cast<int>(rc));
-        call.fail(kDeleteFailed);
+        call.fail(Msg::SubclientNotDeleted);
         return ControlOutcome::EndRequest;
     }
     char text[kTextSize] = {};
@@ -70,14 +69,14 @@ ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
             EvDebug::Error(kTag, "Errorcode [%d] returned from updateAssocBackupsets.", rc);
             tran.rollbackTran();
             call.event() << ids.backupSetName;
-            call.fail(kPolicyFollowers);
+            call.fail(Msg::PolicyBackupSetsNotUpdated);
             return ControlOutcome::EndRequest;
         }
     }
     if (AppTypeSet::blockFilterDriverAgents(ids.appType)) QRSetBlockFilterDriver(static_cast<int>(clientId), {}, &tran);
     if (tran.commitTran(false) != 0) {
         EvDebug::Error(kTag, "Error committing transaction: [%s].", tran.errorText().c_str());
-        call.fail(kDeleteFailed);
+        call.fail(Msg::SubclientNotDeleted);
         return ControlOutcome::EndRequest;
     }
     call.succeed();
@@ -103,7 +102,7 @@ bool EvAppMgr::deleteAllNonDefaultSubclients(unsigned long halvornId, unsigned l
             tran->rollbackTran();
             EvDebug::Error(tag, "Transaction rolled Back ");
         }
-        event.evPrintf(kDeleteFailed, errorText, kTextSize, static_cast<long>(localeId));
+        event.evPrintf(Msg::SubclientNotDeleted, errorText, kTextSize, static_cast<long>(localeId));
         return false;
     };
     DBtran tran;

@@ -6,6 +6,7 @@
 #include "Db/Cursor/NasClientNameChange.h"
 #include "Db/Proc/AppChangeDomainName.h"
 #include "Db/Proc/AppGetClientListForDomainChange.h"
+#include "catalogue/Msg.h"
 #include "entity/deletion/ClientNameControl.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
@@ -31,7 +32,7 @@ namespace Req = EVGui::ClientNameControlReqFields;
 
 constexpr const char* kTag = "EvAppMgr::changeDomainNameForClientList";
 constexpr const char* kLongTag = "bool EvAppMgr::changeDomainNameForClientList(void*, void*, EvAlertEx*)";
-constexpr unsigned long kRequestFailed = 0x2300002A, kNameInUse = 0x23000283, kTransactionNotStarted = 0x4200000B;
+constexpr unsigned long kTransactionNotStarted = 0x4200000B;
 constexpr long kServerClient = 2;
 constexpr int kEndOfRows = 100;
 constexpr int kDomainChangeOperation = 0x54000264, kDomainChangeAudit = 0x55000672;
@@ -161,15 +162,15 @@ bool EvAppMgr::changeDomainNameForClientList(void* requestPointer, void* respons
     }
     if (status != kEndOfRows) {
         event.Error(kTag, "ErrorCode [%d] return from AppGetClientListForDomainChange", status);
-        return fail(kRequestFailed);
+        return fail(Msg::ClientPropertiesNotSet);
     }
     if (selected.empty()) {
         event.Error(kTag, "Cannot find clients for Domain Name [%s].", oldDomain.c_str());
-        return fail(kRequestFailed);
+        return fail(Msg::ClientPropertiesNotSet);
     }
     if (duplicates > 0) {
         event.Error(kTag, "Duplicate host name exists for new Domain Name [%s].", newDomain.c_str());
-        return fail(kNameInUse);
+        return fail(Msg::ClientNameExists);
     }
 
     if (listed.empty()) {
@@ -181,7 +182,7 @@ bool EvAppMgr::changeDomainNameForClientList(void* requestPointer, void* respons
                         "Failed to change the Domain name from [%s] to [%s]. Error [%d] returned from "
                         "AppChangeDomainName.",
                         oldDomain.c_str(), newDomain.c_str(), status);
-            return fail(kRequestFailed);
+            return fail(Msg::ClientPropertiesNotSet);
         }
         if (status == 0)
             event.DebugLvl(kTag, 7, "Change Domain Name from [%s] to [%s] succeed", oldDomain.c_str(),
@@ -196,11 +197,11 @@ bool EvAppMgr::changeDomainNameForClientList(void* requestPointer, void* respons
         for (const Row& row : selected)
             if (!renameListedClient(event, tran, halvornId, row)) {
                 tran.rollbackIfOwnTran(&text);
-                return fail(kRequestFailed);
+                return fail(Msg::ClientPropertiesNotSet);
             }
         if (tran.commitIfOwnTran(&text)) {
             event.Error(kTag, "Error [%s] returned from commit transaction.", text.c_str());
-            return fail(kRequestFailed);
+            return fail(Msg::ClientPropertiesNotSet);
         }
         event.DebugLvl(kTag, 7, "Change Domain Name from [%s] to [%s] for specified clients succeed", oldDomain.c_str(),
                        newDomain.c_str());

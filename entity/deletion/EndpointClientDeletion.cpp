@@ -1,6 +1,7 @@
 // The clients of an endpoint (EDC) group removed with the group: each one by
 // a forced clean-up of the whole client.
 
+#include "catalogue/Msg.h"
 #include "entity/deletion/CleanClient.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr const char* kTag = "deleteEDCClients";
-constexpr unsigned long kNoJobManager = 0x23000030;  // GUIMSG_APPMGRSET_INIT_JM
 constexpr unsigned long kEndpointInstanceType = 1;
 constexpr long long kEndpointHalvornType = 100;
 
@@ -79,7 +79,7 @@ int EvAppMgr::deleteEDCClients(unsigned long groupId, unsigned long halvornId, u
         KZJobQuery jobs;
         if (!jobs.init(0)) {
             EvDebug::Error(kTag, "Unable to init with Job Manager for Re-Configure %s", name);
-            errorText = event.evPrintf(kNoJobManager);
+            errorText = event.evPrintf(Msg::JobManagerNotReached);
             return -1;
         }
         const bool running = jobs.areJobsRunningForClient(clientId, false);

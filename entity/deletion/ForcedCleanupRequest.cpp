@@ -5,6 +5,7 @@
 
 #include "Db/Cursor/simCheckIFSPAssociatedToNAS.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "entity/deletion/CleanClient.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -33,9 +34,6 @@ struct CleanClientRecord {
 };
 
 constexpr uint32_t kMediaServerKind = 2;
-constexpr unsigned long kNoJobManager = 0x23000030;
-constexpr unsigned long kNasClientDepends = 0x230002E9;
-constexpr unsigned long kAnyFailure = 0x23000507;
 constexpr long kAlert = 1020, kCondition = 1011, kRefusedCondition = 12;
 constexpr unsigned long kPartitionAgents[] = {6, 7};
 constexpr unsigned long kFileSystemAgents[] = {1, 11, 12, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38};
@@ -51,12 +49,19 @@ struct TargetMessages {
     Messages jobsRunning, failed, successEvent, failureEvent;
 };
 const TargetMessages kMediaServerMessages{
-    {0x2300010B, 0x23000164}, {0x2300010D, 0x23000168}, {0x23000114, 0x2300016F}, {0x23000115, 0x2300016D}};
-const TargetMessages kInstanceMessages{
-    {0x23000160, 0x23000166}, {0x2300015F, 0x23000169}, {0, 0}, {0x2300015E, 0x2300016B}};
-const TargetMessages kClientMessages{
-    {0x2300010A, 0x23000167}, {0x2300010C, 0x2300016A}, {0x23000112, 0x2300016E}, {0x23000113, 0x2300016C}};
-const Messages kPartitionJobsRunning{0x23000161, 0x23000165};
+    {Msg::MediaServerDeconfigureJobsRunning, Msg::MediaServerReconfigureJobsRunning},
+    {Msg::MediaServerForcedDeconfigureFailed, Msg::MediaServerReconfigureFailed},
+    {Msg::UserDeconfiguredMediaServerByForce, Msg::UserReconfiguredMediaServer},
+    {Msg::UserNotDeconfiguredMediaServerByForce, Msg::UserNotReconfiguredMediaServer}};
+const TargetMessages kInstanceMessages{{Msg::InstanceDeconfigureJobsRunning, Msg::InstanceReconfigureJobsRunning},
+                                       {Msg::InstanceForcedDeconfigureFailed, Msg::InstanceReconfigureFailed},
+                                       {0, 0},
+                                       {Msg::UserNotDeconfiguredInstanceByForce, Msg::UserNotReconfiguredInstance}};
+const TargetMessages kClientMessages{{Msg::ClientDeconfigureJobsRunning, Msg::ClientReconfigureJobsRunning},
+                                     {Msg::ClientForcedDeconfigureFailed, Msg::ClientReconfigureFailed},
+                                     {Msg::UserDeconfiguredClientByForce, Msg::UserReconfiguredClient},
+                                     {Msg::UserNotDeconfiguredClientByForce, Msg::UserNotReconfiguredClient}};
+const Messages kPartitionJobsRunning{Msg::PartitionDeconfigureJobsRunning, Msg::PartitionReconfigureJobsRunning};
 
 bool isOneOf(unsigned long type, const unsigned long* begin, const unsigned long* end) {
     for (const unsigned long* t = begin; t != end; ++t)
@@ -196,7 +201,7 @@ bool CleanItem::jobsAllow(KZJobQuery& jobs) {
                             "deconfigure not allowed.");
                 jobs.closeConnection();
                 event << nas.getDataPtr()->net_hostname << nas.getDataPtr()->archGroupName;
-                return refuse(text(kNasClientDepends), false);
+                return refuse(text(Msg::NasClientUsesMediaServerPolicy), false);
             }
         }
     }
@@ -267,7 +272,7 @@ void CleanItem::failed(const char* errorBuffer) {
     const int read = std::sscanf(errorBuffer, "%d %125s %125s", &number, first, second);
     EvEvent& event = m_call.event();
     const unsigned long errorNumber =
-        m_forced && m_target == Target::Agent ? kAnyFailure : static_cast<unsigned long>(number);
+        m_forced && m_target == Target::Agent ? Msg::DatabaseLookupFailed : static_cast<unsigned long>(number);
     const auto pushTarget = [&] {
         if (m_target == Target::MediaServer)
             event << m_clientName.c_str();
@@ -305,7 +310,7 @@ bool CleanItem::run(bool& cleaned) {
                              m_forced ? "Unable to init with Job Manager for Forced De-Configure %s"
                                       : "Unable to init with Job Manager for Re-Configure %s",
                              m_clientName.c_str());
-        return refuse(text(kNoJobManager), false);
+        return refuse(text(Msg::JobManagerNotReached), false);
     }
     if (!jobsAllow(jobs)) return false;
     jobs.closeConnection();

@@ -1,5 +1,6 @@
 #include "entity/deletion/ForcedDeconfiguration.h"
 
+#include "catalogue/Msg.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplProperty.h"
 #include "platform/entity/ClientRows.h"
@@ -18,7 +19,7 @@ constexpr int kClientPlatform = 4;
 int markAgent(unsigned long clientId, unsigned long appType, DBtran& tran) {
     KZApplicationType agent(clientId, appType);
     if (agent.lookup(&tran) != 0) return ForcedDeconfiguration::kAgentNotConfigured;
-    if (agent.setDeleted(&tran) != 0 || agent.update(&tran) != 0) return ForcedDeconfiguration::kRecordsNotChanged;
+    if (agent.setDeleted(&tran) != 0 || agent.update(&tran) != 0) return Msg::DatabaseLookupFailed;
     return 0;
 }
 
@@ -27,19 +28,17 @@ int markClient(unsigned long clientId, DBtran& tran) {
     for (const std::string& name :
          {std::string("Deleted"), EntityAccess::keyed("Deleted Platform", std::to_string(kClientPlatform))})
         if (client.setProperty(ApplProperty(name, ApplProperty::kNumber, "1", 0), &tran) != 0)
-            return ForcedDeconfiguration::kRecordsNotChanged;
+            return Msg::DatabaseLookupFailed;
     std::vector<unsigned long> agents;
     if (ClientRows::agentTypes(clientId, ClientRows::AgentOrder::ByType, agents, &tran, nullptr) != 0)
-        return ForcedDeconfiguration::kRecordsNotChanged;
+        return Msg::DatabaseLookupFailed;
     for (const unsigned long agent : agents)
         if (int rc = markAgent(clientId, agent, tran)) return rc;
     return 0;
 }
 
 int deactivatePackage(unsigned long clientId, unsigned long package, DBtran& tran) {
-    return ClientRows::deactivatePackage(clientId, package, &tran, nullptr) == 0
-               ? 0
-               : ForcedDeconfiguration::kRecordsNotChanged;
+    return ClientRows::deactivatePackage(clientId, package, &tran, nullptr) == 0 ? 0 : Msg::DatabaseLookupFailed;
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ int deconfigure(const std::string& clientName, unsigned long type, int) {
     unsigned long clientId = 0;
     if (client.lookup() != 0 || client.getClientId(clientId) != 0) return kClientNotKnown;
     DBtran tran;
-    if (tran.startTran() != 0) return kRecordsNotChanged;
+    if (tran.startTran() != 0) return Msg::DatabaseLookupFailed;
     int rc;
     if (type == kWholeClient)
         rc = markClient(clientId, tran);
@@ -59,7 +58,7 @@ int deconfigure(const std::string& clientName, unsigned long type, int) {
         rc = deactivatePackage(clientId, type, tran);
     else
         rc = markAgent(clientId, type, tran);
-    if (rc == 0 && tran.commitTran(false) != 0) rc = kRecordsNotChanged;
+    if (rc == 0 && tran.commitTran(false) != 0) rc = Msg::DatabaseLookupFailed;
     if (rc != 0) {
         if (tran.isStarted()) tran.rollbackTran();
         EvDebug::Error(kTag, "Deconfiguring [%lu] of client [%s] failed: [0x%X].", type, clientName.c_str(),

@@ -21,8 +21,6 @@ constexpr unsigned long kNdmpRemoteServer = 1004;
 constexpr int kAgentNotConfigured = 0x40001BC;
 // The client named is not known.
 constexpr int kClientNotKnown = 0x40000C4;
-// The records could not be changed.
-constexpr int kRecordsNotChanged = 0x23000507;
 
 // 0, or the message number of the failure (nothing changed then).
 int deconfigure(const std::string& clientName, unsigned long type, int osType);

@@ -1,6 +1,7 @@
 // The checks before a media server's retirement: whether it may be deleted,
 // and the reconstruction jobs that still work on the sub-stores it keeps.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/MediaServerRetirementRecords.h"
 #include "platform/event/EvEvent.h"
@@ -19,10 +20,6 @@ namespace records = MediaServerRetirementRecords;
 
 constexpr int kCheckFailed = 259;
 constexpr unsigned long kCheckFailedMessage = 0x3E00003E;
-constexpr int kInStoragePool = 0x23001173;
-constexpr int kMountPathMovesRunning = 0x230011C5;
-constexpr int kPartitionMovesRunning = 0x230011C3;
-constexpr int kReconstructionsRunning = 0x230011C4;
 
 template <class Numbers>
 std::string commaList(const Numbers& numbers) {
@@ -56,7 +53,7 @@ std::tuple<int, std::string> EvAppMgr::canDeleteBZ(int bzClientId, std::string b
     }
     if (inPool) {
         EvDebug::Error(kTag, "Brankel[%s] is still part of an brastow storage-pool.", bzName.c_str());
-        return refusal(event, kInStoragePool, kInStoragePool);
+        return refusal(event, Msg::MediaServerInBrastowPool, Msg::MediaServerInBrastowPool);
     }
     // The job checks in their order: what runs on the media server, and the lines of a failed read and of jobs found.
     struct JobCheck {
@@ -68,13 +65,13 @@ std::tuple<int, std::string> EvAppMgr::canDeleteBZ(int bzClientId, std::string b
     const JobCheck checks[] = {
         {[&](std::vector<int>& jobs) { return records::mountPathMoveJobsOnHost(bzClientId, jobs) == 0; },
          "Failed to fetch running MP Move on Brankel[" + std::to_string(bzClientId) + "]",
-         "There are running MP Move jobs[%s] on BZ[%s]", kMountPathMovesRunning},
+         "There are running MP Move jobs[%s] on BZ[%s]", Msg::MountPathMoveJobsRunning},
         {[&](std::vector<int>& jobs) { return records::partitionMoveJobsOnHost(bzClientId, jobs) == 0; },
          "Failed to fetch running DDB Move on Brankel[" + bzName + "]",
-         "There are running Move Partiton jobs[%s] on BZ[%s]", kPartitionMovesRunning},
+         "There are running Move Partiton jobs[%s] on BZ[%s]", Msg::PartitionMoveJobsRunning},
         {[&](std::vector<int>& jobs) { return getDDReconJobListProcessingByAnBZ(bzClientId, jobs); },
          "Failed to fetch running DDB Recon on Brankel[" + bzName + "]",
-         "There are running DDB Recon jobs[%s] on BZ[%s]", kReconstructionsRunning},
+         "There are running DDB Recon jobs[%s] on BZ[%s]", Msg::DeduplicationReconstructionJobsRunning},
     };
     for (const JobCheck& check : checks) {
         std::vector<int> jobs;

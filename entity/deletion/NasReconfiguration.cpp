@@ -1,5 +1,6 @@
 #include "entity/deletion/NasReconfiguration.h"
 
+#include "catalogue/Msg.h"
 #include "entity/deletion/RemovalChain.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityAccess.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-const unsigned long kReconfigureFailed = 0x230002C7;  // GUIMSG_FAILED_TO_RECONFIGURE_WITH_REASON
-const unsigned long kReasonNotDeleted = 0x230002CB;
-const unsigned long kNasReconfigured = 0x230002CD;  // GUIMSG_NASJOV_SUCCESSFULLY_RECONFIGURED
 const int kClientPlatform = 4;
 const char* const kRollbackLine =
     "Some error occurred - rolling back the transaction created during apptype reconfiguration";
@@ -28,7 +26,7 @@ ControlOutcome nasReconfigurationFailed(ControlCall& call, unsigned long reason,
     EvEvent reasonText;
     reasonText.setLocaleId(call.requestValue());
     call.event() << reasonText.evPrintf(reason);
-    call.fail(kReconfigureFailed);
+    call.fail(Msg::AgentNotReconfigured);
     return outcome;
 }
 
@@ -39,10 +37,10 @@ bool nasAgentDeconfigured(ControlCall& call, DBtran& tran, unsigned long appType
     bool deleted = false;
     if (int rc = deletionMarkStatus(agent.isDeleted(deleted, &tran))) {
         EvDebug::Error(call.frame().tag, readFailureLine, rc, agent.getErrorString(rc).c_str());
-        nasReconfigurationFailed(call, kReconfigureReasonDatabase, &tran, ControlOutcome::EndRequest);
+        nasReconfigurationFailed(call, Msg::DatabaseNotRead, &tran, ControlOutcome::EndRequest);
         return false;
     }
-    if (!deleted) nasReconfigurationFailed(call, kReasonNotDeleted, &tran, ControlOutcome::EndRequest);
+    if (!deleted) nasReconfigurationFailed(call, Msg::AgentNotDeconfiguredYet, &tran, ControlOutcome::EndRequest);
     return deleted;
 }
 
@@ -59,7 +57,7 @@ ControlOutcome undeleteNasAgent(ControlCall& call, DBtran& tran, const std::stri
         reasonText.AppendArguments(messages.GetArguments());
         call.event() << reasonText.evPrintf(static_cast<unsigned long>(messages.GetMessageID()));
         EvDebug::Error(tag, "%s", kRollbackLine);
-        call.fail(kReconfigureFailed);
+        call.fail(Msg::AgentNotReconfigured);
         return ControlOutcome::EndRequest;
     }
     ClientProperties properties(clientId);
@@ -71,10 +69,10 @@ ControlOutcome undeleteNasAgent(ControlCall& call, DBtran& tran, const std::stri
         properties.removeProperty(EntityAccess::keyed("Deleted Platform", std::to_string(kClientPlatform)), &tran);
     if (tran.commitTran(false) != 0) {
         EvDebug::Error(tag, "Error committing transaction: [%s].", tran.errorText().c_str());
-        return nasReconfigurationFailed(call, kReconfigureReasonDatabase, nullptr, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, Msg::DatabaseNotRead, nullptr, ControlOutcome::EndRequest);
     }
     call.succeed();
     call.event() << clientName;
-    call.event().InfoEvent(kNasReconfigured, 0, 256);
+    call.event().InfoEvent(Msg::NasClientReconfigured, 0, 256);
     return ControlOutcome::NextItem;
 }

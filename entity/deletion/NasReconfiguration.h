@@ -8,11 +8,6 @@
 
 class DBtran;
 
-// Reasons pushed into the reply of a failed reconfiguration.
-constexpr unsigned long kReconfigureReasonNotNas = 0x230002C8;
-constexpr unsigned long kReconfigureReasonTransaction = 0x230002C9;
-constexpr unsigned long kReconfigureReasonDatabase = 0x230002CC;
-
 // Rolls `tran` back when given and replies the failed reconfiguration with
 // the reason's text; answers `outcome`.
 ControlOutcome nasReconfigurationFailed(ControlCall& call, unsigned long reason, DBtran* tran, ControlOutcome outcome);

@@ -1,6 +1,7 @@
 #include "entity/deletion/RemovalChain.h"
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -107,13 +108,13 @@ int RemovalChain::run(int& removed) {
         removed = m_removed;
         if (rc) return rc;
     }
-    return none ? kNoApplicationIdBelow : 0;
+    return none ? Msg::NoApplicationIdToRemove : 0;
 }
 
 int RemovalChain::firstScan(unsigned long& hypervisorInstance) {
     for (const std::string& text : m_list) {
         Entry entry;
-        if (resolve(text, entry, Unresolved::Fails, kApplicationIdUnresolved)) return kApplicationIdUnresolved;
+        if (resolve(text, entry, Unresolved::Fails, Msg::DatabaseError)) return Msg::DatabaseError;
         if (entry.appType != AppType::VirtualServer) continue;
         Instance* instance = entry.id->getInstance();
         bool isVm = true;
@@ -390,9 +391,9 @@ bool markedForDeletion(Entity entity, const char* what, const char* unmarked, DB
 
 unsigned long removalFailureMessage(int result) {
     const int snapshotsMounted = 85;
-    if (result == 0 || result == kNoApplicationIdBelow) return 0;
-    return result == snapshotsMounted ? 0x23000506   // GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED
-                                      : 0x23000145;  // GUIMSG_DELETE_SOME_ARCH_DATA
+    if (result == 0 || result == Msg::NoApplicationIdToRemove) return 0;
+    return result == snapshotsMounted ? Msg::SnapshotsStillMounted    // GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED
+                                      : Msg::AgentDataNotAllDeleted;  // GUIMSG_DELETE_SOME_ARCH_DATA
 }
 
 int removeAllAppIds(int halvornId, int clientId, int appType, int instanceId, int backupSetId, int* removedCount,

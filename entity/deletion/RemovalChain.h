@@ -9,10 +9,6 @@
 class ApplicationId;
 class DBtran;
 
-// Results of removeAllAppIds besides 0 and the codes of the calls it makes.
-constexpr int kNoApplicationIdBelow = 0x23000108;  // callers treat it as success
-constexpr int kApplicationIdUnresolved = 0x230006EC;
-
 // The reply to a removeAllAppIds result of a deletion: 0 when it may go on,
 // else the message that answers it (snapshots still mounted, data left).
 unsigned long removalFailureMessage(int result);

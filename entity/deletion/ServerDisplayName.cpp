@@ -2,6 +2,7 @@
 // alias of its Halvorn, changed together.
 
 #include "Db/Proc/AppGetHalvornInfo.h"
+#include "catalogue/Msg.h"
 #include "entity/deletion/ClientNameControl.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
@@ -19,7 +20,6 @@ namespace {
 namespace Req = EVGui::ClientNameControlReqFields;
 
 constexpr const char* kTag = "EvAppMgr::changeOQDisplayName";
-constexpr unsigned long kDisplayNameNotChanged = 0x23000516;
 constexpr long kLocalHalvorn = 2;
 constexpr int kDisplayNameOperation = 0x5400026F;
 
@@ -35,7 +35,7 @@ bool EvAppMgr::changeOQDisplayName(void* requestPointer, void* responsePointer, 
     if (halvornId == 0) halvornId = static_cast<long>(KZHalvornInfo::kLocalHalvornId);
     EvEvent event;
     const auto fail = [&]() {
-        setNameControlFailure(response, event, kDisplayNameNotChanged);
+        setNameControlFailure(response, event, Msg::CentralServerNameNotChanged);
         return false;
     };
 

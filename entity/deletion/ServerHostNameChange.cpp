@@ -4,6 +4,7 @@
 // console URL, the firewall, a work item per changed client, the audit, and
 // the other central servers told to follow.
 
+#include "catalogue/Msg.h"
 #include "entity/deletion/ClientNameControl.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
@@ -34,8 +35,6 @@ namespace Req = EVGui::ClientNameControlReqFields;
 constexpr const char* kTag = "EvAppMgr::changeOQHostName";
 constexpr const char* kLongTag = "bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*)";
 constexpr const char* kConsentTag = "EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes";
-constexpr unsigned long kInvalidHost = 0x23000514, kDatabaseNotChanged = 0x23000516, kSettingsNotChanged = 0x23000517,
-                        kOthersRefused = 0x23000827;
 constexpr long kOthersRefusedCode = 16;
 constexpr int kHostNameOperation = 0x54000110, kChanged = 0x5500020D, kNotChanged = 0x5500020E;
 constexpr int kPassedOver = 0x6A00004F;
@@ -133,12 +132,12 @@ bool EvAppMgr::changeOQHostName(void* requestPointer, void* responsePointer, EvA
     std::string address;
     if (KZ_gethostbyname(newHost, KZ_preferredAddressFamily(), address)) {
         event.Error(kTag, "The new OQ host is invalid: %s.", newHost.c_str());
-        return fail(kInvalidHost);
+        return fail(Msg::CentralServerHostNameInvalid);
     }
     const int verified = helper.setOptHostName(newHost, oldHost);
     if (verified == KzNameChange::kRefused) {
         event.Error(kTag, "Failed to set client names: %s.", helper.getErrorString().c_str());
-        return fail(kInvalidHost);
+        return fail(Msg::CentralServerHostNameInvalid);
     }
     if (verified == KzNameChange::kNothingToChange) {
         event.Error(kTag, "Verifying input names returned message [%s]", helper.getErrorString().c_str());
@@ -153,7 +152,7 @@ bool EvAppMgr::changeOQHostName(void* requestPointer, void* responsePointer, EvA
                 "CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on "
                 "other Rarazizers");
             event << names << refusal;
-            setNameControlOutcome(response, kOthersRefusedCode, event.evPrintf(kOthersRefused));
+            setNameControlOutcome(response, kOthersRefusedCode, event.evPrintf(Msg::CentralServersNotFollowing));
             return false;
         }
     }
@@ -166,7 +165,7 @@ bool EvAppMgr::changeOQHostName(void* requestPointer, void* responsePointer, EvA
         event.Error(kTag, "Name Change failed to update OQ DB on Rarazizer: %s.", helper.getErrorString().c_str());
         helper.doNameChangeDBRollBack();
         auditHostName(userId, kNotChanged, oldHost, newHost);
-        return fail(kDatabaseNotChanged);
+        return fail(Msg::CentralServerNameNotChanged);
     }
     if (!helper.doNameChangeGUI_OQUpdate()) {
         event.Error(kTag, "Name Change failed to update OQ registry on Rarazizer: %s.",
@@ -175,7 +174,7 @@ bool EvAppMgr::changeOQHostName(void* requestPointer, void* responsePointer, EvA
             event.Error(kTag, "Name Change failed to roll back OQ DB on Rarazizer: %s.",
                         helper.getErrorString().c_str());
         auditHostName(userId, kNotChanged, oldHost, newHost);
-        return fail(kSettingsNotChanged);
+        return fail(Msg::CentralServerHostNameNotSet);
     }
     if (webConsole) updateWebConsoleUrl(event, oldHost, newHost);
     KzFwCtrlClnt firewall;

@@ -6,6 +6,7 @@
 #include "Db/Proc/LMIsSubclientAssociatedWithMonitoringPolicy.h"
 #include "Db/Proc/disabledJobsForBackupCopyByAppId.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "entity/deletion/DeletionAudit.h"
 #include "entity/deletion/IndexServerUpdate.h"
 #include "entity/deletion/RemovalChain.h"
@@ -45,23 +46,6 @@
 namespace {
 
 const char* const kTag = "EvAppMgr::deleteSubclient";
-
-// Texts of the event catalogue.
-const unsigned long kDeleteFailed = 0x23000090;          // GUIMSG_APPMGR_DEL_SUBCLIENT
-const unsigned long kDefaultSubclient = 0x2300012A;      // GUIMSG_APPMGR_DEL_DEFAULT_SUBCLIENT
-const unsigned long kJobQueryFailed = 0x2300008D;        // GUIMSG_APPMGR_DEL_SUBCLIENT_JM
-const unsigned long kPairJobs = 0x230003E5;              // GUIMSG_APPMGR_DEL_PAIR_JOBS
-const unsigned long kVolumeUnitJobs = 0x230003E4;        // GUIMSG_APPMGR_DEL_SVU_JOBS
-const unsigned long kSubclientJobs = 0x2300008E;         // GUIMSG_APPMGR_DEL_SUBCLIENT_JOBS
-const unsigned long kMonitoringPolicy = 0x23000C6B;      // GUIMSG_APPMGR_DEL_SUBCLIENT_POLICY_ASSOC_FAILED
-const unsigned long kPairState = 0x230003B7;             // GUIMSG_APPMGR_DEL_FLR_PAIR_ABORT
-const unsigned long kNotAged = 0x2300008F;               // GUIMSG_APPMGR_DEL_SUBCLIENT_AGE
-const unsigned long kPolicyPermission = 0x23000969;      // GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE
-const unsigned long kPermissionPolicyEdit = 0x23000BCD;  // GUIMSG_PERMISSION_SUBCLIENT_POLICY_EDIT
-const unsigned long kEntityTypePolicy = 0x23000A00;      // GUIMSG_ENTITY_TYPE_SUBCLIENT_POLICY
-const unsigned long kPairDeleted = 0x23000398;           // GUIMSG_DELETE_REPLPAIR
-const unsigned long kVolumeUnitDeleted = 0x230003DF;     // GUIMSG_DELETE_SVU
-const unsigned long kSubclientDeleted = 0x23000022;      // GUIMSG_DELETE_SUBCLIENT
 
 const int kEditSubclientPolicy = 175;
 const int kClientEntity = 3, kAgentEntity = 4, kInstanceEntity = 5, kBackupSetEntity = 6;
@@ -177,9 +161,9 @@ bool SubclientDeletion::policyPermissionGranted() {
     const std::string login = *user;
     EvDebug::Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                    login.c_str(), policyName.c_str());
-    m_event << login.c_str() << m_event.evPrintf(kPermissionPolicyEdit).c_str() << policyName.c_str()
-            << m_event.evPrintf(kEntityTypePolicy).c_str();
-    return fail(kPolicyPermission, nullptr);
+    m_event << login.c_str() << m_event.evPrintf(Msg::EditSubclientPolicy).c_str() << policyName.c_str()
+            << m_event.evPrintf(Msg::SubclientPolicy).c_str();
+    return fail(Msg::UserLacksPermissionOnEntity, nullptr);
 }
 
 bool SubclientDeletion::rightsGranted() {
@@ -230,13 +214,15 @@ bool SubclientDeletion::prepared() {
         return failTuple("isSystemState check Failed");
     bool isDefault = false;
     if (m_subclient->isDefaultSubclient(isDefault, m_tran) != 0) return failTuple("isDefault check Failed");
-    if (isDefault) return fail(kDefaultSubclient, "Unable to delete default subclient except from backupset level.");
+    if (isDefault)
+        return fail(Msg::DefaultSubclientDeletedAtBackupSetOnly,
+                    "Unable to delete default subclient except from backupset level.");
     return true;
 }
 
 bool SubclientDeletion::noJobsRunning() {
     KZJobQuery jobs;
-    if (!jobs.init(0)) return fail(kJobQueryFailed, nullptr);
+    if (!jobs.init(0)) return fail(Msg::PlatformFocusNotSet, nullptr);
     if (isPair()) {
         if (jobs.areJobsRunningForBkpSet(m_clientId, m_appType, m_backupSetId)) {
             FileReplicationSubClient pair(m_subclientId);
@@ -244,10 +230,12 @@ bool SubclientDeletion::noJobsRunning() {
             pair.getsrcPath(source, m_tran);
             pair.getdestPath(destination, m_tran);
             m_event << source.c_str() << destination.c_str();
-            return fail(kPairJobs, nullptr);
+            return fail(Msg::ReplicationPairJobsRunning, nullptr);
         }
     } else if (jobs.areJobsRunningForSubClnt(m_clientId, m_appType, m_instanceId, m_backupSetId, m_subclientId)) {
-        return fail(m_appType == AppType::RecoveryDirector ? kVolumeUnitJobs : kSubclientJobs, nullptr);
+        return fail(
+            m_appType == AppType::RecoveryDirector ? Msg::SnapshotVolumeUnitJobsRunning : Msg::SubclientJobsRunning,
+            nullptr);
     }
     EvDebug::DebugLvl(kTag, 7,
                       "JM indicates that no jobs are running for client [%lu], apptype [%lu], instance [%lu], "
@@ -264,7 +252,7 @@ bool SubclientDeletion::pairDeletable() {
     if (pair.getPairState(state, m_tran) != 0)
         return fail(0, "Delete Replication Pair Failed: Unable to check pair state.");
     if (state == kPairNew || state == kPairAborted) return true;
-    return fail(kPairState,
+    return fail(Msg::ReplicationPairNotNewOrAborted,
                 "Delete Replication Set Failed: Pair [%lu]'s state is not valid for deletion (can delete only "
                 "aborted, new).",
                 m_subclientId);
@@ -324,7 +312,7 @@ bool SubclientDeletion::aged() {
         rc = ageSubclientContent(static_cast<int>(m_halvornId), static_cast<int>(m_clientId),
                                  static_cast<int>(m_appType), static_cast<int>(m_instanceId),
                                  static_cast<int>(m_backupSetId), static_cast<int>(m_subclientId), m_tran);
-    return rc == 0 || fail(kNotAged, "Failed to age subclient [%lu]: [%d]", m_subclientId, rc);
+    return rc == 0 || fail(Msg::SubclientContentNotAged, "Failed to age subclient [%lu]: [%d]", m_subclientId, rc);
 }
 
 bool SubclientDeletion::marked() {
@@ -458,22 +446,24 @@ void SubclientDeletion::clientUpdateQueued() {
 // later announces nothing.
 void SubclientDeletion::eventRaised() {
     if (isReplication()) {
-        m_event.InfoEventOn(m_tran, kPairDeleted, 0, 256);
+        m_event.InfoEventOn(m_tran, Msg::ReplicationPairDeleted, 0, 256);
         return;
     }
     m_event << m_subclientName;
-    m_event.InfoEventOn(m_tran, m_appType == AppType::RecoveryDirector ? kVolumeUnitDeleted : kSubclientDeleted, 0,
-                        256);
+    m_event.InfoEventOn(m_tran,
+                        m_appType == AppType::RecoveryDirector ? Msg::SnapshotVolumeUnitDeleted : Msg::SubclientDeleted,
+                        0, 256);
 }
 
 bool SubclientDeletion::run() {
     EvExternal(0).getSubclientNameOQ(static_cast<int>(m_subclientId), m_subclientName, nullptr, m_tran);
     m_event.setLocaleId(static_cast<long long>(static_cast<unsigned long long>(m_localeId) << 48));
     if (!rightsGranted()) return false;
-    putText(kDeleteFailed);
+    putText(Msg::SubclientNotDeleted);
     if (!resolved() || !prepared() || !noJobsRunning()) return false;
     if (m_manager.isSubClntAssociatedWithMonitoringPolicy(m_subclientId))
-        return fail(kMonitoringPolicy, "Failed to delete Subclient.SubClient associated with monitoring policy.");
+        return fail(Msg::SubclientHasMonitoringPolicy,
+                    "Failed to delete Subclient.SubClient associated with monitoring policy.");
     if (isPair() && !pairDeletable()) return false;
     if (hasSnapshotVolumes() && !snapshotParametersRemoved()) return false;
     if (!aged() || !marked() || !deduplicationCleaned() || !backupCopiesDisabled()) return false;

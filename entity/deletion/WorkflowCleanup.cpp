@@ -1,3 +1,4 @@
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace {
-
-const unsigned long kUnitNotDeleted = 0x2300022F;  // GUIMSG_SVU_CONFIG_FAILED
 
 void replyFailure(long long requestValue, const CYulSocket* socket, const std::string& text) {
     sendLegacyStatus(requestValue, socket, 0, text);
@@ -39,7 +38,7 @@ bool EvAppMgr::deleteSnapshotVolumeUnit(unsigned long halvornId, unsigned long c
     event.setLocaleId(requestValue);
     event << unitName;
     char text[1024] = {};
-    event.evPrintf(kUnitNotDeleted, text, sizeof text, 0);
+    event.evPrintf(Msg::SnapshotVolumeUnitNotDeleted, text, sizeof text, 0);
     replyFailure(requestValue, socket, text);
     return false;
 }

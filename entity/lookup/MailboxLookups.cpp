@@ -4,6 +4,7 @@
 // Exchange versions the console may offer.
 
 #include "Db/Proc/GetMailboxAppIdsForAddin.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/AgentVersionText.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr const char* kTargetTag = "EvAppMgr::onMsgGetTargetMailBoxes";
 constexpr const char* kAddInTag = "long int EvAppMgr::onGetMailboxAddInContext(MessageInfo*, std::string&)";
-constexpr unsigned long kListFailure = 0x23000035;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr size_t kDomainOffset = 8;
 
@@ -124,7 +124,7 @@ void EvAppMgr::onMsgGetExchangeArchiverClients(MessageInfo* info) {
         if (rc == 0) rc = static_cast<int>(evClientsInView(facts, &all, &inView, &text));
         if (rc != 0) {
             EvDebug::Error(call.tag(), "Error getExchangeArchiveClients [%d]", rc);
-            call.fail(kListFailure);
+            call.fail(Msg::HalvornInformationNotRead);
             return 0;
         }
         const std::set<long long> visible(inView.begin(), inView.end());
@@ -156,7 +156,7 @@ void EvAppMgr::onMsgGetMBSearchInfo(MessageInfo* info) {
         if (int rc = ClientApplicationList::getExDMClientDomainList(domain, clients, types, instances, backupSets,
                                                                     names, instanceNames, nullptr, 1)) {
             EvDebug::Error(call.tag(), "Error [%d] returned from getExDMClientDomainList.", rc);
-            call.fail(kListFailure);
+            call.fail(Msg::HalvornInformationNotRead);
             return 0;
         }
         auto name = names.begin();

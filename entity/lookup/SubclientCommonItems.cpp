@@ -66,7 +66,7 @@ Flow sendPrePostUser(LegacyItems& items, const SubclientBlock& b) {
     const std::string user =
         loggedValue(kTag, sc, &Subclient::getPrePostUserName, "ErrorCode [%d] returned from getPrePostUserName");
     const bool use =
-        loggedValue(kTag, sc, &Subclient::getUsePrePostUser, "ErrorCode [%d] returned from getUsePrePostUser");
+        loggedValue<bool>(kTag, sc, &Subclient::getUsePrePostUser, "ErrorCode [%d] returned from getUsePrePostUser");
     if (!browserSessionOpen(b.info, kTag)) return Flow::Stop;
     const uint32_t useFlag = htonl(bit(use));
     std::string record(reinterpret_cast<const char*>(&useFlag), sizeof useFlag);

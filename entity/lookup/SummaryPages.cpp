@@ -9,6 +9,7 @@
 #include "catalogue/ReplyCode.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "platform/event/EvEvent.h"
 #include "platform/msg/FkMessageBase.h"
@@ -68,7 +69,10 @@ bool EvAppMgr::GetSummaryPages(MessageInfo* info, unsigned long entityCode, uint
         EvDebug::DebugLvl(kTag, 10, "%s", "XMLStr is empty");
         return true;
     }
-    LegacyItems items(*this);
+    // Into the reply of the request's running call, else into this object's.
+    LegacyItems own(*this);
+    LegacyCall* call = LegacyCall::enclosing(info);
+    LegacyItems& items = call ? call->items() : own;
     items.addText(Item::SummaryXml, xml);
     items.addInt(Item::SummaryStatus, 0);
     return true;

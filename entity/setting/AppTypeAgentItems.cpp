@@ -6,6 +6,7 @@
 // subclient of the agent.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "framework/EvAppMgr.h"
 #include "platform/base/TimeZoneRecords.h"
@@ -27,7 +28,6 @@ namespace {
 using namespace app_type_items;
 
 constexpr unsigned long kEightZeroRelease = 13;
-constexpr unsigned long kRequestFailed = 0x2300002B, kSubclientLimit = 0x230003A1;
 constexpr int kSubclientLimitReached = 50241;
 constexpr int kFullBackupTime = 1, kIncrementalBackupTime = 2, kBackupLevelReason = 5;
 
@@ -369,7 +369,7 @@ ItemEnd createIndexingSubclient(R& r, unsigned long halvorn, unsigned long clien
                          "Unable to get instance and buset in order to create Indexing subclient for client [%d] "
                          "apptype [%d]",
                          static_cast<int>(client), static_cast<int>(type));
-        return r.answerAndEnd(kRequestFailed);
+        return r.answerAndEnd(Msg::AgentPropertiesNotSet);
     }
     AppIdInfo info;
     {
@@ -392,11 +392,11 @@ ItemEnd createIndexingSubclient(R& r, unsigned long halvorn, unsigned long clien
     const int rc = app.createApplicationId(nullptr);
     if (rc == kSubclientLimitReached) {
         r.event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
-        return r.answerAndEnd(kSubclientLimit);
+        return r.answerAndEnd(Msg::SubclientLimitReached);
     }
     if (rc != 0 && rc != ApplicationId::kApplicationExists) {
         r.event.Error(kTag, "Failed to create ApplicationId; error [%d]", rc);
-        return r.answerAndEnd(kRequestFailed);
+        return r.answerAndEnd(Msg::AgentPropertiesNotSet);
     }
     if (SubclientConf* subclient = app.getSubclient()) {
         subclient->lookup(nullptr);
@@ -405,12 +405,12 @@ ItemEnd createIndexingSubclient(R& r, unsigned long halvorn, unsigned long clien
         subclient->setDefaultSubclient(nullptr);
         if (int failed = subclient->update(nullptr)) {
             r.event.Error(kTag, "Failed to mark the Indexing subclient; error [%d]", failed);
-            return r.answerAndEnd(kRequestFailed);
+            return r.answerAndEnd(Msg::AgentPropertiesNotSet);
         }
     }
     if (int failed = app.getAppId(subclientId)) {
         r.event.Error(kTag, "Failed to getAppId; error [%d]", failed);
-        return r.answerAndEnd(kRequestFailed);
+        return r.answerAndEnd(Msg::AgentPropertiesNotSet);
     }
     return ItemEnd::Next;
 }
@@ -446,7 +446,10 @@ ItemEnd indexingStoragePolicy(R& r) {
 
 // The text of a backup level.
 std::string levelText(R& r, int level) {
-    const unsigned long id = level == 1 ? 0x23000305 : level == 2 ? 0x23000307 : level == 4 ? 0x2300030A : 0;
+    const unsigned long id = level == 1   ? Msg::FullBackup
+                             : level == 2 ? Msg::IncrementalBackup
+                             : level == 4 ? Msg::DifferentialBackup
+                                          : 0;
     char text[1024] = {};
     if (id) r.event.evPrintf(id, text, sizeof text, 0);
     return text;
@@ -483,7 +486,7 @@ ItemEnd backupLevel(R& r) {
     DBtran tran;
     if (const long rc = tran.startTran()) {
         r.event.Error(kTag, "Failed to start transaction [%ld]", rc);
-        return r.answerAndEnd(kRequestFailed);
+        return r.answerAndEnd(Msg::AgentPropertiesNotSet);
     }
     std::list<unsigned long> sets, flags;
     std::list<std::string> setNames;
@@ -541,7 +544,7 @@ ItemEnd backupLevel(R& r) {
     }
     if (const long rc = tran.commitTran(false)) {
         r.event.Error(kTag, "Could not commit the backup levels [%ld]: %s", rc, tran.errorText().c_str());
-        return r.answerAndEnd(kRequestFailed);
+        return r.answerAndEnd(Msg::AgentPropertiesNotSet);
     }
     if (changed) r.recordChange(0x53000312, levelText(r, lastStored), levelText(r, wanted));
     return ItemEnd::Next;

@@ -3,6 +3,7 @@
 // and database agents, and the items kept for after the last item.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -22,7 +23,6 @@ using K = SettingKind;
 constexpr unsigned long kOnText = 0x53000057, kOffText = 0x53000058;
 constexpr unsigned long kWindowsAuthOnText = 0x53000131, kWindowsAuthOffText = 0x53000132;
 constexpr unsigned long kNoLimitText = 0x53000194;
-constexpr unsigned long kRequestFailed = 0x2300002B;
 constexpr uint32_t kShareSeparator = 0x15;
 constexpr size_t kMetaDataLocationSize = 1024;
 constexpr unsigned long kEightZeroRelease = 13;
@@ -117,7 +117,7 @@ ItemEnd archiveProperties(R& r) {
         r.event.Error(kTag, "Could not [%s] [Enable For Archiving property] client[%ld], appType[%ld].",
                       wanted ? "set" : "clear", static_cast<long>(r.clientId), static_cast<long>(r.appType));
         tran.rollbackTran();
-        sendLegacyFailure(r.request, r.event, kRequestFailed);
+        sendLegacyFailure(r.request, r.event, Msg::AgentPropertiesNotSet);
         return r.endRequest(AppTypeEnding::Closing);
     }
     r.alert.setClientId(static_cast<long>(r.clientId), nullptr);
@@ -136,13 +136,13 @@ ItemEnd srmEnabled(R& r) {
     if (int rc = agent.isAgentEnabledForSRM(stored, nullptr); rc && !R::readsAsDefault(rc)) {
         r.event.Error(kTag, "Unable to Get SRM Agent property for client [%d] apptype [%d]",
                       static_cast<int>(r.clientId), static_cast<int>(r.appType));
-        return r.answerAndEnd(kRequestFailed);
+        return r.answerAndEnd(Msg::AgentPropertiesNotSet);
     }
     if (stored == wanted) return ItemEnd::Next;
     if (agent.setAgentEnabledForSRM(wanted, nullptr)) {
         r.event.Error(kTag, "Unable to Set SRM Agent property for client [%d] apptype [%d]",
                       static_cast<int>(r.clientId), static_cast<int>(r.appType));
-        return r.answerAndEnd(kRequestFailed);
+        return r.answerAndEnd(Msg::AgentPropertiesNotSet);
     }
     r.recordChange(wanted ? 0x5300036B : 0x5300036C, clientName(r.clientId));
     return ItemEnd::Next;

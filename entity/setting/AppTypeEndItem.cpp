@@ -2,6 +2,7 @@
 // items kept for the agent's group, and the steps after the last item.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "entity/setting/AppTypeItems.h"
 #include "entity/setting/DirectoryBind.h"
 #include "entity/setting/NasLogin.h"
@@ -22,7 +23,6 @@ namespace {
 
 using R = AppTypeRequest;
 constexpr const char* kTag = AppTypeRequest::kTag;
-constexpr unsigned long kDirectoryRefused = 0x23000433, kLogLocationInUse = 0x23000441, kNotSet = 0x2300002B;
 constexpr uint64_t kLogLocationBit = 0x1000000000000ULL, kOptionFlagsBit = 0x40000000000000ULL;
 constexpr int kOsWithSnapEngines = 2;
 
@@ -63,7 +63,7 @@ ItemEnd exchangeServers(R& r) {
 // Answers that the directory values cannot be used and ends the request.
 ItemEnd directoryRefused(R& r) {
     r.event << r.directoryServer.c_str();
-    return r.answerAndEnd(kDirectoryRefused);
+    return r.answerAndEnd(Msg::DirectoryServerRefused);
 }
 
 // The stored directory password in plain text; false when it cannot be read.
@@ -202,10 +202,10 @@ ItemEnd fileReplication(R& r) {
             for (const std::string& source : conflicts)
                 r.event.Error(kTag, "Log Location [%s] Conflict found: same volume [%s] already used by source path",
                               r.newLogLocation.c_str(), source.c_str());
-            r.endAnswer = kLogLocationInUse;
+            r.endAnswer = Msg::LogLocationOnReplicatedVolume;
         } else if (rc != 0) {
             r.event.Error(kTag, "Error [%d] returned from setLogFileLocation.", rc);
-            r.endAnswer = kNotSet;
+            r.endAnswer = Msg::AgentPropertiesNotSet;
         } else if (int updated = agent.update(nullptr)) {
             return notStored(r, "Error [%d] returned from update.", updated);
         } else {

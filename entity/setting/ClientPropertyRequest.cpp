@@ -1,6 +1,7 @@
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/Qr8UpdateWBAClientOwners.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "catalogue/OsId.h"
 #include "entity/deletion/ClientRegistryKeys.h"
 #include "entity/deletion/ClientRename.h"
@@ -37,12 +38,9 @@ constexpr LegacyFrame<NoRecord> kSetClientProperties{"EvAppMgr::onMsgSetClientPr
 constexpr long kClientChangeAlert = 3020, kClientChangeCondition = 7;
 constexpr int kClientChangeOperation = 0x54000111, kClientEntity = 3;
 constexpr int kClientParam = 0x550000CA;
-constexpr unsigned long kSettingNotSet = 0x23000002, kTransactionNotStarted = 0x230002C9, kRequestFailed = 0x2300002A,
-                        kOwnersNotSet = 0x230005F1;
 constexpr unsigned long kOnText = 0x53000195, kOffText = 0x53000196;
 constexpr unsigned long kPasswordChanged = 0x53000351, kOwnersChanged = 0x53000389;
-constexpr unsigned long kSettingsNotDecoded = 0x2300000C, kLogLocationInUse = 0x23000441,
-                        kLogLocationNotSet = 0x2300002B, kLogLocationChanged = 0x530000CA;
+constexpr unsigned long kLogLocationChanged = 0x530000CA;
 constexpr int kLogLocationAudit = 0x55000237;
 constexpr uint64_t kClientPropertiesChanged = 0x1000000000000ULL;
 constexpr unsigned long kServerClient = 2;  // the Rarazize server's own client
@@ -246,7 +244,7 @@ const ClientSetting kSettings[] = {
         .names(Shown::ClientName)
         .failing(F::EndAnswered,
                  "Unable to unable to set Web Server to use for Search, setWebServerForSearch return code [%d].",
-                 kSettingNotSet),
+                 Msg::OperationFailed),
     row(Item::SharePointWebServiceUrl, K::Text, textGet<&CP::getSharePointWebServiceURL>,
         textSet<&CP::setSharePointWebServiceURL>, "Sharepoint Online Indexing WebServer", 0x5300034F, 0)
         .audited(Audit::Bare),
@@ -259,14 +257,14 @@ const ClientSetting kSettings[] = {
         .onOff(0x5300034E, Comment::OnOffZero)
         .audited(Audit::Bare)
         .inOwnTransaction()
-        .failing(F::EndAnswered, "Failed to set [OnlineContentIndexingEnabled] prop", kRequestFailed),
+        .failing(F::EndAnswered, "Failed to set [OnlineContentIndexingEnabled] prop", Msg::ClientPropertiesNotSet),
     row(Item::UpdateAgent, K::Number, numberGet<&CP::getUpdateCacheAgentId>, numberSet<&CP::setUpdateCacheAgentId>,
         "Update Agent Id", 0x530001C1, 0x55000222)
         .names(Shown::AgentClientName)
-        .raising(0x2300055A),
+        .raising(Msg::ClientTakesUpdatesFrom),
     row(Item::JobPriority, K::Number, numberGet<&CP::getPriority>, numberSet<&CP::setPriority>, "Client Job priority",
         0x530000C2, 0x55000221)
-        .raising(0x23000107),
+        .raising(Msg::JobPrioritySet),
     row(Item::PruneByPercentage, K::Number, numberGet<&CP::getDiskFullThreshold>, numberSet<&CP::setDiskFullThreshold>,
         "Prune job results by Percentage", 0x530000C6, 0x55000227)
         .logged("getDiskFullThreshold")
@@ -540,7 +538,7 @@ private:
         if (const int failed = m_target.properties.setProxyHostName(host)) {
             m_call.event().Error(m_call.tag(), "Unable to unable to set proxy hostname. Return code[%x].",
                                  static_cast<unsigned>(failed));
-            return endAnswered(kSettingNotSet);
+            return endAnswered(Msg::OperationFailed);
         }
         return Outcome::Go;
     }
@@ -593,12 +591,12 @@ private:
         int rows = 0;
         if (const int failed = getNextRow(&update, &rows, -1, 0)) {
             m_call.event().Error(m_call.tag(), "Error returned from Qr8UpdateWBAClientOwners, [%d]", failed);
-            return endAnswered(kOwnersNotSet);
+            return endAnswered(Msg::ClientOwnersNotSet);
         }
         if (update.getDataPtr()->o_errorCode >= 1) {
             m_call.event().Error(m_call.tag(), "Error returned from Qr8UpdateWBAClientOwners, [%d], [%s]",
                                  update.getDataPtr()->o_errorCode, update.getDataPtr()->o_errorStr);
-            return endAnswered(kOwnersNotSet);
+            return endAnswered(Msg::ClientOwnersNotSet);
         }
         std::string shortName;
         KZClient client(m_clientId);
@@ -628,7 +626,7 @@ private:
         context.setPasswordEncType(kStoredPasswordForm);
         if (XMLDecoder().unSerialize(document, m_settingsXml, &context) != 0) {
             m_call.event().Error(m_call.tag(), "Unserialization of Client properties failed to DB");
-            return endAnswered(kSettingsNotDecoded);
+            return endAnswered(Msg::InstancePropertiesNotRead);
         }
         m_call.event().DebugLvl(m_call.tag(), 7, "recvd xml Client Property [%s]", document.logXML().c_str());
         if (!allowed("Client Properties")) return Outcome::End;
@@ -686,13 +684,13 @@ private:
         if (const int status = m_target.properties.setFLRlogFileLocation(m_newLocation, text, conflicts)) {
             if (status != kEntityVolumeInUse) {
                 m_call.event().Error(m_call.tag(), "Error [%d] returned from setFLRlogFileLocation.", status);
-                return endAnswered(kLogLocationNotSet);
+                return endAnswered(Msg::AgentPropertiesNotSet);
             }
             for (const std::string& source : conflicts)
                 m_call.event().Error(m_call.tag(),
                                      "Log Location [%s] Conflict found: same volume [%s] already used by source path",
                                      m_newLocation.c_str(), source.c_str());
-            return endAnswered(kLogLocationInUse);
+            return endAnswered(Msg::LogLocationOnReplicatedVolume);
         }
         char host[256] = {};
         EvExternal(0).getClientNetHostName(static_cast<int>(m_clientId), host);
@@ -753,7 +751,7 @@ private:
     }
 
     Outcome failure(const ClientSetting& setting, int status) {
-        if (status == -1 && setting.ownTransaction) return endAnswered(kTransactionNotStarted);
+        if (status == -1 && setting.ownTransaction) return endAnswered(Msg::DatabaseTransactionNotStarted);
         if (setting.failureLine)
             m_call.event().Error(m_call.tag(), setting.failureLine, status, static_cast<int>(setting.selector));
         else

@@ -1,6 +1,7 @@
 // The start of a readiness check over clients and client groups: the
 // selection becomes a report's job option, handed to the readiness checker.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"
@@ -22,19 +23,17 @@ namespace Req = App::CheckClientReadinessReqFields;
 namespace Selection = TMMsg::Record128Fields;
 
 constexpr const char* kTag = "EvAppMgr::onMsgClientHJRReq";
-constexpr long kInitializeFailedCode = 1, kInvalidInput = 0x30001, kNotEncoded = 0x230005b4, kNotStarted = 0x3d000dc7;
-constexpr unsigned long kInitializeFailedMessage = 0x23000451, kNotDecodedMessage = 0x23000452,
-                        kInvalidEntityMessage = 0x230006eb;
+constexpr long kInitializeFailedCode = 1, kInvalidInput = 0x30001, kNotStarted = 0x3d000dc7;
 constexpr long kLocalHalvorn = 2;
 
-// The message layer answers 1, the decode 0xb0002, each with its message;
+// The message layer answers 1, the decode kXmlUnserializeFailed, each with its message;
 // a rights refusal its code and the security manager's text.
 void readinessFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     EvEvent event;
     if (failure.code == kXmlInitializeFailed)
-        answerReadinessCheck(kTag, kInitializeFailedCode, event.evPrintf(kInitializeFailedMessage), xml);
+        answerReadinessCheck(kTag, kInitializeFailedCode, event.evPrintf(Msg::MessageLayerNotInitialized), xml);
     else if (failure.code == kXmlUnserializeFailed)
-        answerReadinessCheck(kTag, kXmlUnserializeFailed, event.evPrintf(kNotDecodedMessage), xml);
+        answerReadinessCheck(kTag, kXmlUnserializeFailed, event.evPrintf(Msg::RequestNotDecoded), xml);
     else
         answerReadinessCheck(kTag, failure.code, failure.text, xml);
 }
@@ -71,7 +70,7 @@ int EvAppMgr::onMsgClientHJRReq(MessageInfo* info, std::string& xml) {
         const auto* groups = request.getlistobject<KzEntities::ClientGroupEntity>(Req::clientGroups, false);
         const auto invalid = [&](const char* line) {
             call.event.Error(kTag, line, requestText.c_str());
-            answerReadinessCheck(kTag, kInvalidInput, call.event.evPrintf(kInvalidEntityMessage), xml);
+            answerReadinessCheck(kTag, kInvalidInput, call.event.evPrintf(Msg::XmlMessageNotValid), xml);
             return 0L;
         };
         const bool all = request.getint64(Req::allClients) != 0;
@@ -84,7 +83,7 @@ int EvAppMgr::onMsgClientHJRReq(MessageInfo* info, std::string& xml) {
         std::string jobText;
         if (jobOptionFor(request).serialize(jobText, false)) {
             call.event.Error(kTag, "Failed to serialize the XML[%s].", requestText.c_str());
-            answerReadinessCheck(kTag, kNotEncoded, call.event.evPrintf(kNotEncoded), xml);
+            answerReadinessCheck(kTag, Msg::AnswerNotWritten, call.event.evPrintf(Msg::AnswerNotWritten), xml);
             return 0;
         }
         OQHJReadiness readiness(call.userId);

@@ -2,6 +2,7 @@
 // document: rights management, deduplication and job throttling. Each
 // change adds a comment to the caller's alert and an entry to its audit.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr const char* kRmsTag = "EvAppMgr::setRMSClientProperties";
 constexpr const char* kDeDupTag = "EvAppMgr::setDeDuplicationProperties";
 constexpr const char* kThrottleTag = "EvAppMgr::setThrottleJobOptions";
-constexpr long kClientNotFound = 0x2300000C;
 
 // A stored value that is absent reads as its default.
 int readStatus(int status) { return status == kEntityNotFound ? kEntityOk : status; }
@@ -164,12 +164,12 @@ long nameOfClient(ClientProperties& properties, std::string& name, const char* t
     if (const int status = client.lookup()) {
         EvDebug::Error(tag, "Error [%d] returned from client lookup for client Id[%d].", status,
                        static_cast<int>(clientId));
-        return kClientNotFound;
+        return Msg::InstancePropertiesNotRead;
     }
     if (const int status = client.getName(name)) {
         EvDebug::Error(tag, "Error [%d] returned from getNamE() for client Id[%d].", status,
                        static_cast<int>(clientId));
-        return kClientNotFound;
+        return Msg::InstancePropertiesNotRead;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // on the handler's transaction. Every failure answers one code, with the
 // rights refusal's text or the upgrade's failure message.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr const char* kTag = "::onMsgUpgradeClient";
-constexpr long kUpgradeFailed = 0x2300076b;
-constexpr unsigned long kUpgradeStarted = 0x2300076c;
 constexpr unsigned long kClientNotFound = 0x40000c0;
 constexpr long kLocalHalvorn = 2;
 
@@ -38,7 +37,8 @@ void upgradeFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml
     EvDebug::Error(kTag, "sending xml error to gui");
     const bool ownText =
         !failure.text.empty() && failure.code != kXmlInitializeFailed && failure.code != kXmlUnserializeFailed;
-    answerInstallRequest(kTag, kUpgradeFailed, ownText ? failure.text : upgradeMessage(kUpgradeFailed, ""), xml);
+    answerInstallRequest(kTag, Msg::ClientNotUpgraded,
+                         ownText ? failure.text : upgradeMessage(Msg::ClientNotUpgraded, ""), xml);
 }
 
 bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(call.userId, kLocalHalvorn) == 1; }
@@ -76,9 +76,9 @@ long EvAppMgr::onMsgUpgradeClient(MessageInfo* info, std::string& xml) {
             if (status == 0) call.event.DebugLvl(kTag, 3, "Upgrade is succeeded for Client id [%s]", name.c_str());
         }
         if (status) {
-            return call.answerFailure(kUpgradeFailed, upgradeMessage(kUpgradeFailed, name));
+            return call.answerFailure(Msg::ClientNotUpgraded, upgradeMessage(Msg::ClientNotUpgraded, name));
         }
-        answerInstallRequest(kTag, 0, upgradeMessage(kUpgradeStarted, name), xml);
+        answerInstallRequest(kTag, 0, upgradeMessage(Msg::ClientUpgradeStarted, name), xml);
         return 0;
     });
     return 0;

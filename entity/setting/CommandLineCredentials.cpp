@@ -1,5 +1,6 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "entity/setting/InstallCompletion.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetPropsFromCmdLine";
 constexpr LegacyFrame<NoRecord> kSetPropsFromCmdLine{kTag, kStatusReply, LegacySession::Checked};
 
-constexpr unsigned long kAgentAccountFailed = 0x2300027A, kCredentialsFailed = 0x2300027C;
 constexpr uint32_t kAgentNameChanged = 0x530000A2, kExchangeNameChanged = 0x530000A3,
                    kAgentPasswordChanged = 0x530000A4, kExchangePasswordChanged = 0x530000A5,
                    kSqlNameChanged = 0x530000A6, kSqlPasswordChanged = 0x530000A7;
@@ -225,7 +225,7 @@ private:
             m_call.event().Error(kTag, "failed to decrypt user name");
             return;
         }
-        SubclientConf* conf = subclient(kCredentialsFailed);
+        SubclientConf* conf = subclient(Msg::CredentialsNotStored);
         if (!conf) return;
         std::string stored;
         if (int rc = conf->getUNCPathUserName(stored); readFailed(rc)) {
@@ -236,7 +236,7 @@ private:
         if (conf->setUNCPathUserName(name) || conf->update()) {
             m_call.event().Error(kTag, "Unable to set for UNC: [%d] [%s] = [%s]", static_cast<int>(m_itemId),
                                  getMessageName(static_cast<int>(m_itemId)), name.c_str());
-            fail(kCredentialsFailed);
+            fail(Msg::CredentialsNotStored);
         }
     }
 
@@ -249,12 +249,12 @@ private:
             m_call.event().Error(kTag, "failed to decrypt password");
             return;
         }
-        SubclientConf* conf = subclient(kCredentialsFailed);
+        SubclientConf* conf = subclient(Msg::CredentialsNotStored);
         if (!conf) return;
         if (conf->setUNCPathPassword(storedForm) || conf->update()) {
             m_call.event().Error(kTag, "Unable to set for UNC: [%d] [%s]", static_cast<int>(m_itemId),
                                  getMessageName(static_cast<int>(m_itemId)));
-            fail(kCredentialsFailed);
+            fail(Msg::CredentialsNotStored);
         }
     }
 
@@ -326,7 +326,7 @@ private:
             agent.lookup(nullptr);
             changeAccount(agent, kSharePointAccount, password, false, true);
         } else {
-            if (!instanceOfAgent()) return fail(kAgentAccountFailed);
+            if (!instanceOfAgent()) return fail(Msg::AgentAccountNotStored);
             std::unique_ptr<MsExchangeMBoxInstance> instance =
                 AppTypeSet::exchangeAccountAgents(type) ? std::make_unique<MsExchangeMBoxInstance>(m_header.instanceId)
                                                         : std::make_unique<MsExchangeDbInstance>(m_header.instanceId);
@@ -353,7 +353,7 @@ private:
         if (exchange && stored != name) comment(kExchangeNameChanged, stored, name);
         if (int rc = (entity.*accessors.setName)(name, nullptr); rc || (rc = entity.update(nullptr))) {
             m_call.event().Error(kTag, "failed to set%s [%d]", accessors.nameAccessor, rc);
-            return fail(kAgentAccountFailed);
+            return fail(Msg::AgentAccountNotStored);
         }
         if (!exchange) comment(kAgentNameChanged, stored, name);
         if (completionChecked) checkInstallation();
@@ -384,7 +384,7 @@ private:
         m_alert.SetComments(exchange ? kExchangePasswordChanged : kAgentPasswordChanged);
         if (int failed = (entity.*accessors.setPassword)(storedForm, nullptr); failed || (failed = entity.update())) {
             m_call.event().Error(kTag, "failed to set%s [%d]", accessors.passwordAccessor, failed);
-            return fail(kAgentAccountFailed);
+            return fail(Msg::AgentAccountNotStored);
         }
         if (completionChecked) checkInstallation();
     }
@@ -400,7 +400,7 @@ private:
         if (m_oracle) return m_oracle.get();
         m_call.event().Error(kTag, "Item [%u] needs an Oracle-style instance of the agent; instance [%u] is none",
                              m_itemId, m_header.instanceId);
-        fail(kCredentialsFailed);
+        fail(Msg::CredentialsNotStored);
         return nullptr;
     }
 
@@ -410,7 +410,7 @@ private:
         if (!instance) return;
         if (!decrypt(EvExternal::kText, account)) {
             m_call.event().Error(kTag, "failed to decrypt user name");
-            return fail(kCredentialsFailed);
+            return fail(Msg::CredentialsNotStored);
         }
         size_t split = account.find('\\');
         if (split == std::string::npos) split = account.find('/');
@@ -429,7 +429,7 @@ private:
         if (!instance) return;
         if (!decrypt(EvExternal::kText, text)) {
             m_call.event().Error(kTag, "failed to decrypt user name");
-            return fail(kCredentialsFailed);
+            return fail(Msg::CredentialsNotStored);
         }
         (instance->*set)(text, nullptr);
     }
@@ -442,7 +442,7 @@ private:
         OPENSSL_cleanse(plain.data(), plain.size());
         if (!opened) {
             m_call.event().Error(kTag, "failed to decrypt er password");
-            return fail(kCredentialsFailed);
+            return fail(Msg::CredentialsNotStored);
         }
         (instance->*set)(storedForm, nullptr);
     }
@@ -454,7 +454,7 @@ private:
 
     // The SQL Server account, checked on the client before it is stored.
     void storeSqlServerAccount() {
-        if (!instanceOfAgent()) return fail(kCredentialsFailed);
+        if (!instanceOfAgent()) return fail(Msg::CredentialsNotStored);
         m_sqlServer = std::make_unique<MsSqlInstance>(m_header.instanceId);
         if (m_sqlServer->lookup(nullptr)) {
             m_call.event().Error(kTag, "Failed lookup; instance=%d", static_cast<int>(m_header.instanceId));
@@ -466,23 +466,23 @@ private:
         CSQLServerDll server;
         if (!server.verifyUser(m_header.clientId, m_sqlUser, m_sqlPassword, instanceName)) {
             m_call.event().Error(kTag, "failed to verifyuser: %s", server.lastError().c_str());
-            return fail(kCredentialsFailed);
+            return fail(Msg::CredentialsNotStored);
         }
         std::string stored;
         m_sqlServer->getUserName(stored);
         if (m_sqlServer->setUserName(m_sqlUser)) {
             m_call.event().Error(kTag, "failed to setUserName");
-            return fail(kCredentialsFailed);
+            return fail(Msg::CredentialsNotStored);
         }
         std::vector<char> encrypted(kSqlPasswordSize);
         unsigned long length = encrypted.size();
         if (!KZPassword().encrypt(m_sqlPassword.c_str(), encrypted.data(), &length)) {
             m_call.event().Error(kTag, "failed to encrypt password");
-            return fail(kCredentialsFailed);
+            return fail(Msg::CredentialsNotStored);
         }
         if (m_sqlServer->setUserPassword(std::string(encrypted.data(), std::min<size_t>(length, encrypted.size())))) {
             m_call.event().Error(kTag, "failed to encrypt setUserPassword");
-            return fail(kCredentialsFailed);
+            return fail(Msg::CredentialsNotStored);
         }
         if (stored != m_sqlUser) comment(kSqlNameChanged, stored, m_sqlUser);
         m_alert.SetComments(kSqlPasswordChanged);

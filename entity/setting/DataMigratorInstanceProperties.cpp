@@ -5,6 +5,7 @@
 // server before they are stored.
 
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "catalogue/PropertyChange.h"
 #include "entity/setting/DirectoryBind.h"
 #include "entity/setting/InstanceSetter.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetFSDMInstanceProperties";
 constexpr int kInstanceChangeOperation = 0x54000113;
 constexpr unsigned long kMinimumRelease = 13;
-constexpr unsigned long kCreationLostId = 0x2300000C, kDirectoryRefused = 0x23000433;
 constexpr unsigned long kAdServerChanged = 0x53000102, kAdUserChanged = 0x53000103, kAdPasswordChanged = 0x53000104;
 constexpr size_t kStoredFormSize = 4104;
 
@@ -214,7 +214,7 @@ private:
         EvEvent texts;
         texts.setLocaleId(static_cast<long long>(m_request.info()->requestValue()));
         texts << m_directory.server.c_str();
-        return endAnswered(texts.evPrintf(kDirectoryRefused));
+        return endAnswered(texts.evPrintf(Msg::DirectoryServerRefused));
     }
 
     Step apply(uint32_t id, const char* value, unsigned length) {
@@ -261,7 +261,7 @@ private:
             return endAnswered(error);
         if (created == 0) {
             event().Error(kTag, "Something wrong. CreateInstance Succeeded, but instanceId == 0");
-            return endAnswered(event().evPrintf(kCreationLostId));
+            return endAnswered(event().evPrintf(Msg::InstancePropertiesNotRead));
         }
         m_header.instanceId = static_cast<uint32_t>(created);
         return end(

@@ -3,6 +3,7 @@
 // data-migrator instance.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "entity/setting/InstanceCreation.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtable.h"
@@ -26,7 +27,6 @@ constexpr const char* kCreateTag = "EvAppMgr::createFSDMInstance";
 constexpr const char* kSrmTag = "EvAppMgr::createSRMInstance";
 constexpr const char* kConfigTag = "EvAppMgr::FSDMInstanceConfigDeconfig";
 
-constexpr unsigned long kListFailed = 0x23000512, kLocalInstanceExists = 0x23000513, kIndexingLimit = 0x230003A1;
 constexpr unsigned long kLocalInstanceType = 1;
 constexpr unsigned kNoDirsBackupFilters = 3;
 const char* const kArchiveFilters[] = {"*.ico", "*.lnk", "*.exe", "*.dll", "*.cur", "*.bat"};
@@ -46,14 +46,14 @@ bool hasLocalInstance(Creation& creation, unsigned long halvornId, unsigned long
                        "Error getting instance list for halvorn[%ld], client[%ld], appType[%ld]. Error[%d]",
                        static_cast<long>(halvornId), static_cast<long>(clientId),
                        static_cast<long>(AppType::WinFsDataMigrator), rc);
-        return !creation.fail(kListFailed);
+        return !creation.fail(Msg::DataMigratorInstancesNotListed);
     }
     for (unsigned long id : ids) {
         unsigned long type = 0;
         InstanceTypeWinFSDataMigrator(id).getInstanceType(type, &tran);
         if (type == kLocalInstanceType) {
             EvDebug::Error(creation.tag(), "Already have a local Migration Instance[id=%ld]", static_cast<long>(id));
-            return !creation.fail(kLocalInstanceExists);
+            return !creation.fail(Msg::LocalDataMigratorExists);
         }
     }
     return false;
@@ -61,7 +61,7 @@ bool hasLocalInstance(Creation& creation, unsigned long halvornId, unsigned long
 
 bool writeArchiveSubclient(Creation& creation, ApplicationId& identity, DBtran& tran) {
     SubclientConf* subclient = identity.getSubclient();
-    if (!subclient) return creation.fail(kOtherFailure);
+    if (!subclient) return creation.fail(Msg::AgentPropertiesNotSet);
     subclient->setDefaultSubclient(&tran);
     if (!creation.written(subclient->update(&tran), "archive subclient")) return false;
     unsigned long id = 0;
@@ -69,14 +69,14 @@ bool writeArchiveSubclient(Creation& creation, ApplicationId& identity, DBtran& 
     SubclientConf conf(id);
     if (conf.addToFiles(rootContent(), &tran, nullptr) != 0) {
         EvDebug::Error(creation.tag(), "Error writing default content for subClient[%ld]", static_cast<long>(id));
-        return creation.fail(kOtherFailure);
+        return creation.fail(Msg::AgentPropertiesNotSet);
     }
     BackupContent filters;
     for (const char* filter : kArchiveFilters) filters.addToContent(filter);
     if (int rc = conf.addToFilters(kNoDirsBackupFilters, filters, &tran, nullptr)) {
         EvDebug::Error(creation.tag(), "Error writing [KZ_NODIRS_BACKUP_FILTERS] content for subClient[%ld]. Error[%d]",
                        static_cast<long>(id), rc);
-        return creation.fail(kOtherFailure);
+        return creation.fail(Msg::AgentPropertiesNotSet);
     }
     conf.setMinFileSize(1024, &tran);
     conf.setNumDaysOld(90, &tran);
@@ -102,13 +102,13 @@ bool writeIndexingSet(Creation& creation, unsigned long halvornId, unsigned long
     const int rc = identity.createApplicationId(&tran);
     if (rc == kSubclientLimit) {
         EvDebug::Error(creation.tag(), "Maximum number of subClients for this Rarazize has been reached.");
-        return creation.fail(kIndexingLimit);
+        return creation.fail(Msg::SubclientLimitReached);
     }
     if (rc == ApplicationId::kApplicationExists) {
-        if (identity.getApplicationId(&tran) != 0) return creation.fail(kOtherFailure);
+        if (identity.getApplicationId(&tran) != 0) return creation.fail(Msg::AgentPropertiesNotSet);
     } else if (rc != 0) {
         EvDebug::Error(creation.tag(), "Failed to create ApplicationId; error [%d]", rc);
-        return creation.fail(kOtherFailure);
+        return creation.fail(Msg::AgentPropertiesNotSet);
     }
     if (SubclientConf* subclient = identity.getSubclient()) {
         subclient->lookup(&tran);
@@ -124,11 +124,11 @@ bool writeIndexingSet(Creation& creation, unsigned long halvornId, unsigned long
     unsigned long id = 0;
     if (int status = identity.getAppId(id)) {
         EvDebug::Error(creation.tag(), "Failed to getAppId; error [%d]", status);
-        return creation.fail(kOtherFailure);
+        return creation.fail(Msg::AgentPropertiesNotSet);
     }
     if (SubclientConf(id).addToFiles(rootContent(), &tran, nullptr) != 0) {
         EvDebug::Error(creation.tag(), "Error writing default content for subClient[%ld]", static_cast<long>(id));
-        return creation.fail(kOtherFailure);
+        return creation.fail(Msg::AgentPropertiesNotSet);
     }
     return true;
 }
@@ -139,7 +139,7 @@ bool endTransaction(Creation& creation, DBtran& tran, bool succeeded) {
         tran.rollbackTran();
         return false;
     }
-    if (tran.commitTran() != 0) return creation.fail(kOtherFailure);
+    if (tran.commitTran() != 0) return creation.fail(Msg::AgentPropertiesNotSet);
     return true;
 }
 
@@ -150,14 +150,14 @@ bool EvAppMgr::createFSDMInstance(unsigned long halvornId, unsigned long clientI
     Creation creation(kCreateTag);
     if (!instanceName || !*instanceName) {
         EvDebug::Error(kCreateTag, "Instance name of 0 length specified. No instance will be created.");
-        creation.fail(kCreateFailed);
+        creation.fail(Msg::InstanceNotCreated);
         errorText = creation.failureText();
         return false;
     }
     DBtran tran;
     if (long rc = tran.startTran()) {
         EvDebug::Error(kCreateTag, "Failed to start transaction [%d]", static_cast<int>(rc));
-        creation.fail(kOtherFailure);
+        creation.fail(Msg::AgentPropertiesNotSet);
         errorText = creation.failureText();
         return false;
     }
@@ -205,7 +205,7 @@ bool EvAppMgr::createSRMInstance(unsigned long halvornId, unsigned long clientId
             done = endTransaction(creation, tran, done);
         }
     }
-    if (!done) errorText = EvEvent().evPrintf(kCreateFailed);
+    if (!done) errorText = EvEvent().evPrintf(Msg::InstanceNotCreated);
     return done;
 }
 

@@ -7,6 +7,7 @@
 // answer is success, or the first list that could not be stored.
 
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ApplicationId.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr long kHalvorn = 2, kAlertId = 3020, kAlertCondition = 7;
-constexpr unsigned long kNotStored = 0x23000BD3;
 
 // When the collected list is stored, which also says the request's header.
 enum class Store {
@@ -275,7 +275,7 @@ private:
     bool notStored() {
         if (m_failure.empty()) {
             m_event << m_setter.operation;
-            m_failure = m_event.evPrintf(kNotStored);
+            m_failure = m_event.evPrintf(Msg::EntityNotStored);
         }
         return false;
     }

@@ -7,6 +7,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "entity/setting/InstanceCreation.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetEDCInstanceProperties";
 constexpr const char* kCreateTag = "createExternalDCInstance";
 constexpr int kAddOperation = 0x5400011A, kUpdateOperation = 0x54000113;
-constexpr unsigned long kNotDecoded = 0x2300000C, kSingleInstanceOnly = 0x23000669;
 constexpr int kStoredPasswordForm = 5;
 constexpr int kGroupAudit = 0x53000360;
 constexpr unsigned long kServerLabel = 0x5300035B, kPathLabel = 0x530003B7;
@@ -140,7 +140,7 @@ bool createExternalDCInstance(unsigned long halvornId, unsigned long clientId, u
     if (singlePerClient(connectorType) && found) {
         EvDebug::Error(kCreateTag, "Duplicate Instance can not exist of type[%ld]; instance already exists;",
                        static_cast<long>(connectorType));
-        errorText = localized(kSingleInstanceOnly);
+        errorText = localized(Msg::OneConnectorInstancePerClient);
         return false;
     }
     std::string groupName;
@@ -196,7 +196,7 @@ bool EvAppMgr::createEDCInstance(unsigned long halvornId, unsigned long clientId
         tran.commitTran(false) == 0)
         return true;
     tran.rollbackTran();
-    if (errorText.empty()) errorText = localized(kCreateFailed);
+    if (errorText.empty()) errorText = localized(Msg::InstanceNotCreated);
     return false;
 }
 
@@ -240,12 +240,12 @@ public:
         context.setPasswordEncType(kStoredPasswordForm);
         if (XMLDecoder().unSerialize(settings, document, &context) != 0) {
             m_request.event().Error(kTag, "Unserialization of Instance properties failed to DB");
-            return m_request.answerFailure(kNotDecoded);
+            return m_request.answerFailure(Msg::InstancePropertiesNotRead);
         }
         m_request.event().DebugLvl(kTag, 7, "Instance Properties XML from GUI:[%s]", settings.logXML().c_str());
         if (!settings.isSet(Jov::EDCInstancePropertyFields::edcType)) {
             m_request.event().Error(kTag, "Instance type is not set in XML.");
-            return m_request.answerFailure(kNotDecoded);
+            return m_request.answerFailure(Msg::InstancePropertiesNotRead);
         }
         const unsigned long type =
             static_cast<unsigned long>(settings.getint64(Jov::EDCInstancePropertyFields::edcType));
@@ -260,7 +260,7 @@ public:
             }
             if (instanceId == 0) {
                 m_request.event().Error(kTag, "CreateInstance Succeeded, but instanceId == 0");
-                return m_request.answerFailure(kNotDecoded);
+                return m_request.answerFailure(Msg::InstancePropertiesNotRead);
             }
             m_header.instanceId = static_cast<uint32_t>(instanceId);
         } else if (operation == kOperationUpdate && instanceId != 0 && !newName.empty() &&
@@ -287,13 +287,13 @@ private:
         unsigned long clientId = 0, appTypeId = 0, flags = 0;
         if (store.lookup(instanceId, stored, status, clientId, appTypeId, flags, description, error) != 0) {
             m_request.event().Error(kTag, "Instance Lookup failed: %s, ", error.c_str());
-            m_request.answerFailure(kNotDecoded);
+            m_request.answerFailure(Msg::InstancePropertiesNotRead);
             return false;
         }
         if (stored == newName) return true;
         if (store.update(instanceId, newName, status, true, clientId, appTypeId, error) != 0) {
             m_request.event().Error(kTag, "Instance Update failed: %s", error.c_str());
-            m_request.answerFailure(kNotDecoded);
+            m_request.answerFailure(Msg::InstancePropertiesNotRead);
             return false;
         }
         return true;

@@ -2,6 +2,7 @@
 // client being installed, processed here, and the move of a client's
 // registration to another central server.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KZInstallManager.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kSetupTag = "EvAppMgr::onMsgProcessClientSetup";
 constexpr const char* kReRegisterTag = "EvAppMgr::onMsgReRegisterClient";
-constexpr long kSetupMissing = 0x23000452;
 constexpr long kLocalHalvorn = 2;
 constexpr unsigned long kServerClient = 2;
 
@@ -58,7 +58,7 @@ long EvAppMgr::onMsgProcessClientSetup(std::string& xml) {
                !setup) {
         EvDebug::Error(kSetupTag, "Client info is missing from the input XML [%s].", xml.c_str());
         text = "Client info is missing from the input XML";
-        result = kSetupMissing;
+        result = Msg::RequestNotDecoded;
     } else if (!(result = fillServerHostName(*setup, text))) {
         KZInstallManager::ClientSetup* handedBack = nullptr;
         result = ProcessClientSetupRequestOnOQ(setup, &handedBack);

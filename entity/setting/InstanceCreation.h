@@ -6,8 +6,6 @@
 
 class ApplicationId;
 
-// Localized messages of a creation's failures.
-constexpr unsigned long kCreateFailed = 0x230000F1, kInstanceExists = 0x230000F0, kOtherFailure = 0x2300002B;
 // What ApplicationId::createApplicationId answers when the server's subclient limit is reached.
 constexpr int kSubclientLimit = 50241;
 

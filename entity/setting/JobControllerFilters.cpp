@@ -3,6 +3,7 @@
 // updated with a status answer and an alert of its own.
 
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "entity/setting/ItemValues.h"
 #include "entity/setting/SavedFilterRights.h"
 #include "framework/EvAppMgr.h"
@@ -20,7 +21,6 @@ constexpr LegacyFrame<NoRecord> kSetJobControllerFilters{"onMsgSetJobControllerF
                                                          LegacySession::Checked};
 
 constexpr unsigned long kCopyBufferSize = 8208;
-constexpr unsigned long kAddFailed = 0x230002C2, kUpdateFailed = 0x230002C3, kDeleteFailed = 0x230002C4;
 constexpr unsigned long kAdded = 0x530000A8, kUpdated = 0x530000A9, kDeleted = 0x530000AA;
 
 enum Operation { Add = 1, Delete = 2, Update = 3 };
@@ -79,7 +79,7 @@ private:
         m_call.event().DebugLvl(m_tag, 7, "Adding job controller filter [%s]", name());
         if (!store()) {
             m_call.event() << m_filter.text1 << m_userName;
-            return refuse(kAddFailed);
+            return refuse(Msg::JobControllerFilterNotAdded);
         }
         std::list<JobCtrlFilterInfo> stored;
         std::string text;
@@ -117,7 +117,7 @@ private:
         if (int code = m_store.removeJobCtrlFilterlList({m_filter}, text, nullptr)) {
             m_call.event().Error(m_tag, "ErrorCode [%d] returned from removeJobCtrlFilterlList.", code);
             m_call.event() << m_filter.text1 << m_userName;
-            return refuse(kDeleteFailed);
+            return refuse(Msg::JobControllerFilterNotDeleted);
         }
         m_call.answerStatus(1, "");
         comment(kDeleted);
@@ -127,7 +127,7 @@ private:
     bool update() {
         if (filterId() == 0) {
             m_call.event().Error(m_tag, "No filter id to update job controller filter [%s].", name());
-            return refuse(kUpdateFailed);
+            return refuse(Msg::JobControllerFilterNotUpdated);
         }
         if (!mayChange() || nameTaken()) return false;
         m_call.event().DebugLvl(m_tag, 7, "Updating job controller filter [%d]", filterId());
@@ -135,7 +135,7 @@ private:
         int storedId = 0;
         if (int code = m_store.setJobCtrlFilter(m_filter, text, storedId, nullptr)) {
             m_call.event().Error(m_tag, "ErrorCode [%d] returned from setJobCtrlFilter.", code);
-            return refuse(kUpdateFailed);
+            return refuse(Msg::JobControllerFilterNotUpdated);
         }
         m_call.answerStatus(1, "");
         comment(kUpdated);
@@ -149,7 +149,7 @@ private:
             sameName == m_filter.values[0])
             return false;
         m_call.event().Error(m_tag, "Duplicate filter name [%s].", name());
-        refuse(kDuplicateFilterName);
+        refuse(Msg::FilterNameExists);
         return true;
     }
 

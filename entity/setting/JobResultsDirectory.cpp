@@ -1,4 +1,5 @@
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "entity/browse/ClientOsTests.h"
 #include "entity/setting/LocalMachineName.h"
 #include "entity/setting/RequestItemSearch.h"
@@ -37,9 +38,8 @@ constexpr int kWindows = 1, kUnix = 2;
 constexpr unsigned long kFirstThresholdRelease = 11, kUnknownRelease = 12;
 constexpr int kMoveKind = 4, kWaitSeconds = 120;
 constexpr size_t kTextLimit = 2047, kStoredFormSize = 4104;
-constexpr unsigned long kThresholdStored = 0x230002E7, kThresholdComment = 0x530000B3, kUserComment = 0x5300010B,
-                        kPasswordComment = 0x5300010C, kDirectoryComment = 0x5300010D, kPairsActive = 0x23000420,
-                        kMoveNotRun = 0x230000B5, kMovedWithWarning = 0x230002FA;
+constexpr unsigned long kThresholdComment = 0x530000B3, kUserComment = 0x5300010B, kPasswordComment = 0x5300010C,
+                        kDirectoryComment = 0x5300010D;
 
 struct ClientHeader {
     uint32_t halvornId, clientId;
@@ -52,7 +52,8 @@ std::string limited(const std::string& text) { return text.substr(0, kTextLimit)
 
 // A partial success of "movedir.exe": the directory moved with a warning.
 bool movedWithWarning(uint32_t code) {
-    return (code >= 0x230002F7 && code <= 0x230002F9) || (code >= 0x230002FB && code <= 0x230002FD);
+    return (code >= Msg::JobResultsMovedOldFilesKept && code <= Msg::JobResultsMovedFilesLeft) ||
+           (code >= Msg::JobResultsMovedOldDirectoryUnread && code <= Msg::JobResultsMovedRestartNeeded);
 }
 
 // `argument` as one argument of a client's command line: in quotes, a quote
@@ -100,7 +101,7 @@ public:
                           "Cannot set job results directory - checkFLRJobsRunning determined that Pairs active on "
                           "client [%d].",
                           static_cast<int>(m_header.clientId));
-            return answer(kPairsActive, kRefused);
+            return answer(Msg::JobResultsDirectoryInUseByReplication, kRefused);
         }
         return move();
     }
@@ -162,9 +163,9 @@ private:
         char name[256] = {};
         EvExternal(0).getClientName(static_cast<int>(m_header.clientId), name);
         m_event << name << static_cast<unsigned>(wanted);
-        m_event.InfoEvent(kThresholdStored, 0, 0);
+        m_event.InfoEvent(Msg::JobResultsThresholdSet, 0, 0);
         m_event << name << static_cast<unsigned>(wanted);
-        const std::string text = m_event.evPrintf(kThresholdStored);
+        const std::string text = m_event.evPrintf(Msg::JobResultsThresholdSet);
         m_alert.SetComments(kThresholdComment);
         m_alert << text;
         m_thresholdStored = true;
@@ -315,7 +316,7 @@ private:
             if (CKzNetwork::ExecRemoteCmdAndWait(mangled, request, localMachineName(), response, kWaitSeconds, 0)
                     .IsError()) {
                 m_event.Error(kTag, "Error returned from executeRemoteCommand %s", kMover);
-                return answer(kMoveNotRun, kRefused);
+                return answer(Msg::CommandNotRun, kRefused);
             }
             code = static_cast<uint32_t>(response.returnCode);
         }
@@ -327,14 +328,14 @@ private:
         if (code == 0) return finish(kGoOn);
         if (movedWithWarning(code)) {
             m_event << m_oldDirectory << code;
-            return answer(kMovedWithWarning, kRefused);
+            return answer(Msg::JobResultsMovedWithWarning, kRefused);
         }
         if (!MessageCatalogue::find(code)) {
             m_event.Error(kTag,
                           "Unable to lookup locale message for process return code [%x] (expected only for various "
                           "UNIX clients).",
                           code);
-            return answer(kMoveNotRun, kRefused);
+            return answer(Msg::CommandNotRun, kRefused);
         }
         return answer(code, kRefused);
     }

@@ -2,6 +2,7 @@
 // (through the array-management interface or NDMP), the SCM entries of a
 // client and the credentials of an array control host.
 
+#include "catalogue/Msg.h"
 #include "catalogue/OsId.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
@@ -40,7 +41,6 @@ constexpr int64_t kNoRootError = 0x27000058;
 constexpr int64_t kShareFilteringServer = 9;
 constexpr unsigned long kNdmpNotFound = 0x29000042;
 constexpr unsigned long kDetectUnreachable = 0x2900003F;
-constexpr unsigned long kScmFailure = 0x23000197;
 constexpr unsigned long kServerClient = 2;
 constexpr long kLocalHalvorn = 2;
 
@@ -250,7 +250,7 @@ long EvAppMgr::onMsgGetScmInfoList(MessageInfo* info) {
         std::vector<MMScmInfoMsg> entries;
         int count = 0;
         if (KZMMScmInfo(1).getScmInfoListByClient(r.clientId, entries, count) != 0 || count == 0) {
-            call.items().addRecord(Item::Status, 0, call.event().evPrintf(kScmFailure));
+            call.items().addRecord(Item::Status, 0, call.event().evPrintf(Msg::ScmInformationNotRead));
             return 1;
         }
         call.items().addInt(Item::Status, 1);

@@ -3,6 +3,7 @@
 // the share's NFS server client and marked in progress, all in the request's
 // transaction, so a failure leaves the stored views as they were.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetPointInTimeViewsRequest";
 constexpr long kHalvorn = 2;
 constexpr int kNfsObjectStoreViewsToken = 32;
-constexpr long kMessageLayerFailed = 0x23000451, kRequestNotDecoded = 0x23000452, kRefused = 0x23000756,
-               kFailed = 0x23000002, kNoSubclient = 0x23000014;
 
 using Request = App::setPointInTimeViewsRequest;
 namespace RequestField = App::setPointInTimeViewsRequestFields;
@@ -46,7 +45,7 @@ void pointInTimeAnswer(const XmlFrame& frame, const XmlFailure& failure, std::st
     long code = failure.code;
     std::string text = failure.text;
     if (code == kXmlInitializeFailed || code == kXmlUnserializeFailed) {
-        code = code == kXmlInitializeFailed ? kMessageLayerFailed : kRequestNotDecoded;
+        code = code == kXmlInitializeFailed ? Msg::MessageLayerNotInitialized : Msg::RequestNotDecoded;
         text = EvEvent().evPrintf(static_cast<unsigned long>(code));
     }
     xml.clear();
@@ -60,14 +59,14 @@ constexpr auto kSetPointInTimeViews =
     XmlFrame::answeredBy(kTag, pointInTimeAnswer).sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem).owned();
 
 long failed(XmlCall& call) {
-    return call.answerFailure(kFailed, call.event.evPrintf(static_cast<unsigned long>(kFailed)));
+    return call.answerFailure(Msg::OperationFailed, call.event.evPrintf(Msg::OperationFailed));
 }
 
 long setViews(XmlCall& call, Request& request, const std::string& requestText) {
     auto* entity = request.getObjectAccessor<KzEntities::SubClientEntity>(false, RequestField::subclient);
     if (!entity) {
         EvDebug::Error(kTag, "Subclient details not set.");
-        return call.answerFailure(kNoSubclient, call.event.evPrintf(static_cast<unsigned long>(kFailed)));
+        return call.answerFailure(Msg::RequestWithoutSubclient, call.event.evPrintf(Msg::OperationFailed));
     }
     const auto subclientId =
         static_cast<unsigned long>(entity->getint64(KzEntities::SubClientEntityFields::subclientId));
@@ -88,7 +87,7 @@ long setViews(XmlCall& call, Request& request, const std::string& requestText) {
         const std::string refusal = call.security.getResponseString();
         EvDebug::Error(kTag, "Security error returned for subclient [%d] : %s", static_cast<int>(subclientId),
                        refusal.c_str());
-        return call.answerFailure(kRefused, refusal);
+        return call.answerFailure(Msg::UserLacksGroupPermission, refusal);
     }
     Subclient subclient(subclientId);
     const std::string requested = request.getstring(RequestField::viewConfiguration);

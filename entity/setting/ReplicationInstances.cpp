@@ -4,6 +4,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "entity/setting/InstanceSetter.h"
 #include "entity/setting/LocalMachineName.h"
 #include "framework/EvAppMgr.h"
@@ -30,8 +31,7 @@ namespace {
 constexpr LegacyFrame<NoRecord> kSetReplicationInstances{"EvAppMgr::onMsgSetReplicationInstances", kStatusReply,
                                                          LegacySession::Checked};
 constexpr const char* kTag = "EvAppMgr::onMsgSetReplicationInstances";
-constexpr unsigned long kToolNotRun = 0x230000EA, kToolFailed = 0x230000ED, kToolFailedWithText = 0x2300013B,
-                        kClientCodeBase = 0x12000001;
+constexpr unsigned long kClientCodeBase = 0x12000001;
 constexpr unsigned long kToolFailureStatus = 4444;
 constexpr int kToolTimeoutSeconds = 120;
 constexpr size_t kStoredFormSize = 4104;
@@ -221,8 +221,8 @@ private:
         if (run.IsError()) {
             m_call.event().Error(kTag, "Error [%s] returned from executeRemoteCommand [%s]", run.AsString().c_str(),
                                  executable);
-            m_manager.failureMessageId = kToolNotRun;
-            m_call.answerStatus(0, m_call.event().evPrintf(kToolNotRun));
+            m_manager.failureMessageId = Msg::ReplicationToolNotRun;
+            m_call.answerStatus(0, m_call.event().evPrintf(Msg::ReplicationToolNotRun));
             return false;
         }
         m_call.event().DebugLvl(kTag, 7, "Got process rcode: %d.", code);
@@ -231,10 +231,10 @@ private:
         if (code > 100) {
             const std::string clientText = texts.evPrintf(kClientCodeBase + static_cast<unsigned long>(code - 100));
             texts << m_name.c_str() << clientText.c_str();
-            m_call.answerStatus(kToolFailureStatus, texts.evPrintf(kToolFailedWithText));
+            m_call.answerStatus(kToolFailureStatus, texts.evPrintf(Msg::InstanceNotChecked));
         } else {
             texts << m_name.c_str();
-            m_call.answerStatus(kToolFailureStatus, texts.evPrintf(kToolFailed));
+            m_call.answerStatus(kToolFailureStatus, texts.evPrintf(Msg::Db2InstanceNotReached));
         }
         return false;
     }

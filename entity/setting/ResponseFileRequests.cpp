@@ -2,6 +2,7 @@
 // them by their time keys or stores an edited one. Both change what a
 // recovery of the client will use, so the caller must manage the client.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr long kHalvorn = 2;
-constexpr unsigned long kResponseFileNotEncoded = 0x230005B4;
 
 // The application type the files are kept under: 33 when the flag is set, else 29.
 unsigned long responseFileType(int64_t flag) { return flag != 0 ? 33 : 29; }
@@ -70,7 +70,7 @@ long editResponseFile(XmlCall& call, KZGui::EditResponseFileReq& request) {
     if (int rc = bean ? bean->serialize(document, false) : -1) {
         EvDebug::Error(call.frame.tag, "Error [%d] returned from KZGui::EditResponseFileReq::Reponsefile serialize.",
                        rc);
-        return call.fail(kResponseFileNotEncoded);
+        return call.fail(Msg::AnswerNotWritten);
     }
     ExtendedProperties files(clientOf(request, Field::client), responseFileType(request.getint64(Field::flag)));
     unsigned long time = 0;

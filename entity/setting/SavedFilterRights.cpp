@@ -3,13 +3,13 @@
 #include "Db/Cursor/CheckForDuplicateFilterName.h"
 #include "Db/Proc/sec_getCreatorForEntity.h"
 #include "Db/Proc/sec_setCreatorForEntity.h"
+#include "catalogue/Msg.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityNew.h"
 
 namespace {
 
 constexpr int kSavedFilterEntity = 173;
-constexpr long kNotTheCreator = 0x23000756;
 // The creator's permissions on a new filter, as the creator registration lists them.
 constexpr const char* kCreatorPermissions = "31,107";
 
@@ -29,8 +29,8 @@ long filterChangeRefusal(DBtran* tran, int localeId, int userId, int filterId) {
     if (administrator) return 0;
     Sec_getCreatorForEntity creator(tran);
     creator.setValues(0, 0, 1, kSavedFilterEntity, filterId, 0, 0, 0, 0, 0, 0, 0, 0);
-    if (getOneRow(&creator, false, -1, 0) != 0) return kFilterCreatorNotRecorded;
-    return creator.getDataPtr()->creatorUserIdOutputSelect == userId ? 0 : kNotTheCreator;
+    if (getOneRow(&creator, false, -1, 0) != 0) return Msg::DatabaseError;
+    return creator.getDataPtr()->creatorUserIdOutputSelect == userId ? 0 : Msg::UserLacksGroupPermission;
 }
 
 long recordFilterCreator(DBtran* tran, const char* tag, int userId, int filterId, std::string& text) {
@@ -40,7 +40,7 @@ long recordFilterCreator(DBtran* tran, const char* tag, int userId, int filterId
     if (int fetched = getOneRow(&creator, false, -1, 0)) {
         EvDebug::Error(tag, "Sec_setCreatorForEntity failed with DB error %d", fetched);
         text.clear();
-        return kFilterCreatorNotRecorded;
+        return Msg::DatabaseError;
     }
     const Sec_setCreatorForEntity_t& registered = *creator.getDataPtr();
     text = registered.errorStringOutput ? registered.errorStringOutput : "";

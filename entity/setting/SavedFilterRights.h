@@ -8,8 +8,6 @@
 
 class DBtran;
 
-constexpr long kDuplicateFilterName = 0x230003DE;
-constexpr long kFilterCreatorNotRecorded = 0x230006EC;
 // The alert of a filter change.
 constexpr unsigned long kFilterChangeAlertId = 1020;
 constexpr long kFilterChangeCondition = 7;

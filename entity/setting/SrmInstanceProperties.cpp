@@ -3,6 +3,7 @@
 // instance, whose items the data-migrator setter then applies and answers.
 
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "catalogue/PropertyChange.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgSetSRMInstanceProperties";
 constexpr unsigned long kMinimumRelease = 13;
-constexpr unsigned long kCreationLostId = 0x2300000C;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ long EvAppMgr::onMsgSetSRMInstanceProperties(MessageInfo* info, SetInstancePrope
                 return request.answerFailure(error);
             if (created == 0) {
                 request.event().Error(kTag, "Something wrong. CreateInstance Succeeded, but instanceId == 0");
-                return request.answerFailure(kCreationLostId);
+                return request.answerFailure(Msg::InstancePropertiesNotRead);
             }
             header->instanceId = static_cast<uint32_t>(created);
             return onMsgSetFSDMInstanceProperties(info, header, instanceName);

@@ -2,6 +2,7 @@
 // set to the policy it names, or releases it (policy 0). Entries before a
 // refused one keep their change; each entry's change is whole.
 
+#include "catalogue/Msg.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/setting/SubclientPolicyRights.h"
 #include "framework/EvAppMgr.h"
@@ -27,7 +28,6 @@ constexpr auto kAssociateSubclientPolicy =
     XmlFrame::console(kTag).sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem);
 
 constexpr long kHalvorn = 2, kRefusalCondition = 12, kRefused = 12;
-constexpr unsigned long kOperationFailed = 0x23000253, kUnknownPolicy = 0x23000BD1, kUnknownBackupSet = 0x23000BD2;
 constexpr uint32_t kModify = 3;
 
 using Entry = EVGui::BackupsetSCPolicyAssociation;
@@ -55,11 +55,11 @@ public:
         unsigned long clientId = 0, appType = 0;
         if (!SubclientPolicyRights::backupSetOwner(backupSetId, clientId, appType)) {
             m_call.event << std::to_string(backupSetId).c_str();
-            return m_call.fail(kUnknownBackupSet);
+            return m_call.fail(Msg::BackupSetNotExist);
         }
         if (policyId != 0 && !SubclientPolicyStore::exists(policyId, nullptr)) {
             m_call.event << std::to_string(policyId).c_str();
-            return m_call.fail(kUnknownPolicy);
+            return m_call.fail(Msg::SubclientPolicyNotExist);
         }
         if (!m_call.security.canManageMorvane(m_call.userId, kHalvorn, static_cast<long>(clientId),
                                               static_cast<long>(appType), KZ_DEFAULT_INSTANCE_ID,
@@ -70,8 +70,8 @@ public:
         const auto current = static_cast<unsigned long>(following);
         for (unsigned long touched : {current, policyId}) {
             if (touched == 0 || mayAssociate(touched)) continue;
-            return refuse(SubclientPolicyRights::refusal(
-                m_call.event, m_userName, SubclientPolicyRights::kAssociationRight, policyName(touched)));
+            return refuse(SubclientPolicyRights::refusal(m_call.event, m_userName, Msg::EditSubclientPolicyAssociations,
+                                                         policyName(touched)));
         }
         return move(backupSetId, current, policyId);
     }
@@ -104,7 +104,7 @@ private:
         EvDebug::Error(kTag, "Error [%d] setting the subclient policy [%lu] of backup set [%lu]", rc, policyId,
                        backupSetId);
         m_call.event << getDBOperationName(kModify).c_str() << policyName(policyId ? policyId : current).c_str();
-        return m_call.fail(kOperationFailed);
+        return m_call.fail(Msg::SubclientPolicyOperationFailed);
     }
 
     long refuse(const std::string& text) {

@@ -6,6 +6,7 @@
 #include "Db/Proc/sec_setCreatorForEntity.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
+#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/setting/SubclientPolicyRights.h"
@@ -36,9 +37,6 @@ constexpr LegacyFrame<NoRecord> kSetSubclientPolicy{kTag, kStatusReply, LegacySe
 enum Operation : uint32_t { Create = 1, Delete = 2, Modify = 3, Clone = 115 };
 using namespace SubclientPolicyRights;
 
-constexpr unsigned long kOperationFailed = 0x23000253, kHalvornRefusal = 0x23000968, kHalvornName = 0x230001D4,
-                        kTransactionFailed = 0x23000090, kPolicyFollowed = 0x23000BCE, kPolicyNameTaken = 0x23000BCF,
-                        kRecordTooLong = 0x23000BD0;
 constexpr uint32_t kRenamed = 0x530000A1;
 constexpr int kChangeAudit = 0x54000090, kCreateAudit = 0x5400008D, kCloneAudit = 0x5400008E, kDeleteAudit = 0x54000091;
 constexpr int kPolicyParam = 0x55000112, kRenameParam = 0x55000113, kAttachParam = 0x5500040C,
@@ -128,7 +126,7 @@ private:
     bool policyRecord() {
         if (m_length > kRecordSize) {
             m_event.Error(kTag, "Subclient policy record of [%u] bytes is refused", m_length);
-            return answer(m_event.evPrintf(kRecordTooLong));
+            return answer(m_event.evPrintf(Msg::SubclientPolicyRecordTooLong));
         }
         m_policyId = number();
         m_policyName = text(sizeof(uint32_t));
@@ -160,13 +158,13 @@ private:
     }
     bool operationFailed(const std::string& policyName) {
         m_event << getDBOperationName(m_operation).c_str() << policyName.c_str();
-        return answer(m_event.evPrintf(kOperationFailed));
+        return answer(m_event.evPrintf(Msg::SubclientPolicyOperationFailed));
     }
     // The texts are rendered before the arguments are given: rendering one takes the event's arguments.
     bool halvornRefused(unsigned long right) {
-        const std::string rightText = m_event.evPrintf(right), halvornText = m_event.evPrintf(kHalvornName);
+        const std::string rightText = m_event.evPrintf(right), halvornText = m_event.evPrintf(Msg::Halvorn);
         m_event << m_userName.c_str() << rightText.c_str() << halvornText.c_str();
-        return answer(m_event.evPrintf(kHalvornRefusal));
+        return answer(m_event.evPrintf(Msg::UserLacksPermission));
     }
     bool policyRefused(unsigned long right, const std::string& policyName) {
         return answer(refusal(m_event, m_userName, right, policyName));
@@ -184,14 +182,14 @@ private:
     bool createRefused() {
         m_event.Error(kTag, "User [%s] doesn't have [Create Subclient Policy] permission on [Halvorn] entity.",
                       m_userName.c_str());
-        return halvornRefused(kCreateRight);
+        return halvornRefused(Msg::CreateSubclientPolicy);
     }
     // A new policy's name that another policy holds is refused: it would take
     // over that policy's creator record.
     bool storeFailed(int rc, const std::string& failureName) {
         if (rc != SubclientPolicyStore::kPolicyExists) return operationFailed(failureName);
         m_event << m_policyName.c_str();
-        return answer(m_event.evPrintf(kPolicyNameTaken));
+        return answer(m_event.evPrintf(Msg::SubclientPolicyNameExists));
     }
 
     // A new policy commits with its creator and owner records, or leaves
@@ -201,7 +199,7 @@ private:
         DBtran tran(false);
         if (int rc = tran.startTran()) {
             m_event.Error(kTag, "Failed to start transaction [%d]", rc);
-            return answer(m_event.evPrintf(kTransactionFailed));
+            return answer(m_event.evPrintf(Msg::SubclientNotDeleted));
         }
         if (!steps()) return false;  // the transaction rolls back as it goes
         if (int rc = tran.commitTran()) {
@@ -299,13 +297,13 @@ private:
             m_event.Error(kTag,
                           "User [%s] doesn't have [Delete Subclient Policy] permission on [%s] [Subclient Policy].",
                           m_userName.c_str(), m_policyName.c_str());
-            return policyRefused(kDeleteRight, m_policyName);
+            return policyRefused(Msg::DeleteSubclientPolicy, m_policyName);
         }
         m_policy = SubclientPolicy(m_policyId);
         DBtran tran(false);
         if (int rc = tran.startTran()) {
             m_event.Error(kTag, "Failed to start transaction [%d]", rc);
-            return answer(m_event.evPrintf(kTransactionFailed));
+            return answer(m_event.evPrintf(Msg::SubclientNotDeleted));
         }
         std::vector<unsigned long> followers;
         std::string error;
@@ -320,7 +318,7 @@ private:
                           static_cast<int>(followers.size()));
             tran.rollbackTran();
             m_event << m_policyName.c_str();
-            return answer(m_event.evPrintf(kPolicyFollowed));
+            return answer(m_event.evPrintf(Msg::SubclientPolicyFollowedByBackupSets));
         }
         if (int rc = SubclientPolicyStore::remove(m_policyId, &tran, error)) {
             m_event.Error(kTag, "Error [%d] returned from remove: %s", rc, error.c_str());
@@ -363,7 +361,7 @@ private:
         if ((renamed || described) && !m_mayEdit) {
             m_event.Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
                           m_userName.c_str(), storedName.c_str());
-            return policyRefused(kEditRight, storedName);
+            return policyRefused(Msg::EditSubclientPolicy, storedName);
         }
         if (renamed) {
             if (int rc = m_policy.setBackupSetName(m_policyName)) {
@@ -390,7 +388,7 @@ private:
                           "User [%s] doesn't have [Edit Subclient Policy Associations] permission on [%s] [Subclient "
                           "Policy].",
                           m_userName.c_str(), m_policyName.c_str());
-            return policyRefused(kAssociationRight, m_policyName);
+            return policyRefused(Msg::EditSubclientPolicyAssociations, m_policyName);
         }
         BackupSetRecord record{};
         std::memcpy(&record, m_value, std::min<size_t>(m_length, sizeof record));
@@ -406,7 +404,7 @@ private:
             m_event.Error(kTag, "Failed to get apptype id from DB for backupset [%d].",
                           static_cast<int>(record.backupSetId));
             m_event << getDBOperationName(m_operation).c_str() << m_policyName.c_str();
-            return answer(m_event.evPrintf(kOperationFailed));
+            return answer(m_event.evPrintf(Msg::SubclientPolicyOperationFailed));
         }
         if (!m_security.canManageMorvane(m_user, static_cast<long>(m_halvornId), static_cast<long>(clientId),
                                          static_cast<long>(appType), KZ_DEFAULT_INSTANCE_ID,

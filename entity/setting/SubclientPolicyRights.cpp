@@ -1,6 +1,7 @@
 #include "entity/setting/SubclientPolicyRights.h"
 
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "platform/entity/ApplicationRows.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/SubclientPolicyStore.h"
@@ -11,9 +12,7 @@
 
 namespace SubclientPolicyRights {
 
-namespace {
-constexpr unsigned long kPolicyRefusal = 0x23000969, kPolicyName = 0x23000A00;
-}
+namespace {}
 
 bool allowed(int permission, unsigned long userId, unsigned long policyId, long locale) {
     bool allowed = false;
@@ -35,9 +34,9 @@ bool backupSetOwner(unsigned long backupSetId, unsigned long& clientId, unsigned
 }
 
 std::string refusal(EvEvent& event, const std::string& userName, unsigned long right, const std::string& policyName) {
-    const std::string rightText = event.evPrintf(right), entityText = event.evPrintf(kPolicyName);
+    const std::string rightText = event.evPrintf(right), entityText = event.evPrintf(Msg::SubclientPolicy);
     event << userName.c_str() << rightText.c_str() << policyName.c_str() << entityText.c_str();
-    return event.evPrintf(kPolicyRefusal);
+    return event.evPrintf(Msg::UserLacksPermissionOnEntity);
 }
 
 }  // namespace SubclientPolicyRights

@@ -11,10 +11,6 @@ namespace SubclientPolicyRights {
 
 enum Permission : int { CreatePolicy = 174, EditPolicy = 175, DeletePolicy = 176, EditAssociations = 177 };
 
-// The texts of the rights, as the refusal names them.
-constexpr unsigned long kCreateRight = 0x23000BCB, kEditRight = 0x23000BCD, kDeleteRight = 0x23000BCC,
-                        kAssociationRight = 0x23000BCA;
-
 bool allowed(int permission, unsigned long userId, unsigned long policyId, long locale);
 
 // The client and agent type that backup set `backupSetId` belongs to, from

@@ -2,6 +2,7 @@
 // deletes named filters of a table (its flag); the store keeps them in
 // APP_JobCtrlFilter, the creator is recorded in the security tables.
 
+#include "catalogue/Msg.h"
 #include "entity/setting/SavedFilterRights.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kTableFilterEntity = 173;
-constexpr long kEmptyName = 0x23000D14;
 constexpr int kAuditOperation = 0x540001F0;
 
 enum Operation { Create = 1, Delete = 2, Modify = 3 };
@@ -121,12 +121,12 @@ long TableFilterChange::applySecurity(int storedId, Operation operation) {
 
 long TableFilterChange::create() {
     const JobCtrlFilterInfo filter = record(0, user());
-    if (filter.text1.empty()) return failure(kEmptyName);
+    if (filter.text1.empty()) return failure(Msg::FilterNameEmpty);
     int64_t sameName = 0;
     if (int found = findFilterByName(m_call.tran, filter.text1, static_cast<int>(filter.values[3]), user(), sameName);
         found != 100) {
         EvDebug::Error(m_tag, "Duplicate filter name [%s] retcode[%d].", filter.text1.c_str(), found);
-        return failure(kDuplicateFilterName);
+        return failure(Msg::FilterNameExists);
     }
     EvDebug::DebugLvl(m_tag, 7, "Adding table filter [%s]", filter.text1.c_str());
     int newId = 0;
@@ -168,13 +168,13 @@ long TableFilterChange::modify() {
     if (long refused = mayChange()) return refused;
     auto* owner = m_filter.getObjectAccessor(true, Api::TableFilterFields::owner);
     const JobCtrlFilterInfo filter = record(filterId(), owner->getint64(KzEntities::UserEntityFields::id));
-    if (filter.text1.empty()) return failure(kEmptyName);
+    if (filter.text1.empty()) return failure(Msg::FilterNameEmpty);
     int64_t sameName = 0;
     if (findFilterByName(m_call.tran, filter.text1, static_cast<int>(filter.values[3]),
                          static_cast<int>(filter.values[1]), sameName) == 0 &&
         sameName != filter.values[0]) {
         EvDebug::Error(m_tag, "Duplicate filter name [%s].", filter.text1.c_str());
-        return failure(kDuplicateFilterName);
+        return failure(Msg::FilterNameExists);
     }
     EvDebug::DebugLvl(m_tag, 7, "Updating table filter [%lu]", static_cast<unsigned long>(filter.values[0]));
     int storedId = 0;

@@ -2,6 +2,7 @@
 // stores that EntityNetworkSettings.cpp and the activity-control readers
 // read: a client (entity type 3) or client group (28).
 
+#include "catalogue/Msg.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -247,7 +248,6 @@ std::set<RoleAssociation> rolesOf(App::EntitySecurity& security) {
 
 int EntityProperties::setSecurity(const KzEntities::GenericEntity& entity, App::EntitySecurity& stored,
                                   App::EntitySecurity& requested, bool) {
-    constexpr int kSecurityError = 0x230006ED;
     Owner owner{};
     if (!ownerOf(entity, owner)) return failWith(kNotAnOwner, "the entity is no client or client group");
     const std::set<RoleAssociation> before = rolesOf(stored), after = rolesOf(requested);
@@ -258,7 +258,7 @@ int EntityProperties::setSecurity(const KzEntities::GenericEntity& entity, App::
     EvSecurityMgr security(0);
     const int allowed = owner.isClient ? security.canManageClient(m_userId, 0, owner.id)
                                        : security.canAdministerClientGroup(m_userId, 0, owner.id);
-    if (allowed != 1) return failWith(kSecurityError, security.getResponseString());
+    if (allowed != 1) return failWith(Msg::SecurityError, security.getResponseString());
     const std::string column = owner.column();
     std::string error;
     const long rc = allOrNothing(m_tran, error, [&]() -> long {

@@ -26,14 +26,14 @@ int KZHalvorn::lookup(void* tran) {
 }
 
 int KZHalvorn::getHalvornGUID(std::string& guid, void* tran) {
-    return readText("SELECT oqGUID FROM APP_Halvorn WHERE id = ?1", guid, tran);
+    return readColumn("SELECT oqGUID FROM APP_Halvorn WHERE id = ?1", guid, tran);
 }
 
 int KZHalvorn::getAliasName(std::string& alias, void* tran) {
-    return readText("SELECT aliasName FROM APP_Halvorn WHERE id = ?1", alias, tran);
+    return readColumn("SELECT aliasName FROM APP_Halvorn WHERE id = ?1", alias, tran);
 }
 
-int KZHalvorn::readText(const char* sql, std::string& value, void* tran) {
+int KZHalvorn::readColumn(const char* sql, std::string& value, void* tran) {
     std::vector<DbRow> rows;
     if (long status = dbQuery(static_cast<DBtran*>(tran), sql, {m_id}, &rows, &m_error))
         return static_cast<int>(status);
@@ -67,23 +67,60 @@ int KZHalvorn::readList(const char* name, BackupContent& list, void* tran) {
     return kEntityOk;
 }
 
-int KZHalvorn::writeList(const char* name, const BackupContent& list, void* tran) {
-    TranWrapper wrapper(static_cast<DBtran*>(tran), "KZHalvorn");
-    if (long status = wrapper.ensureTran(&m_error)) return static_cast<int>(status);
+long KZHalvorn::replaceRows(DBtran* tran, const char* name, const BackupContent& list) {
     const long long now = static_cast<long long>(time(nullptr));
-    long status = dbExecute(wrapper,
+    long status = dbExecute(tran,
                             "UPDATE APP_HalvornSetting SET modified = ?3 WHERE halvornId = ?1 AND name = ?2 AND "
                             "modified = 0",
                             {m_id, name, now}, &m_error);
     long long position = 0;
     for (const std::string* entry : list.getList()) {
         if (status) break;
-        status = dbExecute(wrapper,
+        status = dbExecute(tran,
                            "INSERT INTO APP_HalvornSetting (halvornId, name, position, value, created) "
                            "VALUES (?1, ?2, ?3, ?4, ?5)",
                            {m_id, name, position++, *entry, now}, &m_error);
     }
+    return status;
+}
+
+int KZHalvorn::readText(const char* name, std::string& text, void* tran) {
+    if (auto staged = m_staged.find(name); staged != m_staged.end()) {
+        text = staged->second;
+        return kEntityOk;
+    }
+    BackupContent stored;
+    if (int status = readList(name, stored, tran)) return status;
+    text = stored.size() == 0 ? std::string() : *stored.getList().front();
+    return kEntityOk;
+}
+
+int KZHalvorn::update(void* tran) {
+    TranWrapper wrapper(static_cast<DBtran*>(tran), "KZHalvorn");
+    if (long status = wrapper.ensureTran(&m_error)) return static_cast<int>(status);
+    long status = 0;
+    for (const auto& [name, value] : m_staged) {
+        BackupContent stored;
+        if ((status = readList(name.c_str(), stored, wrapper))) break;
+        if (stored.size() == 1 && *stored.getList().front() == value) continue;
+        BackupContent wanted;
+        wanted.addToContent(value);
+        if ((status = replaceRows(wrapper, name.c_str(), wanted))) break;
+    }
     if (status) {
+        std::string ignored;
+        wrapper.rollbackIfOwnTran(&ignored);
+        return static_cast<int>(status);
+    }
+    if (long committed = wrapper.commitIfOwnTran(&m_error)) return static_cast<int>(committed);
+    m_staged.clear();
+    return kEntityOk;
+}
+
+int KZHalvorn::writeList(const char* name, const BackupContent& list, void* tran) {
+    TranWrapper wrapper(static_cast<DBtran*>(tran), "KZHalvorn");
+    if (long status = wrapper.ensureTran(&m_error)) return static_cast<int>(status);
+    if (long status = replaceRows(wrapper, name, list)) {
         std::string ignored;
         wrapper.rollbackIfOwnTran(&ignored);
         return static_cast<int>(status);

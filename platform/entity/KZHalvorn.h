@@ -1,14 +1,20 @@
 #pragma once
 // One Halvorn (a row of APP_Halvorn) with its Halvorn-wide settings: the
-// global filter lists and the Sarrowen switch (rows of APP_HalvornSetting,
-// history kept). A list that was never stored reads empty, the switch 0.
+// global filter lists, the Sarrowen switch and the single settings (rows of
+// APP_HalvornSetting, history kept). A list that was never stored reads
+// empty, the switch 0. The single settings' setters stage the value, which
+// the getters then answer; update() writes what was staged.
 // Every call takes the caller's transaction (a DBtran*) or none and answers 0
 // or an error code, with the text in getErrorString().
 
+#include <map>
+#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class BackupContent;
+class DBtran;
 
 class KZHalvorn {
 public:
@@ -33,13 +39,49 @@ public:
     int getUseSarrowenGlobalFilters(unsigned long& value, void* tran = nullptr);
     int setUseSarrowenGlobalFilters(unsigned long value, void* tran = nullptr);
 
+#define KZH_SETTING(getter, setter, name, Type)                                              \
+    int getter(Type& value, void* tran = nullptr) { return readSetting(name, value, tran); } \
+    int setter(const Type& value) { return stage(name, value); }
+#include "platform/entity/KZHalvornSettings.def"
+
+    // Writes the staged settings in one transaction: 0, or the database's code
+    // with nothing written (the settings stay staged).
+    int update(void* tran = nullptr);
+
 private:
     // The text column of the Halvorn's row that `sql` reads.
-    int readText(const char* sql, std::string& value, void* tran);
+    int readColumn(const char* sql, std::string& value, void* tran);
+    template <class Type>
+    int readSetting(const char* name, Type& value, void* tran) {
+        std::string text;
+        if (int status = readText(name, text, tran)) return status;
+        if constexpr (std::is_same_v<Type, std::string>) {
+            value = text;
+        } else {
+            long long number = 0;
+            std::istringstream(text) >> number;
+            value = static_cast<Type>(number);
+        }
+        return 0;
+    }
+    template <class Type>
+    int stage(const char* name, const Type& value) {
+        if constexpr (std::is_same_v<Type, std::string>)
+            m_staged[name] = value;
+        else
+            m_staged[name] = std::to_string(static_cast<long long>(value));
+        return 0;
+    }
+    // The staged text of `name`, else the stored one, else empty.
+    int readText(const char* name, std::string& text, void* tran);
+
     int readList(const char* name, BackupContent& list, void* tran);
     // Replaces the current rows of `name` by `list`, whole or not at all.
     int writeList(const char* name, const BackupContent& list, void* tran);
+    // Ends the current rows of `name` and inserts `list` on `tran`: 0 or the database's code.
+    long replaceRows(DBtran* tran, const char* name, const BackupContent& list);
 
     unsigned long m_id;
     std::string m_error;
+    std::map<std::string, std::string> m_staged;
 };

@@ -22,6 +22,26 @@ bool KzInstallManagerDBReader::isBrankel(unsigned long clientId) const {
     return !rows.empty();
 }
 
+bool KzInstallManagerDBReader::GetPackageStatus(unsigned long clientId, unsigned long packageId, bool& installed,
+                                                bool& active, int& servicePack, bool activeOnly) const {
+    installed = active = false;
+    servicePack = 0;
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(m_tran,
+                "SELECT IsActive, HighestSP FROM simInstalledPackages WHERE ClientId = ?1 AND simPackageID = ?2",
+                {clientId, packageId}, &rows, &error) != 0) {
+        EvDebug::Error("KzInstallManagerDBReader::GetPackageStatus", "Reading the packages of client [%lu] failed: %s",
+                       clientId, error.c_str());
+        return false;
+    }
+    if (rows.empty()) return true;
+    active = rows[0][0].asInt64() != 0;
+    installed = active || !activeOnly;
+    servicePack = static_cast<int>(rows[0][1].asInt64());
+    return true;
+}
+
 bool KzInstallManagerDBReader::GetReleaseStringFromReleaseId(std::string& text, unsigned long releaseId) const {
     std::vector<DbRow> rows;
     std::string error;

@@ -15,6 +15,12 @@ public:
     // The version text of release `releaseId` (simReleaseName): true with
     // `text`, else false with `text` as it was.
     bool GetReleaseStringFromReleaseId(std::string& text, unsigned long releaseId) const;
+    // The client's row of package `packageId` (simInstalledPackages): whether
+    // there is one, whether it is active, and its highest service pack; with
+    // `activeOnly` an inactive row counts as none. False when the rows
+    // cannot be read (the outputs then false and 0).
+    bool GetPackageStatus(unsigned long clientId, unsigned long packageId, bool& installed, bool& active,
+                          int& servicePack, bool activeOnly) const;
 
 private:
     DBtran* m_tran;

@@ -160,6 +160,47 @@ int CKZPatchesUpdateDBServer::GetUpdateStatus(unsigned long clientId, unsigned l
     return 0;
 }
 
+int CKZPatchesUpdateDBServer::GetUpdateStatus(unsigned long clientId, _BaselineStatus& status, bool) {
+    status = _BaselineStatus();
+    std::vector<DbRow> rows;
+    if (long rc = dbQuery(nullptr,
+                          "SELECT ifnull(MAX(Baseline), 0), ifnull(group_concat(NULLIF(MissingPatches, ''), char(10)), "
+                          "'') FROM simInstalledPackages WHERE ClientId = ?1 AND IsActive <> 0",
+                          {static_cast<long long>(clientId)}, &rows, nullptr))
+        return static_cast<int>(rc);
+    status.status = static_cast<int>(rows[0][0].asInt64());
+    status.message = rows[0][1].asText();
+    return 0;
+}
+
+namespace {
+constexpr char kNodeProperty[] = "OQ Node";
+}  // namespace
+
+int CKZPatchesUpdateDBServer::isOQNode(unsigned long clientId, bool& node) {
+    node = false;
+    std::vector<DbRow> rows;
+    if (long rc = dbQuery(nullptr,
+                          "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+                          "modified = 0",
+                          {static_cast<long long>(clientId), kNodeProperty}, &rows, nullptr))
+        return static_cast<int>(rc);
+    node = !rows.empty() && rows[0][0].asInt64() != 0;
+    return 0;
+}
+
+int CKZPatchesUpdateDBServer::GetAllOQClientIds(std::vector<int>& clients) {
+    clients.clear();
+    std::vector<DbRow> rows;
+    if (long rc = dbQuery(nullptr,
+                          "SELECT DISTINCT componentNameId FROM APP_ClientProp WHERE attrName = ?1 AND modified = 0 "
+                          "AND CAST(attrVal AS INTEGER) <> 0 ORDER BY componentNameId",
+                          {kNodeProperty}, &rows, nullptr))
+        return static_cast<int>(rc);
+    for (const DbRow& row : rows) clients.push_back(static_cast<int>(row[0].asInt64()));
+    return 0;
+}
+
 int CKZPatchesUpdateDBServer::GetUpdateInfo(int clientId, std::string& text, unsigned long appType, bool, void* tran) {
     text.clear();
     DbRow row;

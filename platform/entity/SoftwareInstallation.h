@@ -7,6 +7,7 @@
 #include "platform/entity/ServiceRecords.h"
 
 #include <string>
+#include <vector>
 
 class DBtran;
 class KZApplicationType;
@@ -110,6 +111,15 @@ public:
     // else the stored baseline status; kEntityNotFound with status 0 when
     // the package is not installed.
     int GetUpdateStatus(unsigned long clientId, unsigned long appType, _BaselineStatus& status, void* tran = nullptr);
+    // The client's update status over its active packages: the highest
+    // baseline status (0 up to date) and, as the message, the patches they
+    // miss, one package's a line. 0, or the database's code with status 0.
+    int GetUpdateStatus(unsigned long clientId, _BaselineStatus& status, bool);
+    // Whether the client is a node of the central server (its property
+    // "OQ Node"): 0, or the database's code with `node` false.
+    int isOQNode(unsigned long clientId, bool& node);
+    // The clients that are nodes of the central server, by id: 0 or the database's code.
+    int GetAllOQClientIds(std::vector<int>& clients);
     // The updates installed beyond the service pack, as text (empty when none);
     // application type 0 reads the client's newest package.
     int GetUpdateInfo(int clientId, std::string& text, unsigned long appType, bool all, void* tran = nullptr);

@@ -4,6 +4,8 @@
 // subclient, whether its data paths suit a file server, the media resources
 // and the snapshot jobs the subclient leaves on its old policy.
 
+#include "catalogue/Msg.h"
+
 #include <cstdint>
 
 class DBtran;
@@ -14,7 +16,7 @@ public:
     // The refusal code of a policy that does not exist, and the code of one
     // that may take subclients though its auxiliary copies have fallen behind
     // (its pending data at or above its AuxCopyAlertGB).
-    static constexpr int kNoSuchPolicy = 0x23000C70, kMuchDataPendingCopy = 0x500000CB;
+    static constexpr int kNoSuchPolicy = Msg::StoragePolicyMissing, kMuchDataPendingCopy = 0x500000CB;
     // Whether subclients may be associated with `policy`; false with the
     // message id of the reason in `code`, also when it cannot be read.
     static bool checkIsStoragePolicyEntityAssociationAllowed(int policy, int& code, DBtran* tran = nullptr);

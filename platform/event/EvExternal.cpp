@@ -174,6 +174,20 @@ char* EvExternal::getClientNameNetHostName(int clientId, NameBuffer name, std::s
     return name.text;
 }
 
+int EvExternal::getClientDisplayAndNetHostName(int clientId, std::string& displayName, std::string& netHostName, void*,
+                                               void*) {
+    std::vector<DbRow> rows;
+    displayName.clear();
+    netHostName.clear();
+    const int status = static_cast<int>(
+        dbQuery(nullptr, "SELECT displayName, net_hostname FROM APP_Client WHERE id = ?1", {clientId}, &rows, nullptr));
+    if (status) return status;
+    if (rows.empty()) return kNameNotFound;
+    displayName = rows[0][0].asText();
+    netHostName = rows[0][1].asText();
+    return 0;
+}
+
 char* EvExternal::getApplicationTypeName(int appType, NameBuffer name, int* error, DBtran* tran) {
     return lookUpName(tran, "SELECT name FROM APP_jOVType WHERE type = ?1", {appType}, name, error);
 }

@@ -82,6 +82,9 @@ public:
     char* getClientNetHostname(int clientId, int halvornId, int appType, NameBuffer name, DBtran* tran = nullptr);
     // The client's name into `name`, with its network host name and display
     // name.
+    // The client's display name and network host name: 0, or the status of the
+    // name lookup with both texts empty.
+    int getClientDisplayAndNetHostName(int clientId, std::string& displayName, std::string& netHostName, void*, void*);
     char* getClientNameNetHostName(int clientId, NameBuffer name, std::string& netHostName, std::string& displayName,
                                    int& error, DBtran* tran = nullptr);
     // The id and name of the client with network host name `netHostName`

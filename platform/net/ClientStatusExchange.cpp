@@ -1,5 +1,6 @@
 #include "platform/net/ClientStatusExchange.h"
 
+#include "catalogue/Msg.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/kzsDatabuf.h"
 
@@ -99,7 +100,7 @@ long exchangeText(const char* service, unsigned long requestType, std::initializ
     std::string answer;
     if (!askService(service, requestType, numbers, {text}, timeoutSeconds, status, answer)) {
         errorText = answer;
-        return kServiceNotReached;
+        return Msg::AgentPropertiesNotSet;
     }
     if (status != 0) {
         errorText = answer;

@@ -12,9 +12,6 @@ class CKzNetwork;
 
 namespace ClientStatusExchange {
 
-// The result of a request whose service did not answer.
-constexpr int kServiceNotReached = 0x2300002B;
-
 void appendNumber(std::string& message, uint64_t value, int bytes);
 void appendText(std::string& message, const std::string& text);
 // A request of 64-bit numbers, then texts.

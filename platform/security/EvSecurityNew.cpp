@@ -1,5 +1,6 @@
 #include "platform/security/EvSecurityNew.h"
 
+#include "catalogue/Msg.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kClientGroupEntity = 28, kClientGroupAssociation = 2572;
-constexpr int kSecurityError = 0x230006ED;
 constexpr const char* kCreatorRole = "Client Group Creator";
 
 // A create-as account: the user that becomes the creator, and the user
@@ -49,7 +49,7 @@ long accountOf(DBtran* tran, App::CreateAsAccountInfo& createAs, CreateAsAccount
             return rc;
         if (account->userId == 0) {
             *error = "Create-as user [" + (id != 0 ? std::to_string(id) : name) + "] is not known or not enabled";
-            return kSecurityError;
+            return Msg::SecurityError;
         }
         return 0;
     }
@@ -70,7 +70,7 @@ long accountOf(DBtran* tran, App::CreateAsAccountInfo& createAs, CreateAsAccount
         if (account->userId == 0) {
             *error = "Create-as user group [" + (id != 0 ? std::to_string(id) : name) +
                      "] is not known or has no create-as user";
-            return kSecurityError;
+            return Msg::SecurityError;
         }
         return 0;
     }
@@ -201,9 +201,9 @@ int EvSecurityNew::configureCreateAsForEntity(int userId, int entityType, int en
     m_errorCode = 0;
     m_errorText.clear();
     if (entityType != kClientGroupEntity)
-        return fail(kSecurityError, "Entity type [" + std::to_string(entityType) + "] keeps no create-as accounts");
+        return fail(Msg::SecurityError, "Entity type [" + std::to_string(entityType) + "] keeps no create-as accounts");
     if (operationType != kCreateAsSetUp && operationType != kCreateAsUpdate)
-        return fail(kSecurityError, "Create-as operation [" + std::to_string(operationType) + "] is not known");
+        return fail(Msg::SecurityError, "Create-as operation [" + std::to_string(operationType) + "] is not known");
     CreateAsAccount creator, former;
     bool named = false;
     std::string error;

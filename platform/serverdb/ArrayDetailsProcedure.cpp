@@ -42,7 +42,7 @@ int findEntry(ProcedureCall& call, EVGui::MMSMGetArrayDetailsReq& request, std::
     const long long id = array.getint64(N::id);
     const char* columns =
         "SELECT ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, ClientId, SMHostName, SMHostUserName, "
-        "SMHostOption, SMHostDescription, SMHostFlags, UniqueIdentifier, CredentialId FROM SMControlHost WHERE ";
+        "SMHostFlags, SMHostDescription, Flags, UniqueIdentifier, CredentialId FROM SMControlHost WHERE ";
     return id > 0 ? call.query(std::string(columns) + "ControlHostId = ?1", {id}, rows)
                   : call.query(std::string(columns) + "SMArrayId = ?1 COLLATE BINARY ORDER BY ControlHostId LIMIT 1",
                                {array.getstring(N::name)}, rows);
@@ -107,6 +107,7 @@ int getArrayDetails(ProcedureCall& call, std::string* error) {
     info.getObjectAccessor(true, I::client)->setint64(N::id, row[4].asInt64());
     info.setstring(I::controlHost, row[5].asText());
     info.getObjectAccessor(true, I::userPassword)->setstring(Common::UserPasswordFields::userName, row[6].asText());
+    // SMHostFlags holds the array type bits; Flags the entry's own flags.
     info.setint64(I::arrayType, row[7].asInt64());
     info.setstring(I::description, row[8].asText());
     info.setint64(I::flags, row[9].asInt64());

@@ -3,6 +3,7 @@
 // owner, a user's credentials, what a user may see, and the client-group
 // membership checks. Every decision is the rights model's (EvRights).
 
+#include "catalogue/Msg.h"
 #include "msg/App.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ListRights.h"
@@ -20,7 +21,6 @@ namespace {
 
 // An unregistered Halvorn's entity type, and the refusal of a membership change.
 constexpr long long kRegisteredHalvorn = 194;
-constexpr int kMembershipRefused = 0x23000756;
 
 int failWith(std::string* error, const std::string& text) {
     *error = text;
@@ -254,12 +254,12 @@ ServerProcedureRegistration canAddClients("sec_canAddClientToClientGroup", [](Pr
     };
     std::string refusal;
     if (int rc = securityUserRefusal(call, user, &refusal)) return rc;
-    if (!refusal.empty()) return answer(kMembershipRefused, 0, refusal);
+    if (!refusal.empty()) return answer(Msg::UserLacksGroupPermission, 0, refusal);
     std::vector<DbRow> rows;
     if (int rc = call.query("SELECT 1 FROM APP_ClientGroup WHERE id = ?1", {group}, &rows)) return rc;
     uint32_t groupId = 0;
     if (rows.empty() || !evEntityId(group, &groupId))
-        return answer(kMembershipRefused, 0, "Client group " + idText(group) + " does not exist");
+        return answer(Msg::UserLacksGroupPermission, 0, "Client group " + idText(group) + " does not exist");
     const EvRightDecision managed =
         evDecideRight(nullptr, static_cast<uint32_t>(user), evRightOf(EvCheck::ManageClientGroup),
                       EvEntityPath::ofClientGroup(0, groupId));

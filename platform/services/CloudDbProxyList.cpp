@@ -1,5 +1,6 @@
 #include "platform/services/CloudDbProxyList.h"
 
+#include "catalogue/Msg.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-constexpr long kNotDecoded = 0x23000452, kNotRead = 0x23000507;
 
 long answer(std::string& xml, long code, const std::string& text,
             const std::vector<KzEntities::ClientEntity>& proxies) {
@@ -31,14 +30,14 @@ long GetCloudDBProxyList(std::string& xml) {
     App::RegisterSubsystem();
     KzEntities::RegisterSubsystem();
     if (FkMessageBase::Initialize() != 0 || request.unserialize(xml) != 0)
-        return answer(xml, kNotDecoded, "The cloud database proxy request could not be decoded.", {});
+        return answer(xml, Msg::RequestNotDecoded, "The cloud database proxy request could not be decoded.", {});
     std::vector<DbRow> rows;
     std::string error;
     if (dbQuery(nullptr,
                 "SELECT DISTINCT c.id, c.name FROM APP_Client c JOIN APP_JOVName j ON j.clientId = c.id "
                 "WHERE j.appTypeId IN (106, 134) AND c.releaseId >= 16 ORDER BY c.name, c.id",
                 {}, &rows, &error) != 0)
-        return answer(xml, kNotRead, error, {});
+        return answer(xml, Msg::DatabaseLookupFailed, error, {});
     std::vector<KzEntities::ClientEntity> proxies;
     for (const DbRow& row : rows) {
         KzEntities::ClientEntity proxy;

@@ -4,8 +4,8 @@
 //
 // `xml` holds an App::CloudDBProxyListReq on entry and the
 // App::CloudDBProxyListResp on return: the proxies (id and name, by name)
-// and its generic response. 0 on success; 0x23000452 when the request does
-// not decode, 0x23000507 when the database cannot be read (the answer then
+// and its generic response. 0 on success; Msg::RequestNotDecoded when the request does
+// not decode, Msg::DatabaseLookupFailed when the database cannot be read (the answer then
 // carries the code and the reason).
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "platform/services/InstallManagerService.h"
 
+#include "catalogue/Msg.h"
 #include "msg/KZInstallManager.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/ClientStatusExchange.h"
@@ -21,7 +22,7 @@ int askService(const char* service, unsigned long type, std::initializer_list<ui
                std::initializer_list<std::string> texts, std::string& answer) {
     uint32_t status = 0;
     return reachService(service, type, numbers, texts, status, answer) ? static_cast<int>(status)
-                                                                       : kInstallServiceNotReached;
+                                                                       : Msg::AgentPropertiesNotSet;
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ int ProcessClientSetupRequestOnOQ(KZInstallManager::ClientSetup* setup, KZInstal
     uint32_t status = 0;
     if (!reachService(InstallManagerService::kServiceHost, InstallManagerService::kProcessClientSetup, {}, {text},
                       status, answer))
-        return kInstallServiceNotReached;
+        return Msg::AgentPropertiesNotSet;
     if (answer.empty()) return static_cast<int>(status);
     auto replySetup = std::make_unique<KZInstallManager::ClientSetup>();
     if (const int code = replySetup->unserialize(answer)) return code;

@@ -20,8 +20,6 @@ namespace KZInstallManager {
 class ClientSetup;
 }
 
-constexpr int kInstallServiceNotReached = 0x2300002B;
-
 namespace InstallManagerService {
 
 constexpr const char* kServiceHost = "InstallManager";

@@ -12,6 +12,8 @@
 //   answer    response type of the request + 1, XDR message whose body
 //             starts with the client's status (32 bits, big-endian; 0 done)
 
+#include "catalogue/Msg.h"
+
 #include <cstdint>
 #include <string>
 
@@ -28,10 +30,10 @@ public:
     // Seconds to connect and to wait for the answer.
     static constexpr int kTimeoutSeconds = 30;
     // Failures of the notification itself: no session, no answer, a broken answer.
-    static constexpr int kNotReached = 0x2300002B;
+    static constexpr int kNotReached = Msg::AgentPropertiesNotSet;
     // The replication actions' failure to reach the client's replication
     // service; a refusal answers the client's status, a message id.
-    static constexpr int kReplicationServiceNotReached = 0x230003F8;
+    static constexpr int kReplicationServiceNotReached = Msg::ReplicationServiceNotUpdated;
 
     // A session of its own to the client of `hostName` unless one is given.
     KZFLRClientApi(std::string hostName, unsigned long clientId, CKzNetwork* session = nullptr);

@@ -10,6 +10,8 @@
 //             the service's result and the machine's power status (32 bits
 //             each, big-endian)
 
+#include "catalogue/Msg.h"
+
 #include <cstdint>
 #include <string>
 
@@ -41,7 +43,7 @@ public:
     // Seconds to connect and to wait for the answer.
     static constexpr int kTimeoutSeconds = 30;
     // The service was not reached or did not answer (the reason in lastError()).
-    static constexpr int kNotReached = 0x2300002B;
+    static constexpr int kNotReached = Msg::AgentPropertiesNotSet;
 
     explicit KZMMCloudVMInfo(int unused = 1) { (void)unused; }
 

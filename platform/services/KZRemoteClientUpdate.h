@@ -7,6 +7,8 @@
 //             unchanged)
 //   answer    0 when the client took the names, else its error code
 
+#include "catalogue/Msg.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,7 +19,7 @@ public:
     static constexpr int kTimeoutSeconds = 60;
     // The last error when the client could not be reached or its answer
     // could not be read.
-    static constexpr uint64_t kNotReached = 0x2300002B;
+    static constexpr uint64_t kNotReached = Msg::AgentPropertiesNotSet;
 
     // The client reached through the client directory under `hostName`.
     explicit KZRemoteClientUpdate(std::string hostName);

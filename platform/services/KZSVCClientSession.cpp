@@ -1,5 +1,6 @@
 #include "platform/services/KZSVCClientSession.h"
 
+#include "catalogue/Msg.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/ClientStatusExchange.h"
 
@@ -88,7 +89,7 @@ bool KZSVCClientSession::exchange(unsigned long type, std::string message, std::
     uint32_t status = 0;
     if (!ClientStatusExchange::ask(session, m_hostName, type, std::move(message), kTimeoutSeconds, status, rest,
                                    m_error)) {
-        m_errorCode = ClientStatusExchange::kServiceNotReached;
+        m_errorCode = Msg::AgentPropertiesNotSet;
         return false;
     }
     if (status == 0) return true;
@@ -117,7 +118,7 @@ bool KZSVCClientSession::ask(unsigned long type, std::string message, std::vecto
     }
     if (whole) return true;
     volumes.clear();
-    m_errorCode = ClientStatusExchange::kServiceNotReached;
+    m_errorCode = Msg::AgentPropertiesNotSet;
     m_error = "Client [" + m_hostName + "] answered a broken volume list";
     return false;
 }

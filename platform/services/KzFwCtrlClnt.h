@@ -5,6 +5,7 @@
 // byte each, answered by the service's status. Without an entry or an
 // answer an operation fails with kNotReached (the reason in lastError()).
 
+#include "catalogue/Msg.h"
 #include "platform/base/CYulError.h"
 
 #include <string>
@@ -17,7 +18,7 @@ public:
     // The client id as a 64-bit number; the answer's texts give a refusal's reason.
     static constexpr unsigned long kPushConfiguration = 0x0900D105;
     static constexpr int kTimeoutSeconds = 60;
-    static constexpr int kNotReached = 0x2300002B;
+    static constexpr int kNotReached = Msg::AgentPropertiesNotSet;
 
     // Fetches the firewall configuration of the deployment and stores it.
     int pullAndSave(bool routes, bool ports, bool clients, bool save);

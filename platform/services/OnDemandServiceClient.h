@@ -2,6 +2,8 @@
 // Clients of the on-demand service library that reach a remote central
 // server. The client keeps the identifier and the five texts given to init.
 
+#include "catalogue/Msg.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -51,7 +53,7 @@ public:
     static constexpr unsigned long kRemoveSourceCertificate = 0x0900D009;
     static constexpr int kTimeoutSeconds = 120;
     // The message id of a central server that was not reached.
-    static constexpr int kServerNotReached = 0x2300002B;
+    static constexpr int kServerNotReached = Msg::AgentPropertiesNotSet;
 
     ODSHJMClientForRemoteOQ(int value, uint64_t id) : m_value(value), m_clientId(id) {}
     ~ODSHJMClientForRemoteOQ() override = default;

@@ -13,6 +13,14 @@ int KZPI_Base::isPlatformTypeOQ() const {
     return (KZPlatformInfo().getKZPlatformType() & kCentralServerPlatform) ? 1 : 0;
 }
 
+std::string KZPI_Base::getOmbrelDirectory() const {
+    std::string directory;
+    KZPlatformInfo().getString("Base", "dOMBRELHOME", directory);
+    return directory;
+}
+
+int KZPI_EventManager::setFocus(const char* focus) { return KZPlatformInfo().setFocus(focus); }
+
 bool KZPI_Base::getOmbrelTempDirectory(std::string& directory) const {
     std::error_code error;
     std::string configured;

@@ -12,4 +12,14 @@ public:
     // Non-zero when this installation is of the central-server platform
     // type: bit value 2 of the number "nPlatformType" of the section "Base".
     int isPlatformTypeOQ() const;
+    // The installation directory: "dOMBRELHOME" of the section "Base"; empty
+    // when the settings do not name it.
+    std::string getOmbrelDirectory() const;
+};
+
+// The platform information of the event manager's installation.
+class KZPI_EventManager : public KZPI_Base {
+public:
+    // Non-zero on success, as every platform focus.
+    int setFocus(const char* focus);
 };

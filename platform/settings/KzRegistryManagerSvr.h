@@ -91,6 +91,9 @@ public:
                                      std::list<unsigned long>& clientsToLose, bool deleted);
     // The group's keys to every member client.
     int pushRegistryKeysToClientGroup(uint64_t clientGroupId);
+    // The client's own keys to the client: one registry work item; 0, or
+    // kFailed when it was not queued.
+    int pushRegistryKeysToClient(unsigned long clientId, bool);
     // Forgets a deleted group's keys and the keys removed from it: 0, or
     // kFailed.
     int removeClientGroupKeys(uint64_t clientGroupId);

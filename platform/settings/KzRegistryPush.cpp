@@ -137,6 +137,20 @@ int KzRegistryManagerSvr::pushRegistryKeysToClientGroup(uint64_t clientGroupId) 
     return modifyClientGroupAssociation(clientGroupId, members, none, false);
 }
 
+int KzRegistryManagerSvr::pushRegistryKeysToClient(unsigned long clientId, bool) {
+    KeyNames own;
+    if (!keyNames(m_tran, kClientKind, static_cast<long long>(clientId), own)) return kFailed;
+    if (!g_submitter) {
+        EvDebug::Error(kTag, "%s", "No work queue is registered for registry pushes");
+        return kFailed;
+    }
+    if (g_submitter(kRegistryToken, clientId, 0, details("receive", own), m_tran) != 1) {
+        EvDebug::Error(kTag, "Registry work item for client [%lu] not queued", clientId);
+        return kFailed;
+    }
+    return 0;
+}
+
 int KzRegistryManagerSvr::removeClientGroupKeys(uint64_t clientGroupId) {
     std::string error;
     if (dbExecute(m_tran, "DELETE FROM KzEntityRegistryKeys WHERE entityType = ?1 AND entityId = ?2",

@@ -1,5 +1,6 @@
 #include "platform/sqlagent/SybaseBackupCatalog.h"
 
+#include "catalogue/Msg.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -167,7 +168,7 @@ int askStatus(const AppIdItem& entity, const std::string& database, int& status,
         status = -1;
         text = "The Sybase agent of client [" + std::string(host) + "] did not answer: " + error;
         EvDebug::Error(kTag, "%s", text.c_str());
-        return ClientStatusExchange::kServiceNotReached;
+        return Msg::AgentPropertiesNotSet;
     }
     status = static_cast<int32_t>(answered);
     text.assign(rest.c_str(), strnlen(rest.c_str(), rest.size()));

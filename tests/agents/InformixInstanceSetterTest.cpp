@@ -168,6 +168,44 @@ TEST_F(InformixInstanceSetterTest, ModifySplitsTheUserAndFindsTheInstanceByName)
               "DBSTATUS -a 2:" + std::to_string(defaultSubclient(instance)) + " -version");
 }
 
+// Item 4012 moves the log policy of every subclient in one transaction; a
+// backup running on one of them refuses the move, and none moves.
+TEST_F(InformixInstanceSetterTest, LogPolicyIsRefusedWhileABackupRuns) {
+    const uint64_t instance = createdIfx1();
+    const std::string logPolicies =
+        "SELECT logArchGrpID FROM APP_Application WHERE instance = " + std::to_string(instance) + " ORDER BY id";
+    struct Case {
+        const char* name;
+        bool running;
+        uint32_t status;
+        std::string text;
+        std::vector<std::string> policies;
+    };
+    const Case cases[] = {
+        {"a backup runs", true, 0, textOf(0x230004AA), {"0", "0"}},
+        {"no backup runs", false, 1, "", {"3", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM JMJobStats");
+        sql("DELETE FROM JMJobInfo");
+        if (c.running) {
+            sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
+            sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (70, 2, ?1)",
+                {static_cast<long long>(defaultSubclient(instance))});
+        }
+        auto agent = serverAgent(0);
+        RequestItems items = ifx(3);
+        items.u32(itemId(Item::Db2ArchiveGroup), 3);
+        end(items);
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(queryColumn(logPolicies), c.policies);
+    }
+}
+
 // A delete removes every subclient, so the name is free again; an unknown
 // name is answered by the dispatcher.
 TEST_F(InformixInstanceSetterTest, DeleteRemovesTheInstanceAndACreateReusesTheName) {

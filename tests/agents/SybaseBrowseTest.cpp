@@ -64,6 +64,7 @@ protected:
         uint32_t start = 0, end = 0, copyPrecedence = 0;
         std::vector<SybaseDatabaseItem> databases;
         bool ended = true;
+        uint32_t user = kAdmin;
     };
     static LegacyAnswer browse(const Ask& a, const std::string& handler = "OnMsgSybaseBrowse") {
         RequestItems items;
@@ -77,7 +78,7 @@ protected:
             items.add(itemId(Item::SybaseDatabase), database.bytes.data(), SybaseDatabaseItem::kSize);
         if (a.ended) items.u32(itemId(Item::End), 0);
         Envelope env;
-        env->userId = kAdmin;
+        env->userId = a.user;
         env->browserSessionId = kOpenSession;
         env->setRequestValue(MessageInfo::makeRequestValue(0, 52));
         items.writeTo(env.info());
@@ -163,23 +164,43 @@ TEST_F(SybaseBrowseTest, FailuresAreAnsweredByTheirStatusAlone) {
     struct Case {
         const char* handler;
         Ask ask;
-        bool catalogueGone;
+        const char* unreadable;  // the catalogue table the browse cannot read, or null
         const char* text;
     } cases[] = {
-        {"OnMsgSybaseBrowse", unended, false, "GUI-Server Protocol Internal Error"},
-        {"OnMsgSybaseIQBrowse", unended, false, "GUI-Server Protocol Internal Error"},
-        {"OnMsgSybaseBrowse", {1}, true, "Internal AppMgr Error"},
-        {"OnMsgSybaseIQBrowse", {1}, true, "Internal AppMgr Error"},
+        {"OnMsgSybaseBrowse", unended, nullptr, "GUI-Server Protocol Internal Error"},
+        {"OnMsgSybaseIQBrowse", unended, nullptr, "GUI-Server Protocol Internal Error"},
+        {"OnMsgSybaseBrowse", {1}, "SybBackupDatabase", "Internal AppMgr Error"},
+        {"OnMsgSybaseIQBrowse", {1}, "SybBackupDatabase", "Internal AppMgr Error"},
+        {"OnMsgSybaseBrowse", {3, 0, 0, 0, {databaseItem(7, "sales")}}, "SybLogBackup", "Internal AppMgr Error"},
+        {"OnMsgSybaseBrowse", {3}, nullptr, "Internal AppMgr Error"},
+        {"OnMsgSybaseBrowse", {4, 0, 0, 0, {databaseItem(7, "sales")}}, "SybDatabaseDevice", "Internal AppMgr Error"},
+        {"OnMsgSybaseBrowse", {2}, "APP_InstanceName", "Internal AppMgr Error"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.handler) + ": " + c.text);
-        if (c.catalogueGone) sql("ALTER TABLE SybBackupDatabase RENAME TO SybBackupDatabaseGone");
+        SCOPED_TRACE(std::string(c.handler) + " " + std::to_string(c.ask.type) + ": " + c.text);
+        const std::string table = c.unreadable ? c.unreadable : "";
+        if (c.unreadable) sql("ALTER TABLE " + table + " RENAME TO " + table + "Gone");
         const LegacyAnswer answer = browse(c.ask, c.handler);
-        if (c.catalogueGone) sql("ALTER TABLE SybBackupDatabaseGone RENAME TO SybBackupDatabase");
+        if (c.unreadable) sql("ALTER TABLE " + table + "Gone RENAME TO " + table);
         ASSERT_EQ(answer.reply.frames.size(), 1u);
         EXPECT_EQ(answer.reply.frames[0].kind, 2);
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), c.text);
+    }
+}
+
+// A user who may not browse the entity gets the refusal and nothing of its catalogue.
+TEST_F(SybaseBrowseTest, TheBrowseRightOnTheEntityIsChecked) {
+    constexpr uint32_t kBob = 11;
+    for (const char* handler : {"OnMsgSybaseBrowse", "OnMsgSybaseIQBrowse"}) {
+        SCOPED_TRACE(handler);
+        Ask ask;
+        ask.user = kBob;
+        const LegacyAnswer answer = browse(ask, handler);
+        ASSERT_EQ(answer.reply.frames.size(), 1u);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_NE(answer.reply.statusText().find("Browse"), std::string::npos) << answer.reply.statusText();
+        EXPECT_TRUE(answer.reply.items().empty());
     }
 }
 
@@ -336,17 +357,45 @@ TEST_F(SybaseXmlBrowseTest, DatabasesLogsDevicesDestinationsAndStatus) {
     EXPECT_EQ(answered->getstring(App::SybaseDBStatusFields::text), "all databases online");
 }
 
+TEST_F(SybaseXmlBrowseTest, TheBrowseRightOnTheEntityIsChecked) {
+    constexpr uint32_t kBob = 11;
+    Envelope env;
+    env->userId = kBob;
+    const XmlAnswer answer = callXml("onMsgSybBrowse", request(1, {}), env);
+    EXPECT_NE(answer.result, 0);
+    App::SybBrowseResp refused = answer.decode<App::SybBrowseResp>();
+    auto* error = refused.getObjectAccessor<App::GenericResp>(false, App::SybBrowseRespFields::error);
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->getint64(App::GenericRespFields::errorCode), 0);
+    EXPECT_NE(error->getstring(App::GenericRespFields::errorMessage).find("Browse"), std::string::npos);
+    EXPECT_TRUE(databasesOf(refused).empty());
+}
+
 TEST_F(SybaseXmlBrowseTest, LongDatabaseNamesAreCutAndAFailedBrowseSaysSo) {
     auto agent = sybaseAgent(0, "");
     ask(request(5, {kLongName}));
     EXPECT_EQ(askedNames(*agent), (std::vector<std::string>{"SYB1", std::string(kLongName).substr(0, 63)}));
 
-    sql("DROP TABLE SybBackupDatabase");
-    App::SybBrowseResp failed = ask(request(1, {}));
-    auto* error = failed.getObjectAccessor<App::GenericResp>(false, App::SybBrowseRespFields::error);
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->getint64(App::GenericRespFields::errorCode), 1);
-    EXPECT_EQ(error->getstring(App::GenericRespFields::errorMessage), "Internal server error");
+    // A browse of any kind whose catalogue cannot be read says so.
+    struct Case {
+        uint32_t type;
+        std::vector<std::string> databases;
+        const char* unreadable;
+    } cases[] = {{3, {"sales"}, "SybLogBackup"},
+                 {4, {"sales"}, "SybDatabaseDevice"},
+                 {2, {}, "APP_InstanceName"},
+                 {1, {}, "SybBackupDatabase"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unreadable);
+        const std::string table = c.unreadable;
+        sql("ALTER TABLE " + table + " RENAME TO " + table + "Gone");
+        App::SybBrowseResp failed = ask(request(c.type, c.databases));
+        sql("ALTER TABLE " + table + "Gone RENAME TO " + table);
+        auto* error = failed.getObjectAccessor<App::GenericResp>(false, App::SybBrowseRespFields::error);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->getint64(App::GenericRespFields::errorCode), 1);
+        EXPECT_EQ(error->getstring(App::GenericRespFields::errorMessage), "Internal server error");
+    }
 }
 
 }  // namespace sybase_browse_test

@@ -346,6 +346,35 @@ TEST(HandlerTable, AHandlerItCannotCallFailsTheBuild) {
     }
 }
 
+// A front class's *Methods.inc names its class and header on its first line:
+// its handlers are built per call with Halvorn 2 and the envelope's locale
+// and user, and the class body of EvAppMgr does not include the file.
+TEST(HandlerTable, FrontClassMembersReachTheTable) {
+    const std::string front = "// host: front class EvThing in \"things/EvThing.h\"\n";
+    const std::string form =
+        "(MessageInfo* info, unsigned long halvornId, unsigned long locale, unsigned long "
+        "userId, unsigned long messageType, std::string& xml);\n";
+    TempDir dir;
+    ASSERT_EQ(generate(dir, front + "long HandleThingMsg" + form + "long ProcessThing(std::string& xml);\n"), 0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry : {"#include \"things/EvThing.h\"",
+                              "return EvThing().HandleThingMsg(i, 2, envelopeLocale(i), envelopeUser(i), n[0], x);",
+                              "{\"HandleThingMsg\", &xml_HandleThingMsg, 1, nullptr, 0, HandlerRole::Xml, 0, true}"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+    EXPECT_EQ(table.find("ProcessThing"), std::string::npos) << table;
+    EXPECT_EQ(readFile(dir.file("out/includes.inc")).find("TestMethods.inc"), std::string::npos);
+
+    TempDir wrong;
+    EXPECT_NE(generate(wrong, front + "long HandleThingMsg(MessageInfo* info, std::string& xml);\n"), 0);
+    EXPECT_EQ(readFile(wrong.file("errors"))
+                  .rfind("hostgen: TestMethods.inc: handler HandleThingMsg of front class "
+                         "EvThing takes (MessageInfo*, std::string&)",
+                         0),
+              0u)
+        << readFile(wrong.file("errors"));
+}
+
 TEST(HandlerTable, TheHostFindsHandlersOfEveryKind) {
     EXPECT_EQ(checkHandler("onMsgGetWebServerList", HandlerKind::Xml), CallStatus::Done);
     EXPECT_EQ(checkHandler("OnMsgRetClientOSandSPinfoFromClient", HandlerKind::Legacy), CallStatus::Done);

@@ -1,5 +1,7 @@
 #include "tests/support/WriteFaults.h"
 
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,20 @@ HeldDatabaseLock::HeldDatabaseLock(const std::string& path) {
     query("PRAGMA busy_timeout = 20");
     EXPECT_EQ(sqlite3_open_v2(path.c_str(), &m_holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(m_holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+FailingCommit::FailingCommit() {
+    std::string error;
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    EXPECT_NE(connection, nullptr) << error;
+    if (!connection) return;
+    m_db = connection->handle();
+    sqlite3_commit_hook(
+        m_db, [](void*) { return 1; }, nullptr);
+}
+
+FailingCommit::~FailingCommit() {
+    if (m_db) sqlite3_commit_hook(m_db, nullptr, nullptr);
 }
 
 HeldDatabaseLock::~HeldDatabaseLock() {

@@ -76,6 +76,20 @@ private:
     long long m_wait = 0;
 };
 
+// While it lives, this thread's connection refuses every commit (its commit
+// hook turns the commit into a rollback, as a commit the database cannot
+// complete).
+class FailingCommit {
+public:
+    FailingCommit();
+    ~FailingCommit();
+    FailingCommit(const FailingCommit&) = delete;
+    FailingCommit& operator=(const FailingCommit&) = delete;
+
+private:
+    struct sqlite3* m_db = nullptr;
+};
+
 // Runs `request` under `fault` on the database at `path`, and answers what it answers.
 template <class Request>
 auto underFault(const WriteFault& fault, const std::string& path, Request request) {

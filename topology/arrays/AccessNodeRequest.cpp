@@ -1,5 +1,6 @@
 #include "topology/arrays/AccessNodeRequest.h"
 
+#include "catalogue/Msg.h"
 #include "msg/NAS.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr const char* kTag = "AccessNodeRequest";
 constexpr int kMetroServerAddress = 185, kMetroServerPort = 186;
 constexpr int kDefaultMetroServerPort = 8444;
-constexpr long kConnectionFailed = 0x23001171;
-constexpr long kConnectionThroughNodeFailed = 0x2300081A;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void setMetroServer(NAS::NccBZ_GetVserverListReq& request, const ArrayClientDeta
 
 void setErrorForConnectionFailureToArray(long& code, EvEvent& event, char* buffer, const std::string& arrayName,
                                          unsigned long accessNode) {
-    code = accessNode != 0 ? kConnectionThroughNodeFailed : kConnectionFailed;
+    code = accessNode != 0 ? Msg::UnableConnectArrayThrough : Msg::UnableConnectArrayVerify;
     event << arrayName.c_str();
     event.evPrintf(static_cast<unsigned long>(code), buffer, 1024, 0);
 }

@@ -30,7 +30,7 @@ MetroServer metroServerOf(const ArrayClientDetails& entry);
 // the header's 16#46; other vendors' requests are left as they are.
 void setMetroServer(NAS::NccBZ_GetVserverListReq& request, const ArrayClientDetails& entry);
 
-// `code` 0x2300081A when an access node had been chosen, else 0x23001171,
+// `code` Msg::UnableConnectArrayThrough when an access node had been chosen, else Msg::UnableConnectArrayVerify,
 // and its text for `arrayName` in `buffer` (1,024 bytes).
 void setErrorForConnectionFailureToArray(long& code, EvEvent& event, char* buffer, const std::string& arrayName,
                                          unsigned long accessNode);

@@ -21,9 +21,15 @@ namespace {
 constexpr const char* kTag = "long int EvAppMgr::onMsgMMSMGetArrayDetailsReq(MessageInfo*, std::string&)";
 constexpr const char* kWorkerTag = "GetArrayDetails";
 
-constexpr auto kGetArrayDetails = XmlFrame::ownCode(kTag, encodeCodeAnswer<EVGui::GenericResp>)
-                                      .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
-                                      .owned();
+// Every failure, the worker's or the commit's, is logged and answered with
+// its code and text.
+int answerFailure(long code, const std::string& text, std::string& xml) {
+    EvDebug::DebugLvl(kTag, 7, "Error in getting array details. Error [%s]", text.c_str());
+    return encodeCodeAnswer<EVGui::GenericResp>(code, text, xml);
+}
+
+constexpr auto kGetArrayDetails =
+    XmlFrame::ownCode(kTag, answerFailure).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).owned();
 
 std::string arrayNameOf(EVGui::MMSMGetArrayDetailsReq& request) {
     return request.getObjectAccessor(true, EVGui::MMSMGetArrayDetailsReqFields::array)
@@ -88,7 +94,6 @@ long EvAppMgr::onMsgMMSMGetArrayDetailsReq(MessageInfo* info, std::string& xml) 
         if (long rc = GetArrayDetails(request, call.userId, call.xml, response, call.text, call.tran)) {
             EvDebug::DebugLvl(kTag, 1, "Error[%d:%s] returned from GetArrayDetails", static_cast<int>(rc),
                               call.text.c_str());
-            EvDebug::DebugLvl(kTag, 7, "Error in getting array details. Error [%s]", call.text.c_str());
             return rc;
         }
         return call.respond(response);

@@ -128,14 +128,9 @@ int32_t getArrayRegionId(int32_t controlHostId) {
         return 0;
     }
     const char* value = settings.getDataPtr()->value;
-    const long region = value ? std::strtol(value, nullptr, 10) : 0;
-    if (region <= 0) {
-        EvDebug::DebugLvl(kTag, 0, "The array [%d] is not associated to any region", controlHostId);
-        return 0;
-    }
-    EvDebug::DebugLvl(kTag, 0, "The array [%d] is associated with the region [%d]", controlHostId,
-                      static_cast<int>(region));
-    return static_cast<int32_t>(region);
+    const auto region = static_cast<int32_t>(value ? std::strtol(value, nullptr, 10) : 0);
+    EvDebug::DebugLvl(kTag, 0, "The array [%d] is associated with the region [%d]", controlHostId, region);
+    return region;
 }
 
 bool checkIfArrayMatchedByClientHostName(const std::string& hostName, const std::vector<ArrayInterface>& aliases) {

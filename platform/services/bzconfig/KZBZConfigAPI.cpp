@@ -1,5 +1,6 @@
 // The media-server configuration library: one entry, loaded by name.
 
+#include "catalogue/Msg.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/services/BrankelConfiguration.h"
@@ -32,5 +33,5 @@ extern "C" int ConfigureBrankel(const char* instance, const char* hostName, int 
         std::snprintf(message, static_cast<size_t>(size), "%s",
                       answered ? ("the media server refused: status " + std::to_string(status)).c_str()
                                : ("the media server was not reached: " + error).c_str());
-    return answered ? static_cast<int>(status) : ClientStatusExchange::kServiceNotReached;
+    return answered ? static_cast<int>(status) : Msg::AgentPropertiesNotSet;
 }

@@ -206,9 +206,9 @@ TEST_F(SqlOlderSettersTest, BackupSetFailuresAnswerOnceAndChangeNothing) {
     EXPECT_EQ(alerts("condition = 12"), 1);
 }
 
-// A client whose name cannot be read is logged and not answered, by either
-// operation, and nothing is written.
-TEST_F(SqlOlderSettersTest, AClientWithoutANameIsNotAnswered) {
+// A client whose name cannot be read is logged and answered as a failure,
+// by either operation, and nothing is written.
+TEST_F(SqlOlderSettersTest, AClientWithoutANameIsAnsweredAsAFailure) {
     const uint32_t ids[5] = {2, 77, kOlder, kOlderInstance, kOlderDatabase};
     for (uint32_t operation : {1u, 3u}) {
         SCOPED_TRACE(operation);
@@ -219,7 +219,9 @@ TEST_F(SqlOlderSettersTest, AClientWithoutANameIsNotAnswered) {
             .u32(itemId(Item::End), 0);
         EvLogCapture capture;
         const LegacyAnswer answer = send(items);
-        EXPECT_TRUE(answer.reply.frames.empty());
+        ASSERT_EQ(answer.reply.frames.size(), 1u);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), textOf(0x230000D7, {"The client of the request cannot be read."}));
         EXPECT_TRUE(capture.contains("Failed to get client Name for client [77] ErrorString ["));
         EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabase"), 1);
         EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabaseBackupSet"), 0);
@@ -255,7 +257,7 @@ TEST_F(SqlOlderSettersTest, TheIndexPolicyStepsOfAConfiguration) {
         {"the application id cannot be read",
          "CREATE TRIGGER keep AFTER UPDATE OF dataArchGrpID ON APP_Application WHEN NEW.id = 601 BEGIN DELETE FROM "
          "APP_Application WHERE id = 601; END",
-         0, 0, "", 0},
+         1, 0, textOf(0x230000D7, {"The configured database cannot be read."}), 0},
         {"the index policy cannot be set",
          "CREATE TRIGGER keep BEFORE UPDATE OF logArchGrpID ON APP_Application BEGIN SELECT RAISE(ABORT, 'kept'); "
          "END",

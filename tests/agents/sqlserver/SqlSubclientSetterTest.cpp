@@ -114,7 +114,11 @@ protected:
         publish({});
     }
     static RequestItems setter(uint32_t operation, const std::string& name, uint32_t subclient = 0) {
-        const uint32_t ids[6] = {2, kClient, kOlder, kOlderInstance, kOlderDatabase, subclient};
+        return setterOf(kClient, kOlderDatabase, operation, name, subclient);
+    }
+    static RequestItems setterOf(uint32_t client, uint32_t database, uint32_t operation, const std::string& name,
+                                 uint32_t subclient = 0) {
+        const uint32_t ids[6] = {2, client, kOlder, kOlderInstance, database, subclient};
         RequestItems items;
         items.u32(itemId(Item::SqlSubclientProperties), 0)
             .add(itemId(Item::SqlSubclientIdentity), ids, sizeof ids)
@@ -226,22 +230,24 @@ TEST_F(SqlSubclientSetterTest, RefusalsCreateNothing) {
          textOf(0x230000D8, {"the request names no subclient identity to check"})},
         {"no operation", setter(0, "logs").u32(itemId(Item::End), 0), kAdmin,
          textOf(0x230000D8, {"Received invalid operation type"})},
-        {"an unknown database",
-         [] {
-             const uint32_t ids[6] = {2, kClient, kOlder, kOlderInstance, 999, 0};
-             RequestItems items;
-             items.u32(itemId(Item::SqlSubclientProperties), 0)
-                 .add(itemId(Item::SqlSubclientIdentity), ids, sizeof ids)
-                 .u32(itemId(Item::Operation), 1)
-                 .text(itemId(Item::SubclientName), "logs")
-                 .u32(itemId(Item::End), 0);
-             return items;
+        {"an unknown database", setterOf(kClient, 999, 1, "logs").u32(itemId(Item::End), 0), kAdmin,
+         textOf(0x230000D8, {"The SQL Server database 999 is not known"})},
+        {"a client that cannot be read", setterOf(77, kOlderDatabase, 1, "logs").u32(itemId(Item::End), 0), kAdmin,
+         textOf(0x230000D8, {"The client of the request cannot be read."})},
+        {"a stored password that cannot be compared",
+         [this] {
+             RequestItems items = setter(3, "data", 603);
+             sealedItem(items, Item::PrePostUserPassword, "pw-secret");
+             return items.u32(itemId(Item::End), 0);
          }(),
-         kAdmin, textOf(0x230000D8, {"The SQL Server database 999 is not known"})},
+         kAdmin, textOf(0x230000D8, {"The stored pre/post password cannot be compared."})},
     };
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(603, 'PrePostUserPassword', 1, 'not a stored form', 0, 0)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const LegacyAnswer answer = sendAs(c.items, c.user);
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), c.text);
         EXPECT_EQ(databaseSubclients(), 3);

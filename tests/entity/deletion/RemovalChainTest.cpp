@@ -1,5 +1,6 @@
 #include "entity/deletion/RemovalChain.h"
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
@@ -74,7 +75,7 @@ TEST_F(RemovalChainTest, EntityWithoutApplicationIdsTouchesNothing) {
     sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22)");
     RowSnapshot before = RowSnapshot::take();
     int removed = -1;
-    EXPECT_EQ(removeAll(5, 22, 0, 0, removed), kNoApplicationIdBelow);
+    EXPECT_EQ(removeAll(5, 22, 0, 0, removed), Msg::NoApplicationIdToRemove);
     EXPECT_EQ(removed, 0);
     EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
 }

@@ -1,3 +1,4 @@
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KZInstallManager.h"
@@ -184,7 +185,7 @@ std::string jobOptionOf(int64_t all, const std::vector<int64_t>& clients, const 
 // their codes and start nothing.
 TEST_F(ClientInstallRequests, StartsAReadinessCheckOfTheSelection) {
     EvEvent event;
-    const std::string invalid = "The XML message is not valid.";
+    const std::string invalid = "XML error: please refer to logs for more details.";
     struct Case {
         const char* name;
         App::CheckClientReadinessReq request;
@@ -298,7 +299,7 @@ TEST_F(ClientInstallRequests, ProcessesAClientSetupOnTheServer) {
          "",
          {setupSent("other.example")}},
         {"refused", setupMessage("", true), 9, "", 9, 0, "", {setupSent("cs.corp.example")}},
-        {"no service", setupMessage("", true), -1, "", kInstallServiceNotReached, 0, "", {}},
+        {"no service", setupMessage("", true), -1, "", Msg::AgentPropertiesNotSet, 0, "", {}},
         {"no setup", setupMessage("", false), 0, "", 0x23000452, 0, "Client info is missing from the input XML", {}},
     };
     for (const Case& c : cases) {

@@ -321,11 +321,20 @@ TEST_F(AccessNodeServices, LastAccessNodeRegionControllersAndCredentials) {
     EXPECT_EQ(node, 8u);
     EXPECT_FALSE(getLastSeenBZForArrayFromArrayNum(0, node));
 
-    EXPECT_EQ(getArrayRegionId(12), 0);
+    {
+        EvLogCapture log;
+        EXPECT_EQ(getArrayRegionId(12), 0);
+        EXPECT_TRUE(log.contains("The array [12] is not associated to any region"));
+    }
     exec(
         "INSERT INTO APP_AdvanceSettings (entityId, keyName, value, enabled, deleted, entityType) VALUES "
         "(12, 'Region ID', '0', 1, 0, 153), (15, 'Region ID', '6', 1, 0, 153), (16, 'Region ID', '3', 0, 0, 153)");
-    EXPECT_EQ(getArrayRegionId(12), 0);
+    {
+        // A stored 0 is a region setting of its own, read as it stands.
+        EvLogCapture log;
+        EXPECT_EQ(getArrayRegionId(12), 0);
+        EXPECT_TRUE(log.contains("The array [12] is associated with the region [0]"));
+    }
     EXPECT_EQ(getArrayRegionId(15), 6);
     EXPECT_EQ(getArrayRegionId(16), 0);
 

@@ -33,11 +33,12 @@ protected:
         exec("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'v', 1)");
         exec(
             "INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, "
-            "SMHostUserName, SMHostPassword, SMHostFlags, SMHostOption, SMHostDescription, ClientId, "
+            "SMHostUserName, SMHostPassword, SMHostFlags, SMHostOption, Flags, SMHostDescription, ClientId, "
             "UniqueIdentifier, CredentialId) VALUES "
-            "(12, 3, 'NetApp', 'filer & <one> \"a\"', 'filer.example', 'admin', ?1, 6, 4, 'first', 41, 'uuid-12', 0), "
-            "(15, 3, 'NetApp', 'filer2', 'filer2.example', '', '3', 0, 0, '', 0, '', 30), "
-            "(16, 3, 'NetApp', 'filer3', 'filer3.example', '', '3', 0, 0, '', 0, '', 31)",
+            "(12, 3, 'NetApp', 'filer & <one> \"a\"', 'filer.example', 'admin', ?1, 6, 4, 64, 'first', 41, 'uuid-12', "
+            "0), "
+            "(15, 3, 'NetApp', 'filer2', 'filer2.example', '', '3', 0, 0, 0, '', 0, '', 30), "
+            "(16, 3, 'NetApp', 'filer3', 'filer3.example', '', '3', 0, 0, 0, '', 0, '', 31)",
             {kStoredPassword});
         exec(
             "INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, '10.0.0.1', 1), "
@@ -86,8 +87,9 @@ TEST_F(ArrayDetails, AnArrayWithoutCredentialAsStored) {
     FkMessageBase& login = *info.getObjectAccessor(true, I::userPassword);
     EXPECT_EQ(login.getstring(Common::UserPasswordFields::userName), "admin");
     EXPECT_EQ(login.getpstringobjectByRef(Common::UserPasswordFields::password).value, "");
-    EXPECT_EQ(info.getint64(I::flags), 6);
-    EXPECT_EQ(info.getint64(I::arrayType), 4);
+    // The type bits are the entry's SMHostFlags, the flags its Flags.
+    EXPECT_EQ(info.getint64(I::arrayType), 6);
+    EXPECT_EQ(info.getint64(I::flags), 64);
     EXPECT_EQ(info.getstring(I::description), "first");
     EXPECT_EQ(info.getstring(I::uniqueIdentifier), "uuid-12");
     EXPECT_EQ(info.getObjectAccessor(true, I::region)->getint64(KzEntities::RegionEntityFields::regionId), 4);
@@ -158,6 +160,22 @@ TEST_F(ArrayDetails, ATextThatIsNoRequestFailsBeforeTheDatabase) {
     EXPECT_EQ(answer.result, 0xB0002);
     EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{0xB0002, "XML Message unserilization failed"}));
     EXPECT_FALSE(log.contains("Failed to get details for array"));
+}
+
+TEST_F(ArrayDetails, AFailedCommitReplacesTheDetailsByTheGenericResponse) {
+    EvLogCapture log;
+    XmlAnswer answer;
+    {
+        FailingCommit refused;
+        answer = ask(request(12, ""));
+    }
+    EXPECT_NE(answer.result, 0);
+    const GenericFailure failure = answer.failureAs<EVGui::GenericResp>();
+    EXPECT_EQ(failure.first, answer.result);
+    EXPECT_FALSE(failure.second.empty());
+    EXPECT_EQ(answer.xml.find("filer.example"), std::string::npos) << answer.xml;
+    EXPECT_TRUE(log.contains("Error in getting array details. Error [" + failure.second + "]"));
+    EXPECT_FALSE(log.contains("returned from GetArrayDetails"));
 }
 
 TEST_F(ArrayDetails, ADatabaseThatCannotBeOpenedForTheRequestIsAnswered) {

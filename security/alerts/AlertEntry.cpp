@@ -1,0 +1,267 @@
+// The entry of the alert requests: a rule request is converted (through the
+// alert message manager), a create or modify request prepared and handed to
+// the alert service, its security associations applied; every other request
+// goes to the service as it came.
+
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
+#include "msg/LogMonitoring.h"
+#include "platform/db/DBtran.h"
+#include "platform/entity/EntityProperties.h"
+#include "platform/event/EvAlertEx.h"
+#include "platform/event/EvQuery.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
+#include "platform/net/MessageInfo.h"
+#include "security/alerts/AlertFields.h"
+#include "security/alerts/AlertMsgManager.h"
+#include "security/alerts/EvAppAlert.h"
+
+#include <memory>
+
+namespace {
+
+namespace CustomQuery = KZGui::CustomQueryDetailsForAlertFields;
+
+constexpr const char* kTag = "EvAppMgr::HandleAlertMsg";
+constexpr unsigned long kRuleCreateRequest = 0x12F4A8A;
+constexpr unsigned long kRuleModifyRequest = 0x13C720C;
+constexpr long kConversionFailed = 1;
+constexpr int kAlertEntityType = 64;
+constexpr int64_t kCustomQueryAlertType = 65;
+constexpr int64_t kPasswordNotification = 512;
+
+// The alert request a message type comes to: a rule request's, or its own.
+unsigned long alertRequestOf(unsigned long messageType) {
+    if (messageType == kRuleCreateRequest) return AppAlert::kCreateRequest;
+    if (messageType == kRuleModifyRequest) return AppAlert::kModifyRequest;
+    return messageType;
+}
+
+bool routed(unsigned long messageType) {
+    const unsigned long alert = alertRequestOf(messageType);
+    return alert == AppAlert::kCreateRequest || alert == AppAlert::kModifyRequest;
+}
+
+// A create or a modify request with its alert detail.
+struct AlertRequest {
+    KZGui::AlertCreateReq create;
+    KZGui::AlertModifyReq modify;
+    bool isCreate;
+
+    explicit AlertRequest(unsigned long messageType) : isCreate(messageType == AppAlert::kCreateRequest) {}
+    FkMessageBase& message() { return isCreate ? static_cast<FkMessageBase&>(create) : modify; }
+    KZGui::AlertDetail& detail() {
+        return isCreate ? *create.getObjectAccessor<KZGui::AlertDetail>(true, KZGui::AlertCreateReqFields::detail)
+                        : *modify.getObjectAccessor<KZGui::AlertDetail>(true, KZGui::AlertModifyReqFields::detail);
+    }
+};
+
+// The alert record of a detail's list item (number 1 the id, 2/2 the name).
+KZGui::IdName alertOf(KZGui::AlertDetail& detail) {
+    auto* item = detail.getObjectAccessor<KZGui::AlertListItem>(false, alerts::Detail::listItem);
+    auto* alert = item ? item->getObjectAccessor<KZGui::IdName>(false, alerts::Item::alert) : nullptr;
+    return alert ? *alert : KZGui::IdName();
+}
+
+// The text copy of a protected field takes the field's protected form.
+void copyProtected(FkMessageBase& record, const FkField& password, const FkField& copy) {
+    if (!record.isSet(password)) return;
+    const std::string& text = record.getpstringobjectByRef(password).value;
+    if (!text.empty()) record.setstring(copy, text);
+}
+
+// A type-65 detail's custom query: its criteria list turned into the query
+// criteria text. 0, or the code of a text that does not decode.
+long prepareCustomQuery(KZGui::AlertDetail& detail, EvQuery& query) {
+    const char* tag = "EvAppMgr::ProcessXMLMessage";
+    KZGui::CustomQueryDetailsForAlert details;
+    if (details.unserialize(detail.getstring(alerts::Detail::customQuery)) != 0) {
+        EvDebug::Error(tag, "Error in unserializing custom query details xml");
+        return kXmlUnserializeFailed;
+    }
+    query.setQueryId(static_cast<int>(details.getint64(CustomQuery::queryId)));
+    int result = 0;
+    const std::string criteriaText = details.getstring(CustomQuery::criteriaList);
+    if (!criteriaText.empty()) {
+        LogMonitoring::CriteriaList criteria;
+        if (criteria.unserialize(criteriaText) != 0) {
+            EvDebug::Error(tag, "Error in unserializing criteria List xml");
+            result = Msg::XmlMessageNotValid;
+        } else {
+            details.setstring(CustomQuery::criteriaList, criteria.getSerializedXMLString(true));
+            details.setstring(
+                CustomQuery::queryCriteria,
+                query.getQueryCriteriaString(criteria, result, detail.getstring(alerts::Detail::entityList)));
+        }
+    }
+    const std::string additionalText = details.getstring(CustomQuery::additionalInfo);
+    if (!additionalText.empty()) {
+        KZGui::QueryAdditionalInfo additional;
+        if (additional.unserialize(additionalText) != 0) {
+            EvDebug::Error(tag, "Error in unserializing Additional query info xml");
+            result = Msg::XmlMessageNotValid;
+        } else {
+            details.setstring(CustomQuery::additionalInfo, additional.getSerializedXMLString(true));
+        }
+    }
+    details.setstring(CustomQuery::f3_6, "");
+    detail.setstring(alerts::Detail::customQuery, details.getSerializedXMLString(true));
+    return result;
+}
+
+// The answer of a failed request, over `xml`: a KZGui::GenericResp with
+// `code` and `text` (a copy: it may be the conversion's text in `xml`).
+void answerFailure(std::string& xml, long code, std::string text) {
+    EvAppMgr().returnGenericResp(kTag, xml, code, text.c_str());
+}
+
+// The text of a failure code of the entry.
+std::string failureText(EvEvent& event, long code) {
+    if (code == kXmlInitializeFailed) return kInitializeFailedText;
+    if (code == kXmlUnserializeFailed) return kUnserializeFailedText;
+    char text[1024];
+    event.evPrintf(static_cast<unsigned long>(code), text, sizeof text, event.getLocaleId());
+    return text;
+}
+
+}  // namespace
+
+EvAppAlert::EvAppAlert() = default;
+EvAppAlert::~EvAppAlert() = default;
+
+long EvAppAlert::HandleAlertMsg(MessageInfo* info, unsigned long halvornId, unsigned long locale, unsigned long userId,
+                                unsigned long messageType, std::string& xml) {
+    EvEvent event;
+    event.setLocaleId(info ? static_cast<long long>(info->requestValue()) : 0);
+    locale = static_cast<unsigned long>(event.getLocaleId());
+    // The conversion, the service and the security step share one transaction.
+    std::unique_ptr<DBtran> tran;
+    long code = 0;
+    if (routed(messageType)) {
+        tran = std::make_unique<DBtran>(false);
+        if (tran->startTran() != 0) {
+            EvDebug::Error(kTag, "The transaction could not be started: %s", tran->errorText().c_str());
+            answerFailure(xml, kConversionFailed, tran->errorText());
+            return 0;
+        }
+        code = ProcessXMLMessage(info, xml, messageType);
+        messageType = alertRequestOf(messageType);
+    }
+    AlertRequest request(messageType);
+    if (code == 0 && tran) {
+        if (request.message().unserialize(xml) != 0) code = kXmlUnserializeFailed;
+    }
+    if (code != 0) {
+        if (tran) tran->rollbackTran();
+        answerFailure(xml, code, code == kConversionFailed ? xml : failureText(event, code));
+        return 0;
+    }
+    AppAlert service;
+    if (service.controlALertsSystem(halvornId, locale, userId, messageType, xml, tran.get()) != 0) {
+        EvDebug::DebugLvl(kTag, 7, "Error controlling alert system for halvornId [%lu]. ErrorString [%s]", halvornId,
+                          service.getErrorString().c_str());
+        if (xml.empty()) answerFailure(xml, kXmlDispatchFailed, event.evPrintf(alerts::kServiceFailed));
+        return 0;
+    }
+    if (!tran || xml.empty()) return 0;
+    KZGui::AlertDetail& detail = request.detail();
+    KZGui::IdName alert = alertOf(detail);
+    long long alertId = alert.getint64(KZGui::IdNameFields::id);
+    if (request.isCreate) {
+        KZGui::AlertCreateResp response;
+        if (response.unserialize(xml) != 0 || response.getint64(KZGui::AlertCreateRespFields::alertId) < 1) {
+            tran->rollbackTran();
+            return 0;
+        }
+        alertId = response.getint64(KZGui::AlertCreateRespFields::alertId);
+    } else {
+        KZGui::GenericResp response;
+        if (response.unserialize(xml) != 0) {
+            tran->rollbackTran();
+            return 0;
+        }
+        std::string text;
+        const long answered = genericResponseCode(response, &text);
+        if (answered == AppAlert::kChangedWithNotice) {
+            App::GenericResp notice;
+            notice.setint64(App::GenericRespFields::warningCode, AppAlert::kChangedWithNotice);
+            notice.setstring(App::GenericRespFields::warningMessage, text);
+            xml = notice.getSerializedXMLString(true);
+            tran->commitTran();
+            return 0;
+        }
+        if (answered != 0) {
+            tran->rollbackTran();
+            return 0;
+        }
+    }
+    auto* associations =
+        detail.getObjectAccessor<App::SecurityAssociationForEntityList>(false, alerts::Detail::securityAssociations);
+    if (associations) {
+        App::SecurityAssociationForEntityList list(*associations);
+        EntityProperties security(userId, locale, false, tran.get());
+        if (security.setSecurityNew(list, true, kAlertEntityType, static_cast<unsigned long>(alertId), 0, 0, 0, 0, 0, 0,
+                                    0, 0, false) != 0) {
+            const long failed = security.getErrorCode();
+            EvDebug::Error("HandleAlertMsg", "Failed to set security on the alert entity with error code [%ld]",
+                           failed);
+            answerFailure(xml, failed, security.getErrorMessage());
+            EvAlertEx raised;
+            if (request.isCreate) {
+                raised.SetComments(alerts::kSecurityFailedOnCreate);
+                raised << alert.getstring(KZGui::IdNameFields::name);
+            } else {
+                raised.SetComments(alerts::kStoredDetailUnavailable);
+            }
+            raised.sendAlert(0, 0, 0);
+            tran->rollbackTran();
+            return 0;
+        }
+    }
+    if (long status = tran->commitTran()) {
+        EvDebug::Error(kTag, "The alert could not be committed: %s", tran->errorText().c_str());
+        answerFailure(xml, status, tran->errorText());
+    }
+    return 0;
+}
+
+long EvAppAlert::ProcessXMLMessage(MessageInfo* info, std::string& xml, unsigned long messageType) {
+    // The manager's transaction is not started: its statements run inside
+    // the entry's open transaction.
+    DBtran managerTran(false);
+    EvQuery query(0, nullptr);
+    if (messageType == kRuleCreateRequest || messageType == kRuleModifyRequest) {
+        AlertMsgManager manager(managerTran, info);
+        std::string converted;
+        const bool done = messageType == kRuleCreateRequest
+                              ? manager.convertAlertRuleCreateReqToAlertCreateReq(xml, converted, info)
+                              : manager.convertAlertRuleModifyReqToAlertModifyReq(xml, converted, info);
+        if (!done) {
+            manager.getErrorResponse(xml);
+            return kConversionFailed;
+        }
+        xml = converted;
+        messageType = alertRequestOf(messageType);
+    }
+    AlertRequest request(messageType);
+    if (request.message().unserialize(xml) != 0) return kXmlUnserializeFailed;
+    KZGui::AlertDetail& detail = request.detail();
+    for (KZGui::CmdBrowseInfo& command : alertEntries<KZGui::CmdBrowseInfo>(detail, alerts::Detail::commands))
+        copyProtected(command, KZGui::CmdBrowseInfoFields::password, KZGui::CmdBrowseInfoFields::passwordText);
+    for (KZGui::AlertNotifMsg& message : alertEntries<KZGui::AlertNotifMsg>(detail, alerts::Detail::notifications)) {
+        if (message.getint64(KZGui::AlertNotifMsgFields::notifType) != kPasswordNotification) continue;
+        if (auto* account =
+                message.getObjectAccessor<KZGui::AlertNotifAccount>(false, KZGui::AlertNotifMsgFields::account))
+            copyProtected(*account, KZGui::AlertNotifAccountFields::password,
+                          KZGui::AlertNotifAccountFields::passwordText);
+    }
+    long result = 0;
+    auto* item = detail.getObjectAccessor<KZGui::AlertListItem>(false, alerts::Detail::listItem);
+    auto* type = item ? item->getObjectAccessor<KZGui::IdName>(false, alerts::Item::alertType) : nullptr;
+    if (type && type->getint64(KZGui::IdNameFields::id) == kCustomQueryAlertType)
+        result = prepareCustomQuery(detail, query);
+    xml = request.message().getSerializedXMLString(true);
+    return result;
+}

@@ -1,0 +1,174 @@
+// The apply request of the Halvorn properties dialog: the walk over its
+// items, the additional settings and the completion steps.
+
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "platform/log/EvDebug.h"
+#include "platform/settings/KZPI_Focus.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace halvorn_properties_apply_test {
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;
+constexpr uint32_t kXml = 9002;
+
+class HalvornPropertiesApply : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (10, 10, 0)");
+        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2')");
+        sql("INSERT INTO APP_Client (id, name, net_hostname, status) VALUES (2, 'server', 'server.lan', 0), "
+            "(5, 'mail-a', 'a.lan', 0), (6, 'mail-b', 'b.lan', 2), (7, 'files', 'f.lan', 0)");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 24, 1), (6, 24, 1), "
+            "(7, 51, 1)");
+    }
+
+    LegacyAnswer apply(const RequestItems& items, uint32_t user = kAdmin, int count = -1) {
+        Envelope env;
+        env->userId = user;
+        env->browserSessionId = user == kAdmin ? 1 : user;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        items.writeTo(env.info());
+        if (count >= 0) env->setItemCount(static_cast<uint32_t>(count));
+        return callLegacy("onHalvornParametersReturn", env);
+    }
+
+    // The additional settings naming `client`, with one registry key.
+    static std::string additionalSettings(uint32_t client, const std::string& keyName) {
+        EVGui::GenericXMLClientProperty property;
+        auto* task = property.getObjectAccessor<EVGui::RegistryTaskResp>(
+            true, EVGui::GenericXMLClientPropertyFields::registryKeys);
+        task->getObjectAccessor<KzEntities::ClientEntity>(true, EVGui::RegistryTaskRespFields::client)
+            ->setint64(KzEntities::ClientEntityFields::clientId, client);
+        EVGui::RegistryKeyInfo key;
+        namespace K = EVGui::RegistryKeyInfoFields;
+        key.setstring(K::keyName, keyName);
+        key.setstring(K::path, "EventManager");
+        key.setstring(K::type, "INTEGER");
+        key.setstring(K::value, "1");
+        task->setlistobject(std::vector<EVGui::RegistryKeyInfo>{key}, EVGui::RegistryTaskRespFields::registryKeys.pos,
+                            EVGui::RegistryTaskRespFields::registryKeys.num,
+                            EVGui::RegistryTaskRespFields::registryKeys.classKey,
+                            EVGui::RegistryTaskRespFields::registryKeys.fieldKey);
+        std::string xml;
+        property.serialize(xml);
+        return xml;
+    }
+    // The text in chunks of item 9002, without NULs.
+    static RequestItems chunks(const std::string& text, size_t size) {
+        RequestItems items;
+        for (size_t at = 0; at < text.size(); at += size) {
+            const std::string part = text.substr(at, size);
+            items.add(kXml, part.data(), static_cast<uint32_t>(part.size()));
+        }
+        return items;
+    }
+    static long long count(const std::string& query) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
+        return rows.empty() ? 0 : rows[0][0].asInt64();
+    }
+};
+
+TEST_F(HalvornPropertiesApply, RequestWithoutItemsRunsTheCompletionSteps) {
+    const LegacyAnswer answer = apply(RequestItems());
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 1u);
+    EXPECT_EQ(answer.reply.statusText(), "");
+    // Token 48 to each client with the mail package that is not marked (status bit 2).
+    EXPECT_EQ(count("SELECT clientId FROM APP_WorkQueue WHERE token = 48"), 5);
+    EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM EvGuiAudits"), 0) << "nothing changed, nothing audited";
+}
+
+TEST_F(HalvornPropertiesApply, ItemsTheWalkSkipsOrEndsAt) {
+    const std::string xml = additionalSettings(0, "nLogLevel");
+    struct Case {
+        const char* name;
+        RequestItems items;
+        int count;
+        long long keysSaved;
+    } cases[] = {
+        {"unknown items around the settings", chunks(xml, 4000).u32(2052, 0).u32(7777, 1), -1, 1},
+        {"an item count below the items sent", chunks(xml, 60), 1, 0},
+        {"an item over the copy buffer ends the walk",
+         RequestItems().add(kXml, std::string(5000, 'x').data(), 5000).u32(2052, 0), -1, 0},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM KzEntityRegistryKeys");
+        EvLogCapture log;
+        const LegacyAnswer answer = apply(c.items, kAdmin, c.count);
+        EXPECT_EQ(answer.reply.status(), 1u) << c.name;
+        EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys WHERE entityId = 2"), c.keysSaved) << c.name;
+    }
+    EvLogCapture log;
+    apply(chunks(xml, 4000).u32(2052, 0));
+    EXPECT_TRUE(log.contains("Invalid Operation type [2052]"));
+}
+
+TEST_F(HalvornPropertiesApply, AdditionalSettingsOfClientZeroGoToClientTwo) {
+    const LegacyAnswer answer = apply(chunks(additionalSettings(0, "nLogLevel"), 100));
+    EXPECT_EQ(answer.reply.status(), 1u);
+    EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys WHERE entityType = 3 AND entityId = 2 AND keyName = "
+                    "'nLogLevel'"),
+              1);
+    EXPECT_EQ(count("SELECT count(*) FROM EvGuiAudits WHERE operation = 0x54000142"), 1) << "one per difference";
+    EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 11 AND clientId = 2"), 1) << "the push";
+}
+
+TEST_F(HalvornPropertiesApply, NetworkRetryReachesClientTwo) {
+    const int32_t retry[3] = {0, 60, 5};
+    const LegacyAnswer answer = apply(RequestItems().add(15915, retry, sizeof retry));
+    EXPECT_EQ(answer.reply.status(), 1u);
+    EXPECT_EQ(count("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 2 AND attrName = 'NW Err Retry "
+                    "Frequency' AND modified = 0"),
+              60);
+}
+
+TEST_F(HalvornPropertiesApply, FailedNetworkRetryStepAnswersItsText) {
+    // The retry step finds the session closed: its failure is collected and answered.
+    Envelope env;
+    env->userId = kAdmin;
+    env->browserSessionId = 99;
+    env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+    RequestItems().writeTo(env.info());
+    const LegacyAnswer answer = callLegacy("onHalvornParametersReturn", env);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), "Failed to save Network Error Retry Properties.");
+    EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1) << "the mail refresh ran before";
+}
+
+TEST_F(HalvornPropertiesApply, PlatformThatCannotBeFocusedAnswersBothRequests) {
+    const std::string focus = KZPI_Focus::getFocus();
+    KZPI_Focus::setFocus("");
+    const LegacyAnswer applied = apply(chunks(additionalSettings(0, "nLogLevel"), 100));
+    Envelope env;
+    env->userId = kAdmin;
+    env->browserSessionId = 1;
+    env->bodyLength = 16;
+    const LegacyAnswer loaded = callLegacy("onMsgGetHalvornParameters", env);
+    KZPI_Focus::setFocus(focus.c_str());
+    for (const LegacyAnswer* answer : {&applied, &loaded}) {
+        EXPECT_EQ(answer->reply.status(), 0u);
+        EXPECT_EQ(answer->reply.statusText(), "Unable to save any Halvorn Properties at this time.");
+        EXPECT_TRUE(answer->reply.items().empty());
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys"), 0) << "nothing applied";
+}
+
+TEST_F(HalvornPropertiesApply, CallerWithoutTheRightIsRefused) {
+    const LegacyAnswer answer = apply(chunks(additionalSettings(0, "nLogLevel"), 100), kAlice);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_FALSE(answer.reply.statusText().empty());
+    EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue"), 0) << "nothing of the request ran";
+}
+
+}  // namespace halvorn_properties_apply_test

@@ -1,0 +1,255 @@
+#include "msg/LogMonitoring.h"
+#include "platform/entity/AppAlert.h"
+#include "tests/security/alerts/AlertFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RequestFaults.h"
+
+#include <gtest/gtest.h>
+
+namespace alert_entry_test {
+
+namespace Detail = KZGui::AlertDetailFields;
+namespace Rule = KZGui::AlertRuleDetailFields;
+
+class AlertEntryTest : public AlertFixture {
+protected:
+    XmlAnswer handle(const FkMessageBase& request, const std::vector<unsigned long>& type = {}) {
+        return callXml("HandleAlertMsg", request, envelope, type);
+    }
+
+    long long create(const KZGui::AlertDetail& detail) {
+        XmlAnswer answer = handle(createRequest(detail));
+        return answer.decode<KZGui::AlertCreateResp>().getint64(KZGui::AlertCreateRespFields::alertId);
+    }
+
+    KZGui::AlertDetail fetch(long long alertId) {
+        XmlAnswer answer = handle(detailRequest(alertId));
+        return *answer.decode<KZGui::AlertDetailResp>().getObjectAccessor<KZGui::AlertDetail>(
+            true, KZGui::AlertDetailRespFields::detail);
+    }
+
+    static KZGui::AlertDetail withAssociations(KZGui::AlertDetail detail, long long permission) {
+        KzEntities::GenericEntity right, holder;
+        right.setint64(KzEntities::GenericEntityFields::permissionId, permission);
+        holder.setint64(KzEntities::GenericEntityFields::userId, 10);
+        App::SecurityPermissionSet permissions;
+        permissions.setlistobject(App::SecurityPermissionSetFields::permissions,
+                                  std::vector<KzEntities::GenericEntity>{right});
+        App::SecurityAssociation association;
+        association.setObjectAccessor(App::SecurityAssociationFields::permissions, permissions);
+        association.setlistobject(App::SecurityAssociationFields::userOrGroup,
+                                  std::vector<KzEntities::GenericEntity>{holder});
+        App::SecurityAssociationForEntityList list;
+        list.setlistobject(App::SecurityAssociationForEntityListFields::associations,
+                           std::vector<App::SecurityAssociation>{association});
+        detail.setObjectAccessor(Detail::securityAssociations, list);
+        return detail;
+    }
+
+    // A console rule of type 3, criterion 1 on client 5.
+    static KZGui::AlertRuleCreateReq ruleCreate(const std::string& name) {
+        KZGui::AlertRuleDetail rule;
+        KzEntities::AlertEntity alert;
+        alert.setstring(KzEntities::AlertEntityFields::alertName, name);
+        rule.setObjectAccessor(Rule::alert, alert);
+        rule.setint64(Rule::alertTypeId, 3);
+        KZGui::AlertRuleCriterion criterion;
+        criterion.setint64(KZGui::AlertRuleCriterionFields::criteriaId, 1);
+        criterion.setlistobject(KZGui::AlertRuleCriterionFields::params,
+                                std::vector<KZGui::AlertCriteriaParam>{KZGui::AlertCriteriaParam()});
+        rule.setObjectAccessor(Rule::criterion, criterion);
+        KZGui::AlertRuleEntities entities;
+        entities.setlistobject(KZGui::AlertRuleEntitiesFields::entities,
+                               std::vector<KzEntities::GenericEntity>{client(5)});
+        rule.setObjectAccessor(Rule::entities, entities);
+        KZGui::AlertRuleCreateReq request;
+        request.setObjectAccessor(KZGui::AlertRuleCreateReqFields::rule, rule);
+        return request;
+    }
+
+    long long rules() { return number("SELECT COUNT(*) FROM NTnotificationRule"); }
+};
+
+TEST_F(AlertEntryTest, ACreateItsFetchAndAModifyThroughTheEntry) {
+    const KZGui::AlertDetail sent = withAssociations(detail("Failed jobs"), 2);
+    const long long id = create(sent);
+    ASSERT_GE(id, 1);
+    EXPECT_EQ(fetch(id).getlistobject<KZGui::IdIdName>(Detail::users, false)->size(), 1u);
+    EXPECT_EQ(number("SELECT capabilities FROM UMUserandGroupEntityAssociation WHERE entityType = 64 AND "
+                     "objectId = ?1 AND userId = 10",
+                     {id}),
+              4);
+    XmlAnswer modified = handle(modifyRequest(detail("Failed backups", id)));
+    EXPECT_EQ(modified.failure(), (GenericFailure{0, ""}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM NTnotificationRule WHERE notificationName = 'Failed backups'"), 1);
+}
+
+// Under a fault at any of its writes the create leaves nothing but the alert
+// that its failed security step raises.
+TEST_F(AlertEntryTest, ACreateWithItsSecurityAssociationsIsWholeOrNothing) {
+    RequestFaults faults([&] {
+        return handle(createRequest(withAssociations(detail("Whole"), 2))).xml.find("KZGui_GenericResp") !=
+               std::string::npos;
+    });
+    const RequestRun whole = faults.whole();
+    ASSERT_FALSE(whole.failed) << whole.changes.describe();
+    for (const char* table : {"NTnotificationRule", "NTnotificationUsers", "NTSelCriteria", "NTnotificationProp",
+                              "NTAlertDetailStore", "UMUserandGroupEntityAssociation"})
+        EXPECT_FALSE(whole.changes.addedTo(table).empty()) << table << "\n" << whole.changes.describe();
+    for (const WriteFault& fault : writeFaults(whole.writes)) {
+        SCOPED_TRACE(fault.name);
+        const RequestRun failing = faults.under(fault);
+        EXPECT_TRUE(failing.failed);
+        for (const std::string& table : failing.changes.tables())
+            EXPECT_EQ(table.rfind("EvAlert", 0), 0u) << failing.changes.describe();
+    }
+}
+
+TEST_F(AlertEntryTest, AModifyWithANoticeIsCommittedAndAnsweredInTheAppResponse) {
+    create(detail("Failed jobs"));
+    const long long id = create(detail("Delayed jobs"));
+    XmlAnswer answer = handle(modifyRequest(detail("Failed jobs", id)));
+    App::GenericResp response = answer.decode<App::GenericResp>();
+    EXPECT_EQ(response.getint64(App::GenericRespFields::warningCode), AppAlert::kChangedWithNotice);
+    EXPECT_EQ(response.getstring(App::GenericRespFields::warningMessage),
+              "The alert was changed. Another alert is also named [Failed jobs].");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM NTnotificationRule WHERE notificationName = 'Failed jobs'"), 2);
+}
+
+TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
+    KZGui::CustomQueryDetailsForAlert badQuery;
+    badQuery.setstring(KZGui::CustomQueryDetailsForAlertFields::criteriaList, "<NotACriteriaList/>");
+    KZGui::AlertDetail customQuery = detail("Custom");
+    customQuery.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)
+        ->setObjectAccessor(KZGui::AlertListItemFields::alertType, idName(65, "Custom query"));
+    customQuery.setstring(Detail::customQuery, badQuery.getSerializedXMLString(true));
+    KZGui::AlertRuleCreateReq withUsers = ruleCreate("Users");
+    KZGui::NTUserList users;
+    withUsers.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
+        ->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
+    struct Case {
+        const char* what;
+        FkMessageBase request;
+        std::vector<unsigned long> type;
+        GenericFailure answer;
+    };
+    const Case cases[] = {
+        {"a type the service does not serve",
+         KZGui::AlertDetailReq(),
+         {0x1234},
+         {0xB0006, "The alert service could not complete the request. Please check the log for details."}},
+        {"a rule without a name", ruleCreate(""), {}, {1, "The alert name is empty."}},
+        {"a rule with recipients",
+         withUsers,
+         {},
+         {1, "The alert rule step setUserList is not available in this release."}},
+        {"a custom query whose criteria do not decode",
+         createRequest(customQuery),
+         {},
+         {0x230006EB, "XML error: please refer to logs for more details."}},
+        {"a create request that does not decode",
+         KZGui::AlertDetailReq(),
+         {AppAlert::kCreateRequest},
+         {0xB0002, "XML Message unserilization failed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(handle(c.request, c.type).failure(), c.answer);
+    }
+    EXPECT_EQ(rules(), 0);
+}
+
+TEST_F(AlertEntryTest, ARuleCreateIsConvertedAndStored) {
+    XmlAnswer answer = handle(ruleCreate("Failed on client 5"));
+    const long long id = answer.decode<KZGui::AlertCreateResp>().getint64(KZGui::AlertCreateRespFields::alertId);
+    ASSERT_GE(id, 1);
+    KZGui::AlertDetail stored = fetch(id);
+    auto* item = stored.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem);
+    EXPECT_EQ(item->getObjectAccessor<KZGui::IdName>(true, KZGui::AlertListItemFields::category)
+                  ->getstring(KZGui::IdNameFields::name),
+              "Job Management");
+    EXPECT_EQ(stored.getstring(Detail::entityList), treeOf({client(5)}));
+    EXPECT_EQ(number("SELECT availCriteriaid FROM NTSelCriteria WHERE ruleId = ?1", {id}), 1);
+}
+
+TEST_F(AlertEntryTest, ARuleModifyChangesOnlyWhatItsFlagsName) {
+    const long long id = create(detail("Failed jobs"));
+    KZGui::AlertRuleDetail rule =
+        *ruleCreate("Failed jobs")
+             .getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule);
+    rule.getObjectAccessor<KzEntities::AlertEntity>(true, Rule::alert)
+        ->setint64(KzEntities::AlertEntityFields::alertId, id);
+    rule.setint64(Rule::modificationFlags, 0x400);
+    KZGui::AlertRuleAdvancedDetail advanced;
+    advanced.setObjectAccessor(KZGui::AlertRuleAdvancedDetailFields::rule, rule);
+    KZGui::AlertRuleModifyReq request;
+    request.setObjectAccessor(KZGui::AlertRuleModifyReqFields::advanced, advanced);
+    EXPECT_EQ(handle(request).failure(), (GenericFailure{0, ""}));
+    KZGui::AlertDetail stored = fetch(id);
+    EXPECT_EQ(stored.getstring(Detail::entityList), treeOf({client(5)}));
+    EXPECT_EQ(stored.getlistobject<KZGui::IdIdName>(Detail::users, false)->size(), 1u);
+    EXPECT_EQ(stored.getstring(Detail::senderEmail), "alerts@example.com");
+}
+
+TEST_F(AlertEntryTest, AFailedSecurityStepRaisesAnAlertAndRollsBack) {
+    XmlAnswer answer = handle(createRequest(withAssociations(detail("Guarded"), 99)));
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "Permission [99] cannot be given on an entity"}));
+    EXPECT_EQ(rules(), 0);
+    EXPECT_GE(number("SELECT COUNT(*) FROM EvAlertComments WHERE commentMessageId = ?1", {0x4A000317}), 1);
+    EXPECT_GE(number("SELECT COUNT(*) FROM EvAlertComments WHERE text LIKE '%Guarded%'"), 1);
+}
+
+TEST_F(AlertEntryTest, ACustomQueryGetsItsCriteriaAsOneCondition) {
+    LogMonitoring::Criterion severity, client;
+    severity.setstring(LogMonitoring::CriterionFields::field, "Severity");
+    severity.setstring(LogMonitoring::CriterionFields::operation, "=");
+    severity.setstring(LogMonitoring::CriterionFields::value, "Major");
+    client.setstring(LogMonitoring::CriterionFields::field, "Client");
+    client.setstring(LogMonitoring::CriterionFields::operation, "LIKE");
+    client.setstring(LogMonitoring::CriterionFields::value, "o'hara%");
+    LogMonitoring::CriteriaList criteria;
+    criteria.setlistobject(LogMonitoring::CriteriaListFields::criteria,
+                           std::vector<LogMonitoring::Criterion>{severity, client});
+    KZGui::CustomQueryDetailsForAlert query;
+    query.setint64(KZGui::CustomQueryDetailsForAlertFields::queryId, 12);
+    query.setstring(KZGui::CustomQueryDetailsForAlertFields::criteriaList, criteria.getSerializedXMLString(true));
+    query.setstring(KZGui::CustomQueryDetailsForAlertFields::f3_6, "cleared");
+    KZGui::AlertDetail sent = detail("Custom");
+    sent.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)
+        ->setObjectAccessor(KZGui::AlertListItemFields::alertType, idName(65, "Custom query"));
+    sent.setstring(Detail::customQuery, query.getSerializedXMLString(true));
+    KZGui::CustomQueryDetailsForAlert stored;
+    ASSERT_EQ(stored.unserialize(fetch(create(sent)).getstring(Detail::customQuery)), 0);
+    EXPECT_EQ(stored.getstring(KZGui::CustomQueryDetailsForAlertFields::queryCriteria),
+              "Severity = 'Major' AND Client LIKE 'o''hara%' FOR 3:5, 3:7");
+    EXPECT_EQ(stored.getstring(KZGui::CustomQueryDetailsForAlertFields::f3_6), "");
+    EXPECT_EQ(stored.getint64(KZGui::CustomQueryDetailsForAlertFields::queryId), 12);
+}
+
+TEST_F(AlertEntryTest, PasswordCopiesCarryTheProtectedForm) {
+    KZGui::AlertDetail sent = detail("Commands");
+    KZGui::CmdBrowseInfo withPassword, without;
+    withPassword.setpstringobject(KZGui::CmdBrowseInfoFields::password, FkProtectedText{"sealed-form", 5});
+    sent.setlistobject(Detail::commands, std::vector<KZGui::CmdBrowseInfo>{withPassword, without});
+    KZGui::AlertNotifAccount account;
+    account.setpstringobject(KZGui::AlertNotifAccountFields::password, FkProtectedText{"sealed-form", 5});
+    KZGui::AlertNotifMsg typed, other;
+    typed.setint64(KZGui::AlertNotifMsgFields::notifType, 512);
+    typed.setObjectAccessor(KZGui::AlertNotifMsgFields::account, account);
+    other.setint64(KZGui::AlertNotifMsgFields::notifType, 4);
+    other.setObjectAccessor(KZGui::AlertNotifMsgFields::account, account);
+    sent.setlistobject(Detail::notifications, std::vector<KZGui::AlertNotifMsg>{typed, other});
+    KZGui::AlertDetail stored = fetch(create(sent));
+    const auto& commands = *stored.getlistobject<KZGui::CmdBrowseInfo>(Detail::commands, false);
+    const auto& messages = *stored.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, false);
+    auto copyOf = [](KZGui::AlertNotifMsg message) {
+        return message.getObjectAccessor<KZGui::AlertNotifAccount>(true, KZGui::AlertNotifMsgFields::account)
+            ->isSet(KZGui::AlertNotifAccountFields::passwordText);
+    };
+    EXPECT_FALSE(commands[0].getstring(KZGui::CmdBrowseInfoFields::passwordText).empty());
+    EXPECT_FALSE(commands[1].isSet(KZGui::CmdBrowseInfoFields::passwordText));
+    EXPECT_TRUE(copyOf(messages[0]));
+    EXPECT_FALSE(copyOf(messages[1]));
+}
+
+}  // namespace alert_entry_test
