@@ -8,7 +8,8 @@
 
 #include "agents/AgentChannel.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/DbBrowse.h"
+#include "catalogue/DbStatus.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/Adapters.h"

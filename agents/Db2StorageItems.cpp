@@ -4,7 +4,6 @@
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
-#include "entity/subclient/EvSubClient.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -15,6 +14,7 @@
 #include "platform/entity/StoragePolicyMoves.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
+#include "subclient/EvSubClient.h"
 
 #include <cstring>
 #include <memory>

@@ -9,8 +9,6 @@
 #include "agents/OracleInstanceItems.h"
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
-#include "entity/subclient/EditorItems.h"
-#include "entity/subclient/EvSubClient.h"
 #include "framework/EvAppMgr.h"
 #include "framework/utilities.h"
 #include "msg/Common.h"
@@ -23,6 +21,8 @@
 #include "platform/msg/KzXMLContextInfo.h"
 #include "platform/msg/XMLDecoder.h"
 #include "platform/password/KZPassword.h"
+#include "subclient/EditorItems.h"
+#include "subclient/EvSubClient.h"
 
 #include <openssl/crypto.h>
 

@@ -9,7 +9,6 @@
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
-#include "entity/subclient/EvSubClient.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -19,6 +18,7 @@
 #include "platform/net/AgentRecords.h"
 #include "platform/password/KZPassword.h"
 #include "platform/services/DatabaseAgentRecords.h"
+#include "subclient/EvSubClient.h"
 
 #include <openssl/crypto.h>
 

@@ -2,7 +2,7 @@
 
 #include "agents/AgentChannel.h"
 #include "agents/BrowseAgentCheck.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/DbStatus.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"

@@ -12,7 +12,6 @@
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
-#include "entity/subclient/EvSubClient.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -22,6 +21,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "subclient/EvSubClient.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "agents/DataSetRequest.h"
 #include "agents/RefreshingList.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 

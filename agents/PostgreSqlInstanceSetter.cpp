@@ -8,7 +8,6 @@
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
-#include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -19,6 +18,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/net/AgentRecords.h"
 #include "platform/password/KZPassword.h"
+#include "subclient/EditorItems.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,6 @@
 
 #include "agents/InstanceSetterFrame.h"
 #include "catalogue/Item.h"
-#include "entity/subclient/EvSubClient.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerOQ.h"
@@ -13,6 +12,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/net/MessageInfo.h"
+#include "subclient/EvSubClient.h"
 
 #include <cstring>
 #include <list>

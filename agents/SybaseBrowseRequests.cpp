@@ -4,12 +4,12 @@
 
 #include "agents/SybaseBrowse.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
-#include "entity/subclient/EditorItems.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "subclient/EditorItems.h"
 
 #include <algorithm>
 #include <cstring>

@@ -10,7 +10,6 @@
 #include "agents/SnapshotInstanceItems.h"
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
-#include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -20,6 +19,7 @@
 #include "platform/event/EvExternal.h"
 #include "platform/net/AgentRecords.h"
 #include "platform/password/KZPassword.h"
+#include "subclient/EditorItems.h"
 
 #include <openssl/crypto.h>
 

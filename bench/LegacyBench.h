@@ -8,7 +8,7 @@
 
 #include "bench/StatementTrace.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/PropertyChange.h"
 #include "framework/EvAppMgr.h"
 #include "framework/HostInterface.h"
 #include "platform/db/DbConnection.h"

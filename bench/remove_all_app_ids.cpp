@@ -3,7 +3,7 @@
 // the same rows (subclients, their properties and content) with plain SQL in
 // one transaction. Rows are seeded again, untimed, before each iteration.
 
-#include "entity/RemovalChain.h"
+#include "entity/deletion/RemovalChain.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/serverdb/ServerDatabase.h"

@@ -5,8 +5,6 @@
 
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/Msg.h"
-#include "catalogue/Numbers.h"
-#include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
@@ -24,6 +22,7 @@
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 #include "platform/settings/RegDiff.h"
+#include "subclient/EditorItems.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "Db/Tbl/MMConfigs.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/BaselineRecord.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

@@ -1,11 +1,11 @@
 #include "halvorn/HalvornReplyRows.h"
 
-#include "entity/subclient/EditorItems.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
+#include "subclient/EditorItems.h"
 
 namespace halvorn_reply {
 

@@ -6,7 +6,6 @@
 #include "Db/Cursor/GetConsistencyPointsBackupSetForFLR.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "entity/subclient/EvSubClient.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/AppIdInfo.h"
@@ -16,6 +15,7 @@
 #include "platform/entity/ReplicationSetCreation.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
+#include "subclient/EvSubClient.h"
 #include "topology/ReplicationSetFacts.h"
 
 #include <cstdio>

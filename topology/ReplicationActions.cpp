@@ -5,7 +5,7 @@
 
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/RequestPairState.h"

@@ -8,7 +8,7 @@
 #include "Db/Cursor/GetBackupSetforFLRConsistencyPointBackup.h"
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ArchiveManagerCS.h"

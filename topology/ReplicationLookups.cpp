@@ -6,7 +6,7 @@
 #include "Db/Cursor/GetFLRDestinationDrivesOnClient.h"
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"

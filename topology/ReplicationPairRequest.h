@@ -3,7 +3,7 @@
 // submitted pairs against the live pairs of both clients, and the writes.
 // One object per request, made and run by EvAppMgr::onMsgSetReplicationPairs.
 
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/TPathCache.h"
 #include "platform/entity/DataPairConflict.h"

@@ -8,7 +8,7 @@
 
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"

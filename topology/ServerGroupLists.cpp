@@ -3,7 +3,7 @@
 
 #include "Db/Proc/AppGetServerList.h"
 #include "Db/Proc/GetAppTypeGroups.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

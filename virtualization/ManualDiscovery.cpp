@@ -5,6 +5,7 @@
 // vmManualDiscovery); a reply handled in another process of the server is
 // handed over through the discovery's shared-memory block.
 
+#include "catalogue/AccessNodeRequest.h"
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
 #include "framework/ClientReplyReader.h"

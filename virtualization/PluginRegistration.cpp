@@ -5,7 +5,6 @@
 // mapPluginInfo: one operation per vCenter name at a time.
 
 #include "catalogue/Msg.h"
-#include "catalogue/Numbers.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"

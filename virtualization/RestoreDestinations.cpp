@@ -5,7 +5,9 @@
 // request at a time per process (vmClientInfoCS), each try under
 // clientInfoCS.
 
+#include "catalogue/AccessNodeRequest.h"
 #include "catalogue/Msg.h"
+#include "catalogue/SoftwarePackage.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"

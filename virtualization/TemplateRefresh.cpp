@@ -4,6 +4,7 @@
 // is the answer. One refresh at a time per process (vmTemplInfoCS).
 
 #include "virtualization/TemplateRefresh.h"
+#include "catalogue/AccessNodeRequest.h"
 #include "catalogue/Msg.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"

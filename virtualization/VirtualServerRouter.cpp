@@ -1,7 +1,8 @@
 // The virtual-server request router and the power-on of the access nodes a
 // request will need.
 
-#include "catalogue/Numbers.h"
+#include "catalogue/PowerStatus.h"
+#include "catalogue/SoftwarePackage.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"

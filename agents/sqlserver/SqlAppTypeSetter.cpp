@@ -8,7 +8,7 @@
 #include "agents/sqlserver/SqlSetterWalk.h"
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/SqlFailure.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/entity/EntityClasses.h"

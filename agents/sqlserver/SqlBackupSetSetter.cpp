@@ -10,7 +10,7 @@
 #include "agents/sqlserver/SqlSetterWalk.h"
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/SqlFailure.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"

@@ -1,7 +1,7 @@
 #include "agents/sqlserver/SqlCloudProxy.h"
 
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/SoftwarePackage.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"

@@ -8,7 +8,7 @@
 #include "agents/sqlserver/SqlFileGroupRecords.h"
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"

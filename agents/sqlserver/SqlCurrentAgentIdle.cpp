@@ -1,7 +1,7 @@
 // The current SQL Server agent's entry points without work of their own.
 
 #include "agents/sqlserver/SqlAgentListRecords.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 

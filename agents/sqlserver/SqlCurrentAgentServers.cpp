@@ -6,7 +6,7 @@
 #include "agents/sqlserver/SqlCloudProxy.h"
 #include "agents/sqlserver/SqlConfiguredInstances.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"

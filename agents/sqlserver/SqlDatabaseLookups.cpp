@@ -6,8 +6,7 @@
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "agents/sqlserver/SqlOlderRestoreSupport.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
-#include "entity/subclient/EditorItems.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
@@ -21,6 +20,7 @@
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "platform/sqlagent/KZSQLStepRestoreState.h"
+#include "subclient/EditorItems.h"
 
 #include <strings.h>
 

@@ -5,8 +5,7 @@
 #include "agents/sqlserver/SqlClientTimeZone.h"
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
-#include "entity/subclient/EditorItems.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
@@ -15,6 +14,7 @@
 #include "platform/sqlagent/KZSQLBrowse.h"
 #include "platform/sqlagent/KZSQLLogMarkName.h"
 #include "platform/sqlagent/KZSQLRecords.h"
+#include "subclient/EditorItems.h"
 
 #include <cstring>
 #include <list>

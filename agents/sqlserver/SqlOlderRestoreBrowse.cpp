@@ -8,8 +8,7 @@
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "agents/sqlserver/SqlOlderRestoreSupport.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
-#include "entity/subclient/EditorItems.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
@@ -17,6 +16,7 @@
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/sqlagent/KZSQLBrowse.h"
 #include "platform/sqlagent/KZSQLRecords.h"
+#include "subclient/EditorItems.h"
 
 #include <cstring>
 #include <list>

@@ -7,8 +7,7 @@
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "agents/sqlserver/SqlOlderRestoreSupport.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
-#include "entity/subclient/EditorItems.h"
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
@@ -19,6 +18,7 @@
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "platform/sqlagent/KZSQLRestoreLists.h"
 #include "platform/sqlagent/KZSQLStepRestoreState.h"
+#include "subclient/EditorItems.h"
 
 #include <cstring>
 #include <list>

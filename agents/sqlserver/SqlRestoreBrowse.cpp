@@ -9,8 +9,8 @@
 #include "agents/sqlserver/SqlBrowseRight.h"
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
-#include "entity/ControlFrame.h"
+#include "catalogue/ReplyCode.h"
+#include "entity/deletion/ControlFrame.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"

@@ -5,9 +5,9 @@
 
 #include "agents/sqlserver/SqlSubclientItems.h"
 #include "catalogue/Item.h"
-#include "entity/AgentPage.h"
-#include "entity/BrowseList.h"
-#include "entity/SubclientLookup.h"
+#include "entity/browse/AgentPage.h"
+#include "entity/browse/BrowseList.h"
+#include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/AppGroupDef.h"

@@ -5,9 +5,9 @@
 // an instance that cannot be looked up, or a browser session closed before
 // the user name.
 
-#include "entity/AgentPage.h"
-#include "entity/InstancePage.h"
-#include "entity/SealedItem.h"
+#include "entity/browse/AgentPage.h"
+#include "entity/browse/InstancePage.h"
+#include "entity/browse/SealedItem.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ApplicationId.h"

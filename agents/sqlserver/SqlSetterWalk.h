@@ -6,7 +6,7 @@
 // answered by the setter.
 
 #include "catalogue/Item.h"
-#include "entity/AgentPage.h"
+#include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvAlertEx.h"

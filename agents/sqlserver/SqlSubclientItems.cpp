@@ -1,8 +1,8 @@
 #include "agents/sqlserver/SqlSubclientItems.h"
 
 #include "catalogue/Item.h"
-#include "entity/AgentPage.h"
-#include "entity/SubclientLookup.h"
+#include "entity/browse/AgentPage.h"
+#include "entity/lookup/SubclientLookup.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"

@@ -9,9 +9,9 @@
 #include "agents/sqlserver/SqlSubclientSetter.h"
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
-#include "entity/AgentPage.h"
-#include "entity/BrowseList.h"
+#include "catalogue/SqlFailure.h"
+#include "entity/browse/AgentPage.h"
+#include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"

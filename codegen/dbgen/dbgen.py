@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the database classes and the SQLite DDL from Db/defs/*.toml.
+"""Generates the database classes and the SQLite DDL from db/defs/*.toml.
 
 usage: dbgen.py --out DIR [--prefix Db] [--schema-name NAME] [--wrappers] [--list] DEFS...
 

@@ -253,7 +253,7 @@ def direct_entry(rel, returns, name, parameters):
 
 def reply_table(handlers, replies):
     """The dispatch of client-machine replies, a source of its own: its reader links the reply handlers alone."""
-    lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/Numbers.h"',
+    lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/ReplyCode.h"',
              '#include "framework/EvAppMgr.h"', '#include "framework/HandlerTable.h"', '', 'namespace {']
     for _, name in replies:
         _, returns, (_, form, count) = handlers[name]['legacy']
@@ -637,7 +637,7 @@ def main():
 
     write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files if rel not in fronts))
     write(args.exports, ''.join(f'#include "{rel}"\n' for rel in export_files))
-    lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/Numbers.h"',
+    lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/ReplyCode.h"',
              '#include "framework/DirectEntries.h"', '#include "framework/EvAppMgr.h"',
              '#include "framework/HandlerTable.h"']
     lines += [f'#include "{header}"' for header in sorted({header for _, header in fronts.values()} | {rel for rel, _ in front_types.values()})]

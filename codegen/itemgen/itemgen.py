@@ -15,8 +15,9 @@ Input: a folder of TOML files, each with any of the tables
 
 Output: catalogue/Item.h (`enum class Item : uint32_t`, `entityTextOffset(id)`), catalogue/AppType.h
 (`namespace AppType` constants and `namespace AppTypeSet` membership tests),
-catalogue/Numbers.h (one `namespace Kind` of uint32_t constants per kind,
-masks written in hexadecimal).
+and one catalogue/KIND.h per kind of number (its `namespace KIND` of uint32_t
+constants, masks written in hexadecimal), so that a new number rebuilds only the
+files that use its kind. With --list it prints the headers it writes.
 A name or a number that appears twice within a kind, across all files, fails.
 """
 import argparse
@@ -96,6 +97,8 @@ def number_kinds(files):
             for kind in doc.get(table, {}):
                 if not NAME.match(kind):
                     raise CatalogueError(f'{path.name}: [{table}.{kind}]: a kind is CamelCase, starting with a capital')
+                if kind in ('Item', 'AppType'):
+                    raise CatalogueError(f'{path.name}: [{table}.{kind}]: catalogue/{kind}.h is the catalogue\'s own')
                 if kinds.setdefault(kind, table) != table:
                     raise CatalogueError(f'{path.name}: [{table}.{kind}]: {kind} is already a kind of {kinds[kind]}')
     return dict(sorted(kinds.items()))
@@ -115,14 +118,13 @@ def gather_entity_texts(files, items):
     return {items[name]: offset for name, offset in offsets.items()}
 
 
-def numbers_header(kinds, tables):
-    lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '#include <cstdint>', '']
-    for kind, numbers in kinds.items():
-        lines.append(f'namespace {kind} {{')
-        form = '#x' if tables[kind] == 'bits' else 'd'
-        lines += [f'constexpr uint32_t {name} = {number:{form}};'
-                  for name, number in sorted(numbers.items(), key=lambda kv: kv[1])]
-        lines += [f'}}  // namespace {kind}', '']
+def numbers_header(kind, numbers, table):
+    lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '#include <cstdint>', '',
+             f'namespace {kind} {{']
+    form = '#x' if table == 'bits' else 'd'
+    lines += [f'constexpr uint32_t {name} = {number:{form}};'
+              for name, number in sorted(numbers.items(), key=lambda kv: kv[1])]
+    lines += [f'}}  // namespace {kind}', '']
     return '\n'.join(lines)
 
 
@@ -169,6 +171,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--defs', required=True, type=pathlib.Path)
     ap.add_argument('--out', required=True, type=pathlib.Path)
+    ap.add_argument('--list', action='store_true')
     args = ap.parse_args()
     files = sorted(args.defs.glob('*.toml'))
     try:
@@ -180,9 +183,13 @@ def main():
         entity_texts = gather_entity_texts(files, items)
     except (CatalogueError, tomllib.TOMLDecodeError) as e:
         sys.exit(f'itemgen: {e}')
-    write(args.out / 'catalogue' / 'Item.h', item_header(items, entity_texts))
-    write(args.out / 'catalogue' / 'AppType.h', app_type_header(types, sets))
-    write(args.out / 'catalogue' / 'Numbers.h', numbers_header(kinds, tables))
+    headers = {'Item.h': item_header(items, entity_texts), 'AppType.h': app_type_header(types, sets)}
+    headers.update({f'{kind}.h': numbers_header(kind, numbers, tables[kind]) for kind, numbers in kinds.items()})
+    if args.list:
+        print(';'.join(str(args.out / 'catalogue' / name) for name in headers))
+        return
+    for name, text in headers.items():
+        write(args.out / 'catalogue' / name, text)
 
 
 if __name__ == '__main__':

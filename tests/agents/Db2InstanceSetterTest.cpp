@@ -1,4 +1,5 @@
 #include "catalogue/Item.h"
+#include "catalogue/PropertyChange.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"

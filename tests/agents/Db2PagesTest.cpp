@@ -1,5 +1,6 @@
+#include "catalogue/DbStatus.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/ReplyCode.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityAccess.h"

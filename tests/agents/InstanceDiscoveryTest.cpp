@@ -71,8 +71,7 @@ protected:
 
     XmlAnswer askText(const std::string& handler, const std::string& request, uint32_t user = kAdmin) {
         Envelope env;
-        env->userId = user;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        env.console(user);
         return callXmlText(handler, request, env);
     }
     Outcome ask(const Member& member, const std::string& request, uint32_t user = kAdmin) {

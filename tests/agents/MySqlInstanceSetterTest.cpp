@@ -1,4 +1,5 @@
 #include "catalogue/Item.h"
+#include "catalogue/PropertyChange.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/log/EvDebug.h"

@@ -1,5 +1,5 @@
+#include "catalogue/DbStatus.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "catalogue/Item.h"
+#include "catalogue/PropertyChange.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
@@ -37,11 +38,8 @@ protected:
     static RequestItems& end(RequestItems& items, uint32_t value = 0) { return items.u32(itemId(Item::End), value); }
     LegacyAnswer sendFrom(const RequestItems& items, uint32_t requesterType) {
         Envelope env;
-        env->userId = kAdmin;
-        env->browserSessionId = kOpenSession;
-        env->secureSocket = &m_console;
+        env.console(kAdmin, kOpenSession, &m_console);
         env->requesterType = requesterType;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
         items.writeTo(env.info());
         return callLegacy("onMsgGUIDataClient", env);
     }

@@ -1,5 +1,6 @@
 #include "agents/SybaseBackupServers.h"
 #include "catalogue/Item.h"
+#include "catalogue/PropertyChange.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 

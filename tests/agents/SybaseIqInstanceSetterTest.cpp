@@ -1,4 +1,5 @@
 #include "catalogue/Item.h"
+#include "catalogue/PropertyChange.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"

@@ -1,5 +1,6 @@
+#include "catalogue/DbBrowse.h"
+#include "catalogue/DbStatus.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
 #include "platform/base/FXPath.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
@@ -51,9 +52,7 @@ protected:
                                     a.instance, a.backupSet, a.flags,   a.pointInTime};
         Envelope env;
         env.record(record);
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        env->userId = a.user;
-        env->browserSessionId = kOpenSession;
+        env.console(a.user, kOpenSession);
         std::memcpy(env->body + sizeof record, a.text.c_str(), a.text.size() + 1);
         env->bodyLength = static_cast<uint32_t>(sizeof record + a.text.size() + 1);
         return callLegacy(handler, env);

@@ -1,3 +1,4 @@
+#include "catalogue/ReplyCode.h"
 #include "framework/DirectEntries.h"
 #include "framework/HandlerTable.h"
 #include "framework/HostInterface.h"

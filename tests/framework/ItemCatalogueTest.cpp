@@ -1,6 +1,8 @@
 #include "catalogue/AppType.h"
+#include "catalogue/ClientStatus.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/OsId.h"
+#include "catalogue/ReplyCode.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +42,9 @@ TEST(ItemCatalogue, FurtherKindsOfNumbersHaveANamespaceEach) {
                              {"b.toml", "[bits.StatusBit]\nVirtual = 0x40\nFirst = 1\n"}}),
               0)
         << readFile(dir.file("errors"));
-    const std::string numbers = readFile(dir.file("out/catalogue/Numbers.h"));
+    const std::string numbers = readFile(dir.file("out/catalogue/OsId.h")) +
+                                readFile(dir.file("out/catalogue/ReplyCode.h")) +
+                                readFile(dir.file("out/catalogue/StatusBit.h"));
     for (const char* line :
          {"namespace OsId {\nconstexpr uint32_t Windows = 1;", "constexpr uint32_t ClientList = 1007;",
           "namespace StatusBit {\nconstexpr uint32_t First = 0x1;\nconstexpr uint32_t Virtual = 0x40;"})
@@ -86,6 +90,7 @@ TEST(ItemCatalogue, DuplicatesAndBadEntriesFailTheBuild) {
         {"[items]\nName = 4010\n[entity_texts]\nName = 0\n", "[entity_texts]\nName = 4\n",
          "b.toml: [entity_texts] Name: the item is already given"},
         {"[items]\nName = 4010\n[entity_texts]\nName = -4\n", "", "the offset must be a number of bytes"},
+        {"[numbers.Item]\nFirst = 1\n", "", "a.toml: [numbers.Item]: catalogue/Item.h is the catalogue's own"},
     };
     for (const Case& c : cases) {
         TempDir dir;

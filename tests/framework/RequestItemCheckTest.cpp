@@ -1,6 +1,6 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/PropertyChange.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"

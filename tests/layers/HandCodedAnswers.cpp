@@ -18,7 +18,7 @@ const std::set<std::string> kFrames = {
     "framework/XmlMessageHandler.cpp",  "framework/ClientReplyReader.cpp",
     "framework/HostInterface.cpp",      "framework/LegacyStream.cpp",
     "framework/GenericRespAnswers.cpp", "framework/InstallRequestAnswers.cpp",
-    "framework/FrameResponse.cpp",      "entity/ControlFrame.cpp",
+    "framework/FrameResponse.cpp",      "entity/deletion/ControlFrame.cpp",
     "agents/InstanceSetterFrame.cpp",
 };
 

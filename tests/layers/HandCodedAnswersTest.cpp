@@ -17,7 +17,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(HandCodedAnswers, HandlerFilesLeaveTheEnvelopeToTheirFrame) {
     const auto folders = handlerFolders(APPMGR_SOURCE_DIR);
-    ASSERT_NE(std::find(folders.begin(), folders.end(), "entity"), folders.end());
+    ASSERT_NE(std::find(folders.begin(), folders.end(), "entity/browse"), folders.end());
     const auto found = handCodedAnswers(APPMGR_SOURCE_DIR, folders);
     EXPECT_TRUE(found.empty()) << joined(found);
 }

@@ -92,9 +92,12 @@ std::string findCycle(const Table& table) {
 }
 
 // The folder an include names: its directory, or the folder its generated
-// directory counts as.
+// directory counts as. A name without a directory is a file the build
+// generates beside its outputs (the gathered handler declarations): a row
+// allows it by that name.
 std::string includedFolder(const Table& table, const std::string& include) {
     std::string folder = fs::path(include).parent_path().generic_string();
+    if (folder.empty()) return include;
     auto alias = table.aliases.find(folder);
     return alias != table.aliases.end() ? alias->second : folder;
 }

@@ -53,4 +53,19 @@ TEST(Layers, UpwardAndSidewaysIncludesAndCyclesFail) {
     EXPECT_EQ(violations[0], "the table has a cycle: high -> mid -> low -> high");
 }
 
+TEST(Layers, AGeneratedFileIsIncludedOnlyWhereItsNameIsAllowed) {
+    TempDir dir;
+    const std::filesystem::path root = dir.path();
+    write(root / "layers.txt", "low:\nhigh: low\nlow/Class.h: Gathered.inc\n");
+    write(root / "low/Class.h", "#pragma once\n#include \"Gathered.inc\"\n#include <vector>\n");
+    write(root / "high/Handler.cpp", "#include \"low/Class.h\"\n");
+    EXPECT_EQ(joined(layerViolations(root.string(), (root / "layers.txt").string())), "");
+
+    write(root / "low/Other.h", "#pragma once\n#include \"Gathered.inc\"\n");
+    write(root / "high/Direct.cpp", "#include \"Gathered.inc\"\n");
+    EXPECT_EQ(joined(layerViolations(root.string(), (root / "layers.txt").string())),
+              "high/Direct.cpp:1: high may not include Gathered.inc\n"
+              "low/Other.h:2: low may not include Gathered.inc\n");
+}
+
 }  // namespace layers_test

@@ -56,8 +56,12 @@ std::vector<std::string> classesDefinedTwice(const std::string& root, const std:
     Places places;
     for (const std::string& file : librarySources(root))
         if (fs::path(file).extension() == ".h") headerClasses(root, file, places);
-    for (const char* file : {"platform/entity/defs/adapters.txt", "platform/entity/defs/entity_classes.txt"})
-        generatedClasses(root, file, places);
+    generatedClasses(root, "platform/entity/defs/adapters.txt", places);
+    const fs::path classes = fs::path(root) / "platform/entity/defs/classes";
+    if (fs::is_directory(classes))
+        for (const fs::directory_entry& entry : fs::directory_iterator(classes))
+            if (entry.path().extension() == ".txt")
+                generatedClasses(root, fs::relative(entry.path(), root).generic_string(), places);
     const std::set<std::string> known(pending.begin(), pending.end());
     std::vector<std::string> found;
     for (const auto& [name, where] : places) {

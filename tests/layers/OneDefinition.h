@@ -1,8 +1,8 @@
 #pragma once
 // The check that the library defines each class once: the classes and
 // structs its headers define at namespace scope, and the classes its entity
-// generators define (platform/entity/defs/adapters.txt and
-// entity_classes.txt), by their qualified names.
+// generators define (platform/entity/defs/adapters.txt and the class files
+// of platform/entity/defs/classes), by their qualified names.
 
 #include <string>
 #include <vector>

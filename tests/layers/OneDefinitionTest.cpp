@@ -22,9 +22,9 @@ TEST(OneDefinition, TheLibraryDefinesEachClassOnce) {
 TEST(OneDefinition, APlantedSecondDefinitionFails) {
     TempDir dir;
     const std::filesystem::path root = dir.path();
-    std::filesystem::create_directories(root / "platform/entity/defs");
+    std::filesystem::create_directories(root / "platform/entity/defs/classes");
     std::ofstream(root / "platform/entity/defs/adapters.txt") << "# adapters\nadapter PropertiesQuery\n";
-    std::ofstream(root / "platform/entity/defs/entity_classes.txt") << "class Subclient : public SubclientConf\n";
+    std::ofstream(root / "platform/entity/defs/classes/subclients.txt") << "class Subclient : public SubclientConf\n";
     std::ofstream(root / "platform/entity/StoragePolicyMoves.h")
         << "class DBtran;\nclass PropertiesQuery {\npublic:\n};\nclass LibConfigSubClientProp {\n};\n"
            "namespace Kz {\nstruct Subclient {\n};\n}  // namespace Kz\n";

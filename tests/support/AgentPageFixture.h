@@ -63,7 +63,7 @@ protected:
     // The agent page of `type` on `client`.
     Reply page(uint32_t client, uint32_t type, uint32_t session = kOpenSession,
                const char* handler = "onMsgGetAppTypeProperties") {
-        return request(handler, {0, client, type}, kAdmin, session, false, false,
+        return request(handler, {0, client, type}, kAdmin, session, kEntriesOnly,
                        [this](MessageInfo& info) { info.secureSocket = &m_secure; });
     }
 

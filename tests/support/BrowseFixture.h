@@ -11,6 +11,7 @@
 //              and 12 (hidden), and agent 81 without instances
 //   beta (6, status 0x80): File System (33) with instance 13 and backup set 23
 
+#include "entity/browse/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
@@ -66,24 +67,60 @@ protected:
         ASSERT_EQ(properties.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
     }
 
+    // What a list sends of each entry besides the entry itself (the
+    // envelope's lookup options).
+    enum Expand : unsigned { kEntriesOnly = 0, kChildren = 1, kProperties = 2, kChildrenAndProperties = 3 };
+
     // Runs the handler named `handler` on a request whose record holds
     // `words` from byte 8 on; a lookup takes `numbers` as its further arguments.
     Reply request(const std::string& handler, std::initializer_list<uint32_t> words, uint32_t user = kAdmin,
-                  uint32_t session = kOpenSession, bool children = false, bool properties = false,
+                  uint32_t session = kOpenSession, Expand expand = kEntriesOnly,
                   const std::function<void(MessageInfo&)>& adjust = {},
                   const std::vector<unsigned long>& numbers = {}) {
         Envelope env;
-        env->userId = user;
-        env->browserSessionId = session;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
         size_t at = 8;
         for (uint32_t word : words) {
             std::memcpy(env->body + at, &word, 4);
             at += 4;
         }
         env->bodyLength = static_cast<uint32_t>(at);
-        env->lookupOptions[0] = children ? 1 : 0;
-        env->lookupOptions[1] = properties ? 1 : 0;
+        return run(handler, env, user, session, expand, adjust, numbers);
+    }
+    // The same on a typed record (entity/browse/BrowseRecords.h).
+    template <class Record>
+    Reply request(const std::string& handler, const Record& record, uint32_t user = kAdmin,
+                  uint32_t session = kOpenSession, Expand expand = kEntriesOnly,
+                  const std::function<void(MessageInfo&)>& adjust = {}) {
+        Envelope env;
+        env.record(record);
+        return run(handler, env, user, session, expand, adjust, {});
+    }
+
+    // The records of the lists below a client, an agent and an instance.
+    static browse::MsgGetAppTypes agentsOf(uint32_t client) {
+        browse::MsgGetAppTypes record{};
+        record.clientId = client;
+        return record;
+    }
+    static browse::MsgGetInstances instancesOf(uint32_t client, uint32_t appType) {
+        browse::MsgGetInstances record{};
+        record.clientId = client;
+        record.appType = appType;
+        return record;
+    }
+    static browse::MsgGetBackupSets backupSetsOf(uint32_t client, uint32_t appType, uint32_t instance) {
+        browse::MsgGetBackupSets record{};
+        record.clientId = client;
+        record.appType = appType;
+        record.instanceId = instance;
+        return record;
+    }
+
+    Reply run(const std::string& handler, Envelope& env, uint32_t user, uint32_t session, Expand expand,
+              const std::function<void(MessageInfo&)>& adjust, const std::vector<unsigned long>& numbers) {
+        env.console(user, session);
+        env->lookupOptions[0] = (expand & kChildren) ? 1 : 0;
+        env->lookupOptions[1] = (expand & kProperties) ? 1 : 0;
         if (adjust) adjust(env.info());
         LegacyAnswer answer = callLegacy(handler, env, numbers);
         lastResult = answer.result;

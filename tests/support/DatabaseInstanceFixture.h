@@ -7,7 +7,7 @@
 // and the server's own Informix agent on client "server" (9).
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
+#include "catalogue/PropertyChange.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/CKzNetwork.h"
@@ -15,6 +15,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <algorithm>
@@ -52,13 +53,7 @@ protected:
         return items;
     }
     // A value sealed for the console's connection.
-    std::string sealed(const std::string& clear) {
-        unsigned length = 0;
-        m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
-        std::string value(length, '\0');
-        m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr);
-        return value;
-    }
+    std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
     RequestItems& sealedItem(RequestItems& items, Item id, const std::string& clear) {
         const std::string value = sealed(clear);
         return items.add(itemId(id), value.data(), static_cast<uint32_t>(value.size()));
@@ -67,13 +62,7 @@ protected:
         return sendAs(items, kAdmin, session);
     }
     LegacyAnswer sendAs(const RequestItems& items, uint32_t user, uint32_t session = kOpenSession) {
-        Envelope env;
-        env->userId = user;
-        env->browserSessionId = session;
-        env->secureSocket = &m_console;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        items.writeTo(env.info());
-        return callLegacy("onMsgGUIDataClient", env);
+        return callConsoleItems("onMsgGUIDataClient", items, user, session, &m_console);
     }
 
     // The status item (10001) of an answered status request; fails the test without one.

@@ -153,6 +153,14 @@ Envelope::Envelope() : m_info(std::make_unique<MessageInfo>()) {
 
 Envelope::~Envelope() = default;
 
+Envelope& Envelope::console(uint32_t user, uint32_t session, CBaseSecureSocket* secure) {
+    m_info->userId = user;
+    m_info->browserSessionId = session;
+    m_info->secureSocket = secure;
+    m_info->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+    return *this;
+}
+
 Reply Envelope::run(const std::function<void(MessageInfo*)>& call) {
     int fds[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) {

@@ -71,6 +71,11 @@ public:
     MessageInfo& info() { return *m_info; }
     MessageInfo* operator->() { return m_info.get(); }
 
+    // Makes this a console's request: from `user` in browser session
+    // `session`, sealed values on `secure` when given, and the request value
+    // a console sends (locale 0, sequence 41).
+    Envelope& console(uint32_t user, uint32_t session = 0, CBaseSecureSocket* secure = nullptr);
+
     // Writes a request record (a struct of 32-bit words laid out as its
     // bytes) from the start of the body, which then ends with it.
     template <class Record>

@@ -90,3 +90,11 @@ LegacyAnswer callLegacyItems(const std::string& name, const RequestItems& items,
     items.writeTo(envelope.info());
     return callLegacy(name, envelope);
 }
+
+LegacyAnswer callConsoleItems(const std::string& name, const RequestItems& items, uint32_t user, uint32_t session,
+                              CBaseSecureSocket* secure) {
+    Envelope envelope;
+    envelope.console(user, session, secure);
+    items.writeTo(envelope.info());
+    return callLegacy(name, envelope);
+}

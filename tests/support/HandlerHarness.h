@@ -79,3 +79,7 @@ LegacyAnswer callLegacy(const std::string& name, Envelope& envelope, const std::
 // Runs legacy handler `name` on `items` from `user` on browser session
 // `session`, with a request value of locale 0.
 LegacyAnswer callLegacyItems(const std::string& name, const RequestItems& items, uint32_t user, uint32_t session);
+// Runs legacy handler `name` on `items` as the console sends them
+// (Envelope::console).
+LegacyAnswer callConsoleItems(const std::string& name, const RequestItems& items, uint32_t user, uint32_t session,
+                              CBaseSecureSocket* secure = nullptr);

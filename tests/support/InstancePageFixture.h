@@ -46,13 +46,13 @@ protected:
 
     // The instance page of `instance` through its entry.
     Reply instancePage(uint32_t type, uint32_t instance, uint32_t session = kOpenSession) {
-        return request("onMsgGetInstanceProperties", {0, 5, type, instance}, kAdmin, session, false, false,
+        return request("onMsgGetInstanceProperties", {0, 5, type, instance}, kAdmin, session, kEntriesOnly,
                        [this](MessageInfo& info) { info.secureSocket = &m_secure; });
     }
 
     // The dispatch alone, with the RAC flag given.
     Reply dispatch(unsigned long type, unsigned long instance, unsigned long racFlag, uint32_t session = kOpenSession) {
-        return request("lookupInstanceProperties", {}, kAdmin, session, false, false,
+        return request("lookupInstanceProperties", {}, kAdmin, session, kEntriesOnly,
                        [this](MessageInfo& info) { info.secureSocket = &m_secure; }, {2, 5, type, instance, racFlag});
     }
 };

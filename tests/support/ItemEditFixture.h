@@ -5,8 +5,8 @@
 // the item recorded on the alert and the audit.
 
 #include "catalogue/Item.h"
-#include "entity/subclient/EditorItems.h"
 #include "platform/event/EvEvent.h"
+#include "subclient/EditorItems.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>

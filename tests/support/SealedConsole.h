@@ -12,17 +12,19 @@
 #include <cstdint>
 #include <string>
 
+// `clear` sealed on `connection`, as a console seals a value it sends.
+inline std::string sealedOn(CBaseSecureSocket& connection, const std::string& clear) {
+    unsigned length = 0;
+    EXPECT_NE(connection.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr), 0u);
+    std::string value(length, '\0');
+    EXPECT_NE(connection.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr),
+              0u);
+    return value;
+}
+
 class SealedConsole {
 public:
-    std::string seal(const std::string& clear) {
-        unsigned length = 0;
-        m_socket.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
-        std::string value(length, '\0');
-        EXPECT_NE(
-            m_socket.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr),
-            0u);
-        return value;
-    }
+    std::string seal(const std::string& clear) { return sealedOn(m_socket, clear); }
     // A sealed user name: the number it carries, then the name.
     std::string sealName(const std::string& name, uint32_t number = 0) {
         return seal(std::string(reinterpret_cast<const char*>(&number), sizeof number) + name);
@@ -38,13 +40,7 @@ public:
     // Sends `items` to the legacy handler `handler` as user `user` in the
     // browser session `session`, on this connection.
     LegacyAnswer send(const std::string& handler, const RequestItems& items, uint32_t user, uint32_t session) {
-        Envelope env;
-        env->userId = user;
-        env->browserSessionId = session;
-        attach(env);
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        items.writeTo(env.info());
-        return callLegacy(handler, env);
+        return callConsoleItems(handler, items, user, session, &m_socket);
     }
 
 private:

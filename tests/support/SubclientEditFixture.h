@@ -5,7 +5,7 @@
 // (33), and requests of tagged items sent through the property dispatcher.
 
 #include "catalogue/Item.h"
-#include "entity/subclient/EvSubClient.h"
+#include "subclient/EvSubClient.h"
 #include "tests/support/BrowseFixture.h"
 
 #include <cstdlib>
@@ -101,12 +101,7 @@ protected:
     }
 
     LegacyAnswer send(const RequestItems& items, uint32_t user = kAdmin) {
-        Envelope env;
-        env->userId = user;
-        env->browserSessionId = kOpenSession;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        items.writeTo(env.info());
-        return callLegacy("onMsgGUIDataClient", env);
+        return callConsoleItems("onMsgGUIDataClient", items, user, kOpenSession);
     }
 
     // Whether the edit succeeded: the handler answered true and the host sent

@@ -27,9 +27,8 @@ protected:
 
     static XmlAnswer send(const std::string& handler, const std::string& text, uint32_t user = kAdmin) {
         Envelope envelope;
-        envelope->userId = user;
+        envelope.console(user);
         std::snprintf(envelope->userName, sizeof envelope->userName, "%s", user == kAdmin ? "Administrator" : "Alice");
-        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 41));
         return callXmlText(handler, text, envelope);
     }
     static std::string creation(const std::string& name, unsigned long client = kSource, unsigned long agent = 84,

@@ -4,7 +4,6 @@
 // bad items.
 
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/SqlServerFixture.h"

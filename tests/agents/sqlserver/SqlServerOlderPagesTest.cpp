@@ -31,7 +31,7 @@ protected:
     std::vector<std::vector<Want>> pages() {
         Reply reply = BrowseFixture::request("onMsgGetSubClients",
                                              {0, 0, kClient, kOlder, kOlderInstance, kOlderDatabase, 0, 0, 0, 0},
-                                             kAdmin, kOpenSession, false, true);
+                                             kAdmin, kOpenSession, kProperties);
         return pagesOf(reply);
     }
     static std::string text(const std::string& value) { return value; }

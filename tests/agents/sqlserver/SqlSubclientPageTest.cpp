@@ -28,7 +28,7 @@ protected:
     Reply subclientLookup() {
         return BrowseFixture::request("onMsgGetSubClients",
                                       {0, 0, kClient, kSqlServer, kPageInstance, kPageBackupSet, 0, 0, 0, 0}, kAdmin,
-                                      kOpenSession, false, true);
+                                      kOpenSession, kProperties);
     }
     std::vector<std::vector<Want>> pages() {
         Reply reply = subclientLookup();

@@ -181,7 +181,7 @@ TEST_F(SqlSubclientSetterTest, CreatesAFileSubclientFromItsSelection) {
     // The new subclient's page lists the file it holds.
     Reply page = BrowseFixture::request("onMsgGetSubClients",
                                         {0, 0, kClient, kOlder, kOlderInstance, kOlderDatabase, 0, 0, 0, 0}, kAdmin,
-                                        kOpenSession, false, true);
+                                        kOpenSession, kProperties);
     bool listed = false;
     for (const ReplyItem& item : page.items())
         listed = listed || (item.id == 6013 && item.data == wantRecord(31, "L:\\log1.ldf"));

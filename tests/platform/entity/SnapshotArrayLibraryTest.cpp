@@ -9,7 +9,7 @@
 #include "platform/entity/MMConfigsDB.h"
 #include "platform/entity/SnapshotArrays.h"
 #include "platform/security/EvRights.h"
-#include "tests/Db/SqlSeed.h"
+#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>

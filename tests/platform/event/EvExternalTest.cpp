@@ -3,6 +3,7 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/SealedConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,6 @@ protected:
     void TearDown() override {
         BrowseFixture::TearDown();
         unsetenv("KZ_KEY_DIR");
-    }
-
-    // `clear` sealed by `connection` as a console sends it.
-    static std::string seal(CBaseSecureSocket& connection, const std::string& clear) {
-        unsigned length = 0;
-        EXPECT_NE(connection.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr),
-                  0u);
-        std::string sealed(length, '\0');
-        EXPECT_NE(
-            connection.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, sealed.data(), nullptr),
-            0u);
-        return sealed;
     }
 
     static std::string withNumber(uint32_t number, const std::string& text) {
@@ -72,7 +61,7 @@ TEST_F(EvExternalTest, DeciphersEachKindOfValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        const std::string value = seal(m_console, c.clear);
+        const std::string value = sealedOn(m_console, c.clear);
         std::string text = "stale";
         unsigned long number = 99;
         char stored[4104] = {};
@@ -95,11 +84,11 @@ TEST_F(EvExternalTest, DeciphersEachKindOfValue) {
 
 TEST_F(EvExternalTest, RefusesWhatCannotBeDeciphered) {
     CBaseSecureSocket otherConnection;
-    const std::string good = seal(m_console, "pw");
+    const std::string good = sealedOn(m_console, "pw");
     std::string changed = good;
     changed[CBaseSecureSocket::kNonceSize] ^= 1;
-    const std::string foreign = seal(otherConnection, "pw");
-    const std::string shortUserName = seal(m_console, "ab");
+    const std::string foreign = sealedOn(otherConnection, "pw");
+    const std::string shortUserName = sealedOn(m_console, "ab");
     struct Case {
         const char* what;
         std::string value;

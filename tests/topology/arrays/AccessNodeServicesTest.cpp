@@ -8,7 +8,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/services/NasFileServers.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/Db/SqlSeed.h"
+#include "tests/db/SqlSeed.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"

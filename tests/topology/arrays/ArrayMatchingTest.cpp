@@ -4,7 +4,7 @@
 
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/Db/SqlSeed.h"
+#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArrayMatching.h"
 

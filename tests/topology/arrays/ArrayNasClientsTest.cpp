@@ -5,7 +5,7 @@
 
 #include "platform/db/DBtran.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/Db/SqlSeed.h"
+#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArrayNasClients.h"
 

@@ -6,7 +6,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
-#include "tests/Db/SqlSeed.h"
+#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArraySave.h"
 

@@ -3,7 +3,7 @@
 // client made or left alone.
 
 #include "msg/EVGui.h"
-#include "tests/Db/SqlSeed.h"
+#include "tests/db/SqlSeed.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 

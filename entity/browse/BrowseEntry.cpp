@@ -1,0 +1,104 @@
+// Entry handlers of the legacy browse and property requests: each writes the
+// defaults into its record, opens the reply, calls one lookup and ends the
+// reply whatever it returned.
+
+#include "catalogue/ReplyCode.h"
+#include "entity/browse/BrowseRecords.h"
+#include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+
+namespace {
+
+using namespace browse;
+
+constexpr uint32_t kAnyHalvorn = 9999;
+constexpr uint32_t kHighestRacFlag = 2;
+
+// The client list also maps 9999 to the local Halvorn.
+void clientDefaults(MsgGetClients& record) {
+    if (record.halvornId == kAnyHalvorn) record.halvornId = kLocalHalvorn;
+    localHalvorn(record);
+}
+
+// A racFlag above 2 becomes 0.
+void instanceDefaults(MsgGetInstances& record) {
+    localHalvorn(record);
+    if (record.racFlag > kHighestRacFlag) record.racFlag = 0;
+}
+
+constexpr LegacyFrame<MsgGetHalvorns> kGetHalvorns{"onMsgGetHalvorns", ReplyCode::HalvornList,
+                                                   LegacySession::NotChecked};
+constexpr LegacyFrame<MsgGetClients> kGetClients{"onMsgGetClients", ReplyCode::ClientList, LegacySession::NotChecked,
+                                                 clientDefaults};
+constexpr LegacyFrame<MsgGetAppTypes> kGetAppTypes{"onMsgGetAppTypes", ReplyCode::AgentList, LegacySession::NotChecked,
+                                                   localHalvorn<MsgGetAppTypes>};
+constexpr LegacyFrame<MsgGetInstances> kGetInstances{"onMsgGetInstances", ReplyCode::InstanceList,
+                                                     LegacySession::NotChecked, instanceDefaults};
+constexpr LegacyFrame<MsgGetBackupSets> kGetBackupSets{"onMsgGetBackupSets", ReplyCode::BackupSetList,
+                                                       LegacySession::NotChecked, localHalvorn<MsgGetBackupSets>};
+constexpr LegacyFrame<MsgGetHalvornProperties> kGetHalvornProperties{"onMsgGetHalvornProperties",
+                                                                     ReplyCode::HalvornList, LegacySession::NotChecked,
+                                                                     localHalvorn<MsgGetHalvornProperties>};
+constexpr LegacyFrame<MsgGetClientProperties> kGetClientProperties{
+    "onMsgGetClientProperties", ReplyCode::ClientList, LegacySession::NotChecked, localHalvorn<MsgGetClientProperties>};
+
+}  // namespace
+
+long EvAppMgr::onMsgGetHalvorns(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetHalvorns, info, [&](LegacyCall& call, const MsgGetHalvorns& r) {
+        call.event().DebugLvl(kGetHalvorns.tag, 8, "Beginning HALVORN_RETURN, msga->capOperationType1=[%lu]",
+                              static_cast<unsigned long>(r.capOperationType1));
+        long result = lookupHalvorns(info);
+        call.event().DebugLvl(kGetHalvorns.tag, 8, "%s", "End HALVORN_RETURN");
+        return result;
+    });
+}
+
+long EvAppMgr::onMsgGetClients(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetClients, info, [&](LegacyCall& call, const MsgGetClients& r) {
+        call.event().DebugLvl(kGetClients.tag, 7, "%s", "begin lookup clients");
+        long result;
+        if (r.alertType != 0)
+            result = lookupClientsByAlertType(info, r.halvornId, r.capOperationType1, r.capOperationType2, r.alertType);
+        else if (r.capOperationType1 == 1 || r.capOperationType1 == 3 || r.capOperationType1 == 6)
+            result = fastLookUpClientList(info, r.halvornId, r.capOperationType1, r.capOperationType2);
+        else
+            result = lookupClientsBySP(info, r.halvornId, r.capOperationType1, r.capOperationType2);
+        call.event().DebugLvl(kGetClients.tag, 7, "%s", "end lookup clients");
+        return result;
+    });
+}
+
+long EvAppMgr::onMsgGetAppTypes(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetAppTypes, info, [&](LegacyCall&, const MsgGetAppTypes& r) {
+        return lookupAppTypes(info, r.halvornId, r.clientId, r.capOperationType1, r.capOperationType2);
+    });
+}
+
+long EvAppMgr::onMsgGetInstances(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetInstances, info, [&](LegacyCall&, const MsgGetInstances& r) {
+        return lookupInstances(info, r.halvornId, r.clientId, r.appType, r.racFlag, r.capOperationType1,
+                               r.capOperationType2);
+    });
+}
+
+long EvAppMgr::onMsgGetBackupSets(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetBackupSets, info, [&](LegacyCall&, const MsgGetBackupSets& r) {
+        return lookupBackupSets(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.capOperationType1,
+                                r.capOperationType2);
+    });
+}
+
+long EvAppMgr::onMsgGetHalvornProperties(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetHalvornProperties, info, [&](LegacyCall&, const MsgGetHalvornProperties& r) {
+        long result = lookupHalvornProperties(info, r.halvornId);
+        addSnmpSupportItem();
+        return result;
+    });
+}
+
+long EvAppMgr::onMsgGetClientProperties(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetClientProperties, info, [&](LegacyCall&, const MsgGetClientProperties& r) {
+        return lookupClientProperties(info, r.halvornId, r.clientId);
+    });
+}

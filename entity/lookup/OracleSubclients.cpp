@@ -1,0 +1,232 @@
+// The Oracle and SAP HANA part of a subclient's block: the content (the
+// pluggable databases, table spaces and data files of an Oracle subclient),
+// the Oracle backup options, flag word A, the RAC node lists, the archive-log
+// destinations and the archive configuration.
+
+#include "Db/Cursor/csgetoracledatafiles.h"
+#include "Db/Cursor/csgetoracletablespaces.h"
+#include "catalogue/AppType.h"
+#include "entity/lookup/DatabaseSubclientBlocks.h"
+#include "framework/BasicConversion.h"
+#include "framework/EvAppMgr.h"
+#include "platform/entity/OraTableSpace.h"
+#include "platform/entity/OracleRACDBProperty.h"
+#include "platform/entity/SoftwareInstallation.h"
+
+#include <list>
+#include <string>
+
+using namespace subclient_lookup;
+using namespace database_lookup;
+
+namespace {
+
+const char* const kOracleTag = "EvAppMgr::lookupOracleSubClients";
+const char* const kSapHanaTag = "EvAppMgr::lookupSAPHANASubClients";
+constexpr int kUnixClientOs = 2;
+constexpr int kContainerState = 2;
+constexpr uint32_t kContentKind = 1;
+
+void sendContentEntry(LegacyItems& items, const char* tag, const std::string& entry) {
+    writerLine(tag, "Sending SUB_CLIENT_FILTER_ITEM [%s] size=[%zu]", entry.c_str(), entry.size() + 4);
+    items.addRecord(Item::Filter, kContentKind, entry);
+}
+
+void sendPluggableDatabases(LegacyItems& items, unsigned long instanceId, unsigned long subclientId) {
+    OraTableSpace spaces(instanceId, 0, kContainerState);
+    std::list<OraclePDBGetProp_t> databases;
+    if (spaces.FindPDBs("", databases, subclientId, kContainerState) != 0)
+        writerLine(kOracleTag, " Error while executing FindOraclePDBs stored procedure errorString = [%s]",
+                   spaces.getErrorString().c_str());
+    for (const OraclePDBGetProp_t& database : databases) sendContentEntry(items, kOracleTag, database.pdbName);
+}
+
+// The rows of one content query, each as the entry `entry` makes of it; a
+// failure is logged and ends the rows.
+template <class Query, class Entry>
+void sendContentRows(LegacyItems& items, unsigned long instanceId, unsigned long subclientId, const char* name,
+                     Entry entry) {
+    Query query(nullptr);
+    query.setValues(static_cast<int>(instanceId), static_cast<int>(subclientId));
+    if (int rc = query.openCursor()) {
+        EvDebug::Error(kOracleTag, "Error opening %s cursor %s", name, query.getErrorStr(rc).c_str());
+        return;
+    }
+    int rc = 0;
+    while ((rc = query.fetchCursor(true)) == 0) sendContentEntry(items, kOracleTag, entry(*query.getDataPtr()));
+    if (rc != 100) EvDebug::Error(kOracleTag, "Error fetchCursor %s cursor %s", name, query.getErrorStr(rc).c_str());
+    query.closeCursor();
+}
+
+template <class Owner>
+void addFlag(LegacyItems& items, Item id, OracleBackpack& options, int (Owner::*get)(bool&, void*)) {
+    items.addInt(id, bit(valueOf(options, get)));
+}
+
+void addPlainText(LegacyItems& items, Item id, OracleBackpack& options,
+                  int (OracleBackpack::*get)(std::string&, void*)) {
+    items.addPageText(id, valueOf(options, get));
+}
+
+// Items 10047 to 10620; the SAP HANA lookup sends the Oracle-only ones not.
+void sendOracleOptions(LegacyItems& items, OracleBackpack& o, bool oracle) {
+    const uint32_t connect = bit(valueOf(o, &OracleBackpack::getUseSQLConnect)) |
+                             bit(valueOf(o, &OracleBackpack::getUseBackupArchiveLogDests)) << 1 |
+                             bit(valueOf(o, &OracleBackpack::getUseDeleteArchiveLogDests)) << 2;
+    items.addInt(Item::OracleConnectOptions, connect);
+    addFlag(items, Item::OracleBackupArchiveLog, o, &OracleBackpack::getBackupArchiveLog);
+    addNumber(items, Item::OracleArchivePerBfs, o, &OracleBackpack::getArchPerBfs);
+    addFlag(items, Item::OracleArchiveLogDelete, o, &OracleBackpack::getArchLogDelete);
+    if (oracle) addFlag(items, Item::OracleArchiveLogDeleteAll, o, &OracleBackpack::getArchLogDeleteAll);
+    addFlag(items, Item::OracleArchiveLogSecondCopy, o, &OracleBackpack::getArchLogSecondCopy);
+    addFlag(items, Item::OracleMergeIncrementalsImageCopy, o, &OracleBackpack::getMergeIncrementalsImageCopy);
+    addFlag(items, Item::OracleResyncCatalog, o, &OracleBackpack::getResyncCatalog);
+    addFlag(items, Item::OracleStartupPFile, o, &OracleBackpack::getStartupPFile);
+    addPlainText(items, Item::OracleStartupPFilePath, o, &OracleBackpack::getStartupPFilePath);
+    addFlag(items, Item::OracleLightsOutScript, o, &OracleBackpack::getLightOutScript);
+    addFlag(items, Item::OracleBackupControlFiles, o, &OracleBackpack::getBackupControlFiles);
+    addNumber(items, Item::OracleDisableSwitch, o, &OracleBackpack::getDisableSwitch);
+    addFlag(items, Item::OracleRmanForLogBackup, o, &OracleBackpack::getUseRmanForLogBackup);
+    addNumber(items, Item::OracleBackupSPFile, o, &OracleBackpack::GetBackupSPFile);
+    addNumber(items, Item::OracleValidate, o, &OracleBackpack::GetValidate);
+    addFlag(items, Item::OracleProtectRecoveryArea, o, &OracleBackpack::getProtectBkupRecoveryArea);
+    addNumber(items, Item::OracleMaxOpenFiles, o, &OracleBackpack::GetMaxOpenFiles);
+    addNumber(items, Item::OracleMaxBackupSetSize, o, &OracleBackpack::GetMaxBackupSetSize);
+    addNumber(items, Item::OracleSectionSize, o, &OracleBackpack::GetSectionSize);
+    addNumber(items, Item::OracleSizeLimitSelected, o, &OracleBackpack::GetIsMaxBackupSetOrSectionSizeSelected);
+    addNumber(items, Item::OracleLosDelayMin, o, &OracleBackpack::GetBackupLOSDelayMin);
+    addNumber(items, Item::OracleLosSleepTimeMin, o, &OracleBackpack::GetBackupLOSSleepTimeMin);
+    addNumber(items, Item::OracleLosSleepTimeSec, o, &OracleBackpack::GetBackupLOSSleepTimeSec);
+    addNumber(items, Item::OracleLosMaxTriesSec, o, &OracleBackpack::GetBackupLOSMaxTriesSec);
+    addNumber(items, Item::OracleLosMaxTriesMin, o, &OracleBackpack::GetBackupLOSMaxTriesMin);
+    addNumber(items, Item::OracleLosWarning, o, &OracleBackpack::GetBackupLOSWarning);
+    addNumber(items, Item::OracleBackupDevice, o, &OracleBackpack::getBackupDevice);
+    addNumber(items, Item::OracleBackupMode, o, &OracleBackpack::getBackupMode);
+    addPlainText(items, Item::OracleBackupTag, o, &OracleBackpack::getTag);
+    addNumber(items, Item::OracleDataFps, o, &OracleBackpack::getDataFPS);
+    addNumber(items, Item::OracleSkipReadOnly, o, &OracleBackpack::getSkipReadOnly);
+    addNumber(items, Item::OracleSkipOffline, o, &OracleBackpack::getSkipOffline);
+    addNumber(items, Item::OracleSkipInaccessible, o, &OracleBackpack::getSkipInAccess);
+    addNumber(items, Item::OracleDataBackupStreams, o, &OracleBackpack::getDataBackupStreams);
+    addFlag(items, Item::OracleTableBrowse, o, &OracleBackpack::getEnableTableBrowse);
+    addFlag(items, Item::SqlIntegrityCheck, o, &OracleBackpack::getSqlIntegrityCheck);
+    if (!oracle) return;
+    addFlag(items, Item::OracleDataExport, o, &OracleBackpack::getDataExport);
+    addFlag(items, Item::OracleSnapImageCopy, o, &OracleBackpack::getSnapImageCopy);
+    addPlainText(items, Item::OracleImageCopyDir, o, &OracleBackpack::getImageCopyDir);
+}
+
+// The nodes of the RAC data properties, those of the log properties, then
+// the RAC streams.
+void sendRacNodes(LegacyItems& items, OracleBackpack& o) {
+    PropertiesList properties;
+    o.getProperties(properties);
+    const std::pair<const char*, Item> kinds[] = {{OracleRACDBProperty::kDataProperties, Item::RacDataNode},
+                                                  {OracleRACDBProperty::kLogProperties, Item::RacLogNode}};
+    for (const auto& [name, id] : kinds) {
+        for (const ApplProperty* property : properties) {
+            if (property->getType() != OracleRACDBProperty::kTypeCode || property->getName() != name) continue;
+            std::list<uint64_t> nodes, values, positions;
+            OracleRACDBProperty(*property).GetValue(nodes, values, positions);
+            auto value = values.begin();
+            for (uint64_t node : nodes) addPair(items, id, static_cast<uint32_t>(node), static_cast<int32_t>(*value++));
+        }
+    }
+    addNumber(items, Item::RacDataStreams, o, &OracleBackpack::getDataBackupStreams);
+    addNumber(items, Item::RacLogStreams, o, &OracleBackpack::getLogBackupStreams);
+    addNumber(items, Item::RacArchiveLogOption, o, &OracleBackpack::getBackupArchiveLogOption);
+}
+
+void sendArchiveLogDestinations(LegacyItems& items, OracleBackpack& o) {
+    const struct {
+        Item id;
+        int (OracleBackpack::*get)(std::list<std::string>&, void*);
+    } lists[] = {{Item::BackupArchiveLogDestination, &OracleBackpack::getBackupArchiveLogDests},
+                 {Item::DeleteArchiveLogDestination, &OracleBackpack::getDeleteArchiveLogDests}};
+    for (const auto& list : lists) {
+        std::list<std::string> destinations;
+        if ((o.*list.get)(destinations, nullptr) != 0) continue;
+        for (const std::string& destination : destinations) items.addPageText(list.id, destination);
+    }
+}
+
+// The subclient type and, for a type other than 0, the archive configuration.
+void sendArchiveConfiguration(LegacyItems& items, OracleBackpack& o) {
+    std::string typeText;
+    if (o.getSubclientType(typeText) != 0 || typeText.empty()) return;
+    unsigned long type = 0;
+    BasicConversion::fromString(type, typeText);
+    items.addInt(Item::DatabaseSubclientType, static_cast<uint32_t>(type));
+    if (type == 0) return;
+    std::string options;
+    if (o.getDBArchiveConfigOptionsXML(options) == 0) items.addPageText(Item::ArchiveConfigOptions, options);
+    std::string document;
+    if (o.getDBArchiveConfigXML(document) == 0)
+        items.addBig(Item::XmlText, document.empty() ? std::string(1, '\0') : document);
+}
+
+// The steps of the Oracle and SAP HANA lookups after the content.
+long sendOracleSettings(EvAppMgr& manager, const char* tag, MessageInfo* info, unsigned long halvornId,
+                        unsigned long clientId, unsigned long appType, ApplicationId& identity,
+                        SubclientConf& subclient, bool oracle) {
+    LegacyItems items(manager);
+    sendOwnStoragePolicy(items, identity, 2);
+    sendDatabaseCommands(items, subclient);
+    auto* options = dynamic_cast<OracleBackpack*>(identity.getSubclient());
+    if (!options) {
+        EvDebug::Error(tag, "%s", "Error creating Subclient object.");
+        return 0;
+    }
+    sendOracleOptions(items, *options, oracle);
+    uint64_t word = databaseFlagRows(manager, subclient, OracleColumn);
+    if (flagOn(*options, &OracleBackpack::isIgnoreLogDest)) word |= 0x10;
+    if (flagOn(*options, &OracleBackpack::getOnlineFull)) word |= 0x100;
+    items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
+    if (oracle && appType == AppType::OracleRac) sendRacNodes(items, *options);
+    manager.getMiningApplicationInfo(&subclient, halvornId, appType, false);
+    manager.getSnapCopyInfo(info, halvornId, appType, &subclient, eligibleProxyGroup(clientId), nullptr, false);
+    sendArchiveLogDestinations(items, *options);
+    sendArchiveConfiguration(items, *options);
+    items.addEnd(itemId(Item::End));
+    return 1;
+}
+
+}  // namespace
+
+long EvAppMgr::lookupOracleSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
+                                      unsigned long appType, unsigned long instanceId, ApplicationId& identity) {
+    const bool unixClient = KZSimSystemOS(1).getClientOS(clientId) == kUnixClientOs;
+    SubclientConf* subclient = identity.getSubclient();
+    if (!subclient) {
+        EvDebug::Error(kOracleTag, "%s", "Error creating Subclient object.");
+        return 0;
+    }
+    auto* instance = dynamic_cast<OracleInstance*>(identity.getInstance());
+    bool container = false;
+    if (!instance || instance->getCDBInstance(container) != 0) {
+        writerLine(kOracleTag, "%s", "Failed to get CDB instance ");
+        return 0;
+    }
+    unsigned long subclientId = 0;
+    subclient->getSubclientId(subclientId);
+    LegacyItems items(*this);
+    if (container) sendPluggableDatabases(items, instanceId, subclientId);
+    sendContentRows<Csgetoracletablespaces>(
+        items, instanceId, subclientId, "csgetoracletablespaces",
+        [](const Csgetoracletablespaces_t& row) { return std::string(row.tsname); });
+    sendContentRows<Csgetoracledatafiles>(items, instanceId, subclientId, "csgetoracledatafiles",
+                                          [&](const Csgetoracledatafiles_t& row) {
+                                              return std::string(row.tsname) + (unixClient ? "" : "\\") + row.dfname;
+                                          });
+    return sendOracleSettings(*this, kOracleTag, info, halvornId, clientId, appType, identity, *subclient, true);
+}
+
+long EvAppMgr::lookupSAPHANASubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
+                                       unsigned long appType, unsigned long, ApplicationId& identity) {
+    SubclientConf* subclient = identity.getSubclient();
+    if (!subclient) {
+        EvDebug::Error(kSapHanaTag, "%s", "Error creating Subclient object.");
+        return 0;
+    }
+    return sendOracleSettings(*this, kSapHanaTag, info, halvornId, clientId, appType, identity, *subclient, false);
+}

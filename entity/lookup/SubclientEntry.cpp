@@ -1,0 +1,35 @@
+// The entry handlers of the subclient list and of a subclient's properties:
+// reply 1011 around the subclient lookup.
+
+#include "catalogue/ReplyCode.h"
+#include "entity/browse/BrowseRecords.h"
+#include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+
+namespace {
+
+using namespace browse;
+
+// An older console sends the list record without its command-line flag; the
+// frame asks for the words every console sends, the lookup reads the rest.
+constexpr LegacyFrame<MsgGetSubClientsBase> kGetSubClients{
+    "onMsgGetSubClients", ReplyCode::SubclientList, LegacySession::NotChecked, localHalvorn<MsgGetSubClientsBase>};
+constexpr LegacyFrame<MsgGetSubClientProperties> kGetSubClientProperties{
+    "onMsgGetSubClientProperties", ReplyCode::SubclientList, LegacySession::NotChecked,
+    localHalvorn<MsgGetSubClientProperties>};
+
+}  // namespace
+
+long EvAppMgr::onMsgGetSubClients(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetSubClients, info, [&](LegacyCall&, const MsgGetSubClientsBase& r) {
+        return lookupSubClients(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.backupSetId, 0,
+                                r.capOperationType1, r.capOperationType2);
+    });
+}
+
+long EvAppMgr::onMsgGetSubClientProperties(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetSubClientProperties, info, [&](LegacyCall&, const MsgGetSubClientProperties& r) {
+        return lookupSubClients(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.backupSetId, r.subclientId, 0,
+                                0);
+    });
+}

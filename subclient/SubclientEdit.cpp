@@ -1,0 +1,52 @@
+#include "subclient/SubclientEdit.h"
+
+#include "platform/net/MessageInfo.h"
+
+#include <algorithm>
+
+SubclientEdit::SubclientEdit(EvSubClient& subclient, MessageInfo* request, EvEvent& event)
+    : sc(subclient), request(request), event(event), userId(request->userId) {}
+
+std::string SubclientEdit::text(size_t from) const {
+    const char* start = sc.m_itemBuffer.data() + std::min<size_t>(from, itemLength);
+    const char* end = sc.m_itemBuffer.data() + std::min<size_t>(itemLength, EvSubClient::kTextSize - 1);
+    return std::string(start, std::find(start, end, '\0'));
+}
+
+void SubclientEdit::keepText(EvSubClient::TextBuffer& buffer) const {
+    buffer.fill('\0');
+    std::memcpy(buffer.data(), sc.m_itemBuffer.data(), std::min<size_t>(itemLength, buffer.size() - 1));
+}
+
+void SubclientEdit::recordChange(uint32_t messageId) { recordFlag(messageId, false); }
+
+void SubclientEdit::recordFlag(uint32_t messageId, bool zeroOnAlert) {
+    sc.m_alert.SetComments(messageId);
+    if (zeroOnAlert) sc.m_alert << 0;
+    auditOnly(messageId);
+}
+
+void SubclientEdit::recordText(uint32_t messageId, const char* text) {
+    sc.m_alert.SetComments(messageId);
+    sc.m_alert << text;
+    auditName(messageId, text);
+}
+
+void SubclientEdit::auditOnly(uint32_t messageId) {
+    auditContainer.SetMessageID(static_cast<int>(messageId), true);
+    sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
+}
+
+void SubclientEdit::recordText(uint32_t messageId, const std::string& text) {
+    sc.m_alert.SetComments(messageId);
+    sc.m_alert << text;
+    auditContainer.SetMessageID(static_cast<int>(messageId), true);
+    auditContainer << text;
+    sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
+}
+
+void SubclientEdit::auditName(uint32_t messageId, const char* name) {
+    auditContainer.SetMessageID(static_cast<int>(messageId), true);
+    auditContainer << name;
+    sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
+}

@@ -1,0 +1,135 @@
+// The summary-page procedures, run through the procedure wrapper as the page
+// handlers run them, on a seeded Halvorn.
+
+#include "Db/Proc/SummPageGetAgentInfo.h"
+#include "Db/Proc/SummPageGetBackupSetInfo.h"
+#include "Db/Proc/SummPageGetClientComupters.h"
+#include "Db/Proc/SummPageGetClientInfo.h"
+#include "Db/Proc/SummPageGetHalvornInfo.h"
+#include "Db/Proc/SummPageGetSecurityInfo.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "tests/db/SeededDb.h"
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace summary_pages_test {
+
+constexpr char kDeclaration[] = "<?xml version='1.0' encoding='utf-8' ?>";
+
+class SummaryPages : public SeededDb {
+protected:
+    void SetUp() override {
+        SeededDb::SetUp();
+        sql("INSERT INTO simOperatingSystem (id, name) VALUES (7, 'Linux')");
+        sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (16, '11.0')");
+        sql("INSERT INTO APP_Halvorn (id, aliasName) VALUES (2, 'home & away')");
+        sql("INSERT INTO APP_Client (id, name, displayName, net_hostname, simOperatingSystemId, releaseId, "
+            "clientDescription) VALUES (2, 'cs', 'Central', 'cs.example', 7, 16, 'the server'), "
+            "(3, 'web', 'Web', 'web.example', 7, 16, ''), (4, 'db', 'DB', 'db.example', 0, 0, '')");
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (33, 'File System'), (81, 'SQL Server')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 33), (3, 33), (3, 81)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, 'DefaultInstanceName'), (2, 'SQL1')");
+        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (10, 'defaultBackupSet'), (11, 'sqlSet')");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+            "VALUES "
+            "(3, 33, 1, 10, 'default', 8), (3, 33, 1, 10, 'docs', 0), (3, 33, 1, 10, 'gone', 4), "
+            "(3, 81, 2, 11, 'sql default', 8)");
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (5, 'servers')");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (5, 4)");
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', "
+            "0)");
+    }
+
+    // The page as its handler receives it: declaration and document, or "" for none.
+    template <class P, class... A>
+    static std::string page(A... args) {
+        using Record = std::remove_pointer_t<decltype(std::declval<P&>().getDataPtr())>;
+        SprocWrapper<P, Record> wrapper("SummaryPagesTest", nullptr);
+        wrapper.getCursor()->setValues(args...);
+        std::string xml;
+        EXPECT_EQ(wrapper.getXMLFromCursor(xml, nullptr, false, true), 0) << wrapper.getErrorString();
+        return xml;
+    }
+    static pugi::xml_node entity(pugi::xml_document& document, const std::string& xml, const char* page) {
+        EXPECT_EQ(xml.rfind(kDeclaration, 0), 0u) << xml;
+        EXPECT_TRUE(document.load_string(xml.c_str())) << xml;
+        pugi::xml_node root = document.child("SummaryPage");
+        EXPECT_STREQ(root.attribute("page").value(), page);
+        return root.first_child();
+    }
+};
+
+TEST_F(SummaryPages, TheHalvornWithItsCounts) {
+    pugi::xml_document document;
+    pugi::xml_node halvorn = entity(document, page<SummPageGetHalvornInfo>(1, 1033), "Halvorn");
+    EXPECT_STREQ(halvorn.name(), "Halvorn");
+    EXPECT_STREQ(halvorn.attribute("name").value(), "home & away");
+    EXPECT_STREQ(halvorn.attribute("hostName").value(), "cs.example");
+    EXPECT_STREQ(halvorn.attribute("operatingSystem").value(), "Linux");
+    EXPECT_STREQ(halvorn.attribute("release").value(), "11.0");
+    EXPECT_EQ(halvorn.attribute("clients").as_int(), 3);
+    EXPECT_EQ(halvorn.attribute("agents").as_int(), 3);
+    EXPECT_EQ(halvorn.attribute("backupSets").as_int(), 2);
+    EXPECT_EQ(halvorn.attribute("subclients").as_int(), 3);
+    EXPECT_EQ(halvorn.attribute("clientGroups").as_int(), 1);
+}
+
+TEST_F(SummaryPages, AClientWithItsAgents) {
+    pugi::xml_document document;
+    pugi::xml_node client = entity(document, page<SummPageGetClientInfo>(3, 1, 1033, ""), "Client");
+    EXPECT_STREQ(client.attribute("name").value(), "web");
+    EXPECT_STREQ(client.attribute("displayName").value(), "Web");
+    EXPECT_STREQ(client.attribute("hostName").value(), "web.example");
+    EXPECT_EQ(client.attribute("subclients").as_int(), 3);
+    pugi::xml_node agent = client.child("Agent");
+    EXPECT_STREQ(agent.attribute("name").value(), "File System");
+    EXPECT_STREQ(agent.next_sibling("Agent").attribute("appTypeId").value(), "81");
+    EXPECT_EQ(page<SummPageGetClientInfo>(99, 1, 1033, ""), "");
+}
+
+TEST_F(SummaryPages, AnAgentAndABackupSet) {
+    pugi::xml_document agentPage;
+    pugi::xml_node agent = entity(agentPage, page<SummPageGetAgentInfo>(3, 33, 1, 1033), "Agent");
+    EXPECT_STREQ(agent.attribute("clientName").value(), "web");
+    EXPECT_STREQ(agent.attribute("name").value(), "File System");
+    EXPECT_EQ(agent.attribute("backupSets").as_int(), 1);
+    EXPECT_EQ(agent.attribute("subclients").as_int(), 2);
+    EXPECT_STREQ(agent.child("Instance").attribute("name").value(), "DefaultInstanceName");
+    EXPECT_EQ(page<SummPageGetAgentInfo>(4, 33, 1, 1033), "");
+
+    pugi::xml_document setPage;
+    pugi::xml_node set = entity(setPage, page<SummPageGetBackupSetInfo>(10, 1, 1033), "BackupSet");
+    EXPECT_STREQ(set.attribute("name").value(), "defaultBackupSet");
+    EXPECT_STREQ(set.attribute("clientName").value(), "web");
+    EXPECT_STREQ(set.attribute("agent").value(), "File System");
+    EXPECT_STREQ(set.attribute("instance").value(), "DefaultInstanceName");
+    EXPECT_STREQ(set.child("Subclient").attribute("name").value(), "default");
+    EXPECT_STREQ(set.child("Subclient").next_sibling().attribute("name").value(), "docs");
+    EXPECT_FALSE(set.child("Subclient").next_sibling().next_sibling());
+}
+
+TEST_F(SummaryPages, SecurityAndClientComputers) {
+    pugi::xml_document securityPage;
+    pugi::xml_node security = entity(securityPage, page<SummPageGetSecurityInfo>(7, 1033), "Security");
+    EXPECT_STREQ(security.attribute("user").value(), "ann");
+    EXPECT_EQ(security.attribute("users").as_int(), 2);
+    EXPECT_EQ(security.attribute("enabledUsers").as_int(), 1);
+
+    pugi::xml_document all;
+    pugi::xml_node computers = entity(all, page<SummPageGetClientComupters>(0, 1, 1033), "ClientComputers");
+    EXPECT_EQ(computers.attribute("clients").as_int(), 3);
+    EXPECT_STREQ(computers.child("Client").attribute("operatingSystem").value(), "Linux");
+    pugi::xml_document group;
+    computers = entity(group, page<SummPageGetClientComupters>(5, 1, 1033), "ClientComputers");
+    EXPECT_STREQ(computers.attribute("name").value(), "servers");
+    EXPECT_EQ(computers.attribute("clients").as_int(), 1);
+    EXPECT_STREQ(computers.child("Client").attribute("name").value(), "db");
+    // An unknown group is an empty page, which is no error.
+    EXPECT_EQ(page<SummPageGetClientComupters>(6, 1, 1033), "");
+}
+
+}  // namespace summary_pages_test

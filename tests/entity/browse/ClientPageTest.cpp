@@ -1,0 +1,229 @@
+// The client property page, with the job-results user sealed for the
+// console's connection.
+
+#include "tests/support/BrowseFixture.h"
+
+#include "platform/log/EvDebug.h"
+#include "platform/net/CBaseSecureSocket.h"
+#include "platform/settings/KZGlobalParam.h"
+
+namespace client_page_test {
+
+using Ids = std::vector<uint32_t>;
+
+class ClientPage : public BrowseFixture {
+protected:
+    void SetUp() override {
+        BrowseFixture::SetUp();
+        clientProperty(5, "Job Results Dir Username", "DOMAIN\\jobs");
+        clientProperty(5, "timezone id", "7");
+        sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName) VALUES (7, '(UTC-05:00):-300:Eastern')");
+        clientProperty(5, "Patch Location Flag", "2");
+        clientProperty(6, "Physical Client Id", "5");
+        clientProperty(5, "Proxy For Exchange", "6");
+        sql("INSERT INTO UMUsers (id, login, enabled) VALUES (20, 'a', 1), (21, 'b', 1), (22, 'c', 0)");
+        sql("INSERT INTO UMUserandGroupEntityAssociation (userId, entityType, objectId) VALUES "
+            "(20, 2009, 5), (21, 2009, 5), (22, 2009, 5), (20, 2009, 6)");
+    }
+
+    Reply page(uint32_t client, uint32_t user = kAdmin) {
+        return request("onMsgGetClientProperties", {0, client}, user, kOpenSession, kEntriesOnly,
+                       [this](MessageInfo& info) { info.secureSocket = &m_secure; });
+    }
+
+    CBaseSecureSocket m_secure;
+};
+
+TEST_F(ClientPage, SendsTheItemsOfTheClient) {
+    Reply reply = page(5);
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_EQ(ids(reply),
+              (Ids{2010,  9088,  9084,  9085,  9083,  8504, 8505,  2370,  9031,  7164, 7168,  7172,  7173,
+                   15944, 11790, 7659,  2607,  9193,  9194, 15940, 15922, 15907, 9349, 15400, 8059,  15915,
+                   9235,  9249,  16008, 16009, 15908, 7975, 7976,  7978,  15272, 9002, 10237, 16030, 9522}));
+    EXPECT_EQ(record(reply.item(2010)), std::make_pair(5u, std::string("alpha.lan")));
+    EXPECT_EQ(record(reply.item(9083)).second, "(UTC-05:00):-300:Eastern");
+    EXPECT_EQ(record(reply.item(8504)).second, "Cache Low Water Mark");
+    EXPECT_EQ(reply.item(7168).u32(), 0u);  // a flag of 2 is not 1
+    EXPECT_EQ(reply.item(2607).u32(), 500u);
+    EXPECT_EQ(reply.item(15944).data.size(), 8u);
+    EXPECT_EQ(reply.item(15915).data.size(), 12u);
+    EXPECT_EQ(record(reply.item(9235)), std::make_pair(6u, std::string("beta")));
+    EXPECT_EQ(record(reply.item(9249)), std::make_pair(6u, std::string("beta")));
+    EXPECT_EQ(reply.item(16030).data, "a,b,");
+    EXPECT_EQ(reply.item(15272).data.size(), 4u);
+    const std::string& xml = reply.item(9002).data;
+    EXPECT_NE(xml.find("EVGui_GenericXMLClientProperty"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("rmsProperties"), std::string::npos) << xml;  // operating system 1
+
+    const std::string& sealed = reply.item(15940).data;
+    EXPECT_EQ(sealed.find("jobs"), std::string::npos);
+    std::vector<unsigned char> opened;
+    ASSERT_TRUE(m_secure.DecryptData(sealed.data(), static_cast<unsigned>(sealed.size()), opened));
+    EXPECT_EQ(std::string(opened.begin(), opened.end()), "DOMAIN\\jobs");
+}
+
+TEST_F(ClientPage, VirtualClientNamesItsPhysicalNode) {
+    clientProperty(6, "Virtual Client", "1");
+    Reply reply = page(6);
+    EXPECT_EQ(record(reply.item(9235)), std::make_pair(5u, std::string("alpha")));
+    EXPECT_EQ(reply.item(16030).data, "a,");
+    const std::string& xml = reply.item(9002).data;
+    EXPECT_EQ(xml.find("rmsProperties"), std::string::npos) << xml;  // not operating system 1
+}
+
+TEST_F(ClientPage, PhysicalNodeWithoutAssociation) {
+    clientProperty(5, "Physical Client Id", "6");
+    clientProperty(5, "Active Physical Node", "6");
+    clientProperty(6, "Physical Client Id", "0");
+    Reply reply = page(5);
+    Ids sent = ids(reply);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 9235u), 0);
+    EXPECT_EQ(record(reply.item(9236)), std::make_pair(6u, std::string("beta")));
+}
+
+TEST_F(ClientPage, HiddenMissingAndUnsealedClients) {
+    EvLogCapture capture;
+    Reply hidden = page(6, kAlice);
+    EXPECT_TRUE(hidden.items().empty());
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_TRUE(capture.contains("no row found for client [6]"));
+
+    Reply missing = page(77);
+    EXPECT_TRUE(missing.items().empty());
+    EXPECT_TRUE(capture.contains("no row found for client [77]"));
+
+    capture.clear();
+    Reply unsealed = request("onMsgGetClientProperties", {0, 5});
+    Ids sent = ids(unsealed);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 15940u), 0);
+    EXPECT_NE(std::count(sent.begin(), sent.end(), 15922u), 0);
+    EXPECT_TRUE(capture.contains("Failed to EncryptData for username"));
+    for (const EvLogLine& line : capture.lines()) EXPECT_EQ(line.text.find("jobs"), std::string::npos);
+}
+
+// The throttling block counts every agent of the Oracle family, agent type 2 too.
+TEST_F(ClientPage, ThrottlingForEveryOracleAgent) {
+    ASSERT_EQ(KZGlobalParam().set("ThrottleJobs", "1"), 0);
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 2)");
+    const std::string xml = page(6).item(9002).data;
+    EXPECT_NE(xml.find("throttleEnabled=\"1\""), std::string::npos) << xml;
+    const std::string rac = page(5).item(9002).data;  // alpha runs Oracle RAC (80)
+    EXPECT_NE(rac.find("throttleEnabled=\"1\""), std::string::npos) << rac;
+}
+
+// A throttling value that cannot be read is logged under its getter and
+// sent as 0; one that is not stored is 0 without a line.
+TEST_F(ClientPage, ThrottlingValuesThatCannotBeRead) {
+    ASSERT_EQ(KZGlobalParam().set("ThrottleJobs", "1"), 0);
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 2)");
+    clientProperty(6, "Limit Running Jobs", "1");
+    clientProperty(6, "Throttle Data Threshold", "lots");
+    clientProperty(6, "Throttle Log Threshold", "7");
+    clientProperty(6, "Exclude Immediate Jobs For Throttle", "maybe");
+    EvLogCapture capture;
+    const std::string xml = page(6).item(9002).data;
+    for (const char* sent :
+         {"limitRunningJobs=\"1\"", "dataThreshold=\"0\"", "logThreshold=\"7\"", "excludeImmediateJobs=\"0\""})
+        EXPECT_NE(xml.find(sent), std::string::npos) << sent << " in " << xml;
+    const struct {
+        const char* getter;
+        bool logged;
+    } reads[] = {{"isLimitRunningJobs", false},
+                 {"getThrottleDataThreshold", true},
+                 {"getThrottleLogThreshold", false},
+                 {"isExcludeImmediateJobsForThrottle", true}};
+    for (const auto& read : reads)
+        EXPECT_EQ(capture.contains(std::string("Error : ") + read.getter + " failed with error code ["), read.logged)
+            << read.getter;
+}
+
+// The search addresses come with the search portal (package 255), numbered
+// 0 to 2; the SharePoint RBS store client is named, or sent with an empty
+// name when no such client exists.
+TEST_F(ClientPage, SearchAddressesAndTheRbsStoreClient) {
+    const auto records = [](const Reply& reply, uint32_t id) {
+        std::vector<std::pair<uint32_t, std::string>> found;
+        for (const ReplyItem& item : reply.items())
+            if (item.id == id) found.push_back(record(item));
+        return found;
+    };
+    EXPECT_TRUE(records(page(5), 7940).empty());
+    EXPECT_TRUE(records(page(5), 16094).empty());
+
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 255, 1)");
+    clientProperty(5, "SharePoint RBS Client Id", "6");
+    Reply reply = page(5);
+    const auto addresses = records(reply, 7940);
+    ASSERT_EQ(addresses.size(), 3u);
+    for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(addresses[i].first, i);
+    EXPECT_EQ(records(reply, 16094), (std::vector<std::pair<uint32_t, std::string>>{{6u, "beta"}}));
+
+    sql("UPDATE APP_ClientProp SET attrVal = '77' WHERE attrName = 'SharePoint RBS Client Id'");
+    EXPECT_EQ(records(page(5), 16094), (std::vector<std::pair<uint32_t, std::string>>{{77u, ""}}));
+
+    EvLogCapture capture;
+    sql("UPDATE APP_ClientProp SET attrVal = 'seven' WHERE attrName = 'SharePoint RBS Client Id'");
+    EXPECT_TRUE(records(page(5), 16094).empty());
+    EXPECT_TRUE(capture.contains("returned from getSharepointRBSClientId"));
+}
+
+// The update agent of the client's software cache, then the agents offered:
+// not deleted, of a release not below the client's (16 here), never one of
+// release 13 to a client of release 12.
+TEST_F(ClientPage, UpdateAgentsOfferedByRelease) {
+    sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (30, 'ua-twelve', 12), (31, 'ua-thirteen', 13), "
+        "(32, 'ua-sixteen', 16), (33, 'ua-gone', 17), (34, 'ua-fifteen', 15)");
+    sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, isDeleted) VALUES (1, 30, 0), (2, 31, 0), (3, 32, 0), "
+        "(4, 33, 1), (5, 34, 0)");
+    const auto agents = [this](uint32_t client) {
+        Reply reply = page(client);
+        std::vector<std::pair<uint32_t, std::string>> offered;
+        for (const ReplyItem& item : reply.items())
+            if (item.id == 8060) offered.push_back(record(item));
+        return std::make_pair(record(reply.item(8059)), offered);
+    };
+    using Offered = std::vector<std::pair<uint32_t, std::string>>;
+    EXPECT_EQ(agents(5), std::make_pair(std::make_pair(0u, std::string()), Offered{{3, "ua-sixteen"}}));
+
+    clientProperty(5, "UPDATE CACHE AGENT ID", "3");
+    EXPECT_EQ(agents(5).first, std::make_pair(3u, std::string("ua-sixteen")));
+
+    sql("UPDATE APP_Client SET releaseId = 12 WHERE id = 5");
+    EXPECT_EQ(agents(5).second, (Offered{{1, "ua-twelve"}, {3, "ua-sixteen"}, {5, "ua-fifteen"}}));
+
+    EvLogCapture capture;
+    clientProperty(5, "UPDATE CACHE AGENT ID", "9");  // an agent without its row
+    EXPECT_EQ(agents(5).first, std::make_pair(0u, std::string()));
+    EXPECT_TRUE(capture.contains("Unable to retrieve UA ID for clientId=5"));
+}
+
+// With the content-indexing web service installed (package 252) the page
+// names its host and search address; an object-server client names the host
+// of its first member server, or logs why it cannot.
+TEST_F(ClientPage, WebServiceAndObjectServerHosts) {
+    const auto texts = [this](uint32_t id) {
+        std::vector<std::string> found;
+        for (const ReplyItem& item : page(5).items())
+            if (item.id == id) found.push_back(item.data);
+        return found;
+    };
+    EXPECT_TRUE(texts(16024).empty());
+    EXPECT_TRUE(texts(16052).empty());
+
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 252, 1)");
+    clientProperty(5, "Qr8 Web Service Client Id", "6");
+    clientProperty(5, "Qr8 Web Service Web Site Port", "81");
+    clientProperty(5, "Qr8 Web Service Search Alias", "search");
+    EXPECT_EQ(texts(16024), (std::vector<std::string>{"beta.lan"}));
+    EXPECT_EQ(texts(16025), (std::vector<std::string>{"http://beta.lan:81/search"}));
+
+    clientProperty(5, "Object Server Client", "1");
+    EvLogCapture capture;
+    EXPECT_TRUE(texts(16052).empty());
+    EXPECT_TRUE(capture.contains("getObjServerMemberServers failed for client id [5]"));
+    clientProperty(5, "Object Server Member Servers", "6\n5");
+    EXPECT_EQ(texts(16052), (std::vector<std::string>{"beta.lan"}));
+}
+
+}  // namespace client_page_test

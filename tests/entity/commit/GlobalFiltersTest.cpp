@@ -1,0 +1,299 @@
+#include "catalogue/Item.h"
+#include "framework/EvAppMgr.h"
+#include "msg/Api.h"
+#include "subclient/FilterListOperation.h"
+#include "tests/support/GlobalFilterFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace global_filters_test {
+
+using Strings = std::vector<std::string>;
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;  // alice manages client 5 only
+
+class GlobalFiltersTest : public GlobalFilterFixture {
+protected:
+    static LegacyAnswer setFilters(const RequestItems& items, uint32_t user = kAdmin, uint32_t session = kOpenSession) {
+        Envelope env;
+        env->userId = user;
+        env->browserSessionId = session;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 7));
+        items.writeTo(env.info());
+        return callLegacy("onMsgSetGlobalFilters", env);
+    }
+    // A section of the write: its code, its entries (type, text) and its end.
+    static void section(RequestItems& items, uint32_t code,
+                        const std::vector<std::pair<uint32_t, std::string>>& entries) {
+        items.u32(itemId(Item::OperatingSystem), code);
+        for (const auto& [type, text] : entries) {
+            std::string payload(4, '\0');
+            std::memcpy(payload.data(), &type, 4);
+            payload += text;
+            payload += '\0';
+            items.add(itemId(Item::SubclientContent), payload.data(), static_cast<uint32_t>(payload.size()));
+        }
+        items.u32(itemId(Item::End), 0);
+    }
+};
+
+// The list operation on the lists of sections 21, 20 and 16, with its alert
+// comment and its audit record.
+TEST_F(GlobalFiltersTest, ListOperationsChangeTheListAndRecordTheChange) {
+    struct Case {
+        const char* name;
+        int section;
+        Strings storedBefore;
+        int operation;
+        Strings entries;
+        unsigned long code;
+        Strings after;
+        Strings audits, alerts;
+    };
+    const Case cases[] = {
+        {"add of entries all present",
+         21,
+         {"*.tmp", "*.bak"},
+         App::Add,
+         {"*.tmp"},
+         0,
+         {"*.tmp", "*.bak"},
+         {"0"},
+         {"0/0 530001A8:*.tmp;*.bak"}},
+        {"add of a new entry",
+         20,
+         {"/tmp"},
+         App::Add,
+         {"/var", "/tmp"},
+         0,
+         {"/tmp", "/var"},
+         {"0 [0x530005EF (/tmp, /tmp;/var)]"},
+         {"0/0 530001A9:/tmp;/var"}},
+        {"clear with one dummy entry", 21, {"*.tmp"}, App::Clear, {"x"}, 0, {}, {}, {}},
+        {"clear with none", 21, {"*.tmp"}, App::Clear, {}, 0x230001C3, {"*.tmp"}, {}, {}},
+        {"delete of absent entries",
+         16,
+         {"/vol0"},
+         App::Delete,
+         {"/vol9"},
+         0,
+         {"/vol0"},
+         {"0"},
+         {"0/0 530005DC:/vol0"}},
+        {"overwrite equal to the stored list",
+         21,
+         {"a", "b"},
+         App::OverWrite,
+         {"a", "b"},
+         0,
+         {"a", "b"},
+         {"0"},
+         {"0/0 530001A8:a;b"}},
+        {"a section outside 21, 20 and 16", 12, {}, App::OverWrite, {"a"}, 0, {}, {}, {}},
+        {"an operation outside the four", 21, {"a"}, 7, {"b"}, 0x23000318, {"a"}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string list = c.section == 21   ? "WindowsFSExcludeFilters"
+                                 : c.section == 20 ? "UnixFSExcludeFilters"
+                                 : c.section == 16 ? "NASAgentExcludeFilters"
+                                                   : "ExchangeMBExcludeFilters";
+        sql("DELETE FROM APP_HalvornSetting");
+        forgetRecords();
+        store(list, c.storedBefore);
+        EvAppMgr app;
+        std::vector<std::string> entries = c.entries;
+        std::vector<std::string>* given = &entries;
+        std::string text;
+        EXPECT_EQ(app.modifyGlobalFilters(given, c.section, c.operation, 0, text), c.code);
+        EXPECT_EQ(text.empty(), c.code != 0x23000318) << text;
+        EXPECT_EQ(stored(list), c.after);
+        EXPECT_EQ(audits(), c.audits);
+        EXPECT_EQ(alerts(), c.alerts);
+    }
+}
+
+// The write walks its sections with one pending filter type: a paired
+// section takes the type of its last entry, an empty one the type the
+// previous paired section left. The write is whole or not at all.
+TEST_F(GlobalFiltersTest, TheWriteAppliesEachSectionByThePendingFilterType) {
+    using Entries = std::vector<std::pair<uint32_t, std::string>>;
+    struct Section {
+        uint32_t code;
+        Entries entries;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Section> sections;
+        uint32_t status;
+        // The lists afterwards, each "name=entries;..."; before the request
+        // every list named here held "old".
+        Strings lists;
+        Strings audits, alerts;
+    };
+    const Strings written = {"ExchangeMBExcludeFilters", "ExchangeMBNoFilesFilters", "ExchangeDAExcludeFilters",
+                             "ExchangeDANoFilesFilters", "WindowsFSExcludeFilters",  "UnixFSExcludeFilters",
+                             "NetwareFSExcludeFilters"};
+    const Case cases[] = {
+        {"a write with no items", {}, 1, {}, {"54000154"}, {"1020/7 53000086"}},
+        {"an empty first section 12 empties both lists",
+         {{12, {}}},
+         1,
+         {"ExchangeMBExcludeFilters=", "ExchangeMBNoFilesFilters="},
+         {"54000154"},
+         {"1020/7 53000086"}},
+        {"12, then an empty 12, then an empty 473",
+         {{12, {{3, "*.pst"}, {3, "*.ost"}}}, {12, {}}, {473, {}}},
+         1,
+         {"ExchangeMBExcludeFilters=*.pst;*.ost",
+          "ExchangeMBNoFilesFilters=", "ExchangeDAExcludeFilters=", "ExchangeDANoFilesFilters=old"},
+         {"54000154 [0x530005F1 (old, *.pst;*.ost)]"},
+         {"1020/7 53000086 530001AB:*.pst;*.ost"}},
+        {"a section 99 writes the NetWare list",
+         {{99, {{3, "SYS:/tmp"}}}},
+         1,
+         {"NetwareFSExcludeFilters=SYS:/tmp"},
+         {"54000154 [0x530005F0 (old, SYS:/tmp)]"},
+         {"1020/7 53000086 530001AA:SYS:/tmp"}},
+        {"an invalid pending type writes nothing", {{21, {{3, "C:\\x"}}}, {12, {{7, "*.eml"}}}}, 0, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_HalvornSetting");
+        forgetRecords();
+        for (const std::string& list : written) store(list, {"old"});
+        RequestItems items;
+        for (const Section& s : c.sections) section(items, s.code, s.entries);
+        const LegacyAnswer answer = setFilters(items);
+        EXPECT_EQ(answer.reply.status(), c.status) << answer.reply.statusText();
+        for (const std::string& list : written) {
+            std::string expected = list + "=old";
+            for (const std::string& changed : c.lists)
+                if (changed.rfind(list + "=", 0) == 0) expected = changed;
+            std::string actual = list + "=";
+            const Strings entries = stored(list);
+            for (size_t i = 0; i < entries.size(); ++i) actual += (i ? ";" : "") + entries[i];
+            EXPECT_EQ(actual, expected);
+        }
+        EXPECT_EQ(audits(), c.audits);
+        EXPECT_EQ(alerts(), c.alerts);
+    }
+}
+
+// An item 8501 inside an open section opens a new one: the entries gathered
+// for the first are dropped.
+TEST_F(GlobalFiltersTest, ASectionOpenedInsideAnotherDropsTheFirst) {
+    RequestItems items;
+    items.u32(itemId(Item::OperatingSystem), 21);
+    section(items, 20, {{3, "/var/tmp"}});
+    store("WindowsFSExcludeFilters", {"*.tmp"});
+    EXPECT_EQ(setFilters(items).reply.status(), 1u);
+    EXPECT_EQ(stored("WindowsFSExcludeFilters"), Strings{"*.tmp"});
+    EXPECT_EQ(stored("UnixFSExcludeFilters"), Strings{"/var/tmp"});
+}
+
+// The switches change only when the request gives another value.
+TEST_F(GlobalFiltersTest, TheSwitchesChangeWithTheirComments) {
+    RequestItems items;
+    items.u32(itemId(Item::UseGlobalFiltersForAll), 1).u32(itemId(Item::UseSarrowenGlobalFilters), 0);
+    EXPECT_EQ(setFilters(items).reply.status(), 1u);
+    EXPECT_EQ(alerts(), Strings{"1020/7 53000086 530001B2"});
+    EXPECT_EQ(number("SELECT value FROM QZGlobalParam WHERE name = 'UseGlobalFiltersForAllSC'"), 1);
+}
+
+TEST_F(GlobalFiltersTest, AClosedSessionGetsNoReply) {
+    RequestItems items;
+    section(items, 21, {{3, "*.tmp"}});
+    EXPECT_TRUE(setFilters(items, kAdmin, kClosedSession).reply.empty());
+    EXPECT_TRUE(stored("WindowsFSExcludeFilters").empty());
+}
+
+TEST_F(GlobalFiltersTest, AUserWithoutTheRightChangesNothing) {
+    RequestItems items;
+    section(items, 21, {{3, "*.tmp"}});
+    const LegacyAnswer answer = setFilters(items, kAlice);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_FALSE(answer.reply.statusText().empty());
+    EXPECT_TRUE(stored("WindowsFSExcludeFilters").empty());
+    EXPECT_TRUE(audits().empty());
+    const Strings raised = alerts();
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0].rfind("1020/12 53000085 530000B3:", 0), 0u) << raised[0];
+}
+
+// The read sends every section of the catalogue in its fixed order, each
+// with its current and its Sarrowen list.
+TEST_F(GlobalFiltersTest, TheReadSendsEighteenSections) {
+    const uint32_t codes[] = {21,  20,  118,   49,    32,    12,    12,    473,   473,
+                              472, 472, 10001, 10001, 20000, 20001, 20002, 20003, 16};
+    auto read = [] {
+        Envelope env;
+        const uint32_t record[4] = {0, 0, 0, 0};
+        env.record(record);
+        return callLegacy("onMsgGetGlobalFilters", env).reply.items();
+    };
+    // A Halvorn without filters: the switches, the company set, then each
+    // section's code, two list kinds and its end.
+    std::vector<ReplyItem> items = read();
+    ASSERT_EQ(items.size(), 3u + 18u * 4u);
+    EXPECT_EQ(items[0].id, itemId(Item::UseGlobalFiltersForAll));
+    EXPECT_EQ(items[1].id, itemId(Item::CompanyGlobalFilters));
+    EXPECT_EQ(items[2].id, itemId(Item::UseSarrowenGlobalFilters));
+    for (size_t s = 0; s < 18; ++s) {
+        const ReplyItem* at = &items[3 + 4 * s];
+        EXPECT_EQ(at[0].id, itemId(Item::OperatingSystem));
+        EXPECT_EQ(at[0].u32(), codes[s]);
+        EXPECT_EQ(at[1].id, itemId(Item::FilterListKind));
+        EXPECT_EQ(at[1].u32(), 0u);
+        EXPECT_EQ(at[2].u32(), 1u);
+        EXPECT_EQ(at[3].id, itemId(Item::End));
+        EXPECT_EQ(at[3].data, std::string(4, '\0'));
+    }
+
+    store("ExchangeMBNoFilesFilters", {"*.msg"});
+    store("Sarrowen.UnixFSExcludeFilters", {"/proc"});
+    Strings entries;
+    for (const ReplyItem& item : read())
+        if (item.id == itemId(Item::Filter)) {
+            uint32_t type = 0;
+            std::memcpy(&type, item.data.data(), sizeof type);
+            entries.push_back(std::to_string(type) + " " + std::string(item.data.c_str() + 4));
+        }
+    // The Sarrowen Unix list serves sections 20, 118 and 49.
+    EXPECT_EQ(entries, (Strings{"3 /proc", "3 /proc", "3 /proc", "5 *.msg"}));
+}
+
+// The company set of the client's company: decoded (a plus and a 1 stand
+// for a blank) and handed on unchanged; a company without filters sends
+// the empty set.
+TEST_F(GlobalFiltersTest, TheReadSendsTheCompanySetOfTheClient) {
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId, entityName, flags) VALUES (40, 3, 5, "
+        "'alpha', 0), (41, 3, 6, 'beta', 0)");
+    sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, modified) VALUES (40, 'Global Filters', "
+        "'<Api_GetGlobalFiltersResp><companyFilters f1_1_s=\"My+1Documents\"/></Api_GetGlobalFiltersResp>', 0)");
+    auto companySet = [](uint32_t client) {
+        Envelope env;
+        const uint32_t record[4] = {0, 0, 2, client};
+        env.record(record);
+        Api::GetGlobalFiltersResp set;
+        EXPECT_EQ(set.unserialize(
+                      callLegacy("onMsgGetGlobalFilters", env).reply.item(itemId(Item::CompanyGlobalFilters)).data),
+                  0);
+        return set;
+    };
+    namespace F = Api::GetGlobalFiltersRespFields;
+    Api::GetGlobalFiltersResp ofAlpha = companySet(5);
+    ASSERT_TRUE(ofAlpha.isSet(F::companyFilters));
+    const auto& filters = *ofAlpha.getlistobject<FkMessageBase>(F::companyFilters, false);
+    ASSERT_EQ(filters.size(), 1u);
+    EXPECT_EQ(filters[0].getstring(1, 1), "My Documents");
+    EXPECT_FALSE(companySet(6).isSet(F::companyFilters)) << "a company without filters";
+    EXPECT_FALSE(companySet(0).isSet(F::companyFilters)) << "no company lookup";
+}
+
+}  // namespace global_filters_test

@@ -1,0 +1,134 @@
+#include "entity/commit/IgnoreOperationRulesItem.h"
+#include "framework/EvAppMgr.h"
+#include "msg/Api.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/KZMMmountPath.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/GlobalFilterFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace ignore_operation_rules_test {
+
+using Strings = std::vector<std::string>;
+constexpr uint32_t kAdmin = 1, kAlice = 10;  // alice manages client 5 only
+
+class IgnoreOperationRulesTest : public GlobalFilterFixture {
+protected:
+    void SetUp() override {
+        GlobalFilterFixture::SetUp();
+        Api::RegisterSubsystem();
+        KzEntities::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan'), (6, 'media', "
+            "'media.lan')");
+        sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (6, 2)");
+        sql("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (1, 5, 33)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>')");
+        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (21, 'defaultBackupSet')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(101, 5, 33, 1, 21, 'docs')");
+        peer.on(KZMMmountPath::kPruningControlRequest,
+                {ClientPeer::single(KZMMmountPath::kPruningControlReply, ClientPeer::be32(0))});
+        peer.publish("media.lan", tempDir().file("platform.ini"));
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        GlobalFilterFixture::TearDown();
+    }
+
+    static LegacyAnswer legacy(MsgSetIgnoreHJOpwinRulesItem r, uint32_t user = kAdmin) {
+        Envelope env;
+        env->userId = user;
+        env->browserSessionId = kOpenSession;
+        env.record(r);
+        return callLegacy("onMsgSetIgnoreHJOpwinRules", env);
+    }
+    static Strings settings() {
+        return column(
+            "SELECT 'subclient ' || componentNameId || '=' || attrVal FROM APP_SubClientProp WHERE attrName = "
+            "'IgnoreHalvornOperationRules' AND modified = 0 UNION ALL SELECT 'client ' || componentNameId || '=' || "
+            "attrVal FROM APP_ClientProp WHERE attrName = 'IgnoreHalvornOperationRules' AND modified = 0");
+    }
+    ClientPeer peer;
+};
+
+TEST_F(IgnoreOperationRulesTest, TheFlagIsSetAtTheLevelOfTheRequest) {
+    MsgSetIgnoreHJOpwinRulesItem subclient{};
+    subclient.halvornId = 2, subclient.clientId = 6, subclient.subclientId = 101, subclient.flag = 1;
+    EXPECT_EQ(legacy(subclient).reply.status(), 1u);
+    EXPECT_EQ(settings(), Strings{"subclient 101=1"}) << "the subclient only";
+    EXPECT_TRUE(peer.received().empty()) << "no push below the client";
+    const Strings audit = audits();
+    ASSERT_EQ(audit.size(), 1u);
+    EXPECT_NE(audit[0].find("[0x550000D3 (docs)]"), std::string::npos) << audit[0];
+    EXPECT_NE(audit[0].find("[0x550000CA (alpha)]"), std::string::npos) << "the subclient's own client";
+
+    // The client level pushes whether the flag is set or cleared.
+    MsgSetIgnoreHJOpwinRulesItem client{};
+    client.halvornId = 2, client.clientId = 6, client.flag = 1;
+    EXPECT_EQ(legacy(client).reply.status(), 1u);
+    client.flag = 0;
+    EXPECT_EQ(legacy(client).reply.status(), 1u);
+    EXPECT_EQ(settings(), (Strings{"subclient 101=1", "client 6=0"}));
+    ASSERT_EQ(peer.received().size(), 2u);
+    for (const PeerMessage& m : peer.received()) {
+        uint32_t words[26];
+        std::memcpy(words, m.payload.data(), sizeof words);
+        EXPECT_EQ(words[8], 2u);
+        EXPECT_EQ(words[11], 6u);
+        EXPECT_EQ(words[24], 1u) << "the ignore-rules indicator";
+    }
+}
+
+TEST_F(IgnoreOperationRulesTest, ABackupSetWithoutApplicationRowIsAuditedWithoutNames) {
+    forgetRecords();
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (22, 'spare')");
+    MsgSetIgnoreHJOpwinRulesItem set{};
+    set.halvornId = 2, set.backupSetId = 22, set.flag = 1;
+    EXPECT_EQ(legacy(set).reply.status(), 1u);
+    EXPECT_EQ(audits(), Strings{"540001AB"}) << "no parameters";
+    EXPECT_EQ(column("SELECT alertId || ' ' || halvornId || ' ' || backupsetId FROM EvAlerts"), Strings{"3021 0 0"})
+        << "no ids";
+}
+
+TEST_F(IgnoreOperationRulesTest, RefusalsChangeNothing) {
+    forgetRecords();
+    MsgSetIgnoreHJOpwinRulesItem agent{};
+    agent.halvornId = 2, agent.appTypeId = 33, agent.flag = 1;
+    const LegacyAnswer noClient = legacy(agent);
+    EXPECT_EQ(noClient.reply.status(), 0u);
+    EXPECT_TRUE(audits().empty());
+
+    // alice manages client 5, not the subclient's real client 6 named by its row.
+    sql("UPDATE APP_Application SET clientId = 6 WHERE id = 101");
+    MsgSetIgnoreHJOpwinRulesItem subclient{};
+    subclient.halvornId = 2, subclient.clientId = 5, subclient.subclientId = 101, subclient.flag = 1;
+    EXPECT_EQ(legacy(subclient, kAlice).reply.status(), 0u);
+    EXPECT_TRUE(settings().empty());
+    const Strings raised = alerts();
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0].rfind("3020/12", 0), 0u) << raised[0];
+
+    Api::IgnoreOperationWindowRulesReq request;
+    request.getObjectAccessor<KzEntities::GenericEntity>(true, Api::IgnoreOperationWindowRulesReqFields::entity)
+        ->setint64(KzEntities::GenericEntityFields::clientId, 6);
+    request.setint64(Api::IgnoreOperationWindowRulesReqFields::flag, 1);
+    Envelope env;
+    env->userId = kAlice;
+    const auto response =
+        callXml("onMsgSetIgnoreHJOpwinRulesEx", request, env).decode<Api::IgnoreOperationWindowRulesResp>();
+    auto& read = const_cast<Api::IgnoreOperationWindowRulesResp&>(response);
+    auto* generic =
+        read.getObjectAccessor<Api::GenericResp>(false, Api::IgnoreOperationWindowRulesRespFields::response);
+    ASSERT_NE(generic, nullptr);
+    EXPECT_EQ(generic->getint64(Api::GenericRespFields::errorCode), 12);
+    EXPECT_TRUE(settings().empty());
+}
+
+}  // namespace ignore_operation_rules_test

@@ -1,0 +1,214 @@
+#include "catalogue/Item.h"
+#include "framework/EvAppMgr.h"
+#include "msg/Api.h"
+#include "msg/KzEntities.h"
+#include "subclient/OperationWindowsRuleItem.h"
+#include "tests/support/GlobalFilterFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace operation_window_requests_test {
+
+using Strings = std::vector<std::string>;
+namespace W = Api::OperationWindowFields;
+namespace E = KzEntities::GenericEntityFields;
+namespace D = Api::DayAndTimeFields;
+
+constexpr uint32_t kAdmin = 1;
+constexpr int kAdd = 1, kDelete = 2, kUpdate = 3;
+
+class OperationWindowRequestsTest : public GlobalFilterFixture {
+protected:
+    void SetUp() override {
+        GlobalFilterFixture::SetUp();
+        Api::RegisterSubsystem();
+        KzEntities::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')");
+    }
+
+    static LegacyAnswer legacy(const RequestItems& items) {
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        items.writeTo(env.info());
+        return callLegacy("onMsgSetOperationWindowsRules", env);
+    }
+    static std::string record(uint32_t clientId, uint32_t ruleId, uint32_t start, uint32_t end, const char* name) {
+        OperationWindowsRuleItem rule{};
+        rule.halvornId = 2;
+        rule.clientId = clientId;
+        rule.ruleId = ruleId;
+        rule.opType = 0x1;
+        rule.daysOfWeek = 2;
+        rule.startTime = start;
+        rule.endTime = end;
+        rule.weeksOfMonth = 0xFFFFFFFF;
+        std::strncpy(rule.ruleName, name, sizeof rule.ruleName);
+        return std::string(reinterpret_cast<const char*>(&rule), sizeof rule);
+    }
+    static RequestItems& addRecord(RequestItems& items, const std::string& bytes) {
+        return items.add(itemId(Item::OperationWindowRule), bytes.data(), static_cast<uint32_t>(bytes.size()));
+    }
+
+    struct DayTime {
+        std::vector<int64_t> days;
+        int64_t start, end;
+        std::vector<int64_t> weeks;
+    };
+    // An XML request of the administrator for the client (0: none).
+    static Api::AddOperationWindowReq window(uint32_t clientId, std::vector<int64_t> operations,
+                                             const std::vector<DayTime>& intervals, uint32_t ruleId = 0) {
+        Api::AddOperationWindowReq request;
+        auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(true, 0, 0);
+        header->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+            ->setint64(KzEntities::UserEntityFields::id, kAdmin);
+        auto* w = request.getObjectAccessor<Api::OperationWindow>(true, Api::AddOperationWindowReqFields::window);
+        w->setstring(W::name, "window");
+        w->setint64(W::ruleId, ruleId);
+        w->setlistint64(W::operations, operations);
+        std::vector<Api::DayAndTime> entries;
+        for (const DayTime& i : intervals) {
+            Api::DayAndTime entry;
+            entry.setlistint64(D::days, i.days);
+            entry.setint64(D::startTime, i.start);
+            entry.setint64(D::endTime, i.end);
+            if (!i.weeks.empty()) entry.setlistint64(D::weeks, i.weeks);
+            entries.push_back(entry);
+        }
+        w->setlistobject(W::intervals, entries);
+        auto* entity =
+            request.getObjectAccessor<KzEntities::GenericEntity>(true, Api::AddOperationWindowReqFields::entity);
+        if (clientId) entity->setint64(E::clientId, clientId);
+        return request;
+    }
+    // The request with one more field of its window set.
+    static Api::AddOperationWindowReq withWindowField(Api::AddOperationWindowReq request, const FkField& field,
+                                                      int64_t value) {
+        request.getObjectAccessor<Api::OperationWindow>(true, Api::AddOperationWindowReqFields::window)
+            ->setint64(field, value);
+        return request;
+    }
+    // The answer's code, and the window it carries (when it carries one).
+    static int64_t run(const Api::AddOperationWindowReq& request, int operation, bool* withWindow = nullptr) {
+        std::string xml;
+        request.serialize(xml);
+        EvAppMgr().onMsgSetOperationWindowsRulesEx(xml, operation);
+        Api::SetOperationWindowResp response;
+        EXPECT_EQ(response.unserialize(xml), 0) << xml;
+        if (withWindow) *withWindow = response.isSet(Api::SetOperationWindowRespFields::window);
+        auto* generic =
+            response.getObjectAccessor<Api::GenericResp>(false, Api::SetOperationWindowRespFields::response);
+        return generic ? generic->getint64(Api::GenericRespFields::errorCode) : -1;
+    }
+    static Strings stored() {
+        return column(
+            "SELECT printf('%d c%d a%d op%X d%d %d-%d w%d f%d/%d %s', id, clientId, appTypeId, opType, daysOfWeek, "
+            "startTime, endTime, weekOfTheMonth, enable, doNotSubmitJob, description) FROM APP_OpWindowRule ORDER BY "
+            "id, rowid");
+    }
+};
+
+TEST_F(OperationWindowRequestsTest, TheLegacyRequestMakesOneRuleOfItsRecords) {
+    RequestItems two;
+    addRecord(addRecord(two.u32(itemId(Item::Operation), kAdd), record(0, 0, 0, 60, "first")),
+              record(5, 0, 3600, 7200, "second"));
+    EXPECT_EQ(legacy(two).reply.status(), 1u);
+    EXPECT_EQ(stored(), (Strings{"1 c5 a0 op1 d2 0-60 w4294967295 f0/0 second",
+                                 "1 c5 a0 op1 d2 3600-7200 w4294967295 f0/0 second"}));
+
+    RequestItems wrongLength;
+    wrongLength.add(itemId(Item::OperationWindowRule), "short", 5);
+    EXPECT_EQ(legacy(wrongLength).reply.status(), 0u);
+
+    RequestItems onlyOperation;
+    onlyOperation.u32(itemId(Item::Operation), kAdd);
+    EXPECT_EQ(legacy(onlyOperation).reply.status(), 0u) << "an all-zero record has no interval to store";
+
+    // A delete of three records whose second fails: the first is deleted, the third not tried.
+    RequestItems more;
+    addRecord(more, record(5, 0, 0, 60, "x"));
+    legacy(more);
+    RequestItems deletes;
+    addRecord(addRecord(addRecord(deletes.u32(itemId(Item::Operation), kDelete), record(5, 1, 0, 0, "")),
+                        record(5, 77, 0, 0, "")),
+              record(5, 2, 0, 0, ""));
+    const LegacyAnswer answer = legacy(deletes);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_FALSE(answer.reply.statusText().empty());
+    EXPECT_EQ(stored(), Strings{"2 c5 a0 op1 d2 0-60 w4294967295 f0/0 x"});
+}
+
+TEST_F(OperationWindowRequestsTest, TheXmlRequestChecksWhatItStores) {
+    struct Case {
+        const char* name;
+        Api::AddOperationWindowReq request;
+        int64_t code;
+        Strings rows;
+    };
+    Case cases[] = {
+        {"an operation the client level does not govern is dropped",
+         window(5, {0x1, 0x20}, {{{1}, 0, 60, {}}}),
+         0,
+         {"1 c5 a0 op1 d2 0-60 w4294967295 f0/1 window"}},
+        {"weeks of each interval by its own list",
+         window(5, {0x2}, {{{0}, 0, 60, {}}, {{6}, 60, 120, {2}}}),
+         0,
+         {"2 c5 a0 op2 d1 0-60 w4294967295 f0/1 window", "2 c5 a0 op2 d64 60-120 w2 f0/1 window"}},
+        {"day 7", window(5, {0x1}, {{{7}, 0, 60, {}}}), 0x230011A6, {}},
+        {"equal start and end", window(5, {0x1}, {{{1}, 60, 60, {}}}), 0x230011B2, {}},
+        {"no interval", window(5, {0x1}, {}), 0x230011A0, {}},
+        {"do-not-run dates reversed",
+         withWindowField(withWindowField(window(5, {0x1}, {{{1}, 0, 60, {}}}), W::startDate, 200), W::endDate, 100),
+         0x230011B1,
+         {}},
+        {"a level above the schedule policy",
+         withWindowField(window(5, {0x1}, {{{1}, 0, 60, {}}}), W::level, 9),
+         0x230011B0,
+         {}},
+        {"a client level without a client",
+         withWindowField(window(0, {0x1}, {{{1}, 0, 60, {}}}), W::level, 2),
+         0x230011A8,
+         {}},
+        {"data pruning on a client that is no Brankel is dropped",
+         window(5, {0x1, 0x20000}, {{{1}, 0, 60, {}}}),
+         0,
+         {"3 c5 a0 op1 d2 0-60 w4294967295 f0/1 window"}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_OpWindowRule");
+        EXPECT_EQ(run(c.request, kAdd), c.code);
+        EXPECT_EQ(stored(), c.rows);
+    }
+}
+
+TEST_F(OperationWindowRequestsTest, UpdatesDeletesAndCompanies) {
+    ASSERT_EQ(run(window(5, {0x1}, {{{1}, 0, 60, {}}}), kAdd), 0);
+    Api::AddOperationWindowReq update = window(5, {0x4}, {{{2}, 60, 120, {}}}, 1);
+    EXPECT_EQ(run(update, kUpdate), 0);
+    EXPECT_EQ(stored(), Strings{"1 c5 a0 op4 d4 60-120 w4294967295 f0/1 window"})
+        << "the second flag without its field";
+
+    EXPECT_EQ(run(window(0, {0x1}, {{{1}, 0, 60, {}}}), 5), 0) << "an unknown operation writes nothing";
+    EXPECT_EQ(stored().size(), 1u);
+
+    bool withWindow = true;
+    Api::AddOperationWindowReq removal = window(0, {}, {}, 1);
+    EXPECT_EQ(run(removal, kDelete, &withWindow), 0);
+    EXPECT_FALSE(withWindow);
+    EXPECT_TRUE(stored().empty());
+
+    // A company without a client group: a rule of the Halvorn.
+    Api::AddOperationWindowReq company = window(0, {0x1}, {{{1}, 0, 60, {}}});
+    company.getObjectAccessor<KzEntities::GenericEntity>(true, Api::AddOperationWindowReqFields::entity)
+        ->setint64(E::companyId, 40);
+    EXPECT_EQ(run(company, kAdd), 0);
+    EXPECT_EQ(stored(), Strings{"2 c2 a1000 op1 d2 0-60 w4294967295 f0/1 window"});
+}
+
+}  // namespace operation_window_requests_test

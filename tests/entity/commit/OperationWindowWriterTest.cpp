@@ -1,0 +1,276 @@
+#include "entity/commit/OperationWindowTexts.h"
+#include "framework/EvAppMgr.h"
+#include "platform/entity/KZMMmountPath.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "subclient/OperationWindowsRuleItem.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/GlobalFilterFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace operation_window_writer_test {
+
+using Strings = std::vector<std::string>;
+using Numbers = std::list<unsigned long>;
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;  // alice manages client 5 only
+constexpr int kAdd = 1, kDelete = 2, kUpdate = 3;
+constexpr uint32_t kPruning = 0x20000;
+
+// One interval: start and end time, days, weeks.
+struct Interval {
+    unsigned long start, end, days = 1, weeks = 0xFFFFFFFF;
+};
+
+class OperationWindowWriterTest : public GlobalFilterFixture {
+protected:
+    void SetUp() override {
+        GlobalFilterFixture::SetUp();
+        setenv("TZ", "UTC", 1);
+        tzset();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan'), (6, 'media', "
+            "'media.lan')");
+        sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (6, 2)");
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (9, 'servers')");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (9, 5), (9, 6)");
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        GlobalFilterFixture::TearDown();
+    }
+
+    static OperationWindowsRuleItem ruleOf(uint32_t clientId, uint32_t groupId, uint32_t operations,
+                                           uint32_t ruleId = 0) {
+        OperationWindowsRuleItem rule{};
+        rule.halvornId = 2;
+        rule.clientId = clientId;
+        rule.clientGroupId = groupId;
+        rule.opType = operations;
+        rule.ruleId = ruleId;
+        rule.daysOfWeek = 1;
+        return rule;
+    }
+    // The writer's result, with the rule's id afterwards in `rule`.
+    static int write(OperationWindowsRuleItem& rule, const std::string& name, int operation,
+                     const std::vector<Interval>& intervals, std::string* text = nullptr, uint32_t user = kAdmin) {
+        Numbers starts, ends, days, values, weeks;
+        for (const Interval& i : intervals) {
+            starts.push_back(i.start), ends.push_back(i.end), days.push_back(i.days), values.push_back(0),
+                weeks.push_back(i.weeks);
+        }
+        std::string ignored;
+        return EvAppMgr().SetOperationRules(&rule, name, user, 0, starts, ends, days, values, weeks, operation,
+                                            text ? *text : ignored);
+    }
+    // The audit parameters after the entity ones (the rule, the Halvorn, the client or group).
+    static Strings changes() {
+        Strings all = audits();
+        EXPECT_EQ(all.size(), 1u);
+        return all.empty() ? Strings{} : split(all.back());
+    }
+    static Strings split(const std::string& audit) {
+        Strings parts;
+        for (size_t at = audit.find(" ["); at != std::string::npos;) {
+            const size_t end = audit.find(']', at);
+            parts.push_back(audit.substr(at + 2, end - at - 2));
+            at = audit.find(" [", end);
+        }
+        return parts;
+    }
+    static long long rows(const std::string& where) {
+        return number("SELECT count(*) FROM APP_OpWindowRule WHERE " + where);
+    }
+};
+
+TEST(OperationWindowTexts, TimesOnATwelveHourClockAndDatesInLocalTime) {
+    struct Case {
+        long seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "12:00 AM"}, Case{3600, "01:00 AM"}, Case{43200, "12:00 PM"}, Case{45000, "12:30 PM"},
+                          Case{46800, "01:00 PM"}, Case{86399, "11:59 PM"}})
+        EXPECT_EQ(GetTime(c.seconds), c.text) << c.seconds;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(GetDate(0, 86400 * 31), "01 February 1970") << "the month's message in the catalogue's text";
+    setenv("TZ", "America/New_York", 1);
+    tzset();
+    EXPECT_EQ(GetDate(0, 86400 * 31), "31 January 1970") << "local time";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(GetOperationName(0x40000), 0x23000638u);
+    for (unsigned int none : {0x2000u, 0x80000u, 0x3u, 0u}) EXPECT_EQ(GetOperationName(none), 0u) << none;
+    EXPECT_EQ(GetWeekDaysName(64), 0x5500000Du);
+    EXPECT_EQ(GetWeekDaysName(3), 0u);
+    EXPECT_EQ(GetMonthName(12), 0x23000360u);
+    EXPECT_EQ(GetMonthName(13), 0u);
+}
+
+// An add stores one row per interval; an update replaces them and audits
+// what changed; a delete removes them and lists each interval as removed.
+TEST_F(OperationWindowWriterTest, AuditsWhatTheChangeChanged) {
+    OperationWindowsRuleItem rule = ruleOf(5, 0, 0x1);
+    ASSERT_EQ(write(rule, "nightly", kAdd, {{3600, 7200}, {0, 60}}), 0);
+    ASSERT_NE(rule.ruleId, 0u);
+    EXPECT_EQ(rows("id = " + std::to_string(rule.ruleId) + " AND clientId = 5"), 2);
+    EXPECT_EQ(alerts(), Strings{"3021/7 53000088"});
+    const Strings added = changes();
+    ASSERT_EQ(added.size(), 7u);
+    EXPECT_EQ(added[0], "0x550001CD (nightly)");
+    EXPECT_EQ(added[2], "0x550000CA (alpha)");
+    EXPECT_EQ(added[4], "0x550004DA (, Sunday)");
+    EXPECT_EQ(added[5], "0x550004DD (01:00 AM, 02:00 AM)");
+
+    struct Case {
+        const char* name;
+        std::string ruleName;
+        std::vector<Interval> intervals;
+        Strings changes;  // after the entity parameters
+    };
+    const Case cases[] = {
+        {"only the name", "late", {{3600, 7200}, {0, 60}}, {"0x550004D8 (nightly, late)"}},
+        {"equal intervals", "late", {{0, 60}, {3600, 7200}}, {}},
+        {"one changed end time",
+         "late",
+         {{3600, 7260}, {0, 60}},
+         {"0x550004DD (01:00 AM, 02:01 AM)", "0x550004DE (01:00 AM, 02:00 AM)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        OperationWindowsRuleItem update = ruleOf(5, 0, 0x1, rule.ruleId);
+        ASSERT_EQ(write(update, c.ruleName, kUpdate, c.intervals), 0);
+        Strings after = changes();
+        after.erase(after.begin(), after.begin() + 3);
+        EXPECT_EQ(after, c.changes);
+        EXPECT_EQ(rows("id = " + std::to_string(rule.ruleId)), 2);
+    }
+
+    forgetRecords();
+    OperationWindowsRuleItem removal{};
+    removal.ruleId = rule.ruleId;
+    removal.halvornId = 2;
+    ASSERT_EQ(write(removal, "", kDelete, {}), 0);
+    EXPECT_EQ(removal.clientId, 5u) << "the stored rule's entity";
+    EXPECT_EQ(rows("1"), 0);
+    Strings removed = changes();
+    removed.erase(removed.begin(), removed.begin() + 3);
+    EXPECT_EQ(removed, (Strings{"0x550004D9 (0x3D00089A, )", "0x550004DA (Sunday, )", "0x550004DE (01:00 AM, 02:01 AM)",
+                                "0x550004DE (12:00 AM, 12:01 AM)"}));
+}
+
+TEST_F(OperationWindowWriterTest, FailuresChangeAndRecordNothing) {
+    std::string text;
+    OperationWindowsRuleItem missing = ruleOf(5, 0, 0x1, 77);
+    EXPECT_EQ(write(missing, "x", kUpdate, {{0, 60}}, &text), 0x23000E47);
+    EXPECT_FALSE(text.empty());
+
+    // A group-level store call that fails: its code, no alert, no audit.
+    OperationWindowsRuleItem group = ruleOf(0, 9, 0x1);
+    EXPECT_EQ(write(group, "no intervals", kAdd, {}), 0x80003);
+
+    OperationWindowsRuleItem refused = ruleOf(6, 0, 0x1);
+    text.clear();
+    EXPECT_EQ(write(refused, "x", kAdd, {{0, 60}}, &text, kAlice), 12);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(rows("1"), 0);
+    EXPECT_TRUE(audits().empty());
+    const Strings raised = alerts();
+    ASSERT_EQ(raised.size(), 1u) << "only the refusal";
+    EXPECT_EQ(raised[0].rfind("0/12", 0), 0u) << raised[0];
+
+    // An update checks the stored rule's entity too: alice may not take
+    // another client's rule to her client.
+    OperationWindowsRuleItem media = ruleOf(6, 0, 0x1);
+    ASSERT_EQ(write(media, "media", kAdd, {{0, 60}}), 0);
+    OperationWindowsRuleItem moved = ruleOf(5, 0, 0x1, media.ruleId);
+    EXPECT_EQ(write(moved, "mine now", kUpdate, {{0, 60}}, nullptr, kAlice), 12);
+    EXPECT_EQ(rows("clientId = 6"), 1);
+}
+
+// A rule id without a stored row is answered only to a caller who may
+// change the record's own entity.
+TEST_F(OperationWindowWriterTest, AnUnknownRuleIdIsAnsweredAfterTheRightsCheck) {
+    struct Case {
+        uint32_t clientId;
+        int operation, code;
+    };
+    for (const Case& c :
+         {Case{5, kUpdate, 0x23000E47}, Case{5, kDelete, 0x23000E47}, Case{6, kUpdate, 12}, Case{6, kDelete, 12}}) {
+        OperationWindowsRuleItem unknown = ruleOf(c.clientId, 0, 0x1, 77);
+        EXPECT_EQ(write(unknown, "x", c.operation, {{0, 60}}, nullptr, kAlice), c.code)
+            << "client " << c.clientId << ", operation " << c.operation;
+    }
+    EXPECT_TRUE(audits().empty());
+}
+
+// A rule of a schedule policy needs the right on the policy: a right on the
+// whole Halvorn covers it, a right on one client does not.
+TEST_F(OperationWindowWriterTest, ASchedulePolicyRuleNeedsTheRightOnThePolicy) {
+    OperationWindowsRuleItem policy = ruleOf(0, 0, 0x1);
+    policy.schedulePolicyId = 4;
+    std::string text;
+    EXPECT_EQ(write(policy, "nightly", kAdd, {{0, 60}}, &text), 0) << text;
+    EXPECT_EQ(rows("schedulePolicyId = 4"), 1);
+
+    OperationWindowsRuleItem refused = ruleOf(0, 0, 0x1);
+    refused.schedulePolicyId = 4;
+    text.clear();
+    EXPECT_EQ(write(refused, "alice's", kAdd, {{0, 60}}, &text, kAlice), 12);
+    EXPECT_NE(text.find("Schedule policy [4]"), std::string::npos) << text;
+    EXPECT_EQ(rows("schedulePolicyId = 4"), 1);
+}
+
+// A rule with data pruning is pushed to the Brankels it concerns: start
+// after an add, stop when an update takes the bit away.
+TEST_F(OperationWindowWriterTest, PruningChangesArePushedToTheBrankel) {
+    ClientPeer peer;
+    peer.on(KZMMmountPath::kPruningControlRequest,
+            {ClientPeer::single(KZMMmountPath::kPruningControlReply, ClientPeer::be32(0))});
+    peer.publish("media.lan", tempDir().file("platform.ini"));
+    OperationWindowsRuleItem rule = ruleOf(6, 0, kPruning | 0x1);
+    ASSERT_EQ(write(rule, "prune", kAdd, {{0, 60}}), 0);
+    OperationWindowsRuleItem group = ruleOf(0, 9, kPruning);
+    ASSERT_EQ(write(group, "group prune", kAdd, {{0, 60}}), 0);
+    OperationWindowsRuleItem dropped = ruleOf(6, 0, 0x1, rule.ruleId);
+    ASSERT_EQ(write(dropped, "prune", kUpdate, {{0, 60}}), 0);
+
+    struct Pushed {
+        uint32_t kind, operation, brankel, ruleId, group;
+    };
+    std::vector<Pushed> pushed;
+    for (const PeerMessage& m : peer.received()) {
+        ASSERT_EQ(m.payload.size(), 104u);
+        uint32_t words[26];
+        std::memcpy(words, m.payload.data(), sizeof words);
+        pushed.push_back({words[8], words[9], words[11], words[13], words[14]});
+    }
+    ASSERT_EQ(pushed.size(), 3u);
+    EXPECT_EQ(pushed[0].kind, 2u);
+    EXPECT_EQ(pushed[0].operation, 2u);
+    EXPECT_EQ(pushed[0].brankel, 6u);
+    EXPECT_EQ(pushed[0].ruleId, rule.ruleId);
+    EXPECT_EQ(pushed[1].brankel, 0u) << "the group's Brankel, named by the group";
+    EXPECT_EQ(pushed[1].group, 9u);
+    EXPECT_EQ(pushed[2].operation, 1u);
+}
+
+TEST_F(OperationWindowWriterTest, APushWithoutABrankelPeerFailsClearly) {
+    MMStartStopOnGoingPruningReq request;
+    request.requestKind = 2;
+    request.brankelId = 6;
+    KZMMmountPath mountPath(1);
+    EXPECT_NE(mountPath.performStartStopPruningConfig(request), 0);
+    EXPECT_NE(mountPath.getErrorString().find("media.lan"), std::string::npos) << mountPath.getErrorString();
+    // The writer logs it and keeps its result.
+    OperationWindowsRuleItem rule = ruleOf(6, 0, kPruning);
+    EXPECT_EQ(write(rule, "prune", kAdd, {{0, 60}}), 0);
+}
+
+}  // namespace operation_window_writer_test

@@ -1,0 +1,182 @@
+// The subclients with their storage policies, and a change of many at once:
+// one subclient, a backup set's or an instance's, all in one transaction,
+// audited per subclient, alerted once, synthetic fulls for those named.
+
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/JMAppMgr.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <map>
+
+namespace storage_policy_associations_test {
+
+using Entry = EVGui::SubclientArchiveGroupAssociation;
+namespace Field = EVGui::SubclientArchiveGroupAssociationFields;
+
+// Beside "docs" (33): an Oracle agent (22) of alpha with instance 40 and its
+// subclients 411 (backup set 41) and 421 (42); a Db2 agent (62) with instance
+// 50, its command-line subclient 511 and subclient 512; a Unix file system
+// (29) with subclient 611. Every policy is 1.
+class StoragePolicyAssociations : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (5, 62), (5, 29)");
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (22, 'Oracle'), (62, 'DB2'), (29, 'Unix File System')");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'orcl'), (50, 'db2inst')");
+        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (41, 'ora1'), (42, 'ora2'), (51, 'db2set'), "
+            "(61, 'unix')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+            "logArchGrpID) VALUES (411, 5, 22, 40, 41, 'a', 1, 1), (421, 5, 22, 40, 42, 'b', 1, 1), "
+            "(511, 5, 62, 50, 51, '(command line)', 1, 1), (512, 5, 62, 50, 51, 'plain', 1, 1), "
+            "(611, 5, 29, 1, 61, 'home', 1, 1)");
+        Subclient commandLine(511);
+        ASSERT_EQ(commandLine.setProperty(ApplProperty("CommandLineSubclient", ApplProperty::kText, "1", 0)), 0);
+        envelope.console(kAdmin);
+    }
+
+    static Entry entry(uint32_t appType, uint32_t instance, uint32_t backupSet, uint32_t subclient,
+                       const char* copyType, uint32_t policy = 3) {
+        Entry e;
+        e.setstring(Field::clientName, "alpha");
+        e.setstring(Field::subclientName, "entry");
+        e.setstring(Field::copyType, copyType);
+        e.setint64(Field::clientId, kClient);
+        e.setint64(Field::appTypeId, appType);
+        e.setint64(Field::instanceId, instance);
+        e.setint64(Field::backupsetId, backupSet);
+        e.setint64(Field::subclientId, subclient);
+        e.setint64(Field::storagePolicyId, policy);
+        return e;
+    }
+
+    GenericFailure set(const std::vector<Entry>& entries, bool syntheticFull = false) {
+        EVGui::SetSubclientAndStoragePolicyListReq request;
+        request.setlistobject(EVGui::SetSubclientAndStoragePolicyListReqFields::associations, entries);
+        request.setint64(EVGui::SetSubclientAndStoragePolicyListReqFields::runSyntheticFull, syntheticFull ? 1 : 0);
+        return callXml("onMsgSetSubclientAndStoragePolicyList", request, envelope).failure();
+    }
+
+    // "data,log" policies of each subclient, by id.
+    static std::map<long long, std::string> policies() {
+        std::map<long long, std::string> out;
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(
+            dbQuery(nullptr, "SELECT id, dataArchGrpID || ',' || logArchGrpID FROM APP_Application", {}, &rows, &error),
+            0);
+        for (const DbRow& row : rows) out[row[0].asInt64()] = row[1].asText();
+        return out;
+    }
+
+    // The copy kinds and policies of the subclients listed, by subclient id.
+    std::map<long long, std::string> listed(const std::vector<std::string>& clients, uint32_t user) {
+        EVGui::GetSubclientAndStoragePolicyListReq request;
+        std::vector<KzEntities::ClientEntity> named;
+        for (const std::string& name : clients) {
+            KzEntities::ClientEntity client;
+            client.setstring(KzEntities::ClientEntityFields::clientName, name);
+            named.push_back(client);
+        }
+        if (!named.empty()) request.setlistobject(EVGui::GetSubclientAndStoragePolicyListReqFields::clients, named);
+        envelope->userId = user;
+        const XmlAnswer answer = callXml("onMsgGetSubclientAndStoragePolicyList", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml.rfind("<?xml version='1.1'", 0), 0u) << answer.xml;
+        const auto response = answer.decode<EVGui::GetSubclientAndStoragePolicyListResp>();
+        std::map<long long, std::string> out;
+        auto* entries = const_cast<EVGui::GetSubclientAndStoragePolicyListResp&>(response).getlistobject<Entry>(
+            EVGui::GetSubclientAndStoragePolicyListRespFields::associations, false);
+        if (!entries) return out;
+        for (const Entry& e : *entries) {
+            std::string& text = out[e.getint64(Field::subclientId)];
+            text +=
+                (text.empty() ? "" : " ") + e.getstring(Field::copyType) + ":" + e.getstring(Field::storagePolicyName);
+        }
+        return out;
+    }
+
+    Envelope envelope;
+};
+
+TEST_F(StoragePolicyAssociations, ListsWhatTheUserSeesForAllOrNamedClients) {
+    sql("UPDATE APP_Application SET logArchGrpID = 3 WHERE id = 411");
+    const auto all = listed({}, kAdmin);
+    EXPECT_EQ(all.at(411), "data:Default Policy log:Gold Policy");
+    EXPECT_EQ(all.count(docs), 1u);
+    const long long beta = number("SELECT id FROM APP_Application WHERE clientId = 6");
+    EXPECT_EQ(all.count(beta), 1u);
+    EXPECT_EQ(listed({"beta"}, kAdmin).size(), 1u);
+    EXPECT_EQ(listed({"alpha", "nobody"}, kAdmin).count(beta), 0u);
+    const auto alices = listed({}, kAlice);
+    EXPECT_EQ(alices.count(beta), 0u);
+    EXPECT_EQ(alices.count(411), 1u);
+}
+
+TEST_F(StoragePolicyAssociations, EntriesChangeTheirSubclientsPoliciesByKind) {
+    struct Case {
+        const char* name;
+        Entry entry;
+        std::map<long long, std::string> changed;
+    };
+    const Case cases[] = {
+        {"an Oracle instance's log policy", entry(22, 40, 0, 0, "log"), {{411, "1,3"}, {421, "1,3"}}},
+        {"one Oracle backup set's data policy", entry(22, 40, 42, 0, "data"), {{421, "3,1"}}},
+        {"a named file-system subclient takes both", entry(29, 1, 61, 611, "log"), {{611, "3,3"}}},
+        {"a named Oracle subclient takes the log policy", entry(22, 40, 41, 411, "log"), {{411, "1,3"}}},
+        {"a Db2 instance changes its command-line subclient only", entry(62, 50, 0, 0, "data"), {{511, "3,1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE APP_Application SET dataArchGrpID = 1, logArchGrpID = 1");
+        auto expected = policies();
+        for (const auto& [id, value] : c.changed) expected[id] = value;
+        EXPECT_EQ(set({c.entry}), (GenericFailure{0, ""}));
+        EXPECT_EQ(policies(), expected);
+    }
+}
+
+TEST_F(StoragePolicyAssociations, ARefusedEntryUndoesTheWholeRequest) {
+    const auto before = policies();
+    const GenericFailure refused =
+        set({entry(22, 40, 0, 0, "data"), entry(29, 1, 61, 9999, "data"), entry(29, 1, 61, 611, "data")});
+    EXPECT_EQ(refused.first, 1);
+    EXPECT_EQ(policies(), before);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+
+    envelope->userId = 11;  // Bob manages nothing
+    EXPECT_EQ(set({entry(29, 1, 61, 611, "data")}).first, 1);
+    EXPECT_EQ(policies(), before);
+
+    envelope->userId = kAdmin;
+    EXPECT_EQ(set({}), (GenericFailure{0, ""}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), 0);
+}
+
+TEST_F(StoragePolicyAssociations, NamedSubclientsGetSyntheticFullsAndTheAlertNamesTheChanges) {
+    ClientPeer jobManager;
+    jobManager.on(JMAppMgr::kSubmitSyntheticFull,
+                  {ClientPeer::single(JMAppMgr::kSubmitSyntheticFull + 1, ClientPeer::be32(0))});
+    jobManager.publish(JMAppMgr::kServiceHost, tempDir().file("jobs.ini"));
+    // A named subclient that keeps its policy still gets its synthetic full.
+    EXPECT_EQ(set({entry(22, 40, 41, 411, "log", 1), entry(22, 40, 0, 0, "data"), entry(29, 1, 61, 611, "data")}, true),
+              (GenericFailure{0, ""}));
+    const auto sent = jobManager.receivedAtLeast(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].payload, ClientPeer::be32(2) + ClientPeer::be32(411) + ClientPeer::be32(611));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 3);
+
+    // Changes through an instance only: the entry's names, once per changed
+    // subclient, go with the first comment; an empty closing comment follows.
+    sql("DELETE FROM EvAlertComments");
+    sql("DELETE FROM EvAlerts");
+    EXPECT_EQ(set({entry(22, 40, 0, 0, "log")}), (GenericFailure{0, ""}));
+    EXPECT_EQ(column("SELECT commentMessageId || ':' || text FROM EvAlertComments ORDER BY position"),
+              (std::vector<std::string>{std::to_string(0x5300010F) + ":",
+                                        std::to_string(0x5300010F) + ":alpha/Oracle/orcl;alpha/Oracle/orcl",
+                                        std::to_string(0x530001B6) + ":"}));
+}
+
+}  // namespace storage_policy_associations_test

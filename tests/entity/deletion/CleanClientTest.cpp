@@ -1,0 +1,429 @@
+#include "catalogue/Item.h"
+#include "entity/deletion/CleanClient.h"
+#include "framework/EvAppMgr.h"
+#include "platform/db/DBtran.h"
+#include "platform/entity/Adapters.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/services/BrankelConfiguration.h"
+#include "platform/services/KZCslEvMgr.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace clean_client_test {
+
+// Clients: alpha (5; agents 33 and 29, an instance 40 of agent 33 with
+// subclient 400), filer (6; NAS agent 13), bz (7; a media server with the NDMP
+// remote server component, its machine a scripted peer) and beta (8; agent 33).
+class CleanClientTest : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (2, 'server', "
+            "'cs.example', 1), (5, 'alpha', 'alpha.example', 1), (6, 'filer', 'filer.example', 1), (7, 'bz', "
+            "'bz.example', 1), (8, 'beta', 'beta.example', 1)");
+        sql("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (50, 5, 33), (51, 5, 29), (60, 6, 13), (70, 7, "
+            "33), (80, 8, 33)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, subclientStatus) VALUES (400, 5, 33, 40, "
+            "0)");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (7, 1002, 1), (7, 1004, 1)");
+        writeSettings(libraryFolder());
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        ServerDbTest::TearDown();
+    }
+    // The test program sits in tests/ of the build, the library in lib/.
+    static std::string libraryFolder() {
+        return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib").string();
+    }
+    void writeSettings(const std::string& libraries) {
+        std::ofstream(tempDir().file("platform.ini"))
+            << "[Base]\nsClientName = server\ndEVLOGDIR = " << tempDir().path().string() << "\ndLIBDIR = " << libraries
+            << "\n[ClientMachines]\nbz.example = 127.0.0.1:" << peer.port() << "\n";
+        KZPlatformInfo::setSettingsFile(tempDir().file("platform.ini"));
+    }
+    void machineAnswers(uint32_t status) {
+        peer.on(static_cast<uint32_t>(BrankelConfiguration::kConfigureRequest),
+                {ClientPeer::single(static_cast<uint32_t>(BrankelConfiguration::kConfigureRequest) + 1,
+                                    ClientPeer::be32(status))});
+    }
+    std::string statusLog() const { return readFile(tempDir().file(KZCslEvMgr::kFileName)); }
+
+    // The current deletion marks and active packages, as the reconfigurations read them.
+    static std::vector<std::string> marks() {
+        return queryColumn(
+            "SELECT 'agent ' || componentNameId FROM APP_JOVProp WHERE attrName = 'Deleted' AND attrVal <> '0' AND "
+            "modified = 0 UNION "
+            "ALL SELECT 'client ' || componentNameId || ' ' || attrName FROM APP_ClientProp WHERE attrName LIKE "
+            "'Deleted%' AND modified = 0 UNION ALL SELECT 'package ' || simPackageID FROM simInstalledPackages WHERE "
+            "IsActive = 1 UNION ALL SELECT 'subclient ' || id FROM APP_Application WHERE subclientStatus & 4 <> 0 "
+            "ORDER BY 1");
+    }
+
+    ClientPeer peer;
+};
+
+struct Outcome {
+    bool done;
+    std::string error;
+};
+
+Outcome clean(unsigned long clientId, unsigned long kind, unsigned long appType, long instanceId = 0) {
+    EvEvent event;
+    CleanClient cleanUp(clientId, 2, kind, event, appType, instanceId, 1);
+    cleanUp.setSeqNum(7);
+    std::string buffer(CleanClient::kErrorSize, '\0');
+    char* error = buffer.data();
+    const bool done = cleanUp.Clean(&error);
+    return {done, buffer.c_str()};
+}
+
+const std::vector<std::string> kUntouched = {"package 1002", "package 1004"};
+
+// Each clean-up marks exactly its target; the refusals change nothing.
+TEST_F(CleanClientTest, MarksExactlyItsTarget) {
+    const struct {
+        const char* name;
+        unsigned long clientId, kind, appType;
+        long instanceId;
+        uint32_t machine;  // the media server's answer
+        bool done;
+        std::string error;
+        std::vector<std::string> marks;
+    } cases[] = {
+        {"agent", 5, CleanClient::kClientOrAgent, 33, 0, 0, true, "", {"agent 50", "package 1002", "package 1004"}},
+        {"whole client",
+         5,
+         CleanClient::kClientOrAgent,
+         0,
+         0,
+         0,
+         true,
+         "",
+         {"agent 50", "agent 51", "client 5 Deleted", "client 5 Deleted Platform:4", "package 1002", "package 1004"}},
+        {"kind other than 2 and 4 cleans the whole client",
+         8,
+         9,
+         33,
+         0,
+         0,
+         true,
+         "",
+         {"agent 80", "client 8 Deleted", "client 8 Deleted Platform:4", "package 1002", "package 1004"}},
+        {"NAS agent cleans the whole client",
+         6,
+         CleanClient::kClientOrAgent,
+         13,
+         0,
+         0,
+         true,
+         "",
+         {"agent 60", "client 6 Deleted", "client 6 Deleted Platform:4", "package 1002", "package 1004"}},
+        {"instance", 5, 0, 29, 40, 0, true, "", {"package 1002", "package 1004", "subclient 400"}},
+        {"agent not configured", 5, CleanClient::kClientOrAgent, 22, 0, 0, false, "67109308 ", kUntouched},
+        {"unknown client", 99, CleanClient::kClientOrAgent, 0, 0, 0, false, "67109060", kUntouched},
+        {"no client named", 0, CleanClient::kClientOrAgent, 0, 0, 0, false, "67108869", kUntouched},
+        {"media server", 7, CleanClient::kMediaServer, 0, 0, 0, true, "", {}},
+        {"media server whose machine refuses", 7, CleanClient::kMediaServer, 0, 0, 5, true, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_JOVProp");
+        sql("DELETE FROM APP_ClientProp");
+        sql("UPDATE simInstalledPackages SET IsActive = 1");
+        sql("UPDATE APP_Application SET subclientStatus = 0");
+        machineAnswers(c.machine);
+        const Outcome run = clean(c.clientId, c.kind, c.appType, c.instanceId);
+        EXPECT_EQ(run.done, c.done);
+        EXPECT_EQ(run.error, c.error);
+        EXPECT_EQ(marks(), c.marks);
+    }
+}
+
+// The NDMP remote server component is deconfigured before the storage check;
+// a refusal keeps the media-server role and the machine hears nothing.
+TEST_F(CleanClientTest, MediaServerRefusals) {
+    sql("INSERT INTO MMDataPath (CopyId, HostClientId, DataPathId) VALUES (1, 7, 1)");
+    machineAnswers(0);
+    Outcome run = clean(7, CleanClient::kMediaServer, 0);
+    EXPECT_FALSE(run.done);
+    EXPECT_EQ(run.error, "67109317");
+    EXPECT_EQ(marks(), (std::vector<std::string>{"package 1002"}));
+    sql("DELETE FROM MMDataPath");
+    sql("UPDATE simInstalledPackages SET IsActive = 1");
+    writeSettings(tempDir().path().string());  // no library there
+    run = clean(7, CleanClient::kMediaServer, 0);
+    EXPECT_FALSE(run.done);
+    EXPECT_NE(statusLog().find("Failed to load KZBZConfigAPI: "), std::string::npos);
+    EXPECT_EQ(marks(), (std::vector<std::string>{"package 1002"}));
+    EXPECT_TRUE(peer.received().empty());
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The whole-client clean-up runs first, then the agent's own, each logged whole.
+TEST_F(CleanClientTest, StatusLogOfANasAgent) {
+    ASSERT_TRUE(clean(6, CleanClient::kClientOrAgent, 13).done);
+    const std::string log = statusLog();
+    EXPECT_EQ(occurrences(log, "Starting Forced De-configure"), 2u);
+    EXPECT_EQ(occurrences(log, "Forced De-configure Successful!"), 2u);
+}
+
+// De-configured, then reconfigured: the rows are as they were.
+TEST_F(CleanClientTest, ReconfigurationRestoresTheRows) {
+    const std::vector<std::string> before = marks();
+    ASSERT_TRUE(clean(5, CleanClient::kClientOrAgent, 0).done);
+    ASSERT_NE(marks(), before);
+    App_InstallHelper helper;
+    ASSERT_EQ(helper.UndeleteClient(5), 0);
+    for (unsigned int agent : {33u, 29u}) ASSERT_EQ(helper.UndeleteAgent(5, agent, false), 0);
+    EXPECT_EQ(marks(), before);
+}
+
+Outcome commandLine(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    CleanClient cleanUp;
+    std::string buffer(CleanClient::kErrorSize, '\0');
+    char* error = buffer.data();
+    testing::internal::CaptureStdout();
+    const bool done = cleanUp.Clean(static_cast<int>(argv.size()), argv.data(), &error);
+    testing::internal::GetCapturedStdout();
+    return {done, buffer.c_str()};
+}
+
+TEST_F(CleanClientTest, CommandLine) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool done;
+        const char* error;
+    } cases[] = {
+        {{"CleanClient", "-cn", "beta", "-cc", "-vm", "Instance001"}, true, ""},
+        {{"CleanClient", "-cn", "beta", "-cc"}, false, "Error: Insufficient number of arguments"},
+        {{"CleanClient", "-help"}, true, ""},
+        {{"CleanClient", "-x", "-help"}, false, "Error: invalid argument, -x"},
+        {{"CleanClient", "/cn", "beta", "-da", "0", "-vm", "Instance001"}, false, "Error: invalid apptype provided"},
+        {{"CleanClient", "-cn", "beta", "-da", "All", "-vm", "Instance001"}, false, "Error: invalid apptype provided"},
+        {{"CleanClient", "-cn", "beta", "-vm", "Instance001", "-x"}, false, "Error: invalid argument, -x"},
+        {{"CleanClient", "-cc", "-vm", "Instance001", "-bz", "-cn"},
+         false,
+         "clienName to be provided with -cn option, check upsage for details"},
+        {{"CleanClient", "-cn", "beta", "-vm", "Instance001", "-bz"}, false, "67109317"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.size() > 1 ? c.arguments[1] : "");
+        if (c.done || std::string(c.error) == "67109317")
+            sql("INSERT INTO MMDataPath (CopyId, HostClientId, DataPathId) VALUES (1, 8, 1)");
+        const Outcome run = commandLine(c.arguments);
+        EXPECT_EQ(run.done, c.done);
+        EXPECT_EQ(run.error, c.error);
+        sql("DELETE FROM MMDataPath");
+    }
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE componentNameId = 8 AND attrName = 'Deleted'"), 1);
+}
+
+// The usage: 38 lines, the platform lines laid out as the console shows them.
+TEST_F(CleanClientTest, UsageText) {
+    size_t lines = 0;
+    while (CleanClient::USAGE_MESSAGE[lines]) ++lines;
+    EXPECT_EQ(lines, 38u);
+    EXPECT_STREQ(CleanClient::USAGE_MESSAGE[14], "\t\tNAS FS \t\t\t: 13");
+    EXPECT_STREQ(CleanClient::USAGE_MESSAGE[37], "\t\tUnix TRU32 FS\t\t: 38");
+}
+
+// The console's request: item 8290 through the property dispatcher.
+class ForcedCleanupRequest : public CleanClientTest {
+protected:
+    void SetUp() override {
+        CleanClientTest::SetUp();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (10, 'Alice', "
+            "'alice', 1)");
+        sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
+        sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (9, 10, 0)");
+        sql("INSERT INTO APP_jOVType (type, displayName) VALUES (33, 'File System'), (29, 'Linux File System')");
+    }
+    struct Target {
+        uint32_t halvornId, clientId, kind, appType, instanceId, forced;
+    };
+    LegacyAnswer request(uint32_t user, const std::vector<Target>& items, uint32_t shortLength = 0) {
+        Envelope env;
+        env.console(user, user == 10 ? 9 : 7);
+        RequestItems body;
+        for (const Target& item : items)
+            body.add(itemId(Item::CleanClient), &item, shortLength ? shortLength : static_cast<uint32_t>(sizeof item));
+        body.writeTo(env.info());
+        return callLegacy("onMsgGUIDataClient", env);
+    }
+    // A handler's true reaches the host as result 0, which answers the success status.
+    static bool cleaned(const LegacyAnswer& answer) { return answer.result == 0; }
+    static long long audits(const char* operation) {
+        return number(std::string("SELECT count(*) FROM EvGuiAudits WHERE printf('%X', operation) = '") + operation +
+                      "'");
+    }
+};
+
+TEST_F(ForcedCleanupRequest, CleansWhatTheCallerMayManage) {
+    const LegacyAnswer agent = request(1, {{2, 5, 4, 33, 0, 1}});
+    EXPECT_TRUE(cleaned(agent));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"agent 50", "package 1002", "package 1004"}));
+    EXPECT_EQ(audits("54000041"), 1);
+
+    // Alice manages alpha only: beta stays.
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer refused = request(10, {{2, 8, 4, 0, 0, 1}});
+    EXPECT_FALSE(cleaned(refused));
+    ASSERT_TRUE(refused.reply.hasStatus());
+    EXPECT_EQ(refused.reply.status(), 0u);
+    EXPECT_FALSE(refused.reply.statusText().empty());
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    for (const std::string& table : changes.tables())
+        EXPECT_TRUE(table.rfind("EvAlert", 0) == 0 || table.rfind("EvEvent", 0) == 0) << changes.describe();
+}
+
+// An instance is refused while a job runs for any instance of its agent.
+TEST_F(ForcedCleanupRequest, RunningJobsRefuse) {
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance) VALUES (401, 5, 33, 41)");
+    const struct {
+        const char* name;
+        long long busyAppId;
+        Target target;
+    } cases[] = {
+        {"whole client", 400, {2, 5, 4, 0, 0, 1}},
+        {"instance, another instance of its agent busy", 401, {2, 5, 4, 33, 40, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM JMJobStats");
+        sql("DELETE FROM JMJobInfo");
+        sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (900, 2)");
+        sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (900, 2, ?1)", {c.busyAppId});
+        const LegacyAnswer answer = request(1, {c.target});
+        EXPECT_FALSE(cleaned(answer));
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_NE(answer.reply.statusText().find("jobs are running"), std::string::npos) << answer.reply.statusText();
+        EXPECT_EQ(marks(), kUntouched);
+    }
+}
+
+// The job manager out of reach, and a file-system agent of a media server
+// whose drive pools a NAS client's storage policy writes through.
+TEST_F(ForcedCleanupRequest, JobManagerAndNasRefusals) {
+    sql("INSERT INTO APP_Platform (clientId, platformType, refTime) VALUES (5, 2, 0)");
+    sql("INSERT INTO MMDrivePool (DrivePoolId, ClientId) VALUES (100, 5)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, dataArchGrpID, logArchGrpID) VALUES (600, 6, 13, 300, "
+        "300)");
+    sql("INSERT INTO archGroup (id, name, defaultCopy) VALUES (300, 'sp-nas', 400)");
+    sql("INSERT INTO archGroupCopy (id, archGroupId, name) VALUES (400, 300, 'primary')");
+    sql("INSERT INTO MMDataPath (CopyId, DrivePoolId, DataPathId) VALUES (400, 100, 9)");
+    const LegacyAnswer nas = request(1, {{2, 5, 4, 33, 0, 1}});
+    EXPECT_FALSE(cleaned(nas));
+    EXPECT_NE(nas.reply.statusText().find("filer.example"), std::string::npos) << nas.reply.statusText();
+    EXPECT_NE(nas.reply.statusText().find("sp-nas"), std::string::npos) << nas.reply.statusText();
+
+    sql("DROP TABLE JMJobInfo");
+    const LegacyAnswer unreachable = request(1, {{2, 8, 4, 0, 0, 1}});
+    EXPECT_FALSE(cleaned(unreachable));
+    EXPECT_EQ(unreachable.reply.statusText(), "The job manager could not be reached.");
+    EXPECT_EQ(marks(), kUntouched);
+}
+
+// The first item fails and is answered; the second still runs and gives the result.
+TEST_F(ForcedCleanupRequest, TwoItemsTheFirstFailing) {
+    const LegacyAnswer answer = request(1, {{2, 5, 4, 22, 0, 1}, {2, 8, 4, 33, 0, 0}});
+    EXPECT_TRUE(cleaned(answer));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_NE(answer.reply.statusText().find("587203847"), std::string::npos) << answer.reply.statusText();
+    EXPECT_EQ(marks(), (std::vector<std::string>{"agent 80", "package 1002", "package 1004"}));
+    EXPECT_EQ(audits("54000041"), 1);  // the re-configure is audited too
+}
+
+// An item of 8 bytes: a whole-client re-configure.
+TEST_F(ForcedCleanupRequest, ShortItemCleansTheWholeClient) {
+    EXPECT_TRUE(cleaned(request(1, {{2, 8, 0, 0, 0, 0}}, 8)));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"agent 80", "client 8 Deleted", "client 8 Deleted Platform:4",
+                                                 "package 1002", "package 1004"}));
+    EXPECT_EQ(audits("54000042"), 1);
+}
+
+// The endpoint group 30 holds alpha and beta; its instance is of type 1.
+class EndpointClientDeletion : public ForcedCleanupRequest {
+protected:
+    void SetUp() override {
+        ForcedCleanupRequest::SetUp();
+        sql("INSERT INTO APP_ClientGroup (id, name, flag) VALUES (30, 'Laptops', 0)");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (30, 5), (30, 8)");
+        sql("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal) VALUES (30, 'EDC Instance Type', "
+            "'1')");
+        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID, type) VALUES (2, 'Halvorn One', 'guid', 100)");
+        sql("INSERT INTO APP_BackupSetName (id, name, origHJId) VALUES (21, 'defaultBackupSet', 2)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, backupSet) VALUES (800, 8, 33, 21)");
+        sql("UPDATE APP_Application SET backupSet = 21");
+    }
+    int remove(unsigned long user, std::string& error) {
+        DBtran tran;
+        EXPECT_EQ(tran.startTran(), 0);
+        const int rc = EvAppMgr().deleteEDCClients(30, 2, user, 41, error, tran);
+        if (rc == 0)
+            tran.commitTran();
+        else
+            tran.rollbackTran();
+        return rc;
+    }
+};
+
+TEST_F(EndpointClientDeletion, TheGroupsClientsGoAllOrNone) {
+    const std::vector<std::string> before = marks();
+    std::string error = "untouched";
+    // A job on the second client: the first is not removed either.
+    sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (901, 2)");
+    sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (901, 2, 800)");
+    EXPECT_EQ(remove(1, error), -1);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(marks(), before);
+    sql("DELETE FROM JMJobInfo");
+    // Alice may manage alpha only.
+    EXPECT_EQ(remove(10, error), -1);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(marks(), before);
+
+    // An agent whose backup set is gone fails the whole group, without a text.
+    sql("UPDATE APP_Application SET backupSet = 99 WHERE id = 800");
+    error = "untouched";
+    EXPECT_EQ(remove(1, error), -1);
+    EXPECT_EQ(error, "untouched");
+    sql("UPDATE APP_Application SET backupSet = 21");
+
+    ASSERT_EQ(remove(1, error), 0) << error;
+    EXPECT_EQ(marks(), (std::vector<std::string>{"agent 50", "agent 51", "agent 80", "client 5 Deleted",
+                                                 "client 5 Deleted Platform:4", "client 8 Deleted",
+                                                 "client 8 Deleted Platform:4", "package 1002", "package 1004"}));
+}
+
+TEST_F(EndpointClientDeletion, AGroupWithoutClients) {
+    sql("DELETE FROM APP_ClientGroupAssoc");
+    std::string error;
+    EXPECT_EQ(remove(1, error), 0);
+    sql("DELETE FROM APP_ClientGroup");
+    EXPECT_EQ(remove(1, error), -1);
+}
+
+}  // namespace clean_client_test

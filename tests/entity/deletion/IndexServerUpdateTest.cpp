@@ -1,0 +1,86 @@
+#include "entity/deletion/IndexServerUpdate.h"
+
+#include "msg/Jov.h"
+#include "msg/KzEntities.h"
+#include "platform/db/App_ExecuteSP.h"
+#include "platform/db/DBtran.h"
+#include "platform/db/DbSql.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace index_server_update_test {
+
+class IndexServerUpdateTest : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        // Policy 3: index servers 5 and 6; policy 4: no index server; policy
+        // 9: index server 0 and then 5; policy 10: index server 77, no client.
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'index-one'), (6, 'index-two')");
+        sql("INSERT INTO APP_ConfigurationPolicy (id, name, policyType) VALUES (3, 'ci', 2), (4, 'none', 2), "
+            "(9, 'late', 2), (10, 'gone', 2)");
+        sql("INSERT INTO APP_ContentIndexingPolicyServer (policyId, indexServerId) VALUES (3, 5), (3, 6), (9, 0), "
+            "(9, 5), (10, 77)");
+    }
+
+    static void sql(const std::string& statement) {
+        std::string error;
+        ASSERT_EQ(dbExecute(nullptr, statement, {}, &error), 0) << error;
+    }
+};
+
+TEST_F(IndexServerUpdateTest, EveryPolicyOfTheIdIsHandled) {
+    struct Case {
+        unsigned long policy;
+        bool handled;
+    } cases[] = {
+        {3, true},    // two index servers, each told
+        {4, true},    // no index server: passed over
+        {9, true},    // index server 0 passed over, the next one told
+        {10, false},  // the modify request fails for an index server that is no client
+        {12, false},  // no such policy
+    };
+    for (const Case& c : cases) {
+        RowSnapshot before = RowSnapshot::take();
+        DBtran tran(true);
+        EXPECT_EQ(ModifyIndexServerForCI(c.policy, &tran, 40), c.handled) << c.policy;
+        EXPECT_EQ(tran.commitTran(), 0);
+        EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty()) << c.policy;
+    }
+}
+
+TEST_F(IndexServerUpdateTest, PolicyRequestAnswersOneEntryPerIndexServer) {
+    Jov::GetConfigurationPolicyReq request;
+    request.getObjectAccessor<Jov::ConfigurationPolicy>(true, Jov::GetConfigurationPolicyReqFields::policy)
+        ->getObjectAccessor<KzEntities::ConfigurationPolicyEntity>(true, Jov::ConfigurationPolicyFields::entity)
+        ->setint64(KzEntities::ConfigurationPolicyEntityFields::policyId, 3);
+    std::string text, response, error;
+    ASSERT_EQ(request.serialize(text, true), 0);
+    ASSERT_EQ(App_ExecuteSP::executeStoredProcedure(request.getTagID(), text, response, nullptr, &error), 0) << error;
+    Jov::GetConfigurationPolicyResp decoded;
+    ASSERT_EQ(decoded.unserialize(response), 0) << response;
+    auto* policies =
+        decoded.getlistobject<Jov::ConfigurationPolicy>(Jov::GetConfigurationPolicyRespFields::policies, false);
+    ASSERT_NE(policies, nullptr);
+    std::vector<int64_t> servers;
+    for (Jov::ConfigurationPolicy& policy : *policies)
+        servers.push_back(
+            policy.getObjectAccessor<Jov::ConfigurationPolicyDetail>(false, Jov::ConfigurationPolicyFields::detail)
+                ->getObjectAccessor<Jov::FilePolicyDetail>(false, Jov::ConfigurationPolicyDetailFields::filePolicy)
+                ->getObjectAccessor<Jov::ContentIndexingPolicy>(false, Jov::FilePolicyDetailFields::contentIndexing)
+                ->getint64(Jov::ContentIndexingPolicyFields::indexServerId));
+    EXPECT_EQ(servers, (std::vector<int64_t>{5, 6}));
+}
+
+TEST_F(IndexServerUpdateTest, ClassWithoutRunnerFails) {
+    std::string response, error;
+    EXPECT_EQ(App_ExecuteSP::executeStoredProcedure(Jov::GenericResp().getTagID(), "<x/>", response, nullptr, &error),
+              -1);
+    EXPECT_NE(error.find("no procedure answers request messages of class 0x"), std::string::npos) << error;
+}
+
+}  // namespace index_server_update_test

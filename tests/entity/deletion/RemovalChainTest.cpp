@@ -1,0 +1,221 @@
+#include "entity/deletion/RemovalChain.h"
+
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "platform/db/DBtran.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/EntityClasses.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace removal_chain_test {
+
+// Client 5 (alpha) in Halvorn 2. Agent 33 has backup sets 21 (default) and
+// 22, each with a default subclient and one other, listed so that the ids
+// do not give the removal order away.
+class RemovalChainTest : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO APP_Halvorn (id, aliasName) VALUES (2, 'Halvorn One')");
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'tenant-a'), (7, 'tenant-b')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8), (22, 'set', 0), "
+            "(23, 'deletedSet', 0)");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (1, 5, 33, 1, 21, 'default', 8), (2, 5, 33, 1, 21, 'data', 0), "
+            "(3, 5, 33, 1, 22, 'default', 8), (4, 5, 33, 1, 22, 'data', 0)");
+        sql("CREATE TABLE removal_log (n INTEGER PRIMARY KEY AUTOINCREMENT, id INTEGER)");
+        sql("CREATE TRIGGER log_removal AFTER DELETE ON APP_Application BEGIN "
+            "INSERT INTO removal_log (id) VALUES (OLD.id); END");
+    }
+
+    static void sql(const std::string& statement) {
+        std::string error;
+        ASSERT_EQ(dbExecute(nullptr, statement, {}, &error), 0) << error << "\n" << statement;
+    }
+
+    static std::vector<long long> column(const std::string& query) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
+        std::vector<long long> out;
+        for (const DbRow& row : rows) out.push_back(row[0].asInt64());
+        return out;
+    }
+
+    static int removeAll(int client, int type, int instance, int backupSet, int& removed) {
+        DBtran tran(true);
+        const int rc = removeAllAppIds(0, client, type, instance, backupSet, &removed, &tran);
+        EXPECT_EQ(tran.commitTran(), 0);
+        return rc;
+    }
+
+    // Removes everything below the entity; the ids in the order they went.
+    static std::vector<long long> removalOrder(int client, int type) {
+        int removed = -1;
+        EXPECT_EQ(removeAll(client, type, 0, 0, removed), 0);
+        const std::vector<long long> order = column("SELECT id FROM removal_log ORDER BY n");
+        EXPECT_EQ(static_cast<size_t>(removed), order.size());
+        return order;
+    }
+};
+
+TEST_F(RemovalChainTest, RemovesNonDefaultsFirst) {
+    EXPECT_EQ(removalOrder(5, 33), (std::vector<long long>{4, 3, 2, 1}));
+}
+
+TEST_F(RemovalChainTest, EntityWithoutApplicationIdsTouchesNothing) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22)");
+    RowSnapshot before = RowSnapshot::take();
+    int removed = -1;
+    EXPECT_EQ(removeAll(5, 22, 0, 0, removed), Msg::NoApplicationIdToRemove);
+    EXPECT_EQ(removed, 0);
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+}
+
+TEST_F(RemovalChainTest, UnknownClientFailsBeforeAnything) {
+    int removed = -1;
+    EXPECT_NE(removeAll(99, 33, 0, 0, removed), 0);
+    EXPECT_EQ(removed, 0);
+    EXPECT_TRUE(column("SELECT id FROM removal_log").empty());
+}
+
+// File replication: pair data purged in pass 1, the removal waits; the
+// consistency points of each live non-default replication set go once. The
+// whole client goes, so each entry's own agent type counts.
+TEST_F(RemovalChainTest, FileReplicationEntriesWaitForPassTwo) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 84)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (10, 5, 84, 1, 21, 'default', 8), (11, 5, 84, 1, 22, 'data', 0), (12, 5, 84, 1, 22, 'more', 0), "
+        "(13, 5, 84, 1, 23, 'gone', 0)");
+    BackupSet deletedSet(23);
+    ASSERT_EQ(deletedSet.setDeleted(), 0);
+    ASSERT_EQ(deletedSet.update(), 0);
+    sql("INSERT INTO APP_ScReplicationPair (pairId, propType, intVal) VALUES (10, 1, 2), (11, 1, 2), (13, 1, 2)");
+    sql("INSERT INTO APP_ConsistencyPoint (repSetId) VALUES (22), (22), (23), (21)");
+    sql("CREATE TABLE cp_log (repSetId INTEGER)");
+    sql("CREATE TRIGGER log_cp AFTER DELETE ON APP_ConsistencyPoint BEGIN INSERT INTO cp_log VALUES (OLD.repSetId); "
+        "END");
+    // Pass 1 takes only the File System subclient 4; pass 2 the rest of the
+    // non-default backup sets, replication entries among them; then 2, then the defaults.
+    EXPECT_EQ(removalOrder(5, 0), (std::vector<long long>{4, 3, 11, 12, 13, 2, 1, 10}));
+    EXPECT_TRUE(column("SELECT pairId FROM APP_ScReplicationPair").empty());
+    EXPECT_EQ(column("SELECT repSetId FROM cp_log ORDER BY 1"), (std::vector<long long>{22, 22}));
+    EXPECT_EQ(column("SELECT repSetId FROM APP_ConsistencyPoint ORDER BY 1"), (std::vector<long long>{21, 23}));
+}
+
+TEST_F(RemovalChainTest, ConsistencyPointsStayWhenOneBackupSetGoes) {
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (11, 5, 84, 1, 22, 'data', 0)");
+    sql("INSERT INTO APP_ConsistencyPoint (repSetId) VALUES (22)");
+    int removed = -1;
+    EXPECT_EQ(removeAll(5, 84, 0, 22, removed), 0);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(column("SELECT repSetId FROM APP_ConsistencyPoint"), (std::vector<long long>{22}));
+}
+
+TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 127)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (20, 5, 127, 40, 22, 'data', 0), (21, 5, 127, 40, 21, 'default', 8)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'endpoint')");
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) "
+        "VALUES (40, 'Associated Client Group', 7, '9')");
+    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (9, 'laptops')");
+    sql("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal) "
+        "VALUES (9, 'EDC Instance Association', '40')");
+    const std::string current = "SELECT COUNT(*) FROM APP_ClientGroupProp WHERE modified = 0";
+    {
+        DBtran tran(true);
+        int removed = 0;
+        EXPECT_EQ(removeAllAppIds(2, 5, 127, 0, 0, &removed, &tran), 0);
+        EXPECT_EQ(column(current), (std::vector<long long>{0}));
+        EXPECT_EQ(tran.rollbackTran(), 0);
+    }
+    EXPECT_EQ(column(current), (std::vector<long long>{1}));
+    int removed = 0;
+    EXPECT_EQ(removeAll(5, 127, 0, 0, removed), 0);
+    EXPECT_EQ(column(current), (std::vector<long long>{0}));
+}
+
+// An endpoint entry whose instance cannot be looked up waits for a later
+// pass; the other non-default entry of the non-default backup set goes in pass 1.
+TEST_F(RemovalChainTest, EndpointEntryWithoutItsInstanceWaits) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 127)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'endpoint')");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (20, 5, 127, 41, 22, 'lost', 0), (21, 5, 127, 41, 22, 'default', 8), (22, 5, 127, 40, 22, 'data', 0)");
+    EXPECT_EQ(removalOrder(5, 127), (std::vector<long long>{22, 20, 21}));
+}
+
+TEST_F(RemovalChainTest, CanBeDeleted) {
+    KZApplicationType markedAgent(5, 33);
+    ASSERT_EQ(markedAgent.setDeleted(), 0);
+    ASSERT_EQ(markedAgent.update(), 0);
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'marked'), (41, 'plain')");
+    Instance markedInstance(40);
+    ASSERT_EQ(markedInstance.setDeleted(), 0);
+    ASSERT_EQ(markedInstance.update(), 0);
+    struct Case {
+        const char* what;
+        unsigned long client, type, instance, backupSet;
+        bool allowed;
+    } cases[] = {
+        {"agent type 601 without a mark", 5, 601, 0, 0, true},
+        {"agent type 604 without a mark", 6, 604, 0, 0, true},
+        {"a client not marked", 5, 0, 0, 0, false},
+        {"a marked agent", 5, 33, 0, 0, true},
+        {"an unmarked agent", 5, 22, 0, 0, false},
+        {"the agent's mark decides though an instance is given", 5, 22, 40, 0, false},
+        {"a marked instance", 0, 0, 40, 0, true},
+        {"an unmarked instance", 0, 0, 41, 0, false},
+        {"an unmarked default backup set", 0, 0, 0, 21, false},
+        {"a non-default backup set without a mark", 0, 0, 0, 22, true},
+        {"no id", 0, 0, 0, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(canBeDeleted(2, c.client, c.type, c.instance, c.backupSet, nullptr), c.allowed) << c.what;
+}
+
+TEST_F(RemovalChainTest, AgeSubclientContent) {
+    RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(ageSubclientContent(2, 5, 33, 1, 21, 1, nullptr), 1);  // a default subclient
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+        "logArchGrpID) VALUES (30, 5, 22, 1, 22, 'logs', 7, 8)");
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, 30, 0, 1, "
+        "'/x')");
+    EXPECT_EQ(ageSubclientContent(2, 5, 22, 0, 22, 30, nullptr), 0);  // Oracle keeps its content
+    EXPECT_EQ(column("SELECT dataArchGrpID * 10 + logArchGrpID FROM APP_Application WHERE id = 30"),
+              (std::vector<long long>{11}));
+    EXPECT_EQ(column("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerId = 30"), (std::vector<long long>{1}));
+    EXPECT_EQ(column("SELECT appId FROM archFlaAgeingRequest"), (std::vector<long long>{30}));
+}
+
+TEST_F(RemovalChainTest, TenantClientsAreAppended) {
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (50, 'hypervisor'), (60, 'tenant-a'), (70, 'tenant-b')");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(50, 5, 106, 50, 22, 'default'), (60, 6, 106, 60, 22, 'default'), (70, 7, 106, 70, 22, 'default')");
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) VALUES "
+        "(60, 'Amazon Admin Instance Id', 7, '50'), (60, 'Amazon Enable Admin Account', 7, '1'), "
+        "(70, 'Amazon Admin Instance Id', 7, '50'), (70, 'Amazon Enable Admin Account', 7, '1')");
+    EvAppMgr manager;
+    std::string tenants;
+    EXPECT_TRUE(manager.isAssociatedToTenantAccount(5, tenants));
+    EXPECT_EQ(tenants, "tenant-a, tenant-b");
+    tenants = "earlier";
+    EXPECT_TRUE(manager.isAssociatedToTenantAccount(5, tenants));
+    EXPECT_EQ(tenants, "earlier, tenant-a, tenant-b");
+    std::string none;
+    EXPECT_FALSE(manager.isAssociatedToTenantAccount(6, none));
+    EXPECT_EQ(none, "");
+}
+
+}  // namespace removal_chain_test

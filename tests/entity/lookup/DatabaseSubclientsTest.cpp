@@ -1,0 +1,440 @@
+// The database-agent parts of the subclient lookup: Oracle (a plain and a
+// container instance, RAC), SAP HANA, Db2 and Informix subclients on the
+// browse Halvorn, read back item by item.
+
+#include "platform/entity/ContentRecords.h"
+#include "platform/entity/OracleRACDBProperty.h"
+#include "tests/support/BrowseFixture.h"
+#include "tests/support/WantedItem.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace database_subclients_test {
+
+using Want = WantedItem;
+
+std::string u32(uint32_t value) { return wantU32(value); }
+std::string u64(uint64_t value) { return wantU64(value); }
+std::string rec(uint32_t number, const std::string& text) { return wantRecord(number, text); }
+
+// Oracle 22 and SAP HANA 135, Db2 37 and Informix 3 on alpha (5, a Windows
+// client); Oracle on beta (6, a Unix client) with a container instance.
+//   301 orcl/default   table space USERS with data file users01.dbf, policy 1
+//   302 cdb/default    pluggable database SALES and its table space DATA, policy 7 "spOne"
+//   304 hana/default   305 db2/default (policy 1 "spFirst")   306 ifx/default (spaces rootdbs, tmpdbs)
+class DatabaseSubclients : public BrowseFixture {
+protected:
+    void SetUp() override {
+        BrowseFixture::SetUp();
+        sql("INSERT INTO SimOperatingSystem (id, name, release, type) VALUES (1, 'Windows Server', '2019', "
+            "'Windows'), (2, 'Linux', '5', 'Unix')");
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle'), "
+            "(135, 'SAP HANA', 'SAP HANA'), (37, 'DB2', 'DB2'), (3, 'Informix', 'Informix')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (5, 135), (5, 37), (5, 3), (6, 22)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'orcl'), (62, 'cdb'), (64, 'hana'), "
+            "(65, 'db2inst'), (66, 'ifx')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'default', 8), (72, 'default', 8), "
+            "(74, 'default', 8), (75, 'default', 8), (76, 'default', 8)");
+        sql("INSERT INTO archGroup (id, name) VALUES (1, 'spFirst'), (7, 'spOne')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (301, 5, 22, 61, 71, 'default', 8, 1, 0), "
+            "(302, 6, 22, 62, 72, 'default', 8, 7, 0), (304, 5, 135, 64, 74, 'default', 8, 0, 0), "
+            "(305, 5, 37, 65, 75, 'default', 8, 1, 0), (306, 5, 3, 66, 76, 'default', 8, 7, 0)");
+        sql("INSERT INTO OraclePluggableDBs (pdbId, name) VALUES (5, 'SALES')");
+        sql("INSERT INTO OracleTableSpaces (id, name, pdbId, deleteFlag) VALUES (1, 'USERS', 0, 0), "
+            "(3, 'DATA', 5, 0), (4, 'OLD', 0, 1), (20, 'rootdbs', 0, 0), (21, 'tmpdbs', 0, 0)");
+        sql("INSERT INTO OracleDataFiles (id, instId, name, deleteFlag) VALUES (11, 61, 'users01.dbf', 0), "
+            "(12, 62, 'data01.dbf', 0)");
+        sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (1, 0, 61, 301, 5), "
+            "(4, 0, 61, 301, 5), (11, 1, 61, 301, 1), (3, 0, 62, 302, 5), (12, 3, 62, 302, 1), "
+            "(20, 0, 66, 306, 5), (21, 0, 66, 0, 5)");
+        sql("INSERT INTO APP_OraSubclientContent (subclientId, pdbName, tableSpaceName) VALUES (302, 'SALES', ''), "
+            "(302, 'SALES', 'DATA')");
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (5, 'Sybase', 'Sybase'), "
+            "(126, 'Sybase IQ', 'Sybase IQ'), (104, 'MySQL', 'MySQL'), (125, 'PostgreSQL', 'PostgreSQL')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 5), (5, 126), (5, 104), (5, 125)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (91, 'syb'), (92, 'iq'), (93, 'mysql'), (94, 'pg')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (81, 'default', 8), (82, 'default', 8), "
+            "(83, 'default', 8), (84, 'default', 8)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (401, 5, 5, 91, 81, 'default', 8, 0, 0), "
+            "(402, 5, 126, 92, 82, 'default', 8, 1, 0), (403, 5, 104, 93, 83, 'default', 8, 0, 0), "
+            "(404, 5, 125, 94, 84, 'default', 8, 0, 0), (405, 5, 125, 94, 84, 'logs', 0, 0, 0)");
+        Instance container(62);
+        ASSERT_EQ(container.setProperty(ApplProperty("CDB Instance", ApplProperty::kText, "1", 0)), 0);
+    }
+
+    static void property(unsigned long subclient, const std::string& name, const std::string& value) {
+        Subclient entity(subclient);
+        ASSERT_EQ(entity.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+    }
+
+    // The agent items of the subclient's block: those after the common items, which end with 9791.
+    std::vector<Want> agentItems(uint32_t client, uint32_t type, uint32_t instance, uint32_t backupSet) {
+        Reply reply = request("onMsgGetSubClients", {0, 0, client, type, instance, backupSet, 0, 0, 0, 0}, kAdmin,
+                              kOpenSession, kProperties);
+        std::vector<Want> out;
+        bool agent = false;
+        for (const ReplyItem& item : reply.items()) {
+            if (agent) out.push_back({item.id, item.data});
+            if (item.id == 9791) agent = true;
+        }
+        return out;
+    }
+
+    static std::vector<uint32_t> idsOf(const std::vector<Want>& items) {
+        std::vector<uint32_t> out;
+        for (const Want& item : items) out.push_back(item.id);
+        return out;
+    }
+
+    static bool has(const std::vector<Want>& items, uint32_t id) {
+        return std::any_of(items.begin(), items.end(), [&](const Want& item) { return item.id == id; });
+    }
+
+    static Want first(const std::vector<Want>& items, uint32_t id) {
+        auto found = std::find_if(items.begin(), items.end(), [&](const Want& item) { return item.id == id; });
+        return found == items.end() ? Want{0, "missing"} : *found;
+    }
+
+    // The items from the first `from` up to and with the first `to`.
+    static std::vector<Want> between(const std::vector<Want>& items, uint32_t from, uint32_t to) {
+        std::vector<Want> out;
+        bool in = false;
+        for (const Want& item : items) {
+            in = in || item.id == from;
+            if (!in) continue;
+            out.push_back(item);
+            if (item.id == to) break;
+        }
+        return out;
+    }
+};
+
+const std::vector<uint32_t> kOracleOptions = {10047, 10025, 10026, 10027, 10617, 10192, 10193, 10030, 10031, 10032,
+                                              10033, 10034, 10609, 10611, 10050, 10165, 10189, 10179, 10180, 10196,
+                                              10197, 10181, 10182, 10183, 10184, 10185, 10186, 10024, 10023, 10028,
+                                              10029, 10035, 10036, 10037, 10044, 10191, 6614,  10618, 10619, 10620};
+
+TEST_F(DatabaseSubclients, OracleContentByInstanceAndClient) {
+    // A plain instance on a Windows client: its table space, then the data
+    // file behind a backslash; a deleted table space is left out.
+    const std::vector<Want> plain = agentItems(5, 22, 61, 71);
+    EXPECT_EQ(between(plain, 2017, 2393), (std::vector<Want>{{2017, rec(1, "USERS")},
+                                                             {2017, rec(1, "USERS\\users01.dbf")},
+                                                             {2014, rec(1, "Not Assigned")},
+                                                             {2392, rec(1, "")},
+                                                             {2393, rec(1, "")}}));
+    // A container instance on a Unix client: the pluggable database first,
+    // its table space named after it, the data file joined without a separator.
+    const std::vector<Want> container = agentItems(6, 22, 62, 72);
+    EXPECT_EQ(between(container, 2017, 2014), (std::vector<Want>{{2017, rec(1, "SALES")},
+                                                                 {2017, rec(1, "SALES:DATA")},
+                                                                 {2017, rec(1, "SALES:DATAdata01.dbf")},
+                                                                 {2014, rec(7, "spOne")}}));
+    for (const auto* items : {&plain, &container}) {
+        ASSERT_FALSE(items->empty());
+        std::vector<uint32_t> options = idsOf(between(*items, 10047, 9055));
+        std::vector<uint32_t> want = kOracleOptions;
+        want.push_back(9055);
+        EXPECT_EQ(options, want);
+        EXPECT_FALSE(has(*items, 2386));
+        const std::vector<uint32_t> ids = idsOf(*items);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 10050), 1);
+        EXPECT_EQ(items->back(), (Want{2052, u32(2052)}));
+        EXPECT_FALSE(has(*items, 16085));  // no subclient type stored
+    }
+}
+
+TEST_F(DatabaseSubclients, OracleOptionsFlagWordAndArchiveConfiguration) {
+    property(301, "PreCommand:4", "presnap.sh");
+    property(301, "UseSQLConnect", "1");
+    property(301, "UseDeleteArchiveLogDests", "1");
+    property(301, "ArchPerBfs", "3");
+    property(301, "Tag", "nightly");
+    property(301, "IgnoreLogDest", "1");
+    property(301, "OnlineFull", "1");
+    property(301, "PrePostOption", "2");
+    property(301, "UseMultipleStreamsWithinDrive", "1");
+    property(301, "BackupArchiveLogDests", "/arch/one\n/arch/two");
+    struct Case {
+        const char* type;
+        const char* document;
+        std::vector<Want> tail;
+    };
+    const Case cases[] = {
+        {"0", "<a/>", {{16085, u32(0)}}},
+        {"archive", "<a/>", {{16085, u32(0)}}},
+        {"2", "", {{16085, u32(2)}, {16086, "options"}, {9002, std::string(1, '\0')}}},
+        {"2", "<doc/>", {{16085, u32(2)}, {16086, "options"}, {9002, "<doc/>"}}},
+    };
+    for (const Case& c : cases) {
+        property(301, "SubclientType", c.type);
+        property(301, "DBArchiveConfigOptionsXML", "options");
+        property(301, "DBArchiveConfigXML", c.document);
+        const std::vector<Want> items = agentItems(5, 22, 61, 71);
+        EXPECT_EQ(first(items, 2386), (Want{2386, rec(1, "presnap.sh")}));
+        EXPECT_EQ(first(items, 10047), (Want{10047, u32(0x5)}));
+        EXPECT_EQ(first(items, 10026), (Want{10026, u32(3)}));
+        EXPECT_EQ(first(items, 10028), (Want{10028, "nightly"}));
+        EXPECT_EQ(first(items, 9055), (Want{9055, u64(0x10 | 0x100 | 0x4000 | 0x80000)}));
+        std::vector<Want> tail = between(items, 10607, 2052);
+        std::vector<Want> want = {{10607, "/arch/one"}, {10607, "/arch/two"}};
+        want.insert(want.end(), c.tail.begin(), c.tail.end());
+        want.push_back({2052, u32(2052)});
+        EXPECT_EQ(tail, want) << c.type << " " << c.document;
+    }
+}
+
+TEST_F(DatabaseSubclients, RacNodesOfTheDataAndLogProperties) {
+    struct Case {
+        std::list<uint64_t> dataNodes;
+        std::vector<Want> nodes;
+    };
+    const Case cases[] = {
+        {{}, {{10052, u32(8) + u32(1)}}},
+        {{3, 4}, {{10051, u32(3) + u32(1)}, {10051, u32(4) + u32(1)}, {10052, u32(8) + u32(1)}}},
+    };
+    for (const Case& c : cases) {
+        Subclient rac(1);
+        ASSERT_EQ(rac.setProperty(OracleRACDBProperty(OracleRACDBProperty::kDataProperties, c.dataNodes,
+                                                      std::list<uint64_t>(c.dataNodes.size(), 1),
+                                                      std::list<uint64_t>(c.dataNodes.size(), 0))),
+                  0);
+        ASSERT_EQ(rac.setProperty(OracleRACDBProperty(OracleRACDBProperty::kLogProperties, {8}, {1}, {0})), 0);
+        property(1, "DataBackupStreams", "2");
+        const std::vector<Want> items = agentItems(5, 80, 11, 21);
+        std::vector<Want> want = c.nodes;
+        want.insert(want.end(), {{10054, u32(2)}, {10055, u32(0)}, {10053, u32(0)}});
+        std::vector<Want> got;
+        for (const Want& item : items)
+            if (item.id >= 10051 && item.id <= 10055) got.push_back(item);
+        EXPECT_EQ(got, want) << c.dataNodes.size();
+    }
+}
+
+TEST_F(DatabaseSubclients, SapHanaSendsTheOracleOptionsWithoutContent) {
+    const std::vector<Want> items = agentItems(5, 135, 64, 74);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front(), (Want{2014, rec(0, "Not Assigned")}));
+    std::vector<uint32_t> want;
+    for (uint32_t id : kOracleOptions)
+        if (id != 10617 && id != 10618 && id != 10619 && id != 10620) want.push_back(id);
+    want.push_back(9055);
+    EXPECT_EQ(idsOf(between(items, 10047, 9055)), want);
+    EXPECT_FALSE(has(items, 2017));
+    EXPECT_EQ(items.back(), (Want{2052, u32(2052)}));
+}
+
+TEST_F(DatabaseSubclients, Db2ContentSettingsAndPartitionStreams) {
+    struct Case {
+        const char* streams;
+        std::vector<Want> entries;
+    };
+    auto entry = [](int64_t partition, int64_t streams) {
+        return Want{13037, std::string(reinterpret_cast<const char*>(&partition), 8) +
+                               std::string(reinterpret_cast<const char*>(&streams), 8)};
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"0,2 1,4", {entry(0, 2), entry(1, 4)}},
+        {"0,2 x,4 1 2,-3", {entry(0, 2), entry(2, -3)}},  // malformed entries are skipped
+    };
+    property(305, "Db2BackupType", "9");
+    property(305, "BackupArchiveLog", "1");
+    property(305, "DB2DisableSwitch", "1");
+    for (const Case& c : cases) {
+        property(305, "DataPartitionStreams", c.streams);
+        const std::vector<Want> items = agentItems(5, 37, 65, 75);
+        ASSERT_FALSE(items.empty());
+        // No content rows: the block opens with the policy, which is named even for 1.
+        EXPECT_EQ(items.front(), (Want{2014, rec(1, "spFirst")}));
+        EXPECT_EQ(idsOf(between(items, 13031, 13165)),
+                  (std::vector<uint32_t>{13031, 13030, 13032, 13033, 13035, 13036, 13139, 13140, 13141, 13162, 13161,
+                                         13143, 13165}));
+        EXPECT_EQ(first(items, 13031), (Want{13031, u32(9)}));
+        std::vector<Want> streams;
+        for (const Want& item : items)
+            if (item.id == 13037) streams.push_back(item);
+        EXPECT_EQ(streams, c.entries) << c.streams;
+        EXPECT_EQ(first(items, 13034), (Want{13034, u32(0x11)}));
+        EXPECT_EQ(items.back(), (Want{2052, u32(2052)}));
+    }
+    // Content entries of the subclient, in the order they were written.
+    SubclientConf db2(305);
+    BackupContent content;
+    content.addToContent("SAMPLE");
+    content.addToContent("SALESDB");
+    ASSERT_EQ(db2.updateFiles(content), 0);
+    EXPECT_EQ(between(agentItems(5, 37, 65, 75), 2017, 2014),
+              (std::vector<Want>{{2017, rec(1, "SAMPLE")}, {2017, rec(1, "SALESDB")}, {2014, rec(1, "spFirst")}}));
+}
+
+TEST_F(DatabaseSubclients, InformixSpacesOfTheSubclient) {
+    property(306, "BackupMode", "2");
+    property(306, "OnCFG", "1");
+    const std::vector<Want> items = agentItems(5, 3, 66, 76);
+    EXPECT_EQ(between(items, 2017, 12105), (std::vector<Want>{{2017, rec(1, "rootdbs")},
+                                                              {2014, rec(7, "spOne")},
+                                                              {2392, rec(1, "")},
+                                                              {2393, rec(1, "")},
+                                                              {12101, u32(2)},
+                                                              {12104, u32(0)},
+                                                              {12105, u32(0x2)}}));
+    EXPECT_EQ(first(items, 12006), (Want{12006, u32(0)}));
+    EXPECT_TRUE(has(items, 9055));
+    EXPECT_EQ(items.back(), (Want{2052, u32(2052)}));
+
+    // An instance without spaces sends no content; one that cannot be looked
+    // up ends the record after 12105, without END_ITEM.
+    sql("DELETE FROM OracleObjects WHERE instId = 66");
+    sql("DELETE FROM APP_InstanceName WHERE id = 66");
+    const std::vector<Want> unknown = agentItems(5, 3, 66, 76);
+    ASSERT_FALSE(unknown.empty());
+    EXPECT_EQ(unknown.front().id, 2014u);
+    EXPECT_EQ(unknown.back().id, 12105u);
+}
+
+// A record's 64-bit number at `offset` and its text field there.
+int64_t numberAt(const std::string& record, size_t offset) {
+    int64_t value = 0;
+    if (offset + 8 <= record.size()) std::memcpy(&value, record.data() + offset, 8);
+    return value;
+}
+std::string textAt(const std::string& record, size_t offset) { return record.substr(offset, 64).c_str(); }
+
+TEST_F(DatabaseSubclients, DatabaseRecordsHaveTheirFixedSizes) {
+    const std::string longName(70, 'n');
+    Subclient sybase(401), iq(402), mysql(403), pg(404);
+    ASSERT_EQ(
+        sybase.setProperty(SybaseProperty(4, std::string(63, 'd'), "dbo", 2048, 1, 2, 3, 4, 1700000000, 6, 7, 0, 0)),
+        0);
+    ASSERT_EQ(iq.setProperty(SybaseIQProperty(512, "iq_main", "/iq/main.iq", "main", 9)), 0);
+    ASSERT_EQ(mysql.setProperty(MySqlProperty(longName, 100, 1700000001, 0)), 0);
+    ASSERT_EQ(pg.setProperty(PostgreSqlProperty("sales", 300, 1700000002)), 0);
+    struct Case {
+        uint32_t type, instance, backupSet, item;
+        size_t size;
+        size_t nameAt;
+        std::string name;
+    };
+    const Case cases[] = {
+        {5, 91, 81, 14022, 216, 88, std::string(63, 'd')},
+        {126, 92, 82, 14238, 216, 16, "iq_main"},
+        {104, 93, 83, 14222, 88, 24, std::string(63, 'n')},
+        {125, 94, 84, 14322, 88, 24, "sales"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Want> items = agentItems(5, c.type, c.instance, c.backupSet);
+        const Want record = first(items, c.item);
+        ASSERT_EQ(record.data.size(), c.size) << c.type;
+        EXPECT_EQ(textAt(record.data, c.nameAt), c.name) << c.type;
+        EXPECT_EQ(record.data[c.nameAt + 63], '\0') << c.type;
+        EXPECT_EQ(items.back(), (Want{2052, u32(2052)})) << c.type;
+    }
+    const Want syb = first(agentItems(5, 5, 91, 81), 14022);
+    EXPECT_EQ(numberAt(syb.data, 0), 2048);
+    EXPECT_EQ(numberAt(syb.data, 16), 4);
+    EXPECT_EQ(numberAt(syb.data, 24), 1700000000);
+    EXPECT_EQ(textAt(syb.data, 152), "dbo");
+    const Want space = first(agentItems(5, 126, 92, 82), 14238);
+    EXPECT_EQ(textAt(space.data, 80), "/iq/main.iq");
+    EXPECT_EQ(textAt(space.data, 144), "main");
+    EXPECT_EQ(numberAt(space.data, 208), 512);
+}
+
+TEST_F(DatabaseSubclients, SybaseSettingsAndAFailingGetter) {
+    // No databases: the settings follow the version record at once.
+    property(401, "AuxilaryServerUser", "sa");
+    property(401, "AuxilaryServerUserPassword", "stored-form-of-secret");
+    property(401, "UseConfiguredInstanceName", "");
+    property(401, "UseConfiguredInstanceId", "91");
+    property(401, "UseConfiguredClientId", "5");
+    const std::vector<Want> items = agentItems(5, 5, 91, 81);
+    EXPECT_EQ(between(items, 8511, 14042), (std::vector<Want>{{8511, rec(0, "0")},
+                                                              {14020, u32(0)},
+                                                              {14021, u32(0)},
+                                                              {14041, u32(0)},
+                                                              {14031, u32(0)},
+                                                              {14036, u32(0)},
+                                                              {14032, ""},
+                                                              {14038, "sa"},
+                                                              {14040, ""},
+                                                              {14039, ""},
+                                                              {14045, u32(5) + u32(91)},
+                                                              {14043, "sa"},
+                                                              {14042, "stored-form-of-secret"}}));
+    EXPECT_EQ(items.back(), (Want{2052, u32(2052)}));
+    // A value that cannot be read ends the record there.
+    property(401, "UseConfiguredInstanceId", "not a number");
+    const std::vector<Want> broken = agentItems(5, 5, 91, 81);
+    ASSERT_FALSE(broken.empty());
+    EXPECT_EQ(broken.back().id, 14039u);
+}
+
+TEST_F(DatabaseSubclients, SybaseIqAndMySqlSettings) {
+    property(402, "CatalogDumpPath", "");
+    property(402, "DataBkpStream", "3");
+    const std::vector<Want> iq = agentItems(5, 126, 92, 82);
+    ASSERT_FALSE(iq.empty());
+    // Policy 1 is not named for Sybase IQ.
+    EXPECT_EQ(between(iq, 2014, 14321), (std::vector<Want>{{2014, rec(1, "Not Assigned")},
+                                                           {2392, rec(1, "")},
+                                                           {2393, rec(1, "")},
+                                                           {14320, u32(3)},
+                                                           {14236, ""},
+                                                           {14321, u32(0)}}));
+    property(403, "ForLogBackup", "1");
+    property(403, "UseProxyForBackup", "1");
+    const std::vector<Want> mysql = agentItems(5, 104, 93, 83);
+    EXPECT_EQ(idsOf(between(mysql, 14220, 9055)), (std::vector<uint32_t>{14220, 14246, 14247, 14221, 9055}));
+    EXPECT_EQ(first(mysql, 14246), (Want{14246, u32(1)}));
+    EXPECT_EQ(first(mysql, 9055), (Want{9055, u64(0x8000000000)}));
+}
+
+TEST_F(DatabaseSubclients, PostgreSqlContentLogCommandsAndPrePostBit) {
+    SubclientConf main(404), logs(405);
+    BackupContent content;
+    content.addToContent("sales");
+    ASSERT_EQ(main.updateFiles(content), 0);
+    ASSERT_EQ(logs.updateFiles(content), 0);
+    property(404, "PreCommand:8", "prelog.sh");
+    property(405, "PreCommand:8", "prelog.sh");
+    property(404, "BackupOnlyArchivingFiles", "1");
+    struct Case {
+        const char* prePost;
+        uint32_t bit;
+    };
+    for (const Case& c : {Case{"16", 1}, Case{"1", 0}}) {
+        property(404, "PrePostOption", c.prePost);
+        const std::vector<Want> items = agentItems(5, 125, 94, 84);
+        EXPECT_EQ(first(items, 9769), (Want{9769, rec(1, "prelog.sh")}));
+        EXPECT_FALSE(has(items, 9770));
+        const std::vector<uint32_t> ids = idsOf(items);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 2017), 1);  // the content once, of the default subclient
+        EXPECT_EQ(first(items, 9782), (Want{9782, u32(c.bit)})) << c.prePost;
+        const uint64_t prePostRow = c.bit ? 0 : 0x2000;
+        EXPECT_EQ(first(items, 9055), (Want{9055, u64(0x8000000000000000 | prePostRow)})) << c.prePost;
+        EXPECT_EQ(first(items, 14323), (Want{14323, u32(0)}));
+        EXPECT_EQ(items.back(), (Want{2052, u32(2052)}));
+    }
+    // A subclient that is not the default one sends no content.
+    const std::vector<Want> other = [&] {
+        Reply reply =
+            request("onMsgGetSubClients", {0, 0, 5, 125, 94, 84, 0, 0, 0, 0}, kAdmin, kOpenSession, kProperties);
+        std::vector<Want> out;
+        bool in = false;
+        for (const ReplyItem& item : reply.items()) {
+            if (item.id == 2013) in = record(item).first == 405;
+            if (in) out.push_back({item.id, item.data});
+        }
+        return out;
+    }();
+    EXPECT_TRUE(has(other, 9769));
+    EXPECT_FALSE(has(other, 2017));
+}
+
+}  // namespace database_subclients_test

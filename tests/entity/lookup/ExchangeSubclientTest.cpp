@@ -1,0 +1,222 @@
+// The Exchange mailbox, Exchange database and SharePoint database part of a
+// subclient's block: the items by agent group, the two flag words, the
+// mailbox-archiving settings and the server selection of a database
+// availability group; and the block as the subclient list sends it.
+
+#include "tests/support/AgentLookupFixture.h"
+
+#include "platform/entity/ContentRecords.h"
+
+#include <array>
+
+namespace exchange_subclient_test {
+
+using Ids = std::vector<uint32_t>;
+
+std::string u32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+std::string u64(uint64_t value) { return std::string(reinterpret_cast<const char*>(&value), 8); }
+std::string rec(uint32_t number, const std::string& text) { return u32(number) + text; }
+
+// Subclients of client alpha (5), one per agent type, in instance 61 and backup set 71.
+enum Subclient : unsigned long {
+    kMailbox = 301,   // type 8
+    kDatabase = 302,  // type 9
+    kSharePoint = 303,
+    kDag = 304,
+    kArchiving = 305,
+    kTrindle = 306,
+    kSharePointV2 = 307,
+};
+
+class ExchangeSubclient : public AgentLookupFixture {
+protected:
+    void SetUp() override {
+        AgentLookupFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (8, 'Exchange Mailbox', 'Exchange Mailbox'), "
+            "(9, 'Exchange Database', 'Exchange Database'), (53, 'Exchange DAG', 'Exchange DAG')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8), (5, 9), (5, 32), (5, 53), (5, 54), "
+            "(5, 137), (5, 69)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'exchange')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'mailboxes', 8)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (301, 5, 8, 61, 71, 'boxes', 8), (302, 5, 9, 61, 71, 'db', 0), "
+            "(303, 5, 32, 61, 71, 'sp', 0), (304, 5, 53, 61, 71, 'dag', 0), (305, 5, 54, 61, 71, 'archive', 0), "
+            "(306, 5, 137, 61, 71, 'trindle', 0), (307, 5, 69, 61, 71, 'sp2', 0)");
+    }
+
+    static void store(unsigned long subclient, const ApplProperty& record) {
+        ::Subclient entity(subclient);
+        ASSERT_EQ(entity.setProperty(record), 0) << record.getName();
+    }
+
+    // The Exchange part of `subclient`'s block, sent on its own; `before` runs once the subclient is looked up.
+    Reply sent(unsigned long subclient, const std::function<void()>& before = {}) {
+        return lookupOf<MsExchangeSubclient>(
+            subclient,
+            [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+               MsExchangeSubclient& conf) {
+                return manager.lookupExchangeMBDBSubClients(info, 2, type, identity, conf);
+            },
+            kOpenSession, before);
+    }
+};
+
+// What every Exchange block opens with: storage policies, commands, backup times, 8511.
+const Ids kOpening = {2014, 2015, 2390, 2391, 2392, 2393, 8524, 8525, 8526, 8046, 8511};
+// What follows the content up to the snapshot copy settings (no mining links are set).
+const Ids kMiddle = {9055, 9523, 16023, 16063, 9058, 16009};
+
+Ids joined(std::initializer_list<Ids> parts) {
+    Ids out;
+    for (const Ids& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+TEST_F(ExchangeSubclient, ItemsOfEachAgentGroupInOrder) {
+    store(kMailbox, ExchangeMBoxProperty("alice", "Users", "Alice", "Store 1", "/o=corp/alice", "", "", true, true));
+    property(kMailbox, "FoldersToMigrate", "Inbox\nSent");
+    store(kDatabase, ExchangeDBProperty("First Storage Group", "First Storage Group", "sg", "srv", false, 0));
+    store(kSharePointV2, SharePointV2DBProperty("a db", "C:\\a.mdf", "MDF", "srv", true));
+    struct Case {
+        const char* name;
+        unsigned long subclient;
+        Ids expected;
+    } cases[] = {
+        {"mailbox", kMailbox,
+         joined({kOpening, {8539, 8540, 8541, 8542, 9007, 9444, 8550, 9263, 9263}, kMiddle, {2052}})},
+        {"database", kDatabase, joined({kOpening, {8543, 15981}, kMiddle, {7231, 2052}})},
+        {"SharePoint database", kSharePoint, joined({kOpening, {8543}, kMiddle, {2052}})},
+        {"SharePoint version-2 database", kSharePointV2, joined({kOpening, {8543, 8539}, kMiddle, {2052}})},
+        {"DAG without the selection's version", kDag, joined({kOpening, {8543}, kMiddle, {7231, 9731, 9733, 2052}})},
+        {"mailbox archiving", kArchiving,
+         joined({kOpening, {8550}, kMiddle, {9497, 9519,  9051,  9052,  9053,  9054,  9056,  9057,  9476,  9002,
+                                             9613, 16095, 16083, 16084, 16089, 16098, 16099, 16102, 16103, 2052}})},
+    };
+    for (const Case& c : cases) {
+        Reply reply = sent(c.subclient);
+        EXPECT_EQ(result, 1) << c.name;
+        EXPECT_EQ(ids(reply), c.expected) << c.name;
+    }
+    Reply mailbox = sent(kMailbox);
+    EXPECT_EQ(all(mailbox, 9263), (std::vector<std::string>{"Inbox", "Sent"}));
+    EXPECT_EQ(mailbox.item(2392).data, u32(1));  // an empty command is its flag alone
+    EXPECT_EQ(mailbox.item(8511).data, rec(0, "0"));
+}
+
+TEST_F(ExchangeSubclient, DatabasesAndTheirPositions) {
+    // The property list is read in name order: a database, another property, a database.
+    ExchangeDBProperty first("a first", "SG1", "sg", "srv", false, 0), third("c third", "SG2", "sg", "srv", false, 0);
+    first.setType(113);
+    third.setType(113);
+    store(kSharePoint, first);
+    property(kSharePoint, "b other", "x");
+    store(kSharePoint, third);
+    EXPECT_EQ(all(sent(kSharePoint), 8539), (std::vector<std::string>{rec(0, "SG1/a first"), rec(2, "SG2/c third")}));
+
+    store(kDatabase, ExchangeDBProperty("Mailbox Store", "SG1", "sg", "srv", false, 0));
+    store(kDatabase, ExchangeDBProperty("Public Store", "SG1", "sg", "srv", false, 0));
+    property(kDatabase, "StoreSize:SG1\\Mailbox Store", "5000000000");
+    property(kDatabase, "StoreSize:SG1\\Public Store", "not a size");
+    // A size that cannot be read still sends its database.
+    EXPECT_EQ(all(sent(kDatabase), 15981),
+              (std::vector<std::string>{u64(5000000000) + "SG1\\Mailbox Store", u64(0) + "SG1\\Public Store"}));
+    // A database subclient whose client is gone ends before its databases.
+    Reply gone = sent(kDatabase, [&] { sql("DELETE FROM APP_Client WHERE id = 5"); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ids(gone), kOpening);
+}
+
+TEST_F(ExchangeSubclient, FlagWords) {
+    const std::map<std::string, std::string> settings = {
+        {"StorageGrpForDiscContent", "1"},
+        {"WildCardForDiscContent", "1"},
+        {"AutoAddNewMailBoxToDefault", "1"},
+        {"LeaveBodyWithStub", "1"},
+        {"DMRuleFlag", std::to_string(0x10002)},
+        {"DMExtRuleFlag", std::to_string(0x11)},
+        {"BackupArchiveMailbox", "1"},
+        {"UsePSTName", "1"},
+        {"AllowMetadata", "1"},
+        {"PreserveFolderSizesInIndex", "1"},
+        {"FailOverToSPdataPaths:0", "1"},
+        {"UseSpaceWatermark", "1"},
+        {"ArchiveEverything", "1"},
+        {"RecallLinkBody", "1"},
+    };
+    for (unsigned long subclient : {kMailbox, kTrindle, kDag, kArchiving})
+        for (const auto& [name, value] : settings) property(subclient, name, value);
+    const uint64_t shared = 0x8000000000 | 0x2000000 | 0x20000000 | 0x4 | 0x200000000000 | 0x200;
+    const uint64_t sharedB = 0x1 | 0x8000 | 0x100 | 0x800000;
+    struct Case {
+        const char* name;
+        unsigned long subclient;
+        uint64_t a, b;
+    } cases[] = {
+        {"mailbox: the discovery bits", kMailbox, shared | 0x200000 | 0x4000000, sharedB},
+        {"137: no discovery bits", kTrindle, shared, sharedB},
+        {"53: metadata in B", kDag, shared, sharedB | 0x1000000},
+        {"54: the archiving rows", kArchiving, shared | 0x200000 | 0x4000000 | 0x1 | 0x400000000000000, sharedB | 0x2},
+    };
+    for (const Case& c : cases) {
+        Reply reply = sent(c.subclient);
+        EXPECT_EQ(reply.item(9055).data, u64(c.a)) << c.name;
+        EXPECT_EQ(reply.item(9523).data, u64(c.b)) << c.name;
+    }
+}
+
+TEST_F(ExchangeSubclient, ServerSelectionOfADatabaseAvailabilityGroup) {
+    sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+        "SELECT id, 'jOV Version', 7, '1000', 1, 0 FROM APP_JOVName WHERE clientId = 5 AND appTypeId = 53");
+    property(kDag, "DAGBackupFromActiveCopy", "1");
+    property(kDag, "DAGUseLastActivationPreferenceSet", "3");
+    Reply empty = sent(kDag);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ids(empty), joined({kOpening, {8543}, kMiddle, {7231, 9002, 9731, 9733, 2052}}));
+    const std::string none = empty.item(9002).data;
+    EXPECT_NE(none.find("DAGServerSelection"), std::string::npos) << none;
+
+    store(kDag, DAGDBProperty("DB1", "mbx1"));
+    store(kDag, DAGDBProperty("", "mbx2"));
+    const std::string two = sent(kDag).item(9002).data;
+    EXPECT_NE(two.find("mbx1"), std::string::npos) << two;
+    EXPECT_NE(two.find("mbx2"), std::string::npos) << two;
+    EXPECT_NE(two.find("DB1"), std::string::npos) << two;
+    EXPECT_GT(two.size(), none.size());
+}
+
+TEST_F(ExchangeSubclient, ArchivingSettings) {
+    for (const auto& [name, value] :
+         {std::make_pair("LowDiskSpaceWatermark", "10"), std::make_pair("HighSizeWatermark", "8589934593"),
+          std::make_pair("DoNotArchiveBeforeTime", "1700000000"), std::make_pair("OWAServerName", "owa.lan"),
+          std::make_pair("ArchiverRules", "rule one\nrule two"), std::make_pair("QuotaNearWarningBody", "near")})
+        property(kArchiving, name, value);
+    Reply reply = sent(kArchiving);
+    EXPECT_EQ(reply.item(9051).data, u32(10));
+    EXPECT_EQ(reply.item(9054).data, u32(1));  // the low 32 bits
+    EXPECT_EQ(reply.item(9613).data, u32(1700000000) + u32(0xFFFFFFFF));
+    EXPECT_EQ(reply.item(9476).data, "owa.lan");
+    EXPECT_EQ(reply.item(16099).data, "near");
+    const std::string rules = reply.item(9002).data;
+    EXPECT_NE(rules.find("rule two"), std::string::npos) << rules;
+
+    // The archiving objects cannot be looked up: no flag words, no end item.
+    Reply failed = sent(kArchiving, [&] { sql("DELETE FROM APP_Application WHERE id = 305"); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ids(failed), joined({kOpening, {8550}}));
+}
+
+TEST_F(ExchangeSubclient, TheSubclientListSendsTheExchangeBlock) {
+    store(kMailbox, ExchangeMBoxProperty("alice", "Users", "Alice", "Store 1", "/o=corp/alice", "", "", true, true));
+    Reply direct = sent(kMailbox);
+    Reply listed = request("onMsgGetSubClients", {0, 0, 5, 8, 61, 71, 0, 0, 0, 0}, kAdmin, kOpenSession, kProperties,
+                           [](MessageInfo& info) { info.bodyLength = 48; });
+    Ids block = ids(listed);
+    const Ids agent = ids(direct);
+    ASSERT_GE(block.size(), agent.size());
+    // The mailbox subclient's block ends with what the Exchange lookup sends alone.
+    const auto first = std::find(block.begin(), block.end(), 2014u);
+    ASSERT_NE(first, block.end());
+    EXPECT_EQ(Ids(first, first + static_cast<long>(agent.size())), agent);
+}
+
+}  // namespace exchange_subclient_test

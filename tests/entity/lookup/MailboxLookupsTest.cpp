@@ -1,0 +1,184 @@
+// The lookups of the mailbox-archiving screens: target mailboxes per end
+// item, the archiver and search-domain client lists with their closing
+// items, the add-in context's answers and the Exchange versions.
+
+#include "msg/EVGui.h"
+#include "tests/support/BrowseFixture.h"
+
+namespace mailbox_lookups_test {
+
+using Ids = std::vector<uint32_t>;
+using Texts = std::vector<std::string>;
+
+std::string u32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+
+// Client alpha (5) runs the archiver (67) in instances 61 and 62 and mailbox
+// archiving (45) for the domain "corp.lan"; beta (6) runs the archiver too.
+class MailboxLookups : public BrowseFixture {
+protected:
+    void SetUp() override {
+        BrowseFixture::SetUp();
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 67), (5, 45), (6, 67)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'archiver'), (62, 'second'), (63, 'beta-arch')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'arch', 8), (72, 'mail', 8), "
+            "(73, 'beta-arch', 8)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(501, 5, 67, 61, 71, 'default'), (502, 5, 67, 62, 71, 'second'), (503, 5, 45, 61, 72, 'default'), "
+            "(504, 6, 67, 63, 73, 'default')");
+        Instance first(61);
+        ASSERT_EQ(first.setProperty(ApplProperty("Target Mailboxes", ApplProperty::kText, "journal\nlegal\n", 0)), 0);
+        KZApplicationType agent(5, 45);
+        ASSERT_EQ(agent.setProperty(ApplProperty("Mailbox Domain", ApplProperty::kText, "corp.lan", 0)), 0);
+    }
+
+    static Texts texts(const Reply& reply, uint32_t id) {
+        Texts out;
+        for (const ReplyItem& item : reply.items())
+            if (item.id == id) out.push_back(item.data);
+        return out;
+    }
+
+    // The replies sent, each closed by its end frame.
+    static size_t replies(const Reply& reply) {
+        size_t count = 0;
+        for (const ReplyFrame& frame : reply.frames)
+            if (frame.kind == 4) ++count;
+        return count;
+    }
+
+    Reply targets(const RequestItems& items) {
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        items.writeTo(env.info());
+        return callLegacy("onMsgGetTargetMailBoxes", env, {}).reply;
+    }
+};
+
+TEST_F(MailboxLookups, TargetMailboxesOnEachEndItem) {
+    // No end item: nothing is sent.
+    EXPECT_TRUE(targets(RequestItems().u32(4105, 5).u32(2230, 67)).empty());
+
+    // The first instance's mailboxes, then a second reply with the values read so far.
+    const Reply two = targets(RequestItems().u32(4105, 5).u32(2230, 67).u32(2052, 0).u32(2011, 9).u32(2052, 0));
+    EXPECT_EQ(replies(two), 2u);
+    EXPECT_EQ(texts(two, 9015), (Texts{"journal", "legal", "journal", "legal"}));
+
+    // A client without an archiver instance gets an empty reply.
+    const Reply none = targets(RequestItems().u32(4105, 6).u32(2230, 45).u32(2052, 0));
+    EXPECT_EQ(replies(none), 1u);
+    EXPECT_TRUE(none.items().empty());
+
+    // An item past the walker's copy buffer of 4,104 bytes refuses the request.
+    const std::string big(4105, 'x');
+    const Reply refused = targets(RequestItems().u32(4105, 5).u32(2230, 67).add(2011, big.data(), 4105).u32(2052, 0));
+    EXPECT_TRUE(refused.hasStatus());
+    EXPECT_EQ(refused.status(), 0u);
+    EXPECT_EQ(replies(refused), 0u);
+    EXPECT_TRUE(refused.items().empty());
+}
+
+TEST_F(MailboxLookups, ArchiverClientsEachOnceInView) {
+    const Reply all = request("onMsgGetExchangeArchiverClients", {});
+    EXPECT_EQ(ids(all), (Ids{2009, 2230, 2011, 2012, 2052, 2009, 2230, 2011, 2012, 2052}));
+    EXPECT_EQ(all.items()[0].data, u32(5) + "alpha");
+    EXPECT_EQ(all.items()[2].data, u32(61));
+    EXPECT_EQ(all.items()[4].data, u32(71));
+
+    // Alice sees alpha only; a user with nothing in view gets an empty list.
+    EXPECT_EQ(entryNames(request("onMsgGetExchangeArchiverClients", {}, kAlice), 2009), Texts{"alpha"});
+    sql("DELETE FROM APP_JOVName WHERE appTypeId = 67");
+    sql("DELETE FROM APP_Application WHERE appTypeId = 67");
+    const Reply empty = request("onMsgGetExchangeArchiverClients", {});
+    EXPECT_FALSE(empty.hasStatus());
+    EXPECT_TRUE(empty.items().empty());
+    EXPECT_TRUE(empty.ended());
+
+    EXPECT_TRUE(request("onMsgGetExchangeArchiverClients", {}, kAdmin, kClosedSession).empty());
+}
+
+TEST_F(MailboxLookups, SearchDomainClients) {
+    const Reply found = request("onMsgGetMBSearchInfo", {}, kAdmin, kOpenSession, kEntriesOnly, [](MessageInfo& info) {
+        std::memcpy(info.body + 8, "corp.lan", 9);
+        info.bodyLength = 8 + 9;
+    });
+    EXPECT_EQ(ids(found), (Ids{2009, 2230, 2011, 2012, 9015, 2052}));
+    EXPECT_EQ(found.item(9015).data, "alpha");
+    EXPECT_EQ(found.item(2052).data, "alph");
+    EXPECT_EQ(found.item(2230).data, u32(45));
+
+    // The domain text ends with the request, NUL or not.
+    const Reply unterminated =
+        request("onMsgGetMBSearchInfo", {}, kAdmin, kOpenSession, kEntriesOnly, [](MessageInfo& info) {
+            std::memcpy(info.body + 8, "corp.lanXYZ", 11);
+            info.bodyLength = 8 + 8;
+        });
+    EXPECT_EQ(entryNames(unterminated, 2009), Texts{"alpha"});
+}
+
+TEST_F(MailboxLookups, AddInContextAnswersTheProcedureOrItsError) {
+    Envelope env;
+    env->userId = kAdmin;
+    XmlAnswer found =
+        callXmlText("onGetMailboxAddInContext", "<EVGui_GetMailboxAddInContextReq mailboxAddress=\"a@corp\"/>", env);
+    EXPECT_EQ(found.result, 0);
+    EXPECT_EQ(found.xml.rfind("<?xml", 0), 0u) << found.xml;
+    EXPECT_NE(found.xml.find("<EVGui_GetMailboxAddInContextResp mailboxAddress=\"a@corp\""), std::string::npos);
+    EXPECT_EQ(env->callerFlag, 1);
+
+    Envelope other;
+    other->userId = kAdmin;
+    XmlAnswer failed = callXmlText("onGetMailboxAddInContext", "<Request/>", other);
+    EXPECT_EQ(failed.xml.rfind("<KZGui::GenericResp errorCode=\"0\" errorMessage=\"", 0), 0u) << failed.xml;
+    EXPECT_NE(failed.xml.find("names no mailbox address\"></KZGui::GenericResp>"), std::string::npos);
+    EXPECT_EQ(other->callerFlag, 1);
+}
+
+// A list that cannot be read answers its failure status alone: the reply it
+// began writes nothing.
+TEST_F(MailboxLookups, AFailedListAnswersOnlyItsStatus) {
+    sql("DROP TABLE APP_Application");
+    const auto search = [](MessageInfo& info) {
+        std::memcpy(info.body + 8, "corp.lan", 9);
+        info.bodyLength = 8 + 9;
+    };
+    for (const char* handler : {"onMsgGetExchangeArchiverClients", "onMsgGetMBSearchInfo"}) {
+        const Reply failed = request(handler, {}, kAdmin, kOpenSession, kEntriesOnly, search);
+        ASSERT_EQ(failed.frames.size(), 1u) << handler;
+        EXPECT_EQ(failed.frames[0].kind, 2) << handler;
+        EXPECT_EQ(failed.status(), 0u) << handler;
+    }
+}
+
+// The database's error text goes into the add-in answer's attribute escaped.
+TEST_F(MailboxLookups, AddInErrorTextIsEscaped) {
+    sql("DROP TABLE APP_EntityContent");
+    sql("CREATE TABLE \"gone<&\"\"\" (ownerId, ownerKind, contentKind, path)");
+    sql("CREATE VIEW APP_EntityContent AS SELECT * FROM \"gone<&\"\"\"");
+    sql("DROP TABLE \"gone<&\"\"\"");
+    Envelope env;
+    env->userId = kAdmin;
+    const XmlAnswer failed =
+        callXmlText("onGetMailboxAddInContext", "<EVGui_GetMailboxAddInContextReq mailboxAddress=\"a@corp\"/>", env);
+    EXPECT_NE(failed.xml.find("gone&lt;&amp;&quot;"), std::string::npos) << failed.xml;
+    EXPECT_EQ(failed.xml.find("gone<"), std::string::npos) << failed.xml;
+}
+
+TEST_F(MailboxLookups, SixExchangeVersions) {
+    Envelope env;
+    env->userId = kAdmin;
+    XmlAnswer answer = callXmlText("onGetExchangeVersionsReq", "", env);
+    EVGui::GetExchangeVersionsResp response = answer.decode<EVGui::GetExchangeVersionsResp>();
+    const auto* versions = response.getlistobject<EVGui::ExchangeVersion>(1, 1, 0, 0, false);
+    ASSERT_NE(versions, nullptr);
+    std::vector<std::pair<int64_t, std::string>> got;
+    for (const EVGui::ExchangeVersion& v : *versions) got.emplace_back(v.getint64(1, 1), v.getstring(2, 2));
+    EXPECT_EQ(got, (std::vector<std::pair<int64_t, std::string>>{{10, "Exchange 2003"},
+                                                                 {12, "Exchange 2007"},
+                                                                 {14, "Exchange 2010"},
+                                                                 {15, "Exchange 2013"},
+                                                                 {16, "Exchange 2016"},
+                                                                 {19, "Exchange 2019"}}));
+}
+
+}  // namespace mailbox_lookups_test

@@ -1,0 +1,58 @@
+// The items of a Notes archiving subclient (type 90) that the common parts of
+// the subclient lookup send: its archiving options in the storage-policy
+// mode and the extended-rule bit of its mining flags.
+
+#include "tests/support/BrowseFixture.h"
+
+#include "entity/browse/BrowseRecords.h"
+
+namespace notes_archiving_items_test {
+
+std::string u32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+std::string u64(uint64_t value) { return std::string(reinterpret_cast<const char*>(&value), 8); }
+
+constexpr unsigned long kSubclient = 401;
+
+class NotesArchivingItems : public BrowseFixture {
+protected:
+    void SetUp() override {
+        BrowseFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (90, 'Notes Archiver', 'Notes Archiver')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 90)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (91, 'notes')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (92, 'archive', 8)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(401, 5, 90, 91, 92, 'mail')");
+    }
+
+    static void property(const std::string& name, const std::string& value) {
+        Subclient subclient(kSubclient);
+        ASSERT_EQ(subclient.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0);
+    }
+};
+
+TEST_F(NotesArchivingItems, OptionsInTheStoragePolicyMode) {
+    property("BackupOptions", std::to_string(0x100000005LL));
+    property("BackfillCutoffDate", "1700000000");
+    Reply reply = request("onMsgGetSubClients", {0, 0, 5, 90, 91, 92, 0, 0, 0, 0}, kAdmin, kOpenSession, kEntriesOnly,
+                          [](MessageInfo& info) { info.lookupOptions[2] = 1; });
+    EXPECT_EQ(reply.item(9284).data, u32(5) + u32(1700000000));  // the low 32 bits of the options
+}
+
+TEST_F(NotesArchivingItems, ExtendedRuleBitOfTheMiningFlags) {
+    for (const auto& [rules, bit] : {std::make_pair("64", 0x10000000ull), std::make_pair("128", 0ull)}) {
+        property("DMExtRuleFlag", rules);
+        Envelope env;
+        Reply reply = env.run([&](MessageInfo* info) {
+            EvAppMgr manager;
+            manager.begin(1011, 0, &info->socket, true);
+            Subclient subclient(kSubclient);
+            ASSERT_EQ(subclient.lookup(), 0);
+            manager.getMiningApplicationInfo(&subclient, 2, 90, false);
+            manager.end(0);
+        });
+        EXPECT_EQ(reply.item(9523).data, u64(bit)) << rules;
+    }
+}
+
+}  // namespace notes_archiving_items_test

@@ -1,0 +1,746 @@
+// The subclient lookup on a Unix file-system backup set: the list and
+// property requests, the three modes, the selection of subclients, the
+// shared helpers and the dispatch table.
+
+#include "tests/support/SubclientFixture.h"
+
+#include "catalogue/AppType.h"
+#include "entity/browse/BrowseRecords.h"
+#include "entity/lookup/SubclientLookup.h"
+#include "platform/crypto/Kzc.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CBaseSecureSocket.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+namespace subclient_lookup_test {
+
+using Ids = std::vector<uint32_t>;
+
+// One expected item: its id and payload.
+struct Want {
+    uint32_t id;
+    std::string data;
+    bool operator==(const Want& other) const { return id == other.id && data == other.data; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Want& want) {
+    out << want.id << " [";
+    for (unsigned char c : want.data) out << (c >= 32 && c < 127 ? std::string(1, c) : "\\" + std::to_string(c));
+    return out << "]";
+}
+
+std::string u32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+std::string u64(uint64_t value) { return std::string(reinterpret_cast<const char*>(&value), 8); }
+std::string rec(uint32_t number, const std::string& text) { return u32(number) + text; }
+
+class SubclientLookup : public SubclientFixture {
+protected:
+    enum Mode { Names, Full, StoragePolicies };
+
+    // The subclient list of backup set 41 in `mode`.
+    Reply list(Mode mode, uint32_t user = kAdmin, uint32_t refTime = 0, bool pointInTime = false,
+               uint32_t includeCommandLine = 0, size_t recordSize = sizeof(browse::MsgGetSubClients),
+               uint32_t session = kOpenSession) {
+        return request("onMsgGetSubClients",
+                       {refTime, 0, 5, kLinuxFs, kInstance, kBackupSet, 0, 0, includeCommandLine, 0}, user, session,
+                       mode == Full ? kProperties : kEntriesOnly, [&](MessageInfo& info) {
+                           info.bodyLength = static_cast<uint32_t>(recordSize);
+                           info.lookupOptions[2] = mode == StoragePolicies ? 1 : 0;
+                           info.lookupOptions[4] = pointInTime ? 1 : 0;
+                           info.secureSocket = &m_secure;
+                       });
+    }
+
+    // Every item of the reply as read back.
+    static std::vector<Want> all(const Reply& reply) {
+        std::vector<Want> out;
+        for (const ReplyItem& item : reply.items()) out.push_back({item.id, item.data});
+        return out;
+    }
+
+    // The block of subclient `id`: from its 2013 up to the next 2013 (the end of the reply for the last).
+    static std::vector<Want> block(const Reply& reply, uint32_t id) {
+        std::vector<Want> items = all(reply), out;
+        bool in = false;
+        for (const Want& item : items) {
+            if (item.id == 2013) in = record(ReplyItem{item.id, item.data}).first == id;
+            if (in) out.push_back(item);
+        }
+        return out;
+    }
+
+    static std::vector<std::string> subclientNames(const Reply& reply) { return entryNames(reply, 2013); }
+
+    // Opens a sealed item of the reply.
+    std::string opened(const std::string& sealed) {
+        std::vector<unsigned char> plain;
+        EXPECT_TRUE(m_secure.DecryptData(sealed.data(), static_cast<unsigned>(sealed.size()), plain));
+        return std::string(plain.begin(), plain.end());
+    }
+
+    CBaseSecureSocket m_secure;
+};
+
+// Group A of a live subclient that is not a default one.
+std::vector<Want> groupA(uint32_t id, const std::string& name, bool isDefault) {
+    return {{2013, rec(id, name)},
+            {16045, u32(1)},
+            {16046, u32(730)},
+            {16071, u32(0)},
+            {8519, rec(isDefault ? 1 : 0, "Default Flag")},
+            {7501, u32(0)},
+            {2407, ""},
+            {15923, u32(0)},
+            {7460, u32(0x201)},
+            {7990, u32(4) + u32(0) + u32(0) + u32(0)}};
+}
+
+TEST_F(SubclientLookup, FullModeOfTheDefaultSubclientItemByItem) {
+    Reply reply = list(Full);
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_TRUE(reply.ended());
+    std::vector<Want> want = groupA(101, "default", true);
+    std::vector<Want> rest = {// C1
+                              {9297, u32(0)},
+                              {4015, u32(4)},
+                              {9700, u32(0)},
+                              {9583, u32(0)},
+                              {9593, u32(0)},
+                              {9594, u32(0)},
+                              {22010, u32(0)},
+                              {16210, u32(0)},
+                              // C2; 5513 is checked opened below
+                              {9460, u32(0)},
+                              {9473, ""},
+                              {9472, ""},
+                              {9474, "stored-form"},
+                              {9820, u32(0)},
+                              {5513, ""},
+                              // C3
+                              {4102, u32(0)},
+                              {4165, u32(0)},
+                              {15971, u32(0)},
+                              {9061, u32(0)},
+                              {9059, u32(0)},
+                              // C4
+                              {15052, u32(0)},
+                              {15050, u32(0)},
+                              {15051, ""},
+                              {9494, u32(0)},
+                              {9561, u32(0)},
+                              // C5
+                              {16097, u32(0)},
+                              {22020, u32(0)},
+                              {22021, u32(0)},
+                              {9637, u32(0)},
+                              {15356, u32(0)},
+                              {15001, u32(0)},
+                              {4315, u32(0)},
+                              {15947, u32(0)},
+                              {15907, u32(0)},
+                              {9299, u32(0)},
+                              {10194, u32(0)},
+                              {10195, u32(0)},
+                              {10198, u32(0)},
+                              // C6
+                              {9445, u32(0)},
+                              {10239, u32(0)},
+                              {9293, u32(0)},
+                              {10238, u32(0)},
+                              {9707, u32(0)},
+                              {9809, u32(15)},
+                              {9810, u32(60)},
+                              {9791, u32(0xFFFFFFFF)},
+                              // C7
+                              {9407, u32(0)},
+                              {9416, std::string("Test", 5)},
+                              // the file-system lookup: content, filters, symbolic links
+                              {2017, rec(1, "/home")},
+                              {2017, rec(1, "/etc")},
+                              {2017, rec(2, "*.tmp")},
+                              {2017, rec(3, "/home/cache")},
+                              {9002, ""},
+                              {2014, rec(7, "spOne")},
+                              {2015, rec(7, "spOne")},
+                              // commands and backup times
+                              {2390, rec(1, "prescan.sh")},
+                              {2391, rec(1, "")},
+                              {2392, rec(1, "")},
+                              {2393, rec(1, "post.sh")},
+                              {2386, rec(1, "snap.sh")},
+                              {8524, rec(1700000000, "Full Backup Time")},
+                              {8525, rec(1700003600, "Incre Backup Time")},
+                              {8526, rec(0, "Diff Backup Time")},
+                              {8046, rec(1700000000, "Synthetic Full Time")},
+                              // mining flags, data rules, flag word
+                              {9523, u64(0)},
+                              {9051, u32(0)},
+                              {9052, u32(0)},
+                              {9057, u32(0)},
+                              {9477, u32(0)},
+                              {9056, u32(0)},
+                              {9065, u32(0)},
+                              {9520, u32(0)},
+                              {9058, u32(0)},
+                              {9059, u32(0)},
+                              {15989, u32(0)},
+                              {17108, u32(0)},
+                              {9497, u32(0)},
+                              {9658, u32(0)},
+                              {9519, u32(0)},
+                              {9545, u32(0)},
+                              {9055, u64(0x2000 | 0x20000000000 | 0x80000)},
+                              // closing items
+                              {9585, u32(0)},
+                              {16079, u32(0)},
+                              {16080, u32(0)},
+                              {16091, u32(0)},
+                              {16095, u32(0)},
+                              {16096, ""},
+                              {9677, u32(0)},
+                              {9726, u32(0)},
+                              {9727, u32(0)},
+                              {9728, u32(0)},
+                              {9806, u32(0)},
+                              {9807, u32(0)},
+                              {2052, u32(2052)}};
+    want.insert(want.end(), rest.begin(), rest.end());
+
+    std::vector<Want> got = block(reply, 101);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        if (want[i].id == 5513) {
+            EXPECT_EQ(got[i].id, 5513u);
+            const uint32_t use = htonl(1);
+            EXPECT_EQ(opened(got[i].data), std::string(reinterpret_cast<const char*>(&use), 4) + "backup-op");
+            EXPECT_EQ(got[i].data.find("backup-op"), std::string::npos);
+        } else if (want[i].id == 9002) {
+            EXPECT_EQ(got[i].id, 9002u);
+            EXPECT_NE(got[i].data.find("/lnk"), std::string::npos) << got[i].data;
+            EXPECT_NE(got[i].data.find("/target/b"), std::string::npos) << got[i].data;
+        } else {
+            EXPECT_EQ(got[i], want[i]) << "item " << i;
+        }
+    }
+}
+
+TEST_F(SubclientLookup, BackupSetItemsOpenTheReply) {
+    Reply reply = list(Names);
+    std::vector<Want> items = all(reply);
+    ASSERT_GE(items.size(), 4u);
+    EXPECT_EQ(items[0].id, 9310u);  // the backup set's summary
+    EXPECT_NE(items[0].data.find("fsSet"), std::string::npos);
+    EXPECT_EQ(items[1], (Want{9311, u32(0)}));
+    EXPECT_EQ(items[2], (Want{15978, u32(kSetModified)}));
+    EXPECT_EQ(items[3], (Want{15101, rec(51, "fsPolicy")}));
+}
+
+TEST_F(SubclientLookup, WhichSubclientsAreListed) {
+    struct Case {
+        const char* what;
+        uint32_t user;
+        uint32_t refTime;
+        bool pointInTime;
+        uint32_t includeCommandLine;
+        size_t recordSize;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"current record", kAdmin, 0, false, 0, 48, {"default", "member", "decoupled"}},
+        {"command line asked", kAdmin, 0, false, 1, 48, {"default", "member", "decoupled", "cmdline"}},
+        {"old record ignores the flag", kAdmin, 0, false, 1, 44, {"default", "member", "decoupled"}},
+        {"before the deletion", kAdmin, kDeletedAt - 3600, true, 0, 48, {"default", "member", "decoupled", "deleted"}},
+        {"after the deletion", kAdmin, kDeletedAt + 3600, true, 0, 48, {"default", "member", "decoupled"}},
+        {"alice sees client alpha", kAlice, 0, false, 0, 48, {"default", "member", "decoupled"}},
+    };
+    for (const Case& c : cases) {
+        Reply reply = list(Names, c.user, c.refTime, c.pointInTime, c.includeCommandLine, c.recordSize);
+        EXPECT_EQ(subclientNames(reply), c.names) << c.what;
+    }
+    Reply asOf = list(Names, kAdmin, kDeletedAt - 3600, true);
+    EXPECT_EQ(block(asOf, 106)[5], (Want{7501, u32(1)}));
+}
+
+TEST_F(SubclientLookup, ModesOfOneSubclient) {
+    Reply names = list(Names);
+    std::vector<Want> want = groupA(102, "member", false);
+    want.push_back({2052, u32(2052)});
+    EXPECT_EQ(block(names, 102), want);
+
+    Reply policies = list(StoragePolicies);
+    for (const auto& [id, name, policy] :
+         {std::tuple{101u, "default", rec(7, "spOne")}, std::tuple{102u, "member", rec(0, "Not Assigned")}}) {
+        std::vector<Want> want = groupA(id, name, id == 101);
+        want.insert(
+            want.end(),
+            {{2014, policy}, {2015, policy}, {9523, u64(0)}, {9519, u32(0)}, {15907, u32(0)}, {2052, u32(2052)}});
+        EXPECT_EQ(block(policies, id), want) << name;
+    }
+}
+
+TEST_F(SubclientLookup, OnlyAnIncludePropertiesFlagOfOneAsksForTheFullBlocks) {
+    const std::vector<Want> names = all(list(Names));
+    for (uint8_t flag : {2, 255}) {
+        Reply reply = request("onMsgGetSubClients", {0, 0, 5, kLinuxFs, kInstance, kBackupSet, 0, 0, 0, 0}, kAdmin,
+                              kOpenSession, kEntriesOnly, [&](MessageInfo& info) {
+                                  info.lookupOptions[1] = flag;
+                                  info.secureSocket = &m_secure;
+                              });
+        EXPECT_EQ(all(reply), names) << int(flag);
+    }
+}
+
+TEST_F(SubclientLookup, PolicyFiltersAndDecoupledContent) {
+    Reply reply = list(Full);
+    auto find = [](const std::vector<Want>& items, uint32_t id) {
+        std::vector<Want> out;
+        for (const Want& item : items)
+            if (item.id == id) out.push_back(item);
+        return out;
+    };
+    std::vector<Want> member = block(reply, 102), decoupled = block(reply, 103);
+    EXPECT_EQ(find(member, 15998), (std::vector<Want>{{15998, rec(2, "*.iso")}}));
+    EXPECT_TRUE(find(member, 9639).empty());
+    EXPECT_EQ(find(member, 9055).at(0).data, u64(0x20000));
+    EXPECT_TRUE(find(decoupled, 15998).empty());
+    EXPECT_EQ(find(decoupled, 9639), (std::vector<Want>{{9639, u32(1)}}));
+    EXPECT_EQ(find(decoupled, 9055).at(0).data, u64(0));
+}
+
+TEST_F(SubclientLookup, RequestsThatEndEarly) {
+    Reply closed = list(Full, kAdmin, 0, false, 0, 48, kClosedSession);
+    EXPECT_TRUE(closed.items().empty());
+    EXPECT_TRUE(closed.ended());
+    EXPECT_EQ(lastResult, 0);
+
+    EvLogCapture capture;
+    Reply sap = request("onMsgGetSubClients", {0, 0, 5, AppType::SapForMaxDb, 31, 41, 0, 0, 0, 0});
+    EXPECT_TRUE(sap.items().empty());
+    EXPECT_TRUE(capture.contains("lookupSubClients not supported for SAP jOV"));
+
+    Reply shortRecord = request("onMsgGetSubClients", {0, 0, 5, 29, 31});
+    EXPECT_TRUE(shortRecord.hasStatus());
+    EXPECT_EQ(shortRecord.statusText(), "The request is not complete");
+}
+
+// The items appmgr-host prints for a legacy request on this test's database:
+// "item ID [LENGTH] DATA", DATA a quoted text, a number of four bytes or hex.
+std::vector<Want> hostItems(const std::string& db, const std::string& arguments, int& status) {
+    const auto host = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "host/appmgr-host";
+    const std::string command = host.string() + " legacy onMsgGetSubClients --db '" + db + "' " + arguments;
+    std::vector<Want> items;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return items;
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    status = pclose(pipe);
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        unsigned id = 0, length = 0;
+        int at = 0;
+        if (std::sscanf(line.c_str(), " item %u [%u] %n", &id, &length, &at) != 2) continue;
+        const std::string data = line.substr(static_cast<size_t>(at));
+        std::string bytes;
+        if (!data.empty() && data[0] == '"') {
+            // A text may hold line breaks: it ends with its closing quote.
+            std::string text = data.substr(1);
+            for (std::string more; text.size() < length && std::getline(lines, more);) text += "\n" + more;
+            bytes = text.substr(0, text.size() - 1);
+            if (bytes.size() < length) bytes.push_back('\0');
+        } else if (length == 4) {
+            bytes = u32(static_cast<uint32_t>(std::stoul(data)));
+        } else {
+            for (size_t i = 0; i + 1 < data.size(); i += 2)
+                bytes.push_back(static_cast<char>(std::stoi(data.substr(i, 2), nullptr, 16)));
+        }
+        EXPECT_EQ(bytes.size(), length) << line;
+        items.push_back({id, bytes});
+    }
+    return items;
+}
+
+TEST_F(SubclientLookup, HostAnswersTheHarnessReply) {
+    const struct {
+        const char* what;
+        Mode mode;
+        uint32_t user;
+        uint32_t refTime;
+        bool pointInTime;
+        const char* options;
+    } cases[] = {
+        {"full, administrator", Full, kAdmin, 0, false, "--properties"},
+        {"full, alice", Full, kAlice, 0, false, "--properties --user 10 --user-name alice"},
+        {"names", Names, kAdmin, 0, false, ""},
+        {"storage policies", StoragePolicies, kAdmin, 0, false, "--storage-policies"},
+        {"before the deletion", Names, kAdmin, kDeletedAt - 3600, true, "--point-in-time"},
+    };
+    for (const auto& c : cases) {
+        std::vector<Want> want = all(list(c.mode, c.user, c.refTime, c.pointInTime));
+        const std::string record = std::to_string(c.refTime) + ",0,5,29,31,41,0,0,0,0";
+        int status = -1;
+        std::vector<Want> got = hostItems(dbPath(), "--session 7 --record " + record + " " + c.options, status);
+        EXPECT_EQ(status, 0) << c.what;
+        ASSERT_EQ(got.size(), want.size()) << c.what;
+        for (size_t i = 0; i < want.size(); ++i) {
+            // The host seals under its own connection's key: the same length, other bytes.
+            if (want[i].id == 5513 && got[i].id == 5513)
+                EXPECT_EQ(got[i].data.size(), want[i].data.size()) << c.what << ", item " << i;
+            else
+                EXPECT_EQ(got[i], want[i]) << c.what << ", item " << i;
+        }
+    }
+}
+
+TEST_F(SubclientLookup, TimeZoneByItsId) {
+    sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName, Bias) VALUES (42, 'Europe/Oslo', -60)");
+    const struct {
+        const char* stored;
+        std::string want;
+        bool logged;
+    } cases[] = {
+        {"42", rec(42, "Europe/Oslo"), false},
+        {"43", rec(43, ""), true},
+        {"0", u32(0), false},
+    };
+    for (const auto& c : cases) {
+        subclientProperty(102, "SubclientTimeZoneId", c.stored);
+        EvLogCapture capture;
+        std::vector<Want> items = block(list(Full), 102);
+        auto zone = std::find_if(items.begin(), items.end(), [](const Want& item) { return item.id == 9820; });
+        ASSERT_NE(zone, items.end()) << c.stored;
+        EXPECT_EQ(zone->data, c.want) << c.stored;
+        EXPECT_EQ(capture.contains("Unable to getTimeZone for timezoneId [43], error"), c.logged) << c.stored;
+    }
+}
+
+TEST_F(SubclientLookup, NamedSubclientIsReadAsOfNow) {
+    Envelope env;
+    env.console(kAdmin, kOpenSession);
+    env->lookupOptions[1] = 1;
+    env->secureSocket = &m_secure;
+    // Offset 8, where the reference time of the list record sits, holds 5.
+    env.record(browse::MsgGetSubClientProperties{{0, 0}, 5, 5, kLinuxFs, kInstance, kBackupSet, 101});
+    EvLogCapture capture;
+    Reply reply = callLegacy("onMsgGetSubClientProperties", env).reply;
+    EXPECT_EQ(subclientNames(reply), (std::vector<std::string>{"default"}));
+    EXPECT_EQ(block(reply, 101)[11], (Want{4015, u32(4)}));  // a property written now
+    EXPECT_TRUE(capture.contains("Retrieving contents as of"));
+    uint32_t after = 5;
+    std::memcpy(&after, env->body + 8, sizeof after);
+    EXPECT_EQ(after, 0u);  // later readers of the record read it as of now too
+}
+
+TEST_F(SubclientLookup, TypeWithoutAgentLookupEndsAfterItsFirstSubclient) {
+    sql("UPDATE APP_Application SET appTypeId = 2 WHERE backupSet = 41");
+    Reply reply = request("onMsgGetSubClients", {0, 0, 5, 2, kInstance, kBackupSet, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                          kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+    EXPECT_EQ(subclientNames(reply), (std::vector<std::string>{"default"}));
+    EXPECT_EQ(all(reply).back(), (Want{2052, u32(2052)}));
+}
+
+TEST_F(SubclientLookup, BackupSetListEmbedsItsSubclients) {
+    Reply reply = request("onMsgGetBackupSets", backupSetsOf(5, kLinuxFs, kInstance), kAdmin, kOpenSession, kChildren);
+    EXPECT_EQ(subclientNames(reply), (std::vector<std::string>{"default", "member", "decoupled"}));
+    EXPECT_EQ(all(reply).back(), (Want{2052, u32(kBackupSet)}));
+}
+
+TEST_F(SubclientLookup, StubbingPropertyAndMiningNames) {
+    EvAppMgr manager;
+    bool set = true;
+    EXPECT_EQ(manager.enableStubbingWasSetInSCProp(set, 101, nullptr), 0);
+    EXPECT_FALSE(set);
+    subclientProperty(101, "Turbo Mode Enable Stubbing", "0");
+    EXPECT_EQ(manager.enableStubbingWasSetInSCProp(set, 101, nullptr), 0);
+    EXPECT_TRUE(set);
+
+    subclientProperty(102, "MiningSubClient", "101");
+    Envelope env;
+    Reply reply = env.run([&](MessageInfo* info) {
+        EvAppMgr helper;
+        helper.begin(1011, 0, &info->socket, true);
+        Subclient member(102);
+        helper.getMiningApplicationInfo(&member, 2, kLinuxFs, true);
+        helper.getSnapCopyInfo(info, 2, 61, &member, "", nullptr, false);
+        helper.getSnapCopyInfo(info, 2, 61, nullptr, "", nullptr, false);
+        helper.end(0);
+    });
+    EXPECT_EQ(ids(reply), (Ids{9461, 9467}));
+    const std::string names = reply.item(9467).data;
+    ASSERT_EQ(names.size(), 1304u);
+    EXPECT_EQ(names.substr(1044, 4), u32(101));
+    EXPECT_EQ(names.substr(1048, 7), std::string("default"));
+    EXPECT_EQ(names.substr(268, 17), std::string("Linux File System"));
+    EXPECT_EQ(names.substr(788, 5), std::string("fsSet"));
+    EXPECT_EQ(names.substr(8, 5), std::string("alpha"));
+}
+
+// Runs `call` on a manager whose reply is begun, on an envelope of the open session (or `session`).
+Reply SubclientLookupDirect(CBaseSecureSocket& secure, const std::function<void(EvAppMgr&, MessageInfo*)>& call,
+                            uint32_t session = 7) {
+    Envelope env;
+    env->userId = 1;
+    env->browserSessionId = session;
+    env->secureSocket = &secure;
+    return env.run([&](MessageInfo* info) {
+        EvAppMgr manager;
+        manager.begin(1011, 0, &info->socket, true);
+        call(manager, info);
+        manager.end(0);
+    });
+}
+
+TEST_F(SubclientLookup, EdgesOfTheList) {
+    struct Case {
+        const char* what;
+        const char* change;
+        std::vector<uint32_t> record;
+        Ids ids;
+    } cases[] = {
+        {"two instances of type 9",
+         "INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet) VALUES "
+         "(5, 9, 61, 71), (5, 9, 62, 72)",
+         {0, 0, 5, 9, 0, 0, 0, 0, 0, 0},
+         {}},
+        {"type 107 sends the backup set's items only",
+         "UPDATE APP_Application SET appTypeId = 107 WHERE backupSet = 41",
+         {0, 0, 5, 107, kInstance, kBackupSet, 0, 0, 0, 0},
+         {9310, 9311, 15978, 15101}},
+        {"capability kind 2 hides type 84",
+         "UPDATE APP_Application SET appTypeId = 84 WHERE backupSet = 41",
+         {0, 0, 5, 84, kInstance, kBackupSet, 2, 1, 0, 0},
+         {9310, 9311, 15978, 15101}},
+    };
+    for (const Case& c : cases) {
+        sql(c.change);
+        Reply reply = request("onMsgGetSubClients", std::initializer_list<uint32_t>{}, kAdmin, kOpenSession,
+                              kEntriesOnly, [&](MessageInfo& info) {
+                                  std::memcpy(info.body + 8, c.record.data(), 4 * c.record.size());
+                                  info.bodyLength = static_cast<uint32_t>(8 + 4 * c.record.size());
+                              });
+        EXPECT_EQ(ids(reply), c.ids) << c.what;
+        EXPECT_EQ(lastResult, 0) << c.what;
+    }
+    sql("DELETE FROM APP_BackupSetProp WHERE attrName = 'Associated subclient Policy'");
+    sql("UPDATE APP_Application SET appTypeId = 29 WHERE backupSet = 41");
+    EXPECT_EQ(block(list(Names), 0).size(), 0u);
+    EXPECT_EQ(list(Names).item(15101).data, u32(0));  // no subclient policy: four zero bytes
+}
+
+TEST_F(SubclientLookup, FileSystemBlocksByType) {
+    auto sent = [&](unsigned long type, unsigned long subclient, uint32_t session = kOpenSession) {
+        return SubclientLookupDirect(
+            m_secure,
+            [&](EvAppMgr& manager, MessageInfo* info) {
+                ApplicationId identity(2, subclient);
+                ASSERT_EQ(identity.getApplicationId(), 0);
+                lastResult = manager.lookupFileSystemSubClients(info, 2, type, identity, *identity.getSubclient());
+            },
+            session);
+    };
+    auto has = [](const Reply& reply, uint32_t id) {
+        for (const ReplyItem& item : reply.items())
+            if (item.id == id) return true;
+        return false;
+    };
+    // Type 10 has no symbolic links, data rules or VSS row.
+    Reply plain = sent(10, 101);
+    EXPECT_EQ(lastResult, 1);
+    EXPECT_FALSE(has(plain, 9002));
+    EXPECT_FALSE(has(plain, 9051));
+    EXPECT_FALSE(has(plain, 9658));
+    EXPECT_EQ(plain.items().back().id, 2052u);
+
+    // Type 1 with the console's session closed ends after the backup times.
+    Reply closed = sent(1, 101, kClosedSession);
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_EQ(closed.items().back().id, 8046u);
+
+    // The VSS bit of a Unix subclient from client version 15 on.
+    subclientProperty(102, "UseVSSEnabled", "1");
+    for (const auto& [version, bit] : {std::make_pair("14", 0ull), std::make_pair("15", 0x8ull)}) {
+        subclientProperty(102, "ClientVersion", version);
+        EXPECT_EQ(sent(17, 102).item(9055).data, u64(bit)) << version;
+    }
+
+    // A subclient policy's subclient gets the access-time item and the eleven retention items.
+    Reply policy = sent(1030, 201);
+    Ids retention;
+    bool after = false;
+    for (const ReplyItem& item : policy.items()) {
+        if (after && item.id == 9519) break;
+        if (after) retention.push_back(item.id);
+        if (item.id == 9658) after = true;
+    }
+    EXPECT_EQ(retention, (Ids{9763, 9762, 9761, 9764, 9766, 9773, 9774, 9823, 9824, 9825, 9795}));
+    sql("UPDATE APP_Application SET appTypeId = 1 WHERE id = 102");
+    EXPECT_FALSE(has(sent(1, 102), 9658));
+}
+
+TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {
+    for (const auto& [name, value] :
+         {std::make_pair("SnapCopyToTapeProxyToUse", "6"), std::make_pair("SnapCopyToTapeUseSource", "1"),
+          std::make_pair("UseRMANForTapeMovement", "1"), std::make_pair("OraBackupCopyInterface", "2"),
+          std::make_pair("UseBlockLevelSPOSBackup", "1")})
+        subclientProperty(101, name, value);
+    Reply reply = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
+        Subclient subclient(101);
+        EXPECT_TRUE(manager.getSnapCopyInfo(info, 2, 61, &subclient, "", nullptr, false));
+        EXPECT_TRUE(manager.getSnapCopyInfo(info, 2, 61, nullptr, "", nullptr, false));
+    });
+    EXPECT_EQ(ids(reply), (Ids{9293, 9291, 16011, 16212}));
+    EXPECT_EQ(reply.item(9293).data, rec(6, "beta"));
+    EXPECT_EQ(reply.item(16212).data, u32(2));
+}
+
+TEST_F(SubclientLookup, SummaryOfAnEntity) {
+    bool appended = false, other = false, failed = true;
+    Reply pages = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
+        appended = manager.GetSummaryPages(info, 1010, 0, 0, kBackupSet);
+        other = manager.GetSummaryPages(info, 999, 0, 0, 0);
+    });
+    EXPECT_TRUE(appended);
+    EXPECT_TRUE(other);
+    EXPECT_EQ(ids(pages), (Ids{9310, 9311}));
+    EXPECT_EQ(pages.item(9310).data.rfind("<?xml version='1.0' encoding='utf-8' ?>", 0), 0u);
+
+    sql("DROP TABLE APP_BackupSetName");
+    EvLogCapture capture;
+    Reply none = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
+        failed = manager.GetSummaryPages(info, 1010, 0, 0, kBackupSet);
+    });
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(none.items().empty());
+    EXPECT_TRUE(capture.contains("Failed to get DB data: "));
+}
+
+TEST_F(SubclientLookup, ContentIndexCloudByName) {
+    sql("INSERT INTO APP_ComponentProp (id, componentType, componentId, propertyTypeId, stringVal, modified) "
+        "VALUES (9, 1, 2, 1, 'search-cloud', 0)");
+    subclientProperty(101, "Fast Content Index Id", "9");
+    subclientProperty(102, "Fast Content Index Id", "12");  // no such cloud: an empty name
+    Reply reply = list(Names);
+    EXPECT_EQ(block(reply, 101)[7], (Want{15923, rec(9, "search-cloud")}));
+    EXPECT_EQ(block(reply, 102)[7], (Want{15923, rec(12, "")}));
+}
+
+TEST_F(SubclientLookup, LongTextIsCutToTheRecordBuffer) {
+    subclientProperty(101, "UserDescription", std::string(3000, 'd'));
+    Reply reply = list(Names);
+    EXPECT_EQ(block(reply, 101)[6], (Want{2407, std::string(2047, 'd')}));
+}
+
+// A hundred subclients in each of three backup sets of three agent types,
+// with properties (some replaced later), content, filters, archive
+// configurations, switched-off activities at several levels, deleted and
+// hidden ones: each list, now and as of a past time, is the reply the lookup
+// answered when it read every subclient on its own (its items' digest).
+TEST_F(SubclientLookup, ASeededListOfSeveralTypesAnswersAsItDidSubclientBySubclient) {
+    struct Set {
+        uint32_t type, instance, backupSet;
+    } sets[] = {{kLinuxFs, kInstance, kBackupSet}, {33, 32, 61}, {AppType::FileSystem, 33, 71}};
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (5, 1)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (32, 'win'), (33, 'files')");
+    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (61, 'winSet', 8), (71, 'filesSet', 8)");
+    const auto property = [&](int id, const std::string& name, const std::string& value, int created = 100,
+                              int modified = 0) {
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+            "(?1, ?2, 1, ?3, ?4, ?5)",
+            {id, name, value, created, modified});
+    };
+    for (const Set& set : sets) {
+        for (int i = 0; i < 100; ++i) {
+            const int id = 1000 + static_cast<int>(set.backupSet) * 100 + i;
+            const std::string n = std::to_string(i);
+            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (?1, 5, ?2, ?3, ?4, ?5, ?6, ?7, ?7)",
+                {id, set.type, set.instance, set.backupSet, "sc" + n,
+                 i % 17 == 0 ? 4
+                 : i == 1    ? 8
+                             : 0,
+                 i % 3 == 0 ? 7 : 0});
+            property(id, "MaxNumberOfStreams", std::to_string(i % 5 + 1));
+            property(id, "UserDescription", "old " + n, 100, 300);
+            property(id, "UserDescription", "subclient " + n, 300);
+            if (i % 4 == 0) property(id, "PreCommand:1", "pre" + n + ".sh");
+            if (i % 6 == 0) property(id, "BackupTime:1", std::to_string(1700000000 + i));
+            if (i % 7 == 0) property(id, "SubclientTimeZoneId", "3");
+            if (i % 11 == 0) property(id, "Hidden", "1", 400);
+            if (i % 13 == 0) property(id, "Turbo Mode Enable Stubbing", "1", 100, 200);
+            if (i % 9 == 0) property(id, "PrePostUserName", "runner" + n);
+            sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+                "(4, ?1, 0, 1, ?2), (4, ?1, 0, 1, '/etc'), (4, ?1, 1, 2, '*.tmp')",
+                {id, "/data/" + n});
+            if (i % 5 == 0)
+                sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) "
+                    "VALUES (4, ?1, 2, 0, '/link')",
+                    {id});
+            if (i % 3 == 0)
+                sql("INSERT INTO APP_ArchConfig (appId, compressionLocation, value, networkThrottle) VALUES "
+                    "(?1, ?2, ?3, ?4)",
+                    {id, i % 2, i, i % 4 == 0 ? -1 : 10});
+            if (i % 8 == 0)
+                sql("INSERT INTO APP_ActivityControl (clientId, appTypeId, instanceId, backupSetId, subClientId, "
+                    "activityType, enabled, reEnableTime, reEnableTimeZone) VALUES (5, ?2, ?3, ?4, ?1, ?5, 0, ?6, ?7)",
+                    {id, set.type, set.instance, set.backupSet, i % 16 == 0 ? 4 : 57, i % 3 == 0 ? 0 : 4000000000LL,
+                     i % 3 == 0 ? 0 : 12});
+        }
+    }
+    // The archive activity of the Windows set is off at its agent, a backup switch-off has passed.
+    sql("INSERT INTO APP_ActivityControl (clientId, appTypeId, activityType, enabled) VALUES (5, 33, 57, 0)");
+    sql("INSERT INTO APP_ActivityControl (clientId, appTypeId, instanceId, backupSetId, activityType, enabled, "
+        "reEnableTime) VALUES (5, 1, 33, 71, 4, 0, 1000)");
+    sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName) VALUES (3, 'UTC')");
+    struct Case {
+        uint32_t set, at;
+        size_t subclients;
+        const char* digest;
+    } cases[] = {{0, 0, 88, "f9e7551e4fcb474116e9263bf94661997243849dea910e065ff316ad99af2880"},
+                 {0, 250, 98, "ec509bde62fb0e46ef8aa41fcf2c4cfaba577a5028424d265ec4079dcedcfe26"},
+                 {1, 0, 85, "a2d485298a9ec2f8d52f2ee6ac5ccd8b52345edd3d5e2c187ff0aa6e6d85b8f2"},
+                 {1, 250, 94, "ee0d43c6ca210ed83353a5978741a757234f361ecc968c4826a586eae2becd8d"},
+                 {2, 0, 85, "a7efab0a6b48cb52f0462e03ae9042d3dd99dd2675ef64c24fb67a66ce522c9e"}};
+    for (const Case& c : cases) {
+        const Set& set = sets[c.set];
+        SCOPED_TRACE(std::to_string(set.backupSet) + " at " + std::to_string(c.at));
+        const Reply reply =
+            request("onMsgGetSubClients", {c.at, 0, 5, set.type, set.instance, set.backupSet, 0, 0, 0, 0}, kAdmin,
+                    kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+        std::string items;
+        size_t subclients = 0;
+        // A sealed item is sealed afresh each time: its opened form counts.
+        for (const ReplyItem& item : reply.items()) {
+            const bool sealed = item.id == 5513 || item.id == 2401 || item.id == 9314;
+            items += std::to_string(item.id) + ":" + Kzc::bin2hex(sealed ? opened(item.data) : item.data) + "\n";
+            subclients += item.id == 2013;
+        }
+        EXPECT_EQ(subclients, c.subclients);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(items)), c.digest);
+    }
+}
+
+TEST(SubclientDispatch, EveryTypeHasOneRowOrNoAgentItems) {
+    using namespace subclient_lookup;
+    // Subclient policies go by the type of the policy.
+    EXPECT_FALSE(withoutAgentItems(AppType::SubclientPolicy));
+    EXPECT_EQ(agentLookup(AppType::SubclientPolicy), nullptr);
+    EXPECT_STREQ(subclientPolicyLookup(2)->name, "lookupWindowsSubClients");
+    EXPECT_STREQ(subclientPolicyLookup(29)->name, "lookupFileSystemSubClients");
+    for (unsigned long type = 0; type <= 1100; ++type) {
+        if (type == AppType::SubclientPolicy) continue;
+        int rows = subclient_lookup::withoutAgentItems(type) ? 1 : 0;
+        for (auto row = subclient_lookup::agentLookupsBegin(); row != subclient_lookup::agentLookupsEnd(); ++row)
+            if (row->types(type)) ++rows;
+        EXPECT_EQ(rows, 1) << "type " << type;
+    }
+}
+
+}  // namespace subclient_lookup_test

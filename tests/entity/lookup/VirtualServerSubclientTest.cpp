@@ -1,0 +1,272 @@
+// The virtual-server part of a subclient's block: the full settings of an
+// ordinary subclient, its properties document alone, and for a subclient of
+// a virtual-machine instance the snapshot settings of its discovered
+// subclients.
+
+#include "tests/support/AgentLookupFixture.h"
+
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace virtual_server_subclient_test {
+
+using Ids = std::vector<uint32_t>;
+
+std::string u32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+
+// Client alpha (5), agent 106: instance 111 with backup sets 121 (the parent of the virtual
+// machines) and 123; instance 112, a virtual machine's, with backup set 122.
+enum : unsigned long { kOrdinary = 501, kVirtualMachine = 502, kFirstFound = 503, kOtherSet = 505, kSecondFound = 504 };
+
+class VirtualServerSubclient : public AgentLookupFixture {
+protected:
+    void SetUp() override {
+        AgentLookupFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (111, 'vcenter'), (112, 'vm one')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (121, 'vms', 8), (122, 'vm one', 8), "
+            "(123, 'other', 0)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (501, 5, 106, 111, 121, 'default', 8), (502, 5, 106, 112, 122, 'vm', 8), "
+            "(503, 5, 106, 111, 121, 'found one', 0), (504, 5, 106, 111, 121, 'found two', 0), "
+            "(505, 5, 106, 111, 123, 'elsewhere', 0)");
+        sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId, ChildBackupSetId) VALUES (9, 0, 122), "
+            "(9, 121, 122)");
+        Instance vm(112);
+        ASSERT_EQ(vm.setProperty(ApplProperty("VM Instance", ApplProperty::kText, "1", 0)), 0);
+        clientProperty(5, "VSADiscoveredSubclientIdList", "503\n0\n505\n504");
+        for (unsigned long found : {kFirstFound, kSecondFound, kOtherSet}) {
+            property(found, "EnableSnapBackups", "1");
+            property(found, "VSSnapInfo", "snap of " + std::to_string(found));
+        }
+    }
+
+    Reply sent(unsigned long subclient, bool propertiesOnly, uint32_t session = kOpenSession) {
+        return lookupOf<VirtualServerSubclientConfiguration>(
+            subclient,
+            [&](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+                VirtualServerSubclientConfiguration& conf) {
+                return manager.lookupVirtualServerSubClients(info, 2, type, identity, conf, propertiesOnly);
+            },
+            session);
+    }
+
+    static App::VirtualServerSubclientProp document(const Reply& reply) {
+        App::VirtualServerSubclientProp properties;
+        EXPECT_EQ(properties.unserialize(reply.item(9002).data), 0) << reply.item(9002).data;
+        return properties;
+    }
+};
+
+const Ids kFullBlock = {9002, 2014, 2015, 2390, 2391, 2392, 2393, 9055, 2017, 8524, 8525,  8526, 8046, 2401,
+                        9320, 9528, 9804, 9604, 9605, 9630, 9631, 9681, 9683, 9633, 9756,  9632, 9478, 9321,
+                        9322, 9374, 9373, 9410, 9729, 9778, 9777, 9499, 9519, 9610, 16117, 9794, 9523, 2052};
+
+TEST_F(VirtualServerSubclient, TheThreeCases) {
+    SubclientConf content(kOrdinary);
+    BackupContent vms;
+    vms.addToContent("\\vm\\one");
+    ASSERT_EQ(content.updateFiles(vms), 0);
+    struct Case {
+        const char* name;
+        unsigned long subclient;
+        bool propertiesOnly;
+        Ids expected;
+    } cases[] = {
+        {"ordinary subclient", kOrdinary, false, kFullBlock},
+        {"properties only", kOrdinary, true, {9002}},
+        {"virtual machine", kVirtualMachine, false, {15907, 9729, 15907, 9729, 2052}},
+        {"virtual machine, properties only", kVirtualMachine, true, {15907, 9729, 15907, 9729, 2052}},
+    };
+    for (const Case& c : cases) {
+        Reply reply = sent(c.subclient, c.propertiesOnly);
+        EXPECT_EQ(result, 1) << c.name;
+        EXPECT_EQ(ids(reply), c.expected) << c.name;
+    }
+    Reply found = sent(kVirtualMachine, false);
+    EXPECT_EQ(found.items()[1].data, "snap of 503");
+    EXPECT_EQ(found.items()[3].data, "snap of 504");
+
+    // Without a parent backup set the virtual machine's block is its end item alone.
+    sql("DELETE FROM APP_VMBackupSet");
+    EXPECT_EQ(ids(sent(kVirtualMachine, false)), Ids{2052});
+}
+
+TEST_F(VirtualServerSubclient, SettingsAndTheirFallbacks) {
+    for (const auto& [name, value] :
+         {std::make_pair("UNCPathUserName", "DOMAIN\\vmuser"), std::make_pair("TransportMode", "4294967299"),
+          std::make_pair("VMQuiesceUserPassword", "stored-form"), std::make_pair("QuiesceVMWareSet", "1"),
+          std::make_pair("UseSSHKeySet", "1"), std::make_pair("UseGlobalFilters", "1"),
+          std::make_pair("PRoxyClient", "6"), std::make_pair("ChangeTrackingEnabled:3", "1"),
+          std::make_pair("EnableCrossAccount", "1"), std::make_pair("CADestAccessKey", "AKIA")})
+        property(kOrdinary, name, value);
+    Instance hypervisor(111);
+    ASSERT_EQ(hypervisor.setProperty(ApplProperty("Virtual Server Instance Type", ApplProperty::kText, "3", 0)), 0);
+    Reply reply = sent(kOrdinary, false);
+    EXPECT_EQ(opened(reply, 2401), u32(0) + "DOMAIN\\vmuser");
+    EXPECT_EQ(reply.item(9478).data, u32(3));  // the low 32 bits
+    EXPECT_EQ(reply.item(9631).data, "stored-form");
+    EXPECT_EQ(reply.item(9499).data, u32(0x10 | 0x40));
+    EXPECT_EQ(reply.item(9055).data.substr(0, 4), u32(0x40));
+    EXPECT_EQ(reply.item(9610).data, u32(6) + "beta");
+    EXPECT_EQ(reply.item(16117).data, u32(1));
+    App::RDSSubclient rds;
+    ASSERT_EQ(rds.unserialize(reply.item(9794).data), 0) << reply.item(9794).data;
+    EXPECT_EQ(rds.getint64(6, 6), 1);
+    const auto* block = rds.getObjectAccessor<App::Record2152>(false, 7, 7);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->getstring(3, 3), "AKIA");
+
+    // A proxy client without a row keeps its number and an empty name.
+    property(kOrdinary, "PRoxyClient", "77");
+    EXPECT_EQ(sent(kOrdinary, false).item(9610).data, u32(77));
+    // A closed session ends the block after the backup times.
+    Reply closed = sent(kOrdinary, false, kClosedSession);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(closed.items().back().id, 8046u);
+}
+
+// Flag word 9055 sets its own rows and no other bit: the mining rows of the
+// base group stay clear.
+TEST_F(VirtualServerSubclient, TheFlagWordHoldsItsOwnRowsAlone) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> settings;
+        uint64_t word;
+    } cases[] = {
+        {{}, 0},
+        {{{"PrePostOption", "15"}}, 0x2000 | 0x4000 | 0x20000000000 | 0x40000000000},
+        {{{"PreserveFolderSizesInIndex", "1"}}, 0x8000000000},
+        {{{"UseGlobalFilters", "1"}}, 0x40},
+        {{{"FailOverToSPdataPaths:1", "1"}, {"FailOverToSPdataPaths:0", "1"}}, 0x1000000 | 0x2000000},
+        {{{"UseSCPFilters", "1"}}, 0},  // no subclient policy
+        {{{"MineSnapShotFromDB", "1"},
+          {"MiningSubclient", "1"},
+          {"ProxyClientForMining", "1"},
+          {"AllowVssForSnapbackup", "1"},
+          {"BackupOnlyArchivingFiles", "1"}},
+         0},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = 501");
+        std::string names;
+        for (const auto& [name, value] : c.settings) {
+            property(kOrdinary, name, value);
+            names += std::string(name) + " ";
+        }
+        const std::string data = sent(kOrdinary, false).item(9055).data;
+        ASSERT_EQ(data.size(), 8u) << names;
+        uint64_t word = 0;
+        std::memcpy(&word, data.data(), sizeof word);
+        EXPECT_EQ(word, c.word) << names;
+    }
+}
+
+// Each setting is logged with its name and value before it is sent, the
+// user names included; the password's line names the item alone.
+TEST_F(VirtualServerSubclient, EverySettingIsLoggedBeforeItGoesOut) {
+    for (const auto& [name, value] :
+         {std::make_pair("VMQuiesceUserName", "quiescer"), std::make_pair("VMQuiesceUserPassword", "stored-form"),
+          std::make_pair("VirtualMachineApplicationUser", "appuser"), std::make_pair("ESXUserName", "root"),
+          std::make_pair("DSFreespaceRequired", "12"), std::make_pair("ESXServer", "vc.lan")})
+        property(kOrdinary, name, value);
+    const std::vector<std::string> expected = {
+        "VIRT_SERV_BKUP_VIEW_ITEM, 0",
+        "VM_ARCHIVING_RULES_ITEM, ",
+        "VM_DYNAMIC_CONTENT_ITEM, ",
+        "VM_FILTER_ITEM, ",
+        "VM_DISKFILTER_ITEM, ",
+        "VM_QUIESCE_USER_NAME_ITEM, quiescer",
+        "VM_QUIESCE_USER_PASSWORD_ITEM",
+        "VM_APPLICATION_USER_NAME_ITEM, appuser",
+        "VM_SSHKEY_FILEPATH_ITEM, ",
+        "VM_DS_FREESPACE_REQUIRED_ITEM, 12",
+        "VIRTUAL_SERVER_USE_BACKUPSET_VM_DISK_FILTERS_ITEM, 0",
+        "VM_PERFORM_DS_FREESPACE_CHK_ITEM, 0",
+        "VIRT_SERV_TRANSPORT_MODE, 0",
+        "VIRT_SERV_DISK_KEEP_SNAPS_ITEM, 0",
+        "VIRT_SERV_SNAP_PROXY_MOUNT_ITEM, ",
+        "VIRTUAL_SERVER_ESX_SERVER_NAME, vc.lan",
+        "VIRTUAL_SERVER_USER_NAME_ITEM, root",
+        "SHOST_HOST_OR_CLUSTER, ",
+        "VIRTUAL_SERVER_SNAPINFO, ",
+        "VM_INCLUDE_INDEPENDENT_DISKS, 0",
+        "VM_INCLUDE_RAW_DEVICE_MAPS, 0",
+    };
+    EvLogCapture capture;
+    sent(kOrdinary, false);
+    std::vector<std::string> logged;
+    for (const EvLogLine& line : capture.lines()) {
+        EXPECT_EQ(line.text.find("stored-form"), std::string::npos) << line.text;
+        if (line.tag == "EvAppMgr::lookupVirtualServerSubClients" && line.level == 3) logged.push_back(line.text);
+    }
+    std::vector<std::string> lines;
+    for (const std::string& item : expected) lines.push_back("Sending [" + item + "] for subClient[501]");
+    EXPECT_EQ(logged, lines);
+}
+
+TEST_F(VirtualServerSubclient, ProxyListAndRetentionOfTheDocument) {
+    App::MemberServers members;
+    std::vector<App::MemberServer> list(3);
+    KzEntities::GenericEntity client, group;
+    client.setint64(5, 17, 47);
+    group.setint64(8, 25, 73);
+    list[0].setObjectAccessor(client, 1, 1);
+    list[2].setObjectAccessor(group, 1, 1);
+    members.setlistobject(list, 1, 1);
+    std::string text;
+    ASSERT_EQ(members.serialize(text, false), 0);
+    property(kOrdinary, "ProxyList", text);
+    App::VirtualServerSubclientProp withProxies = document(sent(kOrdinary, true));
+    auto* proxies = withProxies.getlistobject<KzEntities::GenericEntity>(11, 26, 0, 0, false);
+    ASSERT_NE(proxies, nullptr);
+    ASSERT_EQ(proxies->size(), 2u);
+    EXPECT_EQ((*proxies)[0].getint64(17, 47), 5);
+    EXPECT_EQ((*proxies)[1].getint64(25, 73), 8);
+    EXPECT_FALSE(withProxies.isSet(18));  // no replication options
+    EXPECT_TRUE(withProxies.isSet(20));   // the retention block is always there
+
+    property(kOrdinary, "ProxyList", "not a document");
+    EXPECT_FALSE(document(sent(kOrdinary, true)).isSet(11));
+}
+
+TEST_F(VirtualServerSubclient, TheStoragePolicyModeSendsTheDocumentFirst) {
+    Reply listed = request("onMsgGetSubClients", {0, 0, 5, 106, 111, 121, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                           kEntriesOnly, [](MessageInfo& info) { info.lookupOptions[2] = 1; });
+    Ids block = ids(listed);
+    const auto start = std::find(block.begin(), block.end(), 2013u);
+    ASSERT_NE(start, block.end());
+    const auto document = std::find(start, block.end(), 9002u);
+    ASSERT_NE(document, block.end());
+    EXPECT_EQ(*(document + 1), 9523u);
+    // The subclients of the virtual machine's instance: their snapshot settings close the block.
+    Reply vm = request("onMsgGetSubClients", {0, 0, 5, 106, 112, 122, 0, 0, 0, 0}, kAdmin, kOpenSession, kEntriesOnly,
+                       [](MessageInfo& info) { info.lookupOptions[2] = 1; });
+    Ids vmIds = ids(vm);
+    EXPECT_EQ(std::count(vmIds.begin(), vmIds.end(), 15907u), 2);
+    EXPECT_EQ(std::count(vmIds.begin(), vmIds.end(), 9523u), 0);
+}
+
+// The out-of-place recovery right of the storage-policy mode is the user's on
+// the client in the local Halvorn, whichever Halvorn the request names.
+TEST_F(VirtualServerSubclient, TheStoragePolicyModeChecksTheRecoveryRightInTheLocalHalvorn) {
+    const auto flags = [&](uint32_t halvorn) {
+        Reply listed = request("onMsgGetSubClients", {0, halvorn, 5, 106, 111, 121, 0, 0, 0, 0}, kAlice, kOpenSession,
+                               kEntriesOnly, [](MessageInfo& info) { info.lookupOptions[2] = 1; });
+        uint64_t word = 0;
+        std::memcpy(&word, listed.item(9523).data.data(), sizeof word);
+        return word & 0x20000;
+    };
+    EXPECT_EQ(flags(0), 0u) << "a user without the right";
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (2, 'Recovery', '5')");
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 2, 2, 5)");
+    for (const uint32_t halvorn : {0u, 2u, 7u}) EXPECT_EQ(flags(halvorn), 0x20000u) << "Halvorn " << halvorn;
+}
+
+}  // namespace virtual_server_subclient_test

@@ -1,0 +1,1004 @@
+#include "catalogue/Item.h"
+#include "catalogue/PropertyChange.h"
+#include "platform/base/TimeZoneRecords.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/CBaseSecureSocket.h"
+#include "platform/password/KZPassword.h"
+#include "platform/services/KZFLRClientApi.h"
+#include "platform/services/KzADuserInfo.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/SealedConsole.h"
+#include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace app_type_property_request_test {
+
+constexpr uint32_t kBob = 11;  // no rights on any client
+constexpr uint32_t kDataMigrator = 58, kReplication = 84, kClassification = 85, kDocsAgent = 33;
+
+class AppTypePropertyRequestTest : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'Data Migrator'), (84, 'File Replication'), "
+            "(85, 'Data Classification')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 58), (5, 84), (5, 85)");
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        SubclientEditFixture::TearDown();
+    }
+
+    // A request for agent `appType` of alpha (Halvorn 2, client 5).
+    static RequestItems forAgent(uint32_t appType) {
+        const uint32_t header[3] = {2, kClient, appType};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::AppTypeProperties)
+            .add(itemId(Item::AppTypeHeader), header, sizeof header);
+        return items;
+    }
+
+    LegacyAnswer sendSealed(const RequestItems& items, uint32_t user = kAdmin) {
+        return callConsoleItems("onMsgGUIDataClient", items, user, kOpenSession, &m_console);
+    }
+
+    std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
+
+    // The messages of the agent-type audit records.
+    static std::vector<std::string> auditEntries() {
+        return column(
+            "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN "
+            "EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286418 ORDER BY a.id, p.position");
+    }
+    static std::string agentProperty(uint32_t appType, const std::string& name) {
+        const std::vector<std::string> values = column(
+            "SELECT p.attrVal FROM APP_JOVProp p JOIN APP_JOVName j ON j.id = p.componentNameId WHERE j.clientId = 5 "
+            "AND j.appTypeId = " +
+            std::to_string(appType) + " AND p.modified = 0 AND p.attrName = '" + name + "'");
+        return values.empty() ? "" : values[0];
+    }
+    static void clearRecords() {
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
+            sql(std::string("DELETE FROM ") + table);
+    }
+
+    // A request under a fault and what it must leave: the tables whose rows
+    // changed, the value of the property checked, the comments and the audit.
+    struct FaultCase {
+        WriteFault fault;
+        std::vector<std::string> changed;
+        std::string stored;
+        std::vector<std::string> comments, audit;
+    };
+    // The tables of a request that kept what came before its failure.
+    inline static const std::vector<std::string> kKept = {"APP_JOVProp", "EvAlertComments", "EvAlerts",
+                                                          "EvGuiAuditParams", "EvGuiAudits"};
+    // Under each case's fault the request fails with the dispatcher's answer
+    // and leaves what the case says.
+    void expectFailures(const RequestItems& request, uint32_t appType, const std::string& property,
+                        const std::vector<FaultCase>& cases) {
+        for (const FaultCase& c : cases) {
+            SCOPED_TRACE(c.fault.name);
+            const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
+            ASSERT_TRUE(answer.reply.hasStatus());
+            EXPECT_EQ(answer.reply.status(), 0u);
+            EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+            EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+            EXPECT_EQ(agentProperty(appType, property), c.stored);
+            EXPECT_EQ(alertComments(), c.comments);
+            EXPECT_EQ(auditEntries(), c.audit);
+            clearRecords();
+            sql("DELETE FROM APP_JOVProp");
+        }
+    }
+
+    // A sealed name as the console sends it: a number, then the name.
+    std::string sealedName(const std::string& name) { return sealed(std::string(4, '\0') + name); }
+
+    CBaseSecureSocket m_console;
+};
+
+// Each changed item is compared, written and recorded on the alert and the
+// audit; an unchanged one writes nothing; a request that cannot be applied
+// whole is refused before it changes anything.
+TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
+    const std::string header = "550000CA", agentName = "550000CE";
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        bool done;
+        std::string status;  // the failure text, "" when none
+        std::vector<std::string> comments, audit;
+        const char* property;  // a property of the file-system agent and its value; null: none
+        const char* value;
+    };
+    const Case cases[] = {
+        {"time between recalls audited under its own id",
+         forAgent(kDocsAgent).u32(itemId(Item::TimeBetweenRecalls), 30).u32(itemId(Item::End), 0),
+         kAdmin,
+         true,
+         "",
+         {"530000E4 0 30"},
+         {header, agentName, "530000E3"},
+         "TimeBtwRecalls",
+         "30"},
+        {"the same value writes nothing",
+         forAgent(kDocsAgent).u32(itemId(Item::TimeBetweenRecalls), 30),
+         kAdmin,
+         true,
+         "",
+         {},
+         {},
+         "TimeBtwRecalls",
+         "30"},
+        {"no limit of stub recoveries named by its text",
+         forAgent(kDocsAgent).u32(itemId(Item::MaxSimultaneousStubRecoveries), 0xFFFFFFFF),
+         kAdmin,
+         true,
+         "",
+         {"530000D3 0 " + EvEvent().evPrintf(0x53000194)},
+         {header, agentName, "530000D3"},
+         "MaxSimultStubRecoveries",
+         "-1"},
+        {"the end-user erase flag 2 means off, 1 on",
+         forAgent(kDocsAgent).u32(itemId(Item::EndUserEraseEnabled), 2).u32(itemId(Item::EndUserEraseEnabled), 1),
+         kAdmin,
+         true,
+         "",
+         {"5300019F 0"},
+         {header, agentName, "5300019F"},
+         "End User Erase Enabled",
+         "1"},
+        {"OCS with any non-zero value",
+         forAgent(kDocsAgent).u32(itemId(Item::OcsEnabled), 2),
+         kAdmin,
+         true,
+         "",
+         {"53000295 0"},
+         {header, agentName, "53000295"},
+         "EnableOCS",
+         "1"},
+        {"a change before the header is refused",
+         RequestItems()
+             .u32(itemId(Item::PropertyRequest), PropertyChange::AppTypeProperties)
+             .u32(itemId(Item::OcsEnabled), 0),
+         kAdmin,
+         false,
+         "The agent property request must name its agent before it changes it.",
+         {},
+         {},
+         "EnableOCS",
+         "1"},
+        {"hosted Exchange set and recorded by its on text",
+         forAgent(kDocsAgent).u32(itemId(Item::HostedExchange), 1).u32(itemId(Item::OcsEnabled), 1),
+         kAdmin,
+         true,
+         "",
+         {"5500026B " + EvEvent().evPrintf(0x53000057)},
+         {header, agentName, "5500026B"},
+         "Hosted Exchange",
+         "1"},
+        {"refused rights: nothing written, the refusal alert",
+         forAgent(kDocsAgent).u32(itemId(Item::OcsEnabled), 0),
+         kBob,
+         false,
+         "User [bob] does not have the right*",
+         {"53000118 Application Properties *"},
+         {},
+         "EnableOCS",
+         "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = send(c.items, c.user);
+        if (c.done) {
+            EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        } else {
+            ASSERT_TRUE(answer.reply.hasStatus());
+            EXPECT_EQ(answer.reply.status(), 0u);
+            const std::string text = answer.reply.statusText();
+            const std::string expected = c.status.back() == '*' ? c.status.substr(0, c.status.size() - 1) : c.status;
+            EXPECT_EQ(text.substr(0, c.status.back() == '*' ? expected.size() : std::string::npos), expected);
+        }
+        const std::vector<std::string> comments = alertComments();
+        ASSERT_EQ(comments.size(), c.comments.size());
+        for (size_t i = 0; i < comments.size(); ++i) {
+            const std::string& want = c.comments[i];
+            if (want.back() == '*')
+                EXPECT_EQ(comments[i].substr(0, want.size() - 1), want.substr(0, want.size() - 1));
+            else
+                EXPECT_EQ(comments[i], want);
+        }
+        EXPECT_EQ(auditEntries(), c.audit);
+        if (c.property) {
+            EXPECT_EQ(agentProperty(kDocsAgent, c.property), c.value);
+        }
+        clearRecords();
+    }
+}
+
+// Archiving for an agent gives every subclient of it the archiving defaults
+// in one transaction; switching it off touches no subclient.
+TEST_F(AppTypePropertyRequestTest, ArchivingGivesTheSubclientsTheirDefaults) {
+    ASSERT_TRUE(edited(send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 2))));
+    EXPECT_EQ(agentProperty(kDocsAgent, "Enable Archive"), "1");
+    EXPECT_EQ(property(docs, "MinFileSize"), "1024");
+    EXPECT_EQ(property(docs, "NumDaysOld"), "90");
+    EXPECT_EQ(property(docs, "NumDaysOldModified"), "90");
+    EXPECT_EQ(property(docs, "PercentFreeDiskSpace"), "80");
+    EXPECT_EQ(property(docs, "LowPercentFreeDiskSpace"), "50");
+    EXPECT_EQ(property(docs, "DMRuleFlag"), "2");
+    EXPECT_EQ(property(docs, "UseArchiveBit"), "") << "only the NAS agent's subclients use the archive bit";
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"530003A9 0"});
+
+    sql("UPDATE APP_SubClientProp SET attrVal = '7' WHERE attrName = 'MinFileSize'");
+    ASSERT_TRUE(edited(send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 0))));
+    EXPECT_EQ(agentProperty(kDocsAgent, "Enable Archive"), "0");
+    EXPECT_EQ(property(docs, "MinFileSize"), "7");
+}
+
+// The directory credentials of the data migrator are bound against the
+// directory server before they are stored; a refused bind is answered once
+// and stores nothing.
+TEST_F(AppTypePropertyRequestTest, DirectoryCredentialsAreBoundBeforeTheyAreStored) {
+    ClientPeer directory;
+    directory.publish("dc.lan", tempDir().file("platform.ini"));
+    const PeerReply accepted = ClientPeer::single(KzADuserInfo::kBind + 1, ClientPeer::be32(0));
+    const PeerReply refused = ClientPeer::single(KzADuserInfo::kBind + 1, ClientPeer::be32(49));
+    const auto request = [&] {
+        return forAgent(kDataMigrator)
+            .text(itemId(Item::AdServerName), "dc.lan")
+            .add(itemId(Item::AdUserName), sealed("svc-migrate").data(),
+                 static_cast<uint32_t>(sealed("svc-migrate").size()))
+            .add(itemId(Item::AdUserPassword), sealed("s3cret").data(), static_cast<uint32_t>(sealed("s3cret").size()))
+            .u32(itemId(Item::End), 0);
+    };
+
+    directory.on(KzADuserInfo::kBind, {refused});
+    LegacyAnswer answer = sendSealed(request());
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(agentProperty(kDataMigrator, "AD Server Name"), "");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    ASSERT_EQ(directory.received().size(), 1u);
+    EXPECT_EQ(directory.received()[0].payload, std::string("svc-migrate\0s3cret\0", 19));
+
+    directory.on(KzADuserInfo::kBind, {accepted});
+    answer = sendSealed(request());
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kDataMigrator, "AD Server Name"), "dc.lan");
+    EXPECT_EQ(agentProperty(kDataMigrator, "AD User Name"), "svc-migrate");
+    const std::string stored = agentProperty(kDataMigrator, "AD User Password");
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000102 dc.lan", "53000103 svc-migrate", "53000104"}));
+
+    // A server name without a user name is refused without a bind.
+    clearRecords();
+    answer = sendSealed(forAgent(kDataMigrator).text(itemId(Item::AdServerName), "dc2.lan").u32(itemId(Item::End), 0));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(directory.received().size(), 2u);
+    EXPECT_EQ(agentProperty(kDataMigrator, "AD Server Name"), "dc.lan");
+}
+
+// The classification agent stores its tags at the end item and tells the
+// client's event manager of each changed setting.
+TEST_F(AppTypePropertyRequestTest, ClassificationSettingsReachTheClient) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    ASSERT_TRUE(edited(send(forAgent(kClassification)
+                                .text(itemId(Item::ClassificationTag), "pii")
+                                .text(itemId(Item::ClassificationTag), "hr")
+                                .u32(itemId(Item::ClassificationEnabled), 2)
+                                .u32(itemId(Item::End), 0))));
+    EXPECT_EQ(agentProperty(kClassification, "Data Classification Tags"), "pii\nhr\n");
+    EXPECT_EQ(agentProperty(kClassification, "DC Enabled"), "1");
+    const std::vector<PeerMessage> received = client.receivedAtLeast(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].messageType, 15518u);
+    ASSERT_EQ(received[0].payload.size(), 2052u);
+    uint32_t clientId = 0;
+    std::memcpy(&clientId, received[0].payload.data(), 4);
+    EXPECT_EQ(clientId, kClient);
+    EXPECT_STREQ(received[0].payload.data() + 4, "Data Class Enabled");
+    EXPECT_STREQ(received[0].payload.data() + 4 + 1024, "1");
+    const std::vector<std::string> comments = alertComments();
+    ASSERT_EQ(comments.size(), 2u);
+    EXPECT_EQ(comments[0].substr(0, 8), "530000DE");
+    EXPECT_EQ(comments[1], "53000105");
+
+    // The same again: the tags are written again, nothing is sent.
+    ASSERT_TRUE(edited(send(forAgent(kClassification).u32(itemId(Item::ClassificationEnabled), 1))));
+    EXPECT_EQ(client.received().size(), 1u);
+}
+
+// The end item of the replication agent writes the kept log location and
+// always notifies the client of what changed, a mask of 0 included.
+TEST_F(AppTypePropertyRequestTest, ReplicationChangesAreWrittenAtTheEndItemAndNotified) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(KZFLRClientApi::kChangeNotification,
+              {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(5, 84, 1, 31, 'pairs')");
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, path) SELECT 4, id, 0, 'D:\\data' FROM "
+        "APP_Application WHERE subclientName = 'pairs'");
+    const auto mask = [](uint64_t bits) {
+        std::string bytes = ClientPeer::be32(kClient);
+        for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back('\0');
+        for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(bits >> shift));
+        return bytes;
+    };
+
+    // No end item: nothing written, nothing sent.
+    ASSERT_TRUE(edited(send(forAgent(kReplication).text(itemId(Item::CdrLogLocation), "E:\\logs"))));
+    EXPECT_EQ(agentProperty(kReplication, "Log File Location"), "");
+    EXPECT_TRUE(client.received().empty());
+
+    ASSERT_TRUE(edited(send(forAgent(kReplication).u32(itemId(Item::End), 0))));
+    ASSERT_EQ(client.received().size(), 1u);
+    EXPECT_EQ(client.received()[0].payload, mask(0));
+
+    ASSERT_TRUE(
+        edited(send(forAgent(kReplication).text(itemId(Item::CdrLogLocation), "E:\\logs").u32(itemId(Item::End), 0))));
+    EXPECT_EQ(agentProperty(kReplication, "Log File Location"), "E:\\logs");
+    ASSERT_EQ(client.received().size(), 2u);
+    EXPECT_EQ(client.received()[1].payload, mask(0x1000000000000ULL));
+
+    // A location on a source volume is refused with one answer.
+    const LegacyAnswer answer =
+        send(forAgent(kReplication).text(itemId(Item::CdrLogLocation), "d:\\logs").u32(itemId(Item::End), 0));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x23000441));
+    EXPECT_EQ(agentProperty(kReplication, "Log File Location"), "E:\\logs");
+    EXPECT_EQ(client.received().size(), 3u);
+}
+
+// The older agent items: flags compared as truth values, the snapshot
+// cache size recorded even when unchanged, the description compared without
+// letter case, the time zone written whatever was stored.
+TEST_F(AppTypePropertyRequestTest, OlderAgentItemsCompareAsTheirKindAsks) {
+    sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName, Bias) VALUES (41, '(UTC+01:00) Paris', -60)");
+    TimeZoneItem zone;
+    zone.id = 41;
+    std::strcpy(zone.text, "(UTC+01:00) Paris");
+    struct Case {
+        const char* name;
+        RequestItems items;
+        std::vector<std::string> comments;
+        const char* property;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"create-new-index switched on",
+         forAgent(kDocsAgent).u32(itemId(Item::CreateNewIndex), 1),
+         {"530001E6 0"},
+         "CreateNewIndex",
+         "1"},
+        {"5 counts as the stored true",
+         forAgent(kDocsAgent).u32(itemId(Item::CreateNewIndex), 5),
+         {},
+         "CreateNewIndex",
+         "1"},
+        {"new index on failure on, then off",
+         forAgent(kDocsAgent).u32(itemId(Item::NewIndexIfFail), 1).u32(itemId(Item::NewIndexIfFail), 0),
+         {"530001E8 0", "530001E9 0"},
+         "NewIndexIfFail",
+         "0"},
+        {"snapshot cache size recorded though unchanged",
+         forAgent(kDocsAgent).u32(itemId(Item::MaxSnapshotCacheSize), 0),
+         {"530001E5 0 0"},
+         nullptr,
+         nullptr},
+        {"description written",
+         forAgent(kDocsAgent).text(itemId(Item::Description), "Finance"),
+         {},
+         "UserDescription",
+         "Finance"},
+        {"description in other letter case kept",
+         forAgent(kDocsAgent).text(itemId(Item::Description), "FINANCE"),
+         {},
+         "UserDescription",
+         "Finance"},
+        {"a first time zone written without comment",
+         forAgent(kDocsAgent).add(itemId(Item::AgentTimeZone), &zone, static_cast<uint32_t>(zone.length())),
+         {},
+         "TimeZone",
+         "41"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = send(c.items);
+        EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(alertComments(), c.comments);
+        if (c.property) {
+            EXPECT_EQ(agentProperty(kDocsAgent, c.property), c.value);
+        }
+        clearRecords();
+    }
+}
+
+// The storage policy of the content-indexing subclient: without a default
+// subclient to take the instance and backup set from, one answer ends the
+// request; with one, the subclient is made and takes the policy.
+TEST_F(AppTypePropertyRequestTest, IndexingSubclientIsMadeForItsStoragePolicy) {
+    const auto request = [] {
+        return forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 3).u32(itemId(Item::CreateNewIndex), 1);
+    };
+    LegacyAnswer answer = send(request());
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+    EXPECT_EQ(agentProperty(kDocsAgent, "CreateNewIndex"), "") << "the items after it are not applied";
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE subclientName = 'Indexing Subclient'"), 0);
+
+    sql("UPDATE APP_Application SET subclientStatus = 8 WHERE subclientName = 'docs'");
+    sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 31");
+    answer = send(request());
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE subclientName = 'Indexing Subclient' AND "
+                     "clientId = 5 AND appTypeId = 33 AND backupSet = 31"),
+              3);
+    EXPECT_EQ(agentProperty(kDocsAgent, "CreateNewIndex"), "1");
+}
+
+// The NAS login and password of items 2401 and 2408 reach the client's NDMP
+// hosts after the last item, the password in its stored form.
+TEST_F(AppTypePropertyRequestTest, NasCredentialsReachTheNdmpHosts) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
+    sql("INSERT INTO MMNDMPHostInfo (NDMPHostId, Login, Password, ClientId) VALUES (1, 'old', '3old', 5)");
+    const std::string name = sealedName("root"), password = sealed("filer-secret");
+    const LegacyAnswer answer =
+        sendSealed(forAgent(13)
+                       .add(itemId(Item::FsUserCredential), name.data(), static_cast<uint32_t>(name.size()))
+                       .add(itemId(Item::AgentUserPassword), password.data(), static_cast<uint32_t>(password.size())));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(column("SELECT Login FROM MMNDMPHostInfo WHERE ClientId = 5"), std::vector<std::string>{"root"});
+    const std::string stored = column("SELECT Password FROM MMNDMPHostInfo WHERE ClientId = 5").at(0);
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+
+    // A login without a password changes nothing.
+    sendSealed(forAgent(13).add(itemId(Item::FsUserCredential), sealedName("admin").data(),
+                                static_cast<uint32_t>(sealedName("admin").size())));
+    EXPECT_EQ(column("SELECT Login FROM MMNDMPHostInfo WHERE ClientId = 5"), std::vector<std::string>{"root"});
+}
+
+// The replication settings add their bits to the mask the end item sends;
+// a quick-recovery credential block is stored with its password in stored
+// form, and a block whose lengths run past its end is refused.
+TEST_F(AppTypePropertyRequestTest, ReplicationBitsAndQuickRecoveryCredentials) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(KZFLRClientApi::kChangeNotification,
+              {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});
+    ASSERT_TRUE(edited(send(forAgent(kReplication)
+                                .u32(itemId(Item::DestinationLogVolumeThrottle), 20)
+                                .u32(itemId(Item::TransferRateMbPerSecond), 0)
+                                .add(itemId(Item::ReplicationRestart), "", 0)
+                                .u32(itemId(Item::End), 0))));
+    EXPECT_EQ(agentProperty(kReplication, "Destination Log Volume Throttle Percent"), "20");
+    ASSERT_EQ(client.received().size(), 1u);
+    const std::string payload = client.received()[0].payload;
+    ASSERT_EQ(payload.size(), 20u);
+    uint64_t mask = 0;
+    for (size_t i = 12; i < 20; ++i) mask = (mask << 8) | static_cast<unsigned char>(payload[i]);
+    EXPECT_EQ(mask, 0x2000000000000ULL | 0x100000000000000ULL);
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000D6 0 20", "530000DC 0"}));
+
+    // The block: id, then each text with its length and its byte pairs swapped.
+    const auto field = [](const std::string& text, uint32_t length) {
+        std::string swapped(text.size(), '\0');
+        swab(text.data(), swapped.data(), static_cast<ssize_t>(text.size()));
+        const uint32_t big = htonl(length);
+        return std::string(reinterpret_cast<const char*>(&big), 4) + swapped;
+    };
+    const auto block = [&](uint32_t id, uint32_t userLength) {
+        const uint32_t big = htonl(id);
+        return sealed(std::string(reinterpret_cast<const char*>(&big), 4) +
+                      field(std::string("qr-user\0", 8), userLength) + field(std::string("qr-pass\0", 8), 8));
+    };
+    const std::string good = block(15, 8), overrun = block(9, 1000);
+    LegacyAnswer answer =
+        sendSealed(forAgent(kReplication)
+                       .add(itemId(Item::AppCredential), good.data(), static_cast<uint32_t>(good.size()))
+                       .text(itemId(Item::ExchangeServerName), "exch01"));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    const std::string stored = agentProperty(kReplication, "App Credentials 15");
+    ASSERT_EQ(stored.substr(0, 8), std::string("qr-user\x15"));
+    const size_t end = stored.find('\x15', 8);
+    ASSERT_NE(end, std::string::npos);
+    const std::string password = stored.substr(8, end - 8);
+    EXPECT_TRUE(KZPassword::isStoredForm(password.c_str())) << password;
+    EXPECT_EQ(stored.substr(end),
+              "\x15"
+              "exch01");
+
+    answer = sendSealed(
+        forAgent(kReplication).add(itemId(Item::AppCredential), overrun.data(), static_cast<uint32_t>(overrun.size())));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kReplication, "App Credentials 9"), "");
+}
+
+// Backups from a replica: bit 0 alone changes no comment and resets nothing,
+// bit 1 is commented; the Azure account key is kept in stored form and
+// compared without letter case.
+TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 53), (5, 69)");
+    ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 1))));
+    EXPECT_EQ(agentProperty(53, "Backup From Replica"), "1");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 2))));
+    EXPECT_EQ(agentProperty(53, "Backup From Replica"), "0");
+    EXPECT_EQ(agentProperty(53, "Continue From Replica After Failover"), "1");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"530001EC 0"});
+
+    ASSERT_TRUE(edited(send(forAgent(69).text(itemId(Item::AzureAccountKey), "AbCd0123"))));
+    const std::string key = agentProperty(69, "AzureAccountKey");
+    EXPECT_TRUE(KZPassword::isStoredForm(key.c_str())) << key;
+    ASSERT_TRUE(edited(send(forAgent(69).text(itemId(Item::AzureAccountKey), "abcd0123"))));
+    EXPECT_EQ(agentProperty(69, "AzureAccountKey"), key) << "the same key in other letter case";
+}
+
+// The replication agent's option flags: on a client of operating system 2
+// the client first switches its snapshot engine; a refusal answers the
+// client's text once, writes no flags and still notifies the client; on
+// other clients the flags are written without an engine change.
+TEST_F(AppTypePropertyRequestTest, OptionFlagsSwitchTheClientsSnapshotEngine) {
+    constexpr uint32_t kEngineRefused = 0x230003A1;
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(KZFLRClientApi::kChangeNotification,
+              {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});
+    const auto engine = [&](uint32_t status) {
+        client.on(KZFLRClientApi::kSetSnapEngine,
+                  {ClientPeer::single(KZFLRClientApi::kSetSnapEngine + 1, ClientPeer::be32(status))});
+    };
+    const auto flags = [&](uint32_t value) {
+        return send(forAgent(kReplication).u32(itemId(Item::ReplicationOptionFlags), value).u32(itemId(Item::End), 0));
+    };
+    const auto sent = [&](uint32_t type) {
+        std::vector<std::string> payloads;
+        for (const PeerMessage& message : client.received())
+            if (message.messageType == type) payloads.push_back(message.payload);
+        return payloads;
+    };
+    const auto notifiedMask = [&] {
+        const std::string payload = sent(KZFLRClientApi::kChangeNotification).back();
+        uint64_t mask = 0;
+        for (size_t i = 12; i < payload.size(); ++i) mask = (mask << 8) | static_cast<unsigned char>(payload[i]);
+        return mask;
+    };
+    sql("UPDATE APP_Client SET simOperatingSystemId = 2 WHERE id = 5");
+
+    engine(kEngineRefused);
+    LegacyAnswer answer = flags(1);
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(kEngineRefused));
+    EXPECT_EQ(agentProperty(kReplication, "Replication Option Flags"), "");
+    EXPECT_EQ(sent(KZFLRClientApi::kSetSnapEngine),
+              std::vector<std::string>{ClientPeer::be32(kClient) + ClientPeer::be32(1)});
+    ASSERT_EQ(sent(KZFLRClientApi::kChangeNotification).size(), 1u) << "notified after the refusal";
+    EXPECT_EQ(notifiedMask(), 0u);
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+
+    engine(0);
+    answer = flags(1);
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kReplication, "Replication Option Flags"), "1");
+    EXPECT_EQ(notifiedMask(), 0x40000000000000ULL);
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000106 LVM Teskal"});
+    clearRecords();
+
+    answer = flags(0);
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(sent(KZFLRClientApi::kSetSnapEngine).back(), ClientPeer::be32(kClient) + ClientPeer::be32(0));
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000106 Teskal LVM"});
+    clearRecords();
+
+    // Another operating system: no engine change, the flags written.
+    sql("UPDATE APP_Client SET simOperatingSystemId = 1 WHERE id = 5");
+    engine(kEngineRefused);
+    answer = flags(5);
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kReplication, "Replication Option Flags"), "5");
+    EXPECT_EQ(sent(KZFLRClientApi::kSetSnapEngine).size(), 3u);
+}
+
+// The reset-archive-group item is read before the walk: with 0, before or
+// after the storage-policy item, the new policy keeps the indexing
+// subclient's reference times; without it they are reset.
+TEST_F(AppTypePropertyRequestTest, ResetArchiveGroupIsReadWherePlaced) {
+    sql("INSERT INTO APP_AdvanceSettings (keyName, relativePath, type, value, enabled, deleted, entityType, entityId) "
+        "VALUES ('bEnablePopUpMessageDuringStoragePolicyChange', 'OstrandDB.Console', 'BOOLEAN', 'true', 1, 0, 3, 2)");
+    sql("UPDATE APP_Application SET subclientStatus = 8 WHERE subclientName = 'docs'");
+    sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 31");
+    ASSERT_TRUE(edited(send(forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 3))));
+    const auto indexing = static_cast<uint32_t>(
+        number("SELECT id FROM APP_Application WHERE subclientName = 'Indexing Subclient' AND appTypeId = 33"));
+    struct Case {
+        const char* name;
+        RequestItems items;
+        bool reset;
+    };
+    const Case cases[] = {
+        {"0 after the policy item",
+         forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 1).u32(itemId(Item::ResetArchiveGroup), 0), false},
+        {"0 before the policy item",
+         forAgent(kDocsAgent).u32(itemId(Item::ResetArchiveGroup), 0).u32(itemId(Item::StoragePolicy), 3), false},
+        {"without the item", forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 1), true},
+        {"1 after the policy item",
+         forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 3).u32(itemId(Item::ResetArchiveGroup), 1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName LIKE 'BackupTime:%'", {indexing});
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+            "(?1, 'BackupTime:1', 7, '1700000000', 0), (?1, 'BackupTime:2', 7, '1700000100', 0)",
+            {indexing});
+        const LegacyAnswer answer = send(c.items);
+        EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(property(indexing, "BackupTime:1"), c.reset ? "" : "1700000000");
+        EXPECT_EQ(property(indexing, "BackupTime:2"), c.reset ? "" : "1700000100");
+    }
+}
+
+// Content-indexing locations: an empty text is one empty pair, a directory
+// with its share one pair, a directory alone nothing; the list is written
+// after the last item when its directories differ from the stored ones.
+TEST_F(AppTypePropertyRequestTest, ContentIndexingLocationsTakeThreeForms) {
+    const std::string share = std::string("D:\\ci") + static_cast<char>(0x15) + "ci$";
+    const std::string lone = "E:\\alone";
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        const char* stored;
+        std::vector<std::string> comments;  // stored and new texts; an empty one is left out
+    };
+    const Case cases[] = {
+        {"a directory and its share", {share}, "D:\\ci\tci$\n", {"53000323 D:\\ci"}},
+        {"the same again", {share}, "D:\\ci\tci$\n", {}},
+        {"a directory alone adds nothing", {lone}, "D:\\ci\tci$\n", {}},
+        {"an empty text is one empty pair", {""}, "\t\n", {"53000323 D:\\ci"}},
+        {"pairs joined by their directories",
+         {share, lone, share},
+         "D:\\ci\tci$\nD:\\ci\tci$\n",
+         {"53000323 D:\\ci;D:\\ci"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = forAgent(kDocsAgent);
+        for (const std::string& text : c.texts) items.text(itemId(Item::ContentIndexingShare), text);
+        const LegacyAnswer answer = send(items);
+        EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(agentProperty(kDocsAgent, "Online CI Location Shares"), c.stored);
+        EXPECT_EQ(alertComments(), c.comments);
+        clearRecords();
+    }
+}
+
+// An item whose change cannot be stored fails the request with the
+// dispatcher's failure: the items before it stay with their records; its own
+// records go, and the items after it are not applied.
+TEST_F(AppTypePropertyRequestTest, AnItemNotStoredFailsTheRequestUnrecorded) {
+    const std::string header = "550000CA", agentName = "550000CE";
+    const RequestItems request = forAgent(kDocsAgent)
+                                     .u32(itemId(Item::CreateNewIndex), 1)
+                                     .u32(itemId(Item::NewIndexIfFail), 1)
+                                     .u32(itemId(Item::OcsEnabled), 1);
+    constexpr int kWrites = 3;  // the property row each item stages
+    const std::string table = "APP_JOVProp";
+    expectFailures(
+        request, kDocsAgent, "EnableOCS",
+        {{WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
+         {WriteFault::at(FaultAt::Middle, table, kWrites), kKept, "", {"530001E6 0"}, {header, agentName, "530001E6"}},
+         {WriteFault::at(FaultAt::Last, table, kWrites),
+          kKept,
+          "",
+          {"530001E6 0", "530001E8 0"},
+          {header, agentName, "530001E6", "530001E8"}},
+         {WriteFault::heldLock(), {}, "", {}, {}}});
+}
+
+// A tag list that cannot be stored fails the request with the
+// dispatcher's failure: the list an earlier end item stored stays with its
+// comment, the failed one is neither stored nor named.
+TEST_F(AppTypePropertyRequestTest, ATagListNotStoredFailsTheRequest) {
+    const RequestItems request = forAgent(kClassification)
+                                     .text(itemId(Item::ClassificationTag), "pii")
+                                     .u32(itemId(Item::End), 0)
+                                     .text(itemId(Item::ClassificationTag), "hr")
+                                     .u32(itemId(Item::End), 0);
+    constexpr int kWrites = 3;  // the first list's row; the second closes it and adds its own
+    const std::string table = "APP_JOVProp";
+    const std::vector<std::string> agentNamed = {"550000CA", "550000CE"};  // the tags have a comment alone
+    expectFailures(request, kClassification, "Data Classification Tags",
+                   {{WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
+                    {WriteFault::at(FaultAt::Middle, table, kWrites), kKept, "pii\n", {"53000105"}, agentNamed},
+                    {WriteFault::at(FaultAt::Last, table, kWrites), kKept, "pii\n", {"53000105"}, agentNamed},
+                    {WriteFault::heldLock(), {}, "", {}, {}}});
+}
+
+// An item whose write fails fails the request with the dispatcher's failure,
+// whichever writer it goes through (a shared compare-and-set row, a body of
+// its own, a compared setting or a row of the mail table): the item before it
+// stays with its records, the failing one is neither stored nor named.
+TEST_F(AppTypePropertyRequestTest, AnItemWhoseWriteFailsFailsTheRequest) {
+    const std::string header = "550000CA", agentName = "550000CE";
+    struct Case {
+        uint32_t appType;
+        Item item;
+        uint32_t value;
+        const char* property;
+    };
+    const Case cases[] = {
+        {kDocsAgent, Item::TimeToWaitAfterMax, 5, "TimeToWaitAfterMax"},
+        {kDocsAgent, Item::MaxSimultaneousStubRecoveries, 7, "MaxSimultStubRecoveries"},
+        {kDocsAgent, Item::AutoDiscoverOracle, 1, "Auto Discover Oracle Instances"},
+        {kDocsAgent, Item::HostedExchange, 1, "Hosted Exchange"},
+        {kReplication, Item::DestinationLogVolumeThrottle, 50, "Destination Log Volume Throttle Percent"},
+    };
+    constexpr int kWrites = 2;  // the item before, then the item: one property row each
+    const std::string table = "APP_JOVProp";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        const RequestItems request =
+            forAgent(c.appType).u32(itemId(Item::TimeBetweenRecalls), 30).u32(itemId(c.item), c.value);
+        expectFailures(request, c.appType, c.property,
+                       {{WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
+                        {WriteFault::at(FaultAt::Last, table, kWrites),
+                         kKept,
+                         "",
+                         {"530000E4 0 30"},
+                         {header, agentName, "530000E3"}},
+                        {WriteFault::heldLock(), {}, "", {}, {}}});
+    }
+}
+
+// A NAS filer setting whose write fails names its operation, the client,
+// the agent type and the value it could not store.
+TEST_F(AppTypePropertyRequestTest, ANasFilerWriteThatFailsNamesItsOperation) {
+    constexpr uint32_t kNas = 13;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (13, 'NDMP')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
+    const struct {
+        RequestItems request;
+        const char* line;
+    } cases[] = {
+        {forAgent(kNas).u32(itemId(Item::FPolicyPrimaryClient), 6),
+         "Unable to setFPolicyPrimaryClientId (clientId[5], appTypeId[13], newVal[6], error ["},
+        {forAgent(kNas).u32(itemId(Item::NasHttpPort), 8080),
+         "Unable to setCeleraNasHTTPport (clientId[5], appTypeId[13], newVal[8080], error ["},
+        {forAgent(kNas).text(itemId(Item::ProxyStubAddress), "stubs.lan"),
+         "Unable to set Proxy Stub Address (clientId[5], appTypeId[13], newVal[stubs.lan], error ["},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        FailingWrite fault("APP_JOVProp", 1);
+        EvLogCapture log;
+        EXPECT_FALSE(edited(send(c.request)));
+        EXPECT_TRUE(log.contains(c.line));
+    }
+}
+
+// A write that fails in the header's emptying of the document lists, in the
+// full backup a new backup level forces, or in the subclients' Exchange
+// Online defaults fails the request with the dispatcher's failure, the item
+// unrecorded: the lists, the level and the reference times stay as stored.
+TEST_F(AppTypePropertyRequestTest, AWriteOfAnItemsFurtherStepsFailsTheRequest) {
+    constexpr uint32_t kNotes = 7, kMailbox = 8;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (7, 'Lotus Notes Document'), (8, 'Exchange Mailbox')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 7), (5, 8)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'documents'), (41, 'mailboxes')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (60, 'docs'), (61, 'mail')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (5, 7, 40, 60, 'default', 0), (5, 8, 41, 61, 'differential', 0)");
+    ASSERT_TRUE(edited(
+        send(forAgent(kNotes).text(itemId(Item::NotesViewName), "Inbox").text(itemId(Item::NotesViewName), "Sent"))));
+    const auto mailbox = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE appTypeId = 8"));
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'Backup Level', 2, '1', 0), (?1, 'BackupTime:1', 7, '1700000000', 0), "
+        "(?1, 'BackupTime:2', 7, '1700000100', 0)",
+        {mailbox});
+    clearRecords();
+    // Each case's road writes alone: the names are already listed, the level
+    // already stored.
+    struct Case {
+        const char* name;
+        RequestItems request;
+        std::string table;  // its first write fails, and every retry
+        std::function<void()> unchanged;
+    };
+    const Case cases[] = {
+        {"the document lists emptied", forAgent(kNotes).text(itemId(Item::NotesViewName), "Inbox"), "APP_InstanceProp",
+         [] {
+             EXPECT_EQ(column("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 40 AND "
+                              "attrName = 'Default View Names' AND modified = 0"),
+                       std::vector<std::string>{"Inbox\nSent\n"});
+         }},
+        {"the full backup forced", forAgent(kMailbox).u32(itemId(Item::AgentBackupLevel), 1), "APP_SubClientProp",
+         [&] {
+             EXPECT_EQ(property(mailbox, "Backup Level"), "1");
+             EXPECT_EQ(property(mailbox, "BackupTime:1"), "1700000000");
+         }},
+        {"the Exchange Online defaults", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1),
+         "APP_SubClientProp", [&] { EXPECT_EQ(property(mailbox, "BackupArchiveMailbox"), ""); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer =
+            underFault(WriteFault::at(FaultAt::First, c.table, 1), dbPath(), [&] { return send(c.request); });
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+        c.unchanged();
+        EXPECT_EQ(alertComments(), std::vector<std::string>{});
+        EXPECT_EQ(auditEntries(), std::vector<std::string>{});
+    }
+}
+
+// The end item runs again at a second end item; after selector 9005 a
+// classification item is not applied, as the agent type is no longer 85.
+TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    ASSERT_TRUE(edited(send(forAgent(kClassification)
+                                .text(itemId(Item::ClassificationTag), "pii")
+                                .u32(itemId(Item::End), 0)
+                                .text(itemId(Item::ClassificationTag), "hr")
+                                .u32(itemId(Item::End), 0))));
+    EXPECT_EQ(agentProperty(kClassification, "Data Classification Tags"), "pii\nhr\n");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000105", "53000105"}));
+    clearRecords();
+
+    ASSERT_TRUE(edited(send(forAgent(kClassification)
+                                .u32(itemId(Item::AgentTypeSelector9), 0)
+                                .u32(itemId(Item::ClassificationEnabled), 2)
+                                .u32(itemId(Item::End), 0))));
+    EXPECT_EQ(agentProperty(kClassification, "DC Enabled"), "");
+    EXPECT_TRUE(client.received().empty());
+}
+
+// The backup level of every live subclient of the agent: incremental after
+// differential forces a full backup (the reference times go), the same
+// level is left alone, a deleted subclient is skipped; level 1 forces a
+// full backup of every live subclient.
+TEST_F(AppTypePropertyRequestTest, BackupLevelReachesEveryLiveSubclient) {
+    constexpr uint32_t kMailbox = 8;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'mailboxes')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (60, 'mail-a'), (61, 'mail-b')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (5, 8, 40, 60, 'differential', 0), (5, 8, 40, 61, 'gone', 4), (5, 8, 40, 61, 'incremental', 0)");
+    const auto id = [](const char* name) {
+        return static_cast<uint32_t>(
+            number(std::string("SELECT id FROM APP_Application WHERE subclientName = '") + name + "'"));
+    };
+    const uint32_t differential = id("differential"), gone = id("gone"), incremental = id("incremental");
+    for (const auto& [subclient, level] : {std::pair{differential, "4"}, {gone, "4"}, {incremental, "2"}})
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+            "(?1, 'Backup Level', 2, ?2, 0), (?1, 'BackupTime:1', 7, '1700000000', 0), "
+            "(?1, 'BackupTime:2', 7, '1700000100', 0)",
+            {subclient, level});
+    const auto level = [&](uint32_t value) {
+        return send(RequestItems()
+                        .u32(itemId(Item::PropertyRequest), PropertyChange::AppTypeProperties)
+                        .add(itemId(Item::AppTypeHeader), std::vector<uint32_t>{2, kClient, kMailbox}.data(), 12)
+                        .u32(itemId(Item::AgentBackupLevel), value));
+    };
+    const std::string incrementalText = EvEvent().evPrintf(0x23000307), fullText = EvEvent().evPrintf(0x23000305);
+
+    ASSERT_TRUE(edited(level(2)));
+    EXPECT_EQ(property(differential, "Backup Level"), "2");
+    EXPECT_EQ(property(differential, "BackupTime:1"), "") << "a full backup forced";
+    EXPECT_EQ(property(differential, "BackupTime:2"), "");
+    EXPECT_EQ(property(incremental, "BackupTime:1"), "1700000000") << "its level unchanged";
+    EXPECT_EQ(property(gone, "Backup Level"), "4");
+    EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
+    // The texts of the last subclient's stored level and of the new one.
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + incrementalText});
+    clearRecords();
+
+    ASSERT_TRUE(edited(level(2)));
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+
+    ASSERT_TRUE(edited(level(1)));
+    EXPECT_EQ(property(incremental, "Backup Level"), "1");
+    EXPECT_EQ(property(incremental, "BackupTime:1"), "");
+    EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + fullText});
+}
+
+// The Dunvary agent's activity-log item binds the agent that the
+// change-journal account items after it change; without it they change
+// nothing.
+TEST_F(AppTypePropertyRequestTest, DunvaryChangeJournalAccountFollowsTheActivityLogItem) {
+    constexpr uint32_t kDunvary = 53;
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 53)");
+    const std::string user = sealed("svc-journal"), password = sealed("journal-secret");
+    const auto account = [&](RequestItems items) {
+        return sendSealed(
+            items.add(itemId(Item::ChangeJournalUserCredential), user.data(), static_cast<uint32_t>(user.size()))
+                .add(itemId(Item::ChangeJournalPassword), password.data(), static_cast<uint32_t>(password.size())));
+    };
+
+    LegacyAnswer answer = account(forAgent(kDunvary));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kDunvary, "Change Journal User Name"), "");
+    EXPECT_EQ(number("SELECT count(*) FROM APP_JOVProp WHERE attrName LIKE 'Change Journal%'"), 0);
+
+    answer = account(forAgent(kDunvary).u32(itemId(Item::GenerateActivityLog), 1));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kDunvary, "Generate Activity Log"), "1");
+    EXPECT_EQ(agentProperty(kDunvary, "Change Journal User Name"), "svc-journal");
+    const std::string stored = agentProperty(kDunvary, "Change Journal Password");
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000324 0", "53000327 svc-journal", "53000328"}));
+}
+
+// The account of an Exchange mailbox agent is stored on its one instance,
+// and once every value the agent needs is there, its install is complete;
+// the directory servers are written at the end item.
+TEST_F(AppTypePropertyRequestTest, ExchangeAccountCompletesTheInstall) {
+    constexpr uint32_t kMailbox = 8;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'mailboxes')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (60, 'mail')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(5, 8, 40, 60, 'default')");
+    KZApplicationType agent(kClient, kMailbox);
+    ASSERT_EQ(agent.setProperty(ApplProperty("Requires More Config", ApplProperty::kText, "1", 0)), 0);
+    Instance mailboxes(40);
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"Mailbox Domain", "lan"}, {"Mailbox Name", "backup"}, {"Profile Name", "prof"}, {"Server Name", "mx"}})
+        ASSERT_EQ(mailboxes.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0);
+    const auto complete = [&] {
+        bool requiresMore = true;
+        EXPECT_EQ(KZApplicationType(kClient, kMailbox).getRequiresMoreConfig(requiresMore), 0);
+        return !requiresMore;
+    };
+    const std::string user = sealedName("svc-backup"), password = sealed("mail-secret");
+
+    LegacyAnswer answer = sendSealed(
+        forAgent(kMailbox).add(itemId(Item::FilerUserCredential), user.data(), static_cast<uint32_t>(user.size())));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_FALSE(complete()) << "the password is still missing";
+
+    answer =
+        sendSealed(forAgent(kMailbox)
+                       .add(itemId(Item::AgentSecondPassword), password.data(), static_cast<uint32_t>(password.size()))
+                       .text(itemId(Item::AdServer), "dc1.lan")
+                       .text(itemId(Item::AdServer), "dc2.lan")
+                       .u32(itemId(Item::End), 0));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_TRUE(complete());
+    MsExchangeMBoxInstance stored(40);
+    std::string name, storedPassword;
+    std::list<std::string> servers;
+    ASSERT_EQ(stored.getUserName(name), 0);
+    EXPECT_EQ(name, "svc-backup");
+    ASSERT_EQ(stored.getUserPassword(storedPassword), 0);
+    EXPECT_TRUE(KZPassword::isStoredForm(storedPassword.c_str())) << storedPassword;
+    ASSERT_EQ(stored.getADServerList(servers), 0);
+    EXPECT_EQ(servers, (std::list<std::string>{"dc1.lan", "dc2.lan"}));
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000E7 svc-backup", "530000E9 0", "53000107 0"}));
+}
+
+}  // namespace app_type_property_request_test

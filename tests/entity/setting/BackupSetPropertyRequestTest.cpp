@@ -1,0 +1,329 @@
+#include "catalogue/Item.h"
+#include "catalogue/PropertyChange.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace backup_set_property_request_test {
+
+constexpr uint32_t kBob = 11;  // no rights on any client
+constexpr uint32_t kDaily = 32;
+
+class BackupSetPropertyRequestTest : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (32, 'daily', 8)");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(5, 33, 1, 32, 'logs')");
+    }
+
+    // A request on backup set `backupSet` of alpha's agent 33.
+    static RequestItems forBackupSet(uint32_t backupSet, uint32_t appType = kFileSystem) {
+        const uint32_t identity[5] = {2, kClient, appType, 0, backupSet};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+            .add(itemId(Item::BackupSetIdentity), identity, sizeof identity);
+        return items;
+    }
+    static RequestItems renamed(RequestItems items, const std::string& name) {
+        std::string value(4, '\0');
+        value += name;
+        value.push_back('\0');
+        return items.add(itemId(Item::BackupSetRename), value.data(), static_cast<uint32_t>(value.size()));
+    }
+    static long long status(uint32_t backupSet) {
+        return number("SELECT status FROM APP_BackupSetName WHERE id = " + std::to_string(backupSet));
+    }
+    static std::string backupSetProperty(uint32_t backupSet, const std::string& name) {
+        const std::vector<std::string> values =
+            column("SELECT attrVal FROM APP_BackupSetProp WHERE modified = 0 AND componentNameId = " +
+                   std::to_string(backupSet) + " AND attrName = '" + name + "'");
+        return values.empty() ? "" : values[0];
+    }
+    static std::vector<std::string> auditEntries() {
+        return column(
+            "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
+            "p.auditKey WHERE a.operation = 1409286420 ORDER BY a.id, p.position");
+    }
+    static void clearRecords() {
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
+            sql(std::string("DELETE FROM ") + table);
+    }
+};
+
+// Each item changes one property of the named backup set and is recorded
+// once on the alert and the audit; the end item writes what was staged.
+TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
+    const std::string client = "550000CA", agent = "550000CE", set = "550000D0";
+    struct Case {
+        const char* name;
+        RequestItems items;
+        std::vector<std::string> comments, audit;
+        const char* property;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"rename and description",
+         renamed(forBackupSet(kWeekly), "monthly")
+             .text(itemId(Item::Description), "long keep")
+             .u32(itemId(Item::End), 0),
+         {"530001DC weekly monthly", "55000201 long keep"},
+         {client, agent, set, "530001DC", "55000201"},
+         "UserDescription",
+         "long keep"},
+        {"the same name and description change nothing",
+         renamed(forBackupSet(kWeekly), "monthly").text(itemId(Item::Description), "long keep"),
+         {},
+         {},
+         nullptr,
+         nullptr},
+        {"flag word: my backup set, change journal and the wildcard content",
+         forBackupSet(kWeekly).u32(itemId(Item::BackupSetFlags), 0x40 | 0x01 | 0x800).u32(itemId(Item::End), 0),
+         {"530001CB 0", "530001CF 0", "5300035A monthly"},
+         {client, agent, set, "530001CB", "530001CF", "5300035A"},
+         "UseChangeJournal",
+         "1"},
+        {"decompression on, then off",
+         forBackupSet(kWeekly)
+             .u32(itemId(Item::DecompressData), 1)
+             .u32(itemId(Item::DecompressData), 2)
+             .u32(itemId(Item::End), 0),
+         {"530001D5 0"},
+         {client, agent, set, "530001D5"},
+         "DecompressData",
+         "1"},
+        {"fan-in moves to the named set",
+         forBackupSet(kWeekly).add(itemId(Item::FanInBackupSet), "", 0).u32(itemId(Item::End), 0),
+         {"530003D7 0"},
+         {client, agent, set, "530003D7"},
+         "FanInBackupSet",
+         "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = send(c.items);
+        EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        if (c.property) {
+            EXPECT_EQ(backupSetProperty(kWeekly, c.property), c.value);
+        }
+        clearRecords();
+    }
+    EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"monthly"});
+}
+
+// The default moves from one backup set to another in one step: the target
+// is set whatever its held object said, the others are cleared.
+TEST_F(BackupSetPropertyRequestTest, DefaultMovesToTheNamedBackupSet) {
+    ASSERT_TRUE(edited(send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1))));
+    EXPECT_EQ(status(kWeekly) & 8, 8);
+    EXPECT_EQ(status(kDaily) & 8, 0);
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"530001DD 0"});
+    clearRecords();
+
+    ASSERT_TRUE(edited(send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1))));
+    EXPECT_EQ(status(kWeekly) & 8, 8);
+    EXPECT_EQ(alertComments(), std::vector<std::string>{}) << "already the default";
+}
+
+// Refusals: rights on the resolved backup set, a backup set without any
+// subclient, a name longer than the request's buffer; none changes anything.
+TEST_F(BackupSetPropertyRequestTest, RefusedRequestsChangeNothing) {
+    LegacyAnswer answer = send(renamed(forBackupSet(kWeekly), "other"), kBob);
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText().substr(0, 10), "User [bob]");
+
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (33, 'empty')");
+    answer = send(renamed(forBackupSet(33), "other"));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+
+    answer = send(renamed(forBackupSet(kWeekly), std::string(2048, 'n')));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"weekly"});
+}
+
+// Decompression switched on with exactly 1 makes the next backup of every
+// subclient of a NetWare backup set a full one; 2 switches it on and keeps
+// the reference times.
+TEST_F(BackupSetPropertyRequestTest, DecompressionOnWithOneForcesFullBackups) {
+    constexpr uint32_t kNetware = 12, kVolumes = 34;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (12, 'NetWare File System')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 12)");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (34, 'volumes')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(5, 12, ?1, 34, 'sys'), (5, 12, ?1, 34, 'data')",
+        {KZ_DEFAULT_INSTANCE_ID});
+    const std::vector<std::string> ids = column("SELECT id FROM APP_Application WHERE backupSet = 34 ORDER BY id");
+    const auto times = [&] {
+        for (const std::string& id : ids)
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+                "(?1, 'BackupTime:1', 7, '1700000000', 0), (?1, 'BackupTime:2', 7, '1700000100', 0)",
+                {std::stoll(id)});
+    };
+    const auto timesLeft = [&] {
+        return number("SELECT count(*) FROM APP_SubClientProp WHERE attrName LIKE 'BackupTime:%' AND modified = 0");
+    };
+    const auto decompress = [&](uint32_t value) {
+        return send(
+            forBackupSet(kVolumes, kNetware).u32(itemId(Item::DecompressData), value).u32(itemId(Item::End), 0));
+    };
+    times();
+    ASSERT_TRUE(edited(decompress(2)));
+    EXPECT_EQ(backupSetProperty(kVolumes, "DecompressData"), "1");
+    EXPECT_EQ(timesLeft(), 4);
+
+    ASSERT_TRUE(edited(decompress(0)));
+    ASSERT_TRUE(edited(decompress(1)));
+    EXPECT_EQ(backupSetProperty(kVolumes, "DecompressData"), "1");
+    EXPECT_EQ(timesLeft(), 0);
+    EXPECT_EQ(column("SELECT DISTINCT attrVal FROM APP_SubClientProp WHERE attrName = 'ReasonForClearBackupTime' AND "
+                     "modified = 0"),
+              std::vector<std::string>{"5"});
+}
+
+// The discovery content of an Exchange mailbox backup set: each flag of the
+// word set where it differs, discovery on; a word of 0 clears them and
+// switches discovery off.
+TEST_F(BackupSetPropertyRequestTest, DiscoveryContentOfAMailboxBackupSet) {
+    constexpr uint32_t kMailbox = 8, kMailboxSet = 35;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8)");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (35, 'mailboxes')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(5, 8, ?1, 35, 'default')",
+        {KZ_DEFAULT_INSTANCE_ID});
+    const auto discovery = [&](uint32_t word) {
+        return send(
+            forBackupSet(kMailboxSet, kMailbox).u32(itemId(Item::DiscoveryFlags), word).u32(itemId(Item::End), 0));
+    };
+    ASSERT_TRUE(edited(discovery(0x200000 | 0x800000)));
+    EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "1");
+    EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "1");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530001DE 0", "530001E0 0", "530001D3 0"}));
+    clearRecords();
+
+    ASSERT_TRUE(edited(discovery(0)));
+    EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "0");
+    EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "0");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530001DF 0", "530001E1 0", "530001D4 0"}));
+}
+
+// The Db2 index storage policy moves the log policy of every live subclient
+// of the backup set in one transaction; deleted and uninstalled subclients
+// keep theirs; the same policy again changes nothing.
+TEST_F(BackupSetPropertyRequestTest, Db2IndexPolicyMovesTheLiveSubclients) {
+    constexpr uint32_t kDb2 = 37, kInstance = 45, kSample = 36;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (37, 'DB2')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 37)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (45, 'db2inst1')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (36, 'SAMPLE')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus, "
+        "dataArchGrpID, logArchGrpID) VALUES (5, 37, 45, 36, 'default', 0, 1, 1), (5, 37, 45, 36, 'gone', 4, 1, 1), "
+        "(5, 37, 45, 36, 'removed', 0, 1, 1)");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) SELECT id, "
+        "'Uninstalled', 1, '1', 0 FROM APP_Application WHERE subclientName = 'removed'");
+    const auto request = [&] {
+        const uint32_t identity[5] = {2, kClient, kDb2, kInstance, kSample};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+            .add(itemId(Item::BackupSetIdentity), identity, sizeof identity)
+            .u32(itemId(Item::Db2ArchiveGroup), 3)
+            .u32(itemId(Item::End), 0);
+        return send(items);
+    };
+    const auto logPolicies = [] {
+        return column(
+            "SELECT subclientName || '=' || logArchGrpID FROM APP_Application WHERE backupSet = 36 ORDER BY id");
+    };
+    ASSERT_TRUE(edited(request()));
+    EXPECT_EQ(logPolicies(), (std::vector<std::string>{"default=3", "gone=1", "removed=1"}));
+    unsigned long policy = 0;
+    ASSERT_EQ(DB2DatabaseBackupSet(kSample).getDefaultIndexSP(policy), 0);
+    EXPECT_EQ(policy, 3u);
+    EXPECT_EQ(alertComments().back(), "530001E4 Default Policy Gold Policy");
+    clearRecords();
+
+    ASSERT_TRUE(edited(request()));
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+}
+
+// A write that fails fails the request: the default moved by the item
+// before it stays and is recorded; the rename, the description and the
+// flags staged for the end item are stored by none of its writes and named
+// by no record.
+TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWhatWasStored) {
+    const RequestItems request = renamed(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1), "monthly")
+                                     .text(itemId(Item::Description), "long keep")
+                                     .u32(itemId(Item::BackupSetFlags), 0x40 | 0x01)
+                                     .u32(itemId(Item::End), 0);
+    constexpr int kEndItemWrites = 3;  // the description and the two flags
+    const std::string failed = EvEvent().evPrintf(0x2300002C);
+    struct Case {
+        WriteFault fault;
+        std::vector<std::string> changed, comments, audit;
+    };
+    const std::vector<std::string> kept = {"APP_BackupSetName", "EvAlertComments", "EvAlerts", "EvGuiAuditParams",
+                                           "EvGuiAudits"};
+    const std::vector<std::string> keptAudit = {"550000CA", "550000CE", "550000D0", "530001DD"};
+    std::vector<Case> cases;
+    for (FaultAt at : {FaultAt::First, FaultAt::Middle, FaultAt::Last})
+        cases.push_back({WriteFault::at(at, "APP_BackupSetProp", kEndItemWrites), kept, {"530001DD 0"}, keptAudit});
+    cases.push_back({WriteFault::heldLock(), {}, {}, {}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 32");
+        sql("UPDATE APP_BackupSetName SET status = 0 WHERE id = 31");
+        const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), failed);
+        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"weekly"});
+        EXPECT_EQ(backupSetProperty(kWeekly, "UserDescription"), "");
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        clearRecords();
+    }
+}
+
+// A name of up to 2,043 characters is stored whole and read back whole; a
+// longer one is refused before anything is written.
+TEST_F(BackupSetPropertyRequestTest, LongNamesAreStoredWhole) {
+    struct Case {
+        size_t length;
+        bool stored;
+    };
+    const Case cases[] = {{256, true}, {257, true}, {1024, true}, {2043, true}, {2044, false}};
+    char letter = 'a';
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string name(c.length, letter++);
+        const std::string stored = column("SELECT name FROM APP_BackupSetName WHERE id = 31")[0];
+        const LegacyAnswer answer = send(renamed(forBackupSet(kWeekly), name).u32(itemId(Item::End), 0));
+        EXPECT_EQ(edited(answer), c.stored) << answer.reply.statusText();
+        const std::string now = column("SELECT name FROM APP_BackupSetName WHERE id = 31")[0];
+        EXPECT_EQ(now, c.stored ? name : stored);
+        BackupSet set(kWeekly);
+        ASSERT_EQ(set.lookup(), 0);
+        std::string read;
+        ASSERT_EQ(set.getBackupSetName(read), 0);
+        EXPECT_EQ(read, now);
+        EXPECT_EQ(alertComments(),
+                  c.stored ? std::vector<std::string>{"530001DC " + stored + " " + name} : std::vector<std::string>{});
+        clearRecords();
+    }
+}
+
+}  // namespace backup_set_property_request_test

@@ -1,0 +1,1066 @@
+#include "catalogue/Item.h"
+#include "catalogue/PropertyChange.h"
+#include "catalogue/PropertyFailure.h"
+#include "framework/LegacyFrame.h"
+#include "msg/Common.h"
+#include "msg/EVGui.h"
+#include "platform/entity/EntityStore.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/CBaseSecureSocket.h"
+#include "platform/password/KZPassword.h"
+#include "platform/services/KZFLRClientApi.h"
+#include "platform/services/KZRemoteClientUpdate.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/SealedConsole.h"
+#include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace client_property_request_test {
+
+constexpr uint32_t kBob = 11;  // no rights on any client
+
+// A client that does not answer is given up after 3 s rather than 60.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.05", 1);
+
+// A number, then the proxy's host name.
+constexpr char kProxyValue[] = "\0\0\0\0proxy.lan";
+
+// An expected text, or its start when it ends with "*".
+bool matches(const std::string& expected, const std::string& actual) {
+    if (!expected.empty() && expected.back() == '*')
+        return actual.rfind(expected.substr(0, expected.size() - 1), 0) == 0;
+    return actual == expected;
+}
+
+class ClientPropertyRequestTest : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_Client (id, name) VALUES (2, 'server')");
+        sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, isEnabled, isDeleted) VALUES (3, 6, 1, 0)");
+    }
+    void TearDown() override {
+        SubclientEditFixture::TearDown();
+        unsetenv("KZ_KEY_DIR");
+    }
+
+    // A client property request for alpha (Halvorn 2, client 5).
+    static RequestItems forAlpha() {
+        const uint32_t header[2] = {2, kClient};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::ClientProperties)
+            .add(itemId(Item::ClientHeader), header, sizeof header);
+        return items;
+    }
+
+    // Alpha, under its current and its new host name, is the client machine `peer`.
+    void reachAlphaThrough(const ClientPeer& peer) {
+        const std::string settings = tempDir().file("platform.ini");
+        std::ofstream(settings) << "[ClientMachines]\nalpha.lan = 127.0.0.1:" << peer.port()
+                                << "\ngamma.lan = 127.0.0.1:" << peer.port() << "\n";
+        KZPlatformInfo::setSettingsFile(settings);
+    }
+    static std::vector<std::string> column(const std::string& query) { return queryColumn(query); }
+    // The entries of every audit record: message id, values and texts.
+    static std::vector<std::string> auditEntries() {
+        return column(
+            "SELECT printf('%X %d %d %s %s', p.messageId, p.value1, p.value2, p.text1, p.text2) FROM "
+            "EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286417 AND "
+            "a.entityType = 3 ORDER BY a.id, p.position");
+    }
+    // The comments of the alerts raised: comment id and its arguments.
+    static std::vector<std::string> alertComments() { return recordedAlertComments(); }
+    static std::string clientProperty(const std::string& name) {
+        const std::vector<std::string> values = column(
+            "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 "
+            "AND modified = 0 AND attrName = '" +
+            name + "'");
+        return values.empty() ? "" : values[0];
+    }
+};
+
+// Each changed item is compared, checked, written, commented and audited;
+// an unchanged one costs nothing, and a refused or unacceptable request
+// writes nothing it was asked for.
+TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) {
+    const std::string header = "550000CA 0 0  ";
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        const char* refusedProperty;  // a stored property whose writes fail; null: none
+        bool done;                    // the dispatcher answered success
+        std::string status;           // else the failure text
+        std::vector<std::string> audit, comments;
+        std::vector<std::string> changed;  // tables whose rows the request changed
+    };
+    const Case cases[] = {
+        {"the description",
+         forAlpha().text(itemId(Item::ClientDescription), "second client"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5500021F 0 0 first client second client"},
+         {"530000C0 first client second client"},
+         {"APP_Client", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the same description writes nothing",
+         forAlpha().text(itemId(Item::ClientDescription), "first client"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {},
+         {},
+         {}},
+        {"the job priority with its event",
+         forAlpha().u32(itemId(Item::JobPriority), 7),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000221 0 7  "},
+         {"530000C2 0 7"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"pruning by percentage and days, new before old",
+         forAlpha().u32(itemId(Item::PruneByPercentage), 90).u32(itemId(Item::PruneByDays), 30),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000227 90 0  ", "55000227 30 0  "},
+         {"530000C6 90 0", "530000C7 30 0"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"flags switched on, an unset flag left off",
+         forAlpha()
+             .u32(itemId(Item::SnapBackupsEnabled), 1)
+             .u32(itemId(Item::CollectDelegateInfo), 5)
+             .u32(itemId(Item::ClientArchived), 0),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5500021E 0 1  ", "55000235 0 1  "},
+         {"530001F0 0", "530001C2"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"texts audited as the bare message",
+         forAlpha().text(itemId(Item::SharePointWebServiceUrl), "https://sp.lan"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5300034F 0 0  "},
+         {"5300034F https://sp.lan"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"a text read within its item",
+         forAlpha().add(itemId(Item::AltCachePartition), "D:\\cacheXXXX", 8),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5500022D 0 0  D:\\cache"},
+         {"530000C9 D:\\cache"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"client ids shown by name, new before old where the item says so",
+         forAlpha().u32(itemId(Item::ContentProxy), 6).u32(itemId(Item::GlobalZoneHost), 6),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000225 0 0 beta ", "5500024A 0 0  beta"},
+         {"530000C5 beta", "53000359 beta"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"a search URL picked by its selector; an unknown selector changes nothing",
+         forAlpha()
+             .numbered(itemId(Item::SearchUrl), 1, "https://search.lan")
+             .numbered(itemId(Item::SearchUrl), 3, "https://other.lan"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5500022F 0 0  https://search.lan"},
+         {"530001C7 https://search.lan"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the update agents named by the clients that host them, with its event",
+         forAlpha().u32(itemId(Item::UpdateAgent), 3),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000222 0 0 server beta"},
+         {"530001C1 server beta"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the patch location flag shown as its texts",
+         forAlpha().u32(itemId(Item::PatchLocationFlag), 1),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000223 0 1  "},
+         {"530000C4 *"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"a snapshot engine audited as texts",
+         forAlpha().u32(itemId(Item::SnapEngine), 4),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000233 0 0 0 4"},
+         {"53000152 0 4"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the RBS store client with the name the request gives",
+         forAlpha().numbered(itemId(Item::SharePointRbsClient), 6, "rbs-store"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5500042D 0 0  "},
+         {"5500042D rbs-store"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the owners through their procedure, commented without audit",
+         forAlpha().text(itemId(Item::Owners), "alice,bob"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {},
+         {"53000389 alpha"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts"}},
+        {"online content indexing in a transaction of its own",
+         forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5300034D 0 0  "},
+         {"5300034D 0"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"online content indexing not stored: rolled back and answered",
+         forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1).u32(itemId(Item::JobPriority), 7),
+         kAdmin,
+         "SharePoint Online Content Indexing Enabled",
+         false,
+         EvEvent().evPrintf(0x2300002A),
+         {},
+         {},
+         {}},
+        {"a web server for search not stored is answered",
+         forAlpha().u32(itemId(Item::WebServerForSearch), 6),
+         kAdmin,
+         "Web Server for Search",
+         false,
+         EvEvent().evPrintf(0x23000002),
+         {},
+         {},
+         {}},
+        {"a patch location not stored ends with 0 and keeps the alert and audit of what changed",
+         forAlpha().u32(itemId(Item::JobPriority), 7).text(itemId(Item::PatchLocation), "D:\\patches"),
+         kAdmin,
+         "Patch Local Location",
+         false,
+         "*",
+         {header, "55000221 0 7  "},
+         {"530000C2 0 7"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"an SQL special type not stored ends with 0",
+         forAlpha().u32(itemId(Item::SqlSpecialSubclientType), 2).u32(itemId(Item::JobPriority), 7),
+         kAdmin,
+         "SQL Special Subclient Type",
+         false,
+         "*",
+         {},
+         {},
+         {}},
+        {"refused at the third change: the first two kept and audited",
+         forAlpha()
+             .u32(itemId(Item::JobPriority), 7)
+             .text(itemId(Item::ClientDescription), "second client")
+             .add(itemId(Item::ClientHeader), std::vector<uint32_t>{2, 6}.data(), 8)
+             .u32(itemId(Item::JobPriority), 3),
+         kAlice,
+         nullptr,
+         false,
+         "User [alice] does not have the right*",
+         {header, "55000221 0 7  ", "5500021F 0 0 first client second client", header},
+         {"530000C2 0 7", "530000C0 first client second client", "53000118 Client Job priority *", "530000C2 0 7",
+          "530000C0 first client second client", "53000118 Client Job priority *"},
+         {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams",
+          "EvGuiAudits"}},
+        {"refused: nothing written, the refusal alert",
+         forAlpha().text(itemId(Item::ClientDescription), "second client").u32(itemId(Item::JobPriority), 7),
+         kBob,
+         nullptr,
+         false,
+         "User [bob] does not have the right*",
+         {},
+         {"53000118 Client Description *", "53000118 Client Description *"},
+         {"EvAlertComments", "EvAlerts"}},
+        {"the proxy host name, written as it comes",
+         forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {},
+         {},
+         {"APP_ClientProp"}},
+        {"the proxy host name is checked too",
+         forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
+         kBob,
+         nullptr,
+         false,
+         "User [bob] does not have the right*",
+         {},
+         {"53000118 Proxy Host Name *", "53000118 Proxy Host Name *"},
+         {"EvAlertComments", "EvAlerts"}},
+        {"a change before the header",
+         RequestItems()
+             .u32(itemId(Item::PropertyRequest), PropertyChange::ClientProperties)
+             .u32(itemId(Item::JobPriority), 7)
+             .add(itemId(Item::ClientHeader), std::vector<uint32_t>{2, kClient}.data(), 8),
+         kAdmin,
+         nullptr,
+         false,
+         "The client property request must name its client before it changes it.",
+         {},
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refusedProperty)
+            sql(std::string("CREATE TRIGGER refused BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = '") +
+                c.refusedProperty + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(c.items, c.user);
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_EQ(edited(answer), c.done);
+        if (!c.done) {
+            ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+            EXPECT_EQ(answer.reply.status(), 0u);
+            EXPECT_TRUE(matches(c.status, answer.reply.statusText())) << answer.reply.statusText();
+        }
+        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(auditEntries(), c.audit);
+        const std::vector<std::string> comments = alertComments();
+        ASSERT_EQ(comments.size(), c.comments.size()) << testing::PrintToString(comments);
+        for (size_t i = 0; i < comments.size(); ++i)
+            EXPECT_TRUE(matches(c.comments[i], comments[i])) << "[" << comments[i] << "]";
+        sql("DROP TRIGGER IF EXISTS refused");
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM EvAlertComments");
+        sql("DELETE FROM EvAlerts");
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+        sql("UPDATE APP_Client SET clientDescription = 'first client' WHERE id = 5");
+    }
+}
+
+// A client id, then a new name of that client.
+std::string renamed(uint32_t client, const std::string& name) {
+    std::string value(reinterpret_cast<const char*>(&client), sizeof client);
+    return value + name + '\0';
+}
+
+RequestItems& rename(RequestItems& items, Item item, const std::string& name, uint32_t client = 5) {
+    const std::string value = renamed(client, name);
+    return items.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()));
+}
+
+// The rename in the records alone writes the names that differ, with the
+// archive pipelines, the data-pipe interface and, without a push, the
+// library hosts following the host name; a taken name, a refused right or
+// another client's id writes nothing.
+TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
+    sql("UPDATE APP_Client SET oqHostName = 'server.lan' WHERE id = 5");
+    sql("INSERT INTO archPipeLine (clientId, hostName) VALUES (5, 'alpha.lan'), (6, 'alpha.lan')");
+    sql("INSERT INTO MMLibraryHostInfo (LibraryId, ClientId, nethostname) VALUES (1, 5, 'alpha.lan')");
+    const std::string header = "550000CA 0 0  ";
+    const std::string nameInUse = EvEvent().evPrintf(0x23000283);
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        bool recordRefused;  // the client's row refuses its update
+        std::string status;  // "" when renamed
+        std::string names;   // the client's name, host name and server host name after
+        std::vector<std::string> audit, comments, changed;
+    };
+    RequestItems all = forAlpha();
+    rename(rename(rename(all, Item::RecordedClientName, "gamma"), Item::RecordedNetHostName, "gamma.lan"),
+           Item::RecordedRarazizeHostName, "server2.lan")
+        .u32(itemId(Item::NoPushRename), 0);
+    RequestItems hostOnly = forAlpha();
+    rename(hostOnly, Item::RecordedNetHostName, "gamma.lan");
+    RequestItems same = forAlpha();
+    rename(rename(same, Item::RecordedClientName, "alpha"), Item::RecordedNetHostName, "alpha.lan");
+    RequestItems taken = forAlpha().u32(itemId(Item::JobPriority), 7);
+    rename(taken, Item::RecordedClientName, "beta");
+    RequestItems takenHost = forAlpha();
+    rename(takenHost, Item::RecordedNetHostName, "BETA.lan");
+    RequestItems other = forAlpha();
+    rename(other, Item::RecordedClientName, "gamma", 6);
+    RequestItems beforeHeader;
+    beforeHeader.u32(itemId(Item::PropertyRequest), PropertyChange::ClientProperties);
+    rename(beforeHeader, Item::RecordedClientName, "gamma");
+    RequestItems refused = forAlpha();
+    rename(refused, Item::RecordedClientName, "gamma");
+    const Case cases[] = {
+        {"every name, without a push",
+         all,
+         kAdmin,
+         false,
+         "",
+         "gamma gamma.lan server2.lan",
+         {header, "5500022A 0 0 alpha gamma", "5500022B 0 0 alpha.lan gamma.lan",
+          "5500022C 0 0 server.lan server2.lan"},
+         {"530000CC alpha gamma", "530000CB alpha.lan gamma.lan", "530000CD server.lan server2.lan"},
+         {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits",
+          "MMLibraryHostInfo", "archPipeLine"}},
+        {"the host name leaves the library hosts without the no-push flag",
+         hostOnly,
+         kAdmin,
+         false,
+         "",
+         "alpha gamma.lan server.lan",
+         {header, "5500022B 0 0 alpha.lan gamma.lan"},
+         {"530000CB alpha.lan gamma.lan"},
+         {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits",
+          "archPipeLine"}},
+        {"the current names write nothing", same, kAdmin, false, "", "alpha alpha.lan server.lan", {}, {}, {}},
+        {"a name another client holds",
+         taken,
+         kAdmin,
+         false,
+         nameInUse,
+         "alpha alpha.lan server.lan",
+         {header, "55000221 0 7  "},
+         {"530000C2 0 7"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"a host name another client holds",
+         takenHost,
+         kAdmin,
+         false,
+         nameInUse,
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
+        {"another client than the header's",
+         other,
+         kAdmin,
+         false,
+         "The client property request can rename only the client it names.",
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
+        {"a rename before the header",
+         beforeHeader,
+         kAdmin,
+         false,
+         "The client property request must name its client before it changes it.",
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
+        {"a row that cannot be written: nothing follows, nothing is audited",
+         hostOnly,
+         kAdmin,
+         true,
+         EvEvent().evPrintf(PropertyFailure::ClientProperties),
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
+        {"a user who may not manage the server",
+         refused,
+         kBob,
+         false,
+         "User [bob]*",
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {"EvAlerts"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.recordRefused)
+            sql("CREATE TRIGGER refused BEFORE UPDATE ON APP_Client BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(c.items, c.user);
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        sql("DROP TRIGGER IF EXISTS refused");
+        if (c.status.empty()) {
+            EXPECT_TRUE(edited(answer));
+        } else {
+            ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+            EXPECT_EQ(answer.reply.status(), 0u);
+            EXPECT_TRUE(matches(c.status, answer.reply.statusText())) << answer.reply.statusText();
+        }
+        EXPECT_EQ(column("SELECT name || ' ' || net_hostname || ' ' || oqHostName FROM APP_Client WHERE id = 5"),
+                  std::vector<std::string>{c.names});
+        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(auditEntries(), c.audit);
+        EXPECT_EQ(alertComments(), c.comments);
+        if (c.names == "gamma gamma.lan server2.lan") {
+            EXPECT_EQ(column("SELECT hostName FROM archPipeLine ORDER BY id"),
+                      (std::vector<std::string>{"gamma.lan", "alpha.lan"}));
+            EXPECT_EQ(column("SELECT nethostname FROM MMLibraryHostInfo"), std::vector<std::string>{"gamma.lan"});
+            EXPECT_EQ(clientProperty("DataPipeInterface"), "gamma.lan");
+        }
+        sql("UPDATE APP_Client SET name = 'alpha', net_hostname = 'alpha.lan', oqHostName = 'server.lan' WHERE id = 5");
+        sql("UPDATE archPipeLine SET hostName = 'alpha.lan'");
+        sql("UPDATE MMLibraryHostInfo SET nethostname = 'alpha.lan'");
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts", "APP_ClientProp"})
+            sql(std::string("DELETE FROM ") + table);
+    }
+}
+
+// The pushed rename tells the client machine first; a client that refuses,
+// drops the session or does not answer leaves every record with its old
+// names and no follow-up rename runs.
+TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) {
+    ClientPeer peer;
+    reachAlphaThrough(peer);
+    sql("UPDATE APP_Client SET oqHostName = 'server.lan' WHERE id = 5");
+    sql("INSERT INTO archPipeLine (clientId, hostName) VALUES (5, 'alpha.lan')");
+    sql("INSERT INTO MMLibraryHostInfo (LibraryId, ClientId, nethostname) VALUES (1, 5, 'alpha.lan')");
+    sql("INSERT INTO APP_VMToPMMap (VMClientId, PMClientId) VALUES (5, 6)");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (6, 'WebSearchClient Web "
+        "Server Client', '5', 0)");
+    const std::string header = "550000CA 0 0  ";
+    const uint32_t type = KZRemoteClientUpdate::kUpdateNames;
+    const PeerReply taken = ClientPeer::single(type + 1, ClientPeer::be32(0));
+    const PeerReply refusedByClient = ClientPeer::single(type + 1, ClientPeer::be32(0x400015B));
+    const PeerReply refused = ClientPeer::single(type + 1, ClientPeer::be32(7));
+    const std::string pushFailed = EvEvent().evPrintf(0x23000552);
+    const std::string unchanged = "alpha alpha.lan server.lan";
+    RequestItems all = forAlpha().text(itemId(Item::WebServerForWebclient), "web.lan");
+    rename(rename(rename(all, Item::PushedClientName, "gamma"), Item::PushedNetHostName, "gamma.lan"),
+           Item::PushedRarazizeHostName, "server2.lan");
+    rename(all, Item::RecordedClientName, "ignored");
+    RequestItems nameOnly = forAlpha();
+    rename(nameOnly, Item::PushedClientName, "gamma");
+    RequestItems currentName = forAlpha();
+    rename(currentName, Item::PushedClientName, "alpha");
+    RequestItems currentServer = forAlpha();
+    rename(currentServer, Item::PushedRarazizeHostName, "server.lan");
+    RequestItems noPush = forAlpha().u32(itemId(Item::NoPushRename), 0);
+    rename(noPush, Item::PushedNetHostName, "gamma.lan");
+    RequestItems takenHost = forAlpha();
+    rename(takenHost, Item::PushedNetHostName, "BETA.lan");
+    struct Case {
+        const char* name;
+        const RequestItems& items;
+        std::vector<PeerReply> answers;
+        int clientStatus;   // APP_Client.status of alpha
+        bool jobRuns;       // a job of alpha runs
+        uint32_t status;    // the reply's status; 1 renamed
+        std::string text;   // and its text
+        std::string names;  // alpha's names after
+        size_t pushes;      // messages the client received
+        std::vector<std::string> comments;
+    };
+    const Case cases[] = {
+        {"every name, taken by the client",
+         all,
+         {taken},
+         0,
+         false,
+         1,
+         "",
+         "gamma gamma.lan server2.lan",
+         1,
+         {"53000376 web.lan", "55000F01 Qr8WebSearchClient nVDv9EONMJNAKLUFKOCCIQ gamma.lan",
+          "55000F01 Qr8WebSearchClient sZQr8WEBSERVERMACHINENAME gamma", "530000CB alpha.lan gamma.lan",
+          "530000CC alpha gamma", "530000CD server.lan server2.lan"}},
+        {"a client that refuses the names",
+         all,
+         {refusedByClient},
+         0,
+         false,
+         14,
+         EvEvent().evPrintf(0x23000553),
+         unchanged,
+         1,
+         {"53000376 web.lan"}},
+        {"a client that fails", all, {refused}, 0, false, 14, pushFailed, unchanged, 1, {"53000376 web.lan"}},
+        {"a client that drops the session",
+         all,
+         {ClientPeer::hangUp()},
+         0,
+         false,
+         14,
+         pushFailed,
+         unchanged,
+         1,
+         {"53000376 web.lan"}},
+        {"a client that does not answer", all, {}, 0, false, 14, pushFailed, unchanged, 1, {"53000376 web.lan"}},
+        {"a job of the client runs", nameOnly, {taken}, 0, true, 0, EvEvent().evPrintf(0x230003E0), unchanged, 0, {}},
+        {"the client's own name", currentName, {taken}, 0, false, 0, EvEvent().evPrintf(0x23000283), unchanged, 0, {}},
+        {"a host name another client holds",
+         takenHost,
+         {taken},
+         0,
+         false,
+         0,
+         EvEvent().evPrintf(0x23000283),
+         unchanged,
+         0,
+         {}},
+        {"the current server host name contacts nobody", currentServer, {taken}, 0, false, 1, "", unchanged, 0, {}},
+        {"a client that is not contacted",
+         all,
+         {taken},
+         4,
+         false,
+         1,
+         "",
+         "gamma gamma.lan server2.lan",
+         0,
+         {"53000376 web.lan", "530000CC alpha gamma", "530000CB alpha.lan gamma.lan",
+          "530000CD server.lan server2.lan"}},
+        {"the no-push flag",
+         noPush,
+         {taken},
+         0,
+         false,
+         1,
+         "",
+         "alpha gamma.lan server.lan",
+         0,
+         {"530000CB alpha.lan gamma.lan"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.on(type, c.answers);
+        const size_t pushesBefore = peer.received().size();
+        sql("UPDATE APP_Client SET status = ?1 WHERE id = 5", {c.clientStatus});
+        if (c.jobRuns) {
+            sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
+            sql("INSERT INTO JMJobStats (jobId, halvornId, appId) SELECT 70, 2, min(id) FROM APP_Application WHERE "
+                "clientId = 5");
+        }
+        const LegacyAnswer answer = send(c.items);
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(column("SELECT name || ' ' || net_hostname || ' ' || oqHostName FROM APP_Client WHERE id = 5"),
+                  std::vector<std::string>{c.names});
+        EXPECT_EQ(peer.received().size() - pushesBefore, c.pushes);
+        EXPECT_EQ(alertComments(), c.comments);
+        const bool hostFollowed = c.names.find("gamma.lan") != std::string::npos;
+        EXPECT_EQ(column("SELECT hostName FROM archPipeLine"),
+                  std::vector<std::string>{hostFollowed ? "gamma.lan" : "alpha.lan"});
+        EXPECT_EQ(column("SELECT nethostname FROM MMLibraryHostInfo"),
+                  std::vector<std::string>{hostFollowed && c.pushes == 0 ? "gamma.lan" : "alpha.lan"})
+            << "the library hosts follow a host name written without a push";
+        const bool pushedAll = c.status == 1 && c.pushes == 1;
+        EXPECT_EQ(column("SELECT oqHostName FROM APP_Client WHERE id = 6"),
+                  std::vector<std::string>{pushedAll ? "server2.lan" : ""})
+            << "the server host name of the virtual machines follows a push";
+        EXPECT_EQ(column("SELECT value FROM KzEntityRegistryKeys WHERE entityId = 6 ORDER BY keyName").size(),
+                  pushedAll ? 2u : 0u)
+            << "the web-search clients of the renamed web server";
+        sql("UPDATE APP_Client SET name = 'alpha', net_hostname = 'alpha.lan', oqHostName = 'server.lan' WHERE id = 5");
+        sql("UPDATE APP_Client SET oqHostName = '' WHERE id = 6");
+        sql("UPDATE archPipeLine SET hostName = 'alpha.lan'");
+        sql("UPDATE MMLibraryHostInfo SET nethostname = 'alpha.lan'");
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts",
+                                  "KzEntityRegistryKeys", "JMJobStats", "JMJobInfo"})
+            sql(std::string("DELETE FROM ") + table);
+    }
+    const std::vector<PeerMessage> pushes = peer.received();
+    ASSERT_FALSE(pushes.empty());
+    EXPECT_EQ(pushes.front().payload,
+              ClientPeer::be32(5) + std::string("gamma.lan\0alpha\0gamma\0server\0server2.lan\0\0", 42));
+    KZPlatformInfo::setSettingsFile("");
+}
+
+// A web-search client whose keys cannot be saved after the push fails the
+// rename as a record that cannot be written does: status 14 without text,
+// the host name written for the push stays, the other names and the keys
+// are not written.
+TEST_F(ClientPropertyRequestTest, AWebSearchKeyNotSavedFailsThePushedRename) {
+    ClientPeer peer;
+    reachAlphaThrough(peer);
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (6, 'WebSearchClient Web "
+        "Server Client', '5', 0)");
+    const uint32_t type = KZRemoteClientUpdate::kUpdateNames;
+    peer.on(type, {ClientPeer::single(type + 1, ClientPeer::be32(0))});
+    RequestItems request = forAlpha().text(itemId(Item::WebServerForWebclient), "web.lan");
+    rename(rename(request, Item::PushedClientName, "gamma"), Item::PushedNetHostName, "gamma.lan");
+    constexpr int kWrites = 2;  // the two keys of the one web-search client
+    for (FaultAt at : {FaultAt::First, FaultAt::Last}) {
+        const WriteFault fault = WriteFault::at(at, "KzEntityRegistryKeys", kWrites);
+        SCOPED_TRACE(fault.name);
+        const LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(request); });
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), 14u);
+        EXPECT_EQ(answer.reply.statusText(), "");
+        EXPECT_EQ(column("SELECT name || ' ' || net_hostname FROM APP_Client WHERE id = 5"),
+                  std::vector<std::string>{"alpha gamma.lan"});
+        EXPECT_TRUE(column("SELECT value FROM KzEntityRegistryKeys").empty());
+        EXPECT_EQ(alertComments(), std::vector<std::string>{"53000376 web.lan"});
+        sql("UPDATE APP_Client SET name = 'alpha', net_hostname = 'alpha.lan' WHERE id = 5");
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
+            sql(std::string("DELETE FROM ") + table);
+    }
+    KZPlatformInfo::setSettingsFile("");
+}
+
+// A setting that cannot be stored ends the request with the dispatcher's
+// failure: the settings before it stay, commented and audited; neither it
+// nor the ones after it are written or named.
+TEST_F(ClientPropertyRequestTest, ASettingNotStoredFailsTheRequest) {
+    const std::string header = "550000CA 0 0  ";
+    const RequestItems request = forAlpha()
+                                     .u32(itemId(Item::JobPriority), 7)
+                                     .u32(itemId(Item::PruneByPercentage), 90)
+                                     .u32(itemId(Item::PruneByDays), 30);
+    constexpr int kWrites = 3;  // one property row each
+    const std::vector<std::string> records = {"APP_ClientProp", "EvAlertComments",  "EvAlerts",
+                                              "EvEvents",       "EvGuiAuditParams", "EvGuiAudits"};
+    const std::string table = "APP_ClientProp";
+    struct Case {
+        WriteFault fault;
+        std::vector<std::string> changed, comments, audit;
+    };
+    const Case cases[] = {
+        {WriteFault::at(FaultAt::First, table, kWrites), {}, {}, {}},
+        {WriteFault::at(FaultAt::Middle, table, kWrites), records, {"530000C2 0 7"}, {header, "55000221 0 7  "}},
+        {WriteFault::at(FaultAt::Last, table, kWrites),
+         records,
+         {"530000C2 0 7", "530000C6 90 0"},
+         {header, "55000221 0 7  ", "55000227 90 0  "}},
+        {WriteFault::heldLock(), {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002A));
+        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        EXPECT_EQ(clientProperty("AgingDays"), "") << "never reached or never stored";
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts", "EvEvents"})
+            sql(std::string("DELETE FROM ") + table);
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+    }
+}
+
+TEST_F(ClientPropertyRequestTest, StoresWhatItChanged) {
+    const LegacyAnswer answer = send(forAlpha()
+                                         .u32(itemId(Item::JobPriority), 7)
+                                         .text(itemId(Item::CenteraResourceFile), "res.txt")
+                                         .u32(itemId(Item::ContentIndexingEnabled), 1));
+    EXPECT_TRUE(edited(answer));
+    EXPECT_EQ(clientProperty("Job Priority"), "7");
+    EXPECT_EQ(clientProperty("Centera Resource File"), "res.txt");
+    EXPECT_EQ(clientProperty("Content Indexing Enabled"), "1");
+    EXPECT_EQ(column("SELECT messageId FROM EvEvents WHERE messageId = 587202823").size(), 1u) << "job priority event";
+}
+
+// A text that fills the walker's copy buffer has no terminator after it.
+TEST_F(ClientPropertyRequestTest, ReadsATextThatFillsTheCopyBufferWithinItsItem) {
+    const std::string partition(LegacyCall::kCopyBufferSize, 'p');
+    EXPECT_TRUE(edited(send(forAlpha().add(itemId(Item::AltCachePartition), partition.data(), partition.size()))));
+    const std::string stored = clientProperty("Alt Cache Partition");
+    EXPECT_FALSE(stored.empty());
+    EXPECT_EQ(stored, partition.substr(0, stored.size())) << "the store keeps its own length; nothing beyond the item";
+}
+
+using SettingsDocument = EVGui::GenericXMLClientProperty;
+namespace Fields = EVGui::GenericXMLClientPropertyFields;
+
+void addRegistryKey(SettingsDocument& document) {
+    namespace Key = EVGui::RegistryKeyInfoFields;
+    EVGui::RegistryKeyInfo key;
+    key.setstring(Key::keyName, "LogLevel");
+    key.setstring(Key::type, "REG_DWORD");
+    key.setstring(Key::value, "5");
+    key.setstring(Key::path, "EvMgrS");
+    document.getObjectAccessor<EVGui::RegistryTaskResp>(true, Fields::registryKeys)
+        ->getlistobject<EVGui::RegistryKeyInfo>(EVGui::RegistryTaskRespFields::registryKeys, true)
+        ->push_back(key);
+}
+
+void setDeDuplication(SettingsDocument& document, int64_t enabled, int64_t bufferCacheSize) {
+    namespace DeDup = EVGui::DeDuplicationPropertyFields;
+    auto* dedup = document.getObjectAccessor<EVGui::DeDuplicationProperty>(true, Fields::deDupProperty);
+    dedup->setint64(DeDup::enableDeDuplication, enabled);
+    dedup->setint64(DeDup::bufferCacheSize, bufferCacheSize);
+}
+
+void setRightsManagement(SettingsDocument& document) {
+    namespace Rms = EVGui::RightManagementServiceFields;
+    auto* rms = document.getObjectAccessor<EVGui::RightManagementService>(true, Fields::rmsProperties);
+    rms->setint64(Rms::decryptDocumentsForCI, 1);
+    rms->setstring(Rms::smtpAddress, "rms@lan");
+    auto* user = rms->getObjectAccessor<Common::UserPassword>(true, Rms::decryptUser);
+    user->setstring(Common::UserPasswordFields::userName, "svc");
+    user->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{"pw1", 1});
+}
+
+void setThrottling(SettingsDocument& document, int64_t apply) {
+    namespace Throttle = EVGui::ThrottleJobOptionFields;
+    auto* throttle = document.getObjectAccessor<EVGui::ThrottleJobOption>(true, Fields::throttleJobOption);
+    throttle->setint64(Throttle::throttleEnabled, apply);
+    throttle->setint64(Throttle::limitRunningJobs, 1);
+    throttle->setint64(Throttle::dataThreshold, 50);
+}
+
+// The client-settings document, split over two items: each record applied
+// by its own rules, with its comments and audit entries.
+TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
+    const std::string header = "550000CA 0 0  ";
+    struct Case {
+        const char* name;
+        std::function<void(SettingsDocument&)> fill;
+        const char* setup;            // SQL run before the request
+        const char* refusedProperty;  // a stored property whose writes fail
+        std::string status;           // the failure text; empty: done
+        std::vector<std::string> comments, audit;
+        std::vector<std::pair<std::string, std::string>> stored;
+    };
+    const Case cases[] = {
+        {"registry keys audited each on its own, then deduplication with a wide cache size",
+         [](SettingsDocument& d) {
+             addRegistryKey(d);
+             setDeDuplication(d, 1, 0x80000000LL);
+         },
+         nullptr,
+         nullptr,
+         "",
+         {"55000F01 EvMgrS LogLevel 5", "5500026D alpha", "55000271 alpha 0 18446744071562067968"},
+         {header, "55000F01 0 0  ", header, "5500026D 0 0  ", "55000271 0 0  "},
+         {{"DeDup Enabled", "1"}, {"Buffer Cache Size", "-2147483648"}}},
+        {"rights management on a Windows client, the password kept in its stored form",
+         setRightsManagement,
+         nullptr,
+         nullptr,
+         "",
+         {"5500025F 1", "55000261 svc", "55000262 0", "550002A1 rms@lan"},
+         {header, "5500025F 0 1  ", "55000261 0 0  ", "55000262 0 0  ", "550002A1 0 0  rms@lan"},
+         {{"RMS Document Decrypt User Name", "svc"}, {"RMS SMTP Address", "rms@lan"}}},
+        {"no rights management nor registry keys on a client of system 3",
+         [](SettingsDocument& d) {
+             setRightsManagement(d);
+             addRegistryKey(d);
+         },
+         "UPDATE APP_Client SET simOperatingSystemId = 3 WHERE id = 5",
+         nullptr,
+         "",
+         {},
+         {},
+         {{"RMS SMTP Address", ""}}},
+        {"job throttling with an Oracle agent: a threshold that cannot be stored fails the request, uncommented",
+         [](SettingsDocument& d) { setThrottling(d, 1); },
+         nullptr,
+         "Throttle Data Threshold",
+         "The job throttling settings of client [alpha] could not be saved.",
+         {"55000317 alpha"},
+         {header, "55000317 0 0  "},
+         {{"Limit Running Jobs", "1"}, {"Throttle Data Threshold", ""}}},
+        {"throttling without its apply flag and deduplication as stored change nothing",
+         [](SettingsDocument& d) {
+             setThrottling(d, 0);
+             setDeDuplication(d, 0, 0);
+         },
+         nullptr,
+         nullptr,
+         "",
+         {},
+         {},
+         {{"Limit Running Jobs", ""}}},
+        {"deduplication whose last setting cannot be stored fails the request",
+         [](SettingsDocument& d) {
+             setDeDuplication(d, 0, 64);
+             d.getObjectAccessor<EVGui::DeDuplicationProperty>(true, Fields::deDupProperty)
+                 ->setint64(EVGui::DeDuplicationPropertyFields::intelligentBlockAlignment, 1);
+         },
+         nullptr,
+         "Intelligent Block Alignment",
+         "The deduplication settings of client [alpha] could not be saved.",
+         {"55000271 alpha 0 64"},
+         {header, "55000271 0 0  "},
+         {{"Buffer Cache Size", "64"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.setup) sql(c.setup);
+        if (c.refusedProperty)
+            sql(std::string("CREATE TRIGGER refused BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = '") +
+                c.refusedProperty + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        SettingsDocument document;
+        c.fill(document);
+        std::string xml;
+        ASSERT_EQ(document.serialize(xml, true), 0);
+        const size_t half = xml.size() / 2;
+        const LegacyAnswer answer = send(
+            forAlpha().text(itemId(Item::XmlText), xml.substr(0, half)).text(itemId(Item::XmlText), xml.substr(half)));
+        if (c.status.empty()) {
+            EXPECT_TRUE(edited(answer));
+        } else {
+            EXPECT_EQ(answer.reply.statusText(), c.status);
+        }
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        for (const auto& [name, value] : c.stored) EXPECT_EQ(clientProperty(name), value) << name;
+        sql("DROP TRIGGER IF EXISTS refused");
+        sql("UPDATE APP_Client SET simOperatingSystemId = 1 WHERE id = 5");
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM EvAlertComments");
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+    }
+}
+
+TEST_F(ClientPropertyRequestTest, KeepsTheDecryptingUsersPasswordInItsStoredForm) {
+    SettingsDocument document;
+    setRightsManagement(document);
+    std::string xml;
+    ASSERT_EQ(document.serialize(xml, true), 0);
+    ASSERT_TRUE(edited(send(forAlpha().text(itemId(Item::XmlText), xml))));
+    const std::string stored = clientProperty("RMS Document Decrypt User Password");
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+    EXPECT_EQ(stored.find("pw1"), std::string::npos);
+    sql("DELETE FROM EvAlertComments");
+    EXPECT_TRUE(edited(send(forAlpha().text(itemId(Item::XmlText), xml))));
+    EXPECT_TRUE(alertComments().empty()) << "the same settings again change nothing";
+}
+
+TEST_F(ClientPropertyRequestTest, RefusesASettingsDocumentThatDoesNotDecode) {
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(forAlpha().text(itemId(Item::XmlText), "<GenericXMLClientProperty"));
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300000C));
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+}
+
+// The replication log location stays off the volumes of the client's
+// replication sources; once stored, the client is told of it.
+TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClient) {
+    ClientPeer peer;
+    peer.publish("alpha.lan", tempDir().file("platform.ini"));
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(90, 5, 84, 1, 1, 'pair')");
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (?1, 90, 0, 0, "
+        "'D:\\data')",
+        {static_cast<int>(EntityKind::Subclient)});
+    const std::string notification =
+        ClientPeer::be32(kClient) + std::string(8, '\0') + ClientPeer::be32(0x10000) + ClientPeer::be32(0);
+    const PeerReply taken = ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0));
+    const PeerReply refused = ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(7));
+    struct Case {
+        const char* name;
+        const char* location;
+        const char* host;
+        PeerReply answer;
+        std::string status;  // the failure text; empty: done
+        std::vector<std::string> comments;
+        const char* stored;
+        size_t notifications;  // received by the client so far
+    };
+    const Case cases[] = {
+        {"a location on a source's volume", "d:\\logs", "alpha.lan", taken, EvEvent().evPrintf(0x23000441), {}, "", 0},
+        {"a free volume", "E:\\logs", "alpha.lan", taken, "", {"530000CA E:\\logs"}, "E:\\logs", 1},
+        {"the same location again", "E:\\logs", "alpha.lan", taken, "", {}, "E:\\logs", 1},
+        {"a client that refuses the notification",
+         "F:\\logs",
+         "alpha.lan",
+         refused,
+         "",
+         {"530000CA E:\\logs F:\\logs"},
+         "F:\\logs",
+         2},
+        {"a client that no directory entry names",
+         "G:\\logs",
+         "nowhere.lan",
+         taken,
+         "",
+         {"530000CA F:\\logs G:\\logs"},
+         "G:\\logs",
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE APP_Client SET net_hostname = ?1 WHERE id = 5", {std::string(c.host)});
+        peer.on(KZFLRClientApi::kChangeNotification, {c.answer});
+        const LegacyAnswer answer = send(forAlpha().text(itemId(Item::CdrLogLocation), c.location));
+        if (c.status.empty())
+            EXPECT_TRUE(edited(answer));
+        else
+            EXPECT_EQ(answer.reply.statusText(), c.status);
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(clientProperty("FLR Log Filepath"), c.stored);
+        const std::vector<PeerMessage> received = peer.received();
+        ASSERT_EQ(received.size(), c.notifications);
+        for (const PeerMessage& message : received) EXPECT_EQ(message.payload, notification);
+        sql("DELETE FROM EvAlertComments");
+    }
+    KZPlatformInfo::setSettingsFile("");
+}
+
+// The password arrives sealed for the connection and is kept in its stored
+// form; the same password again changes nothing.
+TEST_F(ClientPropertyRequestTest, KeepsANewPasswordInItsStoredFormOnly) {
+    CBaseSecureSocket console;
+    const auto sealed = [&](const std::string& clear) { return sealedOn(console, clear); };
+    struct Case {
+        const char* name;
+        std::string value;
+        std::vector<std::string> comments, audit;
+    };
+    const Case cases[] = {
+        {"a new password", sealed("s3cret"), {"53000351 0"}, {"550000CA 0 0  ", "53000351 0 0  "}},
+        {"the same password", sealed("s3cret"), {}, {}},
+        {"a value that does not open", "not sealed", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        env.console(kAdmin, kOpenSession, &console);
+        forAlpha()
+            .add(itemId(Item::SharePointWebServicePassword), c.value.data(), static_cast<uint32_t>(c.value.size()))
+            .writeTo(env.info());
+        EXPECT_TRUE(edited(callLegacy("onMsgGUIDataClient", env)));
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        const std::string stored = clientProperty("SharePoint Web Service User Password");
+        EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM EvAlertComments");
+    }
+}
+
+TEST_F(ClientPropertyRequestTest, AClosedSessionIsAnsweredByTheDispatcher) {
+    Envelope env;
+    env.console(kAdmin, kClosedSession);
+    forAlpha().u32(itemId(Item::JobPriority), 7).writeTo(env.info());
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = callLegacy("onMsgGUIDataClient", env);
+    ASSERT_EQ(answer.reply.frames.size(), 1u);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(PropertyFailure::ClientProperties));
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+}
+
+}  // namespace client_property_request_test

@@ -1,0 +1,450 @@
+#include "catalogue/AppType.h"
+#include "catalogue/Item.h"
+#include "catalogue/PropertyChange.h"
+#include "catalogue/PropertyFailure.h"
+#include "framework/EvAppMgr.h"
+#include "msg/Common.h"
+#include "msg/Jov.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/BackupContent.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityConstants.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CBaseSecureSocket.h"
+#include "platform/password/KZPassword.h"
+#include "platform/services/KzADuserInfo.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/SealedConsole.h"
+#include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace instance_properties_test {
+
+constexpr uint32_t kBob = 11;  // no rights on any client
+constexpr uint32_t kFsdm = AppType::WinFsDataMigrator, kNotesDoc = 7;
+
+std::string textOf(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
+
+class InstancePropertiesTest : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (7, 'old', 12)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'notes')");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(5, 7, 40, 21, 'default')");
+    }
+
+    // A set-instance-properties request on `appType` and `instance` of client `client`.
+    static RequestItems request(uint32_t appType, uint32_t instance, uint32_t halvorn = 2, uint32_t client = kClient,
+                                uint32_t flag = 0) {
+        const uint32_t header[5] = {halvorn, client, appType, instance, flag};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
+            .add(itemId(Item::InstanceHeader), header, sizeof header);
+        return items;
+    }
+    // The items of a request that creates data-migrator instance `name`.
+    static RequestItems createFsdm(const std::string& name, uint32_t type = 2) {
+        RequestItems items = request(kFsdm, 0);
+        items.u32(itemId(Item::Operation), 1)
+            .u32(itemId(Item::FsdmInstanceType), type)
+            .numbered(itemId(Item::InstanceEntry), 0, name);
+        return items;
+    }
+
+    std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
+    LegacyAnswer sendSealed(const RequestItems& items, uint32_t user = kAdmin) {
+        return callConsoleItems("onMsgGUIDataClient", items, user, kOpenSession, &m_console);
+    }
+
+    static std::vector<std::string> column(const std::string& query) { return queryColumn(query); }
+    static std::vector<std::string> alertComments() { return recordedAlertComments(); }
+    static std::vector<std::string> auditMessages() {
+        return column(
+            "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
+            "p.auditKey ORDER BY a.id, p.position");
+    }
+    static std::string instanceProperty(uint64_t instance, const std::string& name) {
+        const std::vector<std::string> values =
+            column("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = " + std::to_string(instance) +
+                   " AND attrName = '" + name + "' AND modified = 0");
+        return values.empty() ? std::string() : values[0];
+    }
+    static uint64_t instanceNamed(const std::string& name) {
+        return static_cast<uint64_t>(
+            number("SELECT coalesce(max(id), 0) FROM APP_InstanceName WHERE name = '" + name + "'"));
+    }
+    static void clearRecords() {
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM EvAlertComments");
+        sql("DELETE FROM EvAlerts");
+    }
+
+    CBaseSecureSocket m_console;
+};
+
+// The dispatcher's own steps, whatever the agent.
+TEST_F(InstancePropertiesTest, DispatcherChecksRoutesAndAnswers) {
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        bool success;
+        std::string status;  // "" when only the host's success status
+    };
+    RequestItems noHeader;
+    noHeader.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties);
+    const Case cases[] = {
+        {"no header", noHeader, kAdmin, false, "The instance property request names no instance header."},
+        {"an agent without a setter", request(603, 11), kAdmin, true, ""},
+        {"a Lotus Notes database", request(6, 11), kAdmin, true, ""},
+        {"Oracle RAC without a valid flag", request(AppType::OracleRac, 11, 2, kClient, 3), kAdmin, false,
+         textOf(PropertyFailure::InstanceProperties)},
+        {"Oracle RAC as a single instance: the Oracle setter needs the operation",
+         request(AppType::OracleRac, 11, 2, kClient, 1), kAdmin, false, textOf(PropertyFailure::InstanceProperties)},
+        {"a user without rights, agent type 80 included", request(AppType::OracleRac, 11, 2, kClient, 2), kBob, false,
+         "*"},
+        {"a name over the limit", request(603, 11).text(itemId(Item::SubclientInstanceName), std::string(1024, 'n')),
+         kAdmin, false, "The instance name is longer than 1023 bytes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearRecords();
+        const LegacyAnswer answer = send(c.items, c.user);
+        EXPECT_EQ(edited(answer), c.success);
+        if (c.status.empty()) continue;
+        ASSERT_EQ(answer.reply.frames.size(), 1u);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        if (c.status == "*") {
+            EXPECT_FALSE(answer.reply.statusText().empty());
+            EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE condition = 12"), 1);
+        } else {
+            EXPECT_EQ(answer.reply.statusText(), c.status);
+        }
+    }
+}
+
+// The first item 4006 renames an existing instance before its setter runs;
+// the description follows a setter's success.
+TEST_F(InstancePropertiesTest, RenamesAndDescribesTheInstance) {
+    RequestItems items = request(603, 11);
+    items.text(itemId(Item::SubclientInstanceName), "rac-first")
+        .text(itemId(Item::SubclientInstanceName), "rac-second")
+        .text(itemId(Item::Description), "nightly");
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(column("SELECT name FROM APP_InstanceName WHERE id = 11"), std::vector<std::string>{"rac-first"});
+    EXPECT_EQ(instanceProperty(11, "UserDescription"), "nightly");
+
+    EXPECT_TRUE(edited(send(request(603, 0).text(itemId(Item::SubclientInstanceName), "ghost"))));
+    EXPECT_EQ(instanceNamed("ghost"), 0u) << "instance 0 changes nothing";
+}
+
+// A Lotus Notes document request replaces the lists it names; one without
+// list items leaves them alone.
+TEST_F(InstancePropertiesTest, LotusNotesListsAreReplacedWhenTheRequestCarriesThem) {
+    RequestItems views = request(kNotesDoc, 40);
+    views.text(itemId(Item::NotesViewName), "Inbox")
+        .text(itemId(Item::NotesViewName), "Sent")
+        .text(itemId(Item::NotesViewName), "Drafts");
+    EXPECT_TRUE(edited(send(views)));
+    EXPECT_EQ(instanceProperty(40, "Default View Names"), "Inbox\nSent\nDrafts\n");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"530001FC 0"});
+
+    clearRecords();
+    EXPECT_TRUE(edited(send(request(kNotesDoc, 40))));
+    EXPECT_EQ(instanceProperty(40, "Default View Names"), "Inbox\nSent\nDrafts\n");
+    EXPECT_TRUE(alertComments().empty()) << "nothing changed, no alert";
+
+    EXPECT_TRUE(edited(send(request(kNotesDoc, 40).text(itemId(Item::ProfileDocumentName), "Profile A"))));
+    EXPECT_EQ(instanceProperty(40, "Default View Names"), "");
+    EXPECT_EQ(instanceProperty(40, "Profile Document Names"), "Profile A\n");
+}
+
+// A new data-migrator instance with its sets, made and set in one request.
+TEST_F(InstancePropertiesTest, CreatesADataMigratorInstanceAndAppliesItsItems) {
+    RequestItems items = createFsdm("archive");
+    items.text(itemId(Item::StubsLocation), "\\\\filer\\stubs")
+        .u32(itemId(Item::TimeBetweenRecalls), 0)
+        .u32(itemId(Item::TimeToWaitAfterMax), 30);
+    const LegacyAnswer answer = send(items);
+    ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
+    EXPECT_EQ(answer.reply.status(), 1u);
+    const uint64_t id = instanceNamed("archive");
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(instanceProperty(id, "FSDM Instance Type"), "2");
+    EXPECT_EQ(instanceProperty(id, "Stubs Location"), "\\\\filer\\stubs");
+    EXPECT_EQ(column("SELECT b.name || '/' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b ON "
+                     "b.id = a.backupSet WHERE a.instance = " +
+                     std::to_string(id) + " ORDER BY a.id"),
+              (std::vector<std::string>{"defaultArchiveSet/default",
+                                        std::string(IndexingBackupSetName) + "/" + IndexingSubclientName}));
+    EXPECT_EQ(
+        column("SELECT contentKind || ':' || path FROM APP_EntityContent WHERE ownerId IN (SELECT id FROM "
+               "APP_Application WHERE instance = " +
+               std::to_string(id) + ") ORDER BY id"),
+        (std::vector<std::string>{"0:\\", "1:*.ico", "1:*.lnk", "1:*.exe", "1:*.dll", "1:*.cur", "1:*.bat", "0:\\"}));
+    // The second run records only what differs from the new instance's defaults.
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000EC \\\\filer\\stubs", "5300012F 0 30"}));
+    EXPECT_EQ(auditMessages(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "530000EC", "5300012F"}));
+
+    // The same name again is refused and changes nothing.
+    const LegacyAnswer again = send(createFsdm("archive"));
+    EXPECT_EQ(again.reply.status(), 0u);
+    EXPECT_EQ(again.reply.statusText(), textOf(0x230000F0));
+}
+
+// The changes of a data-migrator instance are stored at the end of its run:
+// when they cannot be, the request fails with the dispatcher's answer,
+// nothing of it is stored or recorded.
+TEST_F(InstancePropertiesTest, ADataMigratorInstanceThatCannotBeStoredFailsTheRequest) {
+    RequestItems created = createFsdm("archive");
+    created.text(itemId(Item::StubsLocation), "\\\\filer\\stubs").u32(itemId(Item::TimeToWaitAfterMax), 30);
+    ASSERT_EQ(send(created).reply.status(), 1u);
+    const uint64_t id = instanceNamed("archive");
+    clearRecords();
+    RequestItems changed = request(kFsdm, static_cast<uint32_t>(id));
+    changed.text(itemId(Item::StubsLocation), "\\\\filer2\\stubs").u32(itemId(Item::TimeToWaitAfterMax), 45);
+    constexpr int kWrites = 4;  // each current row closed, a new one added
+    for (const WriteFault& fault : writeFaults("APP_InstanceProp", kWrites)) {
+        SCOPED_TRACE(fault.name);
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(changed); });
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), textOf(0x230000EC));
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        EXPECT_EQ(instanceProperty(id, "Stubs Location"), "\\\\filer\\stubs");
+        EXPECT_EQ(instanceProperty(id, "Time To Wait After Max"), "30");
+    }
+
+    // A setting of the agent, written at once, fails the request the same way.
+    RequestItems agentSetting = request(kFsdm, static_cast<uint32_t>(id));
+    agentSetting.u32(itemId(Item::ProxyFileExpiration), 9);
+    const LegacyAnswer answer =
+        underFault(WriteFault::at(FaultAt::First, "APP_JOVProp", 1), dbPath(), [&] { return send(agentSetting); });
+    EXPECT_EQ(answer.reply.statusText(), textOf(0x230000EC));
+    EXPECT_TRUE(alertComments().empty());
+    EXPECT_EQ(send(agentSetting).reply.status(), 1u) << "without the fault it is stored";
+}
+
+TEST_F(InstancePropertiesTest, CreationChecksOrderLocalInstancesAndRelease) {
+    // The instance type is stored by the request's second run.
+    ASSERT_EQ(send(createFsdm("local", 1)).reply.status(), 1u);
+    const long before = number("SELECT count(*) FROM APP_Application");
+    const LegacyAnswer second = send(createFsdm("local-two", 1));
+    EXPECT_EQ(second.reply.status(), 0u);
+    EXPECT_EQ(second.reply.statusText(), textOf(0x23000513));
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application"), before) << "nothing created";
+    EvAppMgr manager;
+    unsigned long id = 0;
+    std::string error;
+    EXPECT_TRUE(manager.createFSDMInstance(2, kClient, 2, id, "remote", error)) << error;
+    EXPECT_FALSE(manager.createFSDMInstance(2, kClient, 2, id, "", error));
+    EXPECT_EQ(error, textOf(0x230000F1));
+
+    // An indexing set that exists already is reused.
+    ApplicationId indexing(2, kClient, kFsdm, "indexed", IndexingBackupSetName, IndexingSubclientName);
+    ASSERT_EQ(indexing.createApplicationId(), 0);
+    EXPECT_TRUE(manager.createFSDMInstance(2, kClient, 2, id, "indexed", error)) << error;
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE instance = " + std::to_string(id)), 2);
+
+    // The instance item before the operation creates nothing.
+    RequestItems early = request(kFsdm, 0);
+    early.numbered(itemId(Item::InstanceEntry), 0, "early").u32(itemId(Item::Operation), 1);
+    EXPECT_EQ(send(early).reply.status(), 1u);
+    EXPECT_EQ(instanceNamed("early"), 0u);
+
+    // A client below release 13 gets a failure, not a success without work.
+    const LegacyAnswer old = send(request(kFsdm, 0, 2, 7).u32(itemId(Item::Operation), 1));
+    EXPECT_EQ(old.reply.status(), 0u);
+    EXPECT_NE(old.reply.statusText().find("below the release"), std::string::npos);
+}
+
+// Configure and deconfigure, directly and through the instance control.
+TEST_F(InstancePropertiesTest, ConfiguresAndDeconfiguresADataMigratorInstance) {
+    EvAppMgr manager;
+    unsigned long id = 0;
+    std::string error;
+    ASSERT_TRUE(manager.createFSDMInstance(2, kClient, 2, id, "cfg", error)) << error;
+    sql("UPDATE APP_Application SET dataArchGrpID = 1 WHERE instance = ?1", {id});
+    auto deleted = [&] { return instanceProperty(id, "Deleted"); };
+    auto deletedSubclients = [&] {
+        return number("SELECT count(*) FROM APP_Application WHERE subclientStatus & 4 AND instance = " +
+                      std::to_string(id));
+    };
+    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error)) << "already configured";
+    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, false, error));
+    EXPECT_EQ(deleted(), "1");
+    EXPECT_EQ(deletedSubclients(), 2);
+    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, false, error)) << "already deconfigured";
+
+    // A subclient without a storage policy fails the configure, which leaves everything deconfigured.
+    sql("UPDATE APP_Application SET dataArchGrpID = 0 WHERE instance = ?1 AND subclientName = 'default'", {id});
+    EvLogCapture capture;
+    EXPECT_FALSE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error));
+    EXPECT_TRUE(capture.contains("SetStoragePolicy("));
+    EXPECT_EQ(deleted(), "1");
+    EXPECT_EQ(deletedSubclients(), 2);
+
+    sql("UPDATE APP_Application SET dataArchGrpID = 3 WHERE instance = ?1", {id});
+    EXPECT_TRUE(manager.FSDMInstanceConfigDeconfig(kClient, id, true, error));
+    EXPECT_EQ(deleted(), "0");
+    EXPECT_EQ(deletedSubclients(), 0);
+}
+
+// A storage resource monitoring instance is created and answered once.
+TEST_F(InstancePropertiesTest, CreatesAMonitoringInstanceAnsweredOnce) {
+    RequestItems items = request(AppType::Analytics, 0);
+    items.u32(itemId(Item::Operation), 1).numbered(itemId(Item::InstanceEntry), 0, "monitor");
+    const LegacyAnswer answer = send(items);
+    ASSERT_EQ(answer.reply.frames.size(), 1u);
+    EXPECT_EQ(answer.reply.status(), 1u);
+    const uint64_t id = instanceNamed("monitor");
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(column("SELECT b.name || ':' || (a.subclientStatus & 0) FROM APP_Application a JOIN APP_BackupSetName "
+                     "b ON b.id = a.backupSet WHERE a.instance = " +
+                     std::to_string(id)),
+              std::vector<std::string>{"defaultBackupSet:0"});
+    Subclient subclient(
+        static_cast<unsigned long>(number("SELECT id FROM APP_Application WHERE instance = " + std::to_string(id))));
+    bool hidden = false;
+    EXPECT_EQ(subclient.isHidden(hidden), 0);
+    EXPECT_TRUE(hidden);
+
+    const LegacyAnswer refused = send(request(AppType::Analytics, id).u32(itemId(Item::Operation), 3), kBob);
+    EXPECT_EQ(refused.reply.status(), 0u);
+}
+
+// A data-migrator instance is made whole or not at all: a property of its
+// subclients that cannot be written fails the creation, answered with its
+// failure, and leaves no instance, backup set or subclient behind.
+TEST_F(InstancePropertiesTest, AnInstanceWithoutItsPropertiesIsNotMade) {
+    const RequestItems creation = createFsdm("archive");
+    constexpr int kWrites = 8;  // the archive subclient's six rules, the indexing subclient's two marks
+    const std::string table = "APP_SubClientProp";
+    for (const WriteFault& fault : writeFaults(table, kWrites)) {
+        SCOPED_TRACE(fault.name);
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(creation); });
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), textOf(0x2300002B));
+        EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+        EXPECT_EQ(alertComments(), std::vector<std::string>{});
+        EXPECT_EQ(auditMessages(), std::vector<std::string>{});
+    }
+    const RowSnapshot before = RowSnapshot::take();
+    ASSERT_EQ(send(creation).reply.status(), 1u);
+    EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
+}
+
+// Directory credentials are bound against their server before they are stored.
+TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
+    EvAppMgr manager;
+    unsigned long id = 0;
+    std::string error;
+    ASSERT_TRUE(manager.createFSDMInstance(2, kClient, 2, id, "ad", error)) << error;
+    ClientPeer directory;
+    const std::string settings = tempDir().file("platform.ini");
+    directory.publish("dc.example", settings);
+    auto credentials = [&](const std::string& user, const std::string& password) {
+        RequestItems items = request(kFsdm, static_cast<uint32_t>(id));
+        items.text(itemId(Item::AdServerName), "dc.example");
+        const std::string name = sealed(user), secret = sealed(password);
+        items.add(itemId(Item::AdUserName), name.data(), static_cast<uint32_t>(name.size()))
+            .add(itemId(Item::AdUserPassword), secret.data(), static_cast<uint32_t>(secret.size()));
+        return items;
+    };
+    directory.on(KzADuserInfo::kBind, {ClientPeer::single(KzADuserInfo::kBind + 1, ClientPeer::be32(1))});
+    LegacyAnswer refused = sendSealed(credentials("svc", "wrong"));
+    EXPECT_EQ(refused.reply.status(), 0u);
+    EXPECT_EQ(instanceProperty(id, "AD User Name"), "");
+
+    directory.on(KzADuserInfo::kBind, {ClientPeer::single(KzADuserInfo::kBind + 1, ClientPeer::be32(0))});
+    clearRecords();
+    EXPECT_EQ(sendSealed(credentials("svc", "right")).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
+    EXPECT_EQ(instanceProperty(id, "AD User Name"), "svc");
+    EXPECT_TRUE(KZPassword::isStoredForm(instanceProperty(id, "AD User Password").c_str()));
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000102 dc.example", "53000103 svc", "53000104 0"}));
+    const std::vector<PeerMessage> binds = directory.received();
+    ASSERT_EQ(binds.size(), 2u);
+    EXPECT_EQ(binds[1].payload, std::string("svc\0right\0", 10));
+
+    // A password alone keeps the stored server and user names.
+    const std::string secret = sealed("newer");
+    RequestItems alone = request(kFsdm, static_cast<uint32_t>(id));
+    alone.add(itemId(Item::AdUserPassword), secret.data(), static_cast<uint32_t>(secret.size()));
+    EXPECT_EQ(sendSealed(alone).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
+    EXPECT_EQ(instanceProperty(id, "AD User Name"), "svc");
+    KZPlatformInfo::setSettingsFile("");
+}
+
+// A connector instance: created with its client group, renamed, given settings.
+TEST_F(InstancePropertiesTest, CreatesRenamesAndSetsAConnectorInstance) {
+    auto settings = [](int type, const std::string& server, const std::string& user) {
+        Jov::EDCInstanceProperty document;
+        document.setint64(Jov::EDCInstancePropertyFields::edcType, type);
+        auto* generic = document.getObjectAccessor<Jov::GenericInstanceProperties>(
+            true, Jov::EDCInstancePropertyFields::genericProperties);
+        generic->setstring(Jov::GenericInstancePropertiesFields::masterServerName, server);
+        generic->getObjectAccessor<Common::UserPassword>(true, Jov::GenericInstancePropertiesFields::userAccount)
+            ->setstring(Common::UserPasswordFields::userName, user);
+        std::string text;
+        EXPECT_EQ(document.serialize(text, false), 0);
+        return text;
+    };
+    auto create = [&](const std::string& name, int type) {
+        RequestItems items = request(AppType::Endpoint, 0);
+        items.u32(itemId(Item::Operation), 1)
+            .numbered(itemId(Item::InstanceEntry), 0, name)
+            .text(itemId(Item::XmlText), settings(type, "master1", "nbu"));
+        return send(items);
+    };
+    sql("INSERT INTO APP_ClientGroup (name) VALUES ('Prod_NBU')");
+    const LegacyAnswer created = create("Prod", 1);
+    ASSERT_EQ(created.reply.frames.size(), 1u);
+    EXPECT_EQ(created.reply.status(), 1u) << created.reply.statusText();
+    const uint64_t id = instanceNamed("Prod");
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(column("SELECT name FROM APP_ClientGroup ORDER BY id"),
+              (std::vector<std::string>{"Prod_NBU", "Prod_NBU[1]"}));
+    EXPECT_EQ(instanceProperty(id, "EDC Instance Type"), "1");
+    EXPECT_EQ(instanceProperty(id, "NBU Master Server Name"), "master1");
+    EXPECT_EQ(instanceProperty(id, "User Name"), "nbu");
+    EXPECT_EQ(instanceProperty(id, "Associated Client Group"),
+              column("SELECT id FROM APP_ClientGroup WHERE name = 'Prod_NBU[1]'").at(0));
+
+    // Only one Oracle connector per client; nothing of the second is written.
+    EXPECT_EQ(create("Ora", 9).reply.status(), 1u);
+    const long groups = number("SELECT count(*) FROM APP_ClientGroup");
+    const LegacyAnswer second = create("Ora2", 9);
+    EXPECT_EQ(second.reply.status(), 0u);
+    EXPECT_EQ(second.reply.statusText(), textOf(0x23000669));
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ClientGroup"), groups);
+    EXPECT_EQ(instanceNamed("Ora2"), 0u);
+
+    // A rename and a changed setting; the type without path settings ignores them.
+    clearRecords();
+    RequestItems update = request(AppType::Endpoint, static_cast<uint32_t>(id));
+    update.u32(itemId(Item::Operation), 3)
+        .text(itemId(Item::SubclientInstanceName), "Production")
+        .text(itemId(Item::XmlText), settings(1, "master2", "nbu"));
+    EXPECT_EQ(send(update).reply.status(), 1u);
+    EXPECT_EQ(column("SELECT name FROM APP_InstanceName WHERE id = " + std::to_string(id)),
+              std::vector<std::string>{"Production"});
+    EXPECT_EQ(instanceProperty(id, "NBU Master Server Name"), "master2");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"5300035C 1392509787 Production master1 master2"});
+}
+
+}  // namespace instance_properties_test

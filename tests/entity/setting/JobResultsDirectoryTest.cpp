@@ -1,0 +1,297 @@
+#include "catalogue/Item.h"
+#include "framework/EvAppMgr.h"
+#include "msg/FkSession.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/CKzNetwork.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/SealedConsole.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace job_results_directory_test {
+
+constexpr uint32_t kBob = 11;  // no rights
+constexpr uint32_t kAlpha = 5, kBeta = 6;
+
+std::string textOf(unsigned long messageId, const std::string& first = "", uint32_t second = 0) {
+    EvEvent event;
+    if (!first.empty()) event << first.c_str() << second;
+    return event.evPrintf(messageId);
+}
+
+// The argument line split as the client splits it: white space between
+// arguments, quotes group, a backslash escapes a quote, backslashes before a
+// quote are halved.
+std::vector<std::string> clientArguments(const std::string& line) {
+    std::vector<std::string> arguments;
+    std::string current;
+    bool quoted = false, any = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\\') {
+            size_t count = 0;
+            while (i < line.size() && line[i] == '\\') ++count, ++i;
+            if (i < line.size() && line[i] == '"') {
+                current.append(count / 2, '\\');
+                if (count % 2) {
+                    current.push_back('"');
+                } else {
+                    quoted = !quoted;
+                }
+            } else {
+                current.append(count, '\\');
+                --i;
+            }
+            any = true;
+        } else if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (c == ' ' && !quoted) {
+            if (any) arguments.push_back(current);
+            current.clear();
+            any = false;
+        } else {
+            current.push_back(c);
+            any = true;
+        }
+    }
+    if (any) arguments.push_back(current);
+    return arguments;
+}
+
+class JobResultsDirectoryTest : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        sql("UPDATE APP_Client SET jobResultDir = 'C:\\Jobs' WHERE id = 5");
+        sql("UPDATE APP_Client SET jobResultDir = '/var/jobs' WHERE id = 6");
+    }
+    void TearDown() override {
+        m_peer.reset();
+        KZPlatformInfo::setSettingsFile("");
+        SubclientEditFixture::TearDown();
+    }
+
+    // A client peer for `host` whose "movedir.exe" ends with `code`.
+    void peerExiting(uint32_t code, const char* host = "alpha.lan") {
+        m_peer = std::make_unique<ClientPeer>();
+        m_peer->on(CKzNetwork::kRemoteExecuteType,
+                   {ClientPeer::single(CKzNetwork::kRemoteExecuteReplyType, ClientPeer::be32(code))});
+        m_peer->publish(host, tempDir().file("platform.ini"));
+    }
+    // The commands the peer ran: program and arguments as the client reads them.
+    std::vector<std::vector<std::string>> commands() const {
+        std::vector<std::vector<std::string>> runs;
+        if (!m_peer) return runs;
+        for (const PeerMessage& message : m_peer->received()) {
+            const size_t end = message.payload.find('\0');
+            FkSession::kzsRemoteExecuteAsUserRequestType request;
+            EXPECT_EQ(request.unserialize(message.payload.substr(end + 1)), 0);
+            const auto* command = request.getObjectAccessor<FkSession::Record1>(
+                false, FkSession::kzsRemoteExecuteAsUserRequestTypeFields::command);
+            if (!command) continue;
+            std::vector<std::string> run{command->getstring(FkSession::Record1Fields::executable)};
+            for (const std::string& argument : clientArguments(command->getstring(FkSession::Record1Fields::arguments)))
+                run.push_back(argument);
+            runs.push_back(run);
+        }
+        return runs;
+    }
+
+    static RequestItems header(uint32_t client = kAlpha) {
+        const uint32_t words[2] = {2, client};
+        RequestItems items;
+        items.add(itemId(Item::ClientHeader), words, sizeof words);
+        return items;
+    }
+    long check(const RequestItems& items, uint32_t user = kAdmin, uint32_t session = kOpenSession) {
+        Envelope env;
+        env.console(user, session);
+        m_console.attach(env);
+        items.writeTo(env.info());
+        long result = -7;
+        m_reply = env.run([&](MessageInfo* info) { result = EvAppMgr().checkToUpdateJobResultsProps(info); });
+        return result;
+    }
+    static std::string directory(uint32_t client = kAlpha) {
+        return column("SELECT jobResultDir FROM APP_Client WHERE id = " + std::to_string(client)).at(0);
+    }
+    static std::string storedProperty(uint32_t client, const std::string& name) {
+        const std::vector<std::string> values = column(
+            "SELECT attrVal FROM APP_ClientProp WHERE modified = 0 AND componentNameId = " + std::to_string(client) +
+            " AND attrName = '" + name + "'");
+        return values.empty() ? "-" : values[0];
+    }
+    void expectAnswer(uint32_t status, const std::string& text) const {
+        ASSERT_TRUE(m_reply.hasStatus());
+        EXPECT_EQ(m_reply.status(), status);
+        EXPECT_EQ(m_reply.statusText(), text);
+    }
+
+    std::unique_ptr<ClientPeer> m_peer;
+    SealedConsole m_console;
+    Reply m_reply;
+};
+
+// The directory reaches "movedir.exe" as one argument and is recorded only
+// when the client reports success or a partial success.
+TEST_F(JobResultsDirectoryTest, TheClientsAnswerDecidesWhetherTheDirectoryIsRecorded) {
+    const std::string wanted = "D:\\new \"dir\" ; & x\\";
+    struct Case {
+        const char* name;
+        int64_t code;  // -1: no client peer
+        long result;
+        bool recorded;
+        std::string answer;  // "-": none
+    };
+    const std::vector<Case> cases{
+        {"success", 0, 1, true, "-"},
+        {"a partial success", 0x230002F7, 100, true, textOf(0x230002FA, "C:\\Jobs", 0x230002F7)},
+        {"the last partial success", 0x230002FD, 100, true, textOf(0x230002FA, "C:\\Jobs", 0x230002FD)},
+        {"the warning message itself", 0x230002FA, 100, false, textOf(0x230002FA)},
+        {"a failure of the catalogue", 0x230002F6, 100, false, textOf(0x230002F6)},
+        {"a code the catalogue does not know", 0x12345678, 100, false, textOf(0x230000B5)},
+        {"no client peer", -1, 100, false, textOf(0x230000B5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE APP_Client SET jobResultDir = 'C:\\Jobs' WHERE id = 5");
+        sql("DELETE FROM EvAlertComments");
+        m_peer.reset();
+        KZPlatformInfo::setSettingsFile("");
+        if (c.code >= 0) peerExiting(static_cast<uint32_t>(c.code));
+        EXPECT_EQ(check(header().text(itemId(Item::JobResultsDir), wanted)), c.result);
+        if (c.answer == "-") {
+            EXPECT_TRUE(m_reply.empty());
+        } else {
+            expectAnswer(0, c.answer);
+        }
+        EXPECT_EQ(directory(), c.recorded ? wanted : "C:\\Jobs");
+        const std::vector<std::vector<std::string>> run{{"movedir.exe", "alpha.lan", wanted, "4", "5", "0"}};
+        EXPECT_EQ(commands(), c.code >= 0 ? run : std::vector<std::vector<std::string>>{});
+        EXPECT_EQ(alertComments(),
+                  c.recorded ? std::vector<std::string>{"5300010D C:\\Jobs " + wanted} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(JobResultsDirectoryTest, AnUnchangedDirectoryRunsNothingAndCaseMattersOnlyOnUnix) {
+    peerExiting(0);
+    EXPECT_EQ(check(header().text(itemId(Item::JobResultsDir), "c:\\JOBS")), 1);
+    EXPECT_TRUE(m_reply.empty());
+    EXPECT_TRUE(commands().empty());
+    EXPECT_EQ(directory(), "C:\\Jobs");
+
+    peerExiting(0, "beta.lan");
+    EXPECT_EQ(check(header(kBeta).text(itemId(Item::JobResultsDir), "/var/JOBS")), 1);
+    EXPECT_EQ(directory(kBeta), "/var/JOBS");
+    ASSERT_EQ(commands().size(), 1u);
+}
+
+// The threshold alone moves the stored directory; release 11 and later (and
+// a release that cannot be read) get the threshold as a fifth argument.
+TEST_F(JobResultsDirectoryTest, AThresholdAloneRunsTheMoverWithTheStoredDirectory) {
+    struct Case {
+        const char* name;
+        uint32_t release;
+        std::vector<std::string> command;
+    };
+    const std::vector<Case> cases{
+        {"release 16", 16, {"movedir.exe", "alpha.lan", "C:\\Jobs", "4", "5", "750"}},
+        {"release 10", 10, {"movedir.exe", "alpha.lan", "C:\\Jobs", "4", "5"}},
+        {"no release", 0, {"movedir.exe", "alpha.lan", "C:\\Jobs", "4", "5", "750"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_ClientProp");
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = 5", {c.release});
+        peerExiting(0);
+        EXPECT_EQ(check(header().u32(itemId(Item::JobResultsThreshold), 750)), 1);
+        EXPECT_EQ(storedProperty(kAlpha, "JobResultsThresholdMB"), "750");
+        EXPECT_EQ(commands(), (std::vector<std::vector<std::string>>{c.command}));
+    }
+    EXPECT_EQ(alertComments().back(), "530000B3 " + textOf(0x230002E7, "alpha", 750));
+}
+
+TEST_F(JobResultsDirectoryTest, ActiveReplicationPairsKeepTheDirectoryButNotTheThreshold) {
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, subclientName) VALUES (90, 5, 84, 'FLR_pair')");
+    sql("INSERT INTO APP_ScReplicationPair (pairId, propType, intVal, modified) VALUES (90, 1, 1, 0)");
+    peerExiting(0);
+    EXPECT_EQ(check(header().u32(itemId(Item::JobResultsThreshold), 20).text(itemId(Item::JobResultsDir), "E:\\r")),
+              100);
+    expectAnswer(0, textOf(0x23000420));
+    EXPECT_EQ(directory(), "C:\\Jobs");
+    EXPECT_EQ(storedProperty(kAlpha, "JobResultsThresholdMB"), "20");
+    EXPECT_TRUE(commands().empty());
+    ASSERT_EQ(alertComments().size(), 1u);
+    EXPECT_EQ(alertComments()[0].substr(0, 8), "530000B3");
+}
+
+// The account of a Windows client's directory: checked before it is
+// stored, sealed at rest; other clients' credential items are skipped.
+TEST_F(JobResultsDirectoryTest, TheDirectoryAccountIsStoredOnlyWithTheRightsAndOnWindows) {
+    auto account = [&](uint32_t client) {
+        RequestItems items = header(client);
+        m_console.addSealed(items, Item::JobResultsUser, m_console.seal("CORP\\svc"));
+        m_console.addSealed(items, Item::JobResultsPassword, m_console.seal("s3cret"));
+        return items;
+    };
+    peerExiting(0);
+    EXPECT_EQ(check(account(kAlpha), kBob), 100);
+    ASSERT_TRUE(m_reply.hasStatus());
+    EXPECT_EQ(m_reply.status(), 0u);
+    EXPECT_EQ(storedProperty(kAlpha, "Job Results Dir Username"), "-");
+    EXPECT_EQ(storedProperty(kAlpha, "Job Results Dir Password"), "-");
+    ASSERT_EQ(alertComments().size(), 1u) << "the refusal's own alert";
+    EXPECT_EQ(alertComments()[0].substr(0, 8), "53000118");
+    sql("DELETE FROM EvAlertComments");
+
+    EXPECT_EQ(check(account(kAlpha)), 1);
+    EXPECT_EQ(storedProperty(kAlpha, "Job Results Dir Username"), "CORP\\svc");
+    const std::string stored = storedProperty(kAlpha, "Job Results Dir Password");
+    ASSERT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+    std::vector<char> clear(stored.size() + 1);
+    unsigned long capacity = clear.size();
+    KZPassword().decrypt(stored.c_str(), clear.data(), &capacity);
+    EXPECT_STREQ(clear.data(), "s3cret");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300010B CORP\\svc", "5300010C 0"}));
+    EXPECT_EQ(commands().size(), 1u) << "a changed account moves the directory again";
+
+    peerExiting(0, "beta.lan");
+    sql("DELETE FROM EvAlertComments");
+    EXPECT_EQ(check(account(kBeta)), 1);
+    EXPECT_EQ(storedProperty(kBeta, "Job Results Dir Username"), "-") << "a Unix client";
+    EXPECT_TRUE(commands().empty());
+    EXPECT_TRUE(alertComments().empty());
+}
+
+TEST_F(JobResultsDirectoryTest, NasAndPseudoClientsAndClosedSessions) {
+    peerExiting(0);
+    // A RAC client's directory marks no change, but a move sends and records it.
+    clientProperty(kAlpha, "RAC Client", "1");
+    EXPECT_EQ(check(header().text(itemId(Item::JobResultsDir), "R:\\rac")), 1);
+    EXPECT_TRUE(commands().empty());
+    EXPECT_EQ(check(header().text(itemId(Item::JobResultsDir), "R:\\rac").u32(itemId(Item::JobResultsThreshold), 9)),
+              1);
+    EXPECT_EQ(directory(), "R:\\rac");
+    EXPECT_EQ(commands().size(), 1u);
+
+    // A NAS filer: nothing changes.
+    sql("UPDATE APP_Client SET simOperatingSystemId = 16 WHERE id = 5");
+    EXPECT_EQ(check(header().text(itemId(Item::JobResultsDir), "N:\\nas").u32(itemId(Item::JobResultsThreshold), 3)),
+              1);
+    EXPECT_EQ(directory(), "R:\\rac");
+    EXPECT_EQ(storedProperty(kAlpha, "JobResultsThresholdMB"), "9");
+
+    EXPECT_EQ(check(header().u32(itemId(Item::JobResultsThreshold), 1), kAdmin, kClosedSession), 0);
+    EXPECT_TRUE(m_reply.empty());
+    EXPECT_EQ(commands().size(), 1u);
+}
+
+}  // namespace job_results_directory_test

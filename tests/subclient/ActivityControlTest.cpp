@@ -1,0 +1,100 @@
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/settings/JMActivityCtrl.h"
+#include "subclient/EvSubClient.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace activity_control_test {
+
+class ActivityControlTest : public SubclientEditFixture {
+protected:
+    static constexpr unsigned long kBackup = 1;
+    bool enabled(uint32_t subclient) {
+        bool on = false;
+        EXPECT_EQ(JMActivityCtrl::isSubclientEnabled(subclient, kBackup, on), 0);
+        return on;
+    }
+};
+
+TEST_F(ActivityControlTest, SwitchesAtOnceAndSaysWhenNothingChanged) {
+    struct Case {
+        const char* what;
+        uint32_t subclient;
+        bool enable;
+        int8_t result;
+        bool enabledAfter;
+    };
+    const Case cases[] = {
+        {"switch off", docs, false, EvSubClient::kActivitySwitched, false},
+        {"already off", docs, false, EvSubClient::kActivityUnchanged, false},
+        {"switch on again", docs, true, EvSubClient::kActivitySwitched, true},
+        {"a subclient that does not exist", 999999, false, EvSubClient::kActivityFailed, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EvSubClient sc;
+        EXPECT_EQ(sc.updateActivityControl(1, 0, kBackup, c.enable, 0, 0, 0, 0, 0, c.subclient, "", ""), c.result);
+        EXPECT_EQ(enabled(c.subclient), c.enabledAfter);
+        EXPECT_EQ(std::string(sc.returnResponse()).empty(), c.result != EvSubClient::kActivityFailed);
+    }
+    EXPECT_LT(EvSubClient::kActivityUnchanged, 1) << "read by callers as below 1";
+}
+
+TEST_F(ActivityControlTest, ADelayedSwitchAlwaysAnswersTrue) {
+    EvSubClient sc;
+    EXPECT_TRUE(sc.updateSubclientActivityControlAfterDelay(kBackup, docs, false, 3, 1893456000u));
+    EXPECT_EQ(number("SELECT reEnableTime FROM APP_ActivityControl WHERE subClientId = ?1", {docs}), 1893456000);
+    EXPECT_TRUE(sc.updateSubclientActivityControlAfterDelay(kBackup, 999999, false, 3, 1893456000u));
+}
+
+TEST_F(ActivityControlTest, TheScanNoticeGoesToTheClientsItConcerns) {
+    ClientPeer peer;
+    const uint32_t notice = App::AppDcScanMethodModificationMessage().getTagID();
+    peer.on(notice, {ClientPeer::single(7, "")});
+    peer.publish("alpha.lan", tempDir().file("platform.ini"));
+    // A policy of agent kind 3 whose subclients "docs" and "other" are associated with it.
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (40, 'policy')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (2, 1030, 1, 40, "
+        "'policy subclient'), (5, 33, 1, 31, 'other')");
+    const auto policy = static_cast<unsigned long>(number("SELECT id FROM APP_Application WHERE backupSet = 40"));
+    const auto other = number("SELECT id FROM APP_Application WHERE subclientName = 'other'");
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (40, "
+        "'Associated subclient Policy Jov Type', 7, '3', 0)");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'Associated subclient Policy', 7, ?3, 0), (?2, 'Associated subclient Policy', 7, ?3, 0)",
+        {docs, other, std::to_string(policy)});
+
+    struct Case {
+        const char* what;
+        unsigned long appType, subclient;
+        size_t notices;  // notices the client has received after the case
+    };
+    const Case cases[] = {
+        {"a Windows file system: none", kFileSystem, docs, 0},
+        {"a Unix file system", 17, docs, 1},
+        {"a policy of kind 3: its first associated subclient", 1030, policy, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppCallBackClientForDCScanModification(kClient, c.appType, c.subclient, true);
+        EXPECT_EQ(peer.received().size(), c.notices);
+    }
+    App::AppDcScanMethodModificationMessage sent;
+    ASSERT_EQ(sent.unserialize(peer.received().back().payload), 0);
+    EXPECT_EQ(sent.getObjectAccessor<KzEntities::SubClientEntity>(
+                      true, App::AppDcScanMethodModificationMessageFields::subclient)
+                  ->getint64(KzEntities::SubClientEntityFields::subclientId),
+              docs);
+    EXPECT_EQ(sent.getint64(App::AppDcScanMethodModificationMessageFields::scanEnabled), 1);
+
+    sql("UPDATE APP_BackupSetProp SET attrVal = '2'");
+    AppCallBackClientForDCScanModification(kClient, 1030, policy, true);
+    EXPECT_EQ(peer.received().size(), 2u) << "a policy of another kind notifies nobody";
+}
+
+}  // namespace activity_control_test

@@ -1,0 +1,694 @@
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "platform/entity/ContentRecords.h"
+#include "platform/entity/OracleRACDBProperty.h"
+#include "subclient/EditorItems.h"
+#include "subclient/SubclientEdit.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace database_items_test {
+
+// Subclients of the database agents on client 5, each in a backup set of
+// its own, edited item by item through the property dispatcher.
+class DatabaseItemsTest : public SubclientEditFixture {
+protected:
+    static constexpr uint32_t kOracle = 22, kOracleRac = 80, kSqlServer = 81, kSybase = 5, kMySql = 104,
+                              kPostgreSql = 125, kDb2 = 37, kInformix = 3, kDataMigrator = 58;
+
+    struct Target {
+        uint32_t appType, backupSet, subclient;
+    };
+
+    // A subclient "db" of `appType` in a backup set of its own.
+    static Target addDatabaseSubclient(uint32_t appType) {
+        const uint32_t backupSet = 100 + appType;
+        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, 'set', ?2)", {backupSet, kWeeklyTime});
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+            "logArchGrpID) VALUES (5, ?1, ?2, ?3, 'db', 1, 1)",
+            {appType, KZ_DEFAULT_INSTANCE_ID, backupSet});
+        const auto id = static_cast<uint32_t>(
+            number("SELECT id FROM APP_Application WHERE backupSet = " + std::to_string(backupSet)));
+        return {appType, backupSet, id};
+    }
+
+    // The items that name `target` for an edit.
+    static RequestItems editOf(const Target& target) {
+        RequestItems items = agentItems(3, target.appType, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), target.backupSet)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), target.subclient);
+        return items;
+    }
+
+    static void store(uint32_t subclient, const std::string& name, const std::string& value) {
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+            "VALUES (?1, ?2, 1, ?3, 0)",
+            {subclient, name, value});
+    }
+
+    // Two 32-bit numbers side by side.
+    static std::string pair32(uint32_t first, uint32_t second) {
+        std::string bytes(8, '\0');
+        std::memcpy(bytes.data(), &first, 4);
+        std::memcpy(bytes.data() + 4, &second, 4);
+        return bytes;
+    }
+
+    // One setting: what is stored before, the item, what is stored after
+    // and the alert comments the change gives.
+    struct SettingCase {
+        Item item;
+        std::string stored;  // "" : nothing stored
+        uint32_t value;
+        const char* property;
+        std::string after;
+        std::vector<std::string> comments;
+    };
+
+    void runSettingCases(uint32_t appType, const std::vector<SettingCase>& cases) {
+        for (const SettingCase& c : cases) {
+            SCOPED_TRACE(std::string(c.property) + " " + std::to_string(c.value));
+            sql("DELETE FROM APP_Application");
+            sql("DELETE FROM APP_BackupSetName WHERE id > 100");
+            sql("DELETE FROM APP_SubClientProp");
+            sql("DELETE FROM EvAlertComments");
+            const Target target = addDatabaseSubclient(appType);
+            if (!c.stored.empty()) store(target.subclient, c.property, c.stored);
+            RequestItems items = editOf(target);
+            items.u32(itemId(c.item), c.value);
+            EXPECT_TRUE(edited(send(items)));
+            EXPECT_EQ(property(target.subclient, c.property), c.after);
+            EXPECT_EQ(alertComments(), c.comments);
+        }
+    }
+};
+
+TEST_F(DatabaseItemsTest, OracleSettingsCompareByTheirKind) {
+    runSettingCases(kOracle, {
+                                 // F: 2 over "on" is a change, recorded as on
+                                 {Item::OracleBackupArchiveLog, "1", 2, "BackupArchiveLog", "1", {"5300026A 0"}},
+                                 {Item::OracleBackupArchiveLog, "1", 1, "BackupArchiveLog", "1", {}},
+                                 {Item::OracleBackupArchiveLog, "", 0, "BackupArchiveLog", "", {}},
+                                 // FN: 2 over "on" is no change
+                                 {Item::OracleCumulative, "1", 2, "Cumulative", "1", {}},
+                                 {Item::OracleCumulative, "1", 0, "Cumulative", "0", {"53000288 0"}},
+                                 // N: old and new recorded
+                                 {Item::OracleBackupMode, "1", 3, "BackupMode", "3", {"53000269 1 3"}},
+                                 // FI: the number itself is stored
+                                 {Item::OracleSkipOffline, "0", 5, "SkipOffline", "5", {"5300028F 0"}},
+                                 // FL: 1 stored for any non-zero number
+                                 {Item::OracleValidate, "0", 7, "Validate", "1", {"5300027A 0"}},
+                                 {Item::OracleSectionSize, "", 512, "SectionSize", "512", {"53000548 0 512"}},
+                                 // the higher id means on
+                                 {Item::OracleSnapImageCopy, "0", 1, "SnapImageCopy", "1", {"530005FB 0"}},
+                                 {Item::OracleSnapImageCopy, "1", 0, "SnapImageCopy", "0", {"530005FA 0"}},
+                             });
+}
+
+TEST_F(DatabaseItemsTest, OracleItemsWithBodiesOfTheirOwn) {
+    const Target oracle = addDatabaseSubclient(kOracle);
+    store(oracle.subclient, "BackupDevice", "1");
+    store(oracle.subclient, "BackupTime:1", "1700000000");
+    store(oracle.subclient, "BackupTime:2", "1700000100");
+    store(oracle.subclient, "UseBackupArchiveLogDests", "1");
+    RequestItems items = editOf(oracle);
+    items.u32(itemId(Item::OracleBackupDevice), 3)
+        .u32(itemId(Item::OracleConnectOptions), 5)
+        .u32(itemId(Item::OracleSizeLimitSelected), 1)
+        .u32(itemId(Item::RacDataStreams), 4);  // not a RAC subclient: nothing
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(oracle.subclient, "BackupDevice"), "3");
+    EXPECT_EQ(property(oracle.subclient, "BackupTime:1"), "");
+    EXPECT_EQ(property(oracle.subclient, "BackupTime:2"), "1700000100") << "the device removes the full time only";
+    EXPECT_EQ(property(oracle.subclient, "ReasonForClearBackupTime"), "31");
+    EXPECT_EQ(property(oracle.subclient, "UseSQLConnect"), "1");
+    EXPECT_EQ(property(oracle.subclient, "UseBackupArchiveLogDests"), "0");
+    EXPECT_EQ(property(oracle.subclient, "UseDeleteArchiveLogDests"), "1");
+    EXPECT_EQ(property(oracle.subclient, "IsMaxBackupSetOrSectionSizeSelected"), "1");
+    EXPECT_EQ(property(oracle.subclient, "DataBackupStreams"), "");
+    EXPECT_EQ(alertComments(),
+              (std::vector<std::string>{"53000604 Util_File Util_vol", "530002D0 0", "5300026B 0", "5300026D 0",
+                                        "53000549 Section Size", "5300054A Max BackupSet Size"}));
+
+    // table browse on removes both reference times, on its own reason
+    sql("DELETE FROM EvAlertComments");
+    RequestItems browse = editOf(oracle);
+    browse.u32(itemId(Item::OracleTableBrowse), 1).u32(itemId(Item::OracleSizeLimitSelected), 0);
+    ASSERT_TRUE(edited(send(browse)));
+    EXPECT_EQ(property(oracle.subclient, "BackupTime:2"), "");
+    EXPECT_EQ(property(oracle.subclient, "EnableTableBrowse"), "1");
+    EXPECT_EQ(alertComments(),
+              (std::vector<std::string>{"53000293 0", "53000549 Max BackupSet Size", "5300054A Section Size"}));
+
+    // a device of no name
+    sql("DELETE FROM EvAlertComments");
+    RequestItems device = editOf(oracle);
+    device.u32(itemId(Item::OracleBackupDevice), 7);
+    ASSERT_TRUE(edited(send(device)));
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000604 Util_Vol"}));
+}
+
+TEST_F(DatabaseItemsTest, RacItemsApplyToRacSubclientsOnly) {
+    const Target rac = addDatabaseSubclient(kOracleRac);
+    store(rac.subclient, "BackupArchiveLog", "1");
+    RequestItems items = editOf(rac);
+    items.u32(itemId(Item::RacDataStreams), 4)
+        .u32(itemId(Item::RacLogStreams), 2)
+        .u32(itemId(Item::RacArchiveLogOption), 0);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(rac.subclient, "DataBackupStreams"), "4");
+    EXPECT_EQ(property(rac.subclient, "Log Backup Streams"), "2");
+    EXPECT_EQ(property(rac.subclient, "BackupArchiveLog"), "0");
+    EXPECT_EQ(property(rac.subclient, "BackupArchiveLogOption"), "0");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000259 0 4", "5300025A 0 2"}))
+        << "the option 0 records nothing";
+
+    sql("DELETE FROM EvAlertComments");
+    RequestItems option = editOf(rac);
+    option.u32(itemId(Item::RacArchiveLogOption), 3);
+    ASSERT_TRUE(edited(send(option)));
+    EXPECT_EQ(property(rac.subclient, "BackupArchiveLog"), "1");
+    EXPECT_EQ(property(rac.subclient, "BackupArchiveLogOption"), "3");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300026D 0"}));
+}
+
+// The commit stores a RAC subclient's stream entries as its two node lists.
+TEST_F(DatabaseItemsTest, TheCommitStoresTheRacStreamLists) {
+    const Target rac = addDatabaseSubclient(kOracleRac);
+    RequestItems items = editOf(rac);
+    const std::string first = pair32(3, 4), second = pair32(5, 6), log = pair32(8, 9);
+    items.add(itemId(Item::RacDataNode), first.data(), 8)
+        .add(itemId(Item::RacDataNode), second.data(), 8)
+        .add(itemId(Item::RacLogNode), log.data(), 8)
+        .u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items)));
+    std::vector<DbRow> rows;
+    std::string error;
+    ASSERT_EQ(dbQuery(nullptr,
+                      "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrType = ?2 "
+                      "AND modified = 0",
+                      {rac.subclient, OracleRACDBProperty::kTypeCode}, &rows, &error),
+              0)
+        << error;
+    std::vector<std::string> lists;
+    for (const DbRow& row : rows) {
+        std::list<uint64_t> nodes, values, positions;
+        OracleRACDBProperty(ApplProperty(row[0].asText(), OracleRACDBProperty::kTypeCode, row[1].asText(), 0))
+            .GetValue(nodes, values, positions);
+        std::string text = row[0].asText();
+        for (auto n = nodes.begin(), v = values.begin(), p = positions.begin(); n != nodes.end(); ++n, ++v, ++p)
+            text += " " + std::to_string(*n) + "/" + std::to_string(*v) + "@" + std::to_string(*p);
+        lists.push_back(text);
+    }
+    std::sort(lists.begin(), lists.end());
+    EXPECT_EQ(lists, (std::vector<std::string>{"KZ_ORACLE_RAC_DATA_PROPERTIES 3/4@1 5/6@2",
+                                               "KZ_ORACLE_RAC_LOG_PROPERTIES 8/9@1"}));
+}
+
+// The commit keeps a SQL Server subclient's databases and file groups as
+// properties, one each: what the list names stays, what it drops goes.
+TEST_F(DatabaseItemsTest, TheCommitSynchronisesTheSqlServerLists) {
+    const Target sql = addDatabaseSubclient(kSqlServer);
+    auto record = [](size_t size, size_t pathAt, uint32_t first, uint32_t second, const std::string& path) {
+        std::string bytes(size, '\0');
+        std::memcpy(bytes.data(), &first, 4);
+        std::memcpy(bytes.data() + 4, &second, 4);
+        bytes.replace(pathAt, path.size(), path);
+        return bytes;
+    };
+    auto commit = [&](const std::vector<std::string>& databases, const std::vector<std::string>& fileGroups) {
+        RequestItems items = editOf(sql);
+        for (const std::string& d : databases) items.add(itemId(Item::SqlDatabaseRecord), d.data(), 1296);
+        for (const std::string& f : fileGroups) items.add(itemId(Item::SqlFileGroupRecord), f.data(), 1032);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        return edited(send(items));
+    };
+    auto stored = [&](int type) {
+        return column(
+            "SELECT attrName FROM APP_SubClientProp WHERE componentNameId = " + std::to_string(sql.subclient) +
+            " AND attrType = " + std::to_string(type) + " AND modified = 0 ORDER BY attrName");
+    };
+    ASSERT_TRUE(commit({record(1296, 16, 7, 0, "sales"), record(1296, 16, 8, 0, "hr")},
+                       {record(1032, 8, 1, 2, "sales\\PRIMARY")}));
+    EXPECT_EQ(stored(118), (std::vector<std::string>{"hr", "sales"}));
+    EXPECT_EQ(stored(119), (std::vector<std::string>{"sales\\PRIMARY"}));
+    EXPECT_NE(property(sql.subclient, "ChangeTime"), "") << "a change of the lists stamps the subclient";
+
+    ASSERT_TRUE(commit({record(1296, 16, 7, 0, "sales")}, {}));
+    EXPECT_EQ(stored(118), (std::vector<std::string>{"sales"}));
+    EXPECT_EQ(stored(119), (std::vector<std::string>{"sales\\PRIMARY"})) << "no file-group list leaves them";
+}
+
+// The commit item writes the archive-log destinations of an Oracle subclient
+// and the partition streams of a Db2 one before the commit.
+TEST_F(DatabaseItemsTest, TheCommitItemWritesTheDestinationsAndTheDb2Streams) {
+    const Target oracle = addDatabaseSubclient(kOracle);
+    RequestItems items = editOf(oracle);
+    items.text(itemId(Item::BackupArchiveLogDestination), "/arch1")
+        .text(itemId(Item::BackupArchiveLogDestination), "/arch2")
+        .text(itemId(Item::DeleteArchiveLogDestination), "/old")
+        .u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(oracle.subclient, "BackupArchiveLogDests"), "/arch1\n/arch2\n");
+    EXPECT_EQ(property(oracle.subclient, "DeleteArchiveLogDests"), "/old\n");
+
+    const Target db2 = addDatabaseSubclient(kDb2);
+    auto streams = [](int64_t partition, int64_t count) {
+        std::string bytes(16, '\0');
+        std::memcpy(bytes.data(), &partition, 8);
+        std::memcpy(bytes.data() + 8, &count, 8);
+        return bytes;
+    };
+    const std::string first = streams(1, 2), second = streams(3, 4);
+    RequestItems db2Items = editOf(db2);
+    db2Items.add(itemId(Item::Db2PartitionStreams), first.data(), 16)
+        .add(itemId(Item::Db2PartitionStreams), second.data(), 16)
+        .u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(db2Items)));
+    EXPECT_EQ(property(db2.subclient, "DataPartitionStreams"), "1,2 3,4");
+    EXPECT_EQ(property(oracle.subclient, "DataPartitionStreams"), "") << "only the Db2 subclient takes the text";
+}
+
+// The commit keeps the Sybase, Sybase IQ, MySQL and PostgreSQL entries as
+// properties of the agent's type, one each, made from their records.
+TEST_F(DatabaseItemsTest, TheCommitSynchronisesTheOtherDatabaseLists) {
+    struct Case {
+        uint32_t appType;
+        Item item;
+        size_t size, nameAt;
+        int propertyType;
+    };
+    const Case cases[] = {
+        {kSybase, Item::SybaseDatabase, 216, 88, SybaseProperty::kTypeCode},
+        {126, Item::SybaseIqDataspace, 216, 16, SybaseIQProperty::kTypeCode},
+        {kMySql, Item::MySqlDatabase, 88, 24, MySqlProperty::kTypeCode},
+        {kPostgreSql, Item::PostgreSqlDatabase, 88, 24, PostgreSqlProperty::kTypeCode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appType);
+        const Target target = addDatabaseSubclient(c.appType);
+        auto commit = [&](const std::vector<std::string>& names) {
+            RequestItems items = editOf(target);
+            for (const std::string& name : names) {
+                std::string record(c.size, '\0');
+                const int64_t size = 4096;
+                std::memcpy(record.data(), &size, 8);
+                record.replace(c.nameAt, name.size(), name);
+                items.add(itemId(c.item), record.data(), static_cast<uint32_t>(record.size()));
+            }
+            items.u32(itemId(Item::SubclientCommit), 0);
+            return edited(send(items));
+        };
+        auto stored = [&] {
+            return column(
+                "SELECT attrName FROM APP_SubClientProp WHERE componentNameId = " + std::to_string(target.subclient) +
+                " AND attrType = " + std::to_string(c.propertyType) + " AND modified = 0 ORDER BY attrName");
+        };
+        ASSERT_TRUE(commit({"sales", "hr"}));
+        EXPECT_EQ(stored(), (std::vector<std::string>{"hr", "sales"}));
+        ASSERT_TRUE(commit({"sales"}));
+        EXPECT_EQ(stored(), (std::vector<std::string>{"sales"}));
+        ASSERT_TRUE(commit({}));
+        EXPECT_EQ(stored(), (std::vector<std::string>{"sales"})) << "no entries: the list is left alone";
+        sql("DELETE FROM APP_Application");
+    }
+}
+
+// A PostgreSQL default subclient holds what no other names: an empty list
+// empties it.
+TEST_F(DatabaseItemsTest, AnEmptyPostgreSqlListEmptiesTheDefaultSubclient) {
+    const Target target = addDatabaseSubclient(kPostgreSql);
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, 'sales', "
+        "?2, '', 0)",
+        {target.subclient, PostgreSqlProperty::kTypeCode});
+    sql("UPDATE APP_Application SET subclientStatus = subclientStatus | 8 WHERE id = ?1", {target.subclient});
+    RequestItems items = editOf(target);
+    items.u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrType = ?2 AND "
+                     "modified = 0",
+                     {target.subclient, PostgreSqlProperty::kTypeCode}),
+              0);
+}
+
+// The lists that the commit consumes, filled by the items' own writers.
+TEST_F(DatabaseItemsTest, ListItemsFillTheRequestObject) {
+    Envelope env;
+    EvEvent event;
+    EvSubClient sc;
+    SubclientEdit edit(sc, env.operator->(), event);
+    auto apply = [&](Item item, const std::string& bytes) {
+        edit.itemId = itemId(item);
+        edit.itemLength = static_cast<unsigned>(bytes.size());
+        sc.m_itemBuffer.fill('\0');
+        std::memcpy(sc.m_itemBuffer.data(), bytes.data(), bytes.size());
+        EXPECT_EQ(findEditorItem(itemId(item))->writer->apply(edit), ItemEnd::Next);
+    };
+    auto int64Pair = [](int64_t first, int64_t second) {
+        std::string bytes(16, '\0');
+        std::memcpy(bytes.data(), &first, 8);
+        std::memcpy(bytes.data() + 8, &second, 8);
+        return bytes;
+    };
+    sc.m_appType = kOracle;
+    apply(Item::RacDataNode, pair32(1, 1));
+    EXPECT_TRUE(sc.m_racDataLists.first.empty()) << "not a RAC subclient";
+    sc.m_appType = kOracleRac;
+    apply(Item::RacDataNode, pair32(3, 4));
+    apply(Item::RacDataNode, pair32(5, 6));
+    apply(Item::RacLogNode, pair32(8, 9));
+    EXPECT_EQ(sc.m_racDataLists.first, (std::list<uint64_t>{3, 5}));
+    EXPECT_EQ(sc.m_racDataLists.second, (std::list<uint64_t>{4, 6}));
+    EXPECT_EQ(sc.m_racDataLists.positions, (std::list<uint64_t>{1, 2}));
+    EXPECT_EQ(sc.m_racLogLists.positions, (std::list<uint64_t>{1}));
+    apply(Item::BackupArchiveLogDestination, std::string("/arch1\0", 7));
+    apply(Item::BackupArchiveLogDestination, std::string("/arch2\0", 7));
+    apply(Item::DeleteArchiveLogDestination, std::string("/old\0", 5));
+    EXPECT_EQ(sc.m_backupArchiveLogDests, (std::list<std::string>{"/arch1", "/arch2"}));
+    EXPECT_EQ(sc.m_deleteArchiveLogDests, (std::list<std::string>{"/old"}));
+    apply(Item::Db2PartitionStreams, int64Pair(1, 2));
+    apply(Item::Db2PartitionStreams, int64Pair(3, -4));
+    EXPECT_TRUE(sc.m_db2TextReceived);
+    EXPECT_EQ(sc.m_db2Text, "1,2 3,-4");
+
+    std::string database(1400, 'd');
+    std::memcpy(database.data() + 16, "master\0", 7);
+    sc.m_contentReceived = true;
+    apply(Item::SqlDatabaseRecord, database.substr(0, 1296));
+    std::string mySql(40, '\0');
+    std::memcpy(mySql.data() + 24, "shop", 4);
+    apply(Item::MySqlDatabase, mySql);
+    ASSERT_EQ(sc.m_sqlDatabases.size(), 1u);
+    EXPECT_EQ(sc.m_sqlDatabases.front().path(), "master");
+    ASSERT_EQ(sc.m_mySqlDatabases.size(), 1u);
+    EXPECT_TRUE(sc.m_contentReceived) << "the MySQL entry sets the mark the SQL Server entry cleared";
+    apply(Item::SybaseIqDataspace, mySql);
+    EXPECT_FALSE(sc.m_contentReceived);
+    std::vector<std::string> paths;
+    for (const std::string* path : sc.m_contentToAdd->getList()) paths.push_back(*path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"master", "shop", ""}));
+}
+
+TEST_F(DatabaseItemsTest, ContentRecordsAreCutOrPaddedToTheirSize) {
+    std::string longer(1100, 'x');
+    std::memcpy(longer.data() + 8, "FG1\0", 4);
+    const SQLFFGItem cut = SQLFFGItem::fromItem(longer.data(), longer.size());
+    EXPECT_EQ(cut.path(), "FG1");
+    EXPECT_EQ(cut.bytes[1031], 'x');
+    const std::string shorter("abcdefghPATH", 12);
+    const SQLFFGItem padded = SQLFFGItem::fromItem(shorter.data(), shorter.size());
+    EXPECT_EQ(padded.path(), "PATH");
+    EXPECT_EQ(padded.bytes[12], '\0');
+    EXPECT_EQ(padded.bytes[1031], '\0');
+}
+
+TEST_F(DatabaseItemsTest, SqlServerItems) {
+    const Target sql81 = addDatabaseSubclient(kSqlServer);
+    store(sql81.subclient, "Data Backup Streams", "1");
+    RequestItems items = editOf(sql81);
+    items.u32(itemId(Item::DataBackupStreams), 4)
+        .text(itemId(Item::SqlStagingDirectory), "/stage")
+        .u32(itemId(Item::SqlBlockSize), 65536)
+        .u32(itemId(Item::OnDemandSubclient), 1)
+        .u32(itemId(Item::SqlIntegrityCheck), 1)
+        .u32(itemId(Item::NextFullAllowed), 2)
+        .u32(itemId(Item::SqlSubclientType), 3);
+    std::string group(4, '\0');
+    const uint32_t database = 7;
+    std::memcpy(group.data(), &database, 4);
+    group += std::string("sales\0", 6);
+    items.add(itemId(Item::SqlFileGroupDatabase), group.data(), static_cast<uint32_t>(group.size()));
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(sql81.subclient, "Data Backup Streams"), "4");
+    EXPECT_EQ(property(sql81.subclient, "Log Backup Streams"), "") << "type 81 keeps its log streams";
+    EXPECT_EQ(property(sql81.subclient, "BackupStagingDirectory"), "/stage");
+    EXPECT_EQ(property(sql81.subclient, "Tunable_BlockSize"), "65536");
+    EXPECT_EQ(property(sql81.subclient, "OnDemandSubclient"), "1");
+    EXPECT_EQ(property(sql81.subclient, "UseProxy"), "1");
+    EXPECT_EQ(property(sql81.subclient, "BkpCOnversion"), "2");
+    EXPECT_EQ(property(sql81.subclient, "SQLSubclientType"), "3");
+    EXPECT_EQ(property(sql81.subclient, "FFGDbId"), "7");
+    EXPECT_EQ(property(sql81.subclient, "FFGDbName"), "sales");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000259 1 4", "53000353 /stage", "530003C8 0 65536",
+                                                         "5300053E", "53000309 0"}));
+}
+
+TEST_F(DatabaseItemsTest, SqlServerKind78SetsBothStreamsAndRecordsItsTimeOut) {
+    const Target kind78 = addDatabaseSubclient(78);
+    store(kind78.subclient, "VDITimeout", "300");
+    RequestItems items = editOf(kind78);
+    items.u32(itemId(Item::DataBackupStreams), 4)
+        .u32(itemId(Item::VdiTimeout), 300)
+        .u32(itemId(Item::SqlBlockSize), 512);  // type 81 only
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(kind78.subclient, "Data Backup Streams"), "4");
+    EXPECT_EQ(property(kind78.subclient, "Log Backup Streams"), "4");
+    EXPECT_EQ(property(kind78.subclient, "Tunable_BlockSize"), "");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000259 0 4", "530001F5 300 300"}))
+        << "an unchanged time-out is still recorded";
+}
+
+TEST_F(DatabaseItemsTest, SybaseItems) {
+    const Target sybase = addDatabaseSubclient(kSybase);
+    store(sybase.subclient, "UseConfiguredInstanceId", "9");
+    store(sybase.subclient, "UseConfiguredClientId", "4");
+    RequestItems items = editOf(sybase);
+    std::string configured = pair32(6, 9) + std::string("other\0", 6);
+    items.u32(itemId(Item::SybaseAuxServerEnabled), 2)
+        .text(itemId(Item::SybaseAuxServerUserAgain), "sa")
+        .add(itemId(Item::SybaseConfiguredInstance), configured.data(), static_cast<uint32_t>(configured.size()))
+        .u32(itemId(Item::SybaseDataStreams), 3);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(sybase.subclient, "IsAuxilaryServerEnabled"), "1");
+    EXPECT_EQ(property(sybase.subclient, "AuxilaryServerUser"), "sa");
+    EXPECT_EQ(property(sybase.subclient, "UseConfiguredClientId"), "4") << "the instance is unchanged";
+    EXPECT_EQ(property(sybase.subclient, "UseConfiguredInstanceName"), "");
+    EXPECT_EQ(property(sybase.subclient, "DataBackupStreams"), "3");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530005A2", "530005C3 sa", "53000259 0 3"}))
+        << "2 sets the flag and records the off id";
+}
+
+TEST_F(DatabaseItemsTest, MySqlProxyForcesAFullTwiceWhenSwitchedOff) {
+    const Target mySql = addDatabaseSubclient(kMySql);
+    store(mySql.subclient, "UseProxyForBackup", "1");
+    store(mySql.subclient, "BackupTime:1", "1700000000");
+    RequestItems items = editOf(mySql);
+    items.u32(itemId(Item::MySqlUseProxy), 0).u32(itemId(Item::MySqlFailOverToProduction), 1);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(mySql.subclient, "UseProxyForBackup"), "0");
+    EXPECT_EQ(property(mySql.subclient, "BackupTime:1"), "");
+    EXPECT_EQ(property(mySql.subclient, "FailOverToProduction"), "1");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000459", "5300045A"}));
+
+    const Target sybase = addDatabaseSubclient(kSybase);
+    RequestItems other = editOf(sybase);
+    other.u32(itemId(Item::MySqlUseProxy), 1);
+    ASSERT_TRUE(edited(send(other)));
+    EXPECT_EQ(property(sybase.subclient, "UseProxyForBackup"), "") << "another agent type changes nothing";
+}
+
+TEST_F(DatabaseItemsTest, Db2Items) {
+    const Target db2 = addDatabaseSubclient(kDb2);
+    store(db2.subclient, "BackupDataValue", "1");
+    RequestItems items = editOf(db2);
+    std::string streams(16, '\0');
+    const int64_t pairs[4] = {1, 2, 3, 4};
+    items.u32(itemId(Item::Db2BackupFlags), 0x11).u32(itemId(Item::Db2SettingD), 8);
+    std::memcpy(streams.data(), pairs, 16);
+    items.add(itemId(Item::Db2PartitionStreams), streams.data(), 16);
+    std::memcpy(streams.data(), pairs + 2, 16);
+    items.add(itemId(Item::Db2PartitionStreams), streams.data(), 16);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(db2.subclient, "BackupArchiveLog"), "1");
+    EXPECT_EQ(property(db2.subclient, "DB2DisableSwitch"), "1");
+    EXPECT_EQ(property(db2.subclient, "BackupDataValue"), "0");
+    EXPECT_EQ(property(db2.subclient, "LogBackupsOnlyValue"), "");
+    EXPECT_EQ(property(db2.subclient, "Db2Parallelism"), "8");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530002AB 0", "5300026A 0", "53000437 0", "530002AD 0 8"}));
+}
+
+TEST_F(DatabaseItemsTest, InformixFilesAreTwoFlags) {
+    const Target informix = addDatabaseSubclient(kInformix);
+    store(informix.subclient, "IXBAR", "1");
+    RequestItems items = editOf(informix);
+    items.u32(itemId(Item::InformixBackupFiles), 2).u32(itemId(Item::InformixBackupMode), 1);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(informix.subclient, "IXBAR"), "0");
+    EXPECT_EQ(property(informix.subclient, "OnCFG"), "1");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530002BA 0", "530002B9 0", "5300029A 0 1"}));
+}
+
+TEST_F(DatabaseItemsTest, BlockLevelBackupForcesAFullEitherWay) {
+    struct Case {
+        std::string stored;
+        uint32_t value;
+        std::vector<std::string> comments;
+        long long workItems;
+    };
+    const Case cases[] = {
+        {"1", 0, {"53000460 0"}, 1},  // switched off: the client hears of it
+        {"1", 2, {"5300045F 0"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        sql("DELETE FROM APP_Application WHERE backupSet > 100");
+        sql("DELETE FROM APP_BackupSetName WHERE id > 100");
+        sql("DELETE FROM APP_SubClientProp");
+        sql("DELETE FROM EvAlertComments");
+        sql("DELETE FROM APP_WorkQueue");
+        const Target oracle = addDatabaseSubclient(kOracle);
+        store(oracle.subclient, "UseBlockLevelBackup", c.stored);
+        store(oracle.subclient, "BackupTime:1", "1700000000");
+        RequestItems items = editOf(oracle);
+        items.u32(itemId(Item::BlockLevelBackup), c.value);
+        ASSERT_TRUE(edited(send(items)));
+        EXPECT_EQ(property(oracle.subclient, "UseBlockLevelBackup"), std::to_string(c.value));
+        EXPECT_EQ(property(oracle.subclient, "BackupTime:1"), "");
+        EXPECT_EQ(property(oracle.subclient, "ReasonForClearBackupTime"), "29");
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 15 AND clientId = 5 AND details = '" +
+                         std::to_string(oracle.subclient) + "'"),
+                  c.workItems);
+    }
+}
+
+TEST_F(DatabaseItemsTest, ASecondSrmActionSubclientIsRefusedAndTheRequestRolledBack) {
+    const Target mine = addDatabaseSubclient(kDataMigrator);
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+        "VALUES (5, 58, ?1, ?2, 'archiver')",
+        {KZ_DEFAULT_INSTANCE_ID, mine.backupSet});
+    const auto other = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'archiver'"));
+    store(other, "IncludeSRMaction", "1");
+    RequestItems items = editOf(mine);
+    items.u32(itemId(Item::ProxyStubSubclient), 1).u32(itemId(Item::IncludeSrmAction), 1);
+    LegacyAnswer answer = send(items);
+    EXPECT_FALSE(edited(answer));
+    EvEvent event;
+    event << "set"
+          << "archiver";
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.statusText(), event.evPrintf(0x230005F3));
+    EXPECT_EQ(property(mine.subclient, "ProxyStubSubClient"), "") << "the whole request is rolled back";
+    EXPECT_EQ(property(mine.subclient, "IncludeSRMaction"), "");
+
+    sql("DELETE FROM APP_SubClientProp");
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(mine.subclient, "IncludeSRMaction"), "1");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530002A1 0", "5300037C 0"}));
+}
+
+TEST_F(DatabaseItemsTest, TheSystemRecoveryMarkMovesToTheRequestsSubclient) {
+    const Target oracle = addDatabaseSubclient(kOracle);
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+        "VALUES (5, 22, ?1, ?2, 'two'), (5, 22, ?1, ?2, 'three')",
+        {KZ_DEFAULT_INSTANCE_ID, oracle.backupSet});
+    const auto two = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'two'"));
+    const auto three = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'three'"));
+    store(two, "SystemRecoverySubclient", "1");
+    store(three, "SystemRecoverySubclient", "1");
+    RequestItems items = editOf(oracle);
+    items.u32(itemId(Item::SystemRecoverySubclient), 1).u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(oracle.subclient, "SystemRecoverySubclient"), "1");
+    EXPECT_EQ(property(two, "SystemRecoverySubclient"), "0");
+    EXPECT_EQ(property(three, "SystemRecoverySubclient"), "0");
+}
+
+TEST_F(DatabaseItemsTest, ReplicationOptionsRecordBits14And19Only) {
+    const Target oracle = addDatabaseSubclient(kOracle);
+    store(oracle.subclient, "ReplicationOptionFlags", std::to_string(1u << 19));
+    RequestItems items = editOf(oracle);
+    items.u32(itemId(Item::ReplicationOptionFlags), (1u << 14) | (1u << 3));
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(oracle.subclient, "ReplicationOptionFlags"), std::to_string((1u << 14) | (1u << 3)));
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300032F selected", "5300019C unselected"}));
+}
+
+TEST_F(DatabaseItemsTest, HashSizesOfANewSubclientRecordNothingForZero) {
+    RequestItems created = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "fresh");
+    created.u32(itemId(Item::HashMinFileSize), 0).u32(itemId(Item::HashBlockSize), 0);
+    ASSERT_TRUE(edited(send(created)));
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+
+    const Target postgres = addDatabaseSubclient(kPostgreSql);
+    store(postgres.subclient, "HashMinFileSize", "1024");
+    RequestItems items = editOf(postgres);
+    items.u32(itemId(Item::HashMinFileSize), 4096);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(postgres.subclient, "HashMinFileSize"), "4096");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530003E6 1024 4096"}));
+}
+
+// The archive configuration keeps the stored history-connect password when
+// the console sends none.
+TEST_F(DatabaseItemsTest, ArchiveOptionsKeepTheStoredPassword) {
+    const Target oracle = addDatabaseSubclient(kOracle);
+    auto optionsText = [](const char* user, const char* password) {
+        App::DatabaseArchiveOptions options;
+        auto* account = options.getObjectAccessor<Common::UserPassword>(
+            true, App::DatabaseArchiveOptionsFields::historyConnectUser);
+        account->setstring(Common::UserPasswordFields::userName, user);
+        if (password) account->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{password, 1});
+        std::string text;
+        options.serialize(text, true);
+        return text;
+    };
+    auto storedPassword = [&] {
+        App::DatabaseArchiveOptions stored;
+        EXPECT_EQ(stored.unserialize(property(oracle.subclient, "DBArchiveConfigOptionsXML")), 0);
+        const auto* account = stored.getObjectAccessor<Common::UserPassword>(
+            false, App::DatabaseArchiveOptionsFields::historyConnectUser);
+        return account ? account->getpstringobject(Common::UserPasswordFields::password.pos,
+                                                   Common::UserPasswordFields::password.num)
+                       : FkProtectedText{};
+    };
+    RequestItems first = editOf(oracle);
+    first.text(itemId(Item::ArchiveConfigOptions), optionsText("arch", "secret").c_str());
+    ASSERT_TRUE(edited(send(first)));
+    const FkProtectedText sealed = storedPassword();
+    EXPECT_FALSE(sealed.value.empty());
+    EXPECT_EQ(property(oracle.subclient, "DBArchiveConfigOptionsXML").find("secret"), std::string::npos)
+        << "the password is stored sealed";
+
+    RequestItems second = editOf(oracle);
+    second.text(itemId(Item::ArchiveConfigOptions), optionsText("archiver", nullptr).c_str());
+    ASSERT_TRUE(edited(send(second)));
+    EXPECT_NE(property(oracle.subclient, "DBArchiveConfigOptionsXML").find("archiver"), std::string::npos);
+    EXPECT_EQ(storedPassword().value, sealed.value);
+}
+
+TEST_F(DatabaseItemsTest, SqlServerArchiveOptionsFixTheSyntheticFullSettings) {
+    const Target sql81 = addDatabaseSubclient(kSqlServer);
+    store(sql81.subclient, "NumberOfSynthFullVersions", "3");
+    App::DatabaseArchiveOptions options;
+    options.setint64(App::DatabaseArchiveOptionsFields::synthFullVersionDays, 7);
+    std::string text;
+    options.serialize(text, true);
+    RequestItems items = editOf(sql81);
+    items.text(itemId(Item::ArchiveConfigOptions), text.c_str());
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(sql81.subclient, "KeepOlderSynthFullVersions"), "1");
+    EXPECT_EQ(property(sql81.subclient, "NumberOfSynthFullVersions"), "0");
+    EXPECT_EQ(property(sql81.subclient, "NumberOfDaysOfSynthFullVersions"), "7");
+    EXPECT_EQ(property(sql81.subclient, "IndexingV2"), "1");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000434 0 1", "53000434 3 0", "53000434 0 7"}));
+}
+
+TEST_F(DatabaseItemsTest, TheOracleSubclientTypeIsStoredAsText) {
+    const Target oracle = addDatabaseSubclient(kOracle);
+    RequestItems items = editOf(oracle);
+    items.u32(itemId(Item::DatabaseSubclientType), 2);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(oracle.subclient, "SubclientType"), "2");
+}
+
+}  // namespace database_items_test

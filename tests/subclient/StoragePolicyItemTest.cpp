@@ -1,0 +1,166 @@
+#include "platform/entity/JMAppMgr.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "subclient/EditorItems.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace storage_policy_item_test {
+
+class StoragePolicyItemTest : public SubclientEditFixture {
+protected:
+    static std::string policies(const char* subclient) {
+        return std::to_string(
+                   number("SELECT dataArchGrpID FROM APP_Application WHERE subclientName = ?1", {subclient})) +
+               "/" +
+               std::to_string(number("SELECT logArchGrpID FROM APP_Application WHERE subclientName = ?1", {subclient}));
+    }
+    // The console's backup-set time is the stored one: the item writes the
+    // backup set's archiving mark, which moves it.
+    RequestItems moveDocs(uint32_t data, uint32_t log) const {
+        RequestItems items = agentItems(3, kFileSystem, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime),
+                 static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {kWeekly})))
+            .u32(itemId(Item::SubclientId), docs)
+            .u32(itemId(Item::SubclientDataPolicy), data)
+            .u32(itemId(Item::Db2ArchiveGroup), log);
+        return items;
+    }
+};
+
+TEST_F(StoragePolicyItemTest, MovesAnExistingSubclientAndWritesNothingWhenThePoliciesStay) {
+    EXPECT_TRUE(edited(send(moveDocs(1, 1))));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 5"), 0) << "nothing moved, nothing pushed";
+    EXPECT_EQ(policies("docs"), "1/1");
+
+    LegacyAnswer moved = send(moveDocs(3, 3));
+    EXPECT_TRUE(edited(moved)) << moved.reply.statusText();
+    EXPECT_EQ(policies("docs"), "3/3");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 5 AND clientId = 5"), 1);
+}
+
+// A move in archiving mode starts the subclient again with a synthetic full
+// backup, after the commit; without the mode none is asked for.
+TEST_F(StoragePolicyItemTest, AMoveInArchivingModeSubmitsASyntheticFull) {
+    ClientPeer jobManager;
+    jobManager.on(JMAppMgr::kSubmitSyntheticFull,
+                  {ClientPeer::single(JMAppMgr::kSubmitSyntheticFull + 1, ClientPeer::be32(0))});
+    jobManager.publish(JMAppMgr::kServiceHost, tempDir().file("jobs.ini"));
+    RequestItems plain = moveDocs(3, 3);
+    EXPECT_TRUE(edited(send(plain)));
+    RequestItems archiving = moveDocs(1, 1);
+    archiving.u32(itemId(Item::ArchivingModeFlag), 1);
+    EXPECT_TRUE(edited(send(archiving)));
+    const auto sent = jobManager.receivedAtLeast(1);
+    ASSERT_EQ(sent.size(), 1u) << "only the request in archiving mode";
+    EXPECT_EQ(sent[0].payload, ClientPeer::be32(1) + ClientPeer::be32(docs));
+}
+
+// A refused move fails the edit with its text; the items before and after
+// it are still applied and committed.
+TEST_F(StoragePolicyItemTest, ARefusedMoveFailsTheEditAndKeepsTheOtherItems) {
+    RequestItems items = docsItems();
+    items.u32(itemId(Item::ISeriesCustomFlag), 1)
+        .u32(itemId(Item::SubclientDataPolicy), 3)
+        .u32(itemId(Item::Db2ArchiveGroup), 9)  // no such log policy
+        .u32(itemId(Item::ISeriesSaveActiveWaitTime), 120);
+    LegacyAnswer answer = send(items);
+    EXPECT_FALSE(edited(answer));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x23000C70));
+    EXPECT_EQ(policies("docs"), "1/1");
+    EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "1") << "the item before it stays";
+    EXPECT_EQ(property(docs, "iSeriesSaveActiveWaitTime"), "120") << "the item after it is applied";
+}
+
+TEST_F(StoragePolicyItemTest, ANewFileSystemSubclientTakesItsPoliciesAndDefaults) {
+    sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES "
+        "('bFollowExtendedStoragePolicyRetention', '1', 1, 1)");
+    RequestItems items = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "photos");
+    items.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 0);
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(policies("photos"), "3/1") << "a log policy of 0 for a named subclient is the first policy";
+    const uint32_t photos =
+        static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'photos'"));
+    EXPECT_EQ(property(photos, "Use Storage Policy Retention"), "0") << "the Halvorn follows extended retention";
+    EXPECT_EQ(property(photos, "Enable Archiving"), "0");
+    EXPECT_EQ(property(photos, "Use Local Content"), "") << "archiving is off";
+    EXPECT_EQ(number("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND "
+                     "attrName = 'ArchvingEnabledBackupset' AND modified = 0",
+                     {kWeekly}),
+              0);
+}
+
+TEST_F(StoragePolicyItemTest, ANasSubclientOnAPolicyWithoutUsableDataPathsIsNotCreated) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (32, 'filers', ?1)", {kWeeklyTime});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+        "logArchGrpID) VALUES (5, 13, ?1, 32, 'default', 1, 1)",
+        {KZ_DEFAULT_INSTANCE_ID});
+    sql("INSERT INTO APP_Client (id, name) VALUES (9, 'media')");
+    sql("INSERT INTO archGroupCopy (id, archGroupId) VALUES (40, 3)");
+    sql("INSERT INTO MMDataPath (CopyId, HostClientId) VALUES (40, 9)");
+    RequestItems items = addSubclient(13, KZ_DEFAULT_INSTANCE_ID, 32, "vol1");
+    items.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 1);
+    LegacyAnswer answer = send(items);
+    EXPECT_FALSE(edited(answer));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'vol1'"), 0);
+}
+
+// A NAS backup set named in an edit whose NetApp-image mark changes: the
+// subclient's full backup reference time goes with reason 17, the mark is
+// stored and audited (no alert comment); a reason that cannot be stored
+// fails with its own line.
+TEST_F(StoragePolicyItemTest, TheNetAppImageMarkResetsTheFullBackupAndIsAudited) {
+    constexpr long long kImageChanged = 0x5300033F;
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (32, 'filers', ?1)", {kWeeklyTime});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+        "logArchGrpID) VALUES (5, 13, ?1, 32, 'vol1', 1, 1)",
+        {KZ_DEFAULT_INSTANCE_ID});
+    const uint32_t vol = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE backupSet = 32"));
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
+        "'BackupTime:1', 7, '1700000000', 0)",
+        {vol});
+    RequestItems items = agentItems(3, 13, KZ_DEFAULT_INSTANCE_ID);
+    items.u32(itemId(Item::SubclientBackupSet), 32)
+        .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+        .u32(itemId(Item::SubclientId), vol)
+        .text(itemId(Item::SubclientBackupSetName), "filers")
+        .text(itemId(Item::SubclientName), "vol1")
+        .u32(itemId(Item::MaxStreams), 1)
+        .u32(itemId(Item::BackupSetFlags), 0x400)
+        .u32(itemId(Item::SubclientDataPolicy), 1)
+        .u32(itemId(Item::Db2ArchiveGroup), 1)
+        .u32(itemId(Item::SubclientCommit), 0);
+    const std::string audited =
+        "SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = " + std::to_string(kImageChanged);
+
+    sql("CREATE TRIGGER planted BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName = 'ReasonForClearBackupTime' "
+        "BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
+    EvLogCapture log;
+    EXPECT_FALSE(edited(send(items)));
+    EXPECT_TRUE(log.contains("Failed to set reason for reseting backup reference time for ApplicationId, error ["));
+    EXPECT_EQ(property(vol, "BackupTime:1"), "1700000000");
+    EXPECT_EQ(number(audited), 0);
+    sql("DROP TRIGGER planted");
+
+    const LegacyAnswer answer = send(items);
+    ASSERT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(property(vol, "BackupTime:1"), "");
+    EXPECT_EQ(property(vol, "ReasonForClearBackupTime"), "17");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetProp WHERE componentNameId = 32 AND attrName = "
+                     "'NetAppImageBackupset' AND modified = 0"),
+              1);
+    EXPECT_EQ(number(audited), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlertComments WHERE commentMessageId = ?1", {kImageChanged}), 0);
+}
+
+}  // namespace storage_policy_item_test

@@ -1,0 +1,731 @@
+#include "platform/entity/ContentRecords.h"
+#include "platform/event/EvEvent.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "subclient/SubclientContentChecks.h"
+#include "subclient/SubclientLists.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace subclient_commit_test {
+
+std::string textOf(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
+
+std::string entry(uint32_t kind, const std::string& text) {
+    std::string value(reinterpret_cast<const char*>(&kind), 4);
+    return value + text + '\0';
+}
+
+uint32_t firstWord(const ReplyItem& item) {
+    uint32_t value = 0;
+    std::memcpy(&value, item.data.data(), std::min<size_t>(4, item.data.size()));
+    return value;
+}
+
+class SubclientCommitTest : public SubclientEditFixture {
+protected:
+    // The items that create subclient `name` of the backup set "weekly".
+    static RequestItems& creating(RequestItems& items, const std::string& name) {
+        items.u32(itemId(Item::Operation), 1)
+            .u32(itemId(Item::SubclientHalvorn), 0)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), kFileSystem)
+            .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+            .u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .text(itemId(Item::SubclientName), name)
+            .u32(itemId(Item::SubclientId), 0);
+        return items;
+    }
+    static RequestItems& content(RequestItems& items, uint32_t kind, const std::string& text) {
+        const std::string value = entry(kind, text);
+        return items.add(itemId(Item::SubclientContent), value.data(), static_cast<uint32_t>(value.size()));
+    }
+    static RequestItems request() {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0);
+        return items;
+    }
+
+    // The stored entries of a subclient: files (kind 0) or filters of a type (kind 1).
+    std::vector<std::string> stored(long long subclient, int contentKind, int contentType) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(
+            dbQuery(nullptr,
+                    "SELECT path FROM APP_EntityContent WHERE ownerKind = 4 AND ownerId = ?1 AND contentKind = ?2 "
+                    "AND contentType = ?3 ORDER BY path",
+                    {subclient, contentKind, contentType}, &rows, &error),
+            0)
+            << error;
+        std::vector<std::string> paths;
+        for (const DbRow& row : rows) paths.push_back(row[0].asText());
+        return paths;
+    }
+
+    // A subclient `name` of `appType` in backup set `backupSet` of its own
+    // under the default instance, and the items that edit it.
+    struct EditTarget {
+        uint32_t appType, backupSet;
+        long long subclient;
+        RequestItems edit(uint32_t backupSetTime = kWeeklyTime) const {
+            RequestItems items = agentItems(3, appType, KZ_DEFAULT_INSTANCE_ID);
+            items.u32(itemId(Item::SubclientBackupSet), backupSet)
+                .u32(itemId(Item::BackupSetModifiedTime), backupSetTime)
+                .u32(itemId(Item::SubclientId), static_cast<uint32_t>(subclient));
+            return items;
+        }
+    };
+    static EditTarget targetOf(uint32_t appType, uint32_t backupSet, const std::string& name) {
+        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, ?2, ?3)", {backupSet, name, kWeeklyTime});
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+            "VALUES (5, ?1, ?2, ?3, ?4)",
+            {appType, KZ_DEFAULT_INSTANCE_ID, backupSet, name});
+        return {appType, backupSet, number("SELECT id FROM APP_Application WHERE backupSet = ?1", {backupSet})};
+    }
+    long long subclientNamed(const std::string& name) {
+        return number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = ?1", {name}) == 0
+                   ? 0
+                   : number("SELECT id FROM APP_Application WHERE subclientName = ?1", {name});
+    }
+};
+
+TEST_F(SubclientCommitTest, CreatesASubclientItemByItemAndAnswersWithItsIdentity) {
+    RequestItems items = request();
+    creating(items, "A");
+    content(items, 1, "C:\\data");
+    content(items, 1, "D:\\docs");
+    content(items, 2, "C:\\data\\keep");
+    content(items, 3, "*.tmp");
+    content(items, 3, "*.log");
+    items.u32(itemId(Item::MaxStreams), 4).u32(itemId(Item::SubclientCommit), 0);
+    LegacyAnswer answer = send(items);
+    EXPECT_TRUE(edited(answer));
+
+    const long long a = subclientNamed("A");
+    ASSERT_GT(a, 0);
+    // The reply stream of the commit, then the success status.
+    ASSERT_FALSE(answer.reply.frames.empty());
+    EXPECT_EQ(answer.reply.frames.front().messageType, 1011u);
+    const ReplyItem& instance = answer.reply.item(itemId(Item::InstanceEntry));
+    EXPECT_EQ(firstWord(instance), KZ_DEFAULT_INSTANCE_ID);
+    EXPECT_EQ(instance.data.substr(4), std::string(KZ_DEFAULT_INSTANCE_NAME) + '\0');
+    const ReplyItem& backupSet = answer.reply.item(itemId(Item::BackupSetEntry));
+    EXPECT_EQ(firstWord(backupSet), kWeekly);
+    EXPECT_EQ(backupSet.data.substr(4), std::string("weekly") + '\0');
+    const ReplyItem& subclient = answer.reply.item(itemId(Item::SubclientEntry));
+    EXPECT_EQ(firstWord(subclient), static_cast<uint32_t>(a));
+    EXPECT_EQ(subclient.data.substr(4), std::string("A") + '\0');
+    EXPECT_EQ(answer.reply.item(itemId(Item::ScheduleCovered)).u32(), 0u);
+    EXPECT_EQ(answer.reply.item(itemId(Item::BackupSetModifiedTime)).u32(), kWeeklyTime);
+    const ReplyItem& end = answer.reply.item(itemId(Item::End));
+    EXPECT_EQ(end.data.size(), 4u);
+    EXPECT_EQ(end.u32(), static_cast<uint32_t>(a)) << "the end item carries the subclient id";
+
+    EXPECT_EQ(stored(a, 0, 1), (std::vector<std::string>{"C:\\data", "D:\\docs"}));
+    EXPECT_EQ(stored(a, 1, 2), (std::vector<std::string>{"C:\\data\\keep"}));
+    EXPECT_EQ(stored(a, 1, 3), (std::vector<std::string>{"*.log", "*.tmp"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId IN (?1, ?2)", {0x55000484, 0x55000482}), 2)
+        << "the added include and exclude filters are audited";
+    EXPECT_GE(number("SELECT COUNT(*) FROM EvAlerts"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 4 AND clientId = ?1", {kClient}), 1)
+        << "a created subclient queues a client update";
+}
+
+TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
+    sql("CREATE TRIGGER refuse_content BEFORE INSERT ON APP_EntityContent WHEN NEW.path = 'E:\\refused' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RequestItems first = request();
+    creating(first, "A");
+    content(first, 1, "C:\\a");
+    first.u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(first)));
+    const long long a = subclientNamed("A");
+    const long long contentRows = number("SELECT COUNT(*) FROM APP_EntityContent");
+    const long long audits = number("SELECT COUNT(*) FROM EvGuiAudits");
+
+    RequestItems second = request();
+    creating(second, "B");
+    content(second, 1, "C:\\b");
+    content(second, 3, "*.b");
+    second.u32(itemId(Item::SubclientCommit), 0);
+    creating(second, "C");
+    content(second, 1, "E:\\refused");
+    second.u32(itemId(Item::SubclientCommit), 0);
+    LegacyAnswer answer = send(second);
+    EXPECT_FALSE(edited(answer));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), textOf(0x2300008A)) << "one failure text, by the operation";
+
+    EXPECT_EQ(subclientNamed("B"), 0);
+    EXPECT_EQ(subclientNamed("C"), 0);
+    EXPECT_EQ(subclientNamed("A"), a);
+    EXPECT_EQ(stored(a, 0, 1), (std::vector<std::string>{"C:\\a"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent"), contentRows);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), audits) << "audit rows go with the transaction";
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 1) << "only the first request's client update";
+}
+
+// Data-path records reach the subclient they were sent for; the next
+// subclient of the request starts without them and with its own
+// configuration for its filters.
+TEST_F(SubclientCommitTest, DataPathsAndFiltersAreWrittenForTheirSubclientOnly) {
+    const AppToDataPathItem first{0, 41, 1, 2, 3, 0}, second{0, 42, 1, 2, 3, 0};
+    RequestItems items = request();
+    creating(items, "A");
+    content(items, 1, "C:\\a");
+    content(items, 3, "*.a");
+    items.add(itemId(Item::SubclientDataPath), &first, sizeof first)
+        .add(itemId(Item::SubclientDataPath), &first, sizeof first)
+        .add(itemId(Item::SubclientDataPath), &second, sizeof second)
+        .u32(itemId(Item::SubclientCommit), 0);
+    creating(items, "B");
+    content(items, 1, "C:\\b");
+    content(items, 3, "*.b");
+    items.u32(itemId(Item::SubclientCommit), 0);
+    LegacyAnswer answer = send(items);
+    ASSERT_TRUE(edited(answer)) << answer.reply.statusText();
+    const std::string paths = "SELECT COUNT(*) FROM APP_SubclientDataPath WHERE subclientId = ?1";
+    EXPECT_EQ(number(paths, {subclientNamed("A")}), 2) << "a repeated record is stored once";
+    EXPECT_EQ(number(paths + " AND dataPathId IN (41, 42)", {subclientNamed("A")}), 2);
+    EXPECT_EQ(number(paths, {subclientNamed("B")}), 0);
+    EXPECT_EQ(stored(subclientNamed("A"), 1, 3), (std::vector<std::string>{"*.a"}));
+    EXPECT_EQ(stored(subclientNamed("B"), 1, 3), (std::vector<std::string>{"*.b"}));
+}
+
+TEST_F(SubclientCommitTest, UnchangedFiltersRecordNothingAndChangedOnesSayWhat) {
+    using Filters = std::vector<std::pair<uint32_t, std::string>>;
+    struct Case {
+        const char* what;
+        Filters filters;        // the whole filter set the console sends
+        uint32_t auditMessage;  // 0: no audit parameter of a filter
+        bool contentToken;      // the personal workstation's content work item
+    };
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (?1, 'Personal Workstation Enabled', 7, '1', 0)",
+        {kClient});
+    auto filterParams = [&] {
+        return number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId BETWEEN ?1 AND ?2",
+                      {0x55000482, 0x55000485});
+    };
+    const Case cases[] = {
+        {"new include filters", {{2, "*.a"}, {2, "*.b"}}, 0x55000484, true},
+        {"the same include filters", {{2, "*.a"}, {2, "*.b"}}, 0, false},
+        {"one include filter less", {{2, "*.a"}}, 0x55000485, true},
+        {"a rule of kind 4 changes without a record", {{2, "*.a"}, {4, "rule"}}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long params = filterParams();
+        const long long tokens = number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 7");
+        RequestItems items = docsItems();
+        for (const auto& [kind, filter] : c.filters) content(items, kind, filter);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        ASSERT_TRUE(edited(send(items)));
+        for (const auto& [kind, filter] : c.filters) {
+            const std::vector<std::string> kept = stored(docs, 1, static_cast<int>(kind));
+            EXPECT_NE(std::find(kept.begin(), kept.end(), filter), kept.end()) << filter;
+        }
+        if (c.auditMessage)
+            EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1", {c.auditMessage}), 1);
+        else
+            EXPECT_EQ(filterParams(), params);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 7 AND clientId = ?1", {kClient}),
+                  tokens + (c.contentToken ? 1 : 0));
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 4"), 0) << "an update queues no client update";
+}
+
+TEST_F(SubclientCommitTest, SystemStateAndOcsEntriesJoinTheContentOfAFileSystem) {
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'SystemState', 7, '1', 0), (?1, 'Backup OCS', 7, '1', 0)",
+        {docs});
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, "
+        "'C:\\stored')",
+        {docs});
+    struct Case {
+        const char* what;
+        int callerKind;
+        std::vector<std::string> sent;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"a console of kind 13 without content: nothing", 13, {}, {"C:\\stored"}},
+        {"no content: the entries join the stored content",
+         0,
+         {},
+         {"[OCS]", "[System State BCD]", "[System State]", "C:\\stored"}},
+        {"content with [OCS]: once",
+         13,
+         {"D:\\new", "[OCS]"},
+         {"[OCS]", "[System State BCD]", "[System State]", "D:\\new"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestItems items = docsItems();
+        for (const std::string& path : c.sent) content(items, 1, path);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        env->requestOrigin = c.callerKind;
+        items.writeTo(env.info());
+        ASSERT_TRUE(edited(callLegacy("onMsgGUIDataClient", env)));
+        EXPECT_EQ(stored(docs, 0, 1), c.stored);
+    }
+}
+
+TEST_F(SubclientCommitTest, TheContentChangeSaysWhatWasStoredBefore) {
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+        "(4, ?1, 0, 1, 'C:\\own'), (4, ?1, 0, 18, 'P:\\policy')",
+        {docs});
+    struct Case {
+        const char* what;
+        long long policy;  // the subclient's policy, 0: none
+        uint32_t kind;     // of the content entry sent
+        const char* sent;
+        std::string record;
+    };
+    const Case cases[] = {
+        {"its own content", 0, 1, "D:\\new", "53000308 C:\\own D:\\new"},
+        {"a policy's subclient: the content it has of the policy", 9, 18, "E:\\new", "53000308 P:\\policy E:\\new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"EvAlertComments", "EvAlerts"}) sql(std::string("DELETE FROM ") + table);
+        if (c.policy)
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+                "VALUES (?1, 'SubclientPolicyId', 3, ?2, 0)",
+                {docs, std::to_string(c.policy)});
+        RequestItems items = docsItems();
+        content(items, c.kind, c.sent);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        ASSERT_TRUE(edited(send(items)));
+        const std::vector<std::string> comments = alertComments();
+        EXPECT_NE(std::find(comments.begin(), comments.end(), c.record), comments.end())
+            << ::testing::PrintToString(comments);
+    }
+}
+
+TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
+    constexpr uint32_t kExchangeDatabase = 9;
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (60, 'exchange')");
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (61, 'databases', ?1)", {kWeeklyTime});
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 9)");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 9, 60, 61, "
+        "'mail')");
+    const long long mail = subclientNamed("mail");
+    auto commit = [&](const std::vector<std::string>& entries) {
+        RequestItems items = request();
+        items.u32(itemId(Item::Operation), 3)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), kExchangeDatabase)
+            .u32(itemId(Item::SubclientInstance), 60)
+            .u32(itemId(Item::SubclientBackupSet), 61)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), static_cast<uint32_t>(mail));
+        for (const std::string& entry : entries) content(items, 1, entry);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        return edited(send(items));
+    };
+    // The stored databases as the lookup reads them back: server, backslash, database.
+    auto databases = [&] {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr,
+                          "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND "
+                          "attrType = 112 AND modified = 0 ORDER BY attrName",
+                          {mail}, &rows, &error),
+                  0)
+            << error;
+        std::vector<std::string> shown;
+        for (const DbRow& row : rows) {
+            const ExchangeDBProperty database(ApplProperty(row[0].asText(), 112, row[1].asText(), 0));
+            shown.push_back(database.getDescription() + '\\' + database.getStoreName());
+        }
+        return shown;
+    };
+    ASSERT_TRUE(commit({"srv1\\db1", "srv2\\db2", "no separator"}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{"srv1\\db1", "srv2\\db2"}));
+    ASSERT_TRUE(commit({"srv1\\db1"}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{"srv1\\db1"})) << "a database no longer sent is removed";
+    ASSERT_TRUE(commit({"*No content*", "srv3\\db3"}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{})) << "the list ends at \"*No content*\"";
+}
+
+// An archiver of the mailbox agents edits in dirty mode: the mark its
+// backup set gets while the request runs is no change of the backup set, so
+// the console's time still holds; the folders go to the archiver's
+// configuration and the entries the console's list adds or drops are recorded.
+TEST_F(SubclientCommitTest, StoredExchangeEntriesJoinTheContentOfTheDatabaseAgentsOnly) {
+    struct Case {
+        uint32_t appType, backupSet;
+        std::vector<std::string> content;
+    };
+    const Case cases[] = {
+        {9, 71, {"db1", "srv1\\db1"}},
+        {53, 72, {"srv1\\db1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appType);
+        const EditTarget target = targetOf(c.appType, c.backupSet, "mail" + std::to_string(c.appType));
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+            "VALUES (?1, 'db1', 112, '', 0)",
+            {target.subclient});
+        RequestItems items = target.edit();
+        content(items, 1, "srv1\\db1");
+        items.u32(itemId(Item::SubclientCommit), 0);
+        ASSERT_TRUE(edited(send(items)));
+        EXPECT_EQ(stored(target.subclient, 0, 1), c.content);
+    }
+}
+
+TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
+    constexpr uint32_t kExchangeArchiver = 67, kNotesArchiver = 90;
+    const EditTarget exchange = targetOf(kExchangeArchiver, 81, "mailboxes");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
+        "'FoldersToMigrate', 1, 'Inbox' || char(10) || 'Old', 0)",
+        {exchange.subclient});
+    RequestItems items = exchange.edit();
+    items.text(itemId(Item::FolderToMigrate), "Inbox;Sent").u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items))) << "the dirty mark leaves the time the console sent";
+    EXPECT_EQ(property(static_cast<uint32_t>(exchange.subclient), "FoldersToMigrate"), "Inbox;Sent\n");
+    const std::vector<std::string> comments = alertComments();
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "55000555 sent"), comments.end());
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "55000556 old"), comments.end());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId IN (?1, ?2)", {0x55000555, 0x55000556}), 2);
+    const uint32_t after =
+        static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {exchange.backupSet}));
+    RequestItems again = exchange.edit(after);
+    again.u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_TRUE(edited(send(again))) << "the time after the edit is the one the next edit names";
+
+    const EditTarget notes = targetOf(kNotesArchiver, 82, "notes");
+    RequestItems notesItems = notes.edit();
+    notesItems.text(itemId(Item::FolderToMigrate), "Mail")
+        .text(itemId(Item::FolderToMigrate), "Archive")
+        .text(itemId(Item::FolderToExclude), "Trash")
+        .u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(notesItems)));
+    EXPECT_EQ(property(static_cast<uint32_t>(notes.subclient), "FoldersToMigrate"), "Mail\nArchive\n");
+    EXPECT_EQ(property(static_cast<uint32_t>(notes.subclient), "FoldersToExclude"), "Trash\n");
+}
+
+// The commit item gives a SharePoint subclient the kind its backup set has.
+TEST_F(SubclientCommitTest, TheCommitItemGivesTheSubclientItsBackupSetsSharePointKind) {
+    constexpr uint32_t kSharePoint = 78;
+    const char* const kinds[] = {"SPSiteCollection", "SPOffice365"};
+    uint32_t backupSet = 90;
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        const EditTarget target = targetOf(kSharePoint, ++backupSet, std::string("sp-") + kind);
+        sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 7, "
+            "'1', 0)",
+            {backupSet, kind});
+        RequestItems items = target.edit();
+        items.u32(itemId(Item::SubclientCommit), 0);
+        ASSERT_TRUE(edited(send(items)));
+        EXPECT_EQ(property(static_cast<uint32_t>(target.subclient), kind), "1");
+    }
+}
+
+// Notes databases are content entries "path 0x12 title 0x12 id"; the key
+// keeps the path separator, and a database no longer sent loses its
+// property and its content line.
+TEST_F(SubclientCommitTest, NotesDatabasesFollowTheContentEntries) {
+    constexpr uint32_t kNotesDatabase = 6;
+    const EditTarget notes = targetOf(kNotesDatabase, 83, "nsf");
+    const std::string user = std::string("mail\\user.nsf") + '\x12' + "User Mail" + '\x12' + "1:2:3:4";
+    const std::string names = std::string("names.nsf") + '\x12' + "Directory" + '\x12' + "5:6:7:8";
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, ?2)",
+        {notes.subclient, "\\" + names});
+    auto commit = [&](const std::vector<std::string>& entries) {
+        RequestItems items = notes.edit();
+        for (const std::string& entry : entries) content(items, 1, entry);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        return edited(send(items));
+    };
+    auto databases = [&] {
+        return column("SELECT attrName FROM APP_SubClientProp WHERE componentNameId = " +
+                      std::to_string(notes.subclient) + " AND attrType = 102 AND modified = 0 ORDER BY attrName");
+    };
+    ASSERT_TRUE(commit({user, names}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{"\\mail\\user.nsf", "\\names.nsf"}));
+    ASSERT_TRUE(commit({user}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{"\\mail\\user.nsf"}));
+    EXPECT_TRUE(stored(notes.subclient, 0, 1).empty()) << "the dropped database's content line goes too";
+}
+
+// Oracle content entries mark the instance's data files and table spaces for
+// the subclient: "space\file" a data file, "space/file" one whose name keeps
+// the slash, a name alone a table space; nothing is kept as file content.
+TEST_F(SubclientCommitTest, OracleContentMarksDataFilesAndTableSpaces) {
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (71, 'ora', ?1)", {kWeeklyTime});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 80, 11, 71, "
+        "'tablespaces')");
+    const long long oracle = subclientNamed("tablespaces");
+    sql("INSERT INTO OracleTableSpaces (id, name, pdbId, deleteFlag) VALUES (501, 'USERS', 0, 0), "
+        "(502, 'SYSTEM', 0, 0)");
+    sql("INSERT INTO OracleDataFiles (id, instId, name, deleteFlag) VALUES (601, 11, 'users01.dbf', 0), "
+        "(602, 11, '/u02/users02.dbf', 0), (603, 11, 'old.dbf', 0)");
+    sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (501, 0, 11, 0, 5), "
+        "(502, 0, 11, 0, 5), (601, 501, 11, 0, 1), (602, 501, 11, 0, 1), (603, 501, 11, ?1, 1)",
+        {oracle});
+    RequestItems items = request();
+    items.u32(itemId(Item::Operation), 3)
+        .u32(itemId(Item::SubclientHalvorn), 2)
+        .u32(itemId(Item::SubclientClient), kClient)
+        .u32(itemId(Item::SubclientAppType), 80)
+        .u32(itemId(Item::SubclientInstance), 11)
+        .u32(itemId(Item::SubclientBackupSet), 71)
+        .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+        .u32(itemId(Item::SubclientId), static_cast<uint32_t>(oracle));
+    content(items, 1, "USERS\\users01.dbf");
+    content(items, 1, "USERS/u02/users02.dbf");
+    content(items, 1, "SYSTEM");
+    content(items, 1, "NOSUCH\\missing.dbf");
+    items.u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_TRUE(edited(send(items))) << "an object the instance lacks is logged, the walk goes on";
+    EXPECT_EQ(column("SELECT objId || ':' || subClientId FROM OracleObjects ORDER BY objId"),
+              (std::vector<std::string>{"501:0", "502:" + std::to_string(oracle), "601:" + std::to_string(oracle),
+                                        "602:" + std::to_string(oracle), "603:0"}))
+        << "the marks of the earlier content are cleared first";
+    EXPECT_TRUE(stored(oracle, 0, 1).empty());
+}
+
+TEST_F(SubclientCommitTest, ContentEntriesOfUnknownKindAreLoggedAndTheWalkGoesOn) {
+    RequestItems items = docsItems();
+    content(items, 99, "ignored");
+    content(items, 1, "C:\\kept");
+    items.u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(stored(docs, 0, 1), (std::vector<std::string>{"C:\\kept"}));
+}
+
+TEST_F(SubclientCommitTest, ScheduleCoverageOfTheBackupSet) {
+    struct Case {
+        const char* what;
+        int defaultTask, subclient;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"no task", -1, 0, false},
+        {"a backup-set task", 0, 0, true},
+        {"the default task", 1, 0, false},
+        {"a subclient's own task", 0, 1, false},
+    };
+    int task = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM TM_AssocEntity");
+        if (c.defaultTask >= 0) {
+            sql("INSERT INTO TM_Task (taskId, defaultTask) VALUES (?1, ?2)", {++task, c.defaultTask});
+            sql("INSERT INTO TM_AssocEntity (taskId, clientId, backupSetId, subclientId) VALUES (?1, ?2, ?3, ?4)",
+                {task, kClient, kWeekly, c.subclient ? docs : 0});
+        }
+        bool covered = !c.covered;
+        EXPECT_TRUE(IsSubClientCoveredBySchedule(docs, covered, nullptr));
+        EXPECT_EQ(covered, c.covered);
+    }
+    bool covered = true;
+    EXPECT_FALSE(IsSubClientCoveredBySchedule(999999, covered, nullptr)) << "no such subclient";
+}
+
+TEST_F(SubclientCommitTest, ChangedSettingsAreWrittenAndTheClientHearsOfItsClassificationAfterTheCommit) {
+    ClientPeer peer;
+    peer.publish("alpha.lan", tempDir().file("platform.ini"));
+    sql("INSERT INTO APP_GlobalFiler (id, name) VALUES (1, 'filer-one')");
+    EvSubClient sc;
+    sc.m_classificationChanged = true;
+    sc.m_useGlobalFilerNew = true;
+    sc.m_turboNasProxyNew = 6;
+    RequestItems items = docsItems();
+    items.u32(itemId(Item::SubclientCommit), 0);
+    Envelope env;
+    env->userId = kAdmin;
+    env->browserSessionId = kOpenSession;
+    items.writeTo(env.info());
+    EvEvent event;
+    ASSERT_TRUE(sc.onMsgGUIDataSubClient(nullptr, &env.info(), event));
+
+    EXPECT_EQ(property(docs, "UseGlobalFilerForUNC"), "1");
+    EXPECT_EQ(property(docs, "TurboNASProxyClientId"), "6");
+    for (uint32_t message : {0x55000338u, 0x55000347u})
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1", {message}), 1) << message;
+    const std::vector<PeerMessage> received = peer.receivedAtLeast(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].messageType, 15924u);
+    EXPECT_EQ(received[0].payload, std::string(reinterpret_cast<const char*>(&docs), 4));
+
+    // A client the directory does not know: logged, and the edit still stands.
+    EvSubClient again;
+    again.m_classificationChanged = true;
+    sql("UPDATE APP_Client SET net_hostname = 'unknown.lan' WHERE id = 5");
+    Envelope second;
+    second->userId = kAdmin;
+    second->browserSessionId = kOpenSession;
+    items.writeTo(second.info());
+    EXPECT_TRUE(again.onMsgGUIDataSubClient(nullptr, &second.info(), event));
+    EXPECT_EQ(peer.received().size(), 1u);
+}
+
+TEST_F(SubclientCommitTest, NasContentMustNotOverlapTheOtherSubclientsOfItsBackupSet) {
+    constexpr uint32_t kNas = 13, kNasSet = 50;
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (50, 'filer')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(5, 13, 1, 50, 'vol-b'), (5, 13, 1, 50, 'new')");
+    const long long other = subclientNamed("vol-b"), mine = subclientNamed("new");
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, "
+        "'/vol/a/b/')",
+        {other});
+    struct Case {
+        const char* what;
+        std::string settings;  // the Rarazize section
+        uint32_t operation;
+        std::string path;
+        bool canFilter;
+        uint32_t refusal;  // 0: saved
+    };
+    const Case cases[] = {
+        {"a parent path", "sValidateNasContent = Yes", 1, "/vol/a", false, 0x23000925},
+        {"a child path", "sValidateNasContent = Yes", 3, "/vol/a/b/c", false, 0x23000925},
+        {"equal but for the slashes", "sValidateNasContent = Yes", 1, "vol/a/b", false, 0x23000926},
+        {"apart", "sValidateNasContent = Yes", 1, "/vol/x", false, 0},
+        {"the root of the default subclient", "sValidateNasContent = Yes", 1, "/", false, 0},
+        {"a deletion is not checked", "sValidateNasContent = Yes", 2, "/vol/a", false, 0},
+        {"overlaps allowed", "sValidateNasContent = Yes\nsAllowNasOverlappingContent = Y", 1, "/vol/a", false, 0},
+        {"a file server that filters", "sValidateNasContent = Yes", 1, "/vol/a", true, 0},
+        {"the check switched off", "sValidateNasContent = No", 1, "/vol/a", false, 0},
+    };
+    sql("INSERT INTO APP_AdvanceSettings (keyName, relativePath, type, value, enabled, deleted, entityType, entityId) "
+        "VALUES ('bEnableNasMinProps', 'OstrandDB.Console', 'BOOLEAN', 'true', 1, 0, 3, 2)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(tempDir().file("nas.ini")) << "[Rarazize]\n" << c.settings << "\n";
+        KZPlatformInfo::setSettingsFile(tempDir().file("nas.ini"));
+        sql("DELETE FROM MMNDMPHostInfo");
+        if (c.canFilter) sql("INSERT INTO MMNDMPHostInfo (ClientId, CapabilityFlags) VALUES (5, 2)");
+        BackupContent content;
+        content.addToContent(c.path);
+        std::string text;
+        const bool saved = ValidateNasSubclientContent(kNas, c.operation, kClient, kNasSet, static_cast<uint32_t>(mine),
+                                                       content, nullptr, text);
+        EXPECT_EQ(saved, c.refusal == 0);
+        if (!c.refusal) continue;
+        EXPECT_NE(text.find("vol-b"), std::string::npos) << text;
+        EXPECT_EQ(text.rfind(textOf(c.refusal).substr(0, 12), 0), 0u) << text;
+    }
+}
+
+TEST(SubclientListsTest, CompareAndReplaceString) {
+    std::vector<std::string> added, removed;
+    EXPECT_FALSE(compare("A; b;;c", "c;a", added, removed));
+    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(removed, (std::vector<std::string>{"b"}));
+    added.clear();
+    removed.clear();
+    EXPECT_TRUE(compare(" One ;two", "two; one", added, removed));
+    EXPECT_FALSE(compare("x;x", "x", added, removed));
+    EXPECT_EQ(removed, (std::vector<std::string>{"x"})) << "repetitions count";
+
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\\\\server\\share", "\\\\", "UNC-NT_", "UNC-NT_server\\share"},
+        {"aaa", "a", "aa", "aaaaaa"},  // `to` holds `from`: scanned forward, no endless loop
+        {"abc", "", "x", "abc"},
+        {"a.b.c", ".", "", "abc"},
+        {"abb", "ab", "a", "a"},  // a replacement that makes an occurrence is searched again
+        {"xaabb", "ab", "", "x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReplaceString(c.text, c.from, c.to), c.expected) << c.text;
+}
+
+// A mailbox entry "display 0x12 alias 0x12 smtp [0x12 fourth [0x12 guid]]"
+// is queued under the key of its first three fields.
+TEST(SubclientListsTest, MailboxEntriesBecomeTheirAgentProperty) {
+    const auto fields = [](std::initializer_list<const char*> parts) {
+        std::string text;
+        for (const char* part : parts) text += (text.empty() ? "" : "\x12") + std::string(part);
+        return text;
+    };
+    const struct {
+        std::string entry, key, value;
+    } cases[] = {
+        {fields({"Ann", "ann", "ann@x"}), fields({"Ann", "ann", "ann@x"}),
+         fields({"ann@x", "ann", "ann", "Ann", "1", "no_value_prop", "no_value_prop", "0"})},
+        {fields({"Ann", "ann", "ann@x", "srv"}), fields({"Ann", "ann", "ann@x"}),
+         fields({"ann@x", "ann", "ann", "Ann", "1", "srv", "", "0"})},
+        {fields({"Ann", "ann", "ann@x", "srv", "g-1", "tail"}), fields({"Ann", "ann", "ann@x"}),
+         fields({"ann@x", "ann", "ann", "Ann", "1", "srv", "g-1\x12tail", "0"})},
+        {fields({"Ann", "ann"}), "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EvSubClient request;
+        request.contentForSubclientProp(true, 8, c.entry);
+        if (c.key.empty()) {
+            EXPECT_EQ(request.m_propertiesToAdd.size(), 0u);
+            continue;
+        }
+        ASSERT_EQ(request.m_propertiesToAdd.size(), 1u);
+        EXPECT_EQ((*request.m_propertiesToAdd.begin())->getName(), c.key);
+        EXPECT_EQ((*request.m_propertiesToAdd.begin())->getStringValue(), c.value);
+    }
+}
+
+// A database entry "server, separator, database" is queued as the record
+// the subclient lookup reads back, under the agent's property type.
+TEST(SubclientListsTest, DatabaseEntriesBecomeTheRecordsTheLookupsRead) {
+    const struct {
+        unsigned long appType;
+        bool sharePointDatabase;
+        std::string entry;
+        int type;
+        std::string shown;  // as the lookup sends it: server, separator, database
+    } cases[] = {
+        {9, false, "srv\\db", 112, "srv\\db"},
+        {32, false, "srv/db", 113, "srv/db"},
+        {69, false, "MDF\\C:\\data\\a.mdf", 115, "MDF\\C:\\data\\a.mdf"},
+        {78, true, "LDF\\C:\\data\\a.ldf", 115, "LDF\\C:\\data\\a.ldf"},
+        {78, false, "LDF\\C:\\data\\a.ldf", 0, ""},
+        {9, false, "no separator", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EvSubClient request;
+        request.m_appType = c.appType;
+        request.m_isSPDB = c.sharePointDatabase;
+        request.contentForSubclientProp(true, c.appType, c.entry);
+        if (c.type == 0) {
+            EXPECT_EQ(request.m_propertiesToAdd.size(), 0u);
+            continue;
+        }
+        ASSERT_EQ(request.m_propertiesToAdd.size(), 1u);
+        const ApplProperty& queued = **request.m_propertiesToAdd.begin();
+        EXPECT_EQ(queued.getType(), c.type);
+        if (c.type == SharePointV2DBProperty::kTypeCode) {
+            const SharePointV2DBProperty database(queued);
+            EXPECT_EQ(database.getDataType() + '\\' + database.getDataPath(), c.shown);
+        } else {
+            const ExchangeDBProperty database(queued);
+            EXPECT_EQ(database.getDescription() + c.shown[c.shown.find_first_of("\\/")] + database.getStoreName(),
+                      c.shown);
+        }
+    }
+}
+
+}  // namespace subclient_commit_test

@@ -1,0 +1,303 @@
+#include "platform/event/EvEvent.h"
+#include "subclient/EditorItems.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace subclient_editor_test {
+
+std::string textOf(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
+std::string textOf(unsigned long messageId, uint32_t number, const char* name) {
+    EvEvent event;
+    event << number << name;
+    return event.evPrintf(messageId);
+}
+
+class SubclientEditorTest : public SubclientEditFixture {};
+
+TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
+    constexpr uint32_t kExchange = 8;
+    struct Case {
+        const char* what;
+        RequestItems items;
+        uint32_t refusal;  // 0: the request passes the pre-scan
+        std::string text;
+    };
+    auto exchange = [&](bool backupSet, bool backupSetName) {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0).u32(itemId(Item::SubclientAppType), kExchange);
+        if (backupSet) items.u32(itemId(Item::SubclientBackupSet), kWeekly);
+        if (backupSetName) items.text(itemId(Item::SubclientBackupSetName), "new set");
+        items.u32(itemId(Item::SubclientId), 5).u32(itemId(Item::SubclientId), 7).u32(itemId(Item::SubclientId), 5);
+        return items;
+    };
+    RequestItems noAppType;
+    noAppType.u32(itemId(Item::SubclientRequestOption), 0).u32(itemId(Item::SubclientClient), kClient);
+    RequestItems noBackupSet;
+    noBackupSet.u32(itemId(Item::SubclientRequestOption), 0).u32(itemId(Item::SubclientAppType), kExchange);
+    const Case cases[] = {
+        {"no application type", noAppType, 0x2300008A, textOf(0x2300008A)},
+        {"a subclient twice in dirty mode", exchange(true, false), 0x2300041A, textOf(0x2300041A, 5, "docs")},
+        {"a backup set name ends dirty mode", exchange(true, true), 0, ""},
+        {"dirty mode without a backup set", noBackupSet, 0x2300008A, textOf(0x2300008A)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LegacyAnswer answer = send(c.items);
+        EXPECT_FALSE(edited(answer));
+        if (c.refusal) {
+            ASSERT_TRUE(answer.reply.hasStatus());
+            EXPECT_EQ(answer.reply.status(), 0u);
+            EXPECT_EQ(answer.reply.statusText(), c.text);
+        } else {
+            EXPECT_FALSE(answer.reply.hasStatus() && answer.reply.statusText() == textOf(0x2300041A, 5, "docs"));
+        }
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application"), 5) << "nothing created";
+    }
+}
+
+TEST_F(SubclientEditorTest, CreatesABackupSetAndSubclientByName) {
+    RequestItems items;
+    items.u32(itemId(Item::SubclientRequestOption), 0)
+        .u32(itemId(Item::Operation), 1)
+        .u32(itemId(Item::SubclientHalvorn), 0)
+        .u32(itemId(Item::SubclientClient), kClient)
+        .u32(itemId(Item::SubclientAppType), kFileSystem)
+        .u32(itemId(Item::SubclientInstance), 13)  // a file system stays under the default instance
+        .text(itemId(Item::SubclientBackupSetName), "daily")
+        .text(itemId(Item::SubclientName), "photos")
+        .u32(itemId(Item::SubclientDataPolicy), 3)
+        .u32(itemId(Item::SubclientId), 0)
+        .u32(itemId(Item::End), 0);
+    LegacyAnswer answer = send(items);
+    EXPECT_TRUE(edited(answer));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 1u);
+    const long long backupSet = number("SELECT id FROM APP_BackupSetName WHERE name = 'daily'");
+    EXPECT_GT(backupSet, 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 5 AND appTypeId = 33 AND instance = ?1 "
+                     "AND backupSet = ?2 AND subclientName = 'photos' AND dataArchGrpID = 3 AND logArchGrpID = 1",
+                     {KZ_DEFAULT_INSTANCE_ID, backupSet}),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMEntityCreators"), 0) << "no Master role, no creator record";
+
+    // The same request again: the subclient exists, the creation is refused
+    // and nothing more is written.
+    answer = send(items);
+    EXPECT_FALSE(edited(answer));
+    EXPECT_EQ(answer.reply.statusText(), textOf(0x23000284));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'photos'"), 1);
+}
+
+TEST_F(SubclientEditorTest, AnAnalyticsSubclientKeepsItsDataOnTheAnalyticsPolicy) {
+    constexpr uint32_t kAnalytics = 600;
+    auto create = [&](const char* backupSet) {
+        RequestItems items = addBackupSet(kAnalytics, KZ_DEFAULT_INSTANCE_ID, backupSet, "index");
+        items
+            .u32(itemId(Item::SubclientDataPolicy), 1)  // not taken for analytics
+            .u32(itemId(Item::SubclientId), 0);
+        EXPECT_TRUE(edited(send(items)));
+        return number(
+            "SELECT A.dataArchGrpID FROM APP_Application A JOIN APP_BackupSetName B ON B.id = A.backupSet "
+            "WHERE B.name = ?1",
+            {backupSet});
+    };
+    EXPECT_EQ(create("none set"), 1) << "no analytics policy: the default";
+    sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Analytics Storage Policy', '3', 1, 1)");
+    EXPECT_EQ(create("gold"), 3);
+}
+
+TEST_F(SubclientEditorTest, ChangesISeriesOptionsOfAnExistingSubclient) {
+    RequestItems items = docsItems();
+    items.u32(itemId(Item::ISeriesCustomFlag), 1)
+        .u32(itemId(Item::ISeriesSaveActiveWaitTime), 120)
+        .text(itemId(Item::ISeriesTargetRelease), "V7R3M0")
+        .u32(itemId(Item::ISeriesSavfDataFlag), 0);  // stored off already: nothing to record
+    LegacyAnswer answer = send(items);
+    EXPECT_TRUE(edited(answer));
+    EXPECT_EQ(answer.reply.status(), 1u);
+    EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "1");
+    EXPECT_EQ(property(docs, "iSeriesSaveActiveWaitTime"), "120");
+    EXPECT_EQ(property(docs, "iSeriesBackupTargetRelease"), "V7R3M0");
+    EXPECT_EQ(property(docs, "iSeriesBackupLibSAVFDTAFlag"), "");
+
+    RequestItems again = docsItems();
+    again.u32(itemId(Item::ISeriesSaveActiveWaitTime), 0).text(itemId(Item::ISeriesTargetRelease), "V7R3M0");
+    EXPECT_TRUE(edited(send(again)));
+    EXPECT_EQ(property(docs, "iSeriesSaveActiveWaitTime"), "0");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE attrName = 'iSeriesBackupTargetRelease'"), 1)
+        << "the same release again writes nothing";
+}
+
+TEST_F(SubclientEditorTest, AFailingItemTakesBackTheItemsBeforeIt) {
+    sql("CREATE TRIGGER refuse_queue BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName = 'iSeriesBackupSyncQueue' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RequestItems items = docsItems();
+    items.u32(itemId(Item::ISeriesCustomFlag), 1)
+        .u32(itemId(Item::ISeriesSyncLibFlag), 1)
+        .text(itemId(Item::ISeriesSyncQueue), "QUEUE1")
+        .u32(itemId(Item::ISeriesSplfDataFlag), 1)
+        .u32(itemId(Item::ISeriesQueueDataFlag), 1);
+    LegacyAnswer answer = send(items);
+    EXPECT_FALSE(edited(answer));
+    for (const char* name : {"iSeriesSCCustomFlag", "iSeriesBackupSyncLibFlag", "iSeriesBackupSyncQueue",
+                             "iSeriesBackupLibSPLFDTAFlag", "iSeriesBackupLibQDTAFlag"})
+        EXPECT_EQ(property(docs, name), "") << name;
+}
+
+// A shared compare-and-set row whose setter fails, though the row names no
+// line for it, fails the edit as any failing item does: every write of the
+// request is taken back, nothing is recorded.
+TEST_F(SubclientEditorTest, ACompareAndSetWriteThatFailsFailsTheEdit) {
+    RequestItems items = docsItems();
+    items.u32(itemId(Item::ISeriesCustomFlag), 1).u32(itemId(Item::SpBasedDaysRetention), 1);
+    constexpr int kWrites = 2;  // one property row each
+    for (const WriteFault& fault : writeFaults("APP_SubClientProp", kWrites)) {
+        SCOPED_TRACE(fault.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(items); });
+        EXPECT_FALSE(edited(answer));
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "");
+    }
+}
+
+TEST_F(SubclientEditorTest, TheWalkSkipsWhatHasNoBodyAndRefusesAnOversizedItem) {
+    RequestItems items = docsItems();
+    items
+        .u32(12345, 7)  // no body: skipped
+        .u32(itemId(Item::ISeriesCustomFlag), 1);
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "1");
+
+    // An item longer than the item buffer refuses the whole edit, the items before it too.
+    RequestItems oversizedEdit = docsItems();
+    const std::string oversized(4200, 'x');
+    oversizedEdit.u32(itemId(Item::ISeriesSyncLibFlag), 1)
+        .add(itemId(Item::ISeriesSyncQueue), oversized.data(), static_cast<uint32_t>(oversized.size()));
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = send(oversizedEdit);
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_NE(answer.reply.statusText().find("of [4200] bytes is refused"), std::string::npos)
+        << answer.reply.statusText();
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(changes.empty()) << changes.describe();
+}
+
+TEST_F(SubclientEditorTest, AnExistingSubclientMustStillBeEditable) {
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (5, 33, ?1, 31, 'gone', 4), (5, 33, ?1, 31, 'old', 0)",
+        {KZ_DEFAULT_INSTANCE_ID});
+    const auto gone = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'gone'"));
+    const auto old = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'old'"));
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (?1, 'Uninstalled', 7, '1', 0)",
+        {old});
+    struct Case {
+        const char* what;
+        uint32_t subclient;
+        uint32_t consoleTime;
+        uint32_t refusal;
+    };
+    const Case cases[] = {
+        {"deleted", gone, kWeeklyTime, 0x23000139},
+        {"uninstalled", old, kWeeklyTime, 0x2300013A},
+        {"changed since the console read it", docs, kWeeklyTime + 60, 0x230002C5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), kFileSystem)
+            .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+            .u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), c.consoleTime)
+            .u32(itemId(Item::SubclientId), c.subclient)
+            .u32(itemId(Item::ISeriesCustomFlag), 1);
+        LegacyAnswer answer = send(items);
+        EXPECT_FALSE(edited(answer));
+        EXPECT_EQ(answer.reply.statusText(), textOf(c.refusal));
+        EXPECT_EQ(property(c.subclient, "iSeriesSCCustomFlag"), "");
+    }
+}
+
+TEST_F(SubclientEditorTest, EntityItemsRefuseWhatTheyCannotResolve) {
+    struct Case {
+        const char* what;
+        RequestItems items;
+    };
+    RequestItems deleteOperation;
+    deleteOperation.u32(itemId(Item::SubclientRequestOption), 0)
+        .u32(itemId(Item::Operation), 2)
+        .u32(itemId(Item::SubclientHalvorn), 2)
+        .u32(itemId(Item::SubclientClient), kClient)
+        .u32(itemId(Item::SubclientAppType), kFileSystem)
+        .u32(itemId(Item::SubclientId), docs);
+    RequestItems instanceFirst;
+    instanceFirst.u32(itemId(Item::SubclientRequestOption), 0)
+        .u32(itemId(Item::SubclientInstance), 11)
+        .u32(itemId(Item::SubclientAppType), kFileSystem);
+    RequestItems twoInstances;
+    twoInstances.u32(itemId(Item::SubclientRequestOption), 0)
+        .u32(itemId(Item::SubclientHalvorn), 2)
+        .u32(itemId(Item::SubclientClient), kClient)
+        .u32(itemId(Item::SubclientAppType), 80)
+        .u32(itemId(Item::SubclientInstance), 0);
+    for (const Case& c : {Case{"delete operation", deleteOperation}, Case{"instance before agent", instanceFirst},
+                          Case{"instance 0 of an agent with two", twoInstances}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(edited(send(c.items)));
+    }
+}
+
+TEST_F(SubclientEditorTest, TheStreamCountIsWrittenOnlyWhenItChanges) {
+    auto streams = [&](uint32_t count) {
+        RequestItems items = docsItems();
+        items.u32(itemId(Item::MaxStreams), count);
+        return send(items);
+    };
+    auto rows = [&] { return number("SELECT COUNT(*) FROM APP_SubClientProp WHERE attrName = 'Number Of Streams'"); };
+    EXPECT_TRUE(edited(streams(1))) << "the stored default";
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(edited(streams(4)));
+    EXPECT_EQ(property(docs, "Number Of Streams"), "4");
+    EXPECT_TRUE(edited(streams(4)));
+    EXPECT_EQ(rows(), 1) << "the same count again writes nothing";
+
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (?1, 'SubclientPolicyId', 7, '22', 0)",
+        {docs});
+    EXPECT_TRUE(edited(streams(6)));
+    EXPECT_EQ(property(docs, "Number Of Streams"), "4") << "a policy subclient keeps the policy's count";
+}
+
+TEST(SubclientEditorItems, TheTableHoldsEachFamilyIdOnceAndEveryRowInItsFamily) {
+    std::set<uint32_t> ids;
+    size_t count = 0;
+    for (const ItemFamily& family : editorItemFamilies())
+        for (const ItemFamily::Range& range : family.ranges)
+            for (uint32_t id = range.first; id <= range.last; ++id, ++count) ids.insert(id);
+    EXPECT_EQ(count, ids.size()) << "an id in two families";
+    EXPECT_EQ(ids.size(), 390u);
+    std::set<uint32_t> rows;
+    for (const EditorItem& row : editorItems()) {
+        const ItemFamily* family = itemFamilyOf(itemId(row.id));
+        ASSERT_NE(family, nullptr) << itemId(row.id);
+        EXPECT_STREQ(family->name, row.family) << itemId(row.id);
+        EXPECT_NE(row.writer, nullptr);
+        EXPECT_TRUE(rows.insert(itemId(row.id)).second) << "a second row for " << itemId(row.id);
+        EXPECT_STREQ(getMessageName(static_cast<int>(itemId(row.id))), row.logName);
+    }
+    EXPECT_EQ(itemFamilyOf(itemId(Item::End)), nullptr) << "the end item has no body";
+}
+
+}  // namespace subclient_editor_test

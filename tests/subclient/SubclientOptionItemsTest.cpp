@@ -1,0 +1,172 @@
+#include "platform/event/EvEvent.h"
+#include "platform/net/CBaseSecureSocket.h"
+#include "platform/password/KZPassword.h"
+#include "tests/support/SealedConsole.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace subclient_option_items_test {
+
+class SubclientOptionItemsTest : public SubclientEditFixture {
+protected:
+    // Sends `items` on a secure connection, so that sealed values open.
+    LegacyAnswer sendSecure(const RequestItems& items) {
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        env->secureSocket = &console;
+        items.writeTo(env.info());
+        return callLegacy("onMsgGUIDataClient", env);
+    }
+    std::string seal(const std::string& clear) { return sealedOn(console, clear); }
+    static std::string opened(const std::string& stored) {
+        std::vector<char> clear(4104);
+        unsigned long capacity = clear.size();
+        KZPassword passwords;
+        EXPECT_NE(passwords.decrypt(stored.c_str(), clear.data(), &capacity), 0) << "a stored form";
+        return clear.data();
+    }
+    static std::vector<std::string> commentIds() {
+        std::vector<std::string> ids;
+        for (const std::string& comment : alertComments()) ids.push_back(comment.substr(0, comment.find(' ')));
+        return ids;
+    }
+
+    CBaseSecureSocket console;
+};
+
+// Each item on the file-system subclient, then the commit: the stored value
+// read back and the message the change is recorded under.
+TEST_F(SubclientOptionItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded) {
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'DMRuleFlag', 7, '2', 0), (?1, 'UserDeletedStubsExpirationDays', 7, '-1', 0), "
+        "(?1, 'KeepItemPastExpiryTime', 7, '1', 0)",
+        {docs});
+    struct Case {
+        const char* what;
+        Item item;
+        std::string value;
+        const char* property;
+        const char* stored;
+        const char* recorded;  // the comment id, "" for none
+    };
+    auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    auto text = [](const std::string& value) { return value + '\0'; };
+    const Case cases[] = {
+        {"snapshot-failure action", Item::SnapFailureAction, word(1), "SnapFailureAction", "1", "530002B0"},
+        {"pre-snapshot command", Item::PreSnapCommand, word(0) + text("pre.sh"), "PreCommand:4", "pre.sh", "5300025F"},
+        {"no single instancing of mail", Item::NoSingleInstance, word(1), "DonotSingleInstanceEmailEnabled", "1",
+         "530002AE"},
+        {"2 over a stored true is a change", Item::KeepItemPastExpiry, word(2), "KeepItemPastExpiryTime", "1",
+         "530003EA"},
+        {"files changed since a date", Item::OnlyFilesChangedSince, word(1),
+         "OnlyBackupFileCreatedOrModifiedOnAndAfter", "1", "53000559"},
+        {"time zone of the date rule", Item::BackupFileTimeZone, text("UTC"), "BackupFileTimezoneName", "UTC",
+         "5300055F"},
+        {"content-indexing word count", Item::ContentIndexWordCount, word(50), "ContentIndexingWordCount", "50",
+         "530002B7"},
+        {"an unknown single-instancing option", Item::SingleInstancing, word(7), "SingleInstancingOption", "7",
+         "53000302"},
+        {"block level for SharePoint: any value but 1 is off", Item::BlockLevelSposBackup, word(5),
+         "UseBlockLevelSPOSBackup", "", ""},
+        {"block level for SharePoint on", Item::BlockLevelSposBackup, word(1), "UseBlockLevelSPOSBackup", "1", ""},
+        {"days of deleted stubs", Item::UserDeletedStubsExpirationDays, word(30), "UserDeletedStubsExpirationDays",
+         "30", "53000586"},
+        {"description", Item::Description, text("nightly"), "UserDescription", "nightly", "530000C0"},
+        // last: it changes the backup set, which the console then reads again
+        {"archiving class carries the stored rule bit", Item::ArchivingClassOptions, word(1), "DMRuleFlag", "2050", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> before = commentIds();
+        RequestItems request = docsItems();
+        request.add(itemId(c.item), c.value.data(), static_cast<uint32_t>(c.value.size()))
+            .u32(itemId(Item::SubclientCommit), 0);
+        EXPECT_TRUE(edited(send(request)));
+        EXPECT_EQ(property(docs, c.property), c.stored);
+        const std::vector<std::string> after = commentIds();
+        const bool recorded =
+            std::count(after.begin(), after.end(), c.recorded) > std::count(before.begin(), before.end(), c.recorded);
+        EXPECT_EQ(recorded, std::string(c.recorded) != "") << c.recorded;
+    }
+    const std::vector<std::string> comments = alertComments();
+    EXPECT_NE(std::find(comments.begin(), comments.end(),
+                        "53000586 " + EvEvent().evPrintf(0x5300047C) + " Kept for [30] days"),
+              comments.end())
+        << "a negative number of days is its own text";
+}
+
+TEST_F(SubclientOptionItemsTest, UncCredentialsAreSealedStoredAndComparedByTheirClearText) {
+    auto request = [&](const std::string& user, const std::string& password) {
+        const uint32_t none = 0;
+        const std::string sealedUser = seal(std::string(reinterpret_cast<const char*>(&none), 4) + user);
+        const std::string sealedPassword = seal(password);
+        RequestItems items = docsItems();
+        items.add(itemId(Item::FsUserCredential), sealedUser.data(), static_cast<uint32_t>(sealedUser.size()))
+            .add(itemId(Item::AgentUserPassword), sealedPassword.data(), static_cast<uint32_t>(sealedPassword.size()))
+            .u32(itemId(Item::SubclientCommit), 0);
+        return sendSecure(items);
+    };
+    EXPECT_TRUE(edited(request("DOMAIN\\joe", "s3cret")));
+    EXPECT_EQ(property(docs, "UNCPathUserName"), "DOMAIN\\joe");
+    const std::string stored = property(docs, "UNCPathPassword");
+    EXPECT_NE(stored, "s3cret") << "never kept in the clear";
+    EXPECT_EQ(opened(stored), "s3cret");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530002BC DOMAIN\\joe", "530002BD 0"}))
+        << "the password by its message and one number";
+
+    EXPECT_TRUE(edited(request("DOMAIN\\joe", "s3cret")));
+    EXPECT_EQ(property(docs, "UNCPathPassword"), stored) << "the same password changes nothing";
+    EXPECT_EQ(alertComments().size(), 2u);
+
+    // A value that does not open ends the request.
+    RequestItems broken = docsItems();
+    broken.text(itemId(Item::AgentUserPassword), "not sealed").u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_FALSE(edited(sendSecure(broken)));
+}
+
+TEST_F(SubclientOptionItemsTest, TheSnapshotSwitchOfSqlServerFollowsTheServerTypeAndForcesAFullBackup) {
+    constexpr uint32_t kSql = 81, kSqlInstance = 61, kSqlSet = 62;
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'sql-one')", {kSqlInstance});
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, 'sql set', ?2)", {kSqlSet, kWeeklyTime});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+        "logArchGrpID) VALUES (5, 81, ?1, ?2, 'db', 1, 1)",
+        {kSqlInstance, kSqlSet});
+    const auto db = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'db'"));
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'BackupTime:1', 7, '1700000000', 0), (?1, 'BackupTime:2', 7, '1700000100', 0)",
+        {db});
+    auto enable = [&]() {
+        RequestItems items = agentItems(3, kSql, kSqlInstance);
+        items.u32(itemId(Item::SubclientBackupSet), kSqlSet)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), db)
+            .u32(itemId(Item::SnapBackupsEnabled), 1)
+            .u32(itemId(Item::SubclientCommit), 0);
+        return edited(send(items));
+    };
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'Server Type', 1, 'Analysis Services', 0)",
+        {kSqlInstance});
+    EXPECT_TRUE(enable());
+    bool on = true;
+    EXPECT_NE(Subclient(db).getEnableSnapBackups(on), 0) << "stored off already: nothing written";
+    EXPECT_EQ(property(db, "BackupTime:1"), "1700000000");
+
+    sql("UPDATE APP_InstanceProp SET attrVal = 'database engine' WHERE attrName = 'Server Type'");
+    EXPECT_TRUE(enable());
+    Subclient readBack(db);
+    ASSERT_EQ(readBack.getEnableSnapBackups(on), 0);
+    EXPECT_TRUE(on);
+    EXPECT_EQ(property(db, "ConvertBkpToFull"), "1");
+    EXPECT_EQ(property(db, "BackupTime:1"), "") << "both reference times removed";
+    EXPECT_EQ(property(db, "BackupTime:2"), "");
+    EXPECT_EQ(property(db, "ReasonForClearBackupTime"), "13");
+}
+
+}  // namespace subclient_option_items_test

@@ -1,0 +1,137 @@
+#include "platform/event/EvGuiAudit.h"
+#include "subclient/EvSubClient.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <string>
+
+namespace subclient_request_test {
+
+class SubclientRequestTest : public SubclientEditFixture {
+protected:
+    // A request object whose identity names `subclient`.
+    void resolve(EvSubClient& sc, uint32_t subclient) {
+        AppIdInfo info;
+        info.halvornId = 2;
+        info.subclientId = subclient;
+        sc.m_appId.setAppIdInfo(info);
+        ASSERT_EQ(sc.m_appId.getApplicationId(), 0);
+    }
+};
+
+TEST(SubclientRequest, JoinsTextsWithASemicolonAndTwoBlanks) {
+    struct Case {
+        std::list<const char*> texts;
+        std::string joined;
+    };
+    const Case cases[] = {{{"a", "b"}, "a;  b"}, {{"a"}, "a"}, {{}, ""}, {{"x", "", "z"}, "x;  ;  z"}};
+    for (const Case& c : cases) {
+        std::string out = "stale";
+        EvSubClient::listToString(c.texts, out);
+        EXPECT_EQ(out, c.joined);
+    }
+}
+
+TEST_F(SubclientRequestTest, SendsItsPendingTextOnceAndOnlyWhenAsked) {
+    Envelope env;
+    EvSubClient sc;
+    const Reply reply = env.run([&](MessageInfo* info) {
+        EXPECT_FALSE(sc.checkToSendResponse(false, 41, info->socket)) << "nothing pending";
+        std::snprintf(sc.returnResponse(), EvSubClient::kResponseSize, "%s", "refused");
+        EXPECT_FALSE(sc.checkToSendResponse(true, 41, info->socket)) << "the handler has answered";
+        EXPECT_STREQ(sc.getErrorMsg(), "refused");
+        EXPECT_TRUE(sc.checkToSendResponse(false, 41, info->socket));
+        EXPECT_FALSE(sc.checkToSendResponse(false, 41, info->socket));
+    });
+    ASSERT_TRUE(reply.hasStatus());
+    EXPECT_EQ(reply.status(), 0u);
+    EXPECT_EQ(reply.statusText(), "refused");
+}
+
+TEST_F(SubclientRequestTest, AuditsTheEntityExceptAReservedNameOfItsAgent) {
+    struct Case {
+        uint32_t operation, appType;
+        std::string name;
+        bool spDatabase;
+        bool written;
+    };
+    const Case cases[] = {
+        {1, 6, KZ_DO_NOT_BACKUP, false, false},          {1, 1, KZ_DO_NOT_BACKUP, false, true},
+        {1, 78, KZ_DO_NOT_BACKUP, true, false},          {1, 78, KZ_DO_NOT_BACKUP, false, true},
+        {1, 90, KZ_DO_NOT_MIGRATE, false, false},        {1, 82, KZ_DO_NOT_MIGRATE, false, true},
+        {1, 105, KZ_DO_NOT_CONTENT_INDEX, false, false}, {1, 67, KZ_DO_NOT_ARCHIVE, false, false},
+        {3, 6, KZ_DO_NOT_BACKUP, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + std::to_string(c.appType));
+        const long long before = number("SELECT COUNT(*) FROM EvGuiAudits");
+        EvSubClient sc;
+        resolve(sc, docs);
+        sc.m_operation = c.operation;
+        sc.m_appType = c.appType;
+        sc.m_clientId = kClient;
+        sc.m_gotSubclientName = true;
+        sc.m_isSPDB = c.spDatabase;
+        std::snprintf(sc.m_subclientName.data(), sc.m_subclientName.size(), "%s", c.name.c_str());
+        sc.EvSubClientAudit(kAdmin, 0x5400005C);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits") - before, c.written ? 1 : 0);
+    }
+    EvSubClient none;
+    none.EvSubClientAudit(kAdmin, 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 4) << "operation 0 writes nothing";
+}
+
+TEST_F(SubclientRequestTest, EachAgentTypeFindsItsConfigurationSlot) {
+    EvSubClient sc;
+    resolve(sc, docs);
+    EXPECT_EQ(sc.returnSubclientConfByApptype(1030, 0), nullptr);
+    EXPECT_TRUE(sc.initSubclientConfByApptype(1030, 0));
+    EXPECT_EQ(sc.returnSubclientConfByApptype(603, kWeekly), nullptr);
+    EXPECT_FALSE(sc.initSubclientConfByApptype(603, kWeekly));
+    for (uint32_t srm : {600u, 602u, 604u, 607u}) {
+        ASSERT_TRUE(sc.initSubclientConfByApptype(srm, kWeekly)) << srm;
+        EXPECT_NE(sc.returnSubclientConfByApptype(srm, kWeekly), nullptr) << srm;
+    }
+
+    ASSERT_TRUE(sc.initSubclientConfByApptype(41, kWeekly));
+    SubclientConf* own = sc.returnSubclientConfByApptype(41, kWeekly);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(sc.returnSubclientConfByApptype(33, kWeekly), own) << "type 41 fills the Windows slot too";
+
+    ASSERT_TRUE(sc.initSubclientConfByApptype(106, kWeekly));
+    ASSERT_TRUE(sc.updateSubclientConfByApptype(106, kWeekly));
+    EXPECT_NE(sc.returnSubclientConfByApptype(106, kWeekly), nullptr) << "the virtual-server slot keeps its object";
+    ASSERT_TRUE(sc.initSubclientConfByApptype(1, kWeekly));
+    ASSERT_TRUE(sc.updateSubclientConfByApptype(1, kWeekly));
+    EXPECT_EQ(sc.returnSubclientConfByApptype(1, kWeekly), nullptr) << "emptied until the next lookup";
+
+    // A subclient policy is configured as a file system of its agent kind.
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (?1, 'Subclient Policy Agent Type', 7, '2', 0)",
+        {kWeekly});
+    ASSERT_TRUE(sc.initSubclientConfByApptype(1030, kWeekly));
+    EXPECT_NE(sc.returnSubclientConfByApptype(11, kWeekly), nullptr);
+    EXPECT_EQ(sc.returnSubclientConfByApptype(1030, kWeekly), sc.returnSubclientConfByApptype(11, kWeekly));
+}
+
+TEST_F(SubclientRequestTest, TheDispatcherLogsWhatItDoesNotRouteAndGoesOn) {
+    RequestItems nothing;
+    nothing.u32(itemId(Item::PropertyRequest), 8005).u32(4242, 1);
+    LegacyAnswer answer = send(nothing);
+    EXPECT_FALSE(edited(answer));
+    EXPECT_TRUE(answer.reply.empty());
+    for (uint32_t code : {8004u, 9009u}) {
+        RequestItems items;
+        items.u32(4242, 1)
+            .u32(itemId(Item::PropertyRequest), code)
+            .u32(itemId(Item::SubclientAppType), kFileSystem)
+            .u32(itemId(Item::SubclientHalvorn), 2);
+        answer = send(items);
+        EXPECT_TRUE(edited(answer)) << "sub-code " << code << " routes to the editor";
+        EXPECT_EQ(answer.reply.status(), 1u);
+    }
+}
+
+}  // namespace subclient_request_test
