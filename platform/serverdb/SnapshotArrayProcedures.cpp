@@ -99,21 +99,20 @@ int saveEntry(ProcedureCall& call, EVGui::MMSMSetArrayDetailsReq& request, long 
                                 info.getint64(I::flags),
                                 info.getstring(I::description),
                                 request.getint64(R::clientId),
-                                request.getint64(R::flags),
                                 info.getstring(I::uniqueIdentifier),
                                 password,
                                 *id};
     OPENSSL_cleanse(password.data(), password.size());
     const char* columns =
         "SnapShotEngineId = ?1, SnapVendorName = ?2, SMArrayId = ?3, SMHostName = ?4, SMHostUserName = ?5, "
-        "SMHostOption = ?6, SMHostFlags = ?7, SMHostDescription = ?8, ClientId = ?9, Flags = ?10, "
-        "UniqueIdentifier = ?11, ModifiedTime = strftime('%s','now')";
+        "SMHostFlags = ?6, Flags = ?7, SMHostDescription = ?8, ClientId = ?9, UniqueIdentifier = ?10, "
+        "ModifiedTime = strftime('%s','now')";
     if (*id == 0) {
         int status = call.execute(
             "INSERT INTO SMControlHost (SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, "
-            "SMHostOption, SMHostFlags, SMHostDescription, ClientId, Flags, UniqueIdentifier, SMHostPassword, "
-            "CreatedTime, ModifiedTime, CredentialId) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
-            "strftime('%s','now'), strftime('%s','now'), -1)",
+            "SMHostFlags, Flags, SMHostDescription, ClientId, UniqueIdentifier, SMHostPassword, CreatedTime, "
+            "ModifiedTime, CredentialId) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, strftime('%s','now'), "
+            "strftime('%s','now'), -1)",
             values);
         if (status) return status;
         std::vector<DbRow> rows;
@@ -121,7 +120,7 @@ int saveEntry(ProcedureCall& call, EVGui::MMSMSetArrayDetailsReq& request, long 
         return status;
     }
     return call.execute(std::string("UPDATE SMControlHost SET ") + columns +
-                            (keepPassword ? "" : ", SMHostPassword = ?12") + " WHERE ControlHostId = ?13",
+                            (keepPassword ? "" : ", SMHostPassword = ?11") + " WHERE ControlHostId = ?12",
                         values);
 }
 

@@ -63,7 +63,7 @@ protected:
         details.arrayInfo.userPassword = {"admin", ""};
         details.arrayInfo.credential.credentialId = credential;
         details.arrayInfo.description = "first";
-        details.arrayInfo.flags = 2;
+        details.arrayInfo.arrayType = 2;  // the NetApp array option 2
         for (uint32_t node : {21u, 22u}) {
             ArrayController controller;
             controller.controller = {node, ""};
@@ -169,6 +169,17 @@ TEST_F(ArraySave, CredentialAssociationCases) {
         EXPECT_EQ(operation, c.id ? kEdited : kAdded);
         c.check();
     }
+}
+
+// The type bits and the flags go to the columns the details read them from.
+TEST_F(ArraySave, TheTypeAndFlagsGoWhereTheDetailsReadThem) {
+    ArrayClientDetails added = entry(0, "typed", 0);
+    added.arrayInfo.arrayType = 6;
+    added.arrayInfo.flags = 64;
+    std::string text;
+    ASSERT_EQ(save(added, text), 0) << text;
+    EXPECT_EQ(number("SELECT SMHostFlags FROM SMControlHost WHERE SMArrayId = 'typed'"), 6);
+    EXPECT_EQ(number("SELECT Flags FROM SMControlHost WHERE SMArrayId = 'typed'"), 64);
 }
 
 // The parameters of an added and an edited entry, in the tables' order.
