@@ -377,13 +377,6 @@ std::pair<uint32_t, uint32_t> nasTypesOfCode(int64_t code) {
     }
 }
 
-// Takes the address of every copy of `Records`, so that each is made here.
-template <class... Records>
-struct Instantiations {
-    static constexpr auto reads = std::make_tuple(&copyFromXMLToStruct<Records>...);
-    static constexpr auto writes = std::make_tuple(&copyFromStructToXML<Records>...);
-};
-
 }  // namespace
 
 template <class Record>
@@ -412,9 +405,16 @@ long copyFromXMLToStruct<ArrayClientDetails>(ArrayClientDetails& target, EVGui::
     return 0;
 }
 
-template struct Instantiations<ArrayMgrId, ArrayInterface, UserPassword, UserGroupEntity, CredentialEntity,
-                               RegionEntity, EntitySecurity, ArrCtrlOptions, ArrayController, SnapConfig, SnapConfigs,
-                               ArrayDG, HostDG, ArrayInfo, ArrayClientDetails>;
+// Takes the address of every copy of `Records`, so that each is made here.
+template <class... Records>
+struct ArrayCopyInstantiations {
+    static constexpr auto reads = std::make_tuple(&copyFromXMLToStruct<Records>...);
+    static constexpr auto writes = std::make_tuple(&copyFromStructToXML<Records>...);
+};
+
+template struct ArrayCopyInstantiations<ArrayMgrId, ArrayInterface, UserPassword, UserGroupEntity, CredentialEntity,
+                                        RegionEntity, EntitySecurity, ArrCtrlOptions, ArrayController, SnapConfig,
+                                        SnapConfigs, ArrayDG, HostDG, ArrayInfo, ArrayClientDetails>;
 
 long copyFromXMLToStruct(std::vector<ArrayClientDetails>& target, App::AddAllVServerReq* source) {
     if (!source) return 0;
