@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -318,11 +319,13 @@ long celerra(ArrayClientDetails& entry, DirectPathContext& context) {
     }
     for (const std::string& alias : aliases) addAlias(entry, alias);
     // A name that does not resolve adds nothing.
-    std::string address;
-    if (KZ_gethostbyname(info.array.name, KZ_preferredAddressFamily(), address) == 0) {
-        EvDebug::DebugLvl(kTag, 3, "Adding alias [%s] for arrayname [%s].", address.c_str(), info.array.name.c_str());
-        info.aliases.push_back({0, address});
-    }
+    std::vector<std::string> addresses;
+    if (KZ_gethostsbyname(info.array.name, KZ_preferredAddressFamily(), addresses) == 0)
+        for (const std::string& address : addresses) {
+            EvDebug::DebugLvl(kTag, 3, "Adding alias [%s] for arrayname [%s].", address.c_str(),
+                              info.array.name.c_str());
+            info.aliases.push_back({0, address});
+        }
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -158,19 +159,21 @@ long checkIfArrayOrClientExistsByIPAddr(std::vector<ArrayClientDetails>& entries
             kAddressTag, 3,
             client ? "Getting IP addr for Client[%d] Host[%s]." : "Getting IP addr for Array[%d] Host[%s].",
             client ? row.o_ClientId : row.o_CtrlHostId, host.c_str());
-        std::string address;
-        if (int rc = KZ_gethostbyname(host, family, address)) {
+        std::vector<std::string> addresses;
+        if (int rc = KZ_gethostsbyname(host, family, addresses)) {
             EvDebug::Error(kAddressTag, "Unable to get IP address list for host[%s]. Err[%s]", host.c_str(),
                            ("no address (" + std::to_string(rc) + ")").c_str());
             continue;
         }
-        if (client) {
-            clients[address] = row.o_ClientId;
-            EvDebug::DebugLvl(kAddressTag, 3, "- Mapped IP:[%s] to Client:[%d].", address.c_str(), row.o_ClientId);
-        } else {
-            controlHosts[address] = row.o_CtrlHostId;
-            EvDebug::DebugLvl(kAddressTag, 3, "- Mapped IP:[%s] to ControlHost:[%d].", address.c_str(),
-                              row.o_CtrlHostId);
+        for (const std::string& address : addresses) {
+            if (client) {
+                clients[address] = row.o_ClientId;
+                EvDebug::DebugLvl(kAddressTag, 3, "- Mapped IP:[%s] to Client:[%d].", address.c_str(), row.o_ClientId);
+            } else {
+                controlHosts[address] = row.o_CtrlHostId;
+                EvDebug::DebugLvl(kAddressTag, 3, "- Mapped IP:[%s] to ControlHost:[%d].", address.c_str(),
+                                  row.o_CtrlHostId);
+            }
         }
     }
     if (status != kNoMoreRows) {

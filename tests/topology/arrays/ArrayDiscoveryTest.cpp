@@ -317,7 +317,7 @@ TEST_F(ArrayDiscovery, MultiSiteNetApp) {
 
 TEST_F(ArrayDiscovery, TheDirectPaths) {
     exec("INSERT INTO MMConfigs (name, value) VALUES ('unused', 0)");
-    std::ofstream(m_settings, std::ios::app) << "[HostNames]\nvnx1 = 10.9.9.9\n";
+    std::ofstream(m_settings, std::ios::app) << "[HostNames]\nvnx1 = 10.9.9.9, 10.9.9.10\n";
     struct Case {
         const char* name;
         std::function<void()> script;
@@ -464,13 +464,13 @@ TEST_F(ArrayDiscovery, TheDirectPaths) {
          1,
          {},
          nullptr},
-        {"VNX: sorted aliases, then the resolved name",
+        {"VNX: sorted aliases, then every resolved address",
          [this] {
              m_arrays.on("Dell EMC VNX / Celerra", "GetAliasList", {true, 0, "", {{"b-if"}, {"a-if"}}});
          },
          [](ArrayClientDetails& e) { e = entry("Dell EMC VNX / Celerra", "vnx1", "vnx.lan"); },
          0,
-         {"0:a-if", "0:b-if", "0:10.9.9.9"},
+         {"0:a-if", "0:b-if", "0:10.9.9.9", "0:10.9.9.10"},
          nullptr},
         {"VNX: a name that does not resolve keeps the list",
          [this] {

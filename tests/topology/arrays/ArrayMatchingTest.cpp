@@ -17,7 +17,7 @@
 
 namespace array_matching_test {
 
-// Isilon array 12 "filer" (host array.lan, alias 10.0.0.1, unique identifier
+// Isilon array 12 "filer" (host array.lan of two addresses, alias 10.0.0.1, unique identifier
 // u-12); clients 30 (filer.lan) and 31 (twin.lan) share an address.
 class ArrayMatching : public ServerDbTest {
 protected:
@@ -31,7 +31,8 @@ protected:
             "VALUES (12, 'Dell EMC Isilon', 'filer', 'array.lan', 'u-12')");
         exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, '10.0.0.1', 0)");
         const std::string settings = tempDir().file("platform.ini");
-        std::ofstream(settings) << "[HostNames]\nfiler.lan = 10.0.0.5\ntwin.lan = 10.0.0.5\narray.lan = 10.0.0.7\n";
+        std::ofstream(settings)
+            << "[HostNames]\nfiler.lan = 10.0.0.5\ntwin.lan = 10.0.0.5\narray.lan = 10.0.0.7, 10.0.0.8\n";
         KZPlatformInfo::setSettingsFile(settings);
     }
 
@@ -110,6 +111,7 @@ TEST_F(ArrayMatching, TheAddressMaps) {
     const Case cases[] = {
         {"two clients on one address: the later", false, 0, "", {"10.0.0.5"}, 0, 0, 31, 0},
         {"one alias gives the array", false, 0, "", {"x", "10.0.0.7"}, 0, 0, 0, 12},
+        {"every address of a host is mapped", false, 0, "", {"10.0.0.8"}, 0, 0, 0, 12},
         {"ids already set are kept", false, 0, "", {"10.0.0.5", "10.0.0.7"}, 4, 5, 4, 5},
         {"multi-site: no type bit and no identifier", true, 0, "", {"10.0.0.5", "10.0.0.7"}, 0, 0, 0, 0},
         {"multi-site: bit 0x10 matches directly", true, 0x10, "", {"10.0.0.5", "10.0.0.7"}, 0, 0, 31, 12},

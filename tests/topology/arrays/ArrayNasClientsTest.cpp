@@ -97,18 +97,22 @@ TEST_F(ArrayNasClients, OwnersAuditAndTheCallersTransaction) {
         const char* name;
         const char* setting;
         bool owned;
+        bool firstClient;  // the new client gets id 1
     };
-    const Case cases[] = {{"owner permissions by default", "", true},
-                          {"SetOwnerOnNewNASClients 0", "[Rarazize]\nSetOwnerOnNewNASClients = 0\n", false}};
+    const Case cases[] = {{"owner permissions by default", "", true, false},
+                          {"SetOwnerOnNewNASClients 0", "[Rarazize]\nSetOwnerOnNewNASClients = 0\n", false, false},
+                          {"client id 1 gets no owner", "", false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(m_settings) << c.setting;
-        exec("DELETE FROM APP_Client WHERE id > 2");
+        exec(c.firstClient ? "DELETE FROM APP_Client" : "DELETE FROM APP_Client WHERE id > 2");
+        if (c.firstClient) exec("DELETE FROM sqlite_sequence WHERE name = 'APP_Client'");
         exec("DELETE FROM UMUserandGroupEntityAssociation");
         ArrayClientDetails details = entry("NetApp");
         std::string text;
         ASSERT_EQ(add(details, text), 0) << text;
         const long long id = details.arrayInfo.client.id;
+        EXPECT_EQ(id == 1, c.firstClient);
         EXPECT_EQ(number("SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE userId = 7 AND entityType = 2009 "
                          "AND objectId = ?1",
                          {id}) > 0,
@@ -119,7 +123,7 @@ TEST_F(ArrayNasClients, OwnersAuditAndTheCallersTransaction) {
                   1);
     }
     // A later failure of the request leaves no client behind.
-    exec("DELETE FROM APP_Client WHERE id > 2");
+    exec("DELETE FROM APP_Client WHERE id > 2 OR name = 'arr'");
     ArrayClientDetails details = entry("NetApp");
     std::string text;
     ASSERT_EQ(add(details, text, false), 0) << text;
