@@ -37,7 +37,8 @@ void emptyLayoutAnswer(const XmlFrame&, const XmlFailure&, std::string& xml) {
 
 constexpr auto kGetAppStorageConfig =
     XmlFrame::answeredBy("onMsgGetAppStorageConfig", emptyLayoutAnswer)
-        .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, ResponseFile::RegisterSubsystem);
+        .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, ResponseFile::RegisterSubsystem)
+        .fromHeader();
 
 std::string mountPointOf(const Jov::CloudStorageVolume& volume) {
     auto* record =
@@ -227,9 +228,9 @@ long layOut(std::string& xml) {
 
 // The layout's result stays the worker's, so that the frame answers only its
 // own failures.
-long EvAppMgr::onMsgGetAppStorageConfig(MessageInfo* info, std::string& xml) {
+long EvAppMgr::onMsgGetAppStorageConfig(std::string& xml) {
     long result = -1;
-    const long framed = runXmlFrame(kGetAppStorageConfig, info, xml, nullptr, [&](XmlCall&) -> long {
+    const long framed = runXmlFrame(kGetAppStorageConfig, nullptr, xml, nullptr, [&](XmlCall&) -> long {
         result = layOut(xml);
         return 0;
     });

@@ -37,10 +37,12 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgGetDBStatus";
 constexpr int kRunSeconds = 120;
 constexpr unsigned long kRacRelease = 16;
-constexpr size_t kRacTextOffset = 24, kRacTextMax = 1023, kInstanceNameMax = 255;
+constexpr size_t kRacTextMax = 1023, kInstanceNameMax = 255;
 constexpr size_t kRacNodeNameMax = 1024 - 1;
 
+// The numbers after the request value, then the RAC instance text.
 struct DbStatusRecord {
+    uint32_t requestValue[2];
     uint32_t halvornId;
     uint32_t clientId;
     uint32_t appType;
@@ -48,6 +50,7 @@ struct DbStatusRecord {
     uint32_t backupSetId;
     uint32_t refresh;
 };
+constexpr size_t kRacTextOffset = sizeof(DbStatusRecord);
 
 void localHalvorn(DbStatusRecord& r) {
     if (r.halvornId == 0) r.halvornId = 2;

@@ -22,7 +22,9 @@ namespace {
 
 constexpr const char* kPathsTag = "EvAppMgr::onMsgGetStoragePaths";
 constexpr const char* kGroupsTag = "EvAppMgr::onMsgGetStorageGroups";
-constexpr uint32_t kAsOfPointInTime = 1u << 1;
+// The restore view of the table-space pages (flags 1): the layout as of the
+// point in time.
+constexpr uint32_t kAsOfPointInTime = 1;
 // Each path goes out of a buffer of this size with its NUL.
 constexpr size_t kStoragePathBuffer = 1024;
 

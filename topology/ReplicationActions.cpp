@@ -53,6 +53,8 @@ enum class StateWrite {
     ForcedStop,
     UsnReset,
     SubState,
+    // The same write, logged (the optimized position reset logs it).
+    LoggedSubState,
     Plain,
     Optimized
 };
@@ -71,6 +73,7 @@ const StateWriteRow kStateWrites[] = {
     {StateWrite::ForcedStop, "Forcefully setPairState(FLR_STATE_STOPPED for Pair [%lu]", "setPairState"},
     {StateWrite::UsnReset, "setLastUSNreceived to -1 for Pair [%lu]", "setLastUSNreceived"},
     {StateWrite::SubState, nullptr, "setPairSubState"},
+    {StateWrite::LoggedSubState, "setPairSubState to 1 for Pair [%lu]", "setPairSubState"},
     {StateWrite::Plain, "setIsOptimizedState to false for Pair [%lu]", "setIsOptimizedState"},
     {StateWrite::Optimized, "setIsOptimizedState to true for Pair [%lu]", "setIsOptimizedState"},
 };
@@ -84,7 +87,7 @@ const std::vector<StateWrite> kActionWrites[] = {
     {StateWrite::ForcedStop},
     {StateWrite::StartPending, StateWrite::UsnReset, StateWrite::SubState, StateWrite::Plain},
     {StateWrite::StartPending, StateWrite::Optimized},
-    {StateWrite::StartPending, StateWrite::UsnReset, StateWrite::SubState, StateWrite::Optimized},
+    {StateWrite::StartPending, StateWrite::UsnReset, StateWrite::LoggedSubState, StateWrite::Optimized},
 };
 
 int runWrite(FileReplicationSubClient& pair, StateWrite write) {
@@ -95,7 +98,8 @@ int runWrite(FileReplicationSubClient& pair, StateWrite write) {
     case StateWrite::Stopped: return pair.setRequestState(6);
     case StateWrite::ForcedStop: return pair.setPairState(6);
     case StateWrite::UsnReset: return pair.setLastUSNreceived(-1);
-    case StateWrite::SubState: return pair.setPairSubState(1);
+    case StateWrite::SubState:
+    case StateWrite::LoggedSubState: return pair.setPairSubState(1);
     case StateWrite::Plain: return pair.setIsOptimizedState(false);
     case StateWrite::Optimized: return pair.setIsOptimizedState(true);
     }

@@ -2,6 +2,7 @@
 // machine configuration, and the SQL Server layout through the request.
 
 #include "agents/CloneStorage.h"
+#include "framework/EvAppMgr.h"
 #include "msg/KzEntities.h"
 #include "msg/ResponseFile.h"
 #include "tests/support/HandlerHarness.h"
@@ -162,6 +163,18 @@ TEST_F(CloneStorageTest, SqlServerLayoutThroughTheRequest) {
         auto resp = answer.decode<Jov::GetAppStorageConfigResp>();
         EXPECT_EQ(volumes(resp), c.volumes);
     }
+}
+
+// The request comes without an envelope: the text alone, in and out.
+TEST_F(CloneStorageTest, TheRequestTakesTheTextAlone) {
+    const std::vector<Jov::CloudStorageVolume> files{file("D:\\c.ndf", 1)};
+    std::string xml;
+    ASSERT_EQ(request(81, &files).serialize(xml), 0);
+    EvAppMgr manager;
+    EXPECT_EQ(manager.onMsgGetAppStorageConfig(xml), 0);
+    Jov::GetAppStorageConfigResp resp;
+    ASSERT_EQ(resp.unserialize(xml), 0) << xml;
+    EXPECT_EQ(volumes(resp), (Volumes{{"D", 10 * kGiB}}));
 }
 
 // A kind without a layout answers -1 with the empty answer written over the

@@ -22,9 +22,11 @@ class DatabaseStatusTest : public DatabaseInstanceFixture {
 protected:
     static constexpr uint32_t kOracle = 22, kFileSystem = 33, kBeta = 6, kNobody = 11;
 
+    // The record after the request value, which the console sends first.
     struct StatusRecord {
-        uint32_t halvornId, clientId, appType, instanceId, backupSetId, refresh;
+        uint32_t requestValue[2], halvornId, clientId, appType, instanceId, backupSetId, refresh;
     };
+    static constexpr uint32_t kSequence = 4711;
 
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
@@ -43,7 +45,7 @@ protected:
         Envelope env;
         env->userId = user;
         env->browserSessionId = kOpenSession;
-        env.record(StatusRecord{0, client, appType, instance, backupSet, racText.empty() ? 0u : 1u});
+        env.record(StatusRecord{{kSequence, 0}, 0, client, appType, instance, backupSet, racText.empty() ? 0u : 1u});
         if (!racText.empty()) {
             std::memcpy(env->body + sizeof(StatusRecord), racText.c_str(), racText.size() + 1);
             env->bodyLength = static_cast<uint32_t>(sizeof(StatusRecord) + racText.size() + 1);
@@ -80,6 +82,7 @@ TEST_F(DatabaseStatusTest, StatusProgramRunsWhereTheReleasePutsIt) {
         EXPECT_EQ(reply.frames.empty() ? 0u : reply.frames.back().messageType,
                   static_cast<uint32_t>(ReplyCode::DatabaseStatus));
         EXPECT_TRUE(reply.ended());
+        EXPECT_EQ(reply.frames.empty() ? 0u : reply.frames.back().requestValue, kSequence) << "the request value kept";
         EXPECT_EQ(statusOf(reply), 7);
         ASSERT_EQ(agent->received().size(), 1u);
         EXPECT_NE(commandOf(*agent).find(c.program), std::string::npos);

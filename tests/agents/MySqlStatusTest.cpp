@@ -20,8 +20,9 @@ class MySqlStatusTest : public DatabaseInstanceFixture {
 protected:
     static constexpr uint32_t kMySql = 104, kBeta = 6;
 
+    // The record after the request value, which the console sends first.
     struct StatusRecord {
-        uint32_t halvornId, clientId, appType, instanceId, backupSetId, refresh;
+        uint32_t requestValue[2], halvornId, clientId, appType, instanceId, backupSetId, refresh;
     };
 
     void SetUp() override {
@@ -54,7 +55,7 @@ protected:
         Envelope env;
         env->userId = kAdmin;
         env->browserSessionId = kOpenSession;
-        env.record(StatusRecord{0, client, kMySql, instance, 0, 0});
+        env.record(StatusRecord{{0, 0}, 0, client, kMySql, instance, 0, 0});
         return callLegacy("onMsgGetDBStatus", env).reply;
     }
     // The browse agent on alpha and beta; its settings message answered with `reply`.

@@ -40,7 +40,7 @@ def db2_pages(host, tmp):
          ['13156 "20261203120000"', "13035 1", "13030 1", "13031 1", "8533 1", "4302 1", '13157 "9"', "2052 0"]),
         ("the storage paths now", "onMsgGetStoragePaths", "2,5,62,81,91,0,0", "reply 13158",
          ['13138 "/db2/a"', '13138 "/db2/b"', "2052 0"]),
-        ("the storage paths as of a point in time", "onMsgGetStoragePaths", "2,5,62,81,91,2,150", "reply 13158",
+        ("the storage paths as of a point in time", "onMsgGetStoragePaths", "2,5,62,81,91,1,150", "reply 13158",
          ['13138 "/db2/old"', "2052 0"]),
     ]
     for what, method, record, reply, expected in cases:

@@ -1,5 +1,7 @@
 #include "catalogue/Item.h"
+#include "framework/EvAppMgr.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/log/EvDebug.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReplicationFixture.h"
@@ -124,6 +126,38 @@ TEST_F(ReplicationActions, PairLevelActionsStoreEvenOnStoppedOrDeletedPairs) {
               1);
     // The forced stop makes no call.
     EXPECT_EQ(calls(), (std::vector<std::string>{"20/202 2", "20/206 3", "20/201 1"}));
+}
+
+// Each write of an action is logged before it is made; the sub-state of the
+// optimized position reset (7) is logged, that of the plain one (5) is not.
+TEST_F(ReplicationActions, StateWritesAreLoggedInTheirOrder) {
+    const std::string start = "setRequestState(FLR_STATE_START_PENDING for Pair [201]";
+    const std::string usn = "setLastUSNreceived to -1 for Pair [201]";
+    const std::string plain = "setIsOptimizedState to false for Pair [201]";
+    const std::string optimized = "setIsOptimizedState to true for Pair [201]";
+    const struct {
+        unsigned long action;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, {start, plain}},
+        {3, {"setRequestState(FLR_STATE_STOPPED for Pair [201]"}},
+        {4, {"Forcefully setPairState(FLR_STATE_STOPPED for Pair [201]"}},
+        {5, {start, usn, plain}},
+        {6, {start, optimized}},
+        {7, {start, usn, "setPairSubState to 1 for Pair [201]", optimized}},
+        {8, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        EvLogCapture log;
+        char errorText[1024] = {};
+        EvAppMgr manager;
+        EXPECT_TRUE(manager.saveStateChangeInDb(201, c.action, errorText, 0));
+        std::vector<std::string> lines;
+        for (const EvLogLine& line : log.lines())
+            if (line.tag == "EvAppMgr::saveStateChangeInDb") lines.push_back(line.text);
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST_F(ReplicationActions, AnOutOfBandPairInALaterGroupStopsTheCallsButKeepsEarlierStates) {
