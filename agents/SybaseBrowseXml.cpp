@@ -129,10 +129,14 @@ long browse(XmlCall& call) {
     using namespace sybase_browse;
     const Query query = queryOf(call.requestAs<Request>());
     const Result result = run(query, kTag);
-    // A catalogue that cannot be read is a failure, never an empty answer.
-    if (!result.found) return call.answerFailure(kInternalError, "Internal server error");
     App::SybBrowseResp response;
     response.setint64(Resp::browseType, query.type);
+    // A catalogue that cannot be read is a failure, never an empty answer;
+    // the answer names the browse type all the same.
+    if (!result.found) {
+        setNestedAppGenericResponse(response, Resp::error, kInternalError, "Internal server error");
+        return call.respond(response);
+    }
     switch (query.type) {
     case kDatabases: {
         std::vector<App::SybaseDB> databases;

@@ -59,6 +59,24 @@ bool groupProperty(const char* tag, int group, int property, int& value) {
     return false;
 }
 
+// The media servers that control the power of cloud media servers; false
+// after a failed read (logged).
+bool cloudControllers(const char* tag, int userId, std::vector<KzEntities::ClientEntity>& list) {
+    MMGetCloudControllerListForCloudBZ controllers(nullptr);
+    controllers.setValues(0, kCloudControllerKind, userId);
+    int rows = 0, rc;
+    while ((rc = getNextRow(&controllers, &rows, -1, 0)) == 0) {
+        KzEntities::ClientEntity& controller = list.emplace_back();
+        controller.setint64(KzEntities::ClientEntityFields::clientId,
+                            controllers.getDataPtr()->o_CloudControllerClientId);
+        controller.setstring(KzEntities::ClientEntityFields::clientName,
+                             controllers.getDataPtr()->o_CloudControllerClientName);
+    }
+    if (rc == kNotFound) return true;
+    EvDebug::Error(tag, "Failed to get the cloud controllers: [%d] %s", rc, controllers.getErrorStr(rc).c_str());
+    return false;
+}
+
 // The lookups answer in `xml`; a failure is answered as a generic response of
 // its code and text, never with the request text, and a request that does not
 // decode logs the line.
@@ -108,8 +126,8 @@ int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
                             request.getstring(Q::text11).c_str());
         namespace U = App::ArchViewCloudSnapsRespUnitFields;
         std::vector<App::ArchViewCloudSnapsRespUnit> units;
-        int rows = 0;
-        while (getNextRow(&procedure, &rows, -1, 0) == 0) {
+        int rows = 0, rc;
+        while ((rc = getNextRow(&procedure, &rows, -1, 0)) == 0) {
             const ArchViewCloudSnaps_t& row = *procedure.getDataPtr();
             EvDebug::DebugLvl(tag, 8, "RDS Snap Item : %s", row.o_snapShotName);
             App::RDSAttributes attributes;
@@ -129,6 +147,11 @@ int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
             unit.setint64(U::copyId, row.o_copyId);
             unit.setint64(U::status, row.o_status);
             unit.setObjectAccessor(U::rdsAttributes, attributes);
+        }
+        if (rc != kNotFound) {
+            call.text = procedure.getErrorStr(rc);
+            EvDebug::Error(tag, "Failed to get the snapshot list: [%d] %s", rc, call.text.c_str());
+            return rc;
         }
         EvDebug::DebugLvl(tag, 8, "%s", "Fetch snap shot list complete");
         App::ArchViewCloudSnapsResp response;
@@ -290,25 +313,16 @@ bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo* info, st
     return runXmlFrame(kPowerInfo, info, xml, &request, [&](XmlCall& call) -> long {
                std::string answer;
                App::CloudVMPowerManagementInfo power;
+               std::vector<KzEntities::ClientEntity> list;
                int encoded = 0;
                if (GetCloudVMPowerManagementInfoForCG(
                        static_cast<int>(
                            request.getint64(EVGui::GetClientGroupCloudVMManagementInfoReqFields::clientGroupId)),
-                       power)) {
+                       power) &&
+                   cloudControllers(call.frame.tag, static_cast<int>(call.userId), list)) {
                    namespace R = EVGui::GetClientGroupCloudVMManagementInfoRespFields;
                    EVGui::GetClientGroupCloudVMManagementInfoResp response;
                    response.setObjectAccessor(R::info, power);
-                   MMGetCloudControllerListForCloudBZ controllers(nullptr);
-                   controllers.setValues(0, kCloudControllerKind, static_cast<int>(call.userId));
-                   std::vector<KzEntities::ClientEntity> list;
-                   int rows = 0;
-                   while (getNextRow(&controllers, &rows, -1, 0) == 0) {
-                       KzEntities::ClientEntity& controller = list.emplace_back();
-                       controller.setint64(KzEntities::ClientEntityFields::clientId,
-                                           controllers.getDataPtr()->o_CloudControllerClientId);
-                       controller.setstring(KzEntities::ClientEntityFields::clientName,
-                                            controllers.getDataPtr()->o_CloudControllerClientName);
-                   }
                    response.setlistobject(R::cloudControllers, list);
                    encoded = response.serialize(answer, true);
                } else {

@@ -1,7 +1,8 @@
 // The VM allocation policy request: the caller must manage the client that
 // serves the policy's datacenter or the policy's destination client, the
-// console audit, the store procedure, and the client group's cloud VM power
-// management pushed after a create (and after an update that asks for it).
+// store procedure, then, for a policy it stored, the console audit and the
+// client group's cloud VM power management pushed after a create (and after
+// an update that asks for it).
 
 #include "Db/Proc/AppHandleVMAllocationPolicy.h"
 #include "db/wrappers/SprocWrapper.h"
@@ -143,11 +144,6 @@ long EvAppMgr::onVMAllocationPolicyReq(MessageInfo* info, std::string& xml) {
             call.event.Error(call.frame.tag, "Failed security check. Error: [%s].", refused.c_str());
             return call.answerFailure(kRefused, refused);
         }
-        EvGuiAudit audit(nullptr);
-        if (const int number = auditOperation(operation))
-            audit.setGUIAuditOperation(number, static_cast<int>(call.userId));
-        audit.guiAudit(0);
-
         SprocWrapper<AppHandleVMAllocationPolicy, AppHandleVMAllocationPolicy_t> procedure(call.frame.tag, nullptr);
         procedure.getCursor()->setValues(static_cast<int>(call.userId), call.xml.c_str());
         call.xml.clear();
@@ -163,6 +159,12 @@ long EvAppMgr::onVMAllocationPolicyReq(MessageInfo* info, std::string& xml) {
                              call.xml.c_str());
             return status;
         }
+        // A policy the store refused (its answer's code) is neither audited nor pushed.
+        if (response.getint64(Jov::VMAllocationPolicyRespFields::errorCode) != 0) return 0;
+        EvGuiAudit audit(nullptr);
+        if (const int number = auditOperation(operation))
+            audit.setGUIAuditOperation(number, static_cast<int>(call.userId));
+        audit.guiAudit(0);
         auto* policy = request.getObjectAccessor<Jov::Record132>(false, Q::policy);
         if (operation == kCreate ||
             (operation == kUpdate && policy && policy->getint64(P::pushClientGroup) == kPushOnUpdate)) {

@@ -27,7 +27,8 @@ constexpr auto kValidateSQLCloudCredentials =
     XmlFrame::generic(kTag)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
         .errorLines()
-        .decodeFailure(102, "The request could not be decoded.");
+        .initializeFailure(101, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .decodeFailure(kNotDecoded, "The request could not be decoded.");
 
 // The code answered, which the handler returns.
 struct Outcome {
@@ -81,8 +82,8 @@ long validate(XmlCall& call, Outcome& outcome) {
 long EvAppMgr::onMsgValidateSQLCloudCredentials(MessageInfo* info, std::string& xml) {
     Request request;
     Outcome outcome;
-    runXmlFrame(kValidateSQLCloudCredentials, info, xml, &request,
-                [&outcome](XmlCall& call) { return validate(call, outcome); });
-    // Before the worker only the request's decode fails here.
-    return outcome.ran ? outcome.code : kNotDecoded;
+    const long framed = runXmlFrame(kValidateSQLCloudCredentials, info, xml, &request,
+                                    [&outcome](XmlCall& call) { return validate(call, outcome); });
+    // Before the worker the frame's failure is the code: the message layer or the decode.
+    return outcome.ran ? outcome.code : framed;
 }

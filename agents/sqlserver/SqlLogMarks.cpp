@@ -1,5 +1,5 @@
 // The log marks of the older SQL Server agent: every entity item is kept in
-// arrival order (the last names the request's numbers), and the end item
+// arrival order (the last names the request's numbers), and each end item
 // asks for the marks of one database or for those common to several.
 
 #include "agents/sqlserver/SqlClientTimeZone.h"
@@ -23,8 +23,8 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgGetSQLDatabaseLogMarks";
-constexpr LegacyFrame<NoRecord> kLogMarks{kTag, ReplyCode::SqlLogMarks, LegacySession::NotChecked, nullptr,
-                                          LegacyReplyStart::ByWorker};
+// Each end item answers in a reply stream of its own.
+constexpr LegacyFrame<NoRecord> kLogMarks{kTag, kStatusReply, LegacySession::NotChecked};
 
 class LogMarksRequest {
 public:
@@ -39,8 +39,7 @@ public:
             } else if (item == Item::BrowseTime) {
                 if (length >= sizeof(uint32_t)) std::memcpy(&m_browseTime, value, sizeof(uint32_t));
             } else if (item == Item::End) {
-                m_call.beginReply();
-                answer();
+                m_call.sendReply(ReplyCode::SqlLogMarks, [&](LegacyItems&) { answer(); });
             } else {
                 EvDebug::Error(kTag, "Has received an unprocessed element type [%u-%s]", id,
                                getMessageName(static_cast<int>(id)));

@@ -391,6 +391,7 @@ TEST_F(SybaseXmlBrowseTest, LongDatabaseNamesAreCutAndAFailedBrowseSaysSo) {
         sql("ALTER TABLE " + table + " RENAME TO " + table + "Gone");
         App::SybBrowseResp failed = ask(request(c.type, c.databases));
         sql("ALTER TABLE " + table + "Gone RENAME TO " + table);
+        EXPECT_EQ(failed.getint64(App::SybBrowseRespFields::browseType), c.type);
         auto* error = failed.getObjectAccessor<App::GenericResp>(false, App::SybBrowseRespFields::error);
         ASSERT_NE(error, nullptr);
         EXPECT_EQ(error->getint64(App::GenericRespFields::errorCode), 1);

@@ -136,6 +136,14 @@ TEST_F(CloudApplicationLookups, SnapshotRefusalsAreAnsweredAsFailures) {
     const int code = manager.onCloudAppsSnapReqest(&envelope.info(), garbage);
     EXPECT_NE(code, 0);
     EXPECT_EQ(failure(garbage), (GenericFailure{code, "XML Message unserilization failed"}));
+
+    // A list that cannot be read is no empty list.
+    sql("DROP TABLE archCloudDbSnapshot");
+    std::string unread = snapRequest(true, false);
+    const int status = manager.onCloudAppsSnapReqest(&envelope.info(), unread);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(failure(unread).first, status);
+    EXPECT_NE(failure(unread).second, "");
 }
 
 TEST_F(CloudApplicationLookups, VendorRegionsComeThroughTheProcedure) {
@@ -261,6 +269,11 @@ TEST_F(CloudApplicationLookups, PowerManagementOfAClientGroup) {
     for (const auto& client : *response.getlistobject<KzEntities::ClientEntity>(R::cloudControllers, true))
         controllers.push_back(client.getstring(KzEntities::ClientEntityFields::clientName));
     EXPECT_EQ(controllers, (std::vector<std::string>{"beta"}));
+
+    // Controllers that cannot be listed answer the failure, not the group without them.
+    sql("DROP TABLE MMHost");
+    const XmlAnswer unread = call("onMsgGetClientgroupCloudVMManagementInfoReq", request);
+    EXPECT_EQ(unread.failureAs<EVGui::GenericResp>().first, 261);
 }
 
 TEST_F(CloudApplicationLookups, PowerManagementFeatureOff) {

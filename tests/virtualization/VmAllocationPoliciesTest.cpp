@@ -133,6 +133,21 @@ TEST_F(VmAllocationPolicies, AnUpdatePushesOnlyWhenThePolicyAsksForIt) {
     EXPECT_EQ(groupProperty(3, 3501), 1);
 }
 
+TEST_F(VmAllocationPolicies, APolicyTheStoreRefusesIsNeitherAuditedNorPushed) {
+    Policy policy;
+    policy.destination = 6;
+    ASSERT_EQ(send(request(0, policy)).result, 0);
+    sql("DELETE FROM APP_ComponentProp");
+    const long long audits = number("SELECT count(*) FROM EvGuiAudits");
+    const XmlAnswer again = send(request(0, policy));
+    EXPECT_EQ(again.result, 0);
+    auto answer = again.decode<Jov::VMAllocationPolicyResp>();
+    EXPECT_EQ(answer.getint64(Jov::VMAllocationPolicyRespFields::errorCode), 1) << "a second policy of the name";
+    EXPECT_EQ(number("SELECT count(*) FROM App_VmAllocationPolicy"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), audits);
+    EXPECT_EQ(groupProperty(3, 3501), -1);
+}
+
 TEST_F(VmAllocationPolicies, OperationZeroPushesEvenWithoutAGroup) {
     Policy policy;
     policy.destination = 6;

@@ -5,6 +5,7 @@
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "tests/support/SqlServerFixture.h"
 
@@ -78,6 +79,7 @@ TEST_F(SqlCurrentAgentRequestsTest, CloudCredentialsOnTheAccessNode) {
         uint32_t user;
         long code;
         std::string text;
+        bool layerFails = false;
     } cases[] = {
         {"by number", cloudRequest(true, kClient, ""), 0, kAdmin, 0, ""},
         {"by name", cloudRequest(true, -1, "alpha"), 0, kAdmin, 0, ""},
@@ -86,13 +88,17 @@ TEST_F(SqlCurrentAgentRequestsTest, CloudCredentialsOnTheAccessNode) {
         {"neither number nor name", cloudRequest(true, -1, ""), 0, kAdmin, 104, notGiven},
         {"credentials refused", cloudRequest(true, kClient, ""), 1, kAdmin, 105, notValid},
         {"caller may not browse the node", cloudRequest(true, kClient, ""), 0, kBob, 106, ""},
+        {"a message layer that cannot start", cloudRequest(true, kClient, ""), 0, kAdmin, 101,
+         "The message layer could not be initialized.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto peer = accessNode(c.agentStatus);
         Envelope env;
         env->userId = c.user;
+        FkMessageTestHooks::failInitialize(c.layerFails);
         const XmlAnswer answer = callXml("onMsgValidateSQLCloudCredentials", c.request, env);
+        FkMessageTestHooks::failInitialize(false);
         EXPECT_EQ(answer.result, c.code);
         if (c.code == 0) {
             EXPECT_EQ(answer.xml, "<Valid result=\"1\"/>");
@@ -105,7 +111,7 @@ TEST_F(SqlCurrentAgentRequestsTest, CloudCredentialsOnTheAccessNode) {
         const GenericFailure failure = answer.failureAs<KZGui::GenericResp>();
         EXPECT_EQ(failure.first, c.code);
         if (!c.text.empty()) EXPECT_EQ(failure.second, c.text);
-        if (c.code == 106) EXPECT_TRUE(peer->received().empty());
+        if (c.code == 106 || c.layerFails) EXPECT_TRUE(peer->received().empty());
     }
     Envelope env;
     const XmlAnswer broken = callXmlText("onMsgValidateSQLCloudCredentials", "<not a request", env);

@@ -132,4 +132,21 @@ TEST_F(SqlLogMarksTest, TimeZoneAndNoEndItem) {
     EXPECT_TRUE(unended.reply.items().empty());
 }
 
+// Each end item answers in a stream of its own, begun and ended there.
+TEST_F(SqlLogMarksTest, EachEndItemAnswersItsStream) {
+    publish({});
+    RequestItems items;
+    const uint32_t entity[6] = {2, kClient, kOlder, kOlderInstance, kOlderDatabase, 0};
+    items.add(itemId(Item::AppIdentity), entity, sizeof entity).u32(itemId(Item::BrowseTime), 2000);
+    items.u32(itemId(Item::End), 0).u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = callLegacyItems("onMsgGetSQLDatabaseLogMarks", items, kAdmin, kOpenSession);
+    EXPECT_EQ(answer.result, 1);
+    std::vector<size_t> streamSizes(1);
+    for (const ReplyFrame& frame : answer.reply.frames) {
+        streamSizes.back() += frame.items.size();
+        if (frame.kind == 4) streamSizes.push_back(0);
+    }
+    EXPECT_EQ(streamSizes, (std::vector<size_t>{6, 6, 0}));
+}
+
 }  // namespace sql_log_marks_test
