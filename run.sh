@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # ./run.sh demo   build, create the server database and answer requests through the host
-# ./run.sh test   build CI's configuration (sanitizers) into build-ci/ and run every test
-# ./run.sh fuzz [seconds]   build the fuzz targets with clang and run each briefly
+# ./run.sh test   build CI's configuration (clang, sanitizers) into build-ci/ and run every test
+# ./run.sh fuzz [seconds]   build the fuzz targets of that configuration and run each briefly
 # ./run.sh bench [filter]   build the benchmarks optimised into build/ and run them
 # JOBS sets the number of parallel build and test jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 
-PACKAGES=(cmake ninja-build g++ lld ccache python3 clang-format libsqlite3-dev libboost-dev libpugixml-dev
+PACKAGES=(cmake ninja-build g++ clang lld ccache python3 clang-format libsqlite3-dev libboost-dev libpugixml-dev
           libssl-dev libgtest-dev libgmock-dev)
 
 ensure_packages() {
@@ -54,21 +54,21 @@ test)
     cd build-ci && ctest --output-on-failure -j "$(jobs)"
     ;;
 fuzz)
-    ensure_packages clang
+    ensure_packages
     seconds=${2:-20}
-    configure build-fuzz cmake/fuzz.cmake
-    cmake --build build-fuzz -j "$(jobs)"
+    configure build-ci cmake/ci.cmake
+    cmake --build build-ci --target appmgr_fuzz -j "$(jobs)"
     # Each target starts from its seeds in fuzz/corpus/<target>/ (and <target>.dict); what it
-    # finds goes to build-fuzz/corpus/<target>/. Any sanitizer report fails the run.
-    for f in build-fuzz/fuzz/fuzz_*; do
+    # finds goes to build-ci/corpus/<target>/. Any sanitizer report fails the run.
+    for f in build-ci/fuzz/fuzz_*; do
         [ -x "$f" ] || continue
         name=$(basename "$f"); name=${name#fuzz_}
         [ -d "fuzz/corpus/$name" ] || { echo "fuzz/corpus/$name: no seeds for $name"; exit 1; }
         args=(-max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0)
         [ -f "fuzz/corpus/$name.dict" ] && args+=(-dict="fuzz/corpus/$name.dict")
-        mkdir -p "build-fuzz/corpus/$name"
+        mkdir -p "build-ci/corpus/$name"
         echo "fuzzing $name for ${seconds}s"
-        "$f" "${args[@]}" "build-fuzz/corpus/$name" "fuzz/corpus/$name" >"$f.log" 2>&1 \
+        "$f" "${args[@]}" "build-ci/corpus/$name" "fuzz/corpus/$name" >"$f.log" 2>&1 \
             && ! grep -qE 'runtime error:|^SUMMARY: [A-Za-z]+Sanitizer' "$f.log" \
             || { tail -40 "$f.log"; exit 1; }
     done

@@ -1,17 +1,15 @@
 # Shared build rules: one object library per source folder, all of them linked
-# into libEvAppMgr.so. The fuzz build makes each folder an archive instead, built
-# only when a fuzz target links it, so a target compiles only the folders it names
-# and links only the objects it reaches.
+# into libEvAppMgr.so.
 
 if(APPMGR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
-if(APPMGR_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
-    add_link_options(-fsanitize=address,undefined)
-endif()
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -fno-semantic-interposition)
+# clang's warning that struct and class tags differ concerns the Microsoft ABI only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-Wno-mismatched-tags)
+endif()
 # lld links the sanitized library and programs in about a third of ld's time.
 find_program(APPMGR_LLD ld.lld)
 if(APPMGR_LLD)
@@ -44,10 +42,11 @@ function(appmgr_module)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     appmgr_target_name(target ${folder})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${target} OBJECT ${sources} ${ARG_SOURCES})
+    # The fuzz targets steer by the library's coverage; the sanitizer runtime answers
+    # the hooks in every other program that links it.
     if(APPMGR_FUZZ)
-        add_library(${target} STATIC EXCLUDE_FROM_ALL ${sources} ${ARG_SOURCES})
-    else()
-        add_library(${target} OBJECT ${sources} ${ARG_SOURCES})
+        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
     endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${APPMGR_GENERATED_DIR})
     target_link_libraries(${target} PUBLIC Threads::Threads ${CMAKE_DL_LIBS} ${ARG_LIBS})

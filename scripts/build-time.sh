@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # scripts/build-time.sh [jobs] [folder]: a cold build of CI's configuration with ccache
-# off, timed step by step: configure, build, tests, fuzz build. Prints the wall and CPU
+# off, timed step by step: configure, build (the fuzz targets included), tests. Prints the wall and CPU
 # seconds of each step and the 15 objects that took the most CPU (each compile is timed
 # by scripts/timed-compile.sh, so the figures hold on a loaded machine too). Pin it to
 # the cores CI has, e.g.
@@ -28,14 +28,8 @@ APPMGR_COMPILE_TIMES=$out/ci-compiles.txt
 step configure cmake -S "$ROOT" -B "$out/ci" -G Ninja -C "$ROOT/cmake/ci.cmake" "$launcher"
 step build cmake --build "$out/ci" -j "$jobs"
 step tests ctest --test-dir "$out/ci" -j "$jobs" --output-on-failure
-APPMGR_COMPILE_TIMES=$out/fuzz-compiles.txt
-step fuzz-cfg cmake -S "$ROOT" -B "$out/fuzz" -G Ninja -C "$ROOT/cmake/fuzz.cmake" "$launcher"
-step fuzz cmake --build "$out/fuzz" -j "$jobs"
 
-for dir in ci fuzz; do
-    awk -v dir="$dir" '{ n++; sum += $1 + $2 } END { printf "%-10s %d compiles, %.0f s of compile CPU\n", dir, n, sum }' \
-        "$out/$dir-compiles.txt" | tee -a "$report"
-done
+awk '{ n++; sum += $1 + $2 } END { printf "%-10s %d compiles, %.0f s of compile CPU\n", "ci", n, sum }' \
+    "$out/ci-compiles.txt" | tee -a "$report"
 echo "most CPU per object (s):"
-awk '{ printf "%8.1f  %-4s %s\n", $1 + $2, FILENAME ~ /fuzz-/ ? "fuzz" : "ci", $3 }' "$out/ci-compiles.txt" \
-    "$out/fuzz-compiles.txt" | sort -rn | head -15
+awk '{ printf "%8.1f  %s\n", $1 + $2, $3 }' "$out/ci-compiles.txt" | sort -rn | head -15

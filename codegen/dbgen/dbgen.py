@@ -373,7 +373,7 @@ class DbObject:
         out.append("")
         out.append("private:")
         if self.kind == 1:
-            out.append(f"    const char* m_revisionText = {X}_desc.revision;")
+            out.append(f"    [[maybe_unused]] const char* m_revisionText = {X}_desc.revision;")
         out.append(f"    {X}_t m_record;")
         out.append(f"    long long m_indicators[{max(n, 1)}] = {{}};")
         out.append("};")

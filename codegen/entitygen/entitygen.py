@@ -333,6 +333,15 @@ def ancestor_names(cls, by_name):
     return names
 
 
+def ancestor_decls(cls, by_name):
+    """The declarations of the ancestors' operations: one declared again overrides."""
+    decls = set()
+    for _, base in cls.entity_bases():
+        b = by_name[base]
+        decls |= {" ".join(op.decl.split()) for op in b.ops if op.decl} | ancestor_decls(b, by_name)
+    return decls
+
+
 def generate(classes, forwards):
     """The header and, per class, the bodies of its generated operations, constructor
     and destructor (every class gets an out-of-line destructor, so that its vtables are
@@ -359,6 +368,7 @@ def generate(classes, forwards):
             inits += [f"{b}({args})" for _, b in cls.entity_bases()]
             cpp += [f"{cls.name}::{cls.name}({plain}) : {', '.join(inits)} {{}}", ""]
         inherited = ancestor_names(cls, by_name) if cls is not root else set()
+        overridden = ancestor_decls(cls, by_name) if cls is not root else set()
         used = set()
         if not any(op.kind == "dtor" for op in cls.ops):
             h.append(f"    ~{cls.name}() override;")
@@ -377,7 +387,10 @@ def generate(classes, forwards):
             if op.name in inherited and op.name not in used and op.kind != "own":
                 h.append(f"    using {cls.entity_bases()[0][1]}::{op.name};")
             used.add(op.name)
-            h.append(f"    virtual {op.decl};")
+            if " ".join(op.decl.split()) in overridden and not op.decl.endswith("override"):
+                h.append(f"    {op.decl} override;")
+            else:
+                h.append(f"    virtual {op.decl};")
             if op.body:
                 cpp += [op.body, ""]
         if cls.members:

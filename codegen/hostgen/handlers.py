@@ -33,9 +33,12 @@ the envelope in any other form fails the build; declarations without the
 envelope, or with the request state a dispatcher hands its workers
 (WORKER_STATE), are plain members.
 
-A *Methods.inc file whose first line is `// host: front class CLASS in "HEADER"`
-declares members of CLASS, a front class the host builds per request (its
-body includes the file), not of EvAppMgr; its handlers take the form
+A front class of a request family is a class of a header of the handler
+folders (given among --sources), other than EvAppMgr, that derives from
+EvReturnData or whose body includes a *Methods.inc file; the host builds one
+per request and calls the handler on it. Its handlers are declared in its
+body or in the *Methods.inc files it includes (EvAppMgr's body does not
+include those), in the legacy forms above or the front class's XML form
 
   XML     long|int|bool|void NAME(MessageInfo*, unsigned long halvornId, unsigned long locale,
                   unsigned long userId, unsigned long messageType, std::string&)
@@ -43,16 +46,14 @@ body includes the file), not of EvAppMgr; its handlers take the form
                   and the class key of the request's root element unless it
                   is given)
 
+and its definitions (`NAME::HANDLER(...) { ... }`) name their descriptors as
+EvAppMgr's do.
+
 A return handler of client-machine replies is declared just after its
 descriptor, `static constexpr ClientReply kNAME{ClientReplyKind::KIND, TYPE};`
 (framework/ClientReplies.h); the reply dispatch is written from those. A
 reply may name a plain member `void NAME(MessageInfo*)` without a handler
 prefix: the reader dispatches to it, the host table does not list it.
-A front class of a request family (`class NAME : public EvReturnData { ... }`
-in a header of the handler folders, given among --sources) declares its
-handlers in its class body, in the forms above; the host builds one per
-request and calls the handler on it, and its definitions
-(`NAME::HANDLER(...) { ... }`) name their descriptors as EvAppMgr's do.
 The plain functions the library exports for the host (thread bodies,
 asynchronous-task entries, builders of parameter XML) are declared in
 *Exports.inc files; they are gathered into --exports and written into the
@@ -86,7 +87,8 @@ DECLARATION = re.compile(r'^[ \t]*([A-Za-z_][\w:<>]*)[ \t]+(\w+)[ \t]*\(([^)]*)\
 CLIENT_REPLY = re.compile(r'^[ \t]*static[ \t]+constexpr[ \t]+ClientReply[ \t]+(\w+)[ \t]*\{', re.M)
 DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+(\w+)\s*\{')
 DEFINITION = re.compile(r'\bEvAppMgr::(\w+)\s*\(')
-FRONT_TYPE = re.compile(r'\bclass[ \t]+(\w+)[ \t]*(?:final[ \t]*)?:[ \t]*public[ \t]+EvReturnData[ \t]*\{')
+CLASS_HEAD = re.compile(r'\bclass[ \t]+(\w+)[ \t]*(?:final[ \t]*)?(?::([^{;]*))?\{')
+METHODS_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+Methods\.inc)"', re.M)
 CONSTANT = re.compile(r'\bconstexpr\b[^;=(){}]*?\b(\w+)\s*(?:=\s*([^;{}]+?)|\{([^;{}]*)\})\s*;')
 REPLY_CODE = re.compile(r'(?:0[xX][0-9a-fA-F]+|\d+)[uUlL]*|ReplyCode::\w+')
 # Comments, raw strings, strings and character literals of a C++ source.
@@ -110,8 +112,6 @@ WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
 #                  dispatcher began: listed as a page, it answers nothing alone
 ANNOTATION = re.compile(r'[ \t]*//[ \t]*host:[ \t]*([a-z ]+?)[ \t]*$', re.M)
 ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page')
-# The first line of a front class's *Methods.inc file.
-FRONT_CLASS = re.compile(r'\A//[ \t]*host:[ \t]*front class[ \t]+(\w+)[ \t]+in[ \t]+"([^"]+)"')
 FRONT_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long', 'unsigned long', 'std::string&']
 
 
@@ -135,10 +135,13 @@ def classify(returns, name, parameters, annotation=None, front=None):
     if front:
         if not name.startswith(PREFIXES) or annotation == 'not a request':
             return None
-        if types != FRONT_FORM:
+        if types == FRONT_FORM:
+            return check_return(returns, name, ('xml', 'front', 1))
+        kind = classify(returns, name, parameters, annotation)
+        if kind is not None and (kind[0] != 'legacy' or annotation is not None):
             raise HandlerError(f'handler {name} of front class {front} takes ({", ".join(types)}); one takes '
-                               f'({", ".join(FRONT_FORM)})')
-        return check_return(returns, name, ('xml', 'front', 1))
+                               f'({", ".join(FRONT_FORM)}) or a legacy form')
+        return kind
     if annotation == 'legacy entry':
         if types != ['MessageInfo*']:
             raise HandlerError(f'legacy entry {name} takes ({", ".join(types)}); one takes (MessageInfo*)')
@@ -256,7 +259,7 @@ def reply_table(handlers, replies):
     lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/ReplyCode.h"',
              '#include "framework/EvAppMgr.h"', '#include "framework/HandlerTable.h"', '', 'namespace {']
     for _, name in replies:
-        _, returns, (_, form, count) = handlers[name]['legacy']
+        _, returns, (_, form, count), _ = handlers[name]['legacy']
         unused = ' (void)n;' + (' (void)i;' if form == 'none' else '')
         lines.append(f'long reply_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) '
                      f'{{{unused} {body(returns, call_expression(name, form, count), form != "none")} }}')
@@ -313,24 +316,25 @@ def definition_pattern(classes):
 
 
 def front_classes(root, sources):
-    """{class: (header, [(returns, name, parameters, annotation)])} of the front classes the headers define."""
+    """{class: (header, (start, end) of its body, [the *Methods.inc files its body includes])}."""
     fronts = {}
     for path in sources:
         if not path.endswith('.h'):
             continue
         rel = os.path.relpath(os.path.join(root, path), root)
         with open(os.path.join(root, path), encoding='utf-8') as fh:
-            raw = fh.read()
-        text = re.sub(r'//[^\n]*', lambda m: ' ' * len(m.group(0)), raw)
-        for match in FRONT_TYPE.finditer(text):
-            if match.group(1) in fronts:
-                raise HandlerError(f'{rel}: front class {match.group(1)} is also defined in {fronts[match.group(1)][0]}')
+            text = re.sub(r'//[^\n]*', lambda m: ' ' * len(m.group(0)), fh.read())
+        for match in CLASS_HEAD.finditer(text):
+            name, bases = match.group(1), match.group(2) or ''
+            if name == 'EvAppMgr':
+                continue
             end = closing(rel, text, match.end() - 1)
-            members = []
-            for declaration in DECLARATION.finditer(text, match.end(), end):
-                annotated = ANNOTATION.match(raw, declaration.end())
-                members.append(declaration.groups() + (annotated.group(1) if annotated else None,))
-            fronts[match.group(1)] = (rel, members)
+            included = METHODS_INCLUDE.findall(text, match.end(), end)
+            if not included and not re.search(r'\bpublic[ \t]+EvReturnData\b', bases):
+                continue
+            if name in fronts:
+                raise HandlerError(f'{rel}: front class {name} is also defined in {fronts[name][0]}')
+            fronts[name] = (rel, (match.end(), end), included)
     return fronts
 
 
@@ -563,21 +567,26 @@ def main():
     files = [f for f in all_files if not f.endswith('Exports.inc')]
     export_files = [f for f in all_files if f.endswith('Exports.inc')]
     handlers = {}
-    fronts = {}  # file: (front class, its header)
     replies = []  # (descriptor, handler name)
     reply_members = {}  # replies' plain members, outside the host table
     pages = set()
     try:
-        for rel in files:
+        front_types = front_classes(args.root, sorted(args.sources))
+        # The declarations to read: EvAppMgr's *Methods.inc files, and each front class's
+        # body with the files it includes, as (file, its text, span, front class).
+        owner = {inc: front for front, (_, _, included) in front_types.items() for inc in included}
+        regions = []
+        for rel in files + sorted({rel for rel, _, _ in front_types.values()}):
             with open(os.path.join(args.root, rel), encoding='utf-8') as fh:
                 raw = fh.read()
-            front = FRONT_CLASS.match(raw)
-            if front:
-                fronts[rel] = front.groups()
+            if rel in files:
+                regions.append((rel, raw, (0, len(raw)), owner.get(rel)))
+            regions += [(rel, raw, span, front) for front, (header, span, _) in front_types.items() if header == rel]
+        for rel, raw, (start, end), front in regions:
             # Comments become blanks, so that a declaration's annotation is found past its end.
             text = re.sub(r'//[^\n]*', lambda m: ' ' * len(m.group(0)), raw)
-            pending = [(m.end(), m.group(1)) for m in CLIENT_REPLY.finditer(text)]
-            for match in DECLARATION.finditer(text):
+            pending = [(m.end(), m.group(1)) for m in CLIENT_REPLY.finditer(text, start, end)]
+            for match in DECLARATION.finditer(text, start, end):
                 returns, name, parameters = match.groups()
                 annotated = ANNOTATION.match(raw, match.end())
                 annotation = annotated.group(1) if annotated else None
@@ -585,7 +594,7 @@ def main():
                     if annotation is not None and annotation not in ANNOTATIONS:
                         raise HandlerError(f'{name} is annotated "host: {annotation}", which is none of '
                                            f'{", ".join(ANNOTATIONS)}')
-                    kind = classify(returns, name, parameters, annotation, front and front.group(1))
+                    kind = classify(returns, name, parameters, annotation, front)
                 except HandlerError as e:
                     raise HandlerError(f'{rel}: {e}')
                 if annotation == 'page':
@@ -593,18 +602,19 @@ def main():
                 if kind is None:
                     if pending and pending[0][0] < match.start() and plain_reply(returns, parameters):
                         replies.append((pending.pop(0)[1], name))
-                        reply_members[name] = {'legacy': (rel, returns, ('legacy', 'info', 0))}
+                        reply_members[name] = {'legacy': (rel, returns, ('legacy', 'info', 0), None)}
                     continue
                 if pending and pending[0][0] < match.start():
-                    if kind[0] != 'legacy':
+                    if kind[0] != 'legacy' or front:
                         raise HandlerError(f'{rel}: client reply {pending[0][1]} names {name}, not a legacy handler')
                     replies.append((pending.pop(0)[1], name))
                 forms = handlers.setdefault(name, {})
                 if kind[0] in forms:
                     raise HandlerError(f'{rel}: handler {name} is declared twice (also in {forms[kind[0]][0]})')
-                forms[kind[0]] = (rel, returns, kind)
+                forms[kind[0]] = (rel, returns, kind, front)
             if pending:
                 raise HandlerError(f'{rel}: client reply {pending[0][1]} is followed by no handler')
+        described, xml_described = descriptors(args.root, sorted(args.sources), ('EvAppMgr',) + tuple(front_types))
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
     directs = {}
@@ -618,29 +628,14 @@ def main():
                 directs[name] = direct_entry(rel, returns, name, parameters)
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
-    try:
-        front_types = front_classes(args.root, sorted(args.sources))
-        for front, (rel, members) in sorted(front_types.items()):
-            for returns, name, parameters, annotation in members:
-                kind = classify(returns, name, parameters, annotation)
-                if kind is None:
-                    continue
-                if kind[0] != 'legacy' or annotation is not None:
-                    raise HandlerError(f'{rel}: {front}::{name} is a handler of a form a front class does not serve')
-                if name in handlers:
-                    raise HandlerError(f'{rel}: handler {name} is also declared in {next(iter(handlers[name].values()))[0]}')
-                handlers[name] = {kind[0]: (rel, returns, kind, front)}
-        described, xml_described = descriptors(args.root, sorted(args.sources), ('EvAppMgr',) + tuple(front_types))
-    except HandlerError as e:
-        sys.exit(f'hostgen: {e}')
     reply_handlers = {name for _, name in replies}
 
-    write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files if rel not in fronts))
+    write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files if rel not in owner))
     write(args.exports, ''.join(f'#include "{rel}"\n' for rel in export_files))
     lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/ReplyCode.h"',
              '#include "framework/DirectEntries.h"', '#include "framework/EvAppMgr.h"',
              '#include "framework/HandlerTable.h"']
-    lines += [f'#include "{header}"' for header in sorted({header for _, header in fronts.values()} | {rel for rel, _ in front_types.values()})]
+    lines += [f'#include "{header}"' for header in sorted({header for header, _, _ in front_types.values()})]
     lines += ['', 'namespace {']
     entries, frames = [], []
     for name in sorted(handlers):
@@ -648,23 +643,23 @@ def main():
         xml, xml_numbers, legacy, numbers, role, code = 'nullptr', 0, 'nullptr', 0, 'Xml', '0'
         type_id = 'false'
         if 'xml' in forms:
-            rel, returns, (_, form, count) = forms['xml']
+            _, returns, (_, form, count), front = forms['xml']
             unused = ' HostEnvelope caller(i);' if form == 'text' else ''
             unused += '' if count else ' (void)n;'
             unused += ' (void)m;' if form == 'front' else ''
-            call = call_expression(name, form, count, fronts.get(rel, (None,))[0])
+            call = call_expression(name, form, count, front)
             lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x, const unsigned long* n) '
                          f'{{{unused} {body(returns, call, False)} }}')
             xml, xml_numbers = f'&xml_{name}', count
             type_id = 'true' if form in ('typed', 'front') else 'false'
         if 'legacy' in forms:
-            _, returns, (_, form, count), *front = forms['legacy']
+            _, returns, (_, form, count), front = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'
             unused += ' (void)i;' if form == 'none' else ''
             call = call_expression(name, form, count)
             if front:
                 # The front class is built per request; the host's EvAppMgr serves no purpose there.
-                unused += f' (void)m; {front[0]} f;'
+                unused += f' (void)m; {front} f;'
                 call = 'f' + call[1:]
             role, code = described.get(name, ('Legacy', '0'))
             # A bool handler whose frame has a reply code of its own has answered.

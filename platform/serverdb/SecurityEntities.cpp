@@ -75,6 +75,7 @@ std::vector<SecurityPathColumn> securityPathColumns(const EvEntityPath& path) {
         case EvEntityPath::Subclient: columns.push_back({"subclientId", step.id}); break;
         case EvEntityPath::ClientGroup: columns.push_back({"clientGroupId", step.id}); break;
         case EvEntityPath::SchedulePolicy: break;  // the creator and association rows name none
+        case EvEntityPath::StorageArray: break;    // named by its entity type and id, not a column
         }
     }
     return columns;

@@ -18,15 +18,17 @@ namespace handler_table_test {
 // Runs the table generator over one *Methods.inc file and one handler
 // source; its exit status.
 int generate(const TempDir& dir, const std::string& declarations, const std::string& source = "",
-             const std::string& exports = "") {
+             const std::string& exports = "", const std::string& header = "") {
     std::ofstream(dir.path() / "TestMethods.inc") << declarations;
     std::ofstream(dir.path() / "Test.cpp") << source;
     std::ofstream(dir.path() / "TestExports.inc") << exports;
-    const std::string command =
-        "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " + dir.path().string() + " --includes " +
-        dir.file("out/includes.inc") + " --exports " + dir.file("out/exports.inc") + " --replies " +
-        dir.file("out/replies.cpp") + " --table " + dir.file("out/table.cpp") + " --sources " + dir.file("Test.cpp") +
-        " -- " + dir.file("TestMethods.inc") + " " + dir.file("TestExports.inc") + " 2>" + dir.file("errors");
+    std::ofstream(dir.path() / "Test.h") << header;
+    const std::string command = "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " +
+                                dir.path().string() + " --includes " + dir.file("out/includes.inc") + " --exports " +
+                                dir.file("out/exports.inc") + " --replies " + dir.file("out/replies.cpp") +
+                                " --table " + dir.file("out/table.cpp") + " --sources " + dir.file("Test.cpp") + " " +
+                                dir.file("Test.h") + " -- " + dir.file("TestMethods.inc") + " " +
+                                dir.file("TestExports.inc") + " 2>" + dir.file("errors");
     return std::system(command.c_str());
 }
 
@@ -346,27 +348,35 @@ TEST(HandlerTable, AHandlerItCannotCallFailsTheBuild) {
     }
 }
 
-// A front class's *Methods.inc names its class and header on its first line:
-// its handlers are built per call with Halvorn 2 and the envelope's locale
-// and user, and the class body of EvAppMgr does not include the file.
+// A front class is a header's class that includes a *Methods.inc in its body or
+// derives from EvReturnData: its handlers are built per call (the XML form with
+// Halvorn 2 and the envelope's locale and user), and the class body of EvAppMgr
+// does not include its files.
 TEST(HandlerTable, FrontClassMembersReachTheTable) {
-    const std::string front = "// host: front class EvThing in \"things/EvThing.h\"\n";
     const std::string form =
         "(MessageInfo* info, unsigned long halvornId, unsigned long locale, unsigned long "
         "userId, unsigned long messageType, std::string& xml);\n";
+    const std::string including = "class EvThing {\npublic:\n#include \"TestMethods.inc\"\n};\n";
     TempDir dir;
-    ASSERT_EQ(generate(dir, front + "long HandleThingMsg" + form + "long ProcessThing(std::string& xml);\n"), 0)
+    ASSERT_EQ(
+        generate(dir, "long HandleThingMsg" + form + "long ProcessThing(std::string& xml);\n", "", "",
+                 including +
+                     "class EvOther : public EvReturnData {\npublic:\n    long onMsgOther(MessageInfo* info);\n};\n"
+                     "class EvPlain {\n    long onMsgPlain(MessageInfo* info);\n};\n"),
+        0)
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp"));
-    for (const char* entry : {"#include \"things/EvThing.h\"",
-                              "return EvThing().HandleThingMsg(i, 2, envelopeLocale(i), envelopeUser(i), n[0], x);",
-                              "{\"HandleThingMsg\", &xml_HandleThingMsg, 1, nullptr, 0, HandlerRole::Xml, 0, true}"})
+    for (const char* entry :
+         {"#include \"Test.h\"", "return EvThing().HandleThingMsg(i, 2, envelopeLocale(i), envelopeUser(i), n[0], x);",
+          "{\"HandleThingMsg\", &xml_HandleThingMsg, 1, nullptr, 0, HandlerRole::Xml, 0, true}",
+          "(void)m; EvOther f; return f.onMsgOther(i);"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
     EXPECT_EQ(table.find("ProcessThing"), std::string::npos) << table;
+    EXPECT_EQ(table.find("onMsgPlain"), std::string::npos) << table;
     EXPECT_EQ(readFile(dir.file("out/includes.inc")).find("TestMethods.inc"), std::string::npos);
 
     TempDir wrong;
-    EXPECT_NE(generate(wrong, front + "long HandleThingMsg(MessageInfo* info, std::string& xml);\n"), 0);
+    EXPECT_NE(generate(wrong, "long HandleThingMsg(MessageInfo* info, std::string& xml);\n", "", "", including), 0);
     EXPECT_EQ(readFile(wrong.file("errors"))
                   .rfind("hostgen: TestMethods.inc: handler HandleThingMsg of front class "
                          "EvThing takes (MessageInfo*, std::string&)",

@@ -95,12 +95,14 @@ std::vector<std::string> messagesWithoutText(const std::string& root) {
         files.emplace_back(file, codeOnly((fs::path(root) / file).string()));
     for (const std::string& file : catalogueDefinitions(root))
         files.emplace_back(file, definitionCode((fs::path(root) / file).string()));
-    for (const auto& [file, code] : files)
+    for (const auto& [path, code] : files) {
+        const std::string& file = path;  // a lambda cannot capture a structured binding in C++17
         forEachLiteral(code, [&](unsigned long id, int line) {
             if (isMessageId(id) && !known.count(id))
                 found.push_back(file + ":" + std::to_string(line) + ": message " + hex(id) +
                                 " has no text in platform/event/messages.txt");
         });
+    }
     return found;
 }
 
