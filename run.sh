@@ -33,9 +33,11 @@ jobs() { echo "${JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros
 
-configure() { # configure <dir> <cmake/preset.cmake>: (re)configures when the preset changed
+configure() { # configure <dir> <cmake/preset.cmake>: configures afresh when the preset changed
     local dir=$1 preset=$ROOT/$2
     if [ ! -f "$dir/build.ninja" ] || [ "$preset" -nt "$dir/CMakeCache.txt" ]; then
+        # A cache keeps its compiler: a preset that names another one needs a new cache.
+        rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
         cmake -S "$ROOT" -B "$dir" -G Ninja -C "$preset" >/dev/null
     fi
 }
