@@ -69,8 +69,9 @@ long EvAppMgr::setVirtualServerApplicationProps(MessageInfo* info, std::string& 
         alert.setHalvornId(static_cast<long>(kHalvornId), nullptr);
         alert.setappTypeId(static_cast<long>(appType), nullptr);
         std::string refusal;
+        // A refusal answers code 1 and its text, yet the handler returns 0.
         if (appTypeSetSecurityCheck(info, &alert, tag, "Application Properties", &refusal) != 1)
-            return call.fail(refusal);
+            return call.answerFailure(1, refusal);
 
         if (instanceId == 0) {
             std::string error;
