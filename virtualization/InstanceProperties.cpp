@@ -14,6 +14,7 @@
 #include "platform/event/EvGuiAudit.h"
 #include "virtualization/ChangeRecords.h"
 #include "virtualization/InstanceSettings.h"
+#include "virtualization/MemberServerAudit.h"
 #include "virtualization/VendorTable.h"
 
 namespace {
@@ -111,6 +112,7 @@ long EvAppMgr::setVirtualServerApplicationProps(MessageInfo* info, std::string& 
         const long answered = call.respond(reply);
         sendChangeAlert(alert);
         if (state.audited) audit.guiAudit(0);
+        auditMemberServerChanges(state);
         return answered;
     });
 }

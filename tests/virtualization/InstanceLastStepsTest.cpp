@@ -2,7 +2,9 @@
 #include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,20 @@ TEST_F(InstanceLastStepsTest, AccessNodesRefusedByThePellacorRuleAreLeftOut) {
         EXPECT_EQ(log.contains("Cannot associate Proxy client [8] as it is older than SP14"), refused) << step.what;
     }
     EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 1409286619"), 1);  // 0x540001DB, added
+}
+
+// Access nodes that cannot be stored fail the request, which then writes and
+// audits nothing.
+TEST_F(InstanceLastStepsTest, AccessNodesNotStoredFailTheRequest) {
+    const std::string table = "APP_InstanceProp";
+    constexpr int kWrites = 2;  // the instance type and the access nodes
+    const auto [answer, changes] = changesUnderFault(WriteFault::at(FaultAt::Last, table, kWrites), dbPath(),
+                                                     [&] { return set(nodes(kVMware, {8})); });
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "The setting [access nodes] could not be saved."}));
+    EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+    const RowSnapshot before = RowSnapshot::take();
+    ASSERT_EQ(set(nodes(kVMware, {8})).result, 0);
+    EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
 }
 
 // An Amazon instance's access nodes become its client's proxy servers, unless
