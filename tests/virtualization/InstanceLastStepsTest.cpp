@@ -186,6 +186,33 @@ TEST_F(InstanceLastStepsTest, WebPluginHostIsKeptWhenTheRequestGivesNone) {
     }
 }
 
+// A last setting that cannot be stored fails the request: the request's
+// transaction rolls back, and nothing is commented or audited.
+TEST_F(InstanceLastStepsTest, ALastSettingNotStoredFailsTheRequestAndLeavesNothing) {
+    namespace B = KzEntities::BrankelEntityFields;
+    Request r = esx({{1, "esx-1.lan", "esx-secret"}});
+    FkMessageBase& prop = *r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp);
+    prop.setint64(EVGui::ApplicationPropFields::dataCollectionMethod, 2);
+    prop.getObjectAccessor(true, EVGui::ApplicationPropFields::sqlLogin)
+        ->setstring(EVGui::SQLLoginCredentialsFields::text1, "inst");
+    info(r).getObjectAccessor(true, F::fbrUnixBrankel)->setint64(B::clientId, 8);
+    info(r).setliststring(F::snapMountProxy, std::vector<std::string>{"mount-proxy"});
+    const std::string table = "APP_InstanceProp";
+    // The instance type, the ESX servers, the data collection method, the SQL
+    // login, the file-browse server and the mount proxy.
+    constexpr int kWrites = 6;
+    for (const WriteFault& fault : writeFaults(table, kWrites)) {
+        SCOPED_TRACE(fault.name);
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(r); });
+        EXPECT_EQ(answer.failure().first, 1) << answer.xml;
+        if (!fault.table.empty()) EXPECT_EQ(answer.failure().second.rfind("The setting [", 0), 0u) << answer.xml;
+        EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+    }
+    const RowSnapshot before = RowSnapshot::take();
+    ASSERT_EQ(set(r).result, 0);
+    EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
+}
+
 TEST_F(InstanceLastStepsTest, DataCollectionAloneAddsACommentButNoAuditRecord) {
     ASSERT_EQ(set(request(kVMware)).result, 0);
     clearRecords();
