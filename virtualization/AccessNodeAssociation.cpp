@@ -14,6 +14,7 @@
 #include "platform/event/EvEvent.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/MemberServerAudit.h"
+#include "virtualization/SettingWriter.h"
 #include "virtualization/XmlReplies.h"
 
 #include <map>
@@ -131,10 +132,15 @@ long applyAccessNodeAssociation(InstanceSettingRequest& state) {
     std::wstring now, stored;
     XMLSerializeWrapper(&servers, now);
     state.instance.getVSMemberServers(stored, nullptr);
+    SettingRecord record{event, kTag, state.alert, state.audit, state.changed, state.audited};
     if (!now.empty()) {
         int status = state.instance.setVsMemberServers(now, nullptr);
         if (status == 0) status = state.instance.update(nullptr);
-        if (status) event.Error(kTag, "Error [%d] returned from setVsMemberServers", status);
+        if (status) {
+            setting_writer::logFailure(record, "Error [%d] returned from setVsMemberServers", status);
+            record.notStored = "access nodes";
+            return setting_writer::notStored(state.call, record);
+        }
     }
     if (state.instanceType == VsInstanceType::Amazon) {
         App::MemberServers old;
@@ -143,9 +149,12 @@ long applyAccessNodeAssociation(InstanceSettingRequest& state) {
         servers.serializeUTF8(nowXml, false);
         old.serializeUTF8(oldXml, false);
         if (!nowXml.empty() && nowXml != oldXml && servers.serialize(proxies, true) == 0)
-            if (int status = ClientProperties(state.clientId).setProxyServers(proxies, nullptr))
-                event.Error(kTag, "Error [%d] returned from setProxyServers", status);
+            if (int status = ClientProperties(state.clientId).setProxyServers(proxies, nullptr)) {
+                setting_writer::logFailure(record, "Error [%d] returned from setProxyServers", status);
+                record.notStored = "proxy servers";
+                return setting_writer::notStored(state.call, record);
+            }
     }
-    auditMemberServerChange(state, stored, servers, now.empty());
+    noteMemberServerChange(state, stored, servers, now.empty());
     return 0;
 }

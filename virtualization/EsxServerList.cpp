@@ -76,6 +76,11 @@ long applyEsxServerList(InstanceSettingRequest& state) {
     list.setlistobject(EVGui::ESXServerDBListFields::servers, entries);
     std::wstring text;
     XMLSerializeWrapper(&list, text);
-    state.instance.setESXserverBlob(text, nullptr);
+    if (int status = state.instance.setESXserverBlob(text, nullptr)) {
+        SettingRecord record{state.call.event, kTag, state.alert, state.audit, state.changed, state.audited};
+        setting_writer::logFailure(record, "Error [%d] returned from setESXserverBlob", status);
+        record.notStored = "ESX servers";
+        return setting_writer::notStored(state.call, record);
+    }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "platform/event/EvGuiAudit.h"
 #include "virtualization/ChangeRecords.h"
 #include "virtualization/InstanceSettings.h"
+#include "virtualization/MemberServerAudit.h"
 #include "virtualization/VendorTable.h"
 
 namespace {
@@ -69,8 +70,9 @@ long EvAppMgr::setVirtualServerApplicationProps(MessageInfo* info, std::string& 
         alert.setHalvornId(static_cast<long>(kHalvornId), nullptr);
         alert.setappTypeId(static_cast<long>(appType), nullptr);
         std::string refusal;
+        // A refusal answers code 1 and its text, yet the handler returns 0.
         if (appTypeSetSecurityCheck(info, &alert, tag, "Application Properties", &refusal) != 1)
-            return call.fail(refusal);
+            return call.answerFailure(1, refusal);
 
         if (instanceId == 0) {
             std::string error;
@@ -110,6 +112,7 @@ long EvAppMgr::setVirtualServerApplicationProps(MessageInfo* info, std::string& 
         const long answered = call.respond(reply);
         sendChangeAlert(alert);
         if (state.audited) audit.guiAudit(0);
+        auditMemberServerChanges(state);
         return answered;
     });
 }

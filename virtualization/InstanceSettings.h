@@ -4,6 +4,7 @@
 
 #include "virtualization/VendorTable.h"
 
+#include <string>
 #include <vector>
 
 class ApplicationTypeVirtualServer;
@@ -15,6 +16,13 @@ struct XmlCall;
 namespace EVGui {
 class SetApplicationPropertyReq;
 }  // namespace EVGui
+
+// A change of an instance's member servers, audited by its difference once
+// every setting of the request is stored.
+struct MemberServerChange {
+    int operation;
+    std::string oldXml, newXml;
+};
 
 struct InstanceSettingRequest {
     XmlCall& call;
@@ -35,6 +43,7 @@ struct InstanceSettingRequest {
     bool audited = false;
     // The status of the last entity call; only logged.
     int lastStatus = 0;
+    std::vector<MemberServerChange> memberServerChanges;
 };
 
 // The request value of the entity services the groups call.

@@ -3,7 +3,8 @@
 // SQL login credentials (a user name or password the request leaves out
 // keeps the stored one), the Unix and Windows file-browse servers and the
 // snapshot mount proxy. Their audit entries go out only with a record that
-// another step asked for; their alert comments always.
+// another step asked for; their alert comments always. A write that fails
+// fails the request, and only what was stored is recorded.
 
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
@@ -22,6 +23,8 @@
 #include <strings.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,53 +64,63 @@ EVGui::ApplicationProp& applicationProp(InstanceSettingRequest& state) {
                                                                     EVGui::SetApplicationPropertyReqFields::appProp);
 }
 
-void storeDataCollectionMethod(InstanceSettingRequest& state) {
+// False (the setting named, the failure logged) when a write failed.
+bool written(SettingRecord& record, int status, const char* setting) {
+    if (status == 0) return true;
+    setting_writer::logFailure(record, "Error [%d] returned when storing a setting.", status);
+    record.notStored = setting;
+    return false;
+}
+
+bool storeDataCollectionMethod(InstanceSettingRequest& state, SettingRecord& settings) {
     int stored = 0;
     state.instance.getDataCollectionMethod(stored, nullptr);
     const int wanted = static_cast<int>(applicationProp(state).getint64(P::dataCollectionMethod));
-    if (stored == wanted) return;
-    state.instance.setDataCollectionMethod(wanted, nullptr);
+    if (stored == wanted) return true;
+    if (!written(settings, state.instance.setDataCollectionMethod(wanted, nullptr), "data collection method"))
+        return false;
     record(state, 0x55000306, stored, wanted);
+    return true;
 }
 
-void storeSqlLogin(InstanceSettingRequest& state) {
+bool storeSqlLogin(InstanceSettingRequest& state, SettingRecord& settings) {
     EVGui::ApplicationProp& prop = applicationProp(state);
     FkMessageBase& now = *prop.getObjectAccessor(true, P::sqlLogin);
     std::wstring storedText;
     state.instance.getSQLLoginCredentialsBlob(storedText, nullptr);
     EVGui::SQLLoginCredentials old;
     if (!storedText.empty()) XMLUnserializeWrapper(&old, storedText);
-    bool changed = false;
-    if (old.getstringByRef(Sql::text2) != now.getstringByRef(Sql::text2)) {
-        changed = true;
-        record(state, 0x55000307, old.getstringByRef(Sql::text2).data(), now.getstringByRef(Sql::text2).data());
-    }
-    if (old.getstringByRef(Sql::text1) != now.getstringByRef(Sql::text1)) {
-        record(state, 0x55000308, old.getstringByRef(Sql::text1).data(), now.getstringByRef(Sql::text1).data());
-        changed = true;
-    }
+    // The changes, recorded once the record is stored: an id and its texts.
+    std::vector<std::pair<unsigned long, std::vector<std::string>>> changes;
+    if (old.getstringByRef(Sql::text2) != now.getstringByRef(Sql::text2))
+        changes.push_back({0x55000307, {old.getstring(Sql::text2), now.getstring(Sql::text2)}});
+    if (old.getstringByRef(Sql::text1) != now.getstringByRef(Sql::text1))
+        changes.push_back({0x55000308, {old.getstring(Sql::text1), now.getstring(Sql::text1)}});
     FkMessageBase& oldAccount = *old.getObjectAccessor(true, Sql::account);
     FkMessageBase& account = *now.getObjectAccessor(true, Sql::account);
-    if (account.isSet(Account::userName)) {
-        record(state, 0x55000309, oldAccount.getstringByRef(Account::userName).data(),
-               account.getstringByRef(Account::userName).data());
-        changed = true;
-    } else if (oldAccount.isSet(Account::userName)) {
+    if (account.isSet(Account::userName))
+        changes.push_back(
+            {0x55000309, {oldAccount.getstring(Account::userName), account.getstring(Account::userName)}});
+    else if (oldAccount.isSet(Account::userName))
         account.setstring(Account::userName, oldAccount.getstringByRef(Account::userName));
-    }
-    if (account.isSet(Account::password)) {
-        record(state, 0x5500030A);
-        changed = true;
-    } else if (oldAccount.isSet(Account::password)) {
+    if (account.isSet(Account::password))
+        changes.push_back({0x5500030A, {}});
+    else if (oldAccount.isSet(Account::password))
         account.setpstringobject(Account::password, oldAccount.getpstringobjectByRef(Account::password));
-    }
-    if (!changed) return;
+    if (changes.empty()) return true;
     // The password is stored in its stored form, never in clear text.
     if (account.isSet(Account::password))
         account.setpstringobject(Account::password, storedFormOf(account.getpstringobjectByRef(Account::password)));
     std::wstring text;
     XMLSerializeWrapper(&now, text);
-    state.instance.setSQLLoginCredentialsBlob(text, nullptr);
+    if (!written(settings, state.instance.setSQLLoginCredentialsBlob(text, nullptr), "SQL login")) return false;
+    for (const auto& [id, texts] : changes) {
+        if (texts.empty())
+            record(state, id);
+        else
+            record(state, id, texts[0].c_str(), texts[1].c_str());
+    }
+    return true;
 }
 
 struct BrowseServer {
@@ -121,33 +134,35 @@ const BrowseServer kBrowseServers[] = {
     {F::fbrWindowsBrankel, "Windows", &Vs::getFBRWinBrankel, &Vs::setFBRWinBrankel},
 };
 
-void storeBrowseServer(InstanceSettingRequest& state, FkMessageBase& settings, const BrowseServer& server) {
+bool storeBrowseServer(InstanceSettingRequest& state, SettingRecord& settingsRecord, FkMessageBase& settings,
+                       const BrowseServer& server) {
     namespace B = KzEntities::BrankelEntityFields;
     FkMessageBase& requested = *settings.getObjectAccessor(true, server.field);
-    if (!requested.isSet(B::clientId)) return;
-    unsigned long stored = 0;
-    (state.instance.*server.read)(stored, nullptr);
+    if (!requested.isSet(B::clientId)) return true;
+    unsigned long storedId = 0;
+    (state.instance.*server.read)(storedId, nullptr);
     const auto wanted = static_cast<unsigned long>(requested.getint64(B::clientId));
-    if (wanted == stored) {
-        if (wanted == 0) (state.instance.*server.write)(0, nullptr);
-        return;
-    }
+    if (wanted == storedId)
+        return wanted != 0 || written(settingsRecord, (state.instance.*server.write)(0, nullptr), "file-browse server");
     std::string storedName;
-    KZClient(stored).getName(storedName, nullptr);
-    (state.instance.*server.write)(wanted, nullptr);
+    KZClient(storedId).getName(storedName, nullptr);
+    if (!written(settingsRecord, (state.instance.*server.write)(wanted, nullptr), "file-browse server")) return false;
     record(state, 0x550006FD, server.platform, storedName.c_str(), requested.getstringByRef(B::clientName).data());
+    return true;
 }
 
-void storeMountProxies(InstanceSettingRequest& state, FkMessageBase& settings) {
+bool storeMountProxies(InstanceSettingRequest& state, SettingRecord& settingsRecord, FkMessageBase& settings) {
     const std::vector<std::string>* proxies = settings.getliststring(F::snapMountProxy, false);
-    if (!proxies) return;
+    if (!proxies) return true;
     for (const std::string& proxy : *proxies) {
-        std::string stored;
-        state.instance.getSnapMountProxy(stored, nullptr);
-        if (strcasecmp(stored.c_str(), proxy.c_str()) == 0) continue;
-        state.instance.setSnapMountProxy(proxy, nullptr);
-        record(state, 0x5500046C, stored.c_str(), proxy.c_str());
+        std::string storedProxy;
+        state.instance.getSnapMountProxy(storedProxy, nullptr);
+        if (strcasecmp(storedProxy.c_str(), proxy.c_str()) == 0) continue;
+        if (!written(settingsRecord, state.instance.setSnapMountProxy(proxy, nullptr), "snapshot mount proxy"))
+            return false;
+        record(state, 0x5500046C, storedProxy.c_str(), proxy.c_str());
     }
+    return true;
 }
 
 }  // namespace
@@ -160,14 +175,16 @@ long applyVCenterWebPluginHost(InstanceSettingRequest& state) {
 }
 
 long applyDataCollectionAndSqlLogin(InstanceSettingRequest& state) {
-    storeDataCollectionMethod(state);
-    storeSqlLogin(state);
-    return 0;
+    SettingRecord record{state.call.event, kTag, state.alert, state.audit, state.changed, state.audited};
+    return storeDataCollectionMethod(state, record) && storeSqlLogin(state, record)
+               ? 0
+               : setting_writer::notStored(state.call, record);
 }
 
 long applyBrowseServersAndMountProxy(InstanceSettingRequest& state) {
+    SettingRecord record{state.call.event, kTag, state.alert, state.audit, state.changed, state.audited};
     FkMessageBase& settings = *applicationProp(state).getObjectAccessor(true, P::vsInstanceInfo);
-    for (const BrowseServer& server : kBrowseServers) storeBrowseServer(state, settings, server);
-    storeMountProxies(state, settings);
-    return 0;
+    for (const BrowseServer& server : kBrowseServers)
+        if (!storeBrowseServer(state, record, settings, server)) return setting_writer::notStored(state.call, record);
+    return storeMountProxies(state, record, settings) ? 0 : setting_writer::notStored(state.call, record);
 }

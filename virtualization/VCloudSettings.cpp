@@ -24,18 +24,23 @@ constexpr const char* kTag = "setVirtualServerApplicationProps";
 constexpr AdminAccountRows kAdminAccount = adminAccountRows(
     F::adminAccount, EVGui::AdminAccountInfoFields::enableAdminAccount, EVGui::AdminAccountInfoFields::adminInstanceId);
 
-void storeVCenters(InstanceSettingRequest& state, FkMessageBase& vCloud) {
+// False when the vCenters could not be stored.
+bool storeVCenters(InstanceSettingRequest& state, SettingRecord& record, FkMessageBase& vCloud) {
     auto* requested = vCloud.getObjectAccessor<App::MemberServers>(false, V::vCenters);
-    if (!requested) return;
+    if (!requested) return true;
     std::wstring now, stored;
     XMLSerializeWrapper(requested, now);
     if (int status = state.instance.getVCenterMemberServers(stored, nullptr))
         state.call.event.Error(kTag, "Error [%d] returned from getVCenterMemberServers", status);
     if (!now.empty() && now != stored) {
-        if (int status = state.instance.setVCenterMemberServers(now, nullptr))
-            state.call.event.Error(kTag, "Error [%d] returned from setVCenterMemberServers", status);
+        if (int status = state.instance.setVCenterMemberServers(now, nullptr)) {
+            setting_writer::logFailure(record, "Error [%d] returned from setVCenterMemberServers", status);
+            record.notStored = "vCenters";
+            return false;
+        }
     }
-    auditMemberServerChange(state, stored, *requested, now.empty());
+    noteMemberServerChange(state, stored, *requested, now.empty());
+    return true;
 }
 
 }  // namespace
@@ -48,7 +53,7 @@ long applyVCloudSettings(InstanceSettingRequest& state) {
     FkMessageBase& vCloud = *settings.getObjectAccessor(true, F::vCloud);
     SettingRecord record{state.call.event, kTag, state.alert, state.audit, state.changed, state.audited};
 
-    storeVCenters(state, vCloud);
+    if (!storeVCenters(state, record, vCloud)) return setting_writer::notStored(state.call, record);
     if (long stop = writeAdminAccount(state, record, *prop, kAdminAccount)) return stop;
     if (!linksAdminInstance(*prop, kAdminAccount)) return 0;
     const std::string organization = vCloud.getstring(V::organizationName);

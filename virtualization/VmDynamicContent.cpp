@@ -100,7 +100,7 @@ void fillAlert(EvAlertEx& alert, unsigned long userId, const SubclientIdentity& 
 std::vector<Entity>& entriesOf(Entity& list) { return *list.getlistobject<Entity>(EntityFields::children, true); }
 
 // The texts of a disk-filter list by kind (pattern, device node, datastore,
-// label), each the filters' texts joined with ",".
+// label), each the filters' texts joined with "," (an empty filter text too).
 std::vector<std::string> diskFilterTexts(const std::string& xml) {
     EVGui::VMSubclientDiskFilterList list;
     std::vector<std::string> texts(4);
@@ -111,10 +111,10 @@ std::vector<std::string> diskFilterTexts(const std::string& xml) {
         for (const EVGui::VMSubclientDiskFilter& filter : *filters) {
             const int64_t kind = filter.getint64(F::kind);
             if (kind < 2 || kind > 5) continue;
-            std::string& text = texts[static_cast<size_t>(kind - 2)];
-            if (!text.empty()) text += ",";
-            text += filter.getstring(F::text);
+            texts[static_cast<size_t>(kind - 2)] += filter.getstring(F::text) + ",";
         }
+    for (std::string& text : texts)
+        if (!text.empty()) text.pop_back();
     return texts;
 }
 

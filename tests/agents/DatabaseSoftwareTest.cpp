@@ -107,7 +107,7 @@ TEST_F(DatabaseSoftwareTest, EachProxyListsItsSoftwareByDirectory) {
          {1, "Invalid XML input - Client Id [0] , Halvorn ID [2] , App Type [22]"}},
         {"an agent without instances", {proxy(6, kPostgres)}, true, {{}}, {0, ""}},
         {"an unsupported agent", {proxy(5, 80)}, true, {{}}, {1, "App Type [80] is not supported"}},
-        {"no proxy list", {}, false, {}, {1, "The request could not be decoded."}},
+        {"no proxy list", {}, false, {}, {1, "XML Message unserialization failed."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

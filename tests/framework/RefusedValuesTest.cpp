@@ -34,7 +34,7 @@ TEST_F(RefusedValues, ASetRequestWithAnEntityItsFieldsCannotHoldStoresNothing) {
         const std::string request = std::string("<App_SetJobErrorDecision><entity ") + entity +
                                     "/><rules f1_1=\"7\"/></App_SetJobErrorDecision>";
         XmlAnswer answer = callXmlText("onMsgSetJobErrorDecision", request, envelope);
-        EXPECT_EQ(answer.failure(), (GenericFailure{1, "The request could not be decoded."})) << entity;
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, "XML Message unserialization failed."})) << entity;
     }
     EXPECT_EQ(number("SELECT COUNT(*) FROM JobErrorRules"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);

@@ -211,7 +211,7 @@ def exit_codes(host, tmp):
 
     cases = [
         (["xml", "onMsgGetSpareGroupList"], XML, 0, ""),
-        (["xml", "onMsgGetSpareGroupList"], "<broken", 1, "failed with code 1 (0x1): The request could not be decoded."),
+        (["xml", "onMsgGetSpareGroupList"], "<broken", 1, "failed with code 1 (0x1): XML Message unserialization failed."),
         (["legacy", "onMsgGetHalvorns", "--session", "1", "--record", "0,0,0"], "", 0, ""),
         (["legacy", "onMsgGetHalvorns", "--type", "16"], "", 1, "answered a failure status: The request is not complete"),
         (["legacy", "onMsgGetHalvorns", "--session", "2", "--record", "0,0,0"], "", 4, "browser session 2 is closed"),

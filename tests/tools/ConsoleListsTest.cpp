@@ -74,8 +74,9 @@ TEST_F(ConsoleLists, SpareGroupFailuresAnswerCodeOneWithTheirText) {
         bool failInitialize;
     } cases[] = {
         {"no library id", spareGroupRequest(false, 0), "OPERATION FAILED: Please check logs for more details.", false},
-        {"undecodable", "<EVGui_Nothing/>", "The request could not be decoded.", false},
-        {"message layer", spareGroupRequest(true, 4), "The message layer could not be initialized.", true},
+        {"undecodable", "<EVGui_Nothing/>", "XML Message unserialization failed.", false},
+        {"message layer", spareGroupRequest(true, 4),
+         "Failed to initialize Browse request. Please check VoVizU.log for more information.", true},
     };
     for (const Case& c : cases) {
         std::string xml = c.request;

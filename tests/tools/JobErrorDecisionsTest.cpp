@@ -128,7 +128,7 @@ TEST_F(JobErrorDecisions, AFailedSaveIsReportedAsAFailure) {
 TEST_F(JobErrorDecisions, UndecodableRequestsAnswerCodeOne) {
     XmlAnswer get = callXmlText("onMsgGetJobErrorDecision", "<App_Nothing/>", envelope);
     EXPECT_EQ(get.result, 1);
-    EXPECT_EQ(get.failure(), (GenericFailure{1, "The request could not be decoded."}));
+    EXPECT_EQ(get.failure(), (GenericFailure{1, "XML Message unserialization failed."}));
     XmlAnswer set = callXmlText("onMsgSetJobErrorDecision", "not xml", envelope);
     EXPECT_EQ(set.result, 0);
     EXPECT_EQ(set.failure().first, 1);

@@ -266,7 +266,7 @@ TEST_F(FirewallConfiguration, StoredRoutesAndBrokenReads) {
         request.setObjectAccessor(EVGui::GetFirewallConfigReqFields::entity, detail(true, 6));
         return callXml("onMsgGetFirewallConfiguration", request, envelope);
     }();
-    EXPECT_EQ(broken.failure(), (GenericFailure{1, "The request could not be decoded."}));
+    EXPECT_EQ(broken.failure(), (GenericFailure{1, "XML Message unserialization failed."}));
 
     // A restriction naming a client that is gone ends the read with nothing filled in.
     sql("INSERT INTO APP_Firewall (clientId, forClientId, restrictionType) VALUES (4, 404, 1)");

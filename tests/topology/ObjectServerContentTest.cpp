@@ -361,7 +361,7 @@ TEST_F(ObjectServerContent, TheGetAnswersTheStoredContentOfASubclientInView) {
         EXPECT_EQ(get(c.entity, c.user).failure(), c.failure);
     }
     ASSERT_EQ(Subclient(kSubclient).setObjServerSiteInfo("<broken"), 0);
-    EXPECT_EQ(get(subclient(kSubclient)).failure(), (GenericFailure{1, "The request could not be decoded."}));
+    EXPECT_EQ(get(subclient(kSubclient)).failure(), (GenericFailure{1, "XML Message unserialization failed."}));
 }
 
 }  // namespace object_server_content_test

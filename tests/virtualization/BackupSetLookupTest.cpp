@@ -194,9 +194,9 @@ TEST_F(BackupSetLookupTest, TheFramesFailuresLogTheLookupsLines) {
         const char* answered;
     } cases[] = {
         {true, false, "<EVGui_GetBackupsetPropertyReq/>", 1, "] returned from FkMessageBase::Initialize.",
-         "The message layer could not be initialized."},
+         "Failed to initialize Browse request. Please check VoVizU.log for more information."},
         {false, false, "<EVGui_GetBackupsetPropertyReq", 1, "] returned from unserialize.",
-         "The request could not be decoded."},
+         "XML Message unserialization failed."},
         {false, true, nullptr, 0, "] returned from serialize.", nullptr},
     };
     for (const auto& c : cases) {

@@ -370,6 +370,40 @@ TEST_F(CloudVendorSettingsTest, VCloudVCentersAreStoredAndAuditedByTheirDifferen
     }
 }
 
+// vCenters that are not stored are not audited: their write failed, or a
+// later step refused the request and rolled it back.
+TEST_F(CloudVendorSettingsTest, VCloudVCentersNotStoredAreNotAudited) {
+    namespace Admin = EVGui::AdminAccountInfoFields;
+    Request r = request(15);
+    std::vector<App::MemberServer> list(1);
+    list[0]
+        .getObjectAccessor(true, App::MemberServerFields::entity)
+        ->setint64(KzEntities::GenericEntityFields::clientId, 8);
+    App::MemberServers servers;
+    servers.setlistobject(App::MemberServersFields::servers, list);
+    object(r, F::vCloud).setObjectAccessor(App::VCloudInstanceInfoFields::vCenters, servers);
+    const std::string table = "APP_InstanceProp";
+    constexpr int kWrites = 2;  // the instance type and the vCenters
+    const WriteFault fault = WriteFault::at(FaultAt::Last, table, kWrites);
+    const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(r); });
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "The setting [vCenters] could not be saved."}));
+    EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+
+    Request refused = r;
+    object(refused, F::adminAccount).setint64(Admin::enableAdminAccount, 1);
+    object(refused, F::adminAccount).setint64(Admin::adminInstanceId, static_cast<int64_t>(kOtherInstance));
+    ASSERT_EQ(InstanceTypeVirtualServer(kOtherInstance).setAmazonAdminInstanceId(kVCenter), 0);
+    clearRecords();
+    EXPECT_EQ(set(refused).failure().first, 1);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {0x540001DB}), 0);
+
+    clearRecords();
+    const RowSnapshot before = RowSnapshot::take();
+    ASSERT_EQ(set(r).result, 0);
+    EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {0x540001DB}), 1);
+}
+
 // A vCloud tenant linked to an admin instance keeps the organisation and no
 // access nodes of its own; an instance that is itself an admin instance may
 // not switch its admin account on, and the request writes nothing.

@@ -2,7 +2,9 @@
 #include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,20 @@ TEST_F(InstanceLastStepsTest, AccessNodesRefusedByThePellacorRuleAreLeftOut) {
     EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 1409286619"), 1);  // 0x540001DB, added
 }
 
+// Access nodes that cannot be stored fail the request, which then writes and
+// audits nothing.
+TEST_F(InstanceLastStepsTest, AccessNodesNotStoredFailTheRequest) {
+    const std::string table = "APP_InstanceProp";
+    constexpr int kWrites = 2;  // the instance type and the access nodes
+    const auto [answer, changes] = changesUnderFault(WriteFault::at(FaultAt::Last, table, kWrites), dbPath(),
+                                                     [&] { return set(nodes(kVMware, {8})); });
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "The setting [access nodes] could not be saved."}));
+    EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+    const RowSnapshot before = RowSnapshot::take();
+    ASSERT_EQ(set(nodes(kVMware, {8})).result, 0);
+    EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
+}
+
 // An Amazon instance's access nodes become its client's proxy servers, unless
 // they are the stored ones.
 TEST_F(InstanceLastStepsTest, AmazonAccessNodesBecomeTheClientsProxyServers) {
@@ -168,6 +184,33 @@ TEST_F(InstanceLastStepsTest, WebPluginHostIsKeptWhenTheRequestGivesNone) {
         ASSERT_EQ(set(r).result, 0) << host;
         EXPECT_EQ(stored("vCenter Web Plugin Host"), "plugin.lan") << host;
     }
+}
+
+// A last setting that cannot be stored fails the request: the request's
+// transaction rolls back, and nothing is commented or audited.
+TEST_F(InstanceLastStepsTest, ALastSettingNotStoredFailsTheRequestAndLeavesNothing) {
+    namespace B = KzEntities::BrankelEntityFields;
+    Request r = esx({{1, "esx-1.lan", "esx-secret"}});
+    FkMessageBase& prop = *r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp);
+    prop.setint64(EVGui::ApplicationPropFields::dataCollectionMethod, 2);
+    prop.getObjectAccessor(true, EVGui::ApplicationPropFields::sqlLogin)
+        ->setstring(EVGui::SQLLoginCredentialsFields::text1, "inst");
+    info(r).getObjectAccessor(true, F::fbrUnixBrankel)->setint64(B::clientId, 8);
+    info(r).setliststring(F::snapMountProxy, std::vector<std::string>{"mount-proxy"});
+    const std::string table = "APP_InstanceProp";
+    // The instance type, the ESX servers, the data collection method, the SQL
+    // login, the file-browse server and the mount proxy.
+    constexpr int kWrites = 6;
+    for (const WriteFault& fault : writeFaults(table, kWrites)) {
+        SCOPED_TRACE(fault.name);
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(r); });
+        EXPECT_EQ(answer.failure().first, 1) << answer.xml;
+        if (!fault.table.empty()) EXPECT_EQ(answer.failure().second.rfind("The setting [", 0), 0u) << answer.xml;
+        EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+    }
+    const RowSnapshot before = RowSnapshot::take();
+    ASSERT_EQ(set(r).result, 0);
+    EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
 }
 
 TEST_F(InstanceLastStepsTest, DataCollectionAloneAddsACommentButNoAuditRecord) {

@@ -1,3 +1,4 @@
+#include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
@@ -77,6 +78,30 @@ TEST_F(InstancePropertiesTest, RefusedRequestsAnswerCodeOneAndWriteNothing) {
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         for (const char* table : {"APP_InstanceName", "APP_Application", "APP_BackupSetName", "APP_InstanceProp"})
             EXPECT_TRUE(changes.addedTo(table).empty() && changes.removedFrom(table).empty()) << changes.describe();
+    }
+}
+
+// The router drops the handler's result; a refusal returns 0, other failures 1.
+TEST_F(InstancePropertiesTest, ARefusedUserIsAnsweredCodeOneWhileTheHandlerReturnsZero) {
+    struct Case {
+        const char* name;
+        uint32_t user;
+        std::string xml;
+        long result;
+    };
+    std::string refusable;
+    ASSERT_EQ(request(0, "new-one").serialize(refusable, false), 0);
+    const Case cases[] = {
+        {"refused", kAlice, refusable, 0},
+        {"undecodable", kAdmin, "<EVGui_Nothing/>", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env, c.user);
+        std::string xml = c.xml;
+        EXPECT_EQ(EvAppMgr().setVirtualServerApplicationProps(&env.info(), xml), c.result);
+        EXPECT_EQ((XmlAnswer{0, xml}.failure().first), 1);
     }
 }
 

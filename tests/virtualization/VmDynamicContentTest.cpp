@@ -153,6 +153,12 @@ TEST_F(VmDynamicContentTest, SetWritesWhatDiffersAndAuditsWhatChangedItsMeaning)
          diskFilters({{2, "*.swp"}, {2, "*.tmp"}, {3, "sdb"}}),
          {"53000568"},
          1},
+        {"an empty pattern before the others",
+         ba,
+         rules({rule(11, "win*")}),
+         diskFilters({{2, ""}, {2, "*.swp"}, {2, "*.tmp"}, {3, "sdb"}}),
+         {"53000568"},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,7 +63,7 @@ TEST_F(RegistrationStatusTest, FailuresAnswerTheErrorRecord) {
     std::string valid;
     ASSERT_EQ(statusRequest("cs2.lan").serialize(valid, true), 0);
     const std::vector<Case> cases = {
-        {"does not decode", "<EVGui_Other/>", 0x23000452, "The request could not be decoded."},
+        {"does not decode", "<EVGui_Other/>", 0x23000452, "XML Message unserialization failed."},
         {"unreadable", valid, 0x040002F6, "The central-server host name could not be changed for some of the clients."},
     };
     for (const Case& c : cases) {

@@ -45,7 +45,7 @@ TEST(EvAlertEx, ClearAndSettersResetAndStore) {
     alert << "x";
     alert.setComment("c");
     alert.fmtMsgString(0x23000452);
-    EXPECT_EQ(alert.getMsgString(), "The request could not be decoded.");
+    EXPECT_EQ(alert.getMsgString(), "XML Message unserialization failed.");
     EXPECT_EQ(alert.getHalvornName(), "cs");
     EXPECT_EQ(alert.getWhomId(), 11);
     EXPECT_EQ(alert.getAlertId(), 3);
@@ -63,7 +63,8 @@ TEST(EvAlertEx, PushedMessagesAndClearedListsRestartTheCount) {
     alert.SetComments(0x53000118);
     alert.pushEventMsgString(0x23000451);
     ASSERT_EQ(alert.getEventMsgList().size(), 2u);
-    EXPECT_EQ(alert.getEventMsgList()[1].m_text, "The message layer could not be initialized.");
+    EXPECT_EQ(alert.getEventMsgList()[1].m_text,
+              "Failed to initialize Browse request. Please check VoVizU.log for more information.");
     alert.ClearEventMsgList();
     EXPECT_TRUE(alert.getEventMsgList().empty());
     alert.SetComments(0x53000044);

@@ -71,7 +71,7 @@ TEST(EvEvent, EvPrintfConsumesThePendingArgumentsAndCutsToTheBuffer) {
     EXPECT_EQ(length, static_cast<int>(std::string("Permission denied for [op]: why").size()));
     EXPECT_STREQ(buffer, "Permission ");
     EXPECT_EQ(event.pendingArguments().count(), 0u);
-    EXPECT_EQ(event.evPrintf(0x23000452), "The request could not be decoded.");
+    EXPECT_EQ(event.evPrintf(0x23000452), "XML Message unserialization failed.");
 }
 
 TEST(EvEvent, LocaleIsTheTopSixteenBitsOfTheRequestValue) {
