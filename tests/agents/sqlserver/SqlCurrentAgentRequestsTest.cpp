@@ -89,7 +89,7 @@ TEST_F(SqlCurrentAgentRequestsTest, CloudCredentialsOnTheAccessNode) {
         {"credentials refused", cloudRequest(true, kClient, ""), 1, kAdmin, 105, notValid},
         {"caller may not browse the node", cloudRequest(true, kClient, ""), 0, kBob, 106, ""},
         {"a message layer that cannot start", cloudRequest(true, kClient, ""), 0, kAdmin, 101,
-         "The message layer could not be initialized.", true},
+         "Failed to initialize Browse request. Please check VoVizU.log for more information.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
