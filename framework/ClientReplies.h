@@ -1,11 +1,10 @@
 #pragma once
-// The declaration of a return handler of client-machine replies: the reply
-// it answers. It stands in the handler's *Methods.inc file just before the
-// handler's own declaration, and the build writes the dispatch of
-// ReadResponseFromKzsession from these declarations (codegen/hostgen).
+// The reply a return handler of client-machine replies answers. Its
+// declaration in a *Methods.inc file names it (`reply`, `chunk` or
+// `last chunk` and a ReplyCode name), and the build writes the dispatch of
+// ReadResponseFromKzsession from those declarations (codegen/hostgen):
 //
-//   static constexpr ClientReply kVolumeGuidReply{ClientReplyKind::Reply, ReplyCode::VolumeGuid};
-//   void onMsgRetVolumeGuidFromClient(MessageInfo* info);
+//   void onMsgRetVolumeGuidFromClient(MessageInfo* info);  // host: reply VolumeGuid
 
 enum class ClientReplyKind {
     Reply,      // a reply of its own type `type`

@@ -3,8 +3,6 @@
 // one handler method; every handler file adds its methods through a
 // *Methods.inc file in its folder, which the build gathers into the class.
 
-#include "catalogue/ReplyCode.h"
-#include "framework/ClientReplies.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/net/MessageInfo.h"
 

@@ -49,11 +49,11 @@ include those), in the legacy forms above or the front class's XML form
 and its definitions (`NAME::HANDLER(...) { ... }`) name their descriptors as
 EvAppMgr's do.
 
-A return handler of client-machine replies is declared just after its
-descriptor, `static constexpr ClientReply kNAME{ClientReplyKind::KIND, TYPE};`
-(framework/ClientReplies.h); the reply dispatch is written from those. A
-reply may name a plain member `void NAME(MessageInfo*)` without a handler
-prefix: the reader dispatches to it, the host table does not list it.
+A return handler of client-machine replies names the reply it answers in its
+annotation, `...);  // host: reply|chunk|last chunk CODE` (CODE a ReplyCode
+name or a number; framework/ClientReplies.h): a legacy handler whatever its
+prefix, listed in the host table, and the reply dispatch is written from
+those.
 The plain functions the library exports for the host (thread bodies,
 asynchronous-task entries, builders of parameter XML) are declared in
 *Exports.inc files; they are gathered into --exports and written into the
@@ -84,7 +84,6 @@ import re
 import sys
 
 DECLARATION = re.compile(r'^[ \t]*([A-Za-z_][\w:<>]*)[ \t]+(\w+)[ \t]*\(([^)]*)\)[ \t]*(?:const[ \t]*)?;', re.M)
-CLIENT_REPLY = re.compile(r'^[ \t]*static[ \t]+constexpr[ \t]+ClientReply[ \t]+(\w+)[ \t]*\{', re.M)
 DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+(\w+)\s*\{')
 DEFINITION = re.compile(r'\bEvAppMgr::(\w+)\s*\(')
 CLASS_HEAD = re.compile(r'\bclass[ \t]+(\w+)[ \t]*(?:final[ \t]*)?(?::([^{;]*))?\{')
@@ -110,8 +109,13 @@ WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
 #   not a request  a prefixed member that another service calls: a plain member
 #   page           a legacy member that appends a page to the reply its
 #                  dispatcher began: listed as a page, it answers nothing alone
-ANNOTATION = re.compile(r'[ \t]*//[ \t]*host:[ \t]*([a-z ]+?)[ \t]*$', re.M)
-ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page')
+#   reply CODE, chunk CODE, last chunk CODE
+#                  a return handler of the client-machine reply of type CODE
+#                  (a reply of its own, a data chunk of that inner type, the
+#                  last chunk of it)
+ANNOTATION = re.compile(r'[ \t]*//[ \t]*host:[ \t]*([a-z ]+?)(?:[ \t]+([A-Z]\w*|\d+))?[ \t]*$', re.M)
+REPLY_KINDS = {'reply': 'Reply', 'chunk': 'Chunk', 'last chunk': 'LastChunk'}
+ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page') + tuple(REPLY_KINDS)
 FRONT_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long', 'unsigned long', 'std::string&']
 
 
@@ -169,12 +173,6 @@ def classify(returns, name, parameters, annotation=None, front=None):
     if types[0] == 'MessageInfo*' and all(t in NUMBERS for t in types[1:]):
         return check_return(returns, name, ('legacy', 'numbers', len(types) - 1))
     raise HandlerError(f'handler {name}({", ".join(types)}) takes the envelope in a form the host table cannot call')
-
-
-def plain_reply(returns, parameters):
-    """Whether a member without a handler prefix can answer a client reply."""
-    types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
-    return returns == 'void' and types == ['MessageInfo*']
 
 
 def check_return(returns, name, kind):
@@ -264,7 +262,7 @@ def reply_table(handlers, replies):
         lines.append(f'long reply_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) '
                      f'{{{unused} {body(returns, call_expression(name, form, count), form != "none")} }}')
     lines += ['}  // namespace', '', 'const ClientReplyEntry kClientReplyTable[] = {']
-    lines += [f'    {{EvAppMgr::{descriptor}, &reply_{name}}},' for descriptor, name in replies]
+    lines += [f'    {{{{ClientReplyKind::{kind}, {code}}}, &reply_{name}}},' for (kind, code), name in replies]
     if not replies:
         lines.append('    {{ClientReplyKind::Reply, 0}, nullptr},')
     lines += ['};', f'const size_t kClientReplyCount = {len(replies)};', '']
@@ -567,8 +565,7 @@ def main():
     files = [f for f in all_files if not f.endswith('Exports.inc')]
     export_files = [f for f in all_files if f.endswith('Exports.inc')]
     handlers = {}
-    replies = []  # (descriptor, handler name)
-    reply_members = {}  # replies' plain members, outside the host table
+    replies = []  # ((reply kind, type), handler name)
     pages = set()
     try:
         front_types = front_classes(args.root, sorted(args.sources))
@@ -585,35 +582,34 @@ def main():
         for rel, raw, (start, end), front in regions:
             # Comments become blanks, so that a declaration's annotation is found past its end.
             text = re.sub(r'//[^\n]*', lambda m: ' ' * len(m.group(0)), raw)
-            pending = [(m.end(), m.group(1)) for m in CLIENT_REPLY.finditer(text, start, end)]
             for match in DECLARATION.finditer(text, start, end):
                 returns, name, parameters = match.groups()
                 annotated = ANNOTATION.match(raw, match.end())
-                annotation = annotated.group(1) if annotated else None
+                annotation, reply_type = annotated.groups() if annotated else (None, None)
                 try:
                     if annotation is not None and annotation not in ANNOTATIONS:
                         raise HandlerError(f'{name} is annotated "host: {annotation}", which is none of '
                                            f'{", ".join(ANNOTATIONS)}')
-                    kind = classify(returns, name, parameters, annotation, front)
+                    if (annotation in REPLY_KINDS) != (reply_type is not None):
+                        raise HandlerError(f'{name} is annotated "host: {annotated.group(0).split("host:")[1].strip()}"; '
+                                           'only a client reply names a type, and it must')
+                    replying = annotation in REPLY_KINDS
+                    kind = classify(returns, name, parameters, 'handler' if replying else annotation, front)
+                    if replying and (kind is None or kind[0] != 'legacy' or front):
+                        raise HandlerError(f'client reply {name} is not a legacy handler of EvAppMgr')
                 except HandlerError as e:
                     raise HandlerError(f'{rel}: {e}')
                 if annotation == 'page':
                     pages.add(name)
                 if kind is None:
-                    if pending and pending[0][0] < match.start() and plain_reply(returns, parameters):
-                        replies.append((pending.pop(0)[1], name))
-                        reply_members[name] = {'legacy': (rel, returns, ('legacy', 'info', 0), None)}
                     continue
-                if pending and pending[0][0] < match.start():
-                    if kind[0] != 'legacy' or front:
-                        raise HandlerError(f'{rel}: client reply {pending[0][1]} names {name}, not a legacy handler')
-                    replies.append((pending.pop(0)[1], name))
+                if replying:
+                    replies.append(((REPLY_KINDS[annotation], reply_type if reply_type[0].isdigit()
+                                     else f'ReplyCode::{reply_type}'), name))
                 forms = handlers.setdefault(name, {})
                 if kind[0] in forms:
                     raise HandlerError(f'{rel}: handler {name} is declared twice (also in {forms[kind[0]][0]})')
                 forms[kind[0]] = (rel, returns, kind, front)
-            if pending:
-                raise HandlerError(f'{rel}: client reply {pending[0][1]} is followed by no handler')
         described, xml_described = descriptors(args.root, sorted(args.sources), ('EvAppMgr',) + tuple(front_types))
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
@@ -668,7 +664,7 @@ def main():
                          f'{{{unused} {body(returns, call, answers)} }}')
             legacy, numbers = f'&legacy_{name}', count
             if name in reply_handlers:
-                role, code = 'ClientReply', f'EvAppMgr::{next(d for d, n in replies if n == name)}.type'
+                role, code = 'ClientReply', next(t for (_, t), n in replies if n == name)
             if name in pages:
                 if name in described:
                     sys.exit(f'hostgen: page {name} runs the descriptor of a legacy frame; a page appends to one')
@@ -689,7 +685,7 @@ def main():
     if not frames:
         lines.append('    {nullptr, nullptr, false, nullptr},')
     lines += ['};', f'const size_t kXmlDescriptorCount = {len(frames)};', '']
-    write(args.replies, reply_table({**reply_members, **handlers}, replies))
+    write(args.replies, reply_table(handlers, replies))
     lines += ['const DirectEntry kDirectEntryTable[] = {']
     lines += [f'    {{"{name}", &direct_{name}, {directs[name][1]}}},' for name in sorted(directs)]
     if not directs:

@@ -1,4 +1,5 @@
 #include "catalogue/Item.h"
+#include "catalogue/ReplyCode.h"
 #include "entity/commit/CompanyGlobalFilters.h"
 #include "entity/commit/GlobalFilterRecords.h"
 #include "entity/commit/GlobalFilterSections.h"

@@ -69,10 +69,9 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
     ASSERT_EQ(generate(dir,
                        "long onMsgGetThings(MessageInfo* info);\n"
                        "long lookupThings(MessageInfo* info, unsigned long halvornId);\n"
-                       "static constexpr ClientReply kThingReply{ClientReplyKind::Reply, ReplyCode::Thing};\n"
-                       "void onMsgRetThing(MessageInfo* info);\n"
-                       "static constexpr ClientReply kThingsEnd{ClientReplyKind::LastChunk, 77};\n"
-                       "void onMsgReturnedAllThings();\n",
+                       "void onMsgRetThing(MessageInfo* info);  // host: reply Thing\n"
+                       "void onMsgReturnedAllThings();  // host: last chunk 77\n"
+                       "void ThingResponse(MessageInfo* info);  // host: chunk Thing\n",
                        "constexpr LegacyFrame<MsgGetThings> kGetThings{\"onMsgGetThings\", 1007,\n"
                        "                                              LegacySession::NotChecked};\n"
                        "constexpr LegacyLookup<> kLookupThings{\"lookupThings\", ReplyCode::ThingList};\n"
@@ -91,18 +90,27 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
          {"{\"onMsgGetThings\", nullptr, 0, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 1007, false}",
           "{\"lookupThings\", nullptr, 0, &legacy_lookupThings, 1, HandlerRole::Lookup, ReplyCode::ThingList, false}",
           "{\"onMsgRetThing\", nullptr, 0, &legacy_onMsgRetThing, 0, HandlerRole::ClientReply, "
-          "EvAppMgr::kThingReply.type, false}",
-          "{EvAppMgr::kThingReply, &reply_onMsgRetThing},", "{EvAppMgr::kThingsEnd, &reply_onMsgReturnedAllThings},",
-          "const size_t kClientReplyCount = 2;"})
+          "ReplyCode::Thing, false}",
+          "{\"ThingResponse\", nullptr, 0, &legacy_ThingResponse, 0, HandlerRole::ClientReply, ReplyCode::Thing, "
+          "false}",
+          "{{ClientReplyKind::Reply, ReplyCode::Thing}, &reply_onMsgRetThing},",
+          "{{ClientReplyKind::LastChunk, 77}, &reply_onMsgReturnedAllThings},",
+          "{{ClientReplyKind::Chunk, ReplyCode::Thing}, &reply_ThingResponse},", "const size_t kClientReplyCount = 3;"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 
-    for (const char* declarations : {"static constexpr ClientReply kLost{ClientReplyKind::Reply, 5};\n",
-                                     "static constexpr ClientReply kXml{ClientReplyKind::Reply, 5};\nlong "
-                                     "onMsgGetX(MessageInfo* i, std::string& x);\n"}) {
-        TempDir bad;
-        EXPECT_NE(generate(bad, declarations), 0) << declarations;
-        EXPECT_NE(readFile(bad.file("errors")).find("hostgen: TestMethods.inc: client reply "), std::string::npos)
-            << readFile(bad.file("errors"));
+    const struct {
+        const char* declaration;
+        const char* error;
+    } bad[] = {
+        {"long onMsgGetX(MessageInfo* i, std::string& x);  // host: reply 5\n", "client reply onMsgGetX is not"},
+        {"void onMsgRetX(MessageInfo* info);  // host: reply\n", "only a client reply names a type"},
+        {"void onMsgRetX(MessageInfo* info);  // host: handler X\n", "only a client reply names a type"},
+    };
+    for (const auto& c : bad) {
+        TempDir dir;
+        EXPECT_NE(generate(dir, c.declaration), 0) << c.declaration;
+        EXPECT_NE(readFile(dir.file("errors")).find(std::string("hostgen: TestMethods.inc: ")), std::string::npos);
+        EXPECT_NE(readFile(dir.file("errors")).find(c.error), std::string::npos) << readFile(dir.file("errors"));
     }
 }
 

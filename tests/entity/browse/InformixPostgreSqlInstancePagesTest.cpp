@@ -1,5 +1,6 @@
 // The Informix and PostgreSQL instance pages and the long text items.
 
+#include "catalogue/ReplyCode.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "tests/support/Envelope.h"
