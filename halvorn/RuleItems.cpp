@@ -127,7 +127,10 @@ Flow consoleTimeout(ApplyRequest& request, Item item, const char* value, unsigne
     const uint32_t wanted = itemNumber(value, length);
     request.received(item, wanted);
     unsigned long stored = 0;
-    if (request.settings().getGuiTimeout(stored) != 0 || static_cast<long>(stored) < 0) return Flow::Next;
+    // A timeout never stored reads as 0 (none).
+    if (int status = request.settings().getGuiTimeout(stored);
+        (status && status != KZGP_NOT_FOUND) || static_cast<long>(stored) < 0)
+        return Flow::Next;
     if (stored == wanted) return Flow::Next;
     if (request.settings().setGuiTimeout(wanted) != 0) {
         request.unableToSet(item, wanted);
@@ -187,7 +190,8 @@ Flow appTypePriority(ApplyRequest& request, Item item, const char* value, unsign
     }
     int stored = 0;
     const int type = static_cast<int>(appType);
-    if (request.settings().getAppPriority(type, stored) != 0) return Flow::Next;
+    if (int status = request.settings().getAppPriority(type, stored); status && status != KZGP_NOT_FOUND)
+        return Flow::Next;
     if (static_cast<uint32_t>(stored) == priority) return Flow::Next;
     if (request.settings().setAppPriority(type, static_cast<int>(priority)) != 0) {
         EvDebug::Error(request.tag(), "Unable to set [%d] [%s] = [%u] for [%d] [%s]", id, nameOf(item), priority,

@@ -74,4 +74,21 @@ TEST_F(HalvornEntityItems, ArchiveGroupIsStoredAtOnce) {
     EXPECT_EQ(auditMessages(), std::vector<std::string>{"0x550002CC"});
 }
 
+TEST_F(HalvornEntityItems, NetworkRetryOfTheHalvornsClient) {
+    struct Case {
+        const char* name;
+        int32_t retry[3];
+        std::vector<std::string> audits;
+    } cases[] = {
+        {"the stored settings", {1, 30, 40}, {}},
+        {"flag 2 against a stored true", {2, 30, 40}, {"0x550002FD"}},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM EvGuiAuditParams");
+        const LegacyAnswer answer = apply(RequestItems().add(15915, c.retry, sizeof c.retry));
+        EXPECT_EQ(answer.reply.status(), 1u) << c.name << ": " << answer.reply.statusText();
+        EXPECT_EQ(auditMessages(), c.audits) << c.name;
+    }
+}
+
 }  // namespace halvorn_entity_items_test

@@ -9,6 +9,14 @@ namespace rule_items_test {
 
 class RuleItems : public HalvornApplyFixture {
 protected:
+    // Item 7142: the priority, the application type, its name.
+    static RequestItems priority(uint32_t priority, uint32_t type, const std::string& name) {
+        std::string record(8, '\0');
+        record.replace(0, 4, reinterpret_cast<const char*>(&priority), 4);
+        record.replace(4, 4, reinterpret_cast<const char*>(&type), 4);
+        record += name;
+        return RequestItems().add(7142, record.data(), static_cast<uint32_t>(record.size()));
+    }
     void seedEvents(int count) {
         for (int i = 0; i < count; ++i) sql("INSERT INTO EvEvents (created, messageId) VALUES (?1, 1)", {i + 1});
     }
@@ -85,6 +93,14 @@ TEST_F(RuleItems, ItemsAndWhatTheyStore) {
          "30",
          1,
          {"0x550002D5"}},
+        {"a console timeout never stored", {}, RequestItems().u32(9113, 15), "GuiTimeout", "15", 1, {"0x550002D5"}},
+        {"the job priority of a supported type",
+         {{"AppPriority.33", "2"}},
+         priority(3, 33, "File System"),
+         "AppPriority.33",
+         "3",
+         1,
+         {"0x550002E2"}},
         {"two-factor authentication turned on",
          {},
          RequestItems().u32(9641, 1),
@@ -121,12 +137,7 @@ TEST_F(RuleItems, ItemsAndWhatTheyStore) {
 }
 
 TEST_F(RuleItems, PriorityOfAnUnknownTypeIsRefused) {
-    std::string record(8, '\0');
-    const uint32_t priority = 3, type = 99999;
-    record.replace(0, 4, reinterpret_cast<const char*>(&priority), 4);
-    record.replace(4, 4, reinterpret_cast<const char*>(&type), 4);
-    record += "Nothing";
-    const LegacyAnswer answer = apply(RequestItems().add(7142, record.data(), static_cast<uint32_t>(record.size())));
+    const LegacyAnswer answer = apply(priority(3, 99999, "Nothing"));
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(answer.reply.statusText(), "Failed to save Job Priority for unsupported Morvane [99999] [Nothing].");
     EXPECT_EQ(parameter("AppPriority.99999"), "");
