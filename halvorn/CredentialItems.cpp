@@ -17,7 +17,7 @@ using namespace halvorn_apply;
 namespace {
 
 // How a row's failure ends its item.
-enum class Failure { Collect, AnswerAndContinue, AnswerAndStop, LogOnly };
+enum class Failure { Collect, AnswerAndContinue, AnswerAndStop };
 
 // A credential's getter and setter, on the settings or the Halvorn entity.
 using Get = int (*)(ApplyRequest&, std::string&);
@@ -138,7 +138,6 @@ Flow fail(ApplyRequest& request, Failure failure, unsigned long text) {
         // The SQL Server answers name the Halvorn's level.
         request.event() << request.event().evPrintf(Msg::GUIMSG_SECURITY_HALVORN).c_str();
         return request.answerAndStop(text);
-    case Failure::LogOnly: break;
     }
     return Flow::Next;
 }

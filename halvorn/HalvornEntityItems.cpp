@@ -212,8 +212,8 @@ Flow erArchiveGroup(ApplyRequest& request, Item, const char* value, unsigned len
     return Flow::Next;
 }
 
-// A failure of a rename step: logged, collected with the save's text.
-Flow renameFailed(ApplyRequest& request, const char* line, int status) {
+// A failure that has no text of its own: logged, collected with the save's text.
+Flow failedWithoutSave(ApplyRequest& request, const char* line, int status) {
     EvDebug::Error(request.tag(), line, static_cast<unsigned long>(status));
     request.collect(Msg::GUIMSG_HJPROP_FAIL_SAVE);
     return Flow::Next;
@@ -227,11 +227,12 @@ Flow rename(ApplyRequest& request, Item item, const char* value, unsigned length
     const unsigned long halvornClient = KZHalvornInfo::kLocalHalvornId;
     KZClient client(halvornClient, clientId);
     if (int status = client.lookup())
-        return renameFailed(request, "Error [%lu] returned from KZClient->lookup.", status);
+        return failedWithoutSave(request, "Error [%lu] returned from KZClient->lookup.", status);
     std::string name, hostName;
-    if (int status = client.getName(name)) return renameFailed(request, "Error [%lu] returned from getName.", status);
+    if (int status = client.getName(name))
+        return failedWithoutSave(request, "Error [%lu] returned from getName.", status);
     if (int status = client.getNetworkHostname(hostName))
-        return renameFailed(request, "Error [%lu] returned from getNetworkHostname.", status);
+        return failedWithoutSave(request, "Error [%lu] returned from getNetworkHostname.", status);
     // Nothing is half renamed: a name the client's row cannot hold is refused first.
     if (wanted.empty() || wanted.size() > kClientNameLimit) {
         EvDebug::Error(request.tag(), "The new name of client [%u] is empty or longer than %zu characters.", clientId,
@@ -256,12 +257,12 @@ Flow rename(ApplyRequest& request, Item item, const char* value, unsigned length
     }
     KZClient renamed(halvornClient, clientId);
     if (int status = renamed.lookup())
-        return renameFailed(request, "Error [%lu] returned from KZClient->lookup.", status);
+        return failedWithoutSave(request, "Error [%lu] returned from KZClient->lookup.", status);
     if (wanted == name) return Flow::Next;
     if (int status = renamed.setName(wanted))
-        return renameFailed(request, "Error [%lu] returned from setName.", status);
+        return failedWithoutSave(request, "Error [%lu] returned from setName.", status);
     request.halvorn().setHalvornName(wanted);
-    if (int status = renamed.update()) return renameFailed(request, "Error [%lu] returned from update.", status);
+    if (int status = renamed.update()) return failedWithoutSave(request, "Error [%lu] returned from update.", status);
     request.auditChange(item == Item::PushedClientName ? 0x550002F0 : 0x550002F1, request.userName().c_str());
     return Flow::Next;
 }
@@ -286,7 +287,7 @@ Flow networkErrorRetry(ApplyRequest& request, Item, const char* value, unsigned 
                          properties.getNetworkErrorRetryFreq(storedFrequency),
                          properties.getNetworkErrorRetryCount(storedCount)};
     for (size_t i = 0; i < std::size(reads); ++i)
-        if (reads[i]) return renameFailed(request, kReads[i].line, reads[i]);
+        if (reads[i]) return failedWithoutSave(request, kReads[i].line, reads[i]);
     bool stored = false;
     if ((storedFlag ? 1u : 0u) != wanted.flag) {
         properties.setNetworkErrorRetryFlag(wanted.flag != 0);

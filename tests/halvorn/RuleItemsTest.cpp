@@ -56,15 +56,7 @@ TEST_F(RuleItems, RefusedRetentionChangeEndsTheRequest) {
 }
 
 TEST_F(RuleItems, ItemsAndWhatTheyStore) {
-    struct Case {
-        const char* name;
-        std::vector<std::pair<const char*, const char*>> stored;
-        RequestItems items;
-        const char* parameter;
-        const char* value;
-        uint32_t status;
-        std::vector<std::string> audits;
-    } cases[] = {
+    expectStored({
         {"the survey with 0xFFFFFFFF",
          {},
          RequestItems().u32(9586, 0xFFFFFFFF),
@@ -123,16 +115,7 @@ TEST_F(RuleItems, ItemsAndWhatTheyStore) {
          1,
          {"0x550002FE"}},
         {"an MSP Halvorn", {{"KZSaaSOQ", "0"}}, RequestItems().u32(16066, 1), "KZSaaSOQ", "1", 1, {"0x2300080C"}},
-    };
-    for (const Case& c : cases) {
-        sql("DELETE FROM QZGlobalParam");
-        sql("DELETE FROM EvGuiAuditParams");
-        for (const auto& [name, value] : c.stored) storeParameter(name, value);
-        const LegacyAnswer answer = apply(c.items);
-        EXPECT_EQ(answer.reply.status(), c.status) << c.name << ": " << answer.reply.statusText();
-        EXPECT_EQ(parameter(c.parameter), c.value) << c.name;
-        EXPECT_EQ(auditMessages(), c.audits) << c.name;
-    }
+    });
     EXPECT_EQ(number("SELECT count(*) FROM UMGroups WHERE groupFlags & 1024"), 2) << "every group";
 }
 

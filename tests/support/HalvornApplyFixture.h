@@ -68,5 +68,29 @@ protected:
         return queryColumn("SELECT printf('0x%08X', messageId) FROM EvGuiAuditParams ORDER BY rowid");
     }
 
+    // One apply request and what it leaves: the parameters stored before, the
+    // items, one parameter after, the answer's status and the audit entries.
+    struct StoredCase {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> stored;
+        RequestItems items;
+        const char* parameter;
+        const char* value;
+        uint32_t status;
+        std::vector<std::string> audits;
+    };
+    // Runs each case on parameters and audit records of its own.
+    void expectStored(const std::vector<StoredCase>& cases) {
+        for (const StoredCase& c : cases) {
+            sql("DELETE FROM QZGlobalParam");
+            sql("DELETE FROM EvGuiAuditParams");
+            for (const auto& [name, value] : c.stored) storeParameter(name, value);
+            const LegacyAnswer answer = apply(c.items);
+            EXPECT_EQ(answer.reply.status(), c.status) << c.name << ": " << answer.reply.statusText();
+            EXPECT_EQ(parameter(c.parameter), c.value) << c.name;
+            EXPECT_EQ(auditMessages(), c.audits) << c.name;
+        }
+    }
+
     SealedConsole console;
 };
