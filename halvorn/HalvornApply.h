@@ -13,6 +13,7 @@
 #include "platform/event/EvMessageContainer.h"
 #include "platform/settings/KZGlobalParam.h"
 
+#include <cstdint>
 #include <string>
 
 class LegacyCall;
@@ -60,14 +61,14 @@ public:
     void auditChange(int messageId, const Args&... args) {
         EvMessageContainer change;
         change.SetMessageID(messageId, true);
-        (change << ... << args);
+        if constexpr (sizeof...(args) > 0) (change << ... << args);
         m_audit.addGUIAuditParam(change, 0, 0, nullptr, nullptr);
     }
     // alert C with arguments: a comment of the request's alert.
     template <class... Args>
     void alertChange(unsigned long commentId, const Args&... args) {
         m_alert.SetComments(commentId);
-        (m_alert << ... << args);
+        if constexpr (sizeof...(args) > 0) (m_alert << ... << args);
     }
     // push P: the localized text of P as an argument of the current comment.
     void push(unsigned long messageId) { m_alert.pushEventMsgString(messageId); }
@@ -110,5 +111,50 @@ struct ApplyItem {
     Item item;
     ItemHandler apply;
 };
+
+// The handler of `id` in a table of items, or null.
+template <size_t N>
+ItemHandler handlerIn(const ApplyItem (&items)[N], uint32_t id) {
+    for (const ApplyItem& entry : items)
+        if (itemId(entry.item) == id) return entry.apply;
+    return nullptr;
+}
+
+// The row of `id` in a table of rows that name their item, or null.
+template <class Row, size_t N>
+const Row* rowIn(const Row (&rows)[N], uint32_t id) {
+    for (const Row& row : rows)
+        if (itemId(row.item) == id) return &row;
+    return nullptr;
+}
+
+// A password item: its clear text and the form to store, opened with the
+// request's secure connection; the clear text is wiped when this goes.
+class SealedPassword {
+public:
+    static constexpr unsigned long kCapacity = 4104;
+    ~SealedPassword();
+    // False when the item does not open.
+    bool open(ApplyRequest& request, const char* value, unsigned length);
+    const std::string& clear() const { return m_clear; }
+    const std::string& storedForm() const { return m_storedForm; }
+
+private:
+    std::string m_clear, m_storedForm;
+};
+
+// The families of item handlers, each the handler of an item number or null.
+ItemHandler settingItem(uint32_t id);        // settings stored as they come
+ItemHandler ruleItem(uint32_t id);           // settings with rules of their own
+ItemHandler credentialItem(uint32_t id);     // user names and passwords
+ItemHandler drDestinationItem(uint32_t id);  // the folder of the DR dumps
+ItemHandler halvornEntityItem(uint32_t id);  // the Halvorn entity, the mail server, renames, retries
+ItemHandler drBackupItem(uint32_t id);       // the DR backup subclient
+
+// Item values: a u32 is the first four bytes (fewer when the item is
+// shorter) over a zero; a text runs to its NUL, cut to `limit` characters.
+constexpr size_t kTextLimit = 2047;
+uint32_t itemNumber(const char* value, unsigned length);
+std::string itemText(const char* value, unsigned length, size_t limit = kTextLimit);
 
 }  // namespace halvorn_apply

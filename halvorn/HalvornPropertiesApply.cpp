@@ -24,6 +24,8 @@
 #include "platform/settings/RegDiff.h"
 #include "subclient/EditorItems.h"
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 #include <cstring>
 #include <list>
@@ -53,15 +55,20 @@ Flow appendClientPropertyXml(ApplyRequest& request, Item, const char* value, uns
     return Flow::Next;
 }
 
-// The items this request applies; every other number is logged and skipped.
-const ApplyItem kApplyItems[] = {
+const ApplyItem kFrameItems[] = {
     {Item::XmlText, appendClientPropertyXml},
 };
 
-const ApplyItem* handlerOf(uint32_t id) {
-    const auto* found = std::find_if(std::begin(kApplyItems), std::end(kApplyItems),
-                                     [&](const ApplyItem& entry) { return itemId(entry.item) == id; });
-    return found == std::end(kApplyItems) ? nullptr : found;
+ItemHandler frameItem(uint32_t id) { return handlerIn(kFrameItems, id); }
+
+// The items this request applies, by family; every other number is logged and skipped.
+constexpr ItemHandler (*kFamilies[])(uint32_t) = {frameItem,         settingItem,       ruleItem,    credentialItem,
+                                                  drDestinationItem, halvornEntityItem, drBackupItem};
+
+ItemHandler handlerOf(uint32_t id) {
+    for (auto family : kFamilies)
+        if (ItemHandler handler = family(id)) return handler;
+    return nullptr;
 }
 
 // False when an item handler ended the request.
@@ -71,12 +78,12 @@ bool walkItems(ApplyRequest& request, MessageInfo* info) {
     walker.setBuffer(info->items(), MessageInfo::kWalkedItemsSize, copy.data(), copy.size(), info->itemCount(), false);
     unsigned int id = 0, length = 0;
     for (char* value = walker.getFirst(&id, &length); value; value = walker.getNext(&id, &length)) {
-        const ApplyItem* handler = handlerOf(id);
+        const ItemHandler handler = handlerOf(id);
         if (!handler) {
             EvDebug::Error(request.tag(), "Invalid Operation type [%lu]", static_cast<unsigned long>(id));
             continue;
         }
-        if (handler->apply(request, handler->item, value, length) == Flow::Stop) return false;
+        if (handler(request, static_cast<Item>(id), value, length) == Flow::Stop) return false;
     }
     return true;
 }
@@ -166,6 +173,30 @@ void refreshMailClients() {
 }  // namespace
 
 namespace halvorn_apply {
+
+uint32_t itemNumber(const char* value, unsigned length) {
+    uint32_t number = 0;
+    std::memcpy(&number, value, std::min<size_t>(length, sizeof number));
+    return number;
+}
+
+std::string itemText(const char* value, unsigned length, size_t limit) {
+    return std::string(value, strnlen(value, std::min<size_t>(length, limit)));
+}
+
+SealedPassword::~SealedPassword() { OPENSSL_cleanse(m_clear.data(), m_clear.size()); }
+
+bool SealedPassword::open(ApplyRequest& request, const char* value, unsigned length) {
+    m_storedForm.assign(kCapacity, '\0');
+    unsigned long capacity = kCapacity;
+    if (!EvExternal(0).decryptAndPrepForStorage(request.call().info(), value, length, EvExternal::kPassword, m_clear,
+                                                nullptr, &capacity, m_storedForm.data())) {
+        m_storedForm.clear();
+        return false;
+    }
+    m_storedForm.resize(std::min<unsigned long>(capacity, kCapacity));
+    return true;
+}
 
 ApplyRequest::ApplyRequest(LegacyCall& call, unsigned long halvornClient)
     : m_call(call), m_userName(call.userName()), m_halvorn(halvornClient) {}

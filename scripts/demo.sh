@@ -151,6 +151,10 @@ step "browse: the Halvorn (onMsgGetHalvorns)"
 browse onMsgGetHalvorns --record 0,0,0
 step "the Halvorn's properties dialog (onMsgGetHalvornParameters; credentials go sealed, never in clear)"
 browse onMsgGetHalvornParameters --record 0,0
+step "the dialog's apply: a new SMTP server (7141) and job-alive retries (7805) (onHalvornParametersReturn)"
+browse onHalvornParametersReturn --item 7141=smtp.demo.lan --item-u32 7805=5
+step "the dialog again: item 7141 and item 7805 now carry the new values"
+browse onMsgGetHalvornParameters --record 0,0 | grep -E '^ *item (7141|7805) '
 step "browse: its clients (onMsgGetClients)"
 browse onMsgGetClients --record 0,0,0,0,0,0,0,0
 step "browse: the clients alice may see (beta is hidden from her)"

@@ -14,7 +14,7 @@ Input: a folder of TOML files, each with any of the tables
                                     (after a leading number) and runs to a NUL or its end
 
 Output: catalogue/Item.h (`enum class Item : uint32_t`, `entityTextOffset(id)`), catalogue/AppType.h
-(`namespace AppType` constants and `namespace AppTypeSet` membership tests),
+(`namespace AppType` constants with `isCatalogued(type)`, and `namespace AppTypeSet` membership tests),
 and one catalogue/KIND.h per kind of number (its `namespace KIND` of uint32_t
 constants, masks written in hexadecimal), so that a new number rebuilds only the
 files that use its kind. With --list it prints the headers it writes.
@@ -146,6 +146,9 @@ def app_type_header(types, sets):
              'namespace AppType {']
     lines += [f'constexpr unsigned long {name} = {number};'
               for name, number in sorted(types.items(), key=lambda kv: kv[1])]
+    cases = ' '.join(f'case {n}:' for n in sorted(set(types.values())))
+    lines += ['// Whether the catalogue names the type.', 'constexpr bool isCatalogued(unsigned long type) {',
+              f'    switch (type) {{ {cases} return true; default: return false; }}', '}']
     lines += ['}  // namespace AppType', '', '// Named groups of application types.', 'namespace AppTypeSet {']
     for name, numbers in sorted(sets.items()):
         cases = ' '.join(f'case {n}:' for n in sorted(numbers))

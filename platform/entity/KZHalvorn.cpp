@@ -30,6 +30,10 @@ int KZHalvorn::getHalvornGUID(std::string& guid, void* tran) {
 }
 
 int KZHalvorn::getAliasName(std::string& alias, void* tran) {
+    if (m_nameStaged) {
+        alias = m_stagedName;
+        return kEntityOk;
+    }
     return readColumn("SELECT aliasName FROM APP_Halvorn WHERE id = ?1", alias, tran);
 }
 
@@ -98,8 +102,11 @@ int KZHalvorn::readText(const char* name, std::string& text, void* tran) {
 int KZHalvorn::update(void* tran) {
     TranWrapper wrapper(static_cast<DBtran*>(tran), "KZHalvorn");
     if (long status = wrapper.ensureTran(&m_error)) return static_cast<int>(status);
-    long status = 0;
+    long status = m_nameStaged ? dbExecute(wrapper, "UPDATE APP_Halvorn SET aliasName = ?2 WHERE id = ?1",
+                                           {m_id, m_stagedName}, &m_error)
+                               : 0;
     for (const auto& [name, value] : m_staged) {
+        if (status) break;
         BackupContent stored;
         if ((status = readList(name.c_str(), stored, wrapper))) break;
         if (stored.size() == 1 && *stored.getList().front() == value) continue;
@@ -114,6 +121,7 @@ int KZHalvorn::update(void* tran) {
     }
     if (long committed = wrapper.commitIfOwnTran(&m_error)) return static_cast<int>(committed);
     m_staged.clear();
+    m_nameStaged = false;
     return kEntityOk;
 }
 

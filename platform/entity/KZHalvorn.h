@@ -24,8 +24,14 @@ public:
     const std::string& getErrorString() const { return m_error; }
     // The Halvorn's GUID (APP_Halvorn.oqGUID); 0, kEntityNotFound or the database's code.
     int getHalvornGUID(std::string& guid, void* tran = nullptr);
-    // The Halvorn's alias (APP_Halvorn.aliasName); 0, kEntityNotFound or the database's code.
+    // The Halvorn's alias (APP_Halvorn.aliasName), its name; 0, kEntityNotFound or the database's code.
     int getAliasName(std::string& alias, void* tran = nullptr);
+    // Stages a new name, which getAliasName then answers and update() writes.
+    int setHalvornName(const std::string& name) {
+        m_stagedName = name;
+        m_nameStaged = true;
+        return 0;
+    }
     // The application types of the agents anywhere in the Halvorn, in order.
     int getAgentTypes(std::vector<long>& types, void* tran = nullptr);
 
@@ -84,4 +90,6 @@ private:
     unsigned long m_id;
     std::string m_error;
     std::map<std::string, std::string> m_staged;
+    std::string m_stagedName;
+    bool m_nameStaged = false;
 };

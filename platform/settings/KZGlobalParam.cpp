@@ -5,12 +5,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <vector>
 
+#include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "platform/settings/KZPI_Base.h"
 
 namespace {
 
@@ -137,4 +140,47 @@ bool KZGlobalParam::parseUnsigned(const std::string& text, unsigned long long ma
 int KZGlobalParam::badValue(const std::string& name) {
     EvDebug::Error(kTag, "Parameter [%s] does not hold a value of the type asked for", name.c_str());
     return KZGP_BAD_VALUE;
+}
+
+namespace {
+
+// `path` with "." and ".." resolved and without doubled or trailing slashes.
+std::string normalFolder(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t at = 0;
+    while (at <= path.size()) {
+        const size_t slash = std::min(path.find('/', at), path.size());
+        const std::string part = path.substr(at, slash - at);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        at = slash + 1;
+    }
+    std::string folder;
+    for (const std::string& part : parts) folder += "/" + part;
+    return folder.empty() ? "/" : folder;
+}
+
+// Whether `folder` is `base` or lies inside it.
+bool within(const std::string& folder, const std::string& base) {
+    if (base.empty() || base[0] != '/') return false;
+    const std::string root = normalFolder(base);
+    return folder == root || (folder.size() > root.size() && folder.compare(0, root.size(), root) == 0 &&
+                              (root == "/" || folder[root.size()] == '/'));
+}
+
+}  // namespace
+
+int KZGlobalParam::isERPathValid(const std::string& path) {
+    if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') return kERPathShare;
+    if (path.empty() || path[0] != '/') return kERPathRelative;
+    const std::string folder = normalFolder(path);
+    if (folder == "/") return kERPathRoot;
+    if (within(folder, KZPI_Base().getOmbrelDirectory())) return kERPathInstallation;
+    std::error_code ignored;
+    const std::filesystem::path database = std::filesystem::absolute(DbDatabase::path(), ignored);
+    if (!database.empty() && within(folder, database.parent_path().string())) return kERPathDatabase;
+    return kERPathValid;
 }

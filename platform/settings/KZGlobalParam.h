@@ -84,6 +84,20 @@ public:
     }
 #include "platform/settings/KZGlobalParam.def"
 
+    // Whether `path` may be the folder of the DR dumps: kERPathValid, or a
+    // reason of 2 or more why not (a relative path, a root, the installation
+    // folder or one inside it, the database's folder or one inside it, a
+    // share, which is reached only through a mount).
+    enum ERPathCheck {
+        kERPathValid = 0,
+        kERPathRelative = 2,
+        kERPathRoot,
+        kERPathInstallation,
+        kERPathDatabase,
+        kERPathShare
+    };
+    static int isERPathValid(const std::string& path);
+
 private:
     // Stores a password given in its stored form (or empty); refuses clear text.
     int setSecret(const std::string& name, const std::string& stored, void* tran);

@@ -6,39 +6,17 @@
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
-#include "tests/support/HandlerHarness.h"
-#include "tests/support/RightsFixture.h"
+#include "tests/support/HalvornApplyFixture.h"
 
 #include <string>
 #include <vector>
 
 namespace halvorn_properties_apply_test {
 
-constexpr uint32_t kAdmin = 1, kAlice = 10;
 constexpr uint32_t kXml = 9002;
 
-class HalvornPropertiesApply : public RightsFixture {
+class HalvornPropertiesApply : public HalvornApplyFixture {
 protected:
-    void SetUp() override {
-        RightsFixture::SetUp();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (10, 10, 0)");
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, status) VALUES (2, 'server', 'server.lan', 0), "
-            "(5, 'mail-a', 'a.lan', 0), (6, 'mail-b', 'b.lan', 2), (7, 'files', 'f.lan', 0)");
-        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 24, 1), (6, 24, 1), "
-            "(7, 51, 1)");
-    }
-
-    LegacyAnswer apply(const RequestItems& items, uint32_t user = kAdmin, int count = -1) {
-        Envelope env;
-        env->userId = user;
-        env->browserSessionId = user == kAdmin ? 1 : user;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        items.writeTo(env.info());
-        if (count >= 0) env->setItemCount(static_cast<uint32_t>(count));
-        return callLegacy("onHalvornParametersReturn", env);
-    }
-
     // The additional settings naming `client`, with one registry key.
     static std::string additionalSettings(uint32_t client, const std::string& keyName) {
         EVGui::GenericXMLClientProperty property;

@@ -1,0 +1,138 @@
+// Item 7110 of the apply request: the folder of the DR dumps, checked as the
+// ER destination's user.
+
+#include "platform/base/ThreadAccount.h"
+#include "platform/password/KZPassword.h"
+#include "tests/support/HalvornApplyFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace dr_destination_item_test {
+
+constexpr unsigned kStranger = 54321;  // an account that owns nothing here
+
+class DrDestinationItem : public HalvornApplyFixture {
+protected:
+    static std::string storedForm(const std::string& clear) {
+        char stored[512] = {};
+        unsigned long size = sizeof stored;
+        EXPECT_NE(KZPassword().encrypt(clear.c_str(), stored, &size), 0);
+        return stored;
+    }
+    // The Halvorn's ER user, and the account the logon accepts for it.
+    void erUser(const std::string& name, unsigned uid) {
+        sql("INSERT INTO APP_HalvornSetting (halvornId, name, position, value) VALUES (2, 'ERUserName', 0, ?1), "
+            "(2, 'ERPassword', 0, ?2)",
+            {name, storedForm("er-secret")});
+        sql("INSERT INTO KZLogonAccounts (name, password, uid, gid) VALUES (?1, ?2, ?3, ?3)",
+            {name, storedForm("er-secret"), static_cast<long long>(uid)});
+    }
+    LegacyAnswer send(const std::string& folder) { return apply(RequestItems().text(7110, folder)); }
+    // A folder outside the database's, which the DR dumps may not use.
+    std::string folder(const std::string& name) const { return m_folders.file(name); }
+
+private:
+    TempDir m_folders;
+};
+
+TEST_F(DrDestinationItem, FoldersRefusedBeforeAnyLogon) {
+    struct Case {
+        const char* folder;
+        const char* text;
+    } cases[] = {
+        {"C:",
+         "Failed to save Disaster Recovery Destination [C:] in Rarazize database because a folder name is "
+         "required."},
+        {"C:\\",
+         "Failed to save Disaster Recovery Destination [C:\\] in Rarazize database because a folder name is "
+         "required."},
+        {"C:\\DR", "Failed to save Disaster Recovery Destination in Rarazize database because it is an invalid path."},
+        {"/", "Failed to save Disaster Recovery Destination in Rarazize database because it is an invalid path."},
+        {"\\\\host\\share",
+         "Failed to save Disaster Recovery Destination in Rarazize database because it is an "
+         "invalid path."},
+    };
+    for (const Case& c : cases) {
+        const LegacyAnswer answer = send(c.folder);
+        EXPECT_EQ(answer.reply.status(), 0u) << c.folder;
+        EXPECT_EQ(answer.reply.statusText(), c.text) << c.folder;
+        EXPECT_EQ(parameter("DRDumpLocation"), "") << c.folder;
+    }
+    // The database's own folder.
+    EXPECT_EQ(send(tempDir().file("")).reply.status(), 0u);
+}
+
+TEST_F(DrDestinationItem, SameFolderInOtherCaseChangesNothing) {
+    storeParameter("DRDumpLocation", "/srv/DR");
+    EXPECT_EQ(send("/SRV/dr").reply.status(), 1u);
+    EXPECT_EQ(parameter("DRDumpLocation"), "/srv/DR");
+    EXPECT_TRUE(auditMessages().empty());
+}
+
+TEST_F(DrDestinationItem, WithoutAnErUserTheFolderIsStoredUnchecked) {
+    const std::string dr = folder("unchecked/dr");
+    EXPECT_EQ(send(dr).reply.status(), 1u);
+    EXPECT_EQ(parameter("DRDumpLocation"), dr);
+    EXPECT_NE(access(dr.c_str(), F_OK), 0) << "nothing created";
+    EXPECT_EQ(auditMessages(), std::vector<std::string>{"0x550002E4"});
+}
+
+TEST_F(DrDestinationItem, FoldersCheckedAsTheErUser) {
+    const unsigned self = static_cast<unsigned>(getuid());
+    erUser("backup", self);
+    mkdir(folder("empty").c_str(), 0750);
+    mkdir(folder("used").c_str(), 0750);
+    std::ofstream(folder("used/dump.bak")) << "x";
+    mkdir(folder("closed").c_str(), 0755);
+    struct Case {
+        const char* name;
+        std::string folder;
+        uint32_t status;
+        const char* text;
+    } cases[] = {
+        {"a new folder", folder("new/dr"), 1, ""},
+        {"an empty folder", folder("empty"), 1, ""},
+        {"a folder with an entry", folder("used"), 0, "is already being used for Disaster Recovery."},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM QZGlobalParam");
+        const LegacyAnswer answer = send(c.folder);
+        EXPECT_EQ(answer.reply.status(), c.status) << c.name << ": " << answer.reply.statusText();
+        EXPECT_NE(answer.reply.statusText().find(c.text), std::string::npos) << c.name;
+        EXPECT_EQ(parameter("DRDumpLocation"), c.status ? c.folder : "") << c.name;
+    }
+    EXPECT_EQ(access(folder("new/dr").c_str(), F_OK), 0) << "created";
+    EXPECT_EQ(actingAccount(), nullptr) << "the thread acts as itself again";
+    EXPECT_EQ(static_cast<unsigned>(setfsuid(static_cast<uid_t>(-1))), self);
+}
+
+TEST_F(DrDestinationItem, FolderTheErUserMayNotCreate) {
+    erUser("stranger", kStranger);
+    mkdir(folder("closed").c_str(), 0755);
+    const LegacyAnswer answer = send(folder("closed/dr"));
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(),
+              "Failed to save Disaster Recovery Destination in Rarazize database because Disaster Recovery user "
+              "[stranger] does not have permission to create folder [" +
+                  folder("closed/dr") + "].");
+    EXPECT_NE(access(folder("closed/dr").c_str(), F_OK), 0);
+}
+
+TEST_F(DrDestinationItem, WrongErPasswordFailsTheLogon) {
+    erUser("backup", static_cast<unsigned>(getuid()));
+    sql("UPDATE KZLogonAccounts SET password = ?1", {storedForm("other")});
+    const LegacyAnswer answer = send(folder("dr"));
+    EXPECT_EQ(answer.reply.statusText(),
+              "Failed to save Disaster Recovery Destination in Rarazize database. Unable to Log on as Disaster "
+              "Recovery user.");
+    EXPECT_EQ(parameter("DRDumpLocation"), "");
+}
+
+}  // namespace dr_destination_item_test

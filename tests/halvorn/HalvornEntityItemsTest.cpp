@@ -1,0 +1,94 @@
+// The Halvorn entity's items of the apply request, the archive group, the
+// renames and the retry settings.
+
+#include "tests/support/HalvornApplyFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace halvorn_entity_items_test {
+
+class HalvornEntityItems : public HalvornApplyFixture {
+protected:
+    static std::string setting(const std::string& name) {
+        const std::vector<std::string> values =
+            queryColumn("SELECT value FROM APP_HalvornSetting WHERE name = '" + name + "' AND modified = 0");
+        return values.empty() ? "" : values.front();
+    }
+};
+
+TEST_F(HalvornEntityItems, SettingsAreSavedWithTheHalvorn) {
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* setting;
+        const char* value;
+        uint32_t status;
+    } cases[] = {
+        {"the mail server", RequestItems().text(7141, "smtp.lan"), "SMTPServer", "smtp.lan", 1},
+        {"the port", RequestItems().u32(7182, 2525), "SMTPPort", "2525", 1},
+        {"a port past 65,535 is refused", RequestItems().u32(7182, 70000), "SMTPPort", "", 0},
+        {"hide NCO with 2", RequestItems().u32(2421, 2), "HideNCO", "1", 1},
+        {"a collected failure saves nothing", RequestItems().text(7141, "smtp.lan").u32(7182, 0), "SMTPServer", "", 0},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM APP_HalvornSetting");
+        const LegacyAnswer answer = apply(c.items);
+        EXPECT_EQ(answer.reply.status(), c.status) << c.name << ": " << answer.reply.statusText();
+        EXPECT_EQ(setting(c.setting), c.value) << c.name;
+    }
+}
+
+TEST_F(HalvornEntityItems, RecordedRenameRenamesTheClientAndTheHalvorn) {
+    RequestItems items;
+    items.numbered(7918, 2, "central");
+    const LegacyAnswer answer = apply(items);
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    EXPECT_EQ(queryColumn("SELECT name FROM APP_Client WHERE id = 2"), std::vector<std::string>{"central"});
+    EXPECT_EQ(queryColumn("SELECT aliasName FROM APP_Halvorn WHERE id = 2"), std::vector<std::string>{"central"});
+    EXPECT_EQ(auditMessages(), std::vector<std::string>{"0x550002F1"});
+}
+
+TEST_F(HalvornEntityItems, PushedRenameWithoutItsPeerFailsClearly) {
+    RequestItems items;
+    items.numbered(7915, 2, "central");
+    const LegacyAnswer answer = apply(items);
+    ASSERT_FALSE(statuses(answer).empty());
+    EXPECT_EQ(statuses(answer).front(),
+              (std::pair<uint32_t, std::string>{0, "The new client name could not be set on the client machine."}));
+    EXPECT_EQ(queryColumn("SELECT name FROM APP_Client WHERE id = 2"), std::vector<std::string>{"server"});
+}
+
+TEST_F(HalvornEntityItems, EmptyNewNameIsRefused) {
+    RequestItems items;
+    items.numbered(7918, 2, "");
+    EXPECT_EQ(apply(items).reply.status(), 0u);
+    EXPECT_EQ(queryColumn("SELECT name FROM APP_Client WHERE id = 2"), std::vector<std::string>{"server"});
+}
+
+TEST_F(HalvornEntityItems, ArchiveGroupIsStoredAtOnce) {
+    RequestItems items;
+    items.numbered(2231, 12, "dr-policy");
+    EXPECT_EQ(apply(items).reply.status(), 1u);
+    EXPECT_EQ(parameter("ERArchiveGroup"), "12");
+    EXPECT_EQ(auditMessages(), std::vector<std::string>{"0x550002CC"});
+}
+
+TEST_F(HalvornEntityItems, NetworkRetryOfTheHalvornsClient) {
+    struct Case {
+        const char* name;
+        int32_t retry[3];
+        std::vector<std::string> audits;
+    } cases[] = {
+        {"the stored settings", {1, 30, 40}, {}},
+        {"flag 2 against a stored true", {2, 30, 40}, {"0x550002FD"}},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM EvGuiAuditParams");
+        const LegacyAnswer answer = apply(RequestItems().add(15915, c.retry, sizeof c.retry));
+        EXPECT_EQ(answer.reply.status(), 1u) << c.name << ": " << answer.reply.statusText();
+        EXPECT_EQ(auditMessages(), c.audits) << c.name;
+    }
+}
+
+}  // namespace halvorn_entity_items_test

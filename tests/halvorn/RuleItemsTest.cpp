@@ -1,0 +1,129 @@
+// The settings of the apply request with rules of their own.
+
+#include "tests/support/HalvornApplyFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace rule_items_test {
+
+class RuleItems : public HalvornApplyFixture {
+protected:
+    // Item 7142: the priority, the application type, its name.
+    static RequestItems priority(uint32_t priority, uint32_t type, const std::string& name) {
+        std::string record(8, '\0');
+        record.replace(0, 4, reinterpret_cast<const char*>(&priority), 4);
+        record.replace(4, 4, reinterpret_cast<const char*>(&type), 4);
+        record += name;
+        return RequestItems().add(7142, record.data(), static_cast<uint32_t>(record.size()));
+    }
+    void seedEvents(int count) {
+        for (int i = 0; i < count; ++i) sql("INSERT INTO EvEvents (created, messageId) VALUES (?1, 1)", {i + 1});
+    }
+};
+
+TEST_F(RuleItems, LoweredEventLimitPrunes) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        uint32_t wanted;
+        long long eventsLeft;
+        std::vector<std::string> audits;
+    } cases[] = {
+        {"lowered", "10", 5, 5, {"0x550002D4"}},
+        {"raised", "10", 20, 12, {"0x550002D4"}},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM EvEvents");
+        sql("DELETE FROM QZGlobalParam");
+        sql("DELETE FROM EvGuiAuditParams");
+        seedEvents(12);
+        storeParameter("MaxEvents", c.stored);
+        EXPECT_EQ(apply(RequestItems().u32(7109, c.wanted)).reply.status(), 1u) << c.name;
+        EXPECT_EQ(parameter("MaxEvents"), std::to_string(c.wanted)) << c.name;
+        EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = 1"), c.eventsLeft) << c.name;
+        EXPECT_EQ(auditMessages(), c.audits) << c.name;
+    }
+}
+
+TEST_F(RuleItems, RefusedRetentionChangeEndsTheRequest) {
+    storeParameter("MaxEventsRetentionDays", "30");
+    const LegacyAnswer answer = apply(RequestItems().u32(9496, 7).u32(7805, 4), kAlice);
+    // The request's own rights check refuses alice first.
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(parameter("MaxEventsRetentionDays"), "30");
+    EXPECT_EQ(parameter("JobAliveRetry"), "");
+}
+
+TEST_F(RuleItems, ItemsAndWhatTheyStore) {
+    expectStored({
+        {"the survey with 0xFFFFFFFF",
+         {},
+         RequestItems().u32(9586, 0xFFFFFFFF),
+         "OstrandSurveyLastCollectionTime",
+         "0",
+         1,
+         {"0x550003D7"}},
+        {"the precedence 1 against 2",
+         {{"JobPriorityPrecedence", "2"}},
+         RequestItems().u32(7116, 1),
+         "JobPriorityPrecedence",
+         "2",
+         1,
+         {}},
+        {"the precedence 2 is refused",
+         {{"JobPriorityPrecedence", "1"}},
+         RequestItems().u32(7116, 2),
+         "JobPriorityPrecedence",
+         "1",
+         0,
+         {}},
+        {"the console timeout from 0",
+         {{"GuiTimeout", "0"}},
+         RequestItems().u32(9113, 30),
+         "GuiTimeout",
+         "30",
+         1,
+         {"0x550002D5"}},
+        {"a console timeout never stored", {}, RequestItems().u32(9113, 15), "GuiTimeout", "15", 1, {"0x550002D5"}},
+        {"the job priority of a supported type",
+         {{"AppPriority.33", "2"}},
+         priority(3, 33, "File System"),
+         "AppPriority.33",
+         "3",
+         1,
+         {"0x550002E2"}},
+        {"two-factor authentication turned on",
+         {},
+         RequestItems().u32(9641, 1),
+         "EnableTwoFactorAuthentication",
+         "1",
+         1,
+         {"0x55000405"}},
+        {"two-factor authentication of group inclusion",
+         {{"EnableTwoFactorAuthentication", "2"}},
+         RequestItems().u32(9641, 1),
+         "EnableTwoFactorAuthentication",
+         "2",
+         1,
+         {}},
+        {"the express check with 2",
+         {{"ExpressPasswordCheckEnabled", "1"}},
+         RequestItems().u32(9365, 2),
+         "ExpressPasswordCheckEnabled",
+         "0",
+         1,
+         {"0x550002FE"}},
+        {"an MSP Halvorn", {{"KZSaaSOQ", "0"}}, RequestItems().u32(16066, 1), "KZSaaSOQ", "1", 1, {"0x2300080C"}},
+    });
+    EXPECT_EQ(number("SELECT count(*) FROM UMGroups WHERE groupFlags & 1024"), 2) << "every group";
+}
+
+TEST_F(RuleItems, PriorityOfAnUnknownTypeIsRefused) {
+    const LegacyAnswer answer = apply(priority(3, 99999, "Nothing"));
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), "Failed to save Job Priority for unsupported Morvane [99999] [Nothing].");
+    EXPECT_EQ(parameter("AppPriority.99999"), "");
+}
+
+}  // namespace rule_items_test

@@ -1,0 +1,99 @@
+// The settings the apply request stores as they come: by name, through the
+// accessors of the settings, and always stored.
+
+#include "tests/support/HalvornApplyFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace setting_items_test {
+
+class SettingItems : public HalvornApplyFixture {};
+
+TEST_F(SettingItems, StoresChangedSettingsAndRecordsThem) {
+    expectStored({
+        {"a parameter never stored, turned on",
+         {},
+         RequestItems().u32(9392, 1),
+         "EnableIISServerAlternateURL",
+         "1",
+         1,
+         {"0x530001A1"}},
+        {"a flag of 5 against a stored true",
+         {{"IISServerSelected.1", "1"}},
+         RequestItems().u32(15185, 5),
+         "IISServerSelected.1",
+         "1",
+         1,
+         {}},
+        {"the port of the true record",
+         {},
+         RequestItems().u32(15187, 8080),
+         "IISServerPort.1",
+         "8080",
+         1,
+         {"0x550002B7"}},
+        {"the port of the false record",
+         {},
+         RequestItems().u32(15188, 8081),
+         "IISServerPort.0",
+         "8081",
+         1,
+         {"0x550002B7"}},
+        {"the protocol from HTTP to HTTPS",
+         {{"IISServerHttpProtocol.1", "1"}},
+         RequestItems().u32(15191, 443),
+         "IISServerHttpProtocol.1",
+         "443",
+         1,
+         {"0x5500032C"}},
+        {"an unchanged always-stored value",
+         {{"JobAliveRetry", "3"}},
+         RequestItems().u32(7805, 3),
+         "JobAliveRetry",
+         "3",
+         1,
+         {}},
+        {"an unreadable always-stored value",
+         {{"JobAliveInterval", "many"}},
+         RequestItems().u32(7115, 9),
+         "JobAliveInterval",
+         "9",
+         1,
+         {}},
+        {"the space check interval",
+         {{"DBSpaceCheckInterval", "90"}},
+         RequestItems().u32(7133, 150),
+         "DBSpaceCheckInterval",
+         "150",
+         1,
+         {"0x550002E6"}},
+        {"both multiplexing switches",
+         {{"JMEnableMplexingOracleAgents", "1"}},
+         RequestItems().u32(16036, 2),
+         "JMEnableMplexingOracleAgents",
+         "2",
+         1,
+         {"0x550002DE", "0x5500039B"}},
+        {"the SNMP level 1", {}, RequestItems().u32(7151, 1), "SNMPSupportLevel", "1", 1, {"0x550002C4"}},
+        {"the SNMP level 0", {{"SNMPSupportLevel", "1"}}, RequestItems().u32(7151, 0), "SNMPSupportLevel", "0", 1, {}},
+        {"a description in place",
+         {},
+         RequestItems().text(2407, "the server"),
+         "UserDescription",
+         "the server",
+         1,
+         {"0x550002F9"}},
+    });
+}
+
+TEST_F(SettingItems, AlertCommentsCarryTheChange) {
+    storeParameter("DBSpaceCheckInterval", "90");
+    apply(RequestItems().u32(7133, 150).u32(9392, 1));
+    const std::vector<std::string> comments = recordedAlertComments();
+    ASSERT_EQ(comments.size(), 2u);
+    EXPECT_EQ(comments[0], "53000034 1 30 2 30");
+    EXPECT_EQ(comments[1], "530001A1");
+}
+
+}  // namespace setting_items_test
