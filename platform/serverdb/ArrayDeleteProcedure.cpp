@@ -3,13 +3,13 @@
 // aliases, access nodes and configuration values, and ends the entry's links
 // to its arrays (SMArrayCtrlHostMap rows marked deleted), in one savepoint.
 // An entry a storage policy still uses (ArchGroupControlHost) is kept, as the
-// older removal keeps it. The answer is a KZGui_GenericResp: code 0, else
-// the reason the entry was kept.
+// older removal keeps it (code 0x230006C2, whose text the caller's catalogue
+// gives). The answer is a KZGui_GenericResp: code 0, else why the entry was
+// kept.
 
 #include "catalogue/Msg.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
-#include "platform/event/EvEvent.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
@@ -40,8 +40,7 @@ int deleteArray(ProcedureCall& call, std::string* error) {
     std::vector<DbRow> policies;
     if (int status = call.query("SELECT 1 FROM ArchGroupControlHost WHERE ControlHostId = ?1 LIMIT 1", {id}, &policies))
         return *error = call.error(), status;
-    if (!policies.empty())
-        return answer(call, Msg::ArrayUsedByStoragePolicy, EvEvent().evPrintf(Msg::ArrayUsedByStoragePolicy), error);
+    if (!policies.empty()) return answer(call, Msg::ArrayUsedByStoragePolicy, "", error);
     const int status = call.allOrNothing([&] {
         for (const char* statement :
              {"DELETE FROM SMArrayAlias WHERE ControlHostId = ?1",

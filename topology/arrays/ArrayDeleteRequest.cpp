@@ -24,6 +24,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "topology/arrays/ArrayServices.h"
 
 #include <string>
 
@@ -67,14 +68,6 @@ constexpr auto kDeleteArray =
 long fail(std::string& errorText, std::string text, long code) {
     errorText = std::move(text);
     return code;
-}
-
-// The text from its first "[" through its last "]" taken out, when both
-// are there in that order.
-std::string withoutBrackets(const std::string& text) {
-    const size_t open = text.find('['), close = text.rfind(']');
-    if (open == std::string::npos || close == std::string::npos || close < open) return text;
-    return text.substr(0, open) + text.substr(close + 1);
 }
 
 long deconfigureEntries(int controlHostId, std::string& errorText, DBtran* tran) {
@@ -129,9 +122,11 @@ long deleteEntry(const std::string& request, const std::string& arrayId, int hos
     if (answer.unserialize(document) != 0) return fail(errorText, kUnserializeFailedText, kXmlUnserializeFailed);
     const long code = genericResponseCode(answer, &errorText);
     if (code == 0) return 0;
+    // A refusal by message number alone reads as the message.
+    if (errorText.empty()) errorText = EvEvent().evPrintf(static_cast<unsigned long>(code));
     EvDebug::DebugLvl(kWorkerTag, 1, "Failed to delete array[%s]. Err[%d:%s]. Exiting...", arrayId.c_str(),
                       static_cast<int>(code), errorText.c_str());
-    if (hostFlags == kManagedElsewhere) errorText = withoutBrackets(errorText);
+    if (hostFlags == kManagedElsewhere) errorText = withoutBracketedPart(errorText);
     return code;
 }
 
