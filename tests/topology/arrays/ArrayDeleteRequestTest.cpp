@@ -11,6 +11,7 @@
 #include "tests/db/SqlSeed.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArrayServices.h"
@@ -138,6 +139,16 @@ TEST_F(ArrayDeleteRequest, AnUndecodableRequestReachesNoRightsCheck) {
     EXPECT_EQ(answer.decode<KZGui::GenericResp>().getstring(KZGui::GenericRespFields::errorMessage),
               "XML Message unserilization failed");
     EXPECT_EQ(live("SMControlHost"), 1);
+}
+
+// A deletion and its audit are stored whole or not at all, under every
+// write fault and every kill.
+TEST_F(ArrayDeleteRequest, ADeletionIsWholeOrNothing) {
+    reset("NetApp", 0, 30);
+    RequestFaults faults([] { return remove(40).result != 0; });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    EXPECT_EQ(whole.changes.removedFrom("SMControlHost").size(), 1u);
+    EXPECT_EQ(whole.changes.removedFrom("APP_CredentialAssoc").size(), 1u);
 }
 
 TEST(ArrayDeleteTexts, TheBracketedPartOfAKeptEntrysText) {

@@ -5,12 +5,15 @@
 
 #include "catalogue/Msg.h"
 #include "framework/PasswordWrapper.h"
+#include "msg/App.h"
 #include "msg/EVGui.h"
+#include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/db/SqlSeed.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
 #include "topology/arrays/ArrayCopies.h"
@@ -79,10 +82,12 @@ protected:
     }
 
     // The request as the console sends it: an edit without a new password
-    // carries no password field.
-    static XmlAnswer save(ArrayClientDetails details, uint32_t user = 1) {
+    // carries no password field; `permission`, when given, goes to user 7 in
+    // the entry's security list.
+    static XmlAnswer save(ArrayClientDetails details, uint32_t user = 1, int permission = 0) {
         EVGui::MMSMSetArrayDetailsReq request;
         copyFromStructToXML(request, &details);
+        if (permission) grant(request, permission);
         std::string xml;
         request.serialize(xml);
         if (!details.arrayAdd && details.arrayInfo.userPassword.password.empty())
@@ -90,6 +95,23 @@ protected:
         Envelope envelope;
         envelope->userId = user;
         return callXmlText("onMsgMMSMSetArrayDetailsReq", xml, envelope);
+    }
+
+    static void grant(EVGui::MMSMSetArrayDetailsReq& request, int permission) {
+        KzEntities::GenericEntity holder, given;
+        holder.setint64(KzEntities::GenericEntityFields::userId, 7);
+        given.setint64(KzEntities::GenericEntityFields::permissionId, permission);
+        App::SecurityPermissionSet permissions;
+        permissions.setlistobject(App::SecurityPermissionSetFields::permissions,
+                                  std::vector<KzEntities::GenericEntity>{given});
+        App::SecurityAssociation association;
+        association.setlistobject(App::SecurityAssociationFields::userOrGroup,
+                                  std::vector<KzEntities::GenericEntity>{holder});
+        association.setObjectAccessor(App::SecurityAssociationFields::permissions, permissions);
+        request.getObjectAccessor(true, EVGui::MMSMSetArrayDetailsReqFields::arrayInfo)
+            ->getObjectAccessor(true, EVGui::MMSMArrayInfoFields::securityAssociations)
+            ->setlistobject(App::SecurityAssociationForEntityListFields::associations,
+                            std::vector<App::SecurityAssociation>{association});
     }
 
     static long long entries() { return number("SELECT count(*) FROM SMControlHost"); }
@@ -235,6 +257,42 @@ TEST_F(ArraySaveRequest, Cases) {
         if (c.check) c.check();
         KZPlatformInfo::setSettingsFile(m_settings);
     }
+}
+
+// The security list goes to the new entry, so that user 7 may then edit it;
+// a permission that cannot be given fails the request, which leaves nothing
+// of itself, its pseudo client included.
+TEST_F(ArraySaveRequest, TheSecurityAssociationsOfANewArray) {
+    reset();
+    XmlAnswer added = save(entry("IBM XIV", "xiv3"), 1, 50);
+    ASSERT_EQ(added.result, 0) << added.xml;
+    const long long id = number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'xiv3'");
+    EXPECT_EQ(number("SELECT capabilities FROM UMUserandGroupEntityAssociation WHERE entityType = 153 AND "
+                     "objectId = ?1 AND userId = 7",
+                     {id}),
+              int64_t{1} << 50);
+    XmlAnswer edited = save(entry("IBM XIV", "xiv3", static_cast<uint32_t>(id)), 7);
+    EXPECT_EQ(edited.result, 0) << edited.xml;
+
+    reset();
+    XmlAnswer refused = save(entry("IBM XIV", "xiv4"), 1, 70);
+    EXPECT_EQ(refused.result, 1);
+    EXPECT_EQ(refused.decode<EVGui::GenericResp>().getstring(EVGui::GenericRespFields::errorMessage),
+              "Failed to set security associations for Array[xiv4]. Error[1:Permission [70] cannot be given on an "
+              "entity]");
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'xiv4'"), 0);
+}
+
+// An added XIV array, its pseudo client and snapshot rows are stored whole
+// or not at all, under every write fault and every kill.
+TEST_F(ArraySaveRequest, AnAddIsWholeOrNothing) {
+    reset();
+    RequestFaults faults([] { return save(entry("IBM XIV", "xiv5")).result != 0; });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    EXPECT_EQ(whole.changes.addedTo("SMControlHost").size(), 1u);
+    EXPECT_EQ(whole.changes.addedTo("SMArray").size(), 1u);
+    EXPECT_EQ(whole.changes.addedTo("APP_Client").size(), 1u);
 }
 
 }  // namespace array_save_request_test
