@@ -204,6 +204,15 @@ TEST_F(ArraySaveRequest, Cases) {
              return texts.evPrintf(Msg::ArrayAliasClientMismatch);
          },
          true, [] { EXPECT_EQ(entries(), 2); }},
+        {"the chosen client's host name resolves to an alias", chosen(entry("NetApp", "filer2")), 1,
+         [this] {
+             std::ofstream(m_settings, std::ios::app) << "[HostNames]\nnas.lan = 10.0.0.7\n";
+             KZPlatformInfo::setSettingsFile(m_settings);
+             m_arrays.on("NetApp", "GetAliasList", {true, 0, "", {{"1", "filer2-a", "10.0.0.7"}}});
+         },
+         true, 0,
+         [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'filer2'")); },
+         true, [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'filer2'"), 30); }},
         {"the mismatch ignored by the setting", chosen(entry("NetApp", "filer2")), 1, ignoreMismatch, true, 0,
          [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'filer2'")); },
          true, [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'filer2'"), 30); }},
