@@ -51,7 +51,7 @@ constexpr int kStorageArrayEntity = 153;
 constexpr int kHostNameNotAnAlias = 6;
 constexpr uint32_t kLunArrayType = 1;
 constexpr int64_t kPreviewFlag = 1;
-constexpr int kStoredPasswordChangedFlag = 8;
+constexpr int kVServerTypeBit = 8;  // a vServer entry (NAS client type 2), reached with its cluster's login
 constexpr size_t kArrayNameLimit = 4096;
 constexpr long kRefused = 1;
 
@@ -236,7 +236,7 @@ private:
         if (info.vendor.name != "NetApp") return 0;
         m_uniqueIdMissing = stored.UniqueIdentifier[0] == '\0';
         m_uniqueIdRefresh = m_uniqueIdMissing && !m_multiSite;
-        if (!m_credentialsChanged && (stored.SMHostFlags & kStoredPasswordChangedFlag) &&
+        if (!m_credentialsChanged && (stored.SMHostFlags & kVServerTypeBit) &&
             (stored.SMHostUserName[0] == '\0' || stored.SMHostPassword[0] == '\0'))
             m_uniqueIdRefresh = false;
         if (m_uniqueIdMissing && !m_credentialsChanged && m_multiSite)
