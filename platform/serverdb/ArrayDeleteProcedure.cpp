@@ -3,9 +3,9 @@
 // aliases, access nodes and configuration values, and ends the entry's links
 // to its arrays (SMArrayCtrlHostMap rows marked deleted), in one savepoint.
 // An entry a storage policy still uses (ArchGroupControlHost) is kept, as the
-// older removal keeps it (code 0x230006C2, whose text the caller's catalogue
-// gives). The answer is a KZGui_GenericResp: code 0, else why the entry was
-// kept.
+// older removal keeps it (code Msg::ArrayUsedByStoragePolicy, whose text
+// the caller's catalogue gives). The answer is a KZGui_GenericResp: code
+// 0, else why the entry was kept.
 
 #include "catalogue/Msg.h"
 #include "msg/EVGui.h"
