@@ -93,6 +93,21 @@ for client, name, host in db.execute("SELECT id, name, net_hostname FROM APP_Cli
     print(f"new NAS client {client}: {name} ({host})")
 PY
 
+step "an IBM XIV array added (onMsgMMSMSetArrayDetailsReq): its pseudo client, then read back (onMsgMMSMGetArrayDetailsReq)"
+echo '<EVGui_MMSMSetArrayDetailsReq arrayAdd="1"><arrayInfo controlHost="xiv-north.lan"><vendor id="9" name="IBM XIV" /><array id="0" name="xiv-north" /><userPassword userName="admin" /></arrayInfo></EVGui_MMSMSetArrayDetailsReq>' |
+    "$HOST" xml onMsgMMSMSetArrayDetailsReq --db "$DEMO_DB"
+XIV_ID=$(python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+host, client = db.execute("SELECT ControlHostId, ClientId FROM SMControlHost WHERE SMArrayId = 'xiv-north'").fetchone()
+name, flags = db.execute("SELECT name, specialClientFlags FROM APP_Client WHERE id = ?", (client,)).fetchone()
+print(f"array entry {host}: pseudo client {client} {name} (special flags {flags})", file=sys.stderr)
+print(host)
+PY
+)
+echo "<EVGui_MMSMGetArrayDetailsReq><array id=\"$XIV_ID\" /></EVGui_MMSMGetArrayDetailsReq>" |
+    "$HOST" xml onMsgMMSMGetArrayDetailsReq --db "$DEMO_DB"
+
 step "appmgr-host serve --listen 127.0.0.1:0, asked from another process"
 "$HOST" serve --listen 127.0.0.1:0 --db "$DEMO_DB" > var/serve.out &
 SERVE_PID=$!

@@ -5,6 +5,7 @@
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/JobManagerCleanup.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/SoftwareInstallation.h"
@@ -60,35 +61,47 @@ bool callFailed(EvEvent& event, const char* call, int line, int rc) {
     return true;
 }
 
+// False, with the failure logged, when a client of that name exists.
+bool nameIsFree(EvEvent& event, KZClient& client, EvMessageContainer* messages, DBtran* tran) {
+    if (int rc = client.lookup(tran); rc != KZClient::kNoSuchClient) {
+        event.Error(kTag, "Error [%d] looking up data", rc);
+        if (messages) messages->SetMessageID(static_cast<int>(Msg::ClientNameExists), true);
+        return false;
+    }
+    return true;
+}
+
+// The client record of a pseudo client of `kind`, the name also its network
+// host name, with its id and operating system.
+bool createClientRecord(EvEvent& event, KZClient& client, const std::string& clientName, const PseudoClientKind& kind,
+                        unsigned long& clientId, unsigned long& os, DBtran* tran) {
+    if (callFailed(event, "setOperatingSystemId", 1, client.setOperatingSystemId(kind.operatingSystem)) ||
+        callFailed(event, "setNetworkHostName", 2, client.setNetworkHostName(clientName)) ||
+        callFailed(event, "setInstallDirectory", 3, client.setInstallDirectory("N/A", 4)) ||
+        (kind.setKind && callFailed(event, kind.kindSetter, 4, (client.*kind.setKind)())))
+        return false;
+    if (int rc = client.update(tran)) {
+        event.Error(kTag, "Error [%d] updating client data", rc);
+        return false;
+    }
+    return !callFailed(event, "getClientId", 5, client.getClientId(clientId, tran)) &&
+           !callFailed(event, "getOperatingSystemId", 6, client.getOperatingSystemId(os, tran));
+}
+
 // The creation of the client's rows, on `tran` (never null).
 bool createRows(EvAppMgr& manager, EvEvent& event, unsigned long halvornId, const std::string& clientName,
                 const std::string& instanceName, unsigned long long& clientIdOut, unsigned long long& backupSetId,
                 unsigned long long& subclientId, unsigned long appType, EvMessageContainer* messages, bool db2PureScale,
                 DBtran* tran) {
     KZClient client(halvornId, clientName, 0, 0);
-    if (int rc = client.lookup(tran); rc != KZClient::kNoSuchClient) {
-        event.Error(kTag, "Error [%d] looking up data", rc);
-        if (messages) messages->SetMessageID(static_cast<int>(Msg::ClientNameExists), true);
-        return false;
-    }
+    if (!nameIsFree(event, client, messages, tran)) return false;
     const PseudoClientKind* kind = kindOf(appType);
     if (!kind) {
         event.Error(kTag, "Unsupported AppType");
         return false;
     }
-    if (callFailed(event, "setOperatingSystemId", 1, client.setOperatingSystemId(kind->operatingSystem)) ||
-        callFailed(event, "setNetworkHostName", 2, client.setNetworkHostName(clientName)) ||
-        callFailed(event, "setInstallDirectory", 3, client.setInstallDirectory("N/A", 4)) ||
-        callFailed(event, kind->kindSetter, 4, (client.*kind->setKind)()))
-        return false;
-    if (int rc = client.update(tran)) {
-        event.Error(kTag, "Error [%d] updating client data", rc);
-        return false;
-    }
     unsigned long clientId = 0, os = 0;
-    if (callFailed(event, "getClientId", 5, client.getClientId(clientId, tran)) ||
-        callFailed(event, "getOperatingSystemId", 6, client.getOperatingSystemId(os, tran)))
-        return false;
+    if (!createClientRecord(event, client, clientName, *kind, clientId, os, tran)) return false;
     clientIdOut = clientId;
 
     if (kind->softwareRows) {
@@ -157,6 +170,35 @@ bool createRows(EvAppMgr& manager, EvEvent& event, unsigned long halvornId, cons
         }
     return true;
 }
+
+// The pseudo clients the configuration service creates by entity type: 77,
+// the client that stands for a storage array without a machine of its own,
+// is a client record alone (operating system 0, no agent).
+constexpr int kStorageArrayClient = 77;
+constexpr PseudoClientKind kStorageArrayKind{0, 0, 0, false, nullptr, nullptr};
+
+bool createServicePseudoClient(unsigned long, int entityType, const std::string& name, DBtran* tran,
+                               std::string& errorText) {
+    EvEvent event;
+    if (entityType != kStorageArrayClient) {
+        errorText = "Pseudo clients of entity type [" + std::to_string(entityType) + "] are not created here.";
+        return false;
+    }
+    KZClient client(KZHalvornInfo::kLocalHalvornId, name, 0, 0);
+    unsigned long clientId = 0, os = 0;
+    if (!nameIsFree(event, client, nullptr, tran)) {
+        errorText = "A client named [" + name + "] exists already.";
+        return false;
+    }
+    if (name.empty() || !createClientRecord(event, client, name, kStorageArrayKind, clientId, os, tran)) {
+        errorText = "The pseudo client [" + name + "] could not be created.";
+        return false;
+    }
+    return true;
+}
+
+const bool kServiceCreationRegistered =
+    (LibConfigAppClientProp::registerPseudoClientCreation(&createServicePseudoClient), true);
 
 }  // namespace
 

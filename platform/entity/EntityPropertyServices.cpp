@@ -19,7 +19,16 @@ LibConfigAppClientProp::ClientDeletion& clientDeletion() {
     return deletion;
 }
 
+LibConfigAppClientProp::PseudoClientCreation& pseudoClientCreation() {
+    static LibConfigAppClientProp::PseudoClientCreation creation = nullptr;
+    return creation;
+}
+
 }  // namespace
+
+void LibConfigAppClientProp::registerPseudoClientCreation(PseudoClientCreation creation) {
+    pseudoClientCreation() = creation;
+}
 
 void LibConfigAppClientProp::registerClientDeletion(ClientDeletion deletion) { clientDeletion() = deletion; }
 
@@ -30,8 +39,35 @@ LibConfigAppClientProp::LibConfigAppClientProp(unsigned long userId, unsigned lo
                                                DBtran* tran)
     : EntityProperties(userId, localeId, constructorFlag, tran) {}
 
-int LibConfigAppClientProp::createPseudoClient(std::string&, BinaryBuffer*) {
-    return unavailable("LibConfigAppClientProp::createPseudoClient");
+int LibConfigAppClientProp::createPseudoClient(std::string& xml, BinaryBuffer*) {
+    if (m_errorCode) return static_cast<int>(m_errorCode);
+    if (!pseudoClientCreation()) return unavailable("LibConfigAppClientProp::createPseudoClient");
+    App::CreatePseudoClientRequest request;
+    if (request.unserialize(xml) != 0) {
+        m_errorCode = kEntityBadValue;
+        m_errorMessage = "The create-pseudo-client request cannot be read.";
+        return static_cast<int>(m_errorCode);
+    }
+    namespace G = KzEntities::GenericEntityFields;
+    const FkMessageBase& client = *request.getObjectAccessor(true, App::CreatePseudoClientRequestFields::client);
+    const unsigned long userId =
+        static_cast<unsigned long>(request.getObjectAccessor(true, App::CreatePseudoClientRequestFields::header)
+                                       ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
+                                       ->getint64(KzEntities::UserEntityFields::id));
+    std::string reason;
+    if (!pseudoClientCreation()(userId, static_cast<int>(client.getint64(G::entityType)),
+                                client.getstring(G::clientName), m_tran, reason)) {
+        m_errorCode = kEntityNoStore;
+        m_errorMessage = reason;
+        return static_cast<int>(m_errorCode);
+    }
+    // A transaction of the service's own keeps the client.
+    std::string error;
+    if (m_tranWrapper.commitIfOwnTran(&error) != 0) {
+        m_errorCode = kEntityNoStore;
+        m_errorMessage = error;
+    }
+    return static_cast<int>(m_errorCode);
 }
 
 int LibConfigAppClientProp::deleteClient(std::string& xml, BinaryBuffer*) {

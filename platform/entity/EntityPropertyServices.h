@@ -33,7 +33,17 @@ public:
     LibConfigAppClientProp(long long mode, DBtran* tran);
     LibConfigAppClientProp(unsigned long userId, unsigned long localeId, bool constructorFlag, DBtran* tran);
 
+    // Creates the pseudo client an App::CreatePseudoClientRequest names (its
+    // entity's name, of the kind its entity type selects) on the service's
+    // transaction, through the creation the application manager registers.
+    // 0, or the code with getErrorMessage(); `xml` is left as it was.
     int createPseudoClient(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // The creation of a pseudo client of kind `entityType` named `name` by
+    // the requesting user: true when it was made, else false with the reason
+    // in `errorText`.
+    using PseudoClientCreation = bool (*)(unsigned long userId, int entityType, const std::string& name, DBtran* tran,
+                                          std::string& errorText);
+    static void registerPseudoClientCreation(PseudoClientCreation creation);
     // Deletes each client of an App::DeleteClientRequest, each in a
     // transaction of its own (nested in the service's), through the deletion
     // the application manager registers. 0 when every client went; else the

@@ -78,6 +78,9 @@ const EvRight kRights[] = {
     {"canManageMorvane", "Agent Management", 2},
     {"canBrowse", "Browse", 13},
     {"canManageOperation", "Job Management", 6},
+    {"canAddStorageArray", "Administrative Management", 1},
+    {"canManageStorageArray", "Array Management", 50},
+    {"canAdminStorageArray", "Administrative Management", 1},
 };
 
 }  // namespace

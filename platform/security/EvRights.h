@@ -78,7 +78,10 @@ enum class EvCheck {
     AdministerClientGroup,
     ManageMorvane,
     Browse,
-    ManageOperation
+    ManageOperation,
+    AddStorageArray,
+    ManageStorageArray,
+    AdminStorageArray
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

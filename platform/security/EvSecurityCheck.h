@@ -29,6 +29,26 @@ public:
         return check(evRightOf(EvCheck::ManageOperation), userId, EvEntityPath::Client,
                      {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
     }
+    // Storage arrays (array-management entries by control-host number): 1
+    // when allowed, else 0 with the reason in getResponseString(). Adding an
+    // entry asks Administrative Management on the Halvorn.
+    int canAddStorageArray(unsigned long userId, long halvornId) {
+        return check(evRightOf(EvCheck::AddStorageArray), userId, EvEntityPath::Client, {halvornId});
+    }
+    // Array Management on the entry.
+    int canManageStorageArray(unsigned long userId, long halvornId, long controlHostId) {
+        return check(evRightOf(EvCheck::ManageStorageArray), userId, EvEntityPath::StorageArray,
+                     {halvornId, controlHostId});
+    }
+    // The same question under the name the deletion and the lists ask it by.
+    int canManageArray(unsigned long userId, long halvornId, long controlHostId) {
+        return canManageStorageArray(userId, halvornId, controlHostId);
+    }
+    // Administrative Management on the entry.
+    int canAdminStorageArray(unsigned long userId, long halvornId, long controlHostId) {
+        return check(evRightOf(EvCheck::AdminStorageArray), userId, EvEntityPath::StorageArray,
+                     {halvornId, controlHostId});
+    }
 };
 
 // The kinds of the nodes outside the agent tree (canUserSeeNonJOvNode).

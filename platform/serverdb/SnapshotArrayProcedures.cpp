@@ -3,10 +3,12 @@
 // row, or saves over the entry stored under the same name (under multi-site,
 // a NetApp entry's name and unique identifier); an edit is keyed by the
 // request's control-host number. The aliases, access nodes (12#12) and
-// configuration values (8#8) follow the request. Passwords are stored only in
-// their stored form: a plain one is sealed, and an edit whose
-// password is not marked changed keeps the stored one. The answer is a
-// KZGui_GenericResp; a request it cannot save fails with its text.
+// configuration values (8#8) follow the request; the client is the entry's
+// (7#7's), else the console's (3#3), and an edit naming neither keeps the
+// stored one. Passwords are stored only in their stored form: a plain one
+// is sealed, and an edit whose password is not marked changed keeps the
+// stored one. The answer is a KZGui_GenericResp; a request it cannot save
+// fails with its text.
 
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -90,6 +92,10 @@ int saveEntry(ProcedureCall& call, EVGui::MMSMSetArrayDetailsReq& request, long 
     const FkMessageBase& vendor = *info.getObjectAccessor(true, I::vendor);
     const FkMessageBase& account = *info.getObjectAccessor(true, I::userPassword);
     std::string password = keepPassword ? "" : storedForm(account.getpstringobjectByRef(Account::password));
+    // The entry's client, else the console's choice; an edit naming neither
+    // keeps the stored one.
+    const long long entryClient = info.getObjectAccessor(true, I::client)->getint64(N::id);
+    const long long client = entryClient > 0 ? entryClient : request.getint64(R::clientId);
     std::vector<DbValue> values{vendor.getint64(N::id),
                                 vendor.getstring(N::name),
                                 info.getObjectAccessor(true, I::array)->getstring(N::name),
@@ -98,14 +104,15 @@ int saveEntry(ProcedureCall& call, EVGui::MMSMSetArrayDetailsReq& request, long 
                                 info.getint64(I::arrayType),
                                 info.getint64(I::flags),
                                 info.getstring(I::description),
-                                request.getint64(R::clientId),
+                                client,
                                 info.getstring(I::uniqueIdentifier),
                                 password,
                                 *id};
     OPENSSL_cleanse(password.data(), password.size());
     const char* columns =
         "SnapShotEngineId = ?1, SnapVendorName = ?2, SMArrayId = ?3, SMHostName = ?4, SMHostUserName = ?5, "
-        "SMHostFlags = ?6, Flags = ?7, SMHostDescription = ?8, ClientId = ?9, UniqueIdentifier = ?10, "
+        "SMHostFlags = ?6, Flags = ?7, SMHostDescription = ?8, ClientId = CASE WHEN ?9 > 0 THEN ?9 ELSE ClientId "
+        "END, UniqueIdentifier = ?10, "
         "ModifiedTime = strftime('%s','now')";
     if (*id == 0) {
         int status = call.execute(

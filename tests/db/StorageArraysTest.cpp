@@ -5,7 +5,7 @@
 #include "Db/Proc/MM_SMGetArrayControllers.h"
 #include "Db/Proc/MM_SMGetLastSuccessfulAccessNodeForArray.h"
 #include "Db/Proc/MM_SMGetSnapMirrorCopyList.h"
-#include "Db/Proc/MM_SMXMLDeleteArray.h"
+#include "Db/Proc/MM_SMGetSnapsOfSnapBackup.h"
 #include "Db/Proc/MM_SMXMLGetSnapEngines.h"
 #include "Db/Proc/SMDeconfigArrayEntries.h"
 #include "Db/Proc/SMUpdateControlHostUniqueId.h"
@@ -355,11 +355,11 @@ TEST_F(StorageArrays, UniqueIdentifiersAndAliasesOfControlHosts) {
 }
 
 TEST_F(StorageArrays, XmlProceduresWithoutBodyAndTheRerunOfAColumnlessProcedure) {
-    MM_SMXMLDeleteArray deletion(nullptr);
-    deletion.setValues("<EVGui_MMSMDeleteArrayReq />");
+    MM_SMGetSnapsOfSnapBackup snaps(nullptr);
+    snaps.setValues("<EVGui_SnapsOfSnapBackupReq />", 0);
     std::string xml = "kept";
-    EXPECT_EQ(readText(deletion, &xml), -1);
-    EXPECT_EQ(deletion.getErrorStr(-1), "procedure MM_SMXMLDeleteArray is not defined in this database");
+    EXPECT_EQ(readText(snaps, &xml), -1);
+    EXPECT_EQ(snaps.getErrorStr(-1), "procedure MM_SMGetSnapsOfSnapBackup is not defined in this database");
     EXPECT_EQ(xml, "kept");
 
     // With a body for the mirror-copy list (the snapshot handlers will bring

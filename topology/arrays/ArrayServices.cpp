@@ -149,3 +149,9 @@ bool checkIfArrayMatchedByClientHostName(const std::string& hostName, const std:
         }
     return false;
 }
+
+std::string withoutBracketedPart(const std::string& text) {
+    const size_t open = text.find('['), close = text.rfind(']');
+    if (open == std::string::npos || close == std::string::npos || close < open) return text;
+    return text.substr(0, open) + text.substr(close + 1);
+}

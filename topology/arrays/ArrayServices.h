@@ -37,3 +37,7 @@ int32_t getArrayRegionId(int32_t controlHostId);
 
 // True when the address the host name resolves to is an alias of the array.
 bool checkIfArrayMatchedByClientHostName(const std::string& hostName, const std::vector<ArrayInterface>& aliases);
+
+// The text less its part from the first "[" through the last "]", when both
+// are there in that order; else the text whole.
+std::string withoutBracketedPart(const std::string& text);

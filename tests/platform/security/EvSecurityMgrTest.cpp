@@ -56,6 +56,46 @@ TEST_F(EvSecurityMgrTest, DecidesFromUsersGroupsRolesAndAssociations) {
     }
 }
 
+// Dave holds Array Management (permission 50) on array entry 40 and
+// Administrative Management on entry 41; Carol's group manages the Halvorn.
+TEST_F(EvSecurityMgrTest, StorageArrays) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr,
+                        "INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
+                        "VALUES (13, ?1, 153, 40), (13, 2, 153, 41)",
+                        {int64_t{1} << 50}, &error),
+              0)
+        << error;
+    using Check = std::function<int(EvSecurityCheck&)>;
+    struct Case {
+        const char* what;
+        Check check;
+        int expected;
+    } cases[] = {
+        {"the administrator adds", [](EvSecurityCheck& s) { return s.canAddStorageArray(1, 2); }, 1},
+        {"the Halvorn's managers add", [](EvSecurityCheck& s) { return s.canAddStorageArray(12, 2); }, 1},
+        {"an entry's rights do not add", [](EvSecurityCheck& s) { return s.canAddStorageArray(13, 2); }, 0},
+        {"Array Management on the entry", [](EvSecurityCheck& s) { return s.canManageStorageArray(13, 2, 40); }, 1},
+        {"the same question by its other name", [](EvSecurityCheck& s) { return s.canManageArray(13, 2, 40); }, 1},
+        {"not on another entry", [](EvSecurityCheck& s) { return s.canManageStorageArray(13, 2, 41); }, 0},
+        {"administration of an entry", [](EvSecurityCheck& s) { return s.canAdminStorageArray(13, 2, 41); }, 1},
+        {"Array Management is no administration", [](EvSecurityCheck& s) { return s.canAdminStorageArray(13, 2, 40); },
+         0},
+        {"the Halvorn's managers administer every entry",
+         [](EvSecurityCheck& s) { return s.canAdminStorageArray(12, 2, 40); }, 1},
+        {"managing the Halvorn is not Array Management", [](EvSecurityCheck& s) { return s.canManageArray(12, 2, 40); },
+         0},
+    };
+    for (const Case& c : cases) {
+        EvSecurityCheck security(0);
+        EXPECT_EQ(c.check(security), c.expected) << c.what << ": " << security.getResponseString();
+    }
+    EvSecurityCheck security(0);
+    EXPECT_EQ(security.canManageArray(13, 2, 41), 0);
+    EXPECT_EQ(security.getResponseString(),
+              "User [dave] does not have the right to [Array Management] on [Storage array [41]]");
+}
+
 TEST_F(EvSecurityMgrTest, RefusalsNameTheUserTheRightAndTheEntity) {
     EvSecurityCheck security(0);
     EXPECT_EQ(security.canManageApplication(10, 2, 6, 33, 0, 0, 0), 0);

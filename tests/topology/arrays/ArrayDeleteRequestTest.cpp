@@ -1,0 +1,170 @@
+// The console's array deletion through the host's table, on a seeded server
+// database: the rows a deletion changes, the vendors and host flags that
+// keep the snapshot configuration, the credential association, the
+// procedure's refusals with their trimmed texts, and the refusals that change
+// nothing.
+
+#include "catalogue/Msg.h"
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "platform/event/EvEvent.h"
+#include "tests/db/SqlSeed.h"
+#include "tests/support/ArrayUsersFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RequestFaults.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/ServerDb.h"
+#include "topology/arrays/ArrayServices.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace array_delete_request_test {
+
+// The users of ArrayUsersFixture. Entry 40 (NetApp "filer") has an alias,
+// an access node, a configuration value, a credential association and a
+// live link to its SMArray row.
+class ArrayDeleteRequest : public ArrayUsersFixture {
+protected:
+    void SetUp() override {
+        ArrayUsersFixture::SetUp();
+        exec("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'login', 'svc', 'S')");
+    }
+
+    static void reset(const std::string& vendor, int hostFlags, int credentialAssoc) {
+        for (const char* table : {"SMControlHost", "SMArray", "SMArrayCtrlHostMap", "SMArrayAlias", "SMArrayController",
+                                  "SMConfigs", "APP_CredentialAssoc", "ArchGroupControlHost", "EvGuiAudits"})
+            exec(std::string("DELETE FROM ") + table);
+        exec(
+            "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostFlags, "
+            "CredentialId) VALUES (40, ?1, 'filer', 'filer.lan', ?2, ?3)",
+            {vendor, hostFlags, credentialAssoc});
+        exec("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 40)");
+        exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (40, 'filer-a', 1)");
+        exec("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (40, 21, 0)");
+        exec("INSERT INTO SMConfigs (ArrayId, MasterConfigId, ValueStr) VALUES (40, 5, 'v')");
+        exec("INSERT INTO SMArray (Id, ClientId, ArrayName) VALUES (3, 30, 'filer')");
+        exec(
+            "INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId, CreationTime) VALUES (3, 40, "
+            "datetime('now'))");
+    }
+
+    static XmlAnswer remove(long long id, uint32_t user = 1) {
+        EVGui::MMSMDeleteArrayReq request;
+        request.getObjectAccessor(true, EVGui::MMSMDeleteArrayReqFields::array)->setint64(EVGui::IdNameFields::id, id);
+        Envelope envelope;
+        envelope->userId = user;
+        return callXml("onMsgMMSMDeleteArrayReq", request, envelope);
+    }
+
+    static long long live(const char* table) {
+        return number(std::string("SELECT count(*) FROM ") + table + " WHERE ControlHostId = 40");
+    }
+};
+
+TEST_F(ArrayDeleteRequest, Cases) {
+    struct Case {
+        const char* name;
+        const char* vendor;
+        int hostFlags;
+        int credentialAssoc;
+        uint32_t user;
+        long code;
+        std::string text;
+        bool deconfigured;  // the links ended by the configuration step or the deletion
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"a NetApp entry goes whole", "NetApp", 0, 30, 1, 0, "", true, true},
+        {"an entry of an older vendor name", "EMC VNX / Celerra", 0, 30, 8, 0, "", true, true},
+        {"a vendor outside the twelve", "Acme", 0, 0, 1, 0, "", true, true},
+        {"host flags 1 skip the configuration step", "NetApp", 1, 30, 1, 0, "", true, true},
+        {"a refused right changes nothing", "NetApp", 0, 30, 7, -1,
+         "User [op] does not have the right to [Array Management] on [Storage array [40]]", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset(c.vendor, c.hostFlags, c.credentialAssoc);
+        XmlAnswer answer = remove(40, c.user);
+        EXPECT_EQ(answer.result, c.code) << answer.xml;
+        auto response = answer.decode<KZGui::GenericResp>();
+        EXPECT_EQ(response.getint64(KZGui::GenericRespFields::errorCode), c.code);
+        EXPECT_EQ(response.getstring(KZGui::GenericRespFields::errorMessage), c.text);
+        EXPECT_EQ(live("SMControlHost"), c.deleted ? 0 : 1);
+        EXPECT_EQ(live("SMArrayAlias") + live("SMArrayController"), c.deleted ? 0 : 2);
+        EXPECT_EQ(number("SELECT count(*) FROM SMConfigs WHERE ArrayId = 40"), c.deleted ? 0 : 1);
+        EXPECT_EQ(number("SELECT count(*) FROM SMArrayCtrlHostMap WHERE DeleteTime IS NULL"), c.deconfigured ? 0 : 1);
+        EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), c.deleted && c.credentialAssoc ? 0 : 1);
+        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1",
+                         {static_cast<long long>(Msg::StorageArrayDeleted)}),
+                  c.deleted ? 1 : 0);
+    }
+}
+
+// The procedure's refusals, their texts trimmed of the bracketed part when
+// the host flags are 1; nothing is deleted.
+TEST_F(ArrayDeleteRequest, RefusedByTheProcedure) {
+    const std::string used = EvEvent().evPrintf(Msg::ArrayUsedByStoragePolicy);
+    struct Case {
+        const char* name;
+        long long id;
+        int hostFlags;
+        long code;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"an entry a storage policy uses", 40, 0, Msg::ArrayUsedByStoragePolicy, used},
+        {"an entry that does not exist", 41, 0, 1, "The array entry [41] does not exist."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset("NetApp", c.hostFlags, 30);
+        exec("INSERT INTO ArchGroupControlHost (ArchGroupId, ControlHostId) VALUES (5, 40)");
+        XmlAnswer answer;
+        const RowChanges changes = changesBy([&] { answer = remove(c.id); });
+        EXPECT_EQ(answer.result, c.code) << answer.xml;
+        EXPECT_EQ(answer.decode<KZGui::GenericResp>().getstring(KZGui::GenericRespFields::errorMessage), c.text);
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
+}
+
+TEST_F(ArrayDeleteRequest, AnUndecodableRequestReachesNoRightsCheck) {
+    reset("NetApp", 0, 30);
+    Envelope envelope;
+    envelope->userId = 7;
+    XmlAnswer answer = callXmlText("onMsgMMSMDeleteArrayReq", "<EVGui_MMSMDeleteArrayReq", envelope);
+    EXPECT_EQ(answer.result, 0xB0002);
+    EXPECT_EQ(answer.decode<KZGui::GenericResp>().getstring(KZGui::GenericRespFields::errorMessage),
+              "XML Message unserilization failed");
+    EXPECT_EQ(live("SMControlHost"), 1);
+}
+
+// A deletion and its audit are stored whole or not at all, under every
+// write fault and every kill.
+TEST_F(ArrayDeleteRequest, ADeletionIsWholeOrNothing) {
+    reset("NetApp", 0, 30);
+    RequestFaults faults([] { return remove(40).result != 0; });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    EXPECT_EQ(whole.changes.removedFrom("SMControlHost").size(), 1u);
+    EXPECT_EQ(whole.changes.removedFrom("APP_CredentialAssoc").size(), 1u);
+}
+
+TEST(ArrayDeleteTexts, TheBracketedPartOfAKeptEntrysText) {
+    struct Case {
+        const char* text;
+        const char* trimmed;
+    };
+    const Case cases[] = {
+        {"Array [a] is used by [b] now", "Array  now"},
+        {"Array [a] is used", "Array  is used"},
+        {"no brackets", "no brackets"},
+        {"only [ an opening", "only [ an opening"},
+        {"only ] a closing", "only ] a closing"},
+        {"reversed ] then [", "reversed ] then ["},
+    };
+    for (const Case& c : cases) EXPECT_EQ(withoutBracketedPart(c.text), c.trimmed) << c.text;
+}
+
+}  // namespace array_delete_request_test

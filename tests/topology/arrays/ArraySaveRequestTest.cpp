@@ -1,0 +1,307 @@
+// The console's array save request through the host's table, on a seeded
+// server database with the arrays one scripted array peer on loopback: a
+// preview, an add, edits with and without reaching the array, the refusals
+// and the host-name check, and the client each new array gets.
+
+#include "catalogue/Msg.h"
+#include "framework/PasswordWrapper.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/event/EvEvent.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/db/SqlSeed.h"
+#include "tests/support/ArrayUsersFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RequestFaults.h"
+#include "tests/support/ServerDb.h"
+#include "tests/support/StorageArrayPeer.h"
+#include "topology/arrays/ArrayCopies.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace array_save_request_test {
+
+constexpr const char* kPlainPassword = "Plain-Filer-Secret";
+
+// The users of ArrayUsersFixture. Entries: 40 NetApp "filer" (unique
+// identifier uuid-40), 41 IBM XIV "xiv1". Client 30 "nas" (host name
+// nas.lan). Credential 8.
+class ArraySaveRequest : public ArrayUsersFixture {
+protected:
+    void SetUp() override {
+        ArrayUsersFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        PasswordWrapper sealed(std::string("Credential-Secret"));
+        exec("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'login', 'svc', ?1)",
+             {std::string(sealed.strongEncrypt())});
+        m_settings = tempDir().file("platform.ini");
+        std::ofstream(m_settings) << "";
+        m_arrays.publish({"filer2", "lun1"}, m_settings);
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        ArrayUsersFixture::TearDown();
+    }
+
+    // The rows each case starts from.
+    static void reset() {
+        for (const char* table : {"SMControlHost", "SMArray", "SMArrayCtrlHostMap", "SMArrayAlias", "SMArrayController",
+                                  "APP_ClientProp", "MMConfigs", "EvGuiAudits"})
+            exec(std::string("DELETE FROM ") + table);
+        exec("DELETE FROM APP_Client WHERE id > 2");
+        exec("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (30, 'nas', 'nas.lan', 3)");
+        exec(
+            "INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, "
+            "SMHostUserName, SMHostPassword, SMHostFlags, UniqueIdentifier, ClientId, CredentialId) VALUES "
+            "(40, 3, 'NetApp', 'filer', 'filer.lan', 'admin', '3', 2, 'uuid-40', 0, 0), "
+            "(41, 9, 'IBM XIV', 'xiv1', 'xiv1.lan', 'admin', '3', 0, '', 0, 0)");
+    }
+
+    void scriptOntap() {
+        m_arrays.on("NetApp", "GetAliasList", {true, 0, "", {{"1", "filer2-a"}}});
+        m_arrays.on("NetApp", "GetSystemInformation",
+                    {true, 0, "", {{"a", "b", "c", "d", "uuid-2", "f", "g", "h", "i", "j", "k", "l", "m"}}});
+        m_arrays.on("NetApp", "GetArrayVersion", {true, 0, "", {{"9.12"}}});
+    }
+
+    static ArrayClientDetails entry(const std::string& vendor, const std::string& name, uint32_t id = 0) {
+        ArrayClientDetails details;
+        details.arrayAdd = id == 0;
+        details.arrayInfo.vendor = {3, vendor};
+        details.arrayInfo.array = {id, name};
+        details.arrayInfo.controlHost = name + ".lan";
+        details.arrayInfo.userPassword = {"admin", id == 0 ? kPlainPassword : ""};
+        return details;
+    }
+
+    // The request as the console sends it: an edit without a new password
+    // carries no password field; `permission`, when given, goes to user 7 in
+    // the entry's security list.
+    static XmlAnswer save(ArrayClientDetails details, uint32_t user = 1, int permission = 0) {
+        EVGui::MMSMSetArrayDetailsReq request;
+        copyFromStructToXML(request, &details);
+        if (permission) grant(request, permission);
+        std::string xml;
+        request.serialize(xml);
+        if (!details.arrayAdd && details.arrayInfo.userPassword.password.empty())
+            xml = std::regex_replace(xml, std::regex(R"((<userPassword[^>]*) password="[^"]*")"), "$1");
+        Envelope envelope;
+        envelope->userId = user;
+        return callXmlText("onMsgMMSMSetArrayDetailsReq", xml, envelope);
+    }
+
+    static void grant(EVGui::MMSMSetArrayDetailsReq& request, int permission) {
+        KzEntities::GenericEntity holder, given;
+        holder.setint64(KzEntities::GenericEntityFields::userId, 7);
+        given.setint64(KzEntities::GenericEntityFields::permissionId, permission);
+        App::SecurityPermissionSet permissions;
+        permissions.setlistobject(App::SecurityPermissionSetFields::permissions,
+                                  std::vector<KzEntities::GenericEntity>{given});
+        App::SecurityAssociation association;
+        association.setlistobject(App::SecurityAssociationFields::userOrGroup,
+                                  std::vector<KzEntities::GenericEntity>{holder});
+        association.setObjectAccessor(App::SecurityAssociationFields::permissions, permissions);
+        request.getObjectAccessor(true, EVGui::MMSMSetArrayDetailsReqFields::arrayInfo)
+            ->getObjectAccessor(true, EVGui::MMSMArrayInfoFields::securityAssociations)
+            ->setlistobject(App::SecurityAssociationForEntityListFields::associations,
+                            std::vector<App::SecurityAssociation>{association});
+    }
+
+    static long long entries() { return number("SELECT count(*) FROM SMControlHost"); }
+
+    std::string m_settings;
+    StorageArrayPeer m_arrays;
+};
+
+TEST_F(ArraySaveRequest, Cases) {
+    auto preview = [](ArrayClientDetails e) {
+        e.flags = 1;
+        return e;
+    };
+    auto forced = [](ArrayClientDetails e) {
+        e.forceAdd = true;
+        return e;
+    };
+    auto chosen = [](ArrayClientDetails e) {
+        e.clientId = 30;
+        return e;
+    };
+    auto lun = [](ArrayClientDetails e) {
+        e.arrayInfo.arrayType = 1;
+        return e;
+    };
+    auto withCredential = [](ArrayClientDetails e) {
+        e.arrayInfo.credential.credentialId = 8;
+        return e;
+    };
+    auto multiSite = [] {
+        exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+    };
+    auto ignoreMismatch = [this] {
+        std::ofstream(m_settings, std::ios::app) << "[Rarazize]\nbIgnoreArrayAliasMismatch = true\n";
+        KZPlatformInfo::setSettingsFile(m_settings);
+    };
+    struct Case {
+        const char* name;
+        ArrayClientDetails entry;
+        uint32_t user;
+        std::function<void()> setup;
+        bool scripted;  // the ONTAP answers are there
+        long code;
+        std::function<std::string()> text;
+        bool reached;  // the array peer was called
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"a NetApp preview answers the version and saves nothing", preview(entry("NetApp", "filer2")), 1, nullptr, true,
+         0, [] { return std::string("9.12"); }, true,
+         [] {
+             EXPECT_EQ(entries(), 2);
+             EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'filer2'"), 0);
+         }},
+        {"a NetApp add answers its new id", entry("NetApp", "filer2"), 1, nullptr, true, 0,
+         [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'filer2'")); },
+         true,
+         [] {
+             const long long client = number("SELECT id FROM APP_Client WHERE name = 'filer2'");
+             EXPECT_GT(client, 2);
+             EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'filer2'"), client);
+             EXPECT_EQ(number("SELECT count(*) FROM SMArray WHERE ArrayName = 'filer2' AND ClientId = ?1", {client}),
+                       1);
+         }},
+        {"an edit without a new password reaches nothing", entry("NetApp", "filer", 40), 1, nullptr, false, 0,
+         [] { return std::string(); }, false, nullptr},
+        {"an edit under multi-site without a stored unique identifier keeps the stored client",
+         entry("NetApp", "filer", 40), 1,
+         [multiSite] {
+             multiSite();
+             exec("UPDATE SMControlHost SET UniqueIdentifier = '', ClientId = 30 WHERE ControlHostId = 40");
+         },
+         false, 0, [] { return std::string(); }, false,
+         [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE ControlHostId = 40"), 30); }},
+        {"a NetApp force add under multi-site, before the rights", forced(entry("NetApp", "filer2")), 7, multiSite,
+         false, Msg::ForceAddUnderMultiSite, [] { return EvEvent().evPrintf(Msg::ForceAddUnderMultiSite); }, false,
+         nullptr},
+        {"another vendor's force add under multi-site reaches the rights", forced(entry("IBM XIV", "xiv2")), 7,
+         multiSite, false, 1,
+         [] { return std::string("User does not have [Administrative Management] permission for this operation"); },
+         false, nullptr},
+        {"a vendor outside the table previewed", preview(entry("Acme", "acme")), 1, nullptr, false, 0,
+         [] { return std::string(); }, false, [] { EXPECT_EQ(entries(), 2); }},
+        {"the chosen client's host name is not an alias", chosen(entry("NetApp", "filer2")), 1, nullptr, true, 1,
+         [] {
+             EvEvent texts;
+             texts << "filer2"
+                   << "nas"
+                   << "nas.lan";
+             return texts.evPrintf(Msg::ArrayAliasClientMismatch);
+         },
+         true, [] { EXPECT_EQ(entries(), 2); }},
+        {"the chosen client's host name resolves to an alias", chosen(entry("NetApp", "filer2")), 1,
+         [this] {
+             std::ofstream(m_settings, std::ios::app) << "[HostNames]\nnas.lan = 10.0.0.7\n";
+             KZPlatformInfo::setSettingsFile(m_settings);
+             m_arrays.on("NetApp", "GetAliasList", {true, 0, "", {{"1", "filer2-a", "10.0.0.7"}}});
+         },
+         true, 0,
+         [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'filer2'")); },
+         true, [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'filer2'"), 30); }},
+        {"the mismatch ignored by the setting", chosen(entry("NetApp", "filer2")), 1, ignoreMismatch, true, 0,
+         [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'filer2'")); },
+         true, [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'filer2'"), 30); }},
+        {"an array stored under another entry, in preview too", preview(entry("IBM XIV", "xiv1")), 1, nullptr, false, 1,
+         [] {
+             return std::string(
+                 "Array[xiv1] is already added in array management as [xiv1]. Multiple array "
+                 "management entries for the same array cannot be added");
+         },
+         false, nullptr},
+        {"array type 1: no discovery, no snapshot rows", lun(entry("NetApp", "lun1")), 1, nullptr, false, 0,
+         [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'lun1'")); },
+         false, [] { EXPECT_EQ(number("SELECT count(*) FROM SMArray"), 0); }},
+        {"an XIV array gets its pseudo client", entry("IBM XIV", "xiv2"), 1, nullptr, false, 0,
+         [] { return std::to_string(number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'xiv2'")); },
+         false,
+         [] {
+             const long long client = number("SELECT id FROM APP_Client WHERE name = 'xiv2'");
+             EXPECT_EQ(number("SELECT specialClientFlags FROM APP_Client WHERE id = ?1", {client}), 3);
+             EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = 'xiv2'"), client);
+         }},
+        {"an add refused", entry("IBM XIV", "xiv2"), 7, nullptr, false, 1,
+         [] { return std::string("User does not have [Administrative Management] permission for this operation"); },
+         false, [] { EXPECT_EQ(entries(), 2); }},
+        {"an edit refused", entry("NetApp", "filer", 40), 7, nullptr, false, 1,
+         [] { return std::string("User does not have [Array Management] permission for this operation"); }, false,
+         nullptr},
+        {"an edit by a user with Array Management on the entry", entry("NetApp", "filer", 40), 8, nullptr, false, 0,
+         [] { return std::string(); }, false, nullptr},
+        {"an edited entry that does not exist", entry("NetApp", "gone", 99), 1, nullptr, false, 100,
+         [] { return std::string("Error in looking up ControlHost[99."); }, false, nullptr},
+        {"a credential the user may not use", withCredential(entry("NetApp", "filer", 40)), 8, nullptr, false, 1,
+         [] { return std::string("User [8] does not have permission to use credential [8]"); }, false, nullptr},
+        {"an array name longer than its column", entry("IBM XIV", std::string(4097, 'x')), 1, nullptr, false, 1,
+         [] { return std::string("The array name is longer than 4096 characters."); }, false,
+         [] { EXPECT_EQ(entries(), 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        StorageArrayPeer* peer = &m_arrays;
+        const size_t before = peer->calls().size();
+        if (c.scripted) scriptOntap();
+        if (c.setup) c.setup();
+        XmlAnswer answer = save(c.entry, c.user);
+        auto response = answer.decode<EVGui::GenericResp>();
+        EXPECT_EQ(answer.result, c.code) << answer.xml;
+        EXPECT_EQ(response.getint64(EVGui::GenericRespFields::errorCode), c.code);
+        EXPECT_EQ(response.getstring(EVGui::GenericRespFields::errorMessage), c.text());
+        EXPECT_EQ(peer->calls().size() > before, c.reached);
+        if (c.check) c.check();
+        KZPlatformInfo::setSettingsFile(m_settings);
+    }
+}
+
+// The security list goes to the new entry, so that user 7 may then edit it;
+// a permission that cannot be given fails the request, which leaves nothing
+// of itself, its pseudo client included.
+TEST_F(ArraySaveRequest, TheSecurityAssociationsOfANewArray) {
+    reset();
+    XmlAnswer added = save(entry("IBM XIV", "xiv3"), 1, 50);
+    ASSERT_EQ(added.result, 0) << added.xml;
+    const long long id = number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = 'xiv3'");
+    EXPECT_EQ(number("SELECT capabilities FROM UMUserandGroupEntityAssociation WHERE entityType = 153 AND "
+                     "objectId = ?1 AND userId = 7",
+                     {id}),
+              int64_t{1} << 50);
+    XmlAnswer edited = save(entry("IBM XIV", "xiv3", static_cast<uint32_t>(id)), 7);
+    EXPECT_EQ(edited.result, 0) << edited.xml;
+
+    reset();
+    XmlAnswer refused = save(entry("IBM XIV", "xiv4"), 1, 70);
+    EXPECT_EQ(refused.result, 1);
+    EXPECT_EQ(refused.decode<EVGui::GenericResp>().getstring(EVGui::GenericRespFields::errorMessage),
+              "Failed to set security associations for Array[xiv4]. Error[1:Permission [70] cannot be given on an "
+              "entity]");
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'xiv4'"), 0);
+}
+
+// An added XIV array, its pseudo client and snapshot rows are stored whole
+// or not at all, under every write fault and every kill.
+TEST_F(ArraySaveRequest, AnAddIsWholeOrNothing) {
+    reset();
+    RequestFaults faults([] { return save(entry("IBM XIV", "xiv5")).result != 0; });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    EXPECT_EQ(whole.changes.addedTo("SMControlHost").size(), 1u);
+    EXPECT_EQ(whole.changes.addedTo("SMArray").size(), 1u);
+    EXPECT_EQ(whole.changes.addedTo("APP_Client").size(), 1u);
+}
+
+}  // namespace array_save_request_test
