@@ -7,6 +7,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "platform/services/IHJSGenericMessage.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/halvorn/registration/RemoteHandlerPeer.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/ServerDb.h"
 
@@ -36,11 +37,7 @@ std::string wire(const Answer& answer) {
     message.addStringArg("sRet", answer.result && *answer.result > 1 ? "remote store full" : "");
     message.addStringArg("sCert", answer.certificate);
     if (answer.firewall) message.addIntegerArg("iFWRet", *answer.firewall);
-    IHJSGenericPreInstallMessage wrapped;
-    EXPECT_TRUE(wrapped.SetMessage(message));
-    std::string xml;
-    EXPECT_EQ(wrapped.serialize(xml, true), 0);
-    return xml;
+    return remote_handler_peer::wire(message);
 }
 
 // This server (client 2, cs1) and the remote central server's client 10
@@ -56,12 +53,7 @@ protected:
         sql("INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (2, 'cs1', 'cs1.lan', 'C1'), (10, 'cs2', "
             "'cs2.lan', 'C2'), (11, 'remote-side', '', '')");
         sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'home', 'AB')");
-        const std::string file = tempDir().file("platform.ini");
-        std::ofstream(file) << "[Base]\nsClientName = cs1\n[ClientMachines]\ncs2.lan = 127.0.0.1:" << remote.port()
-                            << "\n";
-        KZPlatformInfo::setSettingsFile(file);
-        remote.on(CKzNetwork::kAttachLibraryType,
-                  {ClientPeer::single(CKzNetwork::kAttachLibraryReplyType, ClientPeer::be32(0))});
+        remote_handler_peer::reachAsCs2(remote, tempDir().file("platform.ini"));
     }
     void TearDown() override {
         KZPlatformInfo::setSettingsFile("");
@@ -129,13 +121,7 @@ TEST_F(CertificateExchangeTest, TheRequestOffersTheCertificateAndTheRegistration
     remote.on(CKzNetwork::kXmlMessageType,
               {ClientPeer::single(CKzNetwork::kXmlMessageType, wire({0, remoteCertificate(), 0}))});
     ASSERT_EQ(exchange(true), 0);
-    IHJSGenericMessage sent;
-    for (const PeerMessage& message : remote.received()) {
-        if (message.messageType != CKzNetwork::kXmlMessageType) continue;
-        IHJSGenericPreInstallMessage wrapped;
-        ASSERT_EQ(wrapped.unserialize(message.payload), 0);
-        ASSERT_TRUE(wrapped.GetMessage(sent));
-    }
+    IHJSGenericMessage sent = remote_handler_peer::lastReceived(remote);
     EXPECT_EQ(sent.getint64(Farvik2::IHJFGenericMessageFields::operation), 25);
     EXPECT_EQ(sent.getStringArg("sCert").rfind("-----BEGIN CERTIFICATE-----", 0), 0u);
     EXPECT_EQ(sent.getIntegerArg("iDefaultProxyPort"), 8403);
