@@ -1794,3 +1794,27 @@ echo '<KZGui_AlertDetailReq alertId="1" />' | "$HOST" xml HandleAlertMsg --db "$
 echo
 drop_db "$ALERTS_DB"
 # ---- end of alerts ----
+
+# The GRC properties of a registered Halvorn set (numbers and texts; ids the
+# request does not store are skipped) and read back; property 16 comes back
+# as the XML of its questions.
+GRC_DB=$PWD/var/grc-demo.db
+fresh_db "$GRC_DB"
+python3 - "$GRC_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'cs2', 'cs2.lan');
+INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (3, 2, 10, 'Remote', 'G3', 1);
+""")
+db.commit()
+PY
+step "GRC properties: set (onMsgSetGRCHalvornProps) and read back (onMsgGetGRCHalvornProps)"
+echo '<App_SetGRCHalvornPropsReq halvornId="3"><properties propId="15" stringVal="3" /><properties propId="16" stringVal="&lt;Questions&gt;&lt;MediaType name=&quot;tape&quot; /&gt;&lt;/Questions&gt;" /><properties propId="19" longVal="77" /><properties propId="27" longVal="1" /></App_SetGRCHalvornPropsReq>' |
+    "$HOST" xml onMsgSetGRCHalvornProps --db "$GRC_DB"
+echo
+echo '<App_GetGRCHalvornPropsReq halvornId="3" />' | "$HOST" xml onMsgGetGRCHalvornProps --db "$GRC_DB"
+echo
+drop_db "$GRC_DB"
+# ---- end of GRC properties ----

@@ -14,6 +14,7 @@
 #include "platform/entity/ClientRows.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/KZCertificate.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/PatchInformation.h"
 #include "platform/entity/SoftwareInstallation.h"

@@ -52,12 +52,40 @@ void RemoteHandshake::reconnect() {
     m_network->setBypassFirewall(m_bypassFirewall);
 }
 
-int RemoteHandshake::connectionFailure(const char* line) {
+long RemoteHandshake::networkFailure(const char* line) {
     unsigned long number = 0;
     std::string error;
     m_network->GetLastErrorGenericText(number, error, 0);
     EvDebug::Error(kTag, line, m_address.c_str(), number, error.c_str());
+    m_network.reset();
+    return number != 0 ? static_cast<long>(number) : -1;
+}
+
+int RemoteHandshake::connectionFailure(const char* line) {
+    networkFailure(line);
     return kUnreachable;
+}
+
+long RemoteHandshake::send(const FkMessageBase& request, bool portAttach, std::unique_ptr<FkMessageBase>& reply) {
+    if (!m_network) reconnect();
+    bool cancel = false;
+    const CYulError attached =
+        portAttach ? m_network->Attach_RemotePort(m_address, kSessionPort, m_localName, kAttachSeconds, cancel)
+                   : m_network->Attach_RemoteDLL(m_address, remoteHandler(), m_localName, -1, 0);
+    if (attached.IsError()) return networkFailure("Failed to connect to foreign halvorn [%s]. Error:[%lu][%s]");
+    bool timedOut = false;
+    if (m_network->SendXMLMessage(request, 0, -1, timedOut).IsError())
+        return networkFailure("Failed to send request to foreign halvorn [%s]. Error:[%lu][%s]");
+    FkMessageBase* received = nullptr;
+    if (m_network->ReceiveXMLMessage(nullptr, &received, nullptr, 0, kReplySeconds, timedOut).IsError())
+        return networkFailure("Failed to receive response from foreign halvorn [%s]. Error:[%lu][%s]");
+    reply.reset(received);
+    m_network.reset();
+    return 0;
+}
+
+long RemoteHandshake::call(const FkMessageBase& request, std::unique_ptr<FkMessageBase>& reply) {
+    return send(request, false, reply);
 }
 
 int RemoteHandshake::probe(std::string& text) {
@@ -169,19 +197,8 @@ int RemoteHandshake::exchange(const OstrandClientInfo& local, OstrandClientInfo&
     offered->setstring(Farvik2::Fk2OQClientInfoFields::registrationType,
                        std::to_string((m_type.pull ? 1 : 0) + (m_type.push ? 2 : 0)));
 
-    bool cancel = false;
-    const CYulError attached =
-        m_type.v9Messaging ? m_network->Attach_RemotePort(m_address, kSessionPort, m_localName, kAttachSeconds, cancel)
-                           : m_network->Attach_RemoteDLL(m_address, remoteHandler(), m_localName, -1, 0);
-    if (attached.IsError()) return connectionFailure("Failed to connect to foreign halvorn [%s]. Error:[%lu][%s]");
-    bool timedOut = false;
-    if (m_network->SendXMLMessage(request, 0, -1, timedOut).IsError())
-        return connectionFailure("Failed to send request to foreign halvorn [%s]. Error:[%lu][%s]");
-    FkMessageBase* received = nullptr;
-    if (m_network->ReceiveXMLMessage(nullptr, &received, nullptr, 0, kReplySeconds, timedOut).IsError())
-        return connectionFailure("Failed to receive response from foreign halvorn [%s]. Error:[%lu][%s]");
-    const std::unique_ptr<FkMessageBase> reply(received);
-    m_network.reset();
+    std::unique_ptr<FkMessageBase> reply;
+    if (send(request, m_type.v9Messaging, reply) != 0) return kUnreachable;
 
     if (reply->getTagID() == Farvik2::Fk2ErrorResp().getTagID()) {
         EvDebug::Error(kTag, "Error occurred to get Remote HJ GUID: [%s]",

@@ -8,6 +8,7 @@
 #include <string>
 
 class CKzNetwork;
+class FkMessageBase;
 
 // What the registration asks of the remote central server.
 struct RemoteHalvornTarget {
@@ -59,6 +60,10 @@ public:
     // error reply, 1013 for a network failure). A reply of another class
     // answers 0 and leaves `remote` empty.
     int exchange(const OstrandClientInfo& local, OstrandClientInfo& remote, std::string& text);
+    // `request` to the remote handler on a connection of its own (the
+    // firewall choice of the probe), and its reply: 0 with `reply`, else the
+    // connection's error number (-1 when it gives none), the failure logged.
+    long call(const FkMessageBase& request, std::unique_ptr<FkMessageBase>& reply);
     // HOST*CLIENT*8400.
     const std::string& address() const { return m_address; }
 
@@ -68,8 +73,14 @@ public:
 private:
     // A new connection with the current firewall choice.
     void reconnect();
-    // Logs `line` with the address and the connection's last error; 1013.
+    // Logs `line` with the address and the connection's last error and
+    // drops the connection; the error number (-1 without one).
+    long networkFailure(const char* line);
+    // The same, answering 1013.
     int connectionFailure(const char* line);
+    // `request` on the connection, attached to the session port or to the
+    // remote handler; as call().
+    long send(const FkMessageBase& request, bool portAttach, std::unique_ptr<FkMessageBase>& reply);
 
     RemoteHalvornTarget m_target;
     std::string m_address;

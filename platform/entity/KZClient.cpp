@@ -125,6 +125,10 @@ int KZClient::getSpecialClientFlags(unsigned long& flags, void* tran) {
     return readField(flags, m_info.specialClientFlags, tran);
 }
 
+int KZClient::getOrigHJId(unsigned long& halvornId, void* tran) {
+    return readField(halvornId, m_info.origHalvornId, tran);
+}
+
 int KZClient::getOperatingSystemId(unsigned long& osId, void* tran) {
     return readField(osId, m_info.simOperatingSystemId, tran);
 }

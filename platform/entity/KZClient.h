@@ -78,6 +78,8 @@ public:
     int getReleaseId(unsigned long& releaseId, void* tran = nullptr);
     // The special-client flags of the client's row (0: an ordinary client).
     int getSpecialClientFlags(unsigned long& flags, void* tran = nullptr);
+    // The Halvorn the client came from (origHJId).
+    int getOrigHJId(unsigned long& halvornId, void* tran = nullptr);
     int getOperatingSystemId(unsigned long& osId, void* tran = nullptr);
     int getOperatingSystemId(int& osId, void* tran = nullptr);
     int getGUIDStr(std::string& guid, void* tran = nullptr);

@@ -260,8 +260,6 @@ int KZInstalledPackages::GetServicePackLevel(unsigned long clientId, int& level,
     return 0;
 }
 
-int KZCertificate::uninstallClientCertificates(unsigned long, DBtran*) { return 0; }
-
 int KZSimDb::updateSimClientApplication(unsigned long clientId, unsigned long osId, const std::string& release,
                                         int kind, unsigned long appType, int flags, int packageId, DBtran* tran) {
     std::string error;

@@ -147,11 +147,3 @@ public:
 private:
     DBtran* m_tran;
 };
-
-// The certificates the server issued to clients. The server keeps none of
-// its own yet: a client's certificates are its own files, so there is
-// nothing to uninstall here (0).
-class KZCertificate {
-public:
-    static int uninstallClientCertificates(unsigned long clientId, DBtran* tran);
-};

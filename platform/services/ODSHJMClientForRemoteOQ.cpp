@@ -5,6 +5,7 @@
 #include "platform/services/OnDemandServiceClient.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -158,4 +159,18 @@ bool RemoveOrRollbackSourceOQCeritficateOnClient(uint64_t clientId, const std::s
     return askHost(rows.front()[0].asText(), ODSHJMClientForRemoteOQ::kRemoveSourceCertificate,
                    {clientId, static_cast<uint64_t>(number), rollback ? 1u : 0u}, {folder}, status, answer, error) &&
            status == 0;
+}
+
+int ODSHJMClientForRemoteOQ::setGrcHalvornProp(int halvornId, int propId, int dataType, long longValue,
+                                               long long longlongValue, const std::string& text, std::string& errorText,
+                                               DBtran* tran) {
+    const bool textual = dataType == 1;
+    return static_cast<int>(dbExecute(
+        tran,
+        "INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal, longlongVal, stringVal, created, "
+        "modified) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0) ON CONFLICT (halvornId, propId) DO UPDATE SET dataType = "
+        "?3, longVal = ?4, longlongVal = ?5, stringVal = ?6, modified = ?7",
+        {halvornId, propId, dataType, textual ? 0 : static_cast<long long>(longValue), textual ? 0 : longlongValue,
+         textual ? DbValue(text) : DbValue(), static_cast<long long>(std::time(nullptr))},
+        &errorText));
 }

@@ -80,6 +80,13 @@ public:
                                                           const std::string& newHostName, std::string& error,
                                                           DBtran* tran);
 
+    // Stores property `propId` of registered Halvorn `halvornId` (its
+    // GRC_HalvornProp row added or replaced) on `tran`: data type 1 keeps
+    // `text`, any other the numbers. 0, or the database's code with its
+    // text in `errorText`.
+    static int setGrcHalvornProp(int halvornId, int propId, int dataType, long longValue, long long longlongValue,
+                                 const std::string& text, std::string& errorText, DBtran* tran);
+
 private:
     int m_value;
     uint64_t m_clientId;

@@ -202,7 +202,8 @@ TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheT
     EXPECT_EQ(base.SendAlertForSecurityFailure("", 0, 0, 0, 0, 0), kEntityNotAvailable);
     LibConfig_MHJ metadata(nullptr);
     std::string configuration;
-    EXPECT_EQ(metadata.GetDefaultHalvornConfiguration(configuration), kEntityNotAvailable);
+    EXPECT_EQ(metadata.GetDefaultHalvornConfiguration(configuration), 0);  // none set yet
+    EXPECT_EQ(configuration, "");
 }
 
 // An admin instance is one that another instance names as its admin instance.

@@ -1,0 +1,45 @@
+// Native body of HJMReadQuestionFileXML: the questions of a question file
+// (or of a stored property holding one) as one HJMQuestions document, the
+// first argument (the Halvorn's GUID or the file's prefix) as its
+// "halvorn" attribute and the elements under the file's root element as its
+// children. An empty text has no questions; a text that is not XML fails.
+// One row back: the document, without a declaration.
+
+#include "platform/serverdb/ServerProcedures.h"
+
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+int readQuestionFile(ProcedureCall& call, std::string* error) {
+    if (call.args().size() != 2) {
+        *error = "HJMReadQuestionFileXML takes a Halvorn and a question file";
+        return -1;
+    }
+    const auto text = [&](size_t index) { return call.args()[index].isNull() ? "" : call.args()[index].asText(); };
+    const std::string content = text(1);
+    pugi::xml_document questions;
+    pugi::xml_node root = questions.append_child("HJMQuestions");
+    root.append_attribute("halvorn") = text(0).c_str();
+    if (!content.empty()) {
+        pugi::xml_document file;
+        const pugi::xml_parse_result parsed = file.load_buffer(content.data(), content.size());
+        if (!parsed || !file.document_element()) {
+            *error = std::string("HJMReadQuestionFileXML: the question file is not XML (") + parsed.description() + ")";
+            return -1;
+        }
+        for (pugi::xml_node question : file.document_element().children())
+            if (question.type() == pugi::node_element) root.append_copy(question);
+    }
+    std::ostringstream out;
+    questions.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    call.result.push_back({DbValue(out.str())});
+    return 0;
+}
+
+ServerProcedureRegistration registration("HJMReadQuestionFileXML", readQuestionFile);
+
+}  // namespace

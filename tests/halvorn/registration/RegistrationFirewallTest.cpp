@@ -1,0 +1,150 @@
+#include "halvorn/registration/RegistrationFirewall.h"
+
+#include "platform/db/DBtran.h"
+#include "platform/db/DbSql.h"
+#include "platform/services/KzFwCtrlClnt.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace registration_firewall_test {
+
+// This server's client 2 (cs1), the remote central server's client 10 (cs2)
+// and another client 20; the firewall control service on loopback.
+class RegistrationFirewallTest : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs1', 'cs1.lan'), (10, 'cs2', 'cs2.lan'), "
+            "(20, 'web', 'web.lan')");
+        firewall = std::make_unique<ClientPeer>();
+        firewall->publish(KzFwCtrlClnt::kServiceHost, tempDir().file("platform.ini"));
+        pushAnswers(0);
+    }
+    void TearDown() override {
+        firewall.reset();
+        KZPlatformInfo::setSettingsFile("");
+        ServerDbTest::TearDown();
+    }
+    void pushAnswers(uint32_t status) {
+        firewall->on(KzFwCtrlClnt::kPushConfiguration,
+                     {ClientPeer::single(KzFwCtrlClnt::kPushConfiguration + 1,
+                                         ClientPeer::be32(status) + std::string(1, '\0'))});
+    }
+    static FirewallParties parties(bool metrics) {
+        FirewallParties parties;
+        parties.remoteClientId = 10;
+        parties.remoteName = "cs2";
+        parties.remoteHostName = "cs2.lan";
+        parties.localName = "cs1";
+        parties.metrics = metrics;
+        parties.defaultProxyPort = 8600;
+        return parties;
+    }
+    static std::vector<std::string> rows(const std::string& query) {
+        std::vector<DbRow> found;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, {}, &found, &error), 0) << error;
+        std::vector<std::string> lines;
+        for (const DbRow& row : found) {
+            std::string line;
+            for (const DbValue& value : row) line += (line.empty() ? "" : ",") + value.asText();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    static std::vector<std::string> restrictions() {
+        return rows("SELECT clientId, forClientId, restrictionType FROM APP_Firewall ORDER BY clientId, forClientId");
+    }
+    static std::vector<std::string> mappings() {
+        return rows(
+            "SELECT tppmType, fromEntityType, fromEntityId, fromPortNumber, toEntityType, toEntityId, "
+            "toPortNumber, status, tppmParams FROM APP_FirewallTPPM ORDER BY id");
+    }
+    size_t pushes() const {
+        size_t count = 0;
+        for (const PeerMessage& message : firewall->received())
+            count += message.messageType == KzFwCtrlClnt::kPushConfiguration;
+        return count;
+    }
+
+    std::unique_ptr<ClientPeer> firewall;
+};
+
+TEST_F(RegistrationFirewallTest, WithoutRulesBetweenTheServersNothingIsCommittedOrPushed) {
+    sql("INSERT INTO APP_Firewall (clientId, forClientId, restrictionType, flag) VALUES (2, 20, 2, 0)");
+    DBtran tran;
+    std::string text;
+    ASSERT_EQ(enforceRegistrationFirewall(parties(false), tran, text), 0);
+    EXPECT_TRUE(tran.isStarted());  // left for the router stage
+    EXPECT_EQ(tran.rollbackTran(), 0);
+    EXPECT_EQ(pushes(), 0u);
+    EXPECT_EQ(restrictions(), std::vector<std::string>{"2,20,2"});
+}
+
+TEST_F(RegistrationFirewallTest, TheRulesBetweenTheServersAreRemovedCommittedAndPushed) {
+    sql("INSERT INTO APP_Firewall (clientId, forClientId, restrictionType, flag) VALUES (2, 10, 2, 0), (2, 20, 2, 0)");
+    sql("INSERT INTO APP_FirewallTPPM (tppmType, fromEntityType, fromEntityId, fromPortNumber, toEntityType, "
+        "toEntityId, toPortNumber, status, tppmParams) VALUES (7, 3, 10, 8600, 3, 2, 1433, 1, ''), "
+        "(7, 3, 20, 8600, 3, 2, 1433, 1, '')");
+    DBtran tran;
+    std::string text;
+    ASSERT_EQ(enforceRegistrationFirewall(parties(false), tran, text), 0);
+    EXPECT_FALSE(tran.isStarted());
+    EXPECT_EQ(restrictions(), std::vector<std::string>{"2,20,2"});
+    EXPECT_EQ(mappings(), std::vector<std::string>{"7,3,20,8600,3,2,1433,1,"});
+    EXPECT_EQ(rows("SELECT extendedProperties FROM App_FirewallOptions WHERE clientId = 2"),
+              std::vector<std::string>{"<?xml version='1.0' encoding='UTF-8'?><App_FirewallExtendedProperties />"});
+    EXPECT_EQ(pushes(), 1u);
+}
+
+TEST_F(RegistrationFirewallTest, AMetricsRegistrationRestrictsBothServersToTheSqlServerMapping) {
+    struct Case {
+        const char* name;
+        const char* existing;
+    };
+    for (const Case& c : std::vector<Case>{{"no rules yet", nullptr},
+                                           {"a restriction of the remote server replaced", "(2, 10, 1, 0)"}}) {
+        sql("DELETE FROM APP_Firewall");
+        sql("DELETE FROM App_FirewallOptions");
+        sql("DELETE FROM APP_FirewallTPPM");
+        if (c.existing)
+            sql(std::string("INSERT INTO APP_Firewall (clientId, forClientId, restrictionType, flag) VALUES ") +
+                c.existing);
+        DBtran tran;
+        std::string text;
+        ASSERT_EQ(enforceRegistrationFirewall(parties(true), tran, text), 0) << c.name;
+        EXPECT_EQ(restrictions(), (std::vector<std::string>{"2,10,1", "10,2,1"})) << c.name;
+        EXPECT_EQ(rows("SELECT clientId, isDMZ, tunnelconnectionPort, keepAliveSeconds, tunnelInitSeconds, foreceSSL, "
+                       "lockDown, bindOpenPortsOnly, isRoamingClient FROM App_FirewallOptions ORDER BY clientId"),
+                  (std::vector<std::string>{"2,0,8403,600,30,0,0,0,0", "10,0,8403,600,30,0,1,0,0"}))
+            << c.name;
+        EXPECT_EQ(mappings(), std::vector<std::string>{"7,3,10,8600,3,2,1433,1,"}) << c.name;
+    }
+    EXPECT_EQ(pushes(), 2u);
+}
+
+TEST_F(RegistrationFirewallTest, FailuresEndTheStage) {
+    sql("INSERT INTO APP_Firewall (clientId, forClientId, restrictionType, flag) VALUES (2, 10, 2, 0)");
+    DBtran refused;
+    std::string text;
+    EXPECT_EQ(enforceRegistrationFirewall(parties(true), refused, text), -1);  // another kind of incoming route
+    EXPECT_NE(text.find("incoming route"), std::string::npos) << text;
+    EXPECT_EQ(refused.rollbackTran(), 0);
+    EXPECT_EQ(restrictions(), std::vector<std::string>{"2,10,2"});
+
+    pushAnswers(7);
+    DBtran unpushed;
+    text.clear();
+    EXPECT_EQ(enforceRegistrationFirewall(parties(false), unpushed, text), -1);  // committed, not pushed
+    EXPECT_TRUE(restrictions().empty());
+    EXPECT_EQ(pushes(), 1u);
+}
+
+}  // namespace registration_firewall_test

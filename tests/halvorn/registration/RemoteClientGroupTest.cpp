@@ -1,0 +1,60 @@
+#include "framework/EvAppMgr.h"
+
+#include "platform/db/DBtran.h"
+#include "platform/db/DbSql.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace remote_client_group_test {
+
+// Registered Halvorn 3 ("Remote") and its clients 40 and 41, taken over here.
+class RemoteClientGroupTest : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (2, 1, 2, 'home', 'AB', "
+            "0), (3, 2, 10, 'Remote', 'G3', 1)");
+        sql("INSERT INTO APP_Client (id, name, net_hostname, origHJId) VALUES (2, 'cs1', 'cs1.lan', 2), (40, "
+            "'db01', 'db01.lan', 3), (41, 'db02', 'db02.lan', 3)");
+    }
+    static std::vector<std::string> members() {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr,
+                          "SELECT g.name, a.clientId FROM APP_ClientGroup g JOIN APP_ClientGroupAssoc a ON "
+                          "a.clientGroupId = g.id ORDER BY a.clientId",
+                          {}, &rows, &error),
+                  0)
+            << error;
+        std::vector<std::string> lines;
+        for (const DbRow& row : rows) lines.push_back(row[0].asText() + ":" + row[1].asText());
+        return lines;
+    }
+    EvAppMgr manager;
+};
+
+TEST_F(RemoteClientGroupTest, ARemoteClientJoinsItsHalvornsGroup) {
+    DBtran tran(true);
+    ASSERT_EQ(manager.addClientToRemoteOQClientGroup(40, &tran), 0);
+    ASSERT_EQ(manager.addClientToRemoteOQClientGroup(41, &tran), 0);  // the group exists now
+    ASSERT_EQ(manager.addClientToRemoteOQClientGroup(41, &tran), 0);  // a member once
+    ASSERT_EQ(tran.commitTran(), 0);
+    EXPECT_EQ(members(), (std::vector<std::string>{"Remote_clients:40", "Remote_clients:41"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ClientGroup"), 1);
+}
+
+TEST_F(RemoteClientGroupTest, NothingStaysOutsideTheCallersTransaction) {
+    {
+        DBtran tran(true);
+        EXPECT_NE(manager.addClientToRemoteOQClientGroup(99, &tran), 0);  // no such client
+        ASSERT_EQ(manager.addClientToRemoteOQClientGroup(40, &tran), 0);
+    }  // rolled back
+    EXPECT_TRUE(members().empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ClientGroup"), 0);
+}
+
+}  // namespace remote_client_group_test
