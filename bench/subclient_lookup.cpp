@@ -6,6 +6,7 @@
 
 #include "bench/LegacyBench.h"
 #include "bench/SeededClients.h"
+#include "platform/net/CBaseSecureSocket.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -96,11 +97,14 @@ void lookup(benchmark::State& state) {
          })
         beside.push_back(std::make_unique<seeded_clients::RawStatement>(path, sql));
     long long counted = 0, runs = 0;
+    // The console's connection seals each subclient's pre/post-command user.
+    CBaseSecureSocket secure;
     const auto handler = [&] {
         const long long before = legacy_bench::statements;
         MessageInfo info;
         info.userId = 1;
         info.browserSessionId = 7;
+        info.secureSocket = &secure;
         info.setRequestValue(MessageInfo::makeRequestValue(0, 41));
         const uint32_t record[] = {0, 2, 5, kLinuxFs, kInstance, kBackupSet, 0, 0, 0, 0};
         std::memcpy(info.body + 8, record, sizeof record);

@@ -27,8 +27,9 @@
 #include "topology/FirewallTopologyAnswers.h"
 #include "topology/FirewallTopologyModel.h"
 
+#include <cstdint>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -97,6 +98,23 @@ bool firewalledGroups(const char* tag, std::vector<KzEntities::ClientGroupEntity
     return true;
 }
 
+// Ids taken so far, a bit each in words of 64 consecutive ids: client ids
+// run close together, so a long list makes few words.
+class TakenIds {
+public:
+    // Takes `id`; false when it was taken already.
+    bool take(int id) {
+        uint64_t& word = m_words[id >> 6];
+        const uint64_t bit = uint64_t{1} << (id & 63);
+        if (word & bit) return false;
+        word |= bit;
+        return true;
+    }
+
+private:
+    std::unordered_map<int, uint64_t> m_words;
+};
+
 // The TPPM list, made in `entities`: each client once, only clients the
 // caller may manage, on the caller's rights read once for the list. Each
 // entity is a copy of one entry filled in turn: a copy has room for just
@@ -112,7 +130,7 @@ public:
     }
 
     // Takes `id`; false when it was taken already.
-    bool take(int id) { return m_taken.insert(id).second; }
+    bool take(int id) { return m_taken.take(id); }
     // Without facts each check reads them again, and fails as it would alone.
     bool mayManage(int id) const {
         if (!m_facts) return m_call.security.canManageClient(m_call.userId, 0, id) == 1;
@@ -139,7 +157,7 @@ private:
     std::vector<KzEntities::GenericEntity>& m_entities;
     KzEntities::GenericEntity m_entry;
     EvCallerFacts* m_facts = nullptr;
-    std::unordered_set<int> m_taken;
+    TakenIds m_taken;
 };
 
 // The DMZ proxies: clients with DMZ options and the members of DMZ groups,

@@ -19,7 +19,6 @@ using namespace subclient_lookup;
 
 namespace {
 
-constexpr const char* kStubbingProperty = "Turbo Mode Enable Stubbing";
 constexpr const char* kNotAssigned = "Not Assigned";
 constexpr int kNoRow = 100;
 constexpr int kMoreRows = 1004;
@@ -75,6 +74,24 @@ void addIfRead(LegacyItems& items, Item id, Entity& entity, int (Owner::*get)(T&
 }  // namespace
 
 namespace subclient_lookup {
+
+namespace {
+
+thread_local const std::map<unsigned long, ListedSubclient>* listingInUse = nullptr;
+
+}  // namespace
+
+ListingInUse::ListingInUse(const std::map<unsigned long, ListedSubclient>& listing) : m_before(listingInUse) {
+    listingInUse = &listing;
+}
+
+ListingInUse::~ListingInUse() { listingInUse = m_before; }
+
+const ListedSubclient* ListingInUse::find(unsigned long id) {
+    if (!listingInUse) return nullptr;
+    const auto listed = listingInUse->find(id);
+    return listed == listingInUse->end() ? nullptr : &listed->second;
+}
 
 uint64_t referenceCopyFlags(EvAppMgr& manager, Subclient& subclient, unsigned long appType) {
     uint64_t flags = 0;
@@ -215,6 +232,11 @@ bool EvAppMgr::getSnapCopyInfo(MessageInfo*, unsigned long, unsigned long appTyp
 }
 
 int EvAppMgr::enableStubbingWasSetInSCProp(bool& set, unsigned long subclientId, DBtran* tran) {
+    // A listed subclient's history was read with the list.
+    if (const ListedSubclient* listed = ListingInUse::find(subclientId)) {
+        set = listed->holdsHistoryOf;
+        return 0;
+    }
     APP_SubClientProp property(tran);
     property.setWhere("attrName = N'%s' AND componentNameId = %lu", kStubbingProperty, subclientId);
     property.setOrderBy("id");

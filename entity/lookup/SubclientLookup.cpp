@@ -209,10 +209,11 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
         std::map<unsigned long, ListedSubclient> listing;
         std::string error;
         if (int rc = readSubclientListing(halvorn, type, backupSet, subclientId, refTime.toUnixTime(),
-                                          {kBackupActivity, kArchiveActivity}, listing, error)) {
+                                          {kBackupActivity, kArchiveActivity}, kStubbingProperty, listing, error)) {
             EvDebug::Error(kTag, "Error [%d] reading the subclients: %s", rc, error.c_str());
             return 0;
         }
+        const ListingInUse inUse(listing);
 
         browse::Filter filter(info, capabilityKind, capabilityArgument);
         const unsigned long user = info->userId;

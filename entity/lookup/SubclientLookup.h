@@ -23,6 +23,8 @@ inline constexpr const char* kTag = "EvAppMgr::lookupSubClients";
 // The activities whose control group A sends.
 inline constexpr unsigned long kBackupActivity = 4;
 inline constexpr unsigned long kArchiveActivity = 57;
+// The property whose rows of any time tell that stubbing was ever set.
+inline constexpr const char* kStubbingProperty = "Turbo Mode Enable Stubbing";
 
 // One subclient of the lookup, as its block needs it.
 struct SubclientBlock {
@@ -103,6 +105,23 @@ void sendTextIfRead(LegacyItems& items, const char* tag, Item id, Entity& entity
 
 // The reference-copy and stubbing bits of item 9523 that the storage-policy
 // mode and the mining helper share.
+// The list the lookup is sending on this thread, as read for the whole
+// list, while the object lives: the agent lookups of its subclients read it
+// instead of asking per subclient.
+class ListingInUse {
+public:
+    explicit ListingInUse(const std::map<unsigned long, ListedSubclient>& listing);
+    ~ListingInUse();
+    ListingInUse(const ListingInUse&) = delete;
+    ListingInUse& operator=(const ListingInUse&) = delete;
+
+    // The listed subclient `id`; null outside a list or for a subclient it does not hold.
+    static const ListedSubclient* find(unsigned long id);
+
+private:
+    const std::map<unsigned long, ListedSubclient>* m_before;
+};
+
 uint64_t referenceCopyFlags(EvAppMgr& manager, Subclient& subclient, unsigned long appType);
 
 // A flag that counts only when its read succeeds with true.

@@ -6,6 +6,8 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/TableRows.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int kDeletedSubclient = 0x4;
@@ -28,9 +30,9 @@ int readBackupSetMachines(unsigned long appType, unsigned long backupSetId,
     // The current rows as a subclient's own property read orders them (by
     // id), only the columns a machine needs; a name is cut to its field, as
     // the record keeps it.
-    const auto text = [](const DbResult& row, int column) {
+    const auto text = [](const DbResult& row, int column, size_t most) {
         const char* value = row.textAt(column);
-        return std::string(value ? value : "");
+        return value ? std::string(value, strnlen(value, most)) : std::string();
     };
     constexpr size_t kNameChars = sizeof APP_SubClientProp_t::attrName - 1;
     return static_cast<int>(dbEachRow(
@@ -42,8 +44,8 @@ int readBackupSetMachines(unsigned long appType, unsigned long backupSetId,
         [&](const DbResult& row) {
             auto subclient = subclients.find(static_cast<unsigned long>(row.int64At(0)));
             if (subclient == subclients.end()) return;
-            subclient->second.machines.emplace_back(
-                ApplProperty(text(row, 1).substr(0, kNameChars), VirtualServerProperty::kTypeCode, text(row, 2), 0));
+            subclient->second.machines.emplace_back(ApplProperty(
+                text(row, 1, kNameChars), VirtualServerProperty::kTypeCode, text(row, 2, std::string::npos), 0));
         },
         &error));
 }

@@ -94,6 +94,21 @@ int readContent(unsigned long appType, unsigned long backupSetId, unsigned long 
     });
 }
 
+// The subclients that hold a row of property `name` of any time.
+int readHistory(unsigned long appType, unsigned long backupSetId, unsigned long subclientId, const char* name,
+                std::map<unsigned long, ListedSubclient>& listing, std::string& error) {
+    return static_cast<int>(dbEachRow(
+        nullptr,
+        "SELECT DISTINCT componentNameId FROM APP_SubClientProp WHERE attrName = ?4 AND componentNameId IN (SELECT "
+        "id FROM APP_Application WHERE appTypeId = ?1 AND backupSet = ?2 AND (?3 = 0 OR id = ?3))",
+        {static_cast<long long>(appType), static_cast<long long>(backupSetId), static_cast<long long>(subclientId),
+         name},
+        [&](const DbResult& row) {
+            if (ListedSubclient* listed = listedOf(listing, row.int64At(0))) listed->holdsHistoryOf = true;
+        },
+        &error));
+}
+
 }  // namespace
 
 SubclientActivity ListedSubclient::activity(unsigned long type) const {
@@ -110,12 +125,13 @@ bool ListedSubclient::under(unsigned long clientId, unsigned long appType, unsig
 
 int readSubclientListing(unsigned long halvornId, unsigned long appType, unsigned long backupSetId,
                          unsigned long subclientId, long long refTime,
-                         std::initializer_list<unsigned long> activityTypes,
+                         std::initializer_list<unsigned long> activityTypes, const char* historyOf,
                          std::map<unsigned long, ListedSubclient>& listing, std::string& error) {
     listing.clear();
     if (int status = readRows(halvornId, appType, backupSetId, subclientId, refTime, listing, error)) return status;
     if (int status = readProperties(appType, backupSetId, subclientId, refTime, listing, error)) return status;
     if (int status = readContent(appType, backupSetId, subclientId, listing, error)) return status;
+    if (int status = readHistory(appType, backupSetId, subclientId, historyOf, listing, error)) return status;
     std::map<unsigned long, GetArchConfigRet_t> configs;
     if (int status = ArchiveManagerOQ::getArchConfigs(appType, backupSetId, subclientId, configs)) {
         error = "reading the archive configurations failed";

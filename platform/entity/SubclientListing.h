@@ -29,6 +29,8 @@ public:
     GetArchConfigRet_t archConfig;
     // By activity type.
     std::map<unsigned long, SubclientActivity> activities;
+    // Whether it holds a row of the property the listing was asked about, current or not.
+    bool holdsHistoryOf = false;
 
     // The activity of `type`; enabled, with no re-enable time, when none was read.
     SubclientActivity activity(unsigned long type) const;
@@ -39,9 +41,10 @@ public:
 
 // The subclients of agent `appType` in `backupSetId` (only `subclientId`
 // when it is not 0) by id, under Halvorn `halvornId`, with their properties
-// as of `refTime` and the activities of `activityTypes`; 0, or the
-// database's status with its text in `error`.
+// as of `refTime`, the activities of `activityTypes` and whether each one
+// ever held property `historyOf`; 0, or the database's status with its
+// text in `error`.
 int readSubclientListing(unsigned long halvornId, unsigned long appType, unsigned long backupSetId,
                          unsigned long subclientId, long long refTime,
-                         std::initializer_list<unsigned long> activityTypes,
+                         std::initializer_list<unsigned long> activityTypes, const char* historyOf,
                          std::map<unsigned long, ListedSubclient>& listing, std::string& error);
