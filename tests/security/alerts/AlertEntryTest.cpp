@@ -62,6 +62,7 @@ protected:
         entities.setlistobject(KZGui::AlertRuleEntitiesFields::entities,
                                std::vector<KzEntities::GenericEntity>{client(5)});
         rule.setObjectAccessor(Rule::entities, entities);
+        rule.setlistint64({4}, Rule::notifTypes.pos, Rule::notifTypes.num);
         KZGui::AlertRuleCreateReq request;
         request.setObjectAccessor(KZGui::AlertRuleCreateReqFields::rule, rule);
         return request;
@@ -124,7 +125,10 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
         ->setObjectAccessor(KZGui::AlertListItemFields::alertType, idName(65, "Custom query"));
     customQuery.setstring(Detail::customQuery, badQuery.getSerializedXMLString(true));
     KZGui::AlertRuleCreateReq withUsers = ruleCreate("Users");
+    KzEntities::UserEntity stranger;
+    stranger.setstring(KzEntities::UserEntityFields::name, "stranger");
     KZGui::NTUserList users;
+    users.setlistobject(KZGui::NTUserListFields::users, std::vector<KzEntities::UserEntity>{stranger});
     withUsers.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
         ->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
     struct Case {
@@ -139,10 +143,7 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
          {0x1234},
          {0xB0006, "The alert service could not complete the request. Please check the log for details."}},
         {"a rule without a name", ruleCreate(""), {}, {1, "The alert name is empty."}},
-        {"a rule with recipients",
-         withUsers,
-         {},
-         {1, "The alert rule step setUserList is not available in this release."}},
+        {"a rule naming a user who does not exist", withUsers, {}, {1, "The user [stranger] was not found."}},
         {"a custom query whose criteria do not decode",
          createRequest(customQuery),
          {},
