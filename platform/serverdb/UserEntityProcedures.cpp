@@ -61,14 +61,14 @@ ServerProcedureRegistration setUserConfig("AppSharingSetUserConfig", [](Procedur
     pugi::xml_document doc;
     if (!doc.load_string(call.args().at(0).asText().c_str()) || !doc.document_element()) {
         *error = "XML parsing: the share entry is not a valid XML document.";
-        return 1;
+        return -1;
     }
     const pugi::xml_node entry = doc.document_element();
     const long long userType = entry.attribute("userType").as_llong();
     const bool user = userType == 1;
     if (!user && userType != 4) {
         *error = "AppSharingSetUserConfig: user type " + std::to_string(userType) + " is not a directory entry.";
-        return 1;
+        return -1;
     }
     const pugi::xml_node named = entry.child(user ? "user" : "externalGroup");
     const std::string name = named.attribute(user ? "name" : "externalGroupName").as_string();
@@ -76,7 +76,7 @@ ServerProcedureRegistration setUserConfig("AppSharingSetUserConfig", [](Procedur
     const long long provider = entry.attribute("providerId").as_llong();
     if (slash == std::string::npos || slash == 0 || slash + 1 == name.size() || provider <= 0) {
         *error = "AppSharingSetUserConfig: [" + name + "] is not a name of a directory provider.";
-        return 1;
+        return -1;
     }
     long long id = 0;
     const int rc = call.allOrNothing([&] {

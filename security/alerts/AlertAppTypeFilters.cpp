@@ -27,7 +27,7 @@ constexpr int kAllAgentsGroup = 1;
 constexpr int kCoveredGroup = 22;
 constexpr int kAcceptsAppFilter = 16;
 
-constexpr int kSupportedGroups[] = {1,  2,  3,   5,   6,   7,   8,   10,  11,  12,  13,  14, 67,
+constexpr int kSupportedGroups[] = {1,  2,  3,  5,   6,   7,   8,   10,  11,  12,  13,  14, 67,
                                     68, 83, 90, 100, 101, 104, 111, 114, 115, 129, 134, 135};
 
 const FkField& idFieldOf(int64_t type) { return type == kAppType ? Entity::appTypeId : Entity::appGroupId; }
@@ -113,8 +113,8 @@ bool AlertMsgManager::setAppTypeFilterList(KZGui::AlertRuleDetail rule) {
     const char* tag = "setAppTypeFilterList";
     if (!acts(rule, kAppTypeFilters, tag, "Not setting app type filter")) return true;
     NTAlertType alertType(nullptr);
-    alertType.setWhere("id= %d and (actionsAllowed & %d)<>0", static_cast<int>(rule.getint64(alerts::Rule::alertTypeId)),
-                       kAcceptsAppFilter);
+    alertType.setWhere("id= %d and (actionsAllowed & %d)<>0",
+                       static_cast<int>(rule.getint64(alerts::Rule::alertTypeId)), kAcceptsAppFilter);
     const int found = getOneRow(&alertType, false, -1, 0);
     if (found != 0 && found != 1004) return true;
     EvDebug::DebugLvl(tag, 4, "Getting  appTypeFilterList ");
@@ -130,7 +130,8 @@ bool AlertMsgManager::setAppTypeFilterList(KZGui::AlertRuleDetail rule) {
     }
     if (operation < 0) return true;
     auto& filters = *alertDetail.getObjectAccessor<KZGui::Record33>(true, alerts::Detail::appTypeFilters);
-    std::vector<KzEntities::GenericEntity>& list = alerts::listOf<KzEntities::GenericEntity>(filters, KZGui::Record33Fields::entities);
+    std::vector<KzEntities::GenericEntity>& list =
+        alerts::listOf<KzEntities::GenericEntity>(filters, KZGui::Record33Fields::entities);
     const size_t before = list.size();
     if (operation == 1) {
         list.clear();
@@ -146,8 +147,8 @@ bool AlertMsgManager::setAppTypeFilterList(KZGui::AlertRuleDetail rule) {
         bool listed = std::any_of(list.begin(), list.end(), [&](const auto& e) { return isEntry(e, type, id); });
         if (!listed && operation == 2 && list.empty()) listed = true;
         if (!listed && type == kAppType)
-            for (int group : associations(&APP_AppTypeGroupAssoc_t::appGroupId,
-                                          "appTypeId = %d and typeOfGroup = 0", id))
+            for (int group :
+                 associations(&APP_AppTypeGroupAssoc_t::appGroupId, "appTypeId = %d and typeOfGroup = 0", id))
                 listed = listed || std::any_of(list.begin(), list.end(),
                                                [&](const auto& e) { return isEntry(e, kAppGroup, group); });
         if (!listed && type == kAppGroup && id == kCoveredGroup)
@@ -201,8 +202,9 @@ int AlertMsgManager::removeAppTypeFilter(int id, KzEntities::EntityType type) {
     };
     if (type == kAppGroup && id != kCoveredGroup) {
         for (int member : memberTypes("appGroupId = %d and typeOfGroup =0 ", id))
-            list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& e) { return isEntry(e, kAppType, member); }),
-                       list.end());
+            list.erase(
+                std::remove_if(list.begin(), list.end(), [&](const auto& e) { return isEntry(e, kAppType, member); }),
+                list.end());
     } else if (type == kAppType) {
         for (auto entry = copy.begin(); entry != copy.end(); ++entry) {
             if (entry->getint64(Entity::entityType) != kAppGroup) continue;
@@ -216,7 +218,8 @@ int AlertMsgManager::removeAppTypeFilter(int id, KzEntities::EntityType type) {
             break;
         }
     } else {
-        auto entry = std::find_if(copy.begin(), copy.end(), [](const auto& e) { return isEntry(e, kAppGroup, kAllAgentsGroup); });
+        auto entry = std::find_if(copy.begin(), copy.end(),
+                                  [](const auto& e) { return isEntry(e, kAppGroup, kAllAgentsGroup); });
         if (entry != copy.end())
             split(entry,
                   memberTypes("appGroupId = %d and typeOfGroup = 0 and appTypeId not in (select appTypeId from "
@@ -233,7 +236,8 @@ int AlertMsgManager::getPreviousAppTypeFilterList() {
     const auto* alert = listItem().getObjectAccessor<KZGui::IdName>(false, alerts::Item::alert);
     const int alertId = alert ? static_cast<int>(alert->getint64(KZGui::IdNameFields::id)) : 0;
     std::vector<KzEntities::GenericEntity> entries;
-    for (const auto& [name, type] : {std::pair{"App Type Filter", kAppType}, std::pair{"App Group Filter", kAppGroup}}) {
+    for (const auto& [name, type] :
+         {std::pair{"App Type Filter", kAppType}, std::pair{"App Group Filter", kAppGroup}}) {
         NTnotificationProp rows(nullptr);
         rows.setWhere("componentNameId = %d and attrName = '%s' ", alertId, name);
         rows.setIsolationType(kLookupIsolation);

@@ -34,9 +34,9 @@ struct NotifTypeRow {
     bool acceptedAtCreation;
     const char* refusal;
     SecondText second;
-    bool sendsFlag;             // 9/15 is 1
-    bool keptOnOverwrite;       // its previous content is the base of the new message
-    bool survivesOverwrite;     // stays though the overwrite does not name it
+    bool sendsFlag;          // 9/15 is 1
+    bool keptOnOverwrite;    // its previous content is the base of the new message
+    bool survivesOverwrite;  // stays though the overwrite does not name it
 };
 
 constexpr const char* kUnknown = " Unknown notification";
@@ -170,9 +170,9 @@ KZGui::CmdBrowseInfo AlertMsgManager::ConvertRunCommandInfoToCmdBrowseInfo(KZGui
         const std::string domain = account->getstring(Account::domainName);
         command.setint64(Command::hasAccount, 1);
         command.setstring(Command::account, domain.empty() ? user : domain + "\\" + user);
-        FkProtectedText password{account->isSet(Account::password) ? account->getpstringobjectByRef(Account::password).value
-                                                                  : std::string(),
-                                 1};
+        FkProtectedText password{
+            account->isSet(Account::password) ? account->getpstringobjectByRef(Account::password).value : std::string(),
+            1};
         command.setpstringobject(Command::password, password);
     }
     return command;
@@ -232,8 +232,8 @@ bool AlertMsgManager::setNotifMsgs(KZGui::AlertRuleAdvancedDetail advanced) {
                         contentOf(advanced, Advanced::escalatedContent), texts.runCommand, texts.listOperation, true);
 }
 
-bool AlertMsgManager::setNotifMsgs(std::vector<KZGui::NotificationType> types, std::vector<int> criteriaIds,
-                                   int locale, KZGui::NotifMessageContent content, KZGui::RunCommandInfo runCommand,
+bool AlertMsgManager::setNotifMsgs(std::vector<KZGui::NotificationType> types, std::vector<int> criteriaIds, int locale,
+                                   KZGui::NotifMessageContent content, KZGui::RunCommandInfo runCommand,
                                    int listOperation, bool escalated) {
     const char* tag = "setNotifMsgs";
     EvDebug::DebugLvl(tag, 4, "Getting notification messages ");
@@ -318,7 +318,8 @@ bool AlertMsgManager::setNotifMsgs(std::vector<KZGui::NotificationType> types, s
             if (type == kWorkflow) {
                 KzEntities::GenericEntity workflow;
                 if (workflow.unserialize(mainText) != 0) {
-                    EvDebug::Error(tag, "workflow entity info was not set properly in notificationcontent->textMessage[%s]",
+                    EvDebug::Error(tag,
+                                   "workflow entity info was not set properly in notificationcontent->textMessage[%s]",
                                    mainText.c_str());
                     return false;
                 }
@@ -328,8 +329,8 @@ bool AlertMsgManager::setNotifMsgs(std::vector<KZGui::NotificationType> types, s
         if (row.second != SecondText::None) {
             const std::string second = row.second == SecondText::PagerText ? given(content, Content::pagerText)
                                                                            : given(content, Content::secondText);
-            const bool takesGiven = row.second == SecondText::PagerText ? !second.empty()
-                                                                        : second.size() > kSecondTextLimit;
+            const bool takesGiven =
+                row.second == SecondText::PagerText ? !second.empty() : second.size() > kSecondTextLimit;
             std::string text = second;
             if (!takesGiven && !resolvedDefault(1, text)) return false;
             message.setstring(Message::secondText, text);
@@ -361,8 +362,9 @@ bool AlertMsgManager::setNotifMsgs(std::vector<KZGui::NotificationType> types, s
         listItem().setint64(alerts::Item::notifTypeMask, mask);
         return true;
     }
-    EvDebug::Error(tag, "Validation error while processing :  The alertRule does not have any notification type "
-                        "configured ");
+    EvDebug::Error(tag,
+                   "Validation error while processing :  The alertRule does not have any notification type "
+                   "configured ");
     return recordMessage(Msg::AlertRuleNoNotificationType);
 }
 

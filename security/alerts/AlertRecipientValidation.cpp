@@ -116,8 +116,9 @@ bool AlertMsgManager::addDirectoryEntries(App::ShareInfo& share, bool user,
     App::GenericResp response;
     if (int code = SharingConfig(static_cast<unsigned long long>(userId), localeId, false, nullptr)
                        .addMissingInfo(&share, xml, response)) {
-        EvDebug::Error(tag, user ? "Error [%d] in filling missing info for user [%s]"
-                                 : "Error [%d] in filling missing info for user group [%s]",
+        EvDebug::Error(tag,
+                       user ? "Error [%d] in filling missing info for user [%s]"
+                            : "Error [%d] in filling missing info for user group [%s]",
                        code, share.getSerializedXMLString(true).c_str());
         return recordMessage(messageId, first);
     }
@@ -130,8 +131,7 @@ bool AlertMsgManager::addDirectoryEntries(App::ShareInfo& share, bool user,
         if (!row.o_entityId || !row.o_entityName) continue;
         int id = 0;
         if (!readId(row.o_entityId, id)) {
-            EvDebug::Error(tag, "Error : the id [%s] given for [%s] is not a number", row.o_entityId,
-                           row.o_entityName);
+            EvDebug::Error(tag, "Error : the id [%s] given for [%s] is not a number", row.o_entityId, row.o_entityName);
             return recordMessage(messageId, first);
         }
         added.emplace_back(row.o_entityName, id);

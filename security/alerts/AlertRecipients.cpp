@@ -89,19 +89,31 @@ const RecipientKind kKinds[] = {
      Match::AddressAnyCase},
 };
 
-const alerts::IdRecipientKind<KzEntities::UserEntity> kUserSource{
-    kKinds[kUserRow],        {alerts::Rule::users, alerts::Rule::escalatedUsers},
-    UserList::users,         UserList::listOperation,
-    UserList::recipientType, KzEntities::UserEntityFields::id,
-    KzEntities::UserEntityFields::name, &AlertMsgManager::isValidUserList};
+const alerts::IdRecipientKind<KzEntities::UserEntity> kUserSource{kKinds[kUserRow],
+                                                                  {alerts::Rule::users, alerts::Rule::escalatedUsers},
+                                                                  UserList::users,
+                                                                  UserList::listOperation,
+                                                                  UserList::recipientType,
+                                                                  KzEntities::UserEntityFields::id,
+                                                                  KzEntities::UserEntityFields::name,
+                                                                  &AlertMsgManager::isValidUserList};
 
 const alerts::IdRecipientKind<KzEntities::UserGroupEntity> kGroupSources[] = {
-    {kKinds[kGroupRow], {alerts::Rule::userGroups, alerts::Rule::escalatedUserGroups}, GroupList::userGroups,
-     GroupList::listOperation, GroupList::recipientType, KzEntities::UserGroupEntityFields::userGroupId,
-     KzEntities::UserGroupEntityFields::userGroupName, &AlertMsgManager::isValidUserGroupList},
-    {kKinds[kDirectoryGroupRow], {alerts::Rule::directoryGroups, alerts::Rule::escalatedDirectoryGroups},
-     GroupList::userGroups, GroupList::listOperation, GroupList::recipientType,
-     KzEntities::UserGroupEntityFields::userGroupId, KzEntities::UserGroupEntityFields::userGroupName,
+    {kKinds[kGroupRow],
+     {alerts::Rule::userGroups, alerts::Rule::escalatedUserGroups},
+     GroupList::userGroups,
+     GroupList::listOperation,
+     GroupList::recipientType,
+     KzEntities::UserGroupEntityFields::userGroupId,
+     KzEntities::UserGroupEntityFields::userGroupName,
+     &AlertMsgManager::isValidUserGroupList},
+    {kKinds[kDirectoryGroupRow],
+     {alerts::Rule::directoryGroups, alerts::Rule::escalatedDirectoryGroups},
+     GroupList::userGroups,
+     GroupList::listOperation,
+     GroupList::recipientType,
+     KzEntities::UserGroupEntityFields::userGroupId,
+     KzEntities::UserGroupEntityFields::userGroupName,
      &AlertMsgManager::isValidAdUserGroupList},
 };
 
@@ -126,9 +138,10 @@ KZGui::IdIdName entryOf(int64_t id, int64_t level, const std::string& name) {
 }
 
 void eraseLevel(std::vector<KZGui::IdIdName>& list, int64_t level) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [level](const KZGui::IdIdName& e) { return e.getint64(Entry::escalationLevel) == level; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(),
+                       [level](const KZGui::IdIdName& e) { return e.getint64(Entry::escalationLevel) == level; }),
+        list.end());
 }
 
 }  // namespace
@@ -198,9 +211,8 @@ bool AlertMsgManager::setIdRecipients(KZGui::AlertRuleDetail& rule, bool escalat
                                        source.records[level - 1].classKey, source.records[level - 1].fieldKey, false);
     if (!records) return true;
     for (FkMessageBase& record : *records) {
-        std::vector<Entity> entities =
-            *record.getlistobject<Entity>(source.entities.pos, source.entities.num, source.entities.classKey,
-                                          source.entities.fieldKey, true);
+        std::vector<Entity> entities = *record.getlistobject<Entity>(
+            source.entities.pos, source.entities.num, source.entities.classKey, source.entities.fieldKey, true);
         if (!(this->*source.validate)(entities)) return false;
         const int64_t type = record.getint64(source.recipientType);
         std::vector<std::pair<KZGui::IdIdName, int64_t>> given;
@@ -236,8 +248,8 @@ bool AlertMsgManager::setNonOmbrelUserList(KZGui::AlertRuleDetail rule, bool esc
     if (const auto* addresses = record->getliststring(KZGui::NTNonOmbrelUserListFields::addresses.pos,
                                                       KZGui::NTNonOmbrelUserListFields::addresses.num, 0, 0, false))
         for (const std::string& address : *addresses) given.emplace_back(entryOf(0, level, address), 0);
-    mergeRecipients(kind, level, static_cast<int>(record->getint64(KZGui::NTNonOmbrelUserListFields::listOperation)),
-                    0, given);
+    mergeRecipients(kind, level, static_cast<int>(record->getint64(KZGui::NTNonOmbrelUserListFields::listOperation)), 0,
+                    given);
     return true;
 }
 
@@ -251,9 +263,8 @@ bool AlertMsgManager::setNonOmbrelUserListNew(KZGui::AlertRuleDetail rule) {
     std::vector<std::pair<KZGui::IdIdName, int64_t>> given;
     for (const KZGui::NTNonOmbrelUser& user :
          alerts::listOf<KZGui::NTNonOmbrelUser>(*record, KZGui::NonOmbrelUserListFields::users))
-        given.emplace_back(
-            entryOf(0, user.getint64(Typed::escalationLevel), user.getstring(Typed::address)),
-            user.getint64(Typed::recipientType));
+        given.emplace_back(entryOf(0, user.getint64(Typed::escalationLevel), user.getstring(Typed::address)),
+                           user.getint64(Typed::recipientType));
     mergeRecipients(kind, 0, static_cast<int>(record->getint64(KZGui::NonOmbrelUserListFields::listOperation)), 0,
                     given);
     return true;
@@ -332,14 +343,14 @@ int AlertMsgManager::getPreviousAdUserGroupList(int escalationLevel) {
 }
 
 int AlertMsgManager::getPreviousNonOmbrelUserList(int escalationLevel) {
-    loadStored<NTnotificationNonOmbrelUsers>(
-        *this, kKinds[kEmailRow], "Getting previous non ombrel user list associated to alert ",
-        "NTnotificationID = %d and escalationLevel = %d", escalationLevel,
-        [](const NTnotificationNonOmbrelUsers_t& row) {
-            KZGui::IdIdName entry = withId(0);
-            entry.setstring(Entry::name, row.nonOmbrelUserName);
-            return entry;
-        });
+    loadStored<NTnotificationNonOmbrelUsers>(*this, kKinds[kEmailRow],
+                                             "Getting previous non ombrel user list associated to alert ",
+                                             "NTnotificationID = %d and escalationLevel = %d", escalationLevel,
+                                             [](const NTnotificationNonOmbrelUsers_t& row) {
+                                                 KZGui::IdIdName entry = withId(0);
+                                                 entry.setstring(Entry::name, row.nonOmbrelUserName);
+                                                 return entry;
+                                             });
     return 1;
 }
 

@@ -108,19 +108,40 @@ TEST_F(AlertRecipientsTest, UserAndGroupRecordsMergeByIdAndLevel) {
     };
     const Case cases[] = {
         {"a modify whose mask lacks 0x2 keeps the stored users",
-         {users(2, 0, {user(14, "erin")})}, {}, 0x20, stored, {}, {}},
-        {"operation 1 with an empty list empties the level",
-         {users(1, 0, {})}, {}, 0x2, {{12, 2, "carol"}}, {}, {}},
+         {users(2, 0, {user(14, "erin")})},
+         {},
+         0x20,
+         stored,
+         {},
+         {}},
+        {"operation 1 with an empty list empties the level", {users(1, 0, {})}, {}, 0x2, {{12, 2, "carol"}}, {}, {}},
         {"the same user twice at one level is one entry, at both levels two",
-         {users(2, 0, {user(14, "erin"), user(14, "other name")})}, {users(2, 0, {user(14, "erin")})}, 0x22,
-         {{10, 1, "alice"}, {12, 2, "carol"}, {13, 1, "dave"}, {14, 1, "erin"}, {14, 2, "erin"}}, {}, {}},
-        {"a user found by login gets its id", {users(0, 0, {user(0, "gina")})}, {}, 0x2,
-         {{10, 1, "alice"}, {12, 2, "carol"}, {13, 1, "dave"}, {17, 1, "gina"}}, {}, {}},
+         {users(2, 0, {user(14, "erin"), user(14, "other name")})},
+         {users(2, 0, {user(14, "erin")})},
+         0x22,
+         {{10, 1, "alice"}, {12, 2, "carol"}, {13, 1, "dave"}, {14, 1, "erin"}, {14, 2, "erin"}},
+         {},
+         {}},
+        {"a user found by login gets its id",
+         {users(0, 0, {user(0, "gina")})},
+         {},
+         0x2,
+         {{10, 1, "alice"}, {12, 2, "carol"}, {13, 1, "dave"}, {17, 1, "gina"}},
+         {},
+         {}},
         {"operation 3 removes one entry; a user not listed changes nothing",
-         {users(3, 0, {user(13, "dave"), user(14, "erin")})}, {}, 0x2, {{10, 1, "alice"}, {12, 2, "carol"}}, {}, {}},
+         {users(3, 0, {user(13, "dave"), user(14, "erin")})},
+         {},
+         0x2,
+         {{10, 1, "alice"}, {12, 2, "carol"}},
+         {},
+         {}},
         {"recipient types 1 and 2 have lists of their own, type 5 is the main list",
-         {users(2, 1, {user(10, "alice")}), users(2, 2, {user(12, "carol")}), users(2, 5, {user(15, "frank")})}, {},
-         0x2, {{10, 1, "alice"}, {12, 2, "carol"}, {13, 1, "dave"}, {15, 1, "frank"}}, {{10, 1, "alice"}},
+         {users(2, 1, {user(10, "alice")}), users(2, 2, {user(12, "carol")}), users(2, 5, {user(15, "frank")})},
+         {},
+         0x2,
+         {{10, 1, "alice"}, {12, 2, "carol"}, {13, 1, "dave"}, {15, 1, "frank"}},
+         {{10, 1, "alice"}},
          {{12, 1, "carol"}}},
         {"a create ignores the mask", {users(2, 0, {user(10, "alice")})}, {}, -1, {{10, 1, "alice"}}, {}, {}},
     };
@@ -157,7 +178,9 @@ TEST_F(AlertRecipientsTest, MissingUsersAndGroupsFailWithTheirNames) {
         {"an unknown id removed", {users(3, 0, {user(99, "ghost")})}, {}, "The user [ghost] was not found."},
         {"an unknown group", {}, {groups(2, 0, {group(0, "nobody")})}, "The user group [nobody] was not found."},
         {"an unknown group id", {}, {groups(2, 0, {group(42, "x")})}, "The user group [x] was not found."},
-        {"a group of a domain without it", {}, {groups(2, 0, {group(0, "LAB\\operators")})},
+        {"a group of a domain without it",
+         {},
+         {groups(2, 0, {group(0, "LAB\\operators")})},
          "The user group [LAB\\operators] was not found."},
     };
     for (const Case& c : cases) {
@@ -172,7 +195,8 @@ TEST_F(AlertRecipientsTest, MissingUsersAndGroupsFailWithTheirNames) {
 }
 
 TEST_F(AlertRecipientsTest, GroupNamesWithADomainNameTheProvidersGroup) {
-    for (const auto& [name, id] : {std::pair{"CORP\\admins", 7}, std::pair{"LAB\\admins", 8}, std::pair{"operators", 5}}) {
+    for (const auto& [name, id] :
+         {std::pair{"CORP\\admins", 7}, std::pair{"LAB\\admins", 8}, std::pair{"operators", 5}}) {
         int found = -1;
         EXPECT_EQ(getUserGroupIdFromName(found, name), 0) << name;
         EXPECT_EQ(found, id) << name;
@@ -192,9 +216,10 @@ TEST_F(AlertRecipientsTest, DirectoryUsersAndGroupsAreAddedInTheRequestsTransact
     AlertMsgManager manager(m_tran, &envelope.info());
     ASSERT_EQ(m_tran.startTran(), 0);
     KZGui::AlertRuleDetail rule;
-    rule.setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users(2, 0, {user(0, "CORP\\ann"), user(10, "alice")})});
-    rule.setlistobject(Rule::directoryGroups,
-                       std::vector<KZGui::NTUserGroupList>{groups(2, 0, {group(0, "CORP\\sales"), group(0, "CORP\\admins")})});
+    rule.setlistobject(Rule::users,
+                       std::vector<KZGui::NTUserList>{users(2, 0, {user(0, "CORP\\ann"), user(10, "alice")})});
+    rule.setlistobject(Rule::directoryGroups, std::vector<KZGui::NTUserGroupList>{
+                                                  groups(2, 0, {group(0, "CORP\\sales"), group(0, "CORP\\admins")})});
     ASSERT_TRUE(manager.setUserList(rule, false)) << manager.errorMsg;
     ASSERT_TRUE(manager.setAdUserGroupList(rule, false)) << manager.errorMsg;
     const long long ann = inTran("SELECT id FROM UMUsers WHERE login = 'CORP\\ann' AND umDSproviderId = 3");
@@ -215,7 +240,9 @@ TEST_F(AlertRecipientsTest, NoDirectoryEntryIsAddedWhenTheListFails) {
         std::string error;
     };
     const Case cases[] = {
-        {"a local user after it fails first", {user(0, "CORP\\ann"), user(0, "ghost")}, "The user [ghost] was not found."},
+        {"a local user after it fails first",
+         {user(0, "CORP\\ann"), user(0, "ghost")},
+         "The user [ghost] was not found."},
         {"a domain without provider", {user(0, "NOWHERE\\ann")}, "The user [NOWHERE\\ann] was not found."},
     };
     for (const Case& c : cases) {
@@ -239,19 +266,49 @@ TEST_F(AlertRecipientsTest, EmailRecipientsMatchByAddress) {
         Entries main, type1, type2;
     };
     const Case cases[] = {
-        {"an address differing in case is a second entry", addresses(2, {"OPS@example.com", "ops@example.com"}), {},
-         0x8, {{0, 1, "ops@example.com"}, {0, 2, "night@example.com"}, {0, 1, "OPS@example.com"}}, type1, {}},
-        {"removal needs the exact letters", addresses(3, {"OPS@example.com", "night@example.com"}), {}, 0x8, main,
-         type1, {}},
-        {"operation 1 replaces the first level of the main list only", addresses(1, {"new@example.com"}), {}, 0x8,
-         {{0, 2, "night@example.com"}, {0, 1, "new@example.com"}}, type1, {}},
-        {"typed removal ignores case, every match of the level", {},
-         typed(3, {{"LEAD@example.COM", 1, 1}}), 0x4000, main, {{0, 2, "lead@example.com"}}, {}},
-        {"typed adds keep duplicates", {}, typed(2, {{"x@example.com", 1, 2}, {"x@example.com", 1, 2}}), 0x4000, main,
-         type1, {{0, 1, "x@example.com"}, {0, 1, "x@example.com"}}},
+        {"an address differing in case is a second entry",
+         addresses(2, {"OPS@example.com", "ops@example.com"}),
+         {},
+         0x8,
+         {{0, 1, "ops@example.com"}, {0, 2, "night@example.com"}, {0, 1, "OPS@example.com"}},
+         type1,
+         {}},
+        {"removal needs the exact letters",
+         addresses(3, {"OPS@example.com", "night@example.com"}),
+         {},
+         0x8,
+         main,
+         type1,
+         {}},
+        {"operation 1 replaces the first level of the main list only",
+         addresses(1, {"new@example.com"}),
+         {},
+         0x8,
+         {{0, 2, "night@example.com"}, {0, 1, "new@example.com"}},
+         type1,
+         {}},
+        {"typed removal ignores case, every match of the level",
+         {},
+         typed(3, {{"LEAD@example.COM", 1, 1}}),
+         0x4000,
+         main,
+         {{0, 2, "lead@example.com"}},
+         {}},
+        {"typed adds keep duplicates",
+         {},
+         typed(2, {{"x@example.com", 1, 2}, {"x@example.com", 1, 2}}),
+         0x4000,
+         main,
+         type1,
+         {{0, 1, "x@example.com"}, {0, 1, "x@example.com"}}},
         {"typed operation 1 empties both typed lists", {}, typed(1, {}), 0x4000, main, {}, {}},
-        {"typed type 7 goes to the main list", {}, typed(2, {{"ops@example.com", 1, 7}}), 0x4000,
-         {{0, 1, "ops@example.com"}, {0, 2, "night@example.com"}, {0, 1, "ops@example.com"}}, type1, {}},
+        {"typed type 7 goes to the main list",
+         {},
+         typed(2, {{"ops@example.com", 1, 7}}),
+         0x4000,
+         {{0, 1, "ops@example.com"}, {0, 2, "night@example.com"}, {0, 1, "ops@example.com"}},
+         type1,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
