@@ -1783,6 +1783,9 @@ INSERT INTO NTcategory (id, name, nameID) VALUES (1, 'Job Management', 0);
 INSERT INTO NTAlertType (id, name, nameID, categoryID) VALUES (3, 'Job failed', 0, 1);
 INSERT INTO NTcriteria (id, name, nameID) VALUES (1, 'Job failed', 1242497025);
 INSERT INTO NTAvailCriteria (criteriaid, alertTypeId) VALUES (1, 3);
+INSERT INTO UMGroups (id, name) VALUES (5, 'operators');
+INSERT INTO NTnotificationTemplate (NTalertTypeID, messageType, locale, defaultformatString, messageFormatType)
+    VALUES (3, 1, 0, 'Job <JOB ID> failed<MsgTokSep 1 on <CLIENT>MsgTokSep> .', 0), (3, 1, 0, 'Job failed', 1);
 """)
 db.commit()
 PY
@@ -1791,6 +1794,12 @@ echo '<KZGui_AlertCreateReq userId="1"><detail entityList="" senderEmail="alerts
     "$HOST" xml HandleAlertMsg --db "$ALERTS_DB"
 echo
 echo '<KZGui_AlertDetailReq alertId="1" />' | "$HOST" xml HandleAlertMsg --db "$ALERTS_DB"
+echo
+step "alerts: a console rule (KZGui::AlertRuleCreateReq) naming a user, a user group and an e-mail address, with the default text, read back"
+echo '<KZGui_AlertRuleCreateReq><rule alertTypeId="3"><alert alertName="Notify the team" /><notifTypes>1</notifTypes><emailRecipients><addresses>ops@example.com</addresses></emailRecipients><criterion criteriaId="1"><params /></criterion><users><users name="admin" /></users><userGroups><userGroups userGroupName="operators" /></userGroups></rule></KZGui_AlertRuleCreateReq>' |
+    "$HOST" xml HandleAlertMsg --db "$ALERTS_DB"
+echo
+echo '<KZGui_AlertDetailReq alertId="2" />' | "$HOST" xml HandleAlertMsg --db "$ALERTS_DB"
 echo
 drop_db "$ALERTS_DB"
 # ---- end of alerts ----

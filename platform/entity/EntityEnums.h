@@ -10,6 +10,11 @@ namespace KzEntities {
 enum EntityType : int {};
 }
 
+namespace KZGui {
+// A notification type of an alert: one bit of a rule's notification mask.
+enum NotificationType : int {};
+}  // namespace KZGui
+
 namespace TMMsg {
 enum InstallOSType : int {};
 }

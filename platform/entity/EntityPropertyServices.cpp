@@ -273,6 +273,30 @@ ClientGroupProp::ClientGroupProp(long long mode, DBtran* tran) : EntityPropertie
 SharingConfig::SharingConfig(unsigned long long userId, unsigned long long localeId, bool constructorFlag, DBtran* tran)
     : EntityProperties(userId, localeId, constructorFlag, tran) {}
 
-int SharingConfig::addMissingInfo(App::ShareInfo*, std::string&, App::GenericResp&) {
-    return unavailable("SharingConfig::addMissingInfo");
+int SharingConfig::addMissingInfo(App::ShareInfo* share, std::string&, App::GenericResp& response) {
+    namespace Entry = App::ShareUserInfoFields;
+    for (App::ShareUserInfo& entry : *share->getlistobject<App::ShareUserInfo>(App::ShareInfoFields::users, true)) {
+        const auto* user = entry.getObjectAccessor<KzEntities::UserEntity>(false, Entry::user);
+        const auto* group = entry.getObjectAccessor<KzEntities::ExternalGroupEntity>(false, Entry::externalGroup);
+        const std::string name = user    ? user->getstring(KzEntities::UserEntityFields::name)
+                                 : group ? group->getstring(KzEntities::ExternalGroupEntityFields::externalGroupName)
+                                         : std::string();
+        const std::string::size_type slash = name.find('\\');
+        std::vector<DbRow> rows;
+        std::string error;
+        if (slash != std::string::npos &&
+            dbQuery(m_tran, "SELECT id FROM UMDSProviders WHERE domainName = ?1 ORDER BY id LIMIT 1",
+                    {name.substr(0, slash)}, &rows, &error) != 0) {
+            failWith(kEntityNotFound, error);
+        } else if (slash == std::string::npos || rows.empty()) {
+            failWith(kEntityNotFound, "No directory provider serves the domain of [" + name + "].");
+        } else {
+            entry.setint64(Entry::providerId, rows[0][0].asInt64());
+            continue;
+        }
+        response.setint64(App::GenericRespFields::errorCode, m_errorCode);
+        response.setstring(App::GenericRespFields::errorMessage, m_errorMessage);
+        return static_cast<int>(m_errorCode);
+    }
+    return commitOwn();
 }

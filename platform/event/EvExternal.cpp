@@ -123,6 +123,10 @@ int EvExternal::getUserName(unsigned long userId, NameBuffer name, DBtran* tran)
     return error == 0 ? 1 : 0;
 }
 
+char* EvExternal::getGroupName(int groupId, NameBuffer name, int* error, DBtran* tran) {
+    return lookUpName(tran, "SELECT name FROM UMGroups WHERE id = ?1", {groupId}, name, error);
+}
+
 char* EvExternal::getClientName(int clientId, NameBuffer name, int* error, DBtran* tran) {
     return lookUpName(tran, "SELECT name FROM APP_Client WHERE id = ?1", {clientId}, name, error);
 }

@@ -62,6 +62,8 @@ public:
 
     char* getHalvornName(int halvornId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getClientName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    // The user group's name (UMGroups).
+    char* getGroupName(int groupId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     // 1 with the client group's name (APP_ClientGroup), else 0 with an empty name.
     int getServerGroupName(unsigned long clientGroupId, NameBuffer name, DBtran* tran = nullptr);
     // 1 with the user's name (UMUsers), else 0 with an empty name.

@@ -247,7 +247,8 @@ TEST_F(HalvornAndFirewallProcedures, MissingUserEntitiesRunOnlyForElementsWithAU
     AppAddMissingUserEntities users(nullptr);
     users.setValues(1, 0, "<App_ShareInfo><users userType=\"13\" userName=\"o'brien\" /></App_ShareInfo>");
     EXPECT_NE(getNextRow(&users, nullptr, 0, 0), 0);
-    EXPECT_NE(users.getErrorStr(-1).find("procedure AppSharingSetUserConfig is not defined"), std::string::npos);
+    EXPECT_NE(users.getErrorStr(-1).find("user type 13 is not a directory entry"), std::string::npos)
+        << users.getErrorStr(-1);
 }
 
 TEST_F(HalvornAndFirewallProcedures, ArrayCheckNamesTheConflictsOfEachEntry) {

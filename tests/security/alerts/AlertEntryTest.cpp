@@ -62,6 +62,7 @@ protected:
         entities.setlistobject(KZGui::AlertRuleEntitiesFields::entities,
                                std::vector<KzEntities::GenericEntity>{client(5)});
         rule.setObjectAccessor(Rule::entities, entities);
+        rule.setlistint64({4}, Rule::notifTypes.pos, Rule::notifTypes.num);
         KZGui::AlertRuleCreateReq request;
         request.setObjectAccessor(KZGui::AlertRuleCreateReqFields::rule, rule);
         return request;
@@ -124,7 +125,10 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
         ->setObjectAccessor(KZGui::AlertListItemFields::alertType, idName(65, "Custom query"));
     customQuery.setstring(Detail::customQuery, badQuery.getSerializedXMLString(true));
     KZGui::AlertRuleCreateReq withUsers = ruleCreate("Users");
+    KzEntities::UserEntity stranger;
+    stranger.setstring(KzEntities::UserEntityFields::name, "stranger");
     KZGui::NTUserList users;
+    users.setlistobject(KZGui::NTUserListFields::users, std::vector<KzEntities::UserEntity>{stranger});
     withUsers.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
         ->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
     struct Case {
@@ -139,10 +143,7 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
          {0x1234},
          {0xB0006, "The alert service could not complete the request. Please check the log for details."}},
         {"a rule without a name", ruleCreate(""), {}, {1, "The alert name is empty."}},
-        {"a rule with recipients",
-         withUsers,
-         {},
-         {1, "The alert rule step setUserList is not available in this release."}},
+        {"a rule naming a user who does not exist", withUsers, {}, {1, "The user [stranger] was not found."}},
         {"a custom query whose criteria do not decode",
          createRequest(customQuery),
          {},
@@ -189,6 +190,65 @@ TEST_F(AlertEntryTest, ARuleModifyChangesOnlyWhatItsFlagsName) {
     EXPECT_EQ(stored.getstring(Detail::entityList), treeOf({client(5)}));
     EXPECT_EQ(stored.getlistobject<KZGui::IdIdName>(Detail::users, false)->size(), 1u);
     EXPECT_EQ(stored.getstring(Detail::senderEmail), "alerts@example.com");
+}
+
+TEST_F(AlertEntryTest, ARuleWithRecipientsAndADefaultTextIsStoredAndReadBack) {
+    KZGui::AlertRuleCreateReq request = ruleCreate("Notify the team");
+    auto* rule = request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule);
+    KzEntities::UserEntity alice;
+    alice.setstring(KzEntities::UserEntityFields::name, "alice");
+    KZGui::NTUserList users;
+    users.setlistobject(KZGui::NTUserListFields::users, std::vector<KzEntities::UserEntity>{alice});
+    rule->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
+    KzEntities::UserGroupEntity operators;
+    operators.setstring(KzEntities::UserGroupEntityFields::userGroupName, "operators");
+    KZGui::NTUserGroupList groups;
+    groups.setlistobject(KZGui::NTUserGroupListFields::userGroups, std::vector<KzEntities::UserGroupEntity>{operators});
+    rule->setlistobject(Rule::userGroups, std::vector<KZGui::NTUserGroupList>{groups});
+    KZGui::NTNonOmbrelUserList mail;
+    mail.setliststring({"ops@example.com"}, KZGui::NTNonOmbrelUserListFields::addresses.pos,
+                       KZGui::NTNonOmbrelUserListFields::addresses.num);
+    rule->setObjectAccessor(Rule::emailRecipients, mail);
+    rule->setlistint64(Rule::notifTypes, {1});
+    const long long id =
+        handle(request).decode<KZGui::AlertCreateResp>().getint64(KZGui::AlertCreateRespFields::alertId);
+    ASSERT_GE(id, 1);
+    KZGui::AlertDetail stored = fetch(id);
+    auto entries = [&](const FkField& list) {
+        std::vector<std::pair<int64_t, std::string>> out;
+        for (const auto& e : *stored.getlistobject<KZGui::IdIdName>(list, true))
+            out.emplace_back(e.getint64(KZGui::IdIdNameFields::id), e.getstring(KZGui::IdIdNameFields::name));
+        return out;
+    };
+    using Entries = std::vector<std::pair<int64_t, std::string>>;
+    EXPECT_EQ(entries(Detail::users), (Entries{{10, "alice"}}));
+    EXPECT_EQ(entries(Detail::userGroups), (Entries{{5, "operators"}}));
+    EXPECT_EQ(entries(Detail::emailRecipients), (Entries{{0, "ops@example.com"}}));
+    const auto& messages = *stored.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, true);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].getstring(KZGui::AlertNotifMsgFields::text), "Job failed now");
+    EXPECT_EQ(messages[0].getstring(KZGui::AlertNotifMsgFields::secondText), "Long text");
+    EXPECT_EQ(stored.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)
+                  ->getint64(KZGui::AlertListItemFields::notifTypeMask),
+              1);
+}
+
+TEST_F(AlertEntryTest, ADirectoryUserOfAFailedRuleLeavesNoRow) {
+    sql("INSERT INTO UMDSProviders (id, domainName) VALUES (3, 'CORP')");
+    KZGui::AlertRuleCreateReq request = ruleCreate("Directory");
+    KzEntities::UserEntity ann;
+    ann.setstring(KzEntities::UserEntityFields::name, "CORP\\ann");
+    KZGui::NTUserList users;
+    users.setlistobject(KZGui::NTUserListFields::users, std::vector<KzEntities::UserEntity>{ann});
+    request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
+        ->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
+    // The notification step fails after the users: type 8 has no default text.
+    request.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
+        ->setlistint64(Rule::notifTypes, {8});
+    EXPECT_EQ(handle(request).failure(),
+              (GenericFailure{1, "The alert rule could not be converted. Please check the log for details."}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'CORP\\ann'"), 0);
+    EXPECT_EQ(rules(), 0);
 }
 
 TEST_F(AlertEntryTest, AFailedSecurityStepRaisesAnAlertAndRollsBack) {

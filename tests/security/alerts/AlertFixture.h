@@ -4,6 +4,9 @@
 //   alert types 3 "Job failed" (criteria 1, 2, 3; watches clients), 4 "Job delayed" (criterion 2),
 //     74 "Media" (criterion 4), 20 "Quiet" (no criteria)
 //   criteria 1 (one '<' mark), 2 (two), 3 (three), 4 (none)
+//   default texts of type 3, locale 0, with token sections: e-mail (type 4)
+//   "Job <JOB ID> <MsgTokSep 1 failed MsgTokSep> <MsgTokSep 2,3 ran long MsgTokSep> on <CLIENT>", and
+//   for type 1 the main text "Job failed &lt;MsgTokSep 2 late MsgTokSep&gt; now" and the second "Long text"
 // and builders of the alert requests.
 
 #include "msg/App.h"
@@ -29,6 +32,10 @@ protected:
             "(2, 'Long backup', 1242497026), (3, 'Low space', 1242497027), (4, 'Library offline', 1242497028)");
         sql("INSERT INTO NTAvailCriteria (criteriaid, alertTypeId) VALUES (1, 3), (2, 3), (3, 3), (2, 4), (4, 74)");
         sql("INSERT INTO NTalertNodeTypeMap (NTalertTypeID, nodeType) VALUES (3, 3)");
+        sql("INSERT INTO NTnotificationTemplate (NTalertTypeID, messageType, locale, defaultformatString, "
+            "messageFormatType) VALUES (3, 4, 0, 'Job <JOB ID> <MsgTokSep 1 failed MsgTokSep> <MsgTokSep 2,3 ran "
+            "long MsgTokSep> on <CLIENT>', 0), (3, 1, 0, 'Job failed &lt;MsgTokSep 2 late MsgTokSep&gt; now', 0), "
+            "(3, 1, 0, 'Long text', 1)");
         envelope->userId = 1;
         std::snprintf(envelope->userName, sizeof envelope->userName, "admin");
     }

@@ -385,6 +385,10 @@ TEST_F(AlertMsgManagerTest, ModifyConversions) {
 TEST_F(AlertMsgManagerTest, ACreateCarriesTheUserAndTheOwner) {
     KZGui::AlertRuleCreateReq request;
     KZGui::AlertRuleDetail given = rule(74, 4, 0);
+    given.setlistint64(Rule::notifTypes, {4});
+    KZGui::NotifMessageContent content;
+    content.setstring(KZGui::NotifMessageContentFields::textMessage, "Library offline");
+    given.setObjectAccessor(Rule::content, content);
     request.setObjectAccessor(KZGui::AlertRuleCreateReqFields::rule, given);
     std::string out;
     ASSERT_TRUE(manager().convertAlertRuleCreateReqToAlertCreateReq(request.getSerializedXMLString(true), out, nullptr))

@@ -1,0 +1,57 @@
+// The encrypted-string request: no transaction and no right, as it stores
+// nothing and hands back only the caller's own secret, protected. Neither
+// the password nor the request text reaches the log.
+
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/KZGui.h"
+#include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
+
+#include <openssl/crypto.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kPlainPassword = 1;
+constexpr int kStrongPassword = 6;
+constexpr unsigned long kEncryptedCapacity = 400;
+
+constexpr auto kGetEncryptedString = XmlFrame::console("EvAppMgr::onMsgGetEncryptedString");
+
+// The password's plain text; false when its stored form does not open.
+bool plainOf(const FkProtectedText& password, std::string& plain) {
+    if (password.encryptionType == kPlainPassword || password.value.empty()) {
+        plain = password.value;
+        return true;
+    }
+    std::vector<char> buffer(password.value.size() + 16, '\0');
+    unsigned long capacity = buffer.size();
+    const bool opened = KZPassword().decrypt(password.value.c_str(), buffer.data(), &capacity) != 0;
+    if (opened) plain.assign(buffer.data(), capacity);
+    OPENSSL_cleanse(buffer.data(), buffer.size());
+    return opened;
+}
+
+}  // namespace
+
+long EvAppMgr::onMsgGetEncryptedString(MessageInfo* info, std::string& xml) {
+    KZGui::GetEncryptedString request;
+    return runXmlFrame(kGetEncryptedString, info, xml, &request, [&](XmlCall& call) {
+        const FkField& field = KZGui::GetEncryptedStringFields::password;
+        std::string plain;
+        char encrypted[kEncryptedCapacity] = {};
+        unsigned long capacity = sizeof encrypted;
+        const bool sealed = plainOf(request.getpstringobjectByRef(field), plain) &&
+                            KZPassword().encryptStrong(plain.c_str(), encrypted, &capacity) != 0;
+        OPENSSL_cleanse(plain.data(), plain.size());
+        if (!sealed) {
+            EvDebug::Error(call.frame.tag, "Encryption of Password failed.");
+            return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+        }
+        request.setpstringobject(field, FkProtectedText{encrypted, kStrongPassword});
+        return call.respond(request);
+    });
+}

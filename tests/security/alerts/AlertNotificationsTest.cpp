@@ -1,0 +1,280 @@
+// Notification messages, their default texts and token sections, and the
+// run-command action of a rule (alert type 3, the fixture's default texts).
+
+#include "msg/Common.h"
+#include "platform/db/DBtran.h"
+#include "security/alerts/AlertMsgManager.h"
+#include "tests/security/alerts/AlertFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace alert_notifications_test {
+
+namespace Detail = KZGui::AlertDetailFields;
+namespace Item = KZGui::AlertListItemFields;
+namespace Rule = KZGui::AlertRuleDetailFields;
+namespace Message = KZGui::AlertNotifMsgFields;
+namespace Content = KZGui::NotifMessageContentFields;
+namespace Command = KZGui::CmdBrowseInfoFields;
+
+// Messages as type, level and main text.
+using Messages = std::vector<std::tuple<int64_t, int64_t, std::string>>;
+
+class AlertNotificationsTest : public AlertFixture {
+protected:
+    static KZGui::AlertNotifMsg message(int64_t type, int64_t level, const std::string& text) {
+        KZGui::AlertNotifMsg m;
+        m.setint64(Message::notifType, type);
+        m.setint64(Message::escalationLevel, level);
+        m.setstring(Message::text, text);
+        return m;
+    }
+    static Messages messagesOf(KZGui::AlertDetail& detail) {
+        Messages out;
+        if (auto* list = detail.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, false))
+            for (const auto& m : *list)
+                out.emplace_back(m.getint64(Message::notifType), m.getint64(Message::escalationLevel),
+                                 m.getstring(Message::text));
+        return out;
+    }
+    // A rule of criterion 1 naming `types`, with a main text when not empty.
+    static KZGui::AlertRuleDetail rule(std::vector<int64_t> types, int operation, const std::string& text = "",
+                                       int flags = 0x1) {
+        KZGui::AlertRuleDetail rule;
+        rule.setlistint64(Rule::notifTypes, types);
+        rule.setint64(Rule::notifListOperation, operation);
+        rule.setint64(Rule::modificationFlags, flags);
+        KZGui::AlertRuleCriterion criterion;
+        criterion.setint64(KZGui::AlertRuleCriterionFields::criteriaId, 1);
+        rule.setObjectAccessor(Rule::criterion, criterion);
+        KZGui::NotifMessageContent content;
+        if (!text.empty()) content.setstring(Content::textMessage, text);
+        rule.setObjectAccessor(Rule::content, content);
+        return rule;
+    }
+    // A manager whose detail is of alert type 3 and holds `stored`.
+    std::unique_ptr<AlertMsgManager> manager(bool modifying, const std::vector<KZGui::AlertNotifMsg>& stored = {},
+                                             int previous = 0) {
+        auto made = std::make_unique<AlertMsgManager>(m_tran, &envelope.info());
+        if (modifying) made->setModification();
+        made->previousNotifTypes = previous;
+        made->alertDetail.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)
+            ->setObjectAccessor(Item::alertType, idName(3, "Job failed"));
+        made->alertDetail.setlistobject(Detail::notifications, stored);
+        return made;
+    }
+    static int64_t mask(AlertMsgManager& m, const FkField& field = Item::notifTypeMask) {
+        return m.alertDetail.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)->getint64(field);
+    }
+
+    DBtran m_tran;
+};
+
+TEST(AlertTokens, SectionsStayForTheirCriteria) {
+    struct Case {
+        std::string text;
+        std::vector<int> ids;
+        std::string resolved;
+    };
+    const Case cases[] = {
+        {"a <MsgTokSep 5,7 sev MsgTokSep> b", {7}, "a  sev b"},
+        {"a <MsgTokSep 5,7 sev MsgTokSep> b", {3}, "a b"},
+        {"a <MsgTokSep 1 end MsgTokSep>", {1}, "a  end "},
+        {"a <MsgTokSep 1 end MsgTokSep>", {2}, "a "},
+        {"a <MsgTokSep 1 open b", {1}, "a <MsgTokSep 1 open b"},
+        {"a <MsgTokSep x,1 any MsgTokSep> b", {0}, "a  any b"},
+        {"&lt;MsgTokSep 1 x MsgTokSep&gt; y <MsgTokSep 2 z MsgTokSep> w", {1, 2}, " x y  z w"},
+        {"&lt;MsgTokSep 1 x MsgTokSep&gt; y <MsgTokSep 2 z MsgTokSep> w", {}, "y w"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(processTokenForAlert(text, c.ids), 1);
+        EXPECT_EQ(text, c.resolved) << c.text;
+    }
+    std::string plainOnly = "&lt;MsgTokSep 1 x MsgTokSep&gt; <MsgTokSep 1 y MsgTokSep> z";
+    processTokenForAlert(plainOnly, {1}, false);
+    EXPECT_EQ(plainOnly, "&lt;MsgTokSep 1 x MsgTokSep&gt;  y z");
+}
+
+TEST_F(AlertNotificationsTest, MessagesOfANewRule) {
+    const std::string fifty(50, 'f'), fiftyOne(51, 'g');
+    auto withSecond = [](KZGui::AlertRuleDetail r, const std::string& second) {
+        r.getObjectAccessor<KZGui::NotifMessageContent>(true, Rule::content)->setstring(Content::secondText, second);
+        return r;
+    };
+    struct Case {
+        const char* what;
+        KZGui::AlertRuleDetail rule;
+        bool done;
+        Messages messages;
+        std::string second, error;
+    };
+    const Case cases[] = {
+        {"a default text has its sections resolved",
+         rule({4}, 1),
+         true,
+         {{4, 1, "Job <JOB ID>  failed on <CLIENT>"}},
+         "",
+         ""},
+        {"a given text is stored as given",
+         rule({4}, 1, "Mine <MsgTokSep 9 x MsgTokSep>"),
+         true,
+         {{4, 1, "Mine <MsgTokSep 9 x MsgTokSep>"}},
+         "",
+         ""},
+        {"a second text of 50 characters takes the default",
+         withSecond(rule({1}, 1), fifty),
+         true,
+         {{1, 1, "Job failed now"}},
+         "Long text",
+         ""},
+        {"a second text of 51 characters is kept",
+         withSecond(rule({1}, 1), fiftyOne),
+         true,
+         {{1, 1, "Job failed now"}},
+         fiftyOne,
+         ""},
+        {"a type a new rule may not name",
+         rule({1, 2}, 1),
+         false,
+         {{1, 1, "Job failed now"}},
+         "",
+         "These notification types cannot be set on a new alert: [2: Pager notification , ]"},
+        {"a mask of only 0x20000",
+         rule({0x20000}, 1, "x"),
+         false,
+         {{0x20000, 1, "x"}},
+         "",
+         "The alert rule has no notification type."},
+        {"a type without default text", rule({8}, 1), false, {}, "", ""},
+        {"a workflow text that does not decode", rule({0x10000}, 1, "not xml"), false, {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = manager(false);
+        EXPECT_EQ(m->setNotifMsgs(c.rule), c.done);
+        EXPECT_EQ(messagesOf(m->alertDetail), c.messages);
+        EXPECT_EQ(m->errorMsg, c.error);
+        if (!c.second.empty())
+            EXPECT_EQ(m->alertDetail.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, true)
+                          ->at(0)
+                          .getstring(Message::secondText),
+                      c.second);
+    }
+}
+
+TEST_F(AlertNotificationsTest, MessagesOfAModify) {
+    const std::vector<KZGui::AlertNotifMsg> stored = {message(1, 1, "one"), message(4, 1, "four"),
+                                                      message(0x40000, 1, "kept"), message(4, 2, "escalated")};
+    struct Case {
+        const char* what;
+        KZGui::AlertRuleDetail rule;
+        Messages messages;
+        int64_t mask;
+    };
+    const Case cases[] = {
+        {"the same types a new rule may not name",
+         rule({1, 2}, 1, "x"),
+         {{0x40000, 1, "kept"}, {4, 2, "escalated"}, {1, 1, "x"}, {2, 1, "x"}},
+         0x40003},
+        {"an add keeps a message the level has",
+         rule({4}, 2, "new"),
+         {{1, 1, "one"}, {4, 1, "four"}, {0x40000, 1, "kept"}, {4, 2, "escalated"}},
+         0x40005},
+        {"a delete leaves the previous types less the deleted",
+         rule({4}, 3, "x"),
+         {{1, 1, "one"}, {0x40000, 1, "kept"}, {4, 2, "escalated"}},
+         0x40001},
+        {"an overwrite keeps 0x40000",
+         rule({8}, 1, "eight"),
+         {{0x40000, 1, "kept"}, {4, 2, "escalated"}, {8, 1, "eight"}},
+         0x40008},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = manager(true, stored, 0x40005);
+        EXPECT_TRUE(m->setNotifMsgs(c.rule)) << m->errorMsg;
+        EXPECT_EQ(messagesOf(m->alertDetail), c.messages);
+        EXPECT_EQ(mask(*m), c.mask);
+    }
+    auto untouched = manager(true, stored, 5);
+    EXPECT_TRUE(untouched->setNotifMsgs(rule({8}, 1, "eight", 0x2)));
+    EXPECT_EQ(messagesOf(untouched->alertDetail).size(), stored.size());
+    EXPECT_EQ(mask(*untouched), 0);
+}
+
+TEST_F(AlertNotificationsTest, EscalatedMessagesWriteTheirOwnMask) {
+    auto m = manager(true);
+    KZGui::AlertRuleAdvancedDetail advanced;
+    advanced.setObjectAccessor(KZGui::AlertRuleAdvancedDetailFields::rule, rule({}, 1));
+    advanced.setlistint64(KZGui::AlertRuleAdvancedDetailFields::escalatedNotifTypes, {0x20000});
+    advanced.setint64(KZGui::AlertRuleAdvancedDetailFields::modificationFlags, 0x4);
+    KZGui::NotifMessageContent content;
+    content.setstring(Content::textMessage, "later");
+    advanced.setObjectAccessor(KZGui::AlertRuleAdvancedDetailFields::escalatedContent, content);
+    EXPECT_TRUE(m->setNotifMsgs(advanced));
+    EXPECT_EQ(messagesOf(m->alertDetail), (Messages{{0x20000, 2, "later"}}));
+    EXPECT_EQ(mask(*m, Item::escalatedNotifTypeMask), 0x20000);
+}
+
+TEST_F(AlertNotificationsTest, RunCommandsBecomeTheActionOfTheirLevel) {
+    auto info = [](const std::string& path, const std::string& user, const std::string& domain) {
+        KZGui::RunCommandInfo run;
+        run.setstring(KZGui::RunCommandInfoFields::path, path);
+        run.setstring(KZGui::RunCommandInfoFields::secondText, "-v");
+        Common::UserPassword account;
+        account.setstring(Common::UserPasswordFields::userName, user);
+        account.setstring(Common::UserPasswordFields::domainName, domain);
+        account.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{"sealed", 5});
+        run.setObjectAccessor(KZGui::RunCommandInfoFields::account, account);
+        return run;
+    };
+    struct Case {
+        KZGui::RunCommandInfo info;
+        bool account;
+        std::string name;
+        int64_t network;
+    };
+    const Case cases[] = {
+        {info("C:\\run.bat", "", "CORP"), false, "", 0},
+        {info("\\\\share\\run.bat", "ann", "CORP"), true, "CORP\\ann", 1},
+        {info(" \\\\share\\run.bat", "ann", ""), true, "ann", 0},
+    };
+    for (const Case& c : cases) {
+        auto m = manager(false);
+        KZGui::CmdBrowseInfo command = m->ConvertRunCommandInfoToCmdBrowseInfo(c.info);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(command.getint64(Command::kind), 1);
+        EXPECT_EQ(command.isSet(Command::hasAccount), c.account);
+        EXPECT_EQ(command.getstring(Command::account), c.name);
+        EXPECT_EQ(command.getint64(Command::networkPath), c.network);
+        EXPECT_EQ(command.getstring(Command::secondText), "-v");
+        if (c.account) EXPECT_EQ(command.getpstringobjectByRef(Command::password), (FkProtectedText{"sealed", 1}));
+    }
+    auto m = manager(false);
+    KZGui::AlertRuleDetail withCommand = rule({16}, 1);
+    withCommand.setObjectAccessor(Rule::runCommand, info("run.sh", "", ""));
+    EXPECT_TRUE(m->setNotifMsgs(withCommand));
+    EXPECT_EQ(mask(*m), 16);
+    auto& commands = *m->alertDetail.getlistobject<KZGui::CmdBrowseInfo>(Detail::commands, true);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].getint64(Command::escalationLevel), 1);
+    m->setModification();
+    m->previousNotifTypes = 16 | 1;
+    EXPECT_TRUE(m->setNotifMsgs(rule({16}, 3)));
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(mask(*m), 1);
+}
+
+TEST_F(AlertNotificationsTest, TheTokenRuleIsReadFromTheRulesProperties) {
+    sql("INSERT INTO NTnotificationProp (componentNameId, attrName, attrType, attrVal) VALUES "
+        "(40, 'Alert Token Rule Xml', 0, '<TokenRule/>')");
+    auto m = manager(false);
+    for (const auto& [rule, text] : {std::pair{40, "<TokenRule/>"}, std::pair{41, ""}}) {
+        m->ruleId = rule;
+        EXPECT_TRUE(m->retrieveTokenRuleForAlert());
+        EXPECT_EQ(m->alertDetail.getstring(Detail::tokenRule), text);
+    }
+}
+
+}  // namespace alert_notifications_test
