@@ -158,7 +158,7 @@ long storeProperties(XmlCall& call, App::SetGRCHalvornPropsReq& request) {
                     EvDebug::Error(call.frame.tag, "%s",
                                    "Error: Failed to decrypt cloud account password. Please verify cloud account "
                                    "credentials.");
-                    return refuse(call, Msg::CloudPasswordNotDecrypted, "");
+                    return refuse(call, Msg::GUIMSG_APPMGRSET_DECRYPT_PASSWD, "");
                 }
                 account.password.assign(clear.c_str());
                 OPENSSL_cleanse(clear.data(), clear.size());
