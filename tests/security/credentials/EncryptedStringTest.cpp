@@ -82,7 +82,7 @@ TEST_F(EncryptedStringTest, FailuresAnswerTheConsolesGenericResponse) {
          {1, "The request could not be decoded."}},
         {"a message layer that cannot start",
          callWithMessageLayerFailure("onMsgGetEncryptedString", envelope, true).answer,
-         {1, "The message layer could not be initialized."}},
+         {1, "Failed to initialize Browse request. Please check VoVizU.log for more information."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
