@@ -581,10 +581,15 @@ bool readAlwaysStored(ApplyRequest& request, const SettingRow& row, Value& old, 
 
 Flow applySetting(ApplyRequest& request, Item item, const char* value, unsigned length) {
     const SettingRow& row = *rowIn(kSettingRows, itemId(item));
-    const Value now = received(row, value, length);
+    Value now = received(row, value, length);
     if (row.logsReceived) request.received(item, static_cast<unsigned>(now.number));
 
     Value old;
+    if (row.kind == Kind::Flag) {
+        // A flag is stored as the boolean its setter takes; one never stored reads as off.
+        now.number = now.number != 0;
+        old.number = 0;
+    }
     bool known = false;
     if (row.family == Family::AlwaysStore) {
         bool failed = false;
