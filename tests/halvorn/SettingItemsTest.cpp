@@ -1,8 +1,10 @@
 // The settings the apply request stores as they come: by name, through the
 // accessors of the settings, and always stored.
 
+#include "platform/log/EvDebug.h"
 #include "tests/support/HalvornApplyFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,20 @@ TEST_F(SettingItems, AlertCommentsCarryTheChange) {
     ASSERT_EQ(comments.size(), 2u);
     EXPECT_EQ(comments[0], "53000034 1 30 2 30");
     EXPECT_EQ(comments[1], "530001A1");
+}
+
+TEST_F(SettingItems, FailedReadOfAFlagLogsItsNumber) {
+    storeParameter("UseSecureAgentInstall", "many");
+    EvLogCapture log;
+    const LegacyAnswer answer = apply(RequestItems().u32(16002, 1));
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), "Failed to save Secure Agent Install option in Rarazize database.");
+    const std::vector<EvLogLine> lines = log.lines();
+    const auto unreadable = std::find_if(lines.begin(), lines.end(), [](const EvLogLine& line) {
+        return line.text.find("Unable to get [16002]") != std::string::npos;
+    });
+    ASSERT_NE(unreadable, lines.end());
+    EXPECT_NE(unreadable->text.find("= [1]"), std::string::npos) << unreadable->text;
 }
 
 }  // namespace setting_items_test
