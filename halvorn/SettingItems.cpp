@@ -54,8 +54,9 @@ struct Change {
 };
 
 // A log line: its format and level (0: an error). ItemValue lines take the
-// item's number, its name and the value's text; Code lines the accessor's result.
-enum class LineArgs { ItemValue, Code };
+// item's number, its name and the value's text (a flag's as its number, or as
+// "Enabled" or "Disabled" in a FlagWord line); Code lines the accessor's result.
+enum class LineArgs { ItemValue, FlagWord, Code };
 struct Line {
     const char* format = nullptr;
     int level = 8;
@@ -181,16 +182,16 @@ bool same(Kind kind, const Value& old, const Value& now) {
     return old.number == now.number;
 }
 
-std::string shown(Kind kind, const Value& value) {
+std::string shown(Kind kind, const Line& line, const Value& value) {
     if (isText(kind)) return value.text;
-    if (kind == Kind::Flag) return value.number ? "Enabled" : "Disabled";
+    if (line.args == LineArgs::FlagWord) return value.number ? "Enabled" : "Disabled";
     return std::to_string(value.number);
 }
 
 void log(ApplyRequest& request, const SettingRow& row, const Line& line, const Value& value, int status) {
     const unsigned id = itemId(row.item);
     const char* name = getMessageName(static_cast<int>(id));
-    const std::string text = shown(row.kind, value);
+    const std::string text = shown(row.kind, line, value);
     const bool error = line.level == 0;
     if (line.args == LineArgs::Code) {
         EvDebug::Error(request.tag(), line.format, static_cast<unsigned long>(status));
@@ -429,7 +430,7 @@ const SettingRow kSettingRows[] = {
      pushNew(0x53000060),
      nullptr,
      kGetNumber,
-     errorLine("Unable to set [%d] [%s] = [%s"),
+     (Line{"Unable to set [%d] [%s] = [%s", 0, LineArgs::FlagWord}),
      nullptr,
      0,
      false,
@@ -581,10 +582,15 @@ bool readAlwaysStored(ApplyRequest& request, const SettingRow& row, Value& old, 
 
 Flow applySetting(ApplyRequest& request, Item item, const char* value, unsigned length) {
     const SettingRow& row = *rowIn(kSettingRows, itemId(item));
-    const Value now = received(row, value, length);
+    Value now = received(row, value, length);
     if (row.logsReceived) request.received(item, static_cast<unsigned>(now.number));
 
     Value old;
+    if (row.kind == Kind::Flag) {
+        // A flag is stored as the boolean its setter takes; one never stored reads as off.
+        now.number = now.number != 0;
+        old.number = 0;
+    }
     bool known = false;
     if (row.family == Family::AlwaysStore) {
         bool failed = false;

@@ -1,8 +1,10 @@
 // The settings the apply request stores as they come: by name, through the
 // accessors of the settings, and always stored.
 
+#include "platform/log/EvDebug.h"
 #include "tests/support/HalvornApplyFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,20 @@ TEST_F(SettingItems, StoresChangedSettingsAndRecordsThem) {
          "1",
          1,
          {}},
+        {"a flag never stored, turned on",
+         {},
+         RequestItems().u32(16002, 1),
+         "UseSecureAgentInstall",
+         "1",
+         1,
+         {"0x55000328"}},
+        {"a flag of 5 stored as on",
+         {{"JobsQueuedIfJobsRunning", "0"}},
+         RequestItems().u32(7192, 5),
+         "JobsQueuedIfJobsRunning",
+         "1",
+         1,
+         {"0x550002C9"}},
         {"the port of the true record",
          {},
          RequestItems().u32(15187, 8080),
@@ -94,6 +110,20 @@ TEST_F(SettingItems, AlertCommentsCarryTheChange) {
     ASSERT_EQ(comments.size(), 2u);
     EXPECT_EQ(comments[0], "53000034 1 30 2 30");
     EXPECT_EQ(comments[1], "530001A1");
+}
+
+TEST_F(SettingItems, FailedReadOfAFlagLogsItsNumber) {
+    storeParameter("UseSecureAgentInstall", "many");
+    EvLogCapture log;
+    const LegacyAnswer answer = apply(RequestItems().u32(16002, 1));
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), "Failed to save Secure Agent Install option in Rarazize database.");
+    const std::vector<EvLogLine> lines = log.lines();
+    const auto unreadable = std::find_if(lines.begin(), lines.end(), [](const EvLogLine& line) {
+        return line.text.find("Unable to get [16002]") != std::string::npos;
+    });
+    ASSERT_NE(unreadable, lines.end());
+    EXPECT_NE(unreadable->text.find("= [1]"), std::string::npos) << unreadable->text;
 }
 
 }  // namespace setting_items_test
