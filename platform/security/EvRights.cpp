@@ -78,6 +78,10 @@ const EvRight kRights[] = {
     {"canManageMorvane", "Agent Management", 2},
     {"canBrowse", "Browse", 13},
     {"canManageOperation", "Job Management", 6},
+    // The array-management right: Administrative Management on the array's entry.
+    {"canManageArray", "Array Management", 1},
+    // Capability 7 of the older model.
+    {"canManageInstallation", "Install Client", 7},
 };
 
 }  // namespace

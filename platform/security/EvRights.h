@@ -78,7 +78,9 @@ enum class EvCheck {
     AdministerClientGroup,
     ManageMorvane,
     Browse,
-    ManageOperation
+    ManageOperation,
+    ManageArray,
+    ManageInstallation
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

@@ -29,6 +29,12 @@ public:
         return check(evRightOf(EvCheck::ManageOperation), userId, EvEntityPath::Client,
                      {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
     }
+    // 1 when the user may manage the storage array of control host
+    // `controlHostId` (entity type 153), else 0 with the reason in
+    // getResponseString().
+    int canManageArray(unsigned long userId, long halvornId, long controlHostId) {
+        return check(evRightOf(EvCheck::ManageArray), userId, EvEntityPath::StorageArray, {halvornId, controlHostId});
+    }
 };
 
 // The kinds of the nodes outside the agent tree (canUserSeeNonJOvNode).

@@ -39,8 +39,9 @@ int EvSecurityMgr::check(const EvRight& right, unsigned long userId, EvEntityPat
             return refuse("Entity id [" + std::to_string(id) + "] is not valid for [" + right.name + "]");
         ++count;
     }
-    EvEntityPath entity = second == EvEntityPath::ClientGroup
-                              ? EvEntityPath::ofClientGroup(values[0], values[1])
+    EvEntityPath entity = second == EvEntityPath::ClientGroup ? EvEntityPath::ofClientGroup(values[0], values[1])
+                          : second == EvEntityPath::StorageArray
+                              ? EvEntityPath::ofStorageArray(values[0], values[1])
                               : EvEntityPath::of(values[0], values[1], values[2], values[3], values[4], values[5]);
     return decide(right, userId, entity);
 }
