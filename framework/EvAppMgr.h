@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class BinaryBuffer;
 class ClientProperties;
 class CYulError;
 class DBtran;

@@ -27,7 +27,7 @@
 #include "topology/arrays/ArrayServices.h"
 #include "topology/arrays/ArrayUniqueIdentifiers.h"
 #include "topology/arrays/VServerAudit.h"
-#include "topology/arrays/VServerTunneling.h"
+#include "topology/arrays/VServerEntries.h"
 
 #include <string>
 #include <vector>
@@ -66,34 +66,6 @@ constexpr auto kAddVServer = XmlFrame::answeredBy(kTag, addVServerFailure)
 long fail(std::string& errorText, const char* line, long code) {
     EvDebug::Error(kWorkerTag, line, errorText.c_str());
     return code;
-}
-
-// The entry of an existing array: its controllers, credential and region,
-// as stored.
-void takeStoredArray(ArrayClientDetails& entry, DBtran* tran) {
-    ArrayInfo& info = entry.arrayInfo;
-    const auto arrayId = static_cast<int32_t>(info.array.id);
-    if (entry.arrayControllers.empty()) populateArrayControllerList(arrayId, entry.arrayControllers);
-    SMControlHost_t host;
-    if (SMControlHostDB::getInfo(arrayId, host, tran) == 0 && host.CredentialId > 0) {
-        info.credentialAssocId = host.CredentialId;
-        populateCredentialsFromCredMgr(host.CredentialId, info.credential);
-    }
-    if (int32_t region = getArrayRegionId(arrayId); region > 0) info.region.regionId = region;
-}
-
-// Ties the saved entry to its NAS client.
-long configureEntry(const ArrayClientDetails& entry, const char* tag, std::string& errorText, DBtran* tran) {
-    const ArrayInfo& info = entry.arrayInfo;
-    EvDebug::DebugLvl(tag, 1,
-                      "SetArrayDetails: calling ConfigureSMArrayEntries with controlId[%lu] arrayId[%s] "
-                      "clientId[%d].",
-                      static_cast<unsigned long>(info.array.id), info.array.name.c_str(),
-                      static_cast<int>(info.client.id));
-    _AppSnapInfo snapInfo;
-    snapInfo.controlHostId = info.array.id;
-    snapInfo.arrayId = info.array.name;
-    return ConfigureSMArrayEntries(snapInfo, info.client.id, errorText, tran);
 }
 
 // The vServers' NAS clients: an entry matched with a client keeps it; else
@@ -155,11 +127,15 @@ long saveEntries(std::vector<ArrayClientDetails>& entries, std::string& errorTex
         entry.arrayAdd = entry.arrayInfo.array.id == 0;
         if (!entry.arrayAdd) {
             determineTunnelingConfigForVServer(entry, 0, errorText, tran);
-            takeStoredArray(entry, tran);
+            SMControlHost_t host;
+            if (SMControlHostDB::getInfo(static_cast<int>(entry.arrayInfo.array.id), host, tran) == 0 &&
+                host.CredentialId > 0)
+                entry.arrayInfo.credentialAssocId = host.CredentialId;
+            fillStoredArrayEntry(entry);
         }
         if (long rc = setArrayDetails(entry, errorText, userId, tran))
             return fail(errorText, "Error in adding array for NAS vServer. Err[%s]", rc);
-        if (configureEntry(entry, kWorkerTag, errorText, tran))
+        if (configureVServerEntry(entry, kWorkerTag, errorText, tran))
             return fail(errorText, "Error in configuring SMArray entries for NAS vServer. Err[%s]", 1);
         auditVServerCluster(VServerClusterChange::Joined, userId, entry.arrayInfo.client.name,
                             entry.arrayInfo.clusterClient.name, tran);

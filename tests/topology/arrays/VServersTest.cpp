@@ -13,7 +13,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
-#include "topology/arrays/VServerTunneling.h"
+#include "topology/arrays/VServerEntries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "topology/arrays/VServerTunneling.h"
+#include "topology/arrays/VServerEntries.h"
 
 #include "Db/Tbl/SMConfigs.h"
 #include "Db/Tbl/SMControlHost.h"
@@ -6,6 +6,8 @@
 #include "platform/db/DBtable.h"
 #include "platform/entity/SnapshotArrays.h"
 #include "platform/log/EvDebug.h"
+#include "topology/arrays/ArrayNasClients.h"
+#include "topology/arrays/ArrayServices.h"
 
 #include <cstdio>
 
@@ -66,4 +68,23 @@ long determineTunnelingConfigForVServer(ArrayClientDetails& entry, int, std::str
     for (SnapConfig& value : entry.snapConfigs.configs)
         if (value.config.name == kTunnelingName) value.value = throughCluster ? "true" : "false";
     return 0;
+}
+
+void fillStoredArrayEntry(ArrayClientDetails& entry) {
+    ArrayInfo& info = entry.arrayInfo;
+    const auto arrayId = static_cast<int32_t>(info.array.id);
+    if (entry.arrayControllers.empty()) populateArrayControllerList(arrayId, entry.arrayControllers);
+    if (info.credentialAssocId > 0) populateCredentialsFromCredMgr(info.credentialAssocId, info.credential);
+    if (int32_t region = getArrayRegionId(arrayId); region > 0) info.region.regionId = region;
+}
+
+long configureVServerEntry(const ArrayClientDetails& entry, const char* tag, std::string& errorText, DBtran* tran) {
+    const ArrayInfo& info = entry.arrayInfo;
+    EvDebug::DebugLvl(
+        tag, 1, "SetArrayDetails: calling ConfigureSMArrayEntries with controlId[%lu] arrayId[%s] clientId[%d].",
+        static_cast<unsigned long>(info.array.id), info.array.name.c_str(), static_cast<int>(info.client.id));
+    _AppSnapInfo snapInfo;
+    snapInfo.controlHostId = info.array.id;
+    snapInfo.arrayId = info.array.name;
+    return ConfigureSMArrayEntries(snapInfo, info.client.id, errorText, tran);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The "Use Tunneling" configuration value of a vServer's array entry:
-// whether snapshot operations reach the vServer through its cluster.
+// The array entry of a vServer: its "Use Tunneling" configuration value
+// (whether snapshot operations reach the vServer through its cluster), the
+// stored parts of an existing entry, and the tie to its NAS client.
 
 #include "topology/arrays/ArrayRecords.h"
 
@@ -17,3 +18,11 @@ long addTunnelingConfiguration(ArrayClientDetails& entry, bool useTunneling, std
 // For an existing entry: every "Use Tunneling" value becomes "true" when the
 // stored entry has no user name, else "false". Always 0; `flag` is not read.
 long determineTunnelingConfigForVServer(ArrayClientDetails& entry, int flag, std::string& errorText, DBtran* tran);
+
+// An existing entry's stored parts: its controllers when it lists none, the
+// credential of its arrayInfo.credentialAssocId and its region.
+void fillStoredArrayEntry(ArrayClientDetails& entry);
+
+// Ties the saved entry to its NAS client (logged under `tag`): 0, or the
+// database's code with `errorText` set.
+long configureVServerEntry(const ArrayClientDetails& entry, const char* tag, std::string& errorText, DBtran* tran);
