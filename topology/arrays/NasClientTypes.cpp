@@ -7,6 +7,7 @@
 
 #include "topology/arrays/NasClientTypes.h"
 #include "Db/Tbl/SMControlHost.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -46,7 +47,7 @@ constexpr const char* kChangeTag =
     "long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*)";
 constexpr const char* kVServerTag =
     "long int setArrayDetailsForVServer(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*)";
-constexpr long kFailed = 1, kRefused = -1, kLookupFailed = 0x230006EC;
+constexpr long kFailed = 1, kRefused = -1, kLookupFailed = Msg::GUIMSG_DBERROR;
 constexpr long kHalvornId = 2, kAlertId = 1020, kCondition = 7;
 
 // The NAS client types: file servers that can host vServers, or vServers,
