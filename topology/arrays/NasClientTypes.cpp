@@ -47,7 +47,7 @@ constexpr const char* kChangeTag =
     "long int changeNASClientType(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*)";
 constexpr const char* kVServerTag =
     "long int setArrayDetailsForVServer(ArrayClientDetails_t&, std::string&, long unsigned int, DBtran*)";
-constexpr long kFailed = 1, kRefused = -1, kLookupFailed = Msg::GUIMSG_DBERROR;
+constexpr long kFailed = 1, kRefused = -1;
 constexpr long kHalvornId = 2, kAlertId = 1020, kCondition = 7;
 
 // The NAS client types: file servers that can host vServers, or vServers,
@@ -160,7 +160,7 @@ long joinCluster(ArrayClientDetails& entry, const SMControlHost_t& host, std::st
         EvDebug::Error(kChangeTag, "Client lookup failed for NAS vServer Client[%d] with err[%d] ",
                        static_cast<int>(clientId), rc);
         errorText = numbered("Client lookup failed for NAS virtual file server client[%lld]", clientId);
-        return kLookupFailed;
+        return Msg::GUIMSG_DBERROR;
     }
     std::string vServerName, clusterName;
     vServer.getName(vServerName, tran);
@@ -178,7 +178,7 @@ long joinCluster(ArrayClientDetails& entry, const SMControlHost_t& host, std::st
         EvDebug::Error(kChangeTag, "Client lookup failed for NAS cluster[%d] with err[%d] ",
                        static_cast<int>(clusterId), rc);
         errorText = numbered("Client lookup failed for NAS Physical file server/Cluster client[%lld]", clusterId);
-        return kLookupFailed;
+        return Msg::GUIMSG_DBERROR;
     }
     cluster.getName(clusterName, tran);
     auditVServerCluster(VServerClusterChange::Joined, userId, vServerName, clusterName, tran);
