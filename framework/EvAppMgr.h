@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class BinaryBuffer;
 class ClientProperties;
 class CYulError;
 class DBtran;

@@ -4,6 +4,7 @@
 #include "framework/ClientReplies.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 class EvAppMgr;
@@ -83,6 +84,26 @@ private:
 // 0 without one.
 unsigned long envelopeLocale(const MessageInfo* info);
 unsigned long envelopeUser(const MessageInfo* info);
+
+// The request of a handler that takes a binary buffer: a request text in
+// binary form ("FKB1", its length, the XML) is handed over in a buffer and
+// the handler's answer comes back as the buffer's bytes; an XML request gets
+// no buffer.
+class BinaryBuffer;
+class HostBinaryRequest {
+public:
+    explicit HostBinaryRequest(std::string& text);
+    ~HostBinaryRequest();
+    HostBinaryRequest(const HostBinaryRequest&) = delete;
+    HostBinaryRequest& operator=(const HostBinaryRequest&) = delete;
+    BinaryBuffer* buffer() { return m_buffer.get(); }
+    // The handler's result; the text becomes the buffer's bytes.
+    long answered(long result);
+
+private:
+    std::string& m_text;
+    std::unique_ptr<BinaryBuffer> m_buffer;
+};
 
 // The class key of the message the root element of `xml` names; 0 when it
 // names none.

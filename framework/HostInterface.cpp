@@ -3,6 +3,7 @@
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
+#include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/FkMessageRegistry.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/thread/KzThread.h"
@@ -52,6 +53,17 @@ std::string_view rootElementName(const std::string& xml) {
 unsigned long envelopeLocale(const MessageInfo* info) { return info ? info->requestValue() >> 48 : 0; }
 
 unsigned long envelopeUser(const MessageInfo* info) { return info ? info->userId : 0; }
+
+HostBinaryRequest::HostBinaryRequest(std::string& text) : m_text(text) {
+    if (text.compare(0, 4, "FKB1") == 0) m_buffer = std::make_unique<BinaryBuffer>(text.data(), text.size());
+}
+
+HostBinaryRequest::~HostBinaryRequest() = default;
+
+long HostBinaryRequest::answered(long result) {
+    if (m_buffer) m_text = m_buffer->bytes();
+    return result;
+}
 
 unsigned long requestClassKey(const std::string& xml) {
     const FkClassDef* cls = FkMessageRegistry::byTagName(rootElementName(xml));

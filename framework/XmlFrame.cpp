@@ -259,7 +259,10 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
                 result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
             } else if (frame.decodeFailureCode != 0) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
-                call.text = frame.decodeFailureText;
+                if (frame.decodeFailureMessage != 0)
+                    call.fail(frame.decodeFailureMessage);
+                else
+                    call.text = frame.decodeFailureText;
                 result = frame.decodeFailureCode;
             } else {
                 call.text = kUnserializeFailedText;

@@ -273,6 +273,11 @@ public:
     constexpr XmlFrame decodeFailure(long code, const char* text) const {
         return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureText, text);
     }
+    // The common road: a request that does not decode fails with `code` and
+    // the localized text of `messageId`, after the decode line.
+    constexpr XmlFrame decodeFailure(long code, unsigned long messageId) const {
+        return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureMessage, messageId);
+    }
     // The common road: a message layer that cannot start fails with `code` and
     // the localized text of `messageId`, after the initialize line.
     constexpr XmlFrame initializeFailure(long code, unsigned long messageId) const {
@@ -307,6 +312,7 @@ public:
     // line (its %d the decoder's code, its %s the request text).
     long decodeFailureCode = 0;
     const char* decodeFailureText = "";
+    unsigned long decodeFailureMessage = 0;  // its text instead, when not 0
     // The common road: a message layer that cannot start fails with this code
     // and message instead of kXmlInitializeFailed and its text (0: those).
     long initializeFailureCode = 0;

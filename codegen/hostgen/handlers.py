@@ -10,6 +10,9 @@ request envelope is a handler of one of these forms:
           long|int|bool|void NAME(MessageInfo*, std::string&, unsigned long)
                   (the host passes the request's type id: the class key of
                   its root element unless it is given)
+          long|int|bool|void NAME(MessageInfo*, std::string&, BinaryBuffer*)
+                  (a request in binary form, "FKB1...", comes in the buffer and
+                  its answer goes back from it; an XML request gets none)
           long|int|bool|void NAME(MessageInfo*, unsigned long, std::string&), with or without a
                   prefix: the host passes the class key of the request's root element
           long|int|bool|void NAME(std::string&), NAME(std::string&, int)
@@ -166,6 +169,8 @@ def classify(returns, name, parameters, annotation=None, front=None):
         return check_return(returns, name, ('xml', 'xml', 0))
     if types == ['MessageInfo*', 'std::string&', 'unsigned long']:
         return check_return(returns, name, ('xml', 'typed', 1))
+    if types == ['MessageInfo*', 'std::string&', 'BinaryBuffer*']:
+        return check_return(returns, name, ('xml', 'binary', 0))
     if types == ['MessageInfo*']:
         return check_return(returns, name, ('legacy', 'info', 0))
     if types == ['void*', 'MessageInfo*']:
@@ -198,6 +203,8 @@ def call_expression(name, form, count, front=None):
         return f'm.{name}(i, x)'
     if form == 'typed':
         return f'm.{name}(i, x, n[0])'
+    if form == 'binary':
+        return f'b.answered(m.{name}(i, x, b.buffer()))'
     if form == 'keyed':
         return f'm.{name}(i, requestClassKey(x), x)'
     if form == 'text':
@@ -643,6 +650,7 @@ def main():
             unused = ' HostEnvelope caller(i);' if form == 'text' else ''
             unused += '' if count else ' (void)n;'
             unused += ' (void)m;' if form == 'front' else ''
+            unused += ' HostBinaryRequest b(x);' if form == 'binary' else ''
             call = call_expression(name, form, count, front)
             lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x, const unsigned long* n) '
                          f'{{{unused} {body(returns, call, False)} }}')

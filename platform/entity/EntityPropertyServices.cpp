@@ -24,10 +24,28 @@ LibConfigAppClientProp::PseudoClientCreation& pseudoClientCreation() {
     return creation;
 }
 
+LibConfigAppClientProp::VServerClients& vServerClients() {
+    static LibConfigAppClientProp::VServerClients clients = nullptr;
+    return clients;
+}
+
 }  // namespace
 
 void LibConfigAppClientProp::registerPseudoClientCreation(PseudoClientCreation creation) {
     pseudoClientCreation() = creation;
+}
+
+void LibConfigAppClientProp::registerVServerClients(VServerClients clients) { vServerClients() = clients; }
+
+int LibConfigAppClientProp::addNASVServers(std::vector<ArrayClientDetails>& entries, std::string& errorText,
+                                           bool multiSite) {
+    if (m_errorCode) return errorText = m_errorMessage, static_cast<int>(m_errorCode);
+    if (!vServerClients()) {
+        const int rc = unavailable("LibConfigAppClientProp::addNASVServers");
+        errorText = m_errorMessage;
+        return rc;
+    }
+    return vServerClients()(entries, errorText, multiSite, m_userId, m_localeId, m_isReqFromCmdLine, m_tran);
 }
 
 void LibConfigAppClientProp::registerClientDeletion(ClientDeletion deletion) { clientDeletion() = deletion; }

@@ -28,6 +28,8 @@ struct SubClientWorkInfo {
     bool done = false;
 };
 
+struct ArrayClientDetails;
+
 class LibConfigAppClientProp : public EntityProperties {
 public:
     LibConfigAppClientProp(long long mode, DBtran* tran);
@@ -56,6 +58,14 @@ public:
                                     std::string& errorText);
     static void registerClientDeletion(ClientDeletion deletion);
     int getRestoreClients(std::string& xml, BinaryBuffer* buffer = nullptr, int optionFlags = 0);
+    // Creates or finds the NAS client of each vServer entry, its id left in
+    // the entry's arrayInfo.client.id, on the service's transaction, through
+    // the array service the application manager registers. 0, or an error
+    // code with `errorText` set.
+    int addNASVServers(std::vector<ArrayClientDetails>& entries, std::string& errorText, bool multiSite);
+    using VServerClients = int (*)(std::vector<ArrayClientDetails>& entries, std::string& errorText, bool multiSite,
+                                   unsigned long userId, unsigned long localeId, bool fromCommandLine, DBtran* tran);
+    static void registerVServerClients(VServerClients clients);
 
 protected:
     long long m_clientId = 0;

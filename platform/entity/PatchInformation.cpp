@@ -42,6 +42,14 @@ int KzAPP_VMToPMMap::RemoveAllMappingsForGivenClientID(unsigned long clientId, b
                                       {clientId}, &error));
 }
 
+int KzAPP_VMToPMMap::AddEntryInVMPMMap(unsigned long virtualClientId, unsigned long physicalClientId) {
+    std::string error;
+    return static_cast<int>(dbExecute(m_tran,
+                                      "INSERT INTO APP_VMToPMMap (VMClientId, PMClientId) SELECT ?1, ?2 WHERE NOT "
+                                      "EXISTS (SELECT 1 FROM APP_VMToPMMap WHERE VMClientId = ?1 AND PMClientId = ?2)",
+                                      {virtualClientId, physicalClientId}, &error));
+}
+
 int cleanupUAInfo(unsigned long clientId, DBtran* tran, std::string& text) {
     std::vector<DbRow> rows;
     long status = dbQuery(tran, "SELECT cachePath FROM PatchUpdateAgentInfo WHERE clientId = ?1 ORDER BY id",

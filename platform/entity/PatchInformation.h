@@ -25,6 +25,10 @@ public:
     // The mappings in which the client is the virtual one (`asVirtual`) or
     // the physical one; 0 or the database's code.
     static int RemoveAllMappingsForGivenClientID(unsigned long clientId, bool asVirtual, DBtran* tran = nullptr);
+    // Maps virtual client `virtualClientId` to physical client
+    // `physicalClientId`, on the object's transaction; a mapping already
+    // there stays one. 0 or the database's code.
+    int AddEntryInVMPMMap(unsigned long virtualClientId, unsigned long physicalClientId);
 
 private:
     DBtran* m_tran = nullptr;

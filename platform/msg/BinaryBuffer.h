@@ -17,3 +17,8 @@ public:
 private:
     std::string bytes_;
 };
+
+// The XML a buffer in binary form carries: 0, or FkError::BadBinary.
+int binaryBufferXml(const BinaryBuffer& buffer, std::string& xml);
+// Makes `buffer` the binary form of `xml` (its declaration left out).
+void setBinaryBufferXml(BinaryBuffer& buffer, const std::string& xml);

@@ -81,6 +81,8 @@ const EvRight kRights[] = {
     {"canAddStorageArray", "Administrative Management", 1},
     {"canManageStorageArray", "Array Management", 50},
     {"canAdminStorageArray", "Administrative Management", 1},
+    // Capability 7 of the older model.
+    {"canManageInstallation", "Install Client", 7},
 };
 
 }  // namespace

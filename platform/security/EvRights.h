@@ -81,7 +81,8 @@ enum class EvCheck {
     ManageOperation,
     AddStorageArray,
     ManageStorageArray,
-    AdminStorageArray
+    AdminStorageArray,
+    ManageInstallation
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

@@ -168,6 +168,17 @@ int EvSecurityNew::hasPermissionForUserOnEntity(bool& allowed, int permission, i
     return 0;
 }
 
+int EvSecurityNew::canManageInstallation(int, int, bool& allowed, int userId, int halvornId, int clientId) {
+    allowed = false;
+    if (m_tranStatus != 0) return m_tranStatus;
+    EvRightDecision decision =
+        evDecideRight(m_tran, static_cast<uint32_t>(userId), evRightOf(EvCheck::ManageInstallation),
+                      EvEntityPath::of(static_cast<uint32_t>(halvornId), static_cast<uint32_t>(clientId)));
+    allowed = decision.allowed;
+    m_errorText = decision.text;
+    return 0;
+}
+
 int EvSecurityNew::fail(int code, std::string text) {
     m_errorCode = code;
     m_errorText = std::move(text);

@@ -23,6 +23,14 @@ public:
     int hasPermissionForUserOnEntity(bool& allowed, int permission, int userId, int type1, int id1, int type2, int id2,
                                      int type3, int id3, int type4, int id4, int type5, int id5);
 
+    // Sets `allowed` when the user may install clients (capability 7,
+    // "Install Client") on the Halvorn, or on client `clientId` when it is
+    // not 0. The first two numbers name the install right's form; the
+    // callers pass 1, 1, the one form there is. 0 when decided, else an
+    // error code with getErrorMessage(); a refusal's text also goes there.
+    int canManageInstallation(int installKind, int installScope, bool& allowed, int userId, int halvornId,
+                              int clientId);
+
     // How a create-as configuration treats the entity's ownership: set up
     // anew, or kept unless the accounts name another.
     enum OperationTypesForCreateAs { kCreateAsSetUp = 1, kCreateAsUpdate = 2 };

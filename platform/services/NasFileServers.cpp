@@ -3,6 +3,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/net/CKzNetwork.h"
+#include "platform/services/StorageArrayClients.h"
 
 #include <openssl/crypto.h>
 
@@ -21,7 +22,8 @@ bool readArrayEntry(const char* condition, long long value, _NASArrayInfo& info)
     if (dbQuery(nullptr,
                 std::string("SELECT h.SnapVendorName, h.SMArrayId, h.SMHostName, h.SMHostUserName, h.SMHostPassword, "
                             "h.SMHostIP, h.DeviceGroupName, h.SMHostDescription, h.SMHostOption, h.ControlHostId, "
-                            "h.SourceId, ifnull(p.SMArrayId, '') FROM SMControlHost h LEFT JOIN SMControlHost p ON "
+                            "h.SourceId, ifnull(p.SMArrayId, ''), h.UniqueIdentifier FROM SMControlHost h LEFT JOIN "
+                            "SMControlHost p ON "
                             "p.ControlHostId = h.SourceId AND h.SourceId <> 0 WHERE ") +
                     condition + " ORDER BY h.ControlHostId LIMIT 1",
                 {value}, &rows, &error) != 0 ||
@@ -42,6 +44,7 @@ bool readArrayEntry(const char* condition, long long value, _NASArrayInfo& info)
     info.ints[1] = static_cast<int32_t>(row[9].asInt64());
     info.ints[2] = static_cast<int32_t>(row[10].asInt64());
     info.text10 = row[11].asText();
+    info.text12 = row[12].asText();
     return true;
 }
 
@@ -53,6 +56,13 @@ bool NASSnapUtil::GetArrayNameAndCredentialsByClientId(unsigned long clientId, _
 
 int NASSnapUtil::GetArrayNameAndCredentialsByControlHostId(int controlHostId, _NASArrayInfo& info) {
     return readArrayEntry("h.ControlHostId = ?1", controlHostId, info) ? 1 : 0;
+}
+
+void NASSnapUtil::SetONTAPObject(const _NASArrayInfo& info, ManageONTAP& ontap, int connectType, bool) {
+    ontap.SetFileServerName(info.arrayName);
+    ontap.SetLogin(info.texts[0]);
+    ontap.SetPassword(info.texts[1], true);
+    ontap.SetConnectType(connectType);
 }
 
 bool GetArrayControllerByControlHostId(const std::string&, int controlHostId, unsigned long& clientId) {

@@ -18,6 +18,7 @@
 #include <string>
 
 class FkMessageBase;
+class ManageONTAP;
 
 class NASSnapUtil {
 public:
@@ -26,7 +27,8 @@ public:
     // array name (the array id of a NetApp entry, else its host name), 3 the
     // login, 4 the password as stored, 5 the host address, 6 the host name,
     // 7 the vendor, 8 the device group, 9 the description; number 1 the
-    // entry's option word (SMHostOption), the array type. False when the
+    // entry's option word (SMHostOption), the array type; text 12 its unique
+    // identifier. False when the
     // client has no entry or it cannot be read.
     bool GetArrayNameAndCredentialsByClientId(unsigned long clientId, _NASArrayInfo& info);
     // The entry of a control host, filled as above and further: number 2
@@ -34,6 +36,9 @@ public:
     // host (its SourceId, 0 for none) and text 10 the parent's array name.
     // 1 when found, else 0.
     int GetArrayNameAndCredentialsByControlHostId(int controlHostId, _NASArrayInfo& info);
+    // Prepares `ontap` for the array of `info`: its name, login and stored
+    // password, and the connect type (1: from the Ostrand).
+    void SetONTAPObject(const _NASArrayInfo& info, ManageONTAP& ontap, int connectType, bool);
 };
 
 // The access node recorded first for control host `controlHostId` (its

@@ -51,6 +51,23 @@ bool ManageONTAP::getArrayVersion(std::string& version) {
     return answer.done;
 }
 
+// The answer's first record is the vServer, each further one an alias group.
+bool ManageONTAP::GetVserverForHost(MOVserverInfo_t& info, const std::string& hostName,
+                                    const std::string& storedUniqueIdentifier) {
+    const ArrayAnswer answer = m_session.call("GetVserverForHost", {hostName, storedUniqueIdentifier});
+    if (!answer.done || answer.records.empty() || answer.records[0].size() < 4) return false;
+    const ArrayRecord& vServer = answer.records[0];
+    info = MOVserverInfo_t();
+    info.vserverName = vServer[0];
+    info.text2 = vServer[1];
+    info.text3 = vServer[2];
+    info.int1 = static_cast<int32_t>(numberOf(vServer[3]));
+    for (size_t i = 1; i < answer.records.size(); ++i)
+        if (!answer.records[i].empty())
+            info.aliases.push_back({static_cast<int32_t>(numberOf(answer.records[i][0])), tail(answer.records[i], 1)});
+    return true;
+}
+
 int ManageIsilon::OpenConnection() { return flag(m_session.open(m_host, {m_user, m_password})); }
 
 int ManageIsilon::GetExternalIPs(std::list<std::string>& addresses) {

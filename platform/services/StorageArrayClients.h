@@ -26,6 +26,13 @@ public:
     bool GetInterfaceType(int& type);
     bool GetSystemInformation(MOSystemInfo& info);
     bool getArrayVersion(std::string& version);
+    // The vServer of the cluster that serves `hostName` (the vServer's own
+    // stored unique identifier beside it, empty for none): true with its name
+    // (vserverName), the array name to use (text2, may be empty), its unique
+    // identifier (text3, may be empty), its interface type (int1) and its
+    // alias groups; false when the cluster serves no such host.
+    bool GetVserverForHost(MOVserverInfo_t& info, const std::string& hostName,
+                           const std::string& storedUniqueIdentifier);
     // The code of the last failure (33: the credentials were rejected).
     int GetLastError() const { return static_cast<int>(m_session.lastCode()); }
 

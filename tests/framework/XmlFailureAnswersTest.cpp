@@ -19,9 +19,11 @@ namespace xml_failure_answers_test {
 
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 
-// Entries that do nothing with any request: they return 0 and leave the text.
+// Entries that do nothing with any request (the array-management router
+// with a type id of no list): they return 0 and leave the text.
 const std::set<std::string> kEntriesThatDoNothing = {"onMsgGetGetClientProp", "onMsgGetGetClientPropForClient",
-                                                     "onMsgGetLogEvevent", "onSetAgentProperties"};
+                                                     "onMsgGetLogEvevent", "onSetAgentProperties",
+                                                     "onMsgArrayManagementReq"};
 
 class XmlFailureAnswers : public ServerDbTest {
 protected:

@@ -190,6 +190,40 @@ TEST_F(EvSecurityMgrTest, PermissionsOnAnEntityPath) {
     EXPECT_EQ(security.getUTF8ErrorMessage(), "Entity type [99] is not known");
 }
 
+TEST_F(EvSecurityMgrTest, ArrayManagementAndClientInstallation) {
+    // Dave manages array 41 through an association of the array's own.
+    sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, "
+        "objectId, ownerUserId) VALUES (13, 0, 0, 2, 153, 41, 0)");
+    struct Case {
+        const char* what;
+        unsigned long user;
+        long array;
+        int expected;
+    } arrays[] = {
+        {"administrator", 1, 40, 1},
+        {"a Halvorn-wide administrative role", 12, 40, 1},
+        {"an agent-management role", 10, 40, 0},
+        {"the array's own association", 13, 41, 1},
+        {"another array", 13, 40, 0},
+    };
+    for (const Case& c : arrays) {
+        EvSecurityCheck security(0);
+        EXPECT_EQ(security.canManageArray(c.user, 2, c.array), c.expected) << c.what;
+        if (c.expected == 0) EXPECT_NE(security.getResponseString().find("Array Management"), std::string::npos);
+    }
+    // The install right is capability 7 on the Halvorn: Alice's installer role.
+    const struct {
+        int user;
+        bool expected;
+    } installers[] = {{1, true}, {10, true}, {13, false}, {11, false}};
+    for (const auto& c : installers) {
+        EvSecurityNew security(nullptr, 0);
+        bool allowed = !c.expected;
+        EXPECT_EQ(security.canManageInstallation(1, 1, allowed, c.user, 2, 0), 0);
+        EXPECT_EQ(allowed, c.expected) << c.user << ": " << security.getErrorMessage();
+    }
+}
+
 TEST_F(EvSecurityMgrTest, BrowserSessionsAreValidUntilClosed) {
     std::string error;
     ASSERT_EQ(dbExecute(nullptr, "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 10, 0), (8, 10, 1)", {},

@@ -1,0 +1,231 @@
+// The array-management lists through the router of the host's table, on a
+// seeded server database: each list's document, the refusals, a request
+// that does not decode and a type id of no list.
+
+#include "catalogue/Msg.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace array_lists_test {
+
+constexpr const char* kDeclaration = "<?xml version='1.0' encoding='utf-8' ?>";
+
+class ArrayLists : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        // User 7 manages array 12 alone.
+        sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
+            "(153, 12, 7, 2)");
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'db1'), (6, 'web1'), (20, 'node1')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, subclientName) VALUES (50, 5, 81, 'logs'), "
+            "(51, 6, 33, 'default')");
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, "
+            "SMHostPassword, SMHostFlags, Flags, SMHostDescription, UniqueIdentifier, ClientId) VALUES "
+            "(12, 'NetApp', 'filer & one', 'filer.example', 'admin', 'SEALED', 4, 64, 'first', 'uuid-12', 41), "
+            "(13, 'Huawei', 'other', 'other.example', '', '3', 0, 0, '', '', 0)");
+        sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, '10.0.0.1', 1)");
+        sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (12, 20, 1)");
+        sql("INSERT INTO SMVolume (ControlHostId, VolumeName, StoragePool, DataStore, ClientId, AppTypeId, "
+            "SubclientId) VALUES (12, '/vol/a', 'aggr1', 'ds1', 5, 81, 50), (12, '/vol/b', 'aggr1', '', 6, 33, 51), "
+            "(12, '/vol/c', 'aggr2', 'ds1', 5, 81, 0), (13, '/vol/x', 'pool', 'ds9', 6, 33, 51)");
+    }
+
+    static XmlAnswer route(const FkMessageBase& request, unsigned long typeId, uint32_t user = 1) {
+        Envelope envelope;
+        envelope->userId = user;
+        return callXml("onMsgArrayManagementReq", request, envelope, {typeId});
+    }
+};
+
+template <class Request>
+Request arrayRequest(const FkField& field, long long arrayId) {
+    Request request;
+    request.setint64(field, arrayId);
+    return request;
+}
+
+EVGui::GetArrayClientVolumesReq clientVolumes(long long arrayId, long long clientId) {
+    auto request =
+        arrayRequest<EVGui::GetArrayClientVolumesReq>(EVGui::GetArrayClientVolumesReqFields::arrayId, arrayId);
+    if (clientId)
+        request.getObjectAccessor(true, EVGui::GetArrayClientVolumesReqFields::client)
+            ->setint64(KzEntities::ClientEntityFields::clientId, clientId);
+    return request;
+}
+
+EVGui::GetArrayVolumesReq volumes(long long type, long long id) {
+    EVGui::GetArrayVolumesReq request;
+    request.setint64(EVGui::GetArrayVolumesReqFields::entityType, type);
+    request.setint64(EVGui::GetArrayVolumesReqFields::entityId, id);
+    request.setint64(EVGui::GetArrayVolumesReqFields::flag, 5);
+    return request;
+}
+
+EVGui::GetArrayClientsReq clientsOfType(long long arrayId, long long appType) {
+    auto request = arrayRequest<EVGui::GetArrayClientsReq>(EVGui::GetArrayClientsReqFields::arrayId, arrayId);
+    request.getObjectAccessor(true, EVGui::GetArrayClientsReqFields::agentType)
+        ->setint64(KzEntities::AgentTypeEntityFields::appTypeId, appType);
+    return request;
+}
+
+TEST_F(ArrayLists, EachListThroughTheRouter) {
+    struct Case {
+        const char* what;
+        std::function<XmlAnswer()> call;
+        std::string document;  // after the declaration
+    } cases[] = {
+        {"storage pools",
+         [] {
+             return route(
+                 arrayRequest<EVGui::GetArrayStoragePoolsReq>(EVGui::GetArrayStoragePoolsReqFields::arrayId, 12),
+                 0x0D95699F);
+         },
+         "<SMArrayStoragePools arrayId=\"12\"><StoragePool name=\"aggr1\" volumes=\"2\"/>"
+         "<StoragePool name=\"aggr2\" volumes=\"1\"/></SMArrayStoragePools>"},
+        {"volumes of an array", [] { return route(volumes(153, 13), 0x0D22D268); },
+         "<SMArrayVolumes entityType=\"153\" entityId=\"13\"><Volume id=\"4\" name=\"/vol/x\" storagePool=\"pool\" "
+         "dataStore=\"ds9\" clientId=\"6\" appTypeId=\"33\" subclientId=\"51\"/></SMArrayVolumes>"},
+        {"volumes of another entity type", [] { return route(volumes(3, 12), 0x0D22D268); },
+         "<SMArrayVolumes entityType=\"3\" entityId=\"12\"/>"},
+        {"applications",
+         [] {
+             return route(
+                 arrayRequest<EVGui::GetArrayApplicationsReq>(EVGui::GetArrayApplicationsReqFields::arrayId, 12),
+                 0x0D592138);
+         },
+         "<SMArrayApplications arrayId=\"12\"><Application subclientId=\"50\" subclientName=\"logs\" clientId=\"5\" "
+         "clientName=\"db1\" appTypeId=\"81\"/><Application subclientId=\"51\" subclientName=\"default\" "
+         "clientId=\"6\" clientName=\"web1\" appTypeId=\"33\"/></SMArrayApplications>"},
+        {"data stores",
+         [] {
+             return route(arrayRequest<EVGui::GetArrayDataStoresReq>(EVGui::GetArrayDataStoresReqFields::arrayId, 12),
+                          0x0D011EFF);
+         },
+         "<SMArrayDataStores arrayId=\"12\"><DataStore name=\"ds1\" volumes=\"2\"/></SMArrayDataStores>"},
+        {"Brankels",
+         [] {
+             return route(arrayRequest<EVGui::GetArrayBrankelsReq>(EVGui::GetArrayBrankelsReqFields::arrayId, 12),
+                          0x0D2647CF);
+         },
+         "<SMArrayBrankels arrayId=\"12\"><Brankel clientId=\"20\" clientName=\"node1\" options=\"1\"/>"
+         "</SMArrayBrankels>"},
+        {"clients of an agent type", [] { return route(clientsOfType(12, 33), 0x0D631E99); },
+         "<SMArrayClients arrayId=\"12\"><Client id=\"6\" name=\"web1\"/></SMArrayClients>"},
+        {"clients without the agent type entity",
+         [] {
+             return route(arrayRequest<EVGui::GetArrayClientsReq>(EVGui::GetArrayClientsReqFields::arrayId, 12),
+                          0x0D631E99);
+         },
+         "<SMArrayClients arrayId=\"12\"><Client id=\"5\" name=\"db1\"/><Client id=\"6\" name=\"web1\"/>"
+         "</SMArrayClients>"},
+        {"client volumes", [] { return route(clientVolumes(12, 5), 0x0DA2FA53); },
+         "<SMArrayClientVolumes arrayId=\"12\" clientId=\"5\"><Volume id=\"1\" name=\"/vol/a\" storagePool=\"aggr1\" "
+         "dataStore=\"ds1\" clientId=\"5\" appTypeId=\"81\" subclientId=\"50\"/><Volume id=\"3\" name=\"/vol/c\" "
+         "storagePool=\"aggr2\" dataStore=\"ds1\" clientId=\"5\" appTypeId=\"81\" subclientId=\"0\"/>"
+         "</SMArrayClientVolumes>"},
+        {"client volumes without the client entity", [] { return route(clientVolumes(12, 0), 0x0DA2FA53); },
+         "<SMArrayClientVolumes arrayId=\"12\" clientId=\"0\"/>"},
+        {"details",
+         [] {
+             return route(arrayRequest<EVGui::GetArrayDetailsReq>(EVGui::GetArrayDetailsReqFields::arrayId, 12),
+                          0x0DE8901F, 7);
+         },
+         "<SMArrayDetails><Array id=\"12\" vendor=\"NetApp\" name=\"filer &amp; one\" controlHost=\"filer.example\" "
+         "userName=\"admin\" arrayType=\"4\" flags=\"64\" description=\"first\" uniqueIdentifier=\"uuid-12\" "
+         "clientId=\"41\"><Alias type=\"1\" name=\"10.0.0.1\"/><Brankel clientId=\"20\" clientName=\"node1\" "
+         "options=\"1\"/></Array></SMArrayDetails>"},
+        {"details of an entry not stored",
+         [] {
+             return route(arrayRequest<EVGui::GetArrayDetailsReq>(EVGui::GetArrayDetailsReqFields::arrayId, 99),
+                          0x0DE8901F);
+         },
+         "<SMArrayDetails/>"},
+    };
+    for (const Case& c : cases) {
+        XmlAnswer answer = c.call();
+        EXPECT_EQ(answer.result, 0) << c.what;
+        EXPECT_EQ(answer.xml, kDeclaration + c.document) << c.what;
+        EXPECT_EQ(answer.xml.find("SEALED"), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(ArrayLists, AHandlerAnswersItsCode) {
+    Envelope envelope;
+    envelope->userId = 7;
+    struct Case {
+        const char* what;
+        const char* handler;
+        long long arrayId;
+        long code;
+    } cases[] = {
+        {"allowed", "onMsgGetArrayStoragePoolsReq", 12, 0},
+        {"refused", "onMsgGetArrayStoragePoolsReq", 13, 0xA0001},
+        {"the volume list is checked too", "onMsgGetArrayVolumesReq", 13, 0xA0001},
+    };
+    for (const Case& c : cases) {
+        EVGui::GetArrayVolumesReq volumeRequest = volumes(153, c.arrayId);
+        auto poolRequest =
+            arrayRequest<EVGui::GetArrayStoragePoolsReq>(EVGui::GetArrayStoragePoolsReqFields::arrayId, c.arrayId);
+        const FkMessageBase& request = std::string(c.handler) == "onMsgGetArrayVolumesReq"
+                                           ? static_cast<const FkMessageBase&>(volumeRequest)
+                                           : poolRequest;
+        XmlAnswer answer = callXml(c.handler, request, envelope);
+        EXPECT_EQ(answer.result, c.code) << c.what;
+        if (c.code != 0) {
+            auto [code, text] = answer.failureAs<EVGui::GenericResp>();
+            EXPECT_EQ(code, c.code) << c.what;
+            EXPECT_NE(text.find("Array Management"), std::string::npos) << c.what << ": " << text;
+        }
+    }
+}
+
+TEST_F(ArrayLists, FailuresAnswerTheGenericResponseAndTheRouterReturnsZero) {
+    EvEvent event;
+    char undecodable[1024] = {};
+    event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, undecodable, sizeof undecodable, 0);
+    Envelope envelope;
+    envelope->userId = 7;
+    EvLogCapture log;
+    // A refusal: the security text under 0xA0001, and the procedure never runs.
+    XmlAnswer refused =
+        route(arrayRequest<EVGui::GetArrayBrankelsReq>(EVGui::GetArrayBrankelsReqFields::arrayId, 13), 0x0D2647CF, 7);
+    EXPECT_EQ(refused.result, 0);
+    EXPECT_EQ(refused.failureAs<EVGui::GenericResp>().first, 0xA0001);
+    EXPECT_TRUE(log.contains("Failed security check. Error: ["));
+
+    // A request that does not decode: code 1 with the localized text.
+    XmlAnswer broken =
+        callXmlText("onMsgArrayManagementReq", "<EVGui_GetArrayDetailsReq arrayId=\"-4\"/>", envelope, {0x0DE8901F});
+    EXPECT_EQ(broken.result, 0);
+    EXPECT_EQ(broken.failureAs<EVGui::GenericResp>(), GenericFailure(1, undecodable));
+    EXPECT_TRUE(log.contains("Error [")) << "the decode line";
+
+    // A type id of no list: nothing answered, the text left as it came.
+    const std::string text = "<EVGui_GetArrayDetailsReq arrayId=\"12\"/>";
+    XmlAnswer unknown = callXmlText("onMsgArrayManagementReq", text, envelope, {0x0D000001});
+    EXPECT_EQ(unknown.result, 0);
+    EXPECT_EQ(unknown.xml, text);
+    EXPECT_TRUE(log.contains("Unknown Array Management message 218103809=0xD000001"));
+}
+
+TEST_F(ArrayLists, AFailedProcedureAnswersTheListsText) {
+    sql("DROP TABLE SMVolume");
+    EvLogCapture log;
+    XmlAnswer answer = route(clientsOfType(12, 0), 0x0D631E99);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), GenericFailure(1, "Error returned getting Array Client details"));
+    EXPECT_TRUE(log.contains("SMGetArrayClientsProc returned error[-1]."));
+}
+
+}  // namespace array_lists_test

@@ -1,0 +1,187 @@
+// Which vServer of a cluster serves a vServer client, on a seeded server
+// database with the access node a scripted client machine and the cluster a
+// scripted array peer, both on loopback: the node's request and statuses,
+// the direct path from the Ostrand, multi-site work, and the type fields.
+
+#include "catalogue/Msg.h"
+#include "msg/NAS.h"
+#include "platform/event/EvEvent.h"
+#include "platform/services/NasFileServers.h"
+#include "tests/db/SqlSeed.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/ServerDb.h"
+#include "tests/support/StorageArrayPeer.h"
+#include "topology/arrays/VServerDiscovery.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vserver_discovery_test {
+
+// Clients: 30 the cluster (entry 50), 31 the vServer (its own entry 51),
+// 32 a cluster without an entry, 8 an access node.
+class VServerDiscovery : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        exec(
+            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (8, 'node', 'node.lan'), (30, 'cluster1', ''), "
+            "(31, 'svm1-client', 'svm1.lan'), (32, 'bare', '')");
+        exec(
+            "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostUserName, SMHostPassword, "
+            "SMHostDescription, ClientId, UniqueIdentifier) VALUES "
+            "(50, 'NetApp', 'cluster1', 'admin', 'SEALED-PASSWORD', 'cluster text', 30, ''), "
+            "(51, 'NetApp', 'svm1', '', '3', '', 31, 'uuid-own')");
+        m_settings = tempDir().file("platform.ini");
+        m_node.publish("node.lan", m_settings);
+        m_arrays.publish({"cluster1"}, m_settings);
+    }
+
+    static ArrayClientDetails entry(uint32_t cluster = 30, uint32_t vServer = 31) {
+        ArrayClientDetails details;
+        details.arrayInfo.clusterClient.id = cluster;
+        details.arrayInfo.client.id = vServer;
+        details.arrayInfo.vendor.name = "NetApp";
+        details.arrayInfo.arrayType = 8;
+        details.arrayInfo.nasClientType = 2;
+        return details;
+    }
+
+    void nodeAnswers(long code, const std::string& arrayName = "", int interfaceType = 0) {
+        NAS::NccBZ_GetVserverListResp reply;
+        reply.getObjectAccessor(true, NAS::NccBZ_GetVserverListRespFields::status)
+            ->setint64(NAS::NccBZ_ResponseStatusFields::code, code);
+        NAS::MOVserverInfo vServer;
+        vServer.setstring(NAS::MOVserverInfoFields::name, "svmA");
+        vServer.setstring(NAS::MOVserverInfoFields::arrayName, arrayName);
+        vServer.setint64(NAS::MOVserverInfoFields::interfaceType, interfaceType);
+        NAS::MOCModeAlias group;
+        group.setint64(NAS::MOCModeAliasFields::type, 2);
+        group.setliststring(NAS::MOCModeAliasFields::names, {"10.0.0.7"});
+        vServer.setlistobject(NAS::MOVserverInfoFields::aliasGroups, std::vector<NAS::MOCModeAlias>{group});
+        reply.setlistobject(NAS::NccBZ_GetVserverListRespFields::vServers, std::vector<NAS::MOVserverInfo>{vServer});
+        std::string xml;
+        reply.serialize(xml);
+        m_node.on(kNasClientConfig, {ClientPeer::single(kNasClientConfig + 1, xml)});
+    }
+
+    static long discover(ArrayClientDetails& details, std::string& text) {
+        std::vector<ArrayClientDetails> entries{details};
+        const long rc = getArrayAliasListForVServer(entries, text, nullptr);
+        details = entries[0];
+        return rc;
+    }
+
+    static std::string localized(unsigned long message, std::initializer_list<const char*> arguments) {
+        EvEvent event;
+        for (const char* argument : arguments) event << argument;
+        char text[1025] = {};
+        event.evPrintf(message, text, sizeof text, 0);
+        return text;
+    }
+
+    std::string m_settings;
+    ClientPeer m_node;
+    StorageArrayPeer m_arrays;
+};
+
+TEST_F(VServerDiscovery, TheClusterAskedDirectly) {
+    m_arrays.on("NetApp", "GetVserverForHost",
+                {true, 0, "", {{"svm1", "", "uuid-9", "3"}, {"2", "10.0.0.9", "svm1.lan"}}});
+    ArrayClientDetails details = entry();
+    details.arrayInfo.arrayType = 0;
+    std::string text;
+    ASSERT_EQ(discover(details, text), 0) << text;
+    const ArrayInfo& info = details.arrayInfo;
+    EXPECT_EQ(info.vServer.name, "svm1");
+    EXPECT_EQ(info.array.name, "svm1") << "an empty array name gives the vServer's";
+    EXPECT_EQ(info.uniqueIdentifier, "uuid-9");
+    EXPECT_EQ(info.arrayType, 8u);
+    EXPECT_EQ(info.nasClientType, 2u);
+    ASSERT_EQ(info.aliases.size(), 2u);
+    EXPECT_EQ(info.aliases[1].name, "svm1.lan");
+    EXPECT_EQ(info.aliases[1].type, 2);
+    bool asked = false;
+    for (const ArrayPeerCall& call : m_arrays.calls())
+        if (call.call == "GetVserverForHost") {
+            asked = true;
+            EXPECT_EQ(call.arguments, (std::vector<std::string>{"svm1.lan", ""}));
+        }
+    EXPECT_TRUE(asked);
+}
+
+TEST_F(VServerDiscovery, TheNodesRequestAndAnswer) {
+    exec("INSERT INTO SMArrayController (ControlHostId, ClientId) VALUES (50, 8)");
+    nodeAnswers(0, "svmA-array", 2);
+    ArrayClientDetails details = entry();
+    std::string text;
+    ASSERT_EQ(discover(details, text), 0) << text;
+    EXPECT_EQ(details.arrayInfo.vServer.name, "svmA");
+    EXPECT_EQ(details.arrayInfo.array.name, "svmA-array");
+    EXPECT_EQ(details.arrayInfo.arrayType, 0u) << "interface type 2 sets both fields to 0";
+    EXPECT_EQ(details.arrayInfo.nasClientType, 0u);
+    const std::vector<PeerMessage> messages = m_node.received();
+    ASSERT_EQ(messages.size(), 1u);
+    NAS::NccBZ_GetVserverListReq request;
+    ASSERT_EQ(request.unserialize(messages[0].payload), 0);
+    namespace Q = NAS::NccBZ_GetVserverListReqFields;
+    namespace H = NAS::NccBZ_ArrayRequestHdrFields;
+    FkMessageBase& header = *request.getObjectAccessor(true, Q::header);
+    EXPECT_EQ(header.getstring(H::arrayName), "cluster1");
+    EXPECT_EQ(header.getstring(H::clusterText), "cluster text");
+    EXPECT_EQ(header.getint64(H::controlHostId), 50);
+    EXPECT_EQ(header.getstring(H::storedUniqueIdentifier), "");
+    EXPECT_EQ(request.getstring(Q::arrayName), "svm1.lan");
+    EXPECT_EQ(request.getstring(Q::operation), "GetVserverForHost");
+}
+
+TEST_F(VServerDiscovery, FailuresEndTheWalk) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        ArrayClientDetails details;
+        long code;
+        std::string text;
+    } cases[] = {
+        {"no cluster client", [] {}, entry(0, 31), 1, "Invalid Cluster ClientId[0]"},
+        {"no vServer client", [] {}, entry(30, 0), 1, "Invalid vServer ClientId[0]"},
+        {"an unknown vServer client", [] {}, entry(30, 77), Msg::GUIMSG_DBERROR,
+         "Client lookup failed for NAS vServer Client[77]"},
+        {"a cluster without an entry", [] {}, entry(32, 31), 1,
+         "To assign a vserver to a cluster the cluster client must have an array management entry. Please enter an "
+         "array management entry for client [bare]."},
+        {"the cluster does not serve the host",
+         [this] {
+             m_arrays.on("NetApp", "GetVserverForHost", {false, 5, "no", {}});
+         },
+         entry(), 1, localized(Msg::VServerNotOnCluster, {"svm1.lan", "cluster1"})},
+        {"missing credentials at the node",
+         [this] {
+             exec("INSERT INTO SMArrayController (ControlHostId, ClientId) VALUES (50, 8)");
+             nodeAnswers(0x29000001);
+         },
+         entry(), 1, localized(Msg::VServerCredentialsMissing, {"svm1.lan"})},
+        {"an unknown node status", [this] { nodeAnswers(77); }, entry(), 1,
+         "Unknown error while getting vserver for cluster array [cluster1]"},
+        {"multi-site without a node",
+         [] {
+             exec("DELETE FROM SMArrayController");
+             exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+         },
+         entry(), 1, localized(Msg::UnableConnectArrayVerify, {"cluster1"})},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        std::string text;
+        EXPECT_EQ(discover(c.details, text), c.code);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(c.details.arrayInfo.arrayType, 8u) << "a failed entry keeps its types";
+    }
+}
+
+}  // namespace vserver_discovery_test

@@ -1,0 +1,196 @@
+// Adding the vServers of a NAS cluster through the host's table, on a
+// seeded server database: the NAS clients, entries and tunnelling values
+// saved in one transaction, the install right, the refusals and failures
+// that leave nothing, and one worker at a time.
+
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/KZGui.h"
+#include "platform/db/DBtran.h"
+#include "platform/log/EvDebug.h"
+#include "platform/thread/KzCriticalSection.h"
+#include "tests/db/SqlSeed.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/ServerDb.h"
+#include "topology/arrays/VServerEntries.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+extern KzCriticalSection CriticalSectionToAddVServer;
+
+namespace vservers_test {
+
+class VServers : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        exec("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        exec("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (1, 'first'), (2, 'halvorn'), (30, 'cluster1')");
+        exec(
+            "INSERT INTO SMMasterConfigs (Id, Name, Type, KeyName) VALUES (132, 'Use Tunneling', 4, "
+            "'SMCONFIG_NAME_USE_TUNNELING')");
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        ServerDbTest::TearDown();
+    }
+
+    static App::AddAllVServerReq request(std::initializer_list<const char*> names) {
+        App::AddAllVServerReq request;
+        auto* cluster = request.getObjectAccessor<App::IdName>(true, App::AddAllVServerReqFields::cluster);
+        cluster->setint64(App::IdNameFields::id, 30);
+        cluster->setstring(App::IdNameFields::name, "cluster1");
+        std::vector<App::vServer> vServers;
+        for (const char* name : names) {
+            App::vServer vServer;
+            vServer.getObjectAccessor<App::IdName>(true, App::vServerFields::vServer)
+                ->setstring(App::IdNameFields::name, name);
+            vServer.setstring(App::vServerFields::clientName, std::string(name) + "-client");
+            Common::ArrayInterface alias;
+            alias.setint64(Common::ArrayInterfaceFields::type, 1);
+            alias.setstring(Common::ArrayInterfaceFields::name, std::string(name) + ".example");
+            vServer.setlistobject(App::vServerFields::aliases, std::vector<Common::ArrayInterface>{alias});
+            vServers.push_back(vServer);
+        }
+        request.setlistobject(App::AddAllVServerReqFields::vServers, vServers);
+        return request;
+    }
+
+    static XmlAnswer add(const App::AddAllVServerReq& vServers, uint32_t user = 1) {
+        Envelope envelope;
+        envelope->userId = user;
+        return callXml("onMsgAddVServerReq", vServers, envelope);
+    }
+
+    static std::string tunnelingOf(const std::string& arrayName) {
+        const auto found = rows(
+            "SELECT c.ValueStr FROM SMConfigs c JOIN SMControlHost h ON h.ControlHostId = c.ArrayId WHERE "
+            "h.SMArrayId = ?1 AND c.MasterConfigId = 132",
+            {arrayName});
+        return found.empty() ? "none" : found[0][0].asText();
+    }
+};
+
+TEST_F(VServers, EachVServerGetsItsClientEntryAndTunneling) {
+    XmlAnswer answer = add(request({"svm1", "svm2"}));
+    ASSERT_EQ(answer.result, 0) << answer.xml;
+    auto response = answer.decode<App::AddAllVServerResp>();
+    EXPECT_EQ(response.getint64(App::AddAllVServerRespFields::errorCode), 0);
+    EXPECT_EQ(response.getstring(App::AddAllVServerRespFields::errorText), "vServers added successfully");
+    auto* vServers = response.getlistobject<App::vServer>(App::AddAllVServerRespFields::vServers, false);
+    ASSERT_NE(vServers, nullptr);
+    ASSERT_EQ(vServers->size(), 2u);
+    for (const char* name : {"svm1", "svm2"}) {
+        SCOPED_TRACE(name);
+        const long long client = number("SELECT id FROM APP_Client WHERE name = ?1", {std::string(name) + "-client"});
+        EXPECT_GT(client, 2);
+        EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE SMArrayId = ?1 AND SnapVendorName = 'NetApp'",
+                         {std::string(name)}),
+                  client);
+        EXPECT_EQ(tunnelingOf(name), "true");
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {0x54000176}), 2);
+}
+
+TEST_F(VServers, RefusalsAndFailuresSaveNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        uint32_t user;
+        bool generic;  // answered by KZGui::GenericResp, else by the vServer response
+        long code;
+        std::string text;
+    } cases[] = {
+        {"a caller without the install right", [] {}, 7, true, -1,
+         "User does not have required capability [Install Client] for this Halvorn and this operation"},
+        {"no tunnelling configuration kind", [] { exec("DELETE FROM SMMasterConfigs"); }, 1, false, 100,
+         "Failed to get Snap Configuration[SMCONFIG_NAME_USE_TUNNELING]. Err[no more rows]"},
+        {"an alias of another array",
+         [] {
+             exec("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId) VALUES (80, 'NetApp', 'x')");
+             exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (80, 'svm2.example', 1)");
+         },
+         1, false, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = add(request({"svm1", "svm2"}), c.user);
+        EXPECT_EQ(answer.result, c.generic ? c.code : 0);
+        if (c.generic) {
+            EXPECT_EQ(answer.failureAs<KZGui::GenericResp>(), GenericFailure(c.code, c.text));
+        } else {
+            auto response = answer.decode<App::AddAllVServerResp>();
+            EXPECT_EQ(response.getint64(App::AddAllVServerRespFields::errorCode), c.code);
+            if (!c.text.empty())
+                EXPECT_EQ(response.getstring(App::AddAllVServerRespFields::errorText).rfind(c.text, 0), 0u)
+                    << response.getstring(App::AddAllVServerRespFields::errorText);
+        }
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
+}
+
+TEST_F(VServers, TunnelingOfAnExistingEntryFollowsItsUserName) {
+    exec(
+        "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostUserName) VALUES "
+        "(42, 'NetApp', 'svm1', ''), (43, 'NetApp', 'svm2', 'vsadmin'), (44, 'NetApp', 'svm3', '')");
+    exec(
+        "INSERT INTO SMConfigs (ConfigId, MasterConfigId, ArrayId, AssocId, AssocType, ValueStr) VALUES "
+        "(7, 132, 42, 42, 3, 'x'), (8, 132, 43, 43, 3, 'x')");
+    struct Case {
+        uint32_t arrayId;
+        long code;
+        std::string value;
+        std::string text;
+    } cases[] = {
+        {0, 0, "true", ""},
+        {42, 0, "true", ""},
+        {43, 0, "false", ""},
+        {44, 100, "", "Failed to get Snap Config Id for array[44]."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrayId);
+        ArrayClientDetails entry;
+        entry.arrayInfo.array.id = c.arrayId;
+        std::string text;
+        ASSERT_EQ(addTunnelingConfiguration(entry, true, text, nullptr), c.code);
+        EXPECT_EQ(text, c.text);
+        if (c.code != 0) continue;
+        EXPECT_EQ(entry.assocType, 3u);
+        ASSERT_EQ(entry.snapConfigs.configs.size(), 1u);
+        EXPECT_EQ(entry.snapConfigs.configs[0].config.id, c.arrayId == 0 ? 0u : (c.arrayId == 42 ? 7u : 8u));
+        EXPECT_EQ(entry.snapConfigs.configs[0].masterConfigId, 132);
+        if (c.arrayId != 0) EXPECT_EQ(determineTunnelingConfigForVServer(entry, 0, text, nullptr), 0);
+        EXPECT_EQ(entry.snapConfigs.configs[0].value, c.value);
+    }
+}
+
+TEST_F(VServers, ASecondRequestWaitsForTheFirstWorker) {
+    std::atomic<bool> done{false};
+    std::thread second;
+    {
+        KzCriticalSectionLock first(&CriticalSectionToAddVServer);
+        second = std::thread([&] {
+            add(request({"svm9"}));
+            done = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(done);
+    }
+    second.join();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(tunnelingOf("svm9"), "true");
+}
+
+}  // namespace vservers_test
