@@ -191,9 +191,10 @@ TEST_F(EvSecurityMgrTest, PermissionsOnAnEntityPath) {
 }
 
 TEST_F(EvSecurityMgrTest, ArrayManagementAndClientInstallation) {
-    // Dave manages array 41 through an association of the array's own.
+    // Dave holds Array Management (permission 50) on array 41 through an association
+    // of the array's own.
     sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, "
-        "objectId, ownerUserId) VALUES (13, 0, 0, 2, 153, 41, 0)");
+        "objectId, ownerUserId) VALUES (13, 0, 0, 1125899906842624, 153, 41, 0)");
     struct Case {
         const char* what;
         unsigned long user;
@@ -201,7 +202,7 @@ TEST_F(EvSecurityMgrTest, ArrayManagementAndClientInstallation) {
         int expected;
     } arrays[] = {
         {"administrator", 1, 40, 1},
-        {"a Halvorn-wide administrative role", 12, 40, 1},
+        {"a Halvorn-wide administrative role is no Array Management", 12, 40, 0},
         {"an agent-management role", 10, 40, 0},
         {"the array's own association", 13, 41, 1},
         {"another array", 13, 40, 0},

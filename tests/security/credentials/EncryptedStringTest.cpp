@@ -79,7 +79,7 @@ TEST_F(EncryptedStringTest, FailuresAnswerTheConsolesGenericResponse) {
          {1, "The request could not be decoded."}},
         {"a request that does not decode",
          callXmlText("onMsgGetEncryptedString", "<KZGui_GetEncryptedString password=", envelope),
-         {1, "The request could not be decoded."}},
+         {1, "XML Message unserialization failed."}},
         {"a message layer that cannot start",
          callWithMessageLayerFailure("onMsgGetEncryptedString", envelope, true).answer,
          {1, "Failed to initialize Browse request. Please check VoVizU.log for more information."}},

@@ -26,7 +26,7 @@ protected:
         sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
         // User 7 manages array 12 alone.
         sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
-            "(153, 12, 7, 2)");
+            "(153, 12, 7, 1125899906842624)");  // Array Management (permission 50)
         sql("INSERT INTO APP_Client (id, name) VALUES (5, 'db1'), (6, 'web1'), (20, 'node1')");
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, subclientName) VALUES (50, 5, 81, 'logs'), "
             "(51, 6, 33, 'default')");
