@@ -49,7 +49,11 @@ int readSetting(KZHalvorn& halvorn, long long& number, std::string& text) {
     } else {
         Type value{};
         const int status = (halvorn.*Get)(value, nullptr);
-        number = static_cast<long long>(value);
+        // A signed setting compares with the item's u32 in its unsigned width.
+        if constexpr (std::is_signed_v<Type>)
+            number = static_cast<long long>(static_cast<std::make_unsigned_t<Type>>(value));
+        else
+            number = static_cast<long long>(value);
         return status;
     }
 }

@@ -208,10 +208,10 @@ Flow appTypePriority(ApplyRequest& request, Item item, const char* value, unsign
 }
 
 // The stored number of a setting that reads as 0 when absent, logged at level 10.
-long long loggedSetting(ApplyRequest& request, const char* name) {
+long long loggedSetting(ApplyRequest& request, const char* name, const char* notFoundLine) {
     long long stored = 0;
     if (request.settings().get(name, stored) != 0) {
-        EvDebug::DebugLvl(request.tag(), 10, "%s not found", name);
+        EvDebug::DebugLvl(request.tag(), 10, "%s", notFoundLine);
         return 0;
     }
     EvDebug::DebugLvl(request.tag(), 10, "%s = %d", name, static_cast<int>(stored));
@@ -243,7 +243,8 @@ bool enableTwoFactorForAllGroups(ApplyRequest& request) {
 
 Flow twoFactorAuthentication(ApplyRequest& request, Item item, const char* value, unsigned length) {
     const uint32_t wanted = itemNumber(value, length);
-    const long long stored = loggedSetting(request, ENABLE_TWO_FACTOR_AUTHENTICATION);
+    const long long stored =
+        loggedSetting(request, ENABLE_TWO_FACTOR_AUTHENTICATION, "EnableTwoFactorAuthentication setting not found");
     if (stored == wanted) return Flow::Next;
     if (stored == kGroupInclusionTfa) {
         const std::string stars(174, '*');
@@ -269,7 +270,7 @@ Flow twoFactorAuthentication(ApplyRequest& request, Item item, const char* value
 
 Flow passwordHistoryCount(ApplyRequest& request, Item item, const char* value, unsigned length) {
     const uint32_t wanted = itemNumber(value, length);
-    const long long stored = loggedSetting(request, PASSWORD_HISTORY_COUNT);
+    const long long stored = loggedSetting(request, PASSWORD_HISTORY_COUNT, "Password History Count not found");
     if (stored == wanted) return Flow::Next;
     if (request.settings().set(PASSWORD_HISTORY_COUNT, wanted) != 0) {
         request.unableToSet(item, wanted);
@@ -332,9 +333,10 @@ Flow mspHalvorn(ApplyRequest& request, Item item, const char* value, unsigned le
         request.collect(Msg::GUIMSG_HJPROP_FAIL_SAVE);
         return Flow::Next;
     }
+    // The audit names the state the Halvorn is left in.
     if (stored >= 0 && stored != wanted)
         request.auditChange(
-            static_cast<int>(stored == 0 ? Msg::GUIMSG_MSP_HALVORN_DISABLED : Msg::GUIMSG_MSP_HALVORN_ENABLED));
+            static_cast<int>(wanted != 0 ? Msg::GUIMSG_MSP_HALVORN_ENABLED : Msg::GUIMSG_MSP_HALVORN_DISABLED));
     if (wanted != 0) EvDebug::DebugLvl(request.tag(), 8, "%s", "MSP Halvorn feature is enabled.");
     return Flow::Next;
 }

@@ -39,6 +39,29 @@ TEST_F(HalvornEntityItems, SettingsAreSavedWithTheHalvorn) {
     }
 }
 
+TEST_F(HalvornEntityItems, StoredValuesAreNotAudited) {
+    struct Case {
+        const char* name;
+        const char* setting;
+        const char* stored;
+        RequestItems items;
+    } cases[] = {
+        {"SSL required with every bit", "SMTPSSLRequired", "-1", RequestItems().u32(16040, 0xFFFFFFFF)},
+        {"StartTLS with every bit", "SMTPStartTLS", "-1", RequestItems().u32(16104, 0xFFFFFFFF)},
+        {"the port", "SMTPPort", "25", RequestItems().u32(7182, 25)},
+        {"the mail server", "SMTPServer", "smtp.lan", RequestItems().text(7141, "smtp.lan")},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM APP_HalvornSetting");
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("INSERT INTO APP_HalvornSetting (halvornId, name, value) VALUES (2, ?1, ?2)",
+            {std::string(c.setting), std::string(c.stored)});
+        const LegacyAnswer answer = apply(c.items);
+        EXPECT_EQ(answer.reply.status(), 1u) << c.name << ": " << answer.reply.statusText();
+        EXPECT_EQ(auditMessages(), std::vector<std::string>{}) << c.name;
+    }
+}
+
 TEST_F(HalvornEntityItems, RecordedRenameRenamesTheClientAndTheHalvorn) {
     RequestItems items;
     items.numbered(7918, 2, "central");

@@ -1,5 +1,6 @@
 // The settings of the apply request with rules of their own.
 
+#include "platform/log/EvDebug.h"
 #include "tests/support/HalvornApplyFixture.h"
 
 #include <string>
@@ -114,9 +115,32 @@ TEST_F(RuleItems, ItemsAndWhatTheyStore) {
          "0",
          1,
          {"0x550002FE"}},
-        {"an MSP Halvorn", {{"KZSaaSOQ", "0"}}, RequestItems().u32(16066, 1), "KZSaaSOQ", "1", 1, {"0x2300080C"}},
+        {"an MSP Halvorn", {{"KZSaaSOQ", "0"}}, RequestItems().u32(16066, 1), "KZSaaSOQ", "1", 1, {"0x2300080B"}},
+        {"an MSP Halvorn no more",
+         {{"KZSaaSOQ", "1"}},
+         RequestItems().u32(16066, 0),
+         "KZSaaSOQ",
+         "0",
+         1,
+         {"0x2300080C"}},
     });
     EXPECT_EQ(number("SELECT count(*) FROM UMGroups WHERE groupFlags & 1024"), 2) << "every group";
+}
+
+TEST_F(RuleItems, SecuritySettingsNeverStoredReadAsZero) {
+    struct Case {
+        RequestItems items;
+        const char* line;
+    } cases[] = {
+        {RequestItems().u32(9641, 0), "EnableTwoFactorAuthentication setting not found"},
+        {RequestItems().u32(9799, 0), "Password History Count not found"},
+    };
+    for (const Case& c : cases) {
+        EvLogCapture log;
+        EXPECT_EQ(apply(c.items).reply.status(), 1u) << c.line;
+        EXPECT_TRUE(log.contains(c.line)) << c.line;
+        EXPECT_EQ(auditMessages(), std::vector<std::string>{}) << c.line;
+    }
 }
 
 TEST_F(RuleItems, PriorityOfAnUnknownTypeIsRefused) {
