@@ -114,16 +114,38 @@ TEST_F(DrDestinationItem, FoldersCheckedAsTheErUser) {
     EXPECT_EQ(static_cast<unsigned>(setfsuid(static_cast<uid_t>(-1))), self);
 }
 
-TEST_F(DrDestinationItem, FolderTheErUserMayNotCreate) {
+TEST_F(DrDestinationItem, FoldersTheErUserMayNotUse) {
     erUser("stranger", kStranger);
+    chmod(folder("").c_str(), 0755);  // the stranger sees the folders here, not into them
     mkdir(folder("closed").c_str(), 0755);
-    const LegacyAnswer answer = send(folder("closed/dr"));
-    EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(),
-              "Failed to save Disaster Recovery Destination in Rarazize database because Disaster Recovery user "
-              "[stranger] does not have permission to create folder [" +
-                  folder("closed/dr") + "].");
+    mkdir(folder("locked").c_str(), 0700);
+    const std::string prefix =
+        "Failed to save Disaster Recovery Destination in Rarazize database because Disaster Recovery user [stranger] "
+        "does not have permission to ";
+    struct Case {
+        std::string folder;
+        const char* refusal;
+    } cases[] = {
+        {folder("closed/dr"), "create folder ["},
+        {folder("locked"), "access folder ["},
+    };
+    for (const Case& c : cases) {
+        const LegacyAnswer answer = send(c.folder);
+        EXPECT_EQ(answer.reply.status(), 0u) << c.folder;
+        EXPECT_EQ(answer.reply.statusText(), prefix + c.refusal + c.folder + "].");
+        EXPECT_EQ(parameter("DRDumpLocation"), "") << c.folder;
+    }
     EXPECT_NE(access(folder("closed/dr").c_str(), F_OK), 0);
+}
+
+TEST_F(DrDestinationItem, OtherCreationFailureIsNotStored) {
+    erUser("backup", static_cast<unsigned>(getuid()));
+    std::ofstream(folder("plain")) << "x";
+    const LegacyAnswer answer = send(folder("plain/dr"));
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), "Failed to save Disaster Recovery Destination in Rarazize database.");
+    EXPECT_EQ(parameter("DRDumpLocation"), "");
+    EXPECT_TRUE(auditMessages().empty());
 }
 
 TEST_F(DrDestinationItem, SharesReachedThroughTheirMount) {
