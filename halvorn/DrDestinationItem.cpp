@@ -2,13 +2,15 @@
 // DR database dumps to (the ER destination). A new folder is checked as the
 // ER destination's user when the Halvorn keeps one: logged on and acting as
 // that user on this thread only for this step, the folder is created, or an
-// existing one must be empty.
+// existing one must be empty. A share is reached at the local mount the
+// platform settings name for it.
 
 #include "catalogue/Msg.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/base/FXFolder.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/LoggedOnUser.h"
+#include "platform/settings/KZPI_Base.h"
 #include "subclient/EditorItems.h"
 
 #include <strings.h>
@@ -22,10 +24,11 @@ namespace {
 
 constexpr size_t kStoredFolderLimit = 1023;
 
-// Checks the new folder as the ER destination's user; false, with the
-// failure collected (or only logged), when it may not be stored. The user
-// acts as itself again when this returns.
-bool checkedAsErUser(ApplyRequest& request, const std::string& folder, const std::string& user) {
+// Checks the new folder, reached at `local`, as the ER destination's user;
+// false, with the failure collected (or only logged), when it may not be
+// stored. The user acts as itself again when this returns.
+bool checkedAsErUser(ApplyRequest& request, const std::string& folder, const std::string& local,
+                     const std::string& user) {
     std::string password;
     if (int status = request.halvorn().getUserPassword(password)) {
         EvDebug::Error(request.tag(), "Error [%lu] returned by getUserPassword.", static_cast<unsigned long>(status));
@@ -45,7 +48,7 @@ bool checkedAsErUser(ApplyRequest& request, const std::string& folder, const std
         request.collect(Msg::GUIMSG_HJPROP_FAIL_ERIMP);
         return false;
     }
-    const CYulError created = FXFolder::CreateFolder(folder, nullptr);
+    const CYulError created = FXFolder::CreateFolder(local, nullptr);
     if (!created.IsError()) return true;
     switch (const unsigned error = FXFolder::errorNumber(created)) {
     case FXFolder::kAccessDenied:
@@ -57,7 +60,7 @@ bool checkedAsErUser(ApplyRequest& request, const std::string& folder, const std
         return false;
     case FXFolder::kAlreadyExists: {
         FXFile::CFileData entry;
-        const CYulError found = FXFolder::FindFirstEntry(folder, entry);
+        const CYulError found = FXFolder::FindFirstEntry(local, entry);
         if (!found.IsError()) {
             EvDebug::Error(request.tag(), "ER Destination [%s] is already being used for ER.", folder.c_str());
             request.event() << folder.c_str();
@@ -104,8 +107,15 @@ Flow drDestination(ApplyRequest& request, Item item, const char* value, unsigned
         request.collect(Msg::GUIMSG_HJPROP_FAIL_ERFOLDER);
         return Flow::Next;
     }
-    if (const int check = KZGlobalParam::isERPathValid(wanted); check > 1) {
-        EvDebug::Error(request.tag(), "Failed to save ER destination. (reason %d)", check);
+    std::string local;
+    if (const int check = KZGlobalParam::isERPathValid(wanted);
+        check > 1 || !KZPI_Base().getLocalFolder(wanted, local)) {
+        if (check == KZGlobalParam::kERPathShare)
+            EvDebug::Error(request.tag(),
+                           "Share path [%s] is not reached: section [ShareMounts] of the platform settings names "
+                           "no local mount of it, or the path leads out of the mount.",
+                           wanted.c_str());
+        EvDebug::Error(request.tag(), "%s", "Failed to save ER destination.");
         request.collect(Msg::GUIMSG_HJPROP_FAIL_ERPATH);
         return Flow::Next;
     }
@@ -116,7 +126,7 @@ Flow drDestination(ApplyRequest& request, Item item, const char* value, unsigned
         return Flow::Next;
     }
     // Without an ER destination user the folder is stored unchecked.
-    if (!user.empty() && !checkedAsErUser(request, wanted, user)) return Flow::Next;
+    if (!user.empty() && !checkedAsErUser(request, wanted, local, user)) return Flow::Next;
     if (request.settings().set(DR_DUMP_LOCATION_PARAM, wanted.c_str()) != 0) {
         EvDebug::Error(request.tag(), "Unable to set [%d] [%s] = [%s]", id, getMessageName(static_cast<int>(id)),
                        wanted.c_str());

@@ -174,9 +174,10 @@ bool within(const std::string& folder, const std::string& base) {
 }  // namespace
 
 int KZGlobalParam::isERPathValid(const std::string& path) {
-    if (path.size() >= 2 && path[0] == '\\' && path[1] == '\\') return kERPathShare;
-    if (path.empty() || path[0] != '/') return kERPathRelative;
-    const std::string folder = normalFolder(path);
+    std::string local;
+    if (!KZPI_Base().getLocalFolder(path, local)) return kERPathShare;
+    if (local.empty() || local[0] != '/') return kERPathRelative;
+    const std::string folder = normalFolder(local);
     if (folder == "/") return kERPathRoot;
     if (within(folder, KZPI_Base().getOmbrelDirectory())) return kERPathInstallation;
     std::error_code ignored;

@@ -87,7 +87,8 @@ public:
     // Whether `path` may be the folder of the DR dumps: kERPathValid, or a
     // reason of 2 or more why not (a relative path, a root, the installation
     // folder or one inside it, the database's folder or one inside it, a
-    // share, which is reached only through a mount).
+    // share without a local mount). A share is checked at its local folder
+    // (KZPI_Base::getLocalFolder).
     enum ERPathCheck {
         kERPathValid = 0,
         kERPathRelative = 2,

@@ -2,8 +2,10 @@
 
 #include "platform/settings/KZPlatformInfo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 constexpr int kCentralServerPlatform = 0x2;
@@ -17,6 +19,30 @@ std::string KZPI_Base::getOmbrelDirectory() const {
     std::string directory;
     KZPlatformInfo().getString("Base", "dOMBRELHOME", directory);
     return directory;
+}
+
+bool KZPI_Base::getLocalFolder(const std::string& path, std::string& folder) const {
+    if (path.rfind("\\\\", 0) != 0) {
+        folder = path;
+        return true;
+    }
+    // The elements after the leading "\\", either slash separating them.
+    std::vector<std::string> elements;
+    for (size_t at = 2; at <= path.size();) {
+        const size_t end = std::min(path.find_first_of("\\/", at), path.size());
+        if (end > at) elements.push_back(path.substr(at, end - at));
+        at = end + 1;
+    }
+    if (elements.size() < 2) return false;
+    std::string mount;
+    const std::string share = "\\\\" + elements[0] + "\\" + elements[1];
+    if (!KZPlatformInfo().getString("ShareMounts", share.c_str(), mount) || mount.empty()) return false;
+    for (size_t at = 2; at < elements.size(); ++at) {
+        if (elements[at] == "..") return false;
+        mount += "/" + elements[at];
+    }
+    folder = mount;
+    return true;
 }
 
 int KZPI_EventManager::setFocus(const char* focus) { return KZPlatformInfo().setFocus(focus); }

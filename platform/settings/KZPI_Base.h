@@ -15,6 +15,12 @@ public:
     // The installation directory: "dOMBRELHOME" of the section "Base"; empty
     // when the settings do not name it.
     std::string getOmbrelDirectory() const;
+    // The local folder at which `path` is reached: `path` itself, or for a
+    // share path ("\\host\share\rest") the folder "rest" under the local
+    // mount that the value named "\\host\share" of the section "ShareMounts"
+    // gives. False for a share without a mount, or whose rest climbs out of
+    // it ("..").
+    bool getLocalFolder(const std::string& path, std::string& folder) const;
 };
 
 // The platform information of the event manager's installation.

@@ -3,6 +3,7 @@
 
 #include "platform/base/ThreadAccount.h"
 #include "platform/password/KZPassword.h"
+#include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/HalvornApplyFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -113,16 +114,79 @@ TEST_F(DrDestinationItem, FoldersCheckedAsTheErUser) {
     EXPECT_EQ(static_cast<unsigned>(setfsuid(static_cast<uid_t>(-1))), self);
 }
 
-TEST_F(DrDestinationItem, FolderTheErUserMayNotCreate) {
+TEST_F(DrDestinationItem, FoldersTheErUserMayNotUse) {
     erUser("stranger", kStranger);
+    chmod(folder("").c_str(), 0755);  // the stranger sees the folders here, not into them
     mkdir(folder("closed").c_str(), 0755);
-    const LegacyAnswer answer = send(folder("closed/dr"));
-    EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(),
-              "Failed to save Disaster Recovery Destination in Rarazize database because Disaster Recovery user "
-              "[stranger] does not have permission to create folder [" +
-                  folder("closed/dr") + "].");
+    mkdir(folder("locked").c_str(), 0700);
+    const std::string prefix =
+        "Failed to save Disaster Recovery Destination in Rarazize database because Disaster Recovery user [stranger] "
+        "does not have permission to ";
+    struct Case {
+        std::string folder;
+        const char* refusal;
+    } cases[] = {
+        {folder("closed/dr"), "create folder ["},
+        {folder("locked"), "access folder ["},
+    };
+    for (const Case& c : cases) {
+        const LegacyAnswer answer = send(c.folder);
+        EXPECT_EQ(answer.reply.status(), 0u) << c.folder;
+        EXPECT_EQ(answer.reply.statusText(), prefix + c.refusal + c.folder + "].");
+        EXPECT_EQ(parameter("DRDumpLocation"), "") << c.folder;
+    }
     EXPECT_NE(access(folder("closed/dr").c_str(), F_OK), 0);
+}
+
+TEST_F(DrDestinationItem, OtherCreationFailureIsNotStored) {
+    erUser("backup", static_cast<unsigned>(getuid()));
+    std::ofstream(folder("plain")) << "x";
+    const LegacyAnswer answer = send(folder("plain/dr"));
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), "Failed to save Disaster Recovery Destination in Rarazize database.");
+    EXPECT_EQ(parameter("DRDumpLocation"), "");
+    EXPECT_TRUE(auditMessages().empty());
+}
+
+TEST_F(DrDestinationItem, SharesReachedThroughTheirMount) {
+    erUser("backup", static_cast<unsigned>(getuid()));
+    const std::string mount = folder("mount");
+    mkdir(mount.c_str(), 0750);
+    const std::string settings = folder("platform.ini");
+    std::ofstream(settings) << "[ShareMounts]\n\\\\host\\dumps = " << mount << "\n";
+    KZPlatformInfo::setSettingsFile(settings);
+    const char* invalid =
+        "Failed to save Disaster Recovery Destination in Rarazize database because it is an invalid path.";
+    struct Case {
+        const char* folder;
+        uint32_t status;
+        const char* text;
+        const char* created;  // under the mount
+    } cases[] = {
+        {"\\\\host\\dumps\\dr\\daily", 1, "", "dr/daily"},
+        {"\\\\HOST\\Dumps\\other", 1, "", "other"},
+        // The mount itself, which the rows above filled.
+        {"\\\\host\\dumps", 0,
+         "Failed to save Disaster Recovery Destination in Rarazize database because folder [\\\\host\\dumps] is "
+         "already being used for Disaster Recovery.",
+         nullptr},
+        {"\\\\elsewhere\\dumps\\dr", 0, invalid, nullptr},
+        {"\\\\host", 0, invalid, nullptr},
+        {"\\\\host\\dumps\\..\\escaped", 0, invalid, nullptr},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM QZGlobalParam");
+        const LegacyAnswer answer = send(c.folder);
+        EXPECT_EQ(answer.reply.status(), c.status) << c.folder << ": " << answer.reply.statusText();
+        EXPECT_EQ(answer.reply.statusText(), c.text) << c.folder;
+        EXPECT_EQ(parameter("DRDumpLocation"), c.status ? c.folder : "") << c.folder;
+        if (c.created) EXPECT_EQ(access((mount + "/" + c.created).c_str(), F_OK), 0) << c.folder;
+    }
+    EXPECT_NE(access(folder("escaped").c_str(), F_OK), 0);
+    KZPlatformInfo::setSettingsFile("");
+    // Without the setting no share is reached, and no local folder is made.
+    EXPECT_EQ(send("\\\\host\\dumps\\later").reply.statusText(), invalid);
+    EXPECT_NE(access((mount + "/later").c_str(), F_OK), 0);
 }
 
 TEST_F(DrDestinationItem, WrongErPasswordFailsTheLogon) {
