@@ -3,13 +3,11 @@
 #include "platform/event/EvExternal.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
-#include "tests/support/RightsFixture.h"
 #include "tests/support/SealedConsole.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,19 +16,11 @@ namespace media_password_test {
 constexpr uint32_t kAdmin = 1, kAlice = 10;
 constexpr const char* kWrongOld = "Failed to save the new Media Password because the old Media Password is incorrect.";
 
-class MediaPassword : public RightsFixture {
+class MediaPassword : public PasswordKeyFixture {
 protected:
     void SetUp() override {
-        RightsFixture::SetUp();
-        const auto keys = std::filesystem::path(dbPath()).parent_path() / "keys";
-        std::filesystem::create_directories(keys);
-        setenv("KZ_KEY_DIR", keys.c_str(), 1);
-        ASSERT_NE(KZPassword().createEncryptKey(), 0);
+        PasswordKeyFixture::SetUp();
         sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (10, 10, 0), (3, 1, 1)");
-    }
-    void TearDown() override {
-        unsetenv("KZ_KEY_DIR");
-        RightsFixture::TearDown();
     }
 
     // The items in order: {item, clear password}.

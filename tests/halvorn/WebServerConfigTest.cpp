@@ -7,14 +7,12 @@
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPI_Focus.h"
+#include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
-#include "tests/support/RightsFixture.h"
 #include "tests/support/WriteFaults.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,19 +25,8 @@ namespace Credentials = Common::UserPasswordFields;
 constexpr uint32_t kAdmin = 1, kAlice = 10;
 constexpr const char* kDbError = "DB error: please refer to logs for more details.";
 
-class WebServerConfig : public RightsFixture {
+class WebServerConfig : public PasswordKeyFixture {
 protected:
-    void SetUp() override {
-        RightsFixture::SetUp();
-        const auto keys = std::filesystem::path(dbPath()).parent_path() / "keys";
-        std::filesystem::create_directories(keys);
-        setenv("KZ_KEY_DIR", keys.c_str(), 1);
-        ASSERT_NE(KZPassword().createEncryptKey(), 0);
-    }
-    void TearDown() override {
-        unsetenv("KZ_KEY_DIR");
-        RightsFixture::TearDown();
-    }
     static void caller(Envelope& env, uint32_t user = kAdmin) {
         env->userId = user;
         std::snprintf(env->userName, sizeof env->userName, "%s", user == kAdmin ? "admin" : "alice");
