@@ -7,13 +7,11 @@
 #include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/event/EvAlertEx.h"
+#include "halvorn/PasswordPrelude.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
-#include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZGlobalParam.h"
-#include "platform/settings/KZHalvornInfo.h"
 #include "subclient/EditorItems.h"
 
 #include <algorithm>
@@ -25,7 +23,6 @@ namespace {
 constexpr const char* kTag = "::onSetMediaPassword";
 constexpr LegacyFrame<NoRecord> kSetMediaPassword{kTag, kStatusReply, LegacySession::Checked};
 
-constexpr long kSettingsAlert = 1020, kSettingsCondition = 7, kRefusedCondition = 12;
 constexpr unsigned long kStoredFormSize = LegacyCall::kCopyBufferSize;
 constexpr unsigned long kWrongOldPasswordStatus = 2;
 
@@ -126,22 +123,7 @@ private:
 
 void EvAppMgr::onSetMediaPassword(MessageInfo* info) {
     runLegacyFrame(*this, kSetMediaPassword, info, [&](LegacyCall& call, const NoRecord&) {
-        EvAlertEx alert;
-        alert.setAlert(kSettingsAlert, nullptr);
-        alert.setCondition(kSettingsCondition);
-        alert.setWhomId(static_cast<long>(call.userId()), nullptr);
-        alert.setHalvornId(static_cast<long>(KZHalvornInfo::kLocalHalvornId), nullptr);
-        EvDebug::DebugLvl(kTag, 10, "%s", "begins");
-        EvSecurityCheck security(call.requestValue());
-        if (security.canManageRarazize(call.userId(), static_cast<long>(KZHalvornInfo::kLocalHalvornId)) != 1) {
-            const std::string refusal = security.getResponseString();
-            call.answerStatus(0, refusal);
-            EvDebug::Error(kTag, "%s", refusal.c_str());
-            alert.setCondition(kRefusedCondition);
-            alert.setComment(refusal);
-            alert.sendAlert(0, 0, 0);
-            return 0L;
-        }
+        if (!mayChangePasswords(call, kTag)) return 0L;
         KZPassword().createEncryptKey();
         MediaPasswordRequest request(call);
         unsigned id = 0, length = 0;
