@@ -52,6 +52,13 @@ echo '<EVGui_GetSpareGroupListReq><library /></EVGui_GetSpareGroupListReq>' |
 step "clients with the web-server package (onMsgGetWebServerList)"
 echo '<EVGui_GetWebServerListReq />' | "$HOST" xml onMsgGetWebServerList --db "$DEMO_DB"
 
+step "the web settings changed (onSetWebServerConfigReq) and read back without the password (onGetWebServerConfigReq)"
+echo '<App_SetWebServerConfigReq reportConsoleUrl="https://web.lan/reports" serverSelected="1" serverName="web" port="80" sslPort="443"><credentials userName="svc-web" password="demo-secret" /></App_SetWebServerConfigReq>' |
+    "$HOST" xml onSetWebServerConfigReq --db "$DEMO_DB"
+echo
+echo '<App_GetWebServerConfigReq />' | "$HOST" xml onGetWebServerConfigReq --db "$DEMO_DB"
+echo
+
 step "review sets the administrator and user 7 may see (onMsgGetReviewSetList)"
 echo '<TMMsg_GetQr8ContainersReq />' | "$HOST" xml onMsgGetReviewSetList --db "$DEMO_DB"
 echo '<TMMsg_GetQr8ContainersReq />' | "$HOST" xml onMsgGetReviewSetList --user 7 --user-name ann --db "$DEMO_DB"

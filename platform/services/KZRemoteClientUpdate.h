@@ -6,15 +6,21 @@
 //             server host name, server GUID (each NUL-terminated; empty:
 //             unchanged)
 //   answer    0 when the client took the names, else its error code
+// or, when a new network password was given, its own request:
+//   request   client id (32 bits), then the password (NUL-terminated; the
+//             message's bytes are wiped once sent)
+//   answer    0 when the client took the password, else its error code
 
 #include "catalogue/Msg.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 class KZRemoteClientUpdate {
 public:
     static constexpr unsigned long kUpdateNames = 0x0900A011;
+    static constexpr unsigned long kUpdateNetworkPassword = 0x0900A013;
     // Seconds to connect and to wait for the answer.
     static constexpr int kTimeoutSeconds = 60;
     // The last error when the client could not be reached or its answer
@@ -23,6 +29,7 @@ public:
 
     // The client reached through the client directory under `hostName`.
     explicit KZRemoteClientUpdate(std::string hostName);
+    ~KZRemoteClientUpdate();
 
     void setRemoteHostName(const std::string& name) { m_remoteHostName = name; }
     void setOldClientName(const std::string& name) { m_oldClientName = name; }
@@ -31,6 +38,9 @@ public:
     void setOQHostName(const std::string& name) { m_serverHostName = name; }
     void setOQGUID(const std::string& guid) { m_serverGuid = guid; }
     void setClientID(uint64_t id) { m_clientId = id; }
+    // The client's new network password, in clear text: update() then
+    // tells the client this password instead of names.
+    void setNewNetworkPassword(std::string password) { m_networkPassword = std::move(password); }
 
     // True when the client accepted the new names; else getLastError says
     // why and lastErrorText how.
@@ -42,6 +52,7 @@ private:
     std::string m_hostName;
     std::string m_remoteHostName, m_oldClientName, m_newClientName, m_newServerClientName, m_serverHostName,
         m_serverGuid;
+    std::string m_networkPassword;
     uint64_t m_clientId = 0;
     uint64_t m_lastError = 0;
     std::string m_lastErrorText;

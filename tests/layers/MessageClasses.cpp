@@ -99,6 +99,7 @@ const std::vector<std::string>& messageClassesOfNoField() {
         "App::ReplicationVMOption",
         "App::SCGPropListReq",
         "App::SetEntityOwnerCapabilitiesReq",
+        "App::SetWebServerConfigResp",
         "App::ShareInfo",
         "App::SqlGetbrowseDataReq",
         "App::WarningDetailsForRegistryOperation",

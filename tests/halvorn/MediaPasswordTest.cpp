@@ -1,0 +1,130 @@
+// The Halvorn's media password: the old password guards the new one.
+
+#include "platform/event/EvExternal.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/halvorn/PasswordKeyFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/SealedConsole.h"
+
+#include <string>
+#include <vector>
+
+namespace media_password_test {
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;
+constexpr const char* kWrongOld = "Failed to save the new Media Password because the old Media Password is incorrect.";
+
+class MediaPassword : public PasswordKeyFixture {
+protected:
+    void SetUp() override {
+        PasswordKeyFixture::SetUp();
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (10, 10, 0), (3, 1, 1)");
+    }
+
+    // The items in order: {item, clear password}.
+    LegacyAnswer send(const std::vector<std::pair<Item, std::string>>& passwords, uint32_t user = kAdmin,
+                      uint32_t session = 1) {
+        RequestItems items;
+        for (const auto& [item, clear] : passwords) console.addSealed(items, item, console.seal(clear));
+        return console.send("onSetMediaPassword", items, user, session);
+    }
+    static void store(const std::string& clear) {
+        char sealed[512];
+        unsigned long capacity = sizeof sealed;
+        ASSERT_NE(KZPassword().encrypt(clear.c_str(), sealed, &capacity), 0);
+        ASSERT_EQ(KZGlobalParam().setMediaPassword(std::string(sealed, capacity)), 0);
+    }
+    // Whether the stored media password is `clear`.
+    static bool storedIs(const std::string& clear) {
+        std::string stored;
+        KZGlobalParam().getMediaPassword(stored);
+        bool same = false;
+        return EvExternal(0).compareToOldPassword(stored, clear, same) && same;
+    }
+    static std::string storedForm() {
+        std::string stored;
+        KZGlobalParam().getMediaPassword(stored);
+        return stored;
+    }
+
+    SealedConsole console;
+};
+
+TEST_F(MediaPassword, AnswersByTheOldPassword) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Item, std::string>> items;
+        uint32_t status;
+        std::string text;
+        const char* storedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"the old password matches", {{Item::MediaPasswordOld, "old"}, {Item::MediaPasswordNew, "new"}}, 1, "", "new"},
+        {"a wrong old password",
+         {{Item::MediaPasswordOld, "guess"}, {Item::MediaPasswordNew, "new"}},
+         2,
+         kWrongOld,
+         "old"},
+        {"a new password without an old one", {{Item::MediaPasswordNew, "new"}}, 2, kWrongOld, "old"},
+        {"the old password after the new one",
+         {{Item::MediaPasswordNew, "new"}, {Item::MediaPasswordOld, "old"}},
+         2,
+         kWrongOld,
+         "old"},
+        {"no item", {}, 1, "", "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store("old");
+        const LegacyAnswer answer = send(c.items);
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_TRUE(storedIs(c.storedAfter));
+    }
+}
+
+TEST_F(MediaPassword, EqualNewPasswordWritesNothing) {
+    store("same");
+    const std::string before = storedForm();
+    const LegacyAnswer answer = send({{Item::MediaPasswordOld, "same"}, {Item::MediaPasswordNew, "same"}});
+    EXPECT_EQ(answer.reply.status(), 1u);
+    EXPECT_EQ(storedForm(), before);
+}
+
+TEST_F(MediaPassword, FirstPasswordNeedsAnEmptyOldOne) {
+    EXPECT_EQ(send({{Item::MediaPasswordOld, "anything"}, {Item::MediaPasswordNew, "first"}}).reply.status(), 2u);
+    EXPECT_EQ(storedForm(), "");
+    EXPECT_EQ(send({{Item::MediaPasswordOld, ""}, {Item::MediaPasswordNew, "first"}}).reply.status(), 1u);
+    EXPECT_TRUE(storedIs("first"));
+    EXPECT_TRUE(KZPassword::isStoredForm(storedForm().c_str()));
+}
+
+TEST_F(MediaPassword, OldPasswordThatCannotBeDecryptedRefusesTheNewOne) {
+    store("old");
+    RequestItems items;
+    const std::string garbage = "not sealed";
+    items.add(itemId(Item::MediaPasswordOld), garbage.data(), static_cast<uint32_t>(garbage.size()));
+    console.addSealed(items, Item::MediaPasswordNew, console.seal("new"));
+    const LegacyAnswer answer = console.send("onSetMediaPassword", items, kAdmin, 1);
+    EXPECT_EQ(answer.reply.status(), 2u);
+    EXPECT_EQ(answer.reply.statusText(), kWrongOld);
+    EXPECT_TRUE(storedIs("old"));
+}
+
+TEST_F(MediaPassword, RefusedCallerAndClosedSession) {
+    store("old");
+    const LegacyAnswer refused = send({{Item::MediaPasswordOld, "old"}, {Item::MediaPasswordNew, "new"}}, kAlice, 10);
+    EXPECT_EQ(refused.reply.status(), 0u);
+    EXPECT_FALSE(refused.reply.statusText().empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12"), 1);
+    EXPECT_TRUE(storedIs("old"));
+
+    const LegacyAnswer closed = send({{Item::MediaPasswordOld, "old"}, {Item::MediaPasswordNew, "new"}}, kAdmin, 3);
+    EXPECT_FALSE(closed.reply.hasStatus());
+    EXPECT_TRUE(storedIs("old"));
+}
+
+}  // namespace media_password_test

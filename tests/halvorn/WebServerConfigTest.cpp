@@ -1,0 +1,206 @@
+// The Halvorn's web settings: the read, the change with its records, the
+// credentials and the failures.
+
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/KZGui.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "platform/settings/KZPI_Focus.h"
+#include "tests/halvorn/PasswordKeyFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/WriteFaults.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace web_server_config_test {
+
+namespace Reply = App::GetWebServerConfigRespFields;
+namespace Request = App::SetWebServerConfigReqFields;
+namespace Credentials = Common::UserPasswordFields;
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;
+constexpr const char* kDbError = "DB error: please refer to logs for more details.";
+
+class WebServerConfig : public PasswordKeyFixture {
+protected:
+    static void caller(Envelope& env, uint32_t user = kAdmin) {
+        env->userId = user;
+        std::snprintf(env->userName, sizeof env->userName, "%s", user == kAdmin ? "admin" : "alice");
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+    }
+    XmlAnswer get(uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        return callXmlText("onGetWebServerConfigReq", "", env);
+    }
+    XmlAnswer set(const App::SetWebServerConfigReq& request, uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        XmlAnswer answer = callXml("onSetWebServerConfigReq", request, env);
+        EXPECT_EQ(answer.result, 0);
+        return answer;
+    }
+    static App::SetWebServerConfigReq credentials(const char* user, const char* password) {
+        App::SetWebServerConfigReq request;
+        auto* account = request.getObjectAccessor<Common::UserPassword>(true, Request::credentials);
+        if (user) account->setstring(Credentials::userName, user);
+        if (password) account->setpstringobject(Credentials::password, FkProtectedText{password, 1});
+        return request;
+    }
+    static std::string stored(const std::string& name) {
+        std::string value;
+        KZGlobalParam().get(name, value);
+        return value;
+    }
+    static std::vector<std::string> auditParameters() {
+        return queryColumn("SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY rowid");
+    }
+    long long audits() { return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000142"); }
+    long long alerts() { return number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 7"); }
+};
+
+TEST_F(WebServerConfig, ReadAnswersEverySettingAndTheUserNameWithoutPassword) {
+    KZGlobalParam settings;
+    settings.setReportConsoleURL("https://reports");
+    settings.set(ENABLE_KZACCOUNTS_SSO_URL, std::string("2"));
+    settings.setIISServerSelected(true, false);
+    settings.setIISServerName("other", false);
+    settings.setIISServerName("web", true);
+    settings.setIISServerHttpProtocol(1, true);
+    settings.setIISServerPort(8080, true);
+    settings.setIISServerSSLPort(8443, true);
+    settings.setIISServerUserName("svc", true);
+    char sealed[512];
+    unsigned long capacity = sizeof sealed;
+    ASSERT_NE(KZPassword().encrypt("hidden", sealed, &capacity), 0);
+    ASSERT_EQ(settings.setIISServerPassword(std::string(sealed, capacity), true), 0);
+
+    const XmlAnswer answer = get();
+    auto reply = answer.decode<App::GetWebServerConfigResp>();
+    EXPECT_EQ(reply.getstring(Reply::reportConsoleUrl), "https://reports");
+    EXPECT_EQ(reply.getint64(Reply::ssoUrlEnabled), 1);  // a stored 2 reads as switched on
+    EXPECT_EQ(reply.getstring(Reply::ssoUrl), "");
+    EXPECT_EQ(reply.getint64(Reply::otherServerSelected), 1);
+    EXPECT_EQ(reply.getstring(Reply::otherServerName), "other");
+    EXPECT_EQ(reply.getint64(Reply::serverSelected), 0);
+    EXPECT_EQ(reply.getstring(Reply::serverName), "web");
+    EXPECT_EQ(reply.getint64(Reply::httpProtocol), 1);
+    EXPECT_EQ(reply.getint64(Reply::port), 8080);
+    EXPECT_EQ(reply.getint64(Reply::sslPort), 8443);
+    auto* account = reply.getObjectAccessor<Common::UserPassword>(false, Reply::credentials);
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->getstring(Credentials::userName), "svc");
+    EXPECT_FALSE(account->isSet(Credentials::password));
+    EXPECT_EQ(answer.xml.find(sealed), std::string::npos);
+}
+
+TEST_F(WebServerConfig, ChangesAreStoredAndRecordedOnce) {
+    KZGlobalParam().set(ENABLE_KZACCOUNTS_SSO_URL, std::string("2"));
+    App::SetWebServerConfigReq request;
+    request.setstring(Request::reportConsoleUrl, "https://new");
+    request.setint64(Request::ssoUrlEnabled, 1);  // stored 2 differs: rewritten
+    request.setint64(Request::serverSelected, 5);
+    request.setint64(Request::port, 81);
+    EXPECT_EQ(set(request).decode<App::SetWebServerConfigResp>().isSet(1), false);
+    EXPECT_EQ(stored("ReportConsoleURL"), "https://new");
+    EXPECT_EQ(stored(ENABLE_KZACCOUNTS_SSO_URL), "1");
+    EXPECT_EQ(stored("IISServerSelected.1"), "1");
+    EXPECT_EQ(stored("IISServerPort.1"), "81");
+    EXPECT_EQ(auditParameters().size(), 4u);
+    EXPECT_EQ(recordedAlertComments(),
+              (std::vector<std::string>{"53000001 https://new", "530005E5", "53000005", "550002B7 0 81"}));
+    EXPECT_EQ(audits(), 1);
+    EXPECT_EQ(alerts(), 1);
+
+    // The same values again write and record nothing.
+    set(request);
+    EXPECT_EQ(audits(), 1);
+    EXPECT_EQ(alerts(), 1);
+    // So does a request that sets nothing.
+    set(App::SetWebServerConfigReq());
+    EXPECT_EQ(audits(), 1);
+}
+
+TEST_F(WebServerConfig, ProtocolIsRecordedAsHttpOrHttps) {
+    struct Case {
+        int64_t protocol;
+        const char* recorded;
+    };
+    KZGlobalParam().setIISServerHttpProtocol(7, true);
+    std::string previous = "HTTPS";
+    for (const Case& c : {Case{1, "HTTP"}, Case{0, "HTTPS"}, Case{2, "HTTPS"}}) {
+        SCOPED_TRACE(c.protocol);
+        sql("DELETE FROM EvAlertComments");
+        App::SetWebServerConfigReq request;
+        request.setint64(Request::httpProtocol, c.protocol);
+        set(request);
+        EXPECT_EQ(recordedAlertComments(),
+                  (std::vector<std::string>{"5500032C " + previous + " " + std::string(c.recorded)}));
+        previous = c.recorded;
+    }
+}
+
+TEST_F(WebServerConfig, CredentialsChangeOnlyWithBothUserAndPassword) {
+    struct Case {
+        const char* user;
+        const char* password;
+        bool changed;
+    };
+    for (const Case& c : {Case{"svc", nullptr, false}, Case{nullptr, "pw", false}, Case{"svc", "pw", true}}) {
+        SCOPED_TRACE(std::string(c.user ? c.user : "-") + "/" + (c.password ? c.password : "-"));
+        set(credentials(c.user, c.password));
+        EXPECT_EQ(stored("IISServerUserName.1") == "svc", c.changed);
+        EXPECT_EQ(!stored("IISServerPassword.1").empty(), c.changed);
+    }
+    // The password is kept in its stored form, never in the clear.
+    const std::string password = stored("IISServerPassword.1");
+    EXPECT_TRUE(KZPassword::isStoredForm(password.c_str()));
+    EXPECT_EQ(auditParameters().size(), 2u);
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000006 svc", "53000007"}));
+}
+
+TEST_F(WebServerConfig, FailedThirdWriteKeepsAndRecordsTheFirstTwo) {
+    App::SetWebServerConfigReq request;
+    request.setstring(Request::reportConsoleUrl, "https://one");
+    request.setstring(Request::ssoUrl, "https://two");
+    request.setstring(Request::serverName, "three");
+    {
+        FailingWrite fault("QZGlobalParam", 3);
+        EXPECT_EQ(set(request).failureAs<App::GenericResp>(), (GenericFailure{1, kDbError}));
+    }
+    EXPECT_EQ(stored("ReportConsoleURL"), "https://one");
+    EXPECT_EQ(stored(KZACCOUNTS_SSO_URL), "https://two");
+    EXPECT_EQ(stored("IISServerName.1"), "");
+    EXPECT_EQ(auditParameters().size(), 2u);
+    EXPECT_EQ(alerts(), 1);
+}
+
+TEST_F(WebServerConfig, FailuresAnswerTheirTexts) {
+    const std::string focus = KZPI_Focus::getFocus();
+    KZPI_Focus::setFocus("");
+    const GenericFailure unfocused{1, "OPERATION FAILED: Please check logs for more details."};
+    EXPECT_EQ(get().failureAs<App::GenericResp>(), unfocused);
+    EXPECT_EQ(set(App::SetWebServerConfigReq()).failureAs<App::GenericResp>(), unfocused);
+    KZPI_Focus::setFocus(focus.c_str());
+
+    const GenericFailure refused{
+        1, "OPERATION FAILED: User [alice] does not have [Administrative Management] permissions."};
+    EXPECT_EQ(get(kAlice).failureAs<App::GenericResp>(), refused);
+    App::SetWebServerConfigReq request;
+    request.setstring(Request::serverName, "taken");
+    EXPECT_EQ(set(request, kAlice).failureAs<App::GenericResp>(), refused);
+    EXPECT_EQ(stored("IISServerName.1"), "");
+
+    Envelope env;
+    caller(env);
+    XmlAnswer answer = callXmlText("onSetWebServerConfigReq", "<App_Other />", env);
+    EXPECT_EQ(answer.failureAs<App::GenericResp>(),
+              (GenericFailure{1, "XML error: please refer to logs for more details."}));
+    EXPECT_EQ(audits(), 0);
+}
+
+}  // namespace web_server_config_test
