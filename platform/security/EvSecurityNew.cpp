@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kClientGroupEntity = 28, kClientGroupAssociation = 2572;
 constexpr const char* kCreatorRole = "Client Group Creator";
+constexpr int kInstallClientCapability = 7;
 
 // A create-as account: the user that becomes the creator, and the user
 // group it stands for (0 for a user of its own).
@@ -163,6 +164,17 @@ int EvSecurityNew::hasPermissionForUserOnEntity(bool& allowed, int permission, i
     }
     EvRight right{"hasPermissionForUserOnEntity", "Permission " + std::to_string(permission), permission};
     EvRightDecision decision = evDecideRight(m_tran, static_cast<uint32_t>(userId), right, entity);
+    allowed = decision.allowed;
+    m_errorText = decision.text;
+    return 0;
+}
+
+int EvSecurityNew::canManageInstallation(int, int, bool& allowed, int userId, int halvornId, int) {
+    allowed = false;
+    if (m_tranStatus != 0) return m_tranStatus;
+    EvRight right{"canManageInstallation", "Install Client", kInstallClientCapability};
+    EvRightDecision decision =
+        evDecideRight(m_tran, static_cast<uint32_t>(userId), right, EvEntityPath::of(static_cast<uint32_t>(halvornId)));
     allowed = decision.allowed;
     m_errorText = decision.text;
     return 0;

@@ -23,6 +23,12 @@ public:
     int hasPermissionForUserOnEntity(bool& allowed, int permission, int userId, int type1, int id1, int type2, int id2,
                                      int type3, int id3, int type4, int id4, int type5, int id5);
 
+    // Sets `allowed` when the user holds the install-client right on Halvorn
+    // `halvornId` (the first two and the last argument are kept for the
+    // callers' form). 0 when decided, else an error code with
+    // getErrorMessage(); the refusal text also goes to getErrorMessage().
+    int canManageInstallation(int scope, int operation, bool& allowed, int userId, int halvornId, int reserved);
+
     // How a create-as configuration treats the entity's ownership: set up
     // anew, or kept unless the accounts name another.
     enum OperationTypesForCreateAs { kCreateAsSetUp = 1, kCreateAsUpdate = 2 };
