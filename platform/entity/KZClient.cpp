@@ -47,6 +47,7 @@ KZClient& KZClient::operator=(const KZClient& other) {
     m_nameToCreate = other.m_nameToCreate;
     m_newOsId = other.m_newOsId;
     m_kind = other.m_kind;
+    m_dagAssociated = other.m_dagAssociated;
     // The properties follow the client they belong to.
     if (this != &other) m_properties = ClientProperties(static_cast<unsigned long>(m_clientId));
     return *this;
@@ -267,6 +268,10 @@ int KZClient::update(void* tran) {
     if (m_kind) {
         if (int rc = (m_properties.*m_kind)(true, tran)) return rc;
         m_kind = nullptr;
+    }
+    if (m_dagAssociated) {
+        if (int rc = m_properties.setDAGAssociatedClient(*m_dagAssociated, tran)) return rc;
+        m_dagAssociated.reset();
     }
     _AppClientInfo changed = m_info;
     if (m_newName) changed.name = *m_newName;

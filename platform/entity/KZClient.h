@@ -121,6 +121,10 @@ public:
     int setRacClient() { return stageKind(&ClientProperties::setRacClient); }
     int setDpfClient() { return stageKind(&ClientProperties::setDpfClient); }
     int setObjectServerClient() { return stageKind(&ClientProperties::setObjectServerClient); }
+    // A DAG pseudo client's member server: its association, a client
+    // property that update writes.
+    void setDAGAssociatedClient() { m_dagAssociated = true; }
+    void clearDAGAssociatedClient() { m_dagAssociated = false; }
     // Writes what was staged into the client's row; 0 when written.
     int update(void* tran = nullptr);
     // The install folder of the client's platform of `platformType`;
@@ -161,5 +165,6 @@ private:
     std::optional<std::string> m_nameToCreate;
     std::optional<unsigned long> m_newOsId;
     KindSetter m_kind = nullptr;
+    std::optional<bool> m_dagAssociated;
     std::map<int, std::string> m_newInstallDirectories;
 };
