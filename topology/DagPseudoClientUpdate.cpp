@@ -17,6 +17,7 @@
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/DagPseudoClients.h"
+#include "topology/PseudoClientRecords.h"
 
 #include <algorithm>
 #include <string>
@@ -200,7 +201,7 @@ long updateDagClient(EvAppMgr& manager, XmlCall& call, Jov::UpdateDAGPsuedoClien
     for (const std::string& hostName : changes.release) dag::moveMemberServer(kUpdateTag, hostName, false);
     properties.removeProperties(changes.remove);
     properties.setProperties(changes.set);
-    dag::auditDagChange(call, clientName);
+    auditPseudoClient(call, clientName);
     return call.respondGeneric();
 }
 

@@ -13,13 +13,12 @@
 #include "platform/db/DBtable.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
-#include "platform/event/EvGuiAudit.h"
-#include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityNew.h"
 #include "platform/settings/JMActivityCtrl.h"
+#include "topology/PseudoClientRecords.h"
 
 #include <list>
 #include <string>
@@ -44,8 +43,6 @@ constexpr unsigned long kHalvorn = 2;
 constexpr int kBackupActivity = 1;
 constexpr int kInstallClientCapability = 7;
 constexpr int kClientEntityType = 3;
-constexpr int kAuditOperation = 0x540000F8;
-constexpr unsigned long kAuditClientName = 0x550000CA;
 const char* const kInstanceName = "defaultInstance";
 
 // The properties of a DAG pseudo client in its reply.
@@ -195,13 +192,9 @@ long createDagClient(EvAppMgr& manager, XmlCall& call, Jov::DAGCreateClientReq& 
         return call.fail(Msg::DAGPseudoClientNotCreated);
     }
     for (const std::string& hostName : memberNames) dag::moveMemberServer(kCreateTag, hostName, true);
-    dag::auditDagChange(call, name);
-
-    KzEntities::ClientEntity created;
-    created.setint64(Entity::clientId, static_cast<long long>(clientId));
-    created.setstring(Entity::clientName, name);
+    auditPseudoClient(call, name);
     Jov::DAGCreateClientResp response;
-    response.setObjectAccessor(Jov::DAGCreateClientRespFields::client, created);
+    response.setObjectAccessor(Jov::DAGCreateClientRespFields::client, createdClientEntity(clientId, name));
     return call.respond(response);
 }
 
@@ -273,16 +266,6 @@ bool mayManageMembers(XmlCall& call, const std::vector<std::string>& hostNames) 
 std::string plainPassword(const FkProtectedText& password) {
     constexpr int kPlain = 1;
     return password.encryptionType == kPlain ? password.value : openPassword(password.value);
-}
-
-void auditDagChange(XmlCall& call, const std::string& clientName) {
-    EvGuiAudit audit(call.tran);
-    audit.setGUIAuditOperation(kAuditOperation, static_cast<int>(call.userId));
-    EvMessageContainer container;
-    container.SetMessageID(kAuditClientName, true);
-    *container.GetArguments() << clientName.c_str();
-    audit.addGUIAuditParam(container, 0, 0, nullptr, nullptr);
-    audit.guiAudit(0);
 }
 
 }  // namespace dag

@@ -57,7 +57,4 @@ std::vector<MemberServerEntry> memberServersOf(Jov::DAGSetup* setup);
 // stored form); never logged.
 std::string plainPassword(const FkProtectedText& password);
 
-// The creation's and the update's audit record on the request's transaction.
-void auditDagChange(XmlCall& call, const std::string& clientName);
-
 }  // namespace dag

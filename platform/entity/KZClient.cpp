@@ -163,6 +163,10 @@ int KZClient::isDpfClient(bool& flag, void* tran) { return readProperty(&ClientP
 
 int KZClient::isDAGClient(bool& flag, void* tran) { return readProperty(&ClientProperties::isDAGClient, flag, tran); }
 
+int KZClient::isObjectServerClient(bool& flag, void* tran) {
+    return readProperty(&ClientProperties::isObjectServerClient, flag, tran);
+}
+
 int KZClient::isDAGAssociatedClient(bool& flag, void* tran) {
     return readProperty(&ClientProperties::isDAGAssociatedClient, flag, tran);
 }

@@ -92,6 +92,7 @@ public:
     int isDpfClient(bool& flag, void* tran = nullptr);
     int isDAGClient(bool& flag, void* tran = nullptr);
     int isDAGAssociatedClient(bool& flag, void* tran = nullptr);
+    int isObjectServerClient(bool& flag, void* tran = nullptr);
     int isHJPclient(bool& flag, void* tran = nullptr);
     int isDummyClientForFirewallSet(bool& flag, void* tran = nullptr);
     int isPersonalWorkstationEnabled(bool& flag, void* tran = nullptr);

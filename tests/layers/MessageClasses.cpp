@@ -115,6 +115,7 @@ const std::vector<std::string>& messageClassesOfNoField() {
         "Jov::EDCDiscoverProperties",
         "Jov::EDCSubClient",
         "Jov::ExchangeMigRules",
+        "Jov::ObjectServerDiscoverReq",
         "Jov::Record34",
         "Jov::Record35",
         "Jov::Record36",
