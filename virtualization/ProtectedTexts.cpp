@@ -9,13 +9,7 @@
 
 std::string plainTextOf(const FkProtectedText& text) {
     constexpr int kPlain = 1;
-    if (text.encryptionType == kPlain || text.value.empty()) return text.value;
-    std::vector<char> buffer(text.value.size() + 16, '\0');
-    unsigned long capacity = buffer.size();
-    std::string plain;
-    if (KZPassword().decrypt(text.value.c_str(), buffer.data(), &capacity) != 0) plain.assign(buffer.data(), capacity);
-    OPENSSL_cleanse(buffer.data(), buffer.size());
-    return plain;
+    return text.encryptionType == kPlain ? text.value : openPassword(text.value);
 }
 
 FkProtectedText storedFormOf(const FkProtectedText& text) {

@@ -35,6 +35,12 @@ int ClientProperties::getObjServerMemberServers(std::list<unsigned long>& client
     return kEntityOk;
 }
 
+int ClientProperties::setObjServerMemberServers(const std::list<unsigned long>& clientIds, void* tran) {
+    std::list<std::string> lines;
+    for (unsigned long id : clientIds) lines.push_back(std::to_string(id));
+    return setProperties(EntityAccess::single("Object Server Member Servers", EntityAccess::joinedLines(lines)), tran);
+}
+
 // Binds the object to another client: what was read of the former one is dropped.
 int ClientProperties::setClientId(unsigned long clientId, void*) {
     ApplProperties::operator=(ApplProperties());

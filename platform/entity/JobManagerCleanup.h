@@ -23,7 +23,7 @@ constexpr int kRestoreTask = 3;
 class KZJobQuery {
 public:
     // True when the job tables can be read.
-    bool init(int);
+    bool init(int = 0);
     bool areJobsRunningForClient(unsigned long clientId, bool);
     bool areJobsRunningForClient(unsigned long clientId, unsigned long appType, bool);
     bool areJobsRunningForInstance(unsigned long clientId, unsigned long appType, unsigned long instanceId);

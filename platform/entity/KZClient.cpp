@@ -47,6 +47,7 @@ KZClient& KZClient::operator=(const KZClient& other) {
     m_nameToCreate = other.m_nameToCreate;
     m_newOsId = other.m_newOsId;
     m_kind = other.m_kind;
+    m_dagAssociated = other.m_dagAssociated;
     // The properties follow the client they belong to.
     if (this != &other) m_properties = ClientProperties(static_cast<unsigned long>(m_clientId));
     return *this;
@@ -166,6 +167,10 @@ int KZClient::isDpfClient(bool& flag, void* tran) { return readProperty(&ClientP
 
 int KZClient::isDAGClient(bool& flag, void* tran) { return readProperty(&ClientProperties::isDAGClient, flag, tran); }
 
+int KZClient::isObjectServerClient(bool& flag, void* tran) {
+    return readProperty(&ClientProperties::isObjectServerClient, flag, tran);
+}
+
 int KZClient::isDAGAssociatedClient(bool& flag, void* tran) {
     return readProperty(&ClientProperties::isDAGAssociatedClient, flag, tran);
 }
@@ -271,6 +276,10 @@ int KZClient::update(void* tran) {
     if (m_kind) {
         if (int rc = (m_properties.*m_kind)(true, tran)) return rc;
         m_kind = nullptr;
+    }
+    if (m_dagAssociated) {
+        if (int rc = m_properties.setDAGAssociatedClient(*m_dagAssociated, tran)) return rc;
+        m_dagAssociated.reset();
     }
     _AppClientInfo changed = m_info;
     if (m_newName) changed.name = *m_newName;

@@ -94,6 +94,7 @@ public:
     int isDpfClient(bool& flag, void* tran = nullptr);
     int isDAGClient(bool& flag, void* tran = nullptr);
     int isDAGAssociatedClient(bool& flag, void* tran = nullptr);
+    int isObjectServerClient(bool& flag, void* tran = nullptr);
     int isHJPclient(bool& flag, void* tran = nullptr);
     int isDummyClientForFirewallSet(bool& flag, void* tran = nullptr);
     int isPersonalWorkstationEnabled(bool& flag, void* tran = nullptr);
@@ -123,6 +124,10 @@ public:
     int setRacClient() { return stageKind(&ClientProperties::setRacClient); }
     int setDpfClient() { return stageKind(&ClientProperties::setDpfClient); }
     int setObjectServerClient() { return stageKind(&ClientProperties::setObjectServerClient); }
+    // A DAG pseudo client's member server: its association, a client
+    // property that update writes.
+    void setDAGAssociatedClient() { m_dagAssociated = true; }
+    void clearDAGAssociatedClient() { m_dagAssociated = false; }
     // Writes what was staged into the client's row; 0 when written.
     int update(void* tran = nullptr);
     // The install folder of the client's platform of `platformType`;
@@ -163,5 +168,6 @@ private:
     std::optional<std::string> m_nameToCreate;
     std::optional<unsigned long> m_newOsId;
     KindSetter m_kind = nullptr;
+    std::optional<bool> m_dagAssociated;
     std::map<int, std::string> m_newInstallDirectories;
 };

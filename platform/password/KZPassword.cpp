@@ -287,3 +287,13 @@ std::string sealPassword(const std::string& plain) {
     OPENSSL_cleanse(buffer.data(), buffer.size());
     return sealed;
 }
+
+std::string openPassword(const std::string& stored) {
+    if (stored.empty()) return std::string();
+    std::vector<char> buffer(stored.size() + 16, '\0');
+    unsigned long capacity = buffer.size();
+    std::string plain;
+    if (KZPassword().decrypt(stored.c_str(), buffer.data(), &capacity) != 0) plain.assign(buffer.data(), capacity);
+    OPENSSL_cleanse(buffer.data(), buffer.size());
+    return plain;
+}

@@ -69,3 +69,6 @@ private:
 // The standard stored form of `plain`; empty for the empty password, or when
 // it cannot be sealed.
 std::string sealPassword(const std::string& plain);
+// The plain text of the stored form `stored`; empty for the empty password,
+// or when it does not decrypt.
+std::string openPassword(const std::string& stored);

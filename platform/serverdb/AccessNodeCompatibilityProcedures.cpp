@@ -1,5 +1,6 @@
 // Native body of archCheckDataAcessNodeConfigurationAllowed: which access
-// nodes may serve an instance. An access node (a client, or each client of a
+// nodes may serve an instance (or the subclients of a client, for a DAG's
+// member servers). An access node (a client, or each client of a
 // client group) older than service pack 14 is refused for an instance that
 // has a subclient on a deduplication store of a Pellacor-enabled copy that is
 // not the copy's default store (APP_PellacorCopySubclient). One row per
@@ -18,13 +19,14 @@ namespace {
 constexpr int kClientEntity = 3, kClientGroupEntity = 28;
 constexpr int kLeastServicePack = 14;
 
-// 1 when the instance keeps data on a non-default store of a Pellacor-enabled copy.
-int instanceNeedsNewNodes(ProcedureCall& call, int64_t instanceId, bool& needs) {
+// 1 when the instance (or, when the entity names none, its client) keeps
+// data on a non-default store of a Pellacor-enabled copy.
+int instanceNeedsNewNodes(ProcedureCall& call, int64_t instanceId, int64_t clientId, bool& needs) {
     std::vector<DbRow> rows;
     int status = call.query(
         "SELECT 1 FROM APP_PellacorCopySubclient p JOIN APP_Application a ON a.id = p.subclientId "
-        "WHERE a.instance = ?1 AND p.isDefaultStore = 0 LIMIT 1",
-        {DbValue(instanceId)}, &rows);
+        "WHERE (CASE WHEN ?1 <> 0 THEN a.instance = ?1 ELSE a.clientId = ?2 END) AND p.isDefaultStore = 0 LIMIT 1",
+        {DbValue(instanceId), DbValue(clientId)}, &rows);
     needs = !rows.empty();
     return status;
 }
@@ -56,8 +58,8 @@ int checkAccessNodes(ProcedureCall& call, std::string* error) {
         const int64_t clientId = node.getint64(KzEntities::GenericEntityFields::clientId);
         const int64_t groupId = node.getint64(KzEntities::GenericEntityFields::clientGroupId);
         bool needs = false, older = false;
-        int status =
-            instanceNeedsNewNodes(call, subclient.getint64(KzEntities::SubClientEntityFields::instanceId), needs);
+        int status = instanceNeedsNewNodes(call, subclient.getint64(KzEntities::SubClientEntityFields::instanceId),
+                                           subclient.getint64(KzEntities::SubClientEntityFields::clientId), needs);
         if (status == 0 && needs) status = olderClients(call, clientId, groupId, older);
         if (status) return *error = call.error(), status;
         call.result.push_back({DbValue(needs && older ? 0 : 1), DbValue(clientId),

@@ -55,6 +55,22 @@ const std::string& subclientSwitchedOff() {
     return sql;
 }
 
+// The agent's own row of the activity, written at once.
+int switchClientAppType(unsigned long clientId, unsigned long activityType, unsigned long appTypeId, bool enabled,
+                        DBtran* tran) {
+    std::string error;
+    const long rc = dbExecute(
+        tran,
+        "INSERT INTO APP_ActivityControl (clientId, appTypeId, activityType, enabled, reEnableTime, "
+        "reEnableTimeZone, modified) VALUES (?1, ?2, ?3, ?4, 0, 0, ?5) "
+        "ON CONFLICT (clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId, activityType) DO "
+        "UPDATE SET enabled = excluded.enabled, reEnableTime = 0, reEnableTimeZone = 0, modified = excluded.modified",
+        {static_cast<long long>(clientId), static_cast<long long>(appTypeId), static_cast<long long>(activityType),
+         enabled ? 1 : 0, static_cast<long long>(std::time(nullptr))},
+        &error);
+    return rc != 0 ? queryFailed(activityType, error, rc) : 0;
+}
+
 }  // namespace
 
 int JMActivityCtrl::isSubclientEnabled(unsigned long appId, unsigned long activityType, bool& enabled) {
@@ -93,6 +109,16 @@ int JMActivityCtrl::enableDisableSubclient(unsigned long appId, bool enabled, un
         return 0;
     }
     return 1;
+}
+
+int JMActivityCtrl::enableClientAppType(unsigned long clientId, unsigned long activityType, unsigned long appTypeId,
+                                        DBtran* tran) {
+    return switchClientAppType(clientId, activityType, appTypeId, true, tran);
+}
+
+int JMActivityCtrl::disableClientAppType(unsigned long clientId, unsigned long activityType, unsigned long appTypeId,
+                                         DBtran* tran) {
+    return switchClientAppType(clientId, activityType, appTypeId, false, tran);
 }
 
 int JMActivityCtrl::getSubclientActivityTimeZone(unsigned long appId, unsigned long activityType, long& reEnableTime,

@@ -32,6 +32,12 @@ public:
     // Switches the activity of the subclient's own level on or off at once
     // (no re-enable time), on `tran`. 1 when written, 0 otherwise.
     static int enableDisableSubclient(unsigned long appId, bool enabled, unsigned long activityType, DBtran* tran);
+    // Switches the activity of a client's agent on or off at once (no
+    // re-enable time), on `tran`. 0 when written, else the database's status.
+    static int enableClientAppType(unsigned long clientId, unsigned long activityType, unsigned long appTypeId,
+                                   DBtran* tran);
+    static int disableClientAppType(unsigned long clientId, unsigned long activityType, unsigned long appTypeId,
+                                    DBtran* tran);
     // Removes every activity-control row of a client group, on `tran`.
     static bool deleteClientGroupEntries(unsigned long groupId, DBtran* tran);
     static int getSubclientActivityTimeZone(unsigned long appId, unsigned long activityType, long& reEnableTime,

@@ -116,6 +116,7 @@ const std::vector<std::string>& messageClassesOfNoField() {
         "Jov::EDCDiscoverProperties",
         "Jov::EDCSubClient",
         "Jov::ExchangeMigRules",
+        "Jov::ObjectServerDiscoverReq",
         "Jov::Record34",
         "Jov::Record35",
         "Jov::Record36",

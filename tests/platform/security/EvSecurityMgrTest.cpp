@@ -225,6 +225,25 @@ TEST_F(EvSecurityMgrTest, ArrayManagementAndClientInstallation) {
     }
 }
 
+TEST_F(EvSecurityMgrTest, TheInstallClientRightOfAHalvorn) {
+    struct Case {
+        const char* what;
+        int user, halvorn;
+        bool expected;
+    } cases[] = {
+        {"administrator", 1, 2, true},     {"capability 7 on the Halvorn", 10, 2, true},
+        {"another Halvorn", 10, 3, false}, {"a right on one client only", 13, 2, false},
+        {"unknown user", 99, 2, false},
+    };
+    for (const Case& c : cases) {
+        EvSecurityNew security(nullptr, 0);
+        bool allowed = !c.expected;
+        EXPECT_EQ(security.canManageInstallation(1, 1, allowed, c.user, c.halvorn, 0), 0) << c.what;
+        EXPECT_EQ(allowed, c.expected) << c.what << ": " << security.getErrorMessage();
+        EXPECT_EQ(security.getErrorMessage().empty(), c.expected) << c.what;
+    }
+}
+
 TEST_F(EvSecurityMgrTest, BrowserSessionsAreValidUntilClosed) {
     std::string error;
     ASSERT_EQ(dbExecute(nullptr, "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 10, 0), (8, 10, 1)", {},

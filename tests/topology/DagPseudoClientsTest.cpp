@@ -1,0 +1,455 @@
+// DAG pseudo clients: creation with the name server's account, the lookup of
+// their settings and member servers, and the update that moves member
+// servers between associated and released.
+
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "msg/Common.h"
+#include "msg/Jov.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/ContentRecords.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/KZClient.h"
+#include "platform/event/EvEvent.h"
+#include "platform/password/KZPassword.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace dag_pseudo_clients_test {
+
+namespace Entity = KzEntities::ClientEntityFields;
+namespace Setup = Jov::DAGSetupFields;
+namespace Member = Jov::DAGMemberServerFields;
+
+constexpr uint32_t kAdmin = 1, kAlice = 10, kDave = 13;
+
+struct MemberSpec {
+    std::string hostName;
+    bool selected;
+    bool agentInstalled;
+};
+
+Jov::DAGSetup setupOf(const std::vector<MemberSpec>& members, const std::string& dagName = "dag1") {
+    std::vector<Jov::DAGMemberServer> list;
+    for (const MemberSpec& spec : members) {
+        Jov::DAGMemberServer& member = list.emplace_back();
+        member.setstring(Member::hostName, spec.hostName);
+        member.setint64(Member::selected, spec.selected ? 1 : 0);
+        member.setint64(Member::agentInstalled, spec.agentInstalled ? 1 : 0);
+    }
+    Jov::DAGSetup setup;
+    if (!dagName.empty()) setup.setstring(Setup::dagName, dagName);
+    setup.setlistobject(Setup::memberServers, list);
+    return setup;
+}
+
+Common::UserPassword account(const std::string& user, const std::string& password) {
+    Common::UserPassword credentials;
+    credentials.setstring(Common::UserPasswordFields::userName, user);
+    credentials.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{password, 1});
+    return credentials;
+}
+
+GenericFailure failureOf(unsigned long message) { return {1, EvEvent().evPrintf(message)}; }
+
+class DagPseudoClientsTest : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'ex1', 'ex1.lan'), (6, 'ex2', 'ex2.lan'), "
+            "(20, 'proxy', 'proxy.lan')");
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, enabled) VALUES "
+            "(3, 'corp', 'dc.corp', 'corp\\svc', ?1, 0)",
+            {sealPassword("provider-secret")});
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        RightsFixture::TearDown();
+    }
+
+    XmlAnswer create(const std::string& name, const Jov::DAGSetup& setup, const Common::UserPassword* credentials,
+                     uint32_t user = kAdmin, const std::string& nameServer = "dc.corp") {
+        namespace Req = Jov::DAGCreateClientReqFields;
+        Jov::DAGCreateClientReq request;
+        request.setstring(Req::nameServer, nameServer);
+        if (credentials) request.setObjectAccessor(Req::credentials, *credentials);
+        request.setstring(Req::clientName, name);
+        request.setObjectAccessor(Req::dagSetup, setup);
+        Envelope envelope;
+        envelope->userId = user;
+        std::snprintf(envelope->userName, sizeof envelope->userName, "user%u", user);
+        return callXml("createDAGPseudoClientRequest", request, envelope);
+    }
+    // The id of the DAG client created under `name`; fails when none.
+    static unsigned long created(const XmlAnswer& answer) {
+        auto response = answer.decode<Jov::DAGCreateClientResp>();
+        auto* client =
+            response.getObjectAccessor<KzEntities::ClientEntity>(false, Jov::DAGCreateClientRespFields::client);
+        EXPECT_NE(client, nullptr) << answer.xml;
+        return client ? static_cast<unsigned long>(client->getint64(Entity::clientId)) : 0;
+    }
+    static long long clientsNamed(const std::string& name) {
+        return count("SELECT COUNT(*) FROM APP_Client WHERE name = ?1", {name});
+    }
+    static long long count(const std::string& query, const std::vector<DbValue>& params = {}) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
+        return rows.empty() ? 0 : rows[0][0].asInt64();
+    }
+    // Whether member `clientId` is associated with a DAG and its Exchange backups are off.
+    static bool associated(unsigned long clientId) {
+        bool flag = false;
+        ClientProperties(clientId).isDAGAssociatedClient(flag);
+        return flag;
+    }
+    static bool backupsOff(unsigned long clientId) {
+        return count(
+                   "SELECT COUNT(*) FROM APP_ActivityControl WHERE clientId = ?1 AND appTypeId = 53 AND "
+                   "activityType = 1 AND enabled = 0",
+                   {static_cast<long long>(clientId)}) == 1;
+    }
+    static std::vector<std::string> storedMembers(unsigned long clientId) {
+        PropertiesList list;
+        ClientProperties properties(clientId);
+        EXPECT_EQ(properties.initProperties(), 0);
+        EXPECT_EQ(properties.getProperties(list), 0);
+        std::vector<std::string> names;
+        for (const ApplProperty* property : list)
+            if (property->getType() == DAGMemberServerProperty::kTypeCode) {
+                DAGMemberServerProperty member(*property);
+                names.push_back(member.getName() + (member.isSelectedForDAGClient() ? "+" : "-") +
+                                (member.isExchDBjOVInstalled() ? "i" : ""));
+            }
+        return names;
+    }
+};
+
+TEST_F(DagPseudoClientsTest, CreationTakesTheNameServersAccountAndItsSelectedMembers) {
+    const Common::UserPassword none = account("", ""), userOnly = account("given", "");
+    const Common::UserPassword both = account("given", "typed-secret");
+    struct Case {
+        const char* what;
+        std::vector<MemberSpec> members;
+        const Common::UserPassword* credentials;
+        std::string user, password;
+        std::vector<std::string> stored;
+        std::vector<unsigned long> associatedMembers;
+    } cases[] = {
+        {"the provider's account",
+         {{"ex1.lan", true, true}},
+         &none,
+         "corp\\svc",
+         "provider-secret",
+         {"ex1.lan+i"},
+         {5}},
+        {"no account at all", {}, nullptr, "corp\\svc", "provider-secret", {}, {}},
+        {"a user name alone", {}, &userOnly, "given", "", {}, {}},
+        {"the request's account", {}, &both, "given", "typed-secret", {}, {}},
+        {"unselected members only",
+         {{"ex1.lan", false, true}, {"ex2.lan", false, false}},
+         &both,
+         "given",
+         "typed-secret",
+         {},
+         {}},
+        {"an unknown member is skipped",
+         {{"nowhere.lan", true, false}, {"ex2.lan", true, false}},
+         &both,
+         "given",
+         "typed-secret",
+         {"nowhere.lan+", "ex2.lan+"},
+         {6}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId IN (5, 6)");
+        sql("DELETE FROM APP_ActivityControl");
+        const std::string name = "dag" + std::to_string(++n);
+        XmlAnswer answer = create(name, setupOf(c.members), c.credentials);
+        const unsigned long id = created(answer);
+        ASSERT_NE(id, 0u) << c.what << ": " << answer.xml;
+        ClientProperties properties(id);
+        std::string user, password, stored, nameServer;
+        properties.getAssociatedNameServerUserName(user);
+        properties.getAssociatedNameServerPassword(password, false);
+        properties.getAssociatedNameServerPassword(stored, true);
+        properties.getAssociatedNameServerName(nameServer);
+        EXPECT_EQ(user, c.user) << c.what;
+        EXPECT_EQ(password, c.password) << c.what;
+        if (!c.password.empty()) EXPECT_NE(stored, c.password) << c.what << ": kept in its stored form";
+        EXPECT_EQ(nameServer, "dc.corp") << c.what;
+        EXPECT_EQ(storedMembers(id), c.stored) << c.what;
+        for (unsigned long member : {5ul, 6ul}) {
+            const bool expected =
+                std::find(c.associatedMembers.begin(), c.associatedMembers.end(), member) != c.associatedMembers.end();
+            EXPECT_EQ(associated(member), expected) << c.what << ": member " << member;
+            EXPECT_EQ(backupsOff(member), expected) << c.what << ": member " << member;
+        }
+        bool dagClient = false;
+        KZClient(id).isDAGClient(dagClient);
+        EXPECT_TRUE(dagClient) << c.what;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {0x540000F8}), n) << c.what;
+    }
+    ApplicationTypeDunvaryDB agent(created(create("dagx", setupOf({}, "group-x"), &both)), 53);
+    std::string dagName;
+    unsigned long version = 0;
+    ASSERT_EQ(agent.lookup(), 0);
+    agent.getDAGName(dagName);
+    agent.getJOVversion(version);
+    EXPECT_EQ(dagName, "group-x");
+    EXPECT_EQ(version, 1000u);
+}
+
+TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    sql("INSERT INTO APP_Client (id, name) VALUES (30, 'taken')");
+    struct Case {
+        const char* what;
+        std::string name, nameServer;
+        uint32_t user;
+        std::vector<MemberSpec> members;
+        const Common::UserPassword* credentials;
+        GenericFailure failure;
+    } cases[] = {
+        {"no provider and no account",
+         "d1",
+         "unknown.corp",
+         kAdmin,
+         {},
+         nullptr,
+         failureOf(Msg::NameServerProviderNotFound)},
+        {"no install right", "d2", "dc.corp", kDave, {}, &both, failureOf(Msg::InstallClientNotAllowed)},
+        {"a member the caller may not manage",
+         "d3",
+         "dc.corp",
+         kAlice,
+         {{"ex1.lan", true, false}, {"ex2.lan", true, false}},
+         &both,
+         {1, ""}},
+        {"a name that exists", "taken", "dc.corp", kAdmin, {}, &both, failureOf(Msg::ClientNameExists)},
+    };
+    for (const Case& c : cases) {
+        XmlAnswer answer = create(c.name, setupOf(c.members), c.credentials, c.user, c.nameServer);
+        GenericFailure failure = answer.failure();
+        EXPECT_EQ(failure.first, c.failure.first) << c.what;
+        if (!c.failure.second.empty())
+            EXPECT_EQ(failure.second, c.failure.second) << c.what;
+        else
+            EXPECT_NE(failure.second.find("alice"), std::string::npos) << c.what << ": " << failure.second;
+        EXPECT_EQ(clientsNamed(c.name), c.name == "taken" ? 1 : 0) << c.what;
+        EXPECT_FALSE(associated(5)) << c.what;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    XmlAnswer alone = create("d4", setupOf({{"ex1.lan", true, false}}), &both, kAlice);
+    EXPECT_NE(created(alone), 0u) << "Alice installs and manages client 5";
+}
+
+TEST_F(DagPseudoClientsTest, TheLookupAnswersTheSettingsWithoutThePassword) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    const unsigned long id =
+        created(create("dagl", setupOf({{"ex1.lan", true, true}, {"ex2.lan", false, false}}), &both));
+    ClientProperties(id).setProperties([] {
+        PropertiesList list;
+        list.add(DAGMemberServerProperty("ex2.lan", false, false));
+        return list;
+    }());
+    ClientProperties(id).setUseProxyForDAG(true);
+
+    auto lookup = [](unsigned long clientId) {
+        Jov::DAGPseudoClientPropsReq request;
+        if (clientId) {
+            KzEntities::ClientEntity client;
+            client.setint64(Entity::clientId, clientId);
+            request.setObjectAccessor(Jov::DAGPseudoClientPropsReqFields::client, client);
+        }
+        Envelope envelope;
+        envelope->userId = kAdmin;
+        return callXml("lookupDAGClientProps", request, envelope);
+    };
+    std::string empty;
+    Jov::DAGPseudoClientPropsResp().serialize(empty, false);
+    EXPECT_EQ(lookup(0).xml, empty);
+    EXPECT_EQ(lookup(5).failure(), failureOf(Msg::GUIMSG_CLIENTLOOKUP_FAILED));
+
+    namespace Resp = Jov::DAGPseudoClientPropsRespFields;
+    XmlAnswer answer = lookup(id);
+    EXPECT_EQ(answer.xml.find("typed-secret"), std::string::npos);
+    auto response = answer.decode<Jov::DAGPseudoClientPropsResp>();
+    EXPECT_EQ(response.getstring(Resp::nameServer), "dc.corp");
+    EXPECT_EQ(response.getstring(Resp::userName), "given");
+    auto* proxy = response.getObjectAccessor<Jov::ProxyDetail>(false, Resp::proxy);
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_FALSE(proxy->isSet(Jov::ProxyDetailFields::useProxy)) << "a flag without a proxy client stays empty";
+    auto* setup = response.getObjectAccessor<Jov::DAGSetup>(false, Resp::dagSetup);
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->getstring(Setup::dagName), "dag1");
+    EXPECT_EQ(setup->getint64(Setup::exchangeVersion), 0);
+    auto* members = setup->getlistobject<Jov::DAGMemberServer>(Setup::memberServers, false);
+    ASSERT_NE(members, nullptr);
+    std::vector<std::string> listed;
+    for (Jov::DAGMemberServer& member : *members)
+        listed.push_back(member.getstring(Member::hostName) + std::to_string(member.getint64(Member::selected)) +
+                         std::to_string(member.getint64(Member::agentInstalled)));
+    EXPECT_EQ(listed, (std::vector<std::string>{"ex1.lan11", "ex2.lan00"}));
+
+    ClientProperties(id).setDAGProxyClient(20);
+    response = lookup(id).decode<Jov::DAGPseudoClientPropsResp>();
+    proxy = response.getObjectAccessor<Jov::ProxyDetail>(false, Resp::proxy);
+    auto* proxyClient = proxy->getObjectAccessor<KzEntities::ClientEntity>(false, Jov::ProxyDetailFields::proxyClient);
+    ASSERT_NE(proxyClient, nullptr);
+    EXPECT_EQ(proxy->getint64(Jov::ProxyDetailFields::useProxy), 1);
+    EXPECT_EQ(proxyClient->getstring(Entity::clientName), "proxy");
+    EXPECT_EQ(proxyClient->getint64(Entity::entityType), 3);
+}
+
+// What an update leaves: the member servers' state and the stored settings.
+struct UpdateOutcome {
+    GenericFailure answer;
+    bool ex1Associated, ex2Associated;
+    std::vector<std::string> stored;
+    std::string nameServer;
+};
+
+TEST_F(DagPseudoClientsTest, AnUpdateMovesMemberServersAndStoresWhatDiffers) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    enum Fixture { Plain, JobRunning, Incompatible };
+    struct Case {
+        const char* what;
+        Fixture fixture;
+        bool withSetup;
+        std::vector<MemberSpec> members;
+        std::string nameServer;
+        UpdateOutcome expected;
+    } cases[] = {
+        {"a job runs",
+         JobRunning,
+         true,
+         {{"ex2.lan", true, false}},
+         "other.corp",
+         {failureOf(Msg::DAGClientJobsRunning), true, false, {"ex1.lan+i"}, "dc.corp"}},
+        {"kept and newly selected",
+         Plain,
+         true,
+         {{"ex1.lan", true, true}, {"ex2.lan", true, false}},
+         "other.corp",
+         {{0, ""}, true, true, {"ex1.lan+i", "ex2.lan+"}, "other.corp"}},
+        {"the compatibility check refuses a kept member",
+         Incompatible,
+         true,
+         {{"ex1.lan", true, true}},
+         "",
+         {{0, ""}, false, false, {"ex1.lan+i"}, "dc.corp"}},
+        {"no setup releases every member", Plain, false, {}, "", {{0, ""}, false, false, {"ex1.lan+i"}, "dc.corp"}},
+        {"no selected member: named unselected ones lose their property",
+         Plain,
+         true,
+         {{"ex1.lan", false, true}},
+         "",
+         {{0, ""}, false, false, {}, "dc.corp"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId IN (5, 6)");
+        sql("DELETE FROM APP_ActivityControl");
+        const unsigned long id =
+            created(create("upd" + std::to_string(++n), setupOf({{"ex1.lan", true, true}}), &both));
+        ASSERT_NE(id, 0u) << c.what;
+        if (c.fixture == JobRunning) {
+            sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (?1, 2)", {700 + n});
+            sql("INSERT INTO JMJobStats (jobId, halvornId, appId) SELECT ?1, 2, id FROM APP_Application WHERE "
+                "clientId = ?2 LIMIT 1",
+                {700 + n, static_cast<long long>(id)});
+        }
+        if (c.fixture == Incompatible)
+            sql("INSERT INTO APP_PellacorCopySubclient (subclientId, copyId, SIDBStoreId, isDefaultStore) SELECT id, "
+                "4, 9, 0 FROM APP_Application WHERE clientId = ?1",
+                {static_cast<long long>(id)});
+        namespace Req = Jov::UpdateDAGPsuedoClientPropsFields;
+        Jov::UpdateDAGPsuedoClientProps request;
+        KzEntities::ClientEntity client;
+        client.setint64(Entity::clientId, id);
+        client.setstring(Entity::clientName, "upd" + std::to_string(n));
+        request.setObjectAccessor(Req::client, client);
+        if (c.withSetup) request.setObjectAccessor(Req::dagSetup, setupOf(c.members, ""));
+        if (!c.nameServer.empty()) request.setstring(Req::nameServer, c.nameServer);
+        Envelope envelope;
+        envelope->userId = kAdmin;
+        XmlAnswer answer = callXml("updateDAGPseudoClientProperties", request, envelope);
+        std::string nameServer;
+        ClientProperties(id).getAssociatedNameServerName(nameServer);
+        EXPECT_EQ(answer.failure(), c.expected.answer) << c.what;
+        EXPECT_EQ(associated(5), c.expected.ex1Associated) << c.what;
+        EXPECT_EQ(backupsOff(5), c.expected.ex1Associated) << c.what;
+        EXPECT_EQ(associated(6), c.expected.ex2Associated) << c.what;
+        EXPECT_EQ(storedMembers(id), c.expected.stored) << c.what;
+        EXPECT_EQ(nameServer, c.expected.nameServer) << c.what;
+    }
+}
+
+TEST_F(DagPseudoClientsTest, AnUpdateThatRepeatsTheSettingsStoresNothing) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    const unsigned long id = created(create("same", setupOf({{"ex1.lan", true, true}}), &both));
+    ClientProperties(id).setDAGProxyClient(20);
+    ClientProperties(id).setUseProxyForDAG(true);
+    namespace Req = Jov::UpdateDAGPsuedoClientPropsFields;
+    auto update = [&](const std::string& password, unsigned long clientId, uint32_t user) {
+        Jov::UpdateDAGPsuedoClientProps request;
+        KzEntities::ClientEntity client;
+        client.setint64(Entity::clientId, clientId);
+        request.setObjectAccessor(Req::client, client);
+        request.setstring(Req::nameServer, "dc.corp");
+        request.setObjectAccessor(Req::credentials, account("given", password));
+        Jov::ProxyDetail proxy;
+        KzEntities::ClientEntity proxyClient;
+        proxyClient.setint64(Entity::clientId, 20);
+        proxy.setint64(Jov::ProxyDetailFields::useProxy, 1);
+        proxy.setObjectAccessor(Jov::ProxyDetailFields::proxyClient, proxyClient);
+        request.setObjectAccessor(Req::proxy, proxy);
+        Envelope envelope;
+        envelope->userId = user;
+        return callXml("updateDAGPseudoClientProperties", request, envelope);
+    };
+    const std::string rows = "SELECT COUNT(*) FROM APP_ClientProp WHERE componentNameId = ?1";
+    const long long before = count(rows, {static_cast<long long>(id)});
+    EXPECT_EQ(update("typed-secret", id, kAdmin).failure(), (GenericFailure{0, ""}));
+    EXPECT_EQ(count(rows, {static_cast<long long>(id)}), before) << "every setting equal";
+
+    EXPECT_EQ(update("typed-secret", 0, kAdmin).failure(), failureOf(Msg::GUIMSG_CLIENTLOOKUP_FAILED));
+    EXPECT_EQ(update("typed-secret", 5, kAdmin).failure(), failureOf(Msg::GUIMSG_CLIENTLOOKUP_FAILED));
+    EXPECT_EQ(update("new-secret", id, kDave).failure().first, 1) << "no right on the DAG client";
+
+    EXPECT_EQ(update("new-secret", id, kAdmin).failure(), (GenericFailure{0, ""}));
+    std::string password;
+    ClientProperties(id).getAssociatedNameServerPassword(password, false);
+    EXPECT_EQ(password, "new-secret");
+    EXPECT_EQ(count(rows, {static_cast<long long>(id)}), before + 1) << "the password alone";
+}
+
+TEST_F(DagPseudoClientsTest, TheCompatibilityCheckOfAMemberServer) {
+    const Common::UserPassword both = account("given", "typed-secret");
+    const unsigned long id = created(create("compat", setupOf({}), &both));
+    EvAppMgr manager;
+    EXPECT_TRUE(manager.checkForIncompatibleDAGMemberServersForPellacor("ex1.lan", static_cast<int>(id)));
+    EXPECT_FALSE(manager.checkForIncompatibleDAGMemberServersForPellacor("nowhere.lan", static_cast<int>(id)));
+    sql("INSERT INTO APP_PellacorCopySubclient (subclientId, copyId, SIDBStoreId, isDefaultStore) SELECT id, 4, 9, 0 "
+        "FROM APP_Application WHERE clientId = ?1",
+        {static_cast<long long>(id)});
+    EXPECT_FALSE(manager.checkForIncompatibleDAGMemberServersForPellacor("ex1.lan", static_cast<int>(id)));
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, IsActive) VALUES (5, 1, 14, 1)");
+    EXPECT_TRUE(manager.checkForIncompatibleDAGMemberServersForPellacor("ex1.lan", static_cast<int>(id)))
+        << "a member of service pack 14";
+}
+
+}  // namespace dag_pseudo_clients_test

@@ -1,0 +1,146 @@
+// Object servers: the clients with the object-server package that can still
+// become member servers, and the creation of an object server that links
+// its member servers.
+
+#include "catalogue/Msg.h"
+#include "msg/Jov.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/KZClient.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace object_servers_test {
+
+namespace Entity = KzEntities::ClientEntityFields;
+namespace Create = Jov::ObjectServerCreateClientReqFields;
+
+constexpr uint32_t kAdmin = 1, kAlice = 10, kDave = 13;
+
+GenericFailure failureOf(unsigned long message) { return {1, EvEvent().evPrintf(message)}; }
+
+class ObjectServersTest : public RightsFixture {
+protected:
+    // Clients 5 to 9 have the package; 7 is an object server, 8 serves it,
+    // 9 names a parent that no longer exists; 4 lacks the package.
+    void seed() {
+        sql("INSERT INTO APP_Client (id, name) VALUES (4, 'plain'), (5, 'm5'), (6, 'm6'), (7, 'objsrv'), (8, "
+            "'linked'), "
+            "(9, 'orphan')");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (5, 1129), (6, 1129), (7, 1129), "
+            "(8, 1129), (9, 1129), (4, 1), (5, 1)");
+        ClientProperties(7).setObjectServerClient(true);
+        ClientProperties(8).setParentObjectServerId(7);
+        ClientProperties(9).setParentObjectServerId(77);
+    }
+    static XmlAnswer discover() {
+        Envelope envelope;
+        envelope->userId = kAdmin;
+        return callXml("discoverObjServerStorageAreas", Jov::ObjectServerDiscoverReq(), envelope);
+    }
+    static std::vector<std::string> listed(const XmlAnswer& answer) {
+        EXPECT_EQ(answer.result, 0) << answer.xml;
+        auto response = answer.decode<Jov::ObjectServerDiscoverResp>();
+        std::vector<std::string> names;
+        if (auto* clients =
+                response.getlistobject<KzEntities::ClientEntity>(Jov::ObjectServerDiscoverRespFields::clients, false))
+            for (KzEntities::ClientEntity& client : *clients)
+                names.push_back(std::to_string(client.getint64(Entity::clientId)) + ":" +
+                                client.getstring(Entity::clientName));
+        return names;
+    }
+    static XmlAnswer create(const std::string& name, std::optional<long long> kind,
+                            const std::optional<std::vector<unsigned long>>& members, uint32_t user = kAdmin) {
+        Jov::ObjectServerCreateClientReq request;
+        KzEntities::ClientEntity named;
+        named.setstring(Entity::clientName, name);
+        request.setObjectAccessor(Create::client, named);
+        if (kind) request.setint64(Create::kind, *kind);
+        if (members) {
+            std::vector<KzEntities::ClientEntity> list;
+            for (unsigned long id : *members) list.emplace_back().setint64(Entity::clientId, id);
+            request.setlistobject(Create::memberServers, list);
+        }
+        Envelope envelope;
+        envelope->userId = user;
+        return callXml("createObjServerPseudoClientRequest", request, envelope);
+    }
+    static long long rows(const std::string& query, const std::vector<DbValue>& params = {}) {
+        std::vector<DbRow> found;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, params, &found, &error), 0) << error;
+        return found.empty() ? 0 : found[0][0].asInt64();
+    }
+};
+
+TEST_F(ObjectServersTest, CandidatesLeaveOutObjectServersAndLinkedClients) {
+    EXPECT_EQ(listed(discover()), std::vector<std::string>{}) << "no client with the package";
+    seed();
+    EXPECT_EQ(listed(discover()), (std::vector<std::string>{"5:m5", "6:m6", "9:orphan"}));
+}
+
+TEST_F(ObjectServersTest, ACreationLinksItsMemberServers) {
+    seed();
+    struct Case {
+        const char* what;
+        std::optional<long long> kind;
+        std::optional<std::vector<unsigned long>> members;
+        uint32_t user;
+        GenericFailure failure;  // code 0: created
+        long long appType;
+    } cases[] = {
+        {"kind 0", 0, std::vector<unsigned long>{5}, kAdmin, {0, ""}, 124},
+        {"no kind", std::nullopt, std::vector<unsigned long>{}, kAdmin, {0, ""}, 124},
+        {"kind 1", 1, std::vector<unsigned long>{6, 9}, kAdmin, {0, ""}, 131},
+        {"kind 2", 2, std::vector<unsigned long>{}, kAdmin, failureOf(Msg::ObjectServerNotCreated), 0},
+        {"no member list", 0, std::nullopt, kDave, failureOf(Msg::ObjectServerNotCreated), 0},
+        {"no install right", 0, std::vector<unsigned long>{}, kDave, failureOf(Msg::InstallClientNotAllowed), 0},
+        {"a member already linked", 0, std::vector<unsigned long>{8}, kAdmin, failureOf(Msg::ObjectServerNotCreated),
+         0},
+        {"a member without the package", 0, std::vector<unsigned long>{4}, kAdmin,
+         failureOf(Msg::ObjectServerNotCreated), 0},
+        {"a member the caller may not manage", 0, std::vector<unsigned long>{5}, kAlice,
+         failureOf(Msg::ObjectServerNotCreated), 0},
+        {"a name that exists", 0, std::vector<unsigned long>{}, kAdmin, failureOf(Msg::ClientNameExists), 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name =
+            c.failure.second == failureOf(Msg::ClientNameExists).second ? "m5" : "os" + std::to_string(++n);
+        const long long before = rows("SELECT COUNT(*) FROM APP_Client");
+        XmlAnswer answer = create(name, c.kind, c.members, c.user);
+        if (c.failure.first != 0) {
+            EXPECT_EQ(answer.failure(), c.failure) << c.what;
+            EXPECT_EQ(rows("SELECT COUNT(*) FROM APP_Client"), before) << c.what;
+            continue;
+        }
+        auto response = answer.decode<Jov::ObjectServerCreateClientResp>();
+        auto* client = response.getObjectAccessor<KzEntities::ClientEntity>(
+            false, Jov::ObjectServerCreateClientRespFields::client);
+        ASSERT_NE(client, nullptr) << c.what << ": " << answer.xml;
+        const auto id = static_cast<unsigned long>(client->getint64(Entity::clientId));
+        EXPECT_EQ(client->getstring(Entity::clientName), name) << c.what;
+        EXPECT_EQ(rows("SELECT appTypeId FROM APP_JOVName WHERE clientId = ?1", {static_cast<long long>(id)}),
+                  c.appType)
+            << c.what;
+        std::list<unsigned long> stored;
+        ClientProperties(id).getObjServerMemberServers(stored);
+        EXPECT_EQ(std::vector<unsigned long>(stored.begin(), stored.end()), *c.members) << c.what;
+        for (unsigned long member : *c.members) {
+            unsigned long parent = 0;
+            ClientProperties(member).getParentObjectServerId(parent);
+            EXPECT_EQ(parent, id) << c.what << ": member " << member;
+        }
+    }
+    EXPECT_EQ(listed(discover()), std::vector<std::string>{}) << "every candidate is linked now";
+}
+
+}  // namespace object_servers_test

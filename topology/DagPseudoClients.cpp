@@ -1,0 +1,305 @@
+// DAG pseudo clients: the lookup of one with its member servers, and its
+// creation with the name server's account (from the request, else from the
+// name server's directory provider) and its selected member servers.
+
+#include "topology/DagPseudoClients.h"
+
+#include "Db/Tbl/UMDSProviders.h"
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "msg/Common.h"
+#include "msg/Jov.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DBtable.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/KZClient.h"
+#include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
+#include "platform/security/EvSecurityCheck.h"
+#include "platform/security/EvSecurityNew.h"
+#include "platform/settings/JMActivityCtrl.h"
+#include "topology/PseudoClientRecords.h"
+
+#include <list>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Entity = KzEntities::ClientEntityFields;
+namespace Setup = Jov::DAGSetupFields;
+namespace Member = Jov::DAGMemberServerFields;
+namespace Proxy = Jov::ProxyDetailFields;
+namespace Account = Common::UserPasswordFields;
+
+constexpr const char* kLookupTag = "::lookupDAGClientProps";
+constexpr const char* kCreateTag = "::createDAGPseudoClientRequest";
+constexpr const char* kProvidersTag = "getNameServerParameters";
+
+constexpr XmlFrame kLookup = dag::frame(kLookupTag, "ErrorCode [%d] returned from errorResponse serialize");
+constexpr XmlFrame kCreate = dag::frame(kCreateTag, "ErrorCode [%d] returned from response serialize");
+
+constexpr unsigned long kHalvorn = 2;
+constexpr int kBackupActivity = 1;
+constexpr int kInstallClientCapability = 7;
+constexpr int kClientEntityType = 3;
+const char* const kInstanceName = "defaultInstance";
+
+// The properties of a DAG pseudo client in its reply.
+long answerProperties(XmlCall& call, unsigned long clientId) {
+    KZClient client(clientId);
+    bool dagClient = false;
+    if (client.lookup() != 0 || client.isDAGClient(dagClient) != 0 || !dagClient) {
+        EvDebug::Error(kLookupTag, "Client Id [%d] is not a DAG Client ", static_cast<int>(clientId));
+        return call.fail(Msg::GUIMSG_CLIENTLOOKUP_FAILED);
+    }
+    ClientProperties& properties = client.getClientProperties();
+    std::vector<DAGMemberServerProperty> stored;
+    if (dag::readMemberServers(properties, stored) != 0) {
+        EvDebug::Error(kLookupTag, "%s", "Client Properties lookup failed.");
+        return call.fail(Msg::GUIMSG_CLIENTLOOKUP_FAILED);
+    }
+    std::vector<Jov::DAGMemberServer> members;
+    for (const DAGMemberServerProperty& property : stored) {
+        Jov::DAGMemberServer& member = members.emplace_back();
+        member.setstring(Member::hostName, property.getName());
+        member.setint64(Member::agentInstalled, property.isExchDBjOVInstalled() ? 1 : 0);
+        member.setint64(Member::selected, property.isSelectedForDAGClient() ? 1 : 0);
+    }
+    std::string nameServer, dagName, userName;
+    bool useProxy = false;
+    unsigned long proxyClientId = 0;
+    properties.getAssociatedNameServerName(nameServer);
+    properties.getDAGName(dagName);
+    properties.getAssociatedNameServerUserName(userName);
+    properties.isUseProxyForDAGSet(useProxy);
+    properties.getDAGProxyClient(proxyClientId);
+
+    Jov::ProxyDetail proxy;
+    if (proxyClientId != 0) {
+        std::string proxyName;
+        KZClient(proxyClientId).getName(proxyName);
+        KzEntities::ClientEntity proxyClient;
+        proxyClient.setint64(Entity::clientId, proxyClientId);
+        proxyClient.setstring(Entity::clientName, proxyName);
+        proxyClient.setint64(Entity::entityType, kClientEntityType);
+        proxy.setint64(Proxy::useProxy, useProxy ? 1 : 0);
+        proxy.setObjectAccessor(Proxy::proxyClient, proxyClient);
+    }
+    Jov::DAGSetup setup;
+    setup.setstring(Setup::dagName, dagName);
+    setup.setlistobject(Setup::memberServers, members);
+    ApplicationTypeDunvaryDB agent(clientId, dag::kExchangeDatabaseAgent);
+    unsigned long version = 0;
+    if (agent.lookup() != 0 || agent.getDAGExchVersion(version) != 0)
+        EvDebug::Error(kLookupTag, "Lookup AppType [%lu] failed for clientId [%lu]", dag::kExchangeDatabaseAgent,
+                       clientId);
+    else
+        setup.setint64(Setup::exchangeVersion, static_cast<long long>(version));
+
+    namespace Resp = Jov::DAGPseudoClientPropsRespFields;
+    Jov::DAGPseudoClientPropsResp response;
+    response.setstring(Resp::nameServer, nameServer);
+    response.setObjectAccessor(Resp::dagSetup, setup);
+    response.setstring(Resp::userName, userName);
+    response.setObjectAccessor(Resp::proxy, proxy);
+    return call.respond(response);
+}
+
+// The caller may install clients, in the rights model in force.
+bool mayInstallClients(XmlCall& call, const char* userName) {
+    if (call.security.isNewSecurity()) {
+        bool allowed = false;
+        EvSecurityNew(nullptr, 0).canManageInstallation(1, 1, allowed, static_cast<int>(call.userId), kHalvorn, 0);
+        if (!allowed) EvDebug::Error(kCreateTag, "User [%s] does not have Install client permissions.", userName);
+        return allowed;
+    }
+    if (call.security.userHasCapability(call.userId, kInstallClientCapability) == 1) return true;
+    EvDebug::Error(kCreateTag, "User [%s] does not have Installation capability", userName);
+    return false;
+}
+
+// The settings of the new pseudo client: its account, name server, DAG
+// name, member servers and agent; false when one cannot be stored.
+bool storeSettings(unsigned long clientId, Jov::DAGCreateClientReq& request, const std::string& userName,
+                   const std::string& password, const std::vector<dag::MemberServerEntry>& members) {
+    namespace Req = Jov::DAGCreateClientReqFields;
+    auto* setup = request.getObjectAccessor<Jov::DAGSetup>(false, Req::dagSetup);
+    const std::string dagName = setup ? setup->getstring(Setup::dagName) : std::string();
+    const auto version = static_cast<unsigned long>(setup ? setup->getint64(Setup::exchangeVersion) : 0);
+    PropertiesList list;
+    for (const dag::MemberServerEntry& member : members)
+        list.add(DAGMemberServerProperty(member.hostName, member.agentInstalled, true));
+    ClientProperties properties(clientId);
+    if (properties.setAssociatedNameServerUserName(userName) != 0 ||
+        properties.setAssociatedNameServerPassword(password) != 0 ||
+        properties.setAssociatedNameServerName(request.getstring(Req::nameServer)) != 0 ||
+        properties.setDAGName(dagName) != 0 || properties.setProperties(list) != 0)
+        return false;
+    ApplicationTypeDunvaryDB agent(clientId, dag::kExchangeDatabaseAgent);
+    if (agent.lookup() != 0) {
+        EvDebug::Error(kCreateTag, "Lookup AppType [%lu] failed for clientId [%lu]", dag::kExchangeDatabaseAgent,
+                       clientId);
+    } else {
+        agent.setDAGName(dagName);
+        agent.setJOVversion(dag::kAgentVersion);
+        agent.setDAGExchVersion(version);
+    }
+    return agent.update() == 0;
+}
+
+long createDagClient(EvAppMgr& manager, XmlCall& call, Jov::DAGCreateClientReq& request) {
+    namespace Req = Jov::DAGCreateClientReqFields;
+    const std::string name = request.getstring(Req::clientName);
+    const std::string userName = call.info->userName;
+    auto* setup = request.getObjectAccessor<Jov::DAGSetup>(false, Req::dagSetup);
+    std::vector<dag::MemberServerEntry> members;
+    std::vector<std::string> memberNames;
+    for (dag::MemberServerEntry& member : dag::memberServersOf(setup))
+        if (member.selected) {
+            members.push_back(member);
+            memberNames.push_back(member.hostName);
+        }
+
+    std::string accountName, password;
+    if (auto* account = request.getObjectAccessor<Common::UserPassword>(false, Req::credentials)) {
+        accountName = account->getstring(Account::userName);
+        password = dag::plainPassword(account->getpstringobjectByRef(Account::password));
+    }
+    if (accountName.empty() && password.empty()) {
+        std::string storedPassword;
+        if (long rc =
+                manager.getNameServerParameters(request.getstring(Req::nameServer), accountName, storedPassword)) {
+            EvDebug::Error(kCreateTag, "ErrorCode [%d] returned from unserialize.", static_cast<int>(rc));
+            return call.fail(static_cast<unsigned long>(rc));
+        }
+        password = openPassword(storedPassword);
+    }
+    if (!mayInstallClients(call, userName.c_str())) return call.fail(Msg::InstallClientNotAllowed);
+    if (!dag::mayManageMembers(call, memberNames)) return call.refused();
+    if (KZClient(name, false, 0).lookup() == 0) {
+        EvDebug::Error(kCreateTag, "Duplicate Client Name: ['%s']", name.c_str());
+        return call.fail(Msg::ClientNameExists);
+    }
+    unsigned long long clientId = 0, backupSetId = 0, subclientId = 0;
+    if (!manager.createPseudoClient(kHalvorn, name.c_str(), kInstanceName, clientId, backupSetId, subclientId,
+                                    dag::kExchangeDatabaseAgent, nullptr, false, call.tran)) {
+        EvDebug::Error(kCreateTag, "createPseudoClient failed for client '%s'", name.c_str());
+        return call.fail(Msg::DAGPseudoClientNotCreated);
+    }
+    if (!storeSettings(static_cast<unsigned long>(clientId), request, accountName, password, members)) {
+        EvDebug::Error(kCreateTag, "The settings of DAG client '%s' could not be stored", name.c_str());
+        return call.fail(Msg::DAGPseudoClientNotCreated);
+    }
+    for (const std::string& hostName : memberNames) dag::moveMemberServer(kCreateTag, hostName, true);
+    auditPseudoClient(call, name);
+    Jov::DAGCreateClientResp response;
+    response.setObjectAccessor(Jov::DAGCreateClientRespFields::client, createdClientEntity(clientId, name));
+    return call.respond(response);
+}
+
+}  // namespace
+
+namespace dag {
+
+int readMemberServers(ClientProperties& properties, std::vector<DAGMemberServerProperty>& members) {
+    PropertiesList list;
+    if (int status = properties.initProperties()) return status;
+    if (int status = properties.getProperties(list)) return status;
+    for (const ApplProperty* property : list)
+        if (property->getType() == DAGMemberServerProperty::kTypeCode) members.emplace_back(*property);
+    return 0;
+}
+
+std::vector<MemberServerEntry> memberServersOf(Jov::DAGSetup* setup) {
+    std::vector<MemberServerEntry> entries;
+    if (!setup) return entries;
+    if (const auto* members = setup->getlistobject<Jov::DAGMemberServer>(Setup::memberServers, false))
+        for (const Jov::DAGMemberServer& member : *members) {
+            const std::string hostName = member.getstring(Member::hostName);
+            if (hostName.empty()) continue;
+            entries.push_back(
+                {hostName, member.getint64(Member::selected) != 0, member.getint64(Member::agentInstalled) != 0});
+        }
+    return entries;
+}
+
+unsigned long memberServerId(const char* tag, const std::string& hostName) {
+    KZClient client(hostName, true, 0);
+    unsigned long id = 0;
+    if (client.lookup() != 0 || client.getClientId(id) != 0) {
+        EvDebug::Error(tag, "Lookup failed for clientId [%s]", hostName.c_str());
+        return 0;
+    }
+    return id;
+}
+
+void moveMemberServer(const char* tag, const std::string& hostName, bool associate) {
+    const unsigned long id = memberServerId(tag, hostName);
+    if (id == 0) return;
+    const int rc = associate
+                       ? JMActivityCtrl::disableClientAppType(id, kBackupActivity, kExchangeDatabaseAgent, nullptr)
+                       : JMActivityCtrl::enableClientAppType(id, kBackupActivity, kExchangeDatabaseAgent, nullptr);
+    if (rc != 0)
+        EvDebug::Error(tag,
+                       associate ? "Unable to disable Backup Activity for AppType [%d] and clientId [%lu]"
+                                 : "Unable to enable Backup Activity for AppType [%d] and clientId [%lu]",
+                       static_cast<int>(kExchangeDatabaseAgent), id);
+    KZClient client(id);
+    if (associate)
+        client.setDAGAssociatedClient();
+    else
+        client.clearDAGAssociatedClient();
+    if (client.update() != 0) EvDebug::Error(tag, "The DAG association of client [%lu] could not be stored", id);
+}
+
+bool mayManageMembers(XmlCall& call, const std::vector<std::string>& hostNames) {
+    for (const std::string& hostName : hostNames) {
+        KZClient member(hostName, true, 0);
+        unsigned long id = 0;
+        if (member.lookup() != 0 || member.getClientId(id) != 0) continue;
+        if (call.security.canManageClient(call.userId, kHalvorn, static_cast<long>(id)) != 1) return false;
+    }
+    return true;
+}
+
+std::string plainPassword(const FkProtectedText& password) {
+    constexpr int kPlain = 1;
+    return password.encryptionType == kPlain ? password.value : openPassword(password.value);
+}
+
+}  // namespace dag
+
+long EvAppMgr::getNameServerParameters(std::string nameServer, std::string& userName, std::string& password) {
+    EvDebug::DebugLvl(kProvidersTag, 3, "Received Name Server:[%s]", nameServer.c_str());
+    UMDSProviders providers(nullptr);
+    providers.setWhere("hostName = '%s'", nameServer.c_str());
+    const int rc = getOneRow(&providers, false, -1, 0);
+    if (rc != 0 && rc != 1004) {
+        EvDebug::Error(kProvidersTag,
+                       "Domain [%s] Could not be found, wasn't enabled, or other error occurred. DbErr[%d][%s]",
+                       nameServer.c_str(), rc, providers.getErrorStr(rc).c_str());
+        return Msg::NameServerProviderNotFound;
+    }
+    userName = providers.getDataPtr()->login;
+    password = providers.getDataPtr()->password;
+    return 0;
+}
+
+long EvAppMgr::lookupDAGClientProps(MessageInfo* info, std::string& xml) {
+    Jov::DAGPseudoClientPropsReq request;
+    runXmlFrame(kLookup, info, xml, &request, [&](XmlCall& call) -> long {
+        auto* client =
+            request.getObjectAccessor<KzEntities::ClientEntity>(false, Jov::DAGPseudoClientPropsReqFields::client);
+        const auto clientId = static_cast<unsigned long>(client ? client->getint64(Entity::clientId) : 0);
+        if (clientId == 0) return call.respond(Jov::DAGPseudoClientPropsResp());
+        return answerProperties(call, clientId);
+    });
+    return 0;
+}
+
+long EvAppMgr::createDAGPseudoClientRequest(MessageInfo* info, std::string& xml) {
+    Jov::DAGCreateClientReq request;
+    runXmlFrame(kCreate, info, xml, &request, [&](XmlCall& call) { return createDagClient(*this, call, request); });
+    return 0;
+}

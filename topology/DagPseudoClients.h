@@ -1,0 +1,60 @@
+#pragma once
+// What the DAG pseudo-client requests share: their frame, the member-server
+// properties of a DAG pseudo client and the association of its member
+// servers.
+
+#include "framework/XmlFrame.h"
+#include "msg/Jov.h"
+#include "platform/entity/ContentRecords.h"
+
+#include <string>
+#include <vector>
+
+class ClientProperties;
+
+namespace dag {
+
+constexpr unsigned long kExchangeDatabaseAgent = 53;
+constexpr unsigned long kAgentVersion = 1000;
+
+// The frame of a DAG request: failures answer code 1 with the catalogue's
+// text in one transaction of the request's own; `encodeLine` is the line of
+// an answer that cannot be encoded.
+constexpr XmlFrame frame(const char* tag, const char* encodeLine) {
+    return XmlFrame::console(tag)
+        .sets(Jov::RegisterSubsystem)
+        .owned()
+        .initializeLine("ErrorCode [%d] returned from XMLDecoder::Initialize")
+        .decodeLine("ErrorCode [%d] returned from unserialize")
+        .encodeLine(encodeLine);
+}
+
+// The member-server properties of a client, in stored order; 0 or the
+// store's status.
+int readMemberServers(ClientProperties& properties, std::vector<DAGMemberServerProperty>& members);
+
+// The client of a member server's host name; 0 when it is not known (logged).
+unsigned long memberServerId(const char* tag, const std::string& hostName);
+
+// Associates a selected member server with the DAG (its Exchange backups
+// off) or releases it (backups on); a member's failures are logged only.
+void moveMemberServer(const char* tag, const std::string& hostName, bool associate);
+
+// The caller may manage every member server of these host names that is a
+// known client.
+bool mayManageMembers(XmlCall& call, const std::vector<std::string>& hostNames);
+
+// The request's member servers as stored properties and as host names
+// (empty names left out).
+struct MemberServerEntry {
+    std::string hostName;
+    bool selected = false;
+    bool agentInstalled = false;
+};
+std::vector<MemberServerEntry> memberServersOf(Jov::DAGSetup* setup);
+
+// The plain text of a request's password field (type 1 plain, else the
+// stored form); never logged.
+std::string plainPassword(const FkProtectedText& password);
+
+}  // namespace dag

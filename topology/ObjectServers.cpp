@@ -1,0 +1,197 @@
+// Object servers: the clients that can still become member servers (those
+// with the object-server package that neither are object servers nor serve
+// one), and the creation of an object server with its member servers.
+
+#include "Db/Tbl/simInstalledPackages.h"
+#include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/Jov.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DBtable.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
+#include "platform/entity/KZClient.h"
+#include "platform/log/EvDebug.h"
+#include "platform/security/EvSecurityCheck.h"
+#include "topology/PseudoClientRecords.h"
+
+#include <list>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Entity = KzEntities::ClientEntityFields;
+namespace Create = Jov::ObjectServerCreateClientReqFields;
+
+constexpr const char* kDiscoverTag = "::discoverObjServerStorageAreas";
+constexpr const char* kCreateTag = "::createObjServerPseudoClientRequest";
+
+constexpr XmlFrame kDiscover = XmlFrame::console(kDiscoverTag)
+                                   .sets(Jov::RegisterSubsystem)
+                                   .initializeLine("ErrorCode [%d] return from FkMessageBase::Initialize.")
+                                   .decodeLine("ErrorCode [%d] returned from unserialize")
+                                   .encodeLine("ErrorCode [%d] returned from serialize.");
+constexpr XmlFrame kCreate = XmlFrame::console(kCreateTag)
+                                 .sets(Jov::RegisterSubsystem)
+                                 .owned()
+                                 .initializeLine("ErrorCode [%d] returned from XMLDecoder::Initialize")
+                                 .decodeLine("ErrorCode [%d] returned from unserialize")
+                                 .encodeLine("ErrorCode [%d] returned from response serialize");
+
+constexpr int kObjectServerPackage = 1129;
+constexpr int kNoMoreRows = 100;
+constexpr unsigned long kHalvorn = 2;
+constexpr int kInstallClientCapability = 7;
+const char* const kInstanceName = "defaultInstance";
+
+// Whether a client with the package may still become a member server: it
+// is no object server and serves none that exists. False also when its
+// settings cannot be read (logged).
+bool isCandidate(unsigned long clientId, const char* tag) {
+    KZClient client(clientId);
+    bool objectServer = false;
+    const int rc = client.isObjectServerClient(objectServer);
+    if (rc != 0 && rc != kEntityNotFound) {
+        EvDebug::Error(tag, "%s", "isObjectServerClient returned error");
+        return false;
+    }
+    if (objectServer) return false;
+    unsigned long parent = 0;
+    if (client.getClientProperties().getParentObjectServerId(parent) != 0) {
+        EvDebug::Error(tag, "%s", "getParentObjectServerId returned error");
+        return false;
+    }
+    return parent == 0 || KZClient(parent).lookup() != 0;
+}
+
+// Whether the client has the object-server package.
+bool hasPackage(unsigned long clientId) {
+    SimInstalledPackages packages(nullptr);
+    packages.setWhere("ClientId = %d AND simPackageID = %d", static_cast<int>(clientId), kObjectServerPackage);
+    const int rc = getOneRow(&packages, false, -1, 0);
+    return rc == 0 || rc == 1004;
+}
+
+long listCandidates(XmlCall& call) {
+    SimInstalledPackages packages(nullptr);
+    packages.setWhere("simPackageID = %d", kObjectServerPackage);
+    packages.setOrderBy("ClientId");
+    std::vector<KzEntities::ClientEntity> candidates;
+    int rc = 0;
+    while ((rc = getNextRow(&packages, nullptr, 0, 0)) == 0) {
+        const auto clientId = static_cast<unsigned long>(packages.getDataPtr()->ClientId);
+        if (!isCandidate(clientId, kDiscoverTag)) continue;
+        std::string name;
+        KZClient(clientId).getName(name);
+        KzEntities::ClientEntity& entry = candidates.emplace_back();
+        entry.setint64(Entity::clientId, static_cast<long long>(clientId));
+        entry.setstring(Entity::clientName, name);
+        EvDebug::DebugLvl(kDiscoverTag, 7, "Member Server found = [%s]", name.c_str());
+    }
+    if (rc != kNoMoreRows) {
+        EvDebug::Error(kDiscoverTag, "Failed to get App_JovName . Error [%d ...\n%s].", rc,
+                       packages.getErrorStr(rc).c_str());
+        return call.fail(Msg::PackageRowsNotRead);
+    }
+    Jov::ObjectServerDiscoverResp response;
+    response.setlistobject(Jov::ObjectServerDiscoverRespFields::clients, candidates);
+    if (long result = call.respond(response)) return result;
+    if (call.xml.empty()) return 1;
+    EvDebug::DebugLvl(kDiscoverTag, 3, "Response XML = [%s]", call.xml.c_str());
+    return 0;
+}
+
+// The application type of the request's kind; 0 for an unknown kind.
+unsigned long appTypeOfKind(long long kind) {
+    switch (kind) {
+    case 0: return AppType::ObjectServer;
+    case 1: return AppType::ObjectServerKind1;
+    default: return 0;
+    }
+}
+
+// The members must be candidates that the caller may manage.
+bool membersMayBeLinked(XmlCall& call, const std::list<unsigned long>& members) {
+    for (unsigned long id : members) {
+        if (!hasPackage(id) || !isCandidate(id, kCreateTag)) {
+            EvDebug::Error(kCreateTag, "Client [%lu] cannot become a member server", id);
+            return false;
+        }
+        if (call.security.canManageClient(call.userId, kHalvorn, static_cast<long>(id)) != 1) {
+            EvDebug::Error(kCreateTag, "User [%lu] may not manage member server [%lu]", call.userId, id);
+            return false;
+        }
+    }
+    return true;
+}
+
+long createObjectServer(EvAppMgr& manager, XmlCall& call, Jov::ObjectServerCreateClientReq& request) {
+    EvDebug::DebugLvl(kCreateTag, 3, "Input request [%s]", call.xml.c_str());
+    auto* named = request.getObjectAccessor<KzEntities::ClientEntity>(false, Create::client);
+    const std::string name = named ? named->getstring(Entity::clientName) : std::string();
+    const long long kind = request.getint64(Create::kind);
+    const unsigned long appType = appTypeOfKind(kind);
+    if (appType == 0) {
+        EvDebug::Error(kCreateTag, "Invalid apptype passed , [%d]", static_cast<int>(kind));
+        return call.fail(Msg::ObjectServerNotCreated);
+    }
+    auto* given = request.getlistobject<KzEntities::ClientEntity>(Create::memberServers, false);
+    if (!given) {
+        EvDebug::Error(kCreateTag, "%s", "Failed as no member servers are passed");
+        return call.fail(Msg::ObjectServerNotCreated);
+    }
+    std::list<unsigned long> members;
+    for (KzEntities::ClientEntity& member : *given) {
+        const auto id = static_cast<unsigned long>(member.getint64(Entity::clientId));
+        EvDebug::DebugLvl(kCreateTag, 6, "Pushing client id = [%d], name = [%s]", static_cast<int>(id),
+                          member.getstring(Entity::clientName).c_str());
+        members.push_back(id);
+    }
+    if (call.security.userHasCapability(call.userId, kInstallClientCapability) != 1) {
+        EvDebug::Error(kCreateTag, "User [%s] does not have Installation capability.", call.info->userName);
+        return call.fail(Msg::InstallClientNotAllowed);
+    }
+    if (!membersMayBeLinked(call, members)) return call.fail(Msg::ObjectServerNotCreated);
+    if (KZClient(name, false, 0).lookup() == 0) {
+        EvDebug::Error(kCreateTag, "Duplicate Client Name: ['%s']", name.c_str());
+        return call.fail(Msg::ClientNameExists);
+    }
+    unsigned long long clientId = 0, backupSetId = 0, subclientId = 0;
+    if (!manager.createPseudoClient(kHalvorn, name.c_str(), kInstanceName, clientId, backupSetId, subclientId, appType,
+                                    nullptr, false, call.tran)) {
+        EvDebug::Error(kCreateTag, "createPseudoClient failed for client '%s'", name.c_str());
+        return call.fail(Msg::ObjectServerNotCreated);
+    }
+    const auto objectServer = static_cast<unsigned long>(clientId);
+    if (ClientProperties(objectServer).setObjServerMemberServers(members) != 0) {
+        EvDebug::Error(kCreateTag, "%s", "Unable to set the member servers for the pseudo client");
+        return call.fail(Msg::ObjectServerNotCreated);
+    }
+    for (unsigned long member : members)
+        if (ClientProperties(member).setParentObjectServerId(objectServer) != 0) {
+            EvDebug::Error(kCreateTag, "%s", "setParentObjectServerId returned error");
+            return call.fail(Msg::ObjectServerNotCreated);
+        }
+    auditPseudoClient(call, name);
+    Jov::ObjectServerCreateClientResp response;
+    response.setObjectAccessor(Jov::ObjectServerCreateClientRespFields::client, createdClientEntity(clientId, name));
+    return call.respond(response);
+}
+
+}  // namespace
+
+long EvAppMgr::discoverObjServerStorageAreas(MessageInfo* info, std::string& xml) {
+    EvDebug::DebugLvl(kDiscoverTag, 3, "%s", "Received discover object server storage area msg");
+    EvDebug::DebugLvl(kDiscoverTag, 6, "Input request [%s]", xml.c_str());
+    Jov::ObjectServerDiscoverReq request;
+    return runXmlFrame(kDiscover, info, xml, &request, [](XmlCall& call) { return listCandidates(call); }) != 0 ? 1 : 0;
+}
+
+long EvAppMgr::createObjServerPseudoClientRequest(MessageInfo* info, std::string& xml) {
+    Jov::ObjectServerCreateClientReq request;
+    runXmlFrame(kCreate, info, xml, &request, [&](XmlCall& call) { return createObjectServer(*this, call, request); });
+    return 0;
+}
