@@ -162,7 +162,7 @@ private:
 
     FkMessageData(size_t capacity, size_t blockBytes)
         : m_blockBytes(static_cast<uint32_t>(blockBytes)),
-          m_textNext(reinterpret_cast<char*>(m_first.slots() + capacity)),
+          m_textNext(reinterpret_cast<char*>(reinterpret_cast<FkFieldSlot*>(&m_first + 1) + capacity)),
           m_textEnd(reinterpret_cast<char*>(this) + blockBytes),
           m_last(&m_first),
           m_first{nullptr, static_cast<uint32_t>(capacity), 0} {}

@@ -31,8 +31,8 @@ protected:
             "(10, 0, 1, 2, 0, 5, 0, 0, 0), (10, 0, 4, 2, 0, 0, 0, 0, 0), (11, 0, 2, 2, 0, 0, 0, 0, 0), "
             "(0, 5, 2, 2, 0, 0, 0, 0, 0), (14, 0, 6, 2, 9, 0, 0, 0, 0), (14, 0, 1, 2, 0, 4294967295, 0, 0, 0), "
             "(14, 0, 3, 2, 0, 20, 1030, 1, 40), (17, 0, 5, 2, 0, 0, 0, 0, 0)",
-            "INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, "
-            "objectId, ownerUserId) VALUES (0, 0, 0, 4, 2009, 7, 13)",
+            ("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, "
+             "objectId, ownerUserId) VALUES (0, 0, 0, 4, 2009, 7, 13)"),
         };
         for (const char* sql : statements) {
             std::string error;
