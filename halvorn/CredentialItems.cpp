@@ -55,6 +55,7 @@ struct CredentialRow {
     bool password;
     Get get;
     Set set;
+    bool staged;  // set on the Halvorn entity, stored when it is saved
     const char* decryptLine;
     const char* readLine;  // its %ld the getter's result
     int readLevel;         // 0: an error
@@ -67,9 +68,10 @@ struct CredentialRow {
     unsigned long alert;
 };
 
-#define VIA_SETTINGS(get, set) settingsGet<&KZGlobalParam::get>, settingsSet<&KZGlobalParam::set>
-#define VIA_RECORD(get, set, record) recordGet<&KZGlobalParam::get, record>, recordSet<&KZGlobalParam::set, record>
-#define VIA_HALVORN(get, set) halvornGet<&KZHalvorn::get>, halvornSet<&KZHalvorn::set>
+#define VIA_SETTINGS(get, set) settingsGet<&KZGlobalParam::get>, settingsSet<&KZGlobalParam::set>, false
+#define VIA_RECORD(get, set, record) \
+    recordGet<&KZGlobalParam::get, record>, recordSet<&KZGlobalParam::set, record>, false
+#define VIA_HALVORN(get, set) halvornGet<&KZHalvorn::get>, halvornSet<&KZHalvorn::set>, true
 
 const CredentialRow kCredentialRows[] = {
     // User names.
@@ -166,6 +168,15 @@ void audit(ApplyRequest& request, const CredentialRow& row, const std::string& o
     }
 }
 
+// A row set on the Halvorn entity is recorded when the entity is saved, the others at once.
+template <class Record>
+void record(ApplyRequest& request, const CredentialRow& row, Record write) {
+    if (row.staged)
+        request.afterSave(write);
+    else
+        write();
+}
+
 Flow userName(ApplyRequest& request, const CredentialRow& row, const char* value, unsigned length) {
     std::string wanted;
     if (!EvExternal(0).decryptAndPrepForStorage(request.call().info(), value, length, EvExternal::kText, wanted)) {
@@ -177,8 +188,10 @@ Flow userName(ApplyRequest& request, const CredentialRow& row, const char* value
         return failed(request, row, row.readLine, row.readLevel, status, row.failure);
     if (stored == wanted) return Flow::Next;
     if (int status = row.set(request, wanted)) return failed(request, row, row.storeLine, 0, status, row.failure);
-    audit(request, row, stored, wanted);
-    comment(request, row, stored, wanted);
+    record(request, row, [&request, &row, stored, wanted] {
+        audit(request, row, stored, wanted);
+        comment(request, row, stored, wanted);
+    });
     return Flow::Next;
 }
 
@@ -199,9 +212,11 @@ Flow password(ApplyRequest& request, const CredentialRow& row, const char* value
     if (same) return Flow::Next;
     if (int status = row.set(request, password.storedForm()))
         return failed(request, row, row.storeLine, 0, status, row.failure);
-    audit(request, row, {}, {});
-    // Commented after the store, so that no comment names a password that was not stored.
-    comment(request, row, {}, {});
+    // Recorded after the store, so that no comment names a password that was not stored.
+    record(request, row, [&request, &row] {
+        audit(request, row, {}, {});
+        comment(request, row, {}, {});
+    });
     if (row.item == Item::SmtpPassword) EvDebug::Error(request.tag(), "%s", "SMTP password changed.");
     return Flow::Next;
 }
@@ -226,8 +241,10 @@ Flow resetErCredentials(ApplyRequest& request, Item, const char*, unsigned) {
         request.collect(Msg::GUIMSG_HJPROP_FAIL_UPASS);
         return Flow::Next;
     }
-    request.auditChange(0x550002D2, request.userName().c_str());
-    request.alertChange(0x53000020);
+    request.afterSave([&request] {
+        request.auditChange(0x550002D2, request.userName().c_str());
+        request.alertChange(0x53000020);
+    });
     return Flow::Next;
 }
 

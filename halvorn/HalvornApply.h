@@ -14,7 +14,9 @@
 #include "platform/settings/KZGlobalParam.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 class LegacyCall;
 struct MessageInfo;
@@ -84,6 +86,11 @@ public:
 
     // The start value of the largest number of events kept (0 when unreadable).
     void readMaxEvents();
+    // A change staged on the Halvorn entity is recorded once the entity is
+    // saved: `record` writes its audit entry and alert comment then.
+    void afterSave(std::function<void()> record) { m_afterSave.push_back(std::move(record)); }
+    // The Halvorn entity was saved: its staged changes join the records.
+    void entitySaved();
     // The alert and the audit of what was stored; once.
     void recordChanges();
 
@@ -96,6 +103,7 @@ private:
     KZGlobalParam m_settings;
     EvAlertEx m_alert;
     EvGuiAudit m_audit{nullptr};
+    std::vector<std::function<void()>> m_afterSave;
     long long m_maxEventsAtStart = 0;
     unsigned long m_drBackupSubclient = 0;
     std::string m_clientPropertyXml;

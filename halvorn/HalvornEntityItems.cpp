@@ -175,12 +175,14 @@ Flow applyEntitySetting(ApplyRequest& request, Item item, const char* value, uns
     if (row.kind == Kind::Text ? storedText == wantedText : storedNumber == wantedNumber) return Flow::Next;
     if (const int status = row.write(request.halvorn(), wantedNumber, wantedText); status && row.storeLine)
         return failed(request, row, row.storeLine, status, row.storeText);
-    EvMessageContainer entry;
-    entry.SetMessageID(row.audit, true);
-    addArgs(request, entry, row, row.auditArgs, storedNumber, storedText, wantedNumber, wantedText);
-    request.audit().addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
-    request.alert().SetComments(row.alert);
-    addArgs(request, request.alert(), row, row.alertArgs, storedNumber, storedText, wantedNumber, wantedText);
+    request.afterSave([&request, &row, storedNumber, storedText, wantedNumber, wantedText] {
+        EvMessageContainer entry;
+        entry.SetMessageID(row.audit, true);
+        addArgs(request, entry, row, row.auditArgs, storedNumber, storedText, wantedNumber, wantedText);
+        request.audit().addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
+        request.alert().SetComments(row.alert);
+        addArgs(request, request.alert(), row, row.alertArgs, storedNumber, storedText, wantedNumber, wantedText);
+    });
     return Flow::Next;
 }
 

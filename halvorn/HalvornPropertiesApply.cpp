@@ -261,6 +261,11 @@ void ApplyRequest::readMaxEvents() {
     }
 }
 
+void ApplyRequest::entitySaved() {
+    for (const auto& record : m_afterSave) record();
+    m_afterSave.clear();
+}
+
 void ApplyRequest::recordChanges() {
     if (m_recorded) return;
     m_recorded = true;
@@ -316,21 +321,32 @@ void EvHalvornParams::onHalvornParametersReturn(MessageInfo* info) {
         CNsmtp mail;
         mail.setDoCheckForNewMailParams();
         refreshMailClients();
-        request.recordChanges();
         const long retry = EvAppMgr().checkToUpdateNetworkErrRetryProps(info, kCentralServerClient, true);
-        if (retry == kRetryRefused) return 0L;
+        if (retry == kRetryRefused) {
+            request.recordChanges();
+            return 0L;
+        }
         if (retry != kRetryDone) {
             EvDebug::Error(kTag, "Error [%d] returned from checkToUpdateNetworkErrRetryProps", static_cast<int>(retry));
             request.collect(Msg::GUIMSG_HJPROP_FAIL_NETWORK_RETRY);
         }
+        // The alert and the audit follow the save, so that the entity's staged
+        // changes are recorded only when they were stored.
+        bool saved = false;
         if (!request.failed()) {
-            if (request.halvorn().update() == 0) {
-                mail.setHost(false);
-                call.answerStatus(1, "");
-                return 0L;
+            saved = request.halvorn().update() == 0;
+            if (saved)
+                request.entitySaved();
+            else {
+                EvDebug::Error(kTag, "%s", "Unable to update KZHalvorn object.");
+                request.collect(Msg::GUIMSG_HJPROP_FAIL_SAVE);
             }
-            EvDebug::Error(kTag, "%s", "Unable to update KZHalvorn object.");
-            request.collect(Msg::GUIMSG_HJPROP_FAIL_SAVE);
+        }
+        request.recordChanges();
+        if (saved) {
+            mail.setHost(false);
+            call.answerStatus(1, "");
+            return 0L;
         }
         call.answerStatus(0, request.collectedText());
         return 0L;

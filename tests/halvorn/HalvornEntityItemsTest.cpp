@@ -24,18 +24,24 @@ TEST_F(HalvornEntityItems, SettingsAreSavedWithTheHalvorn) {
         const char* setting;
         const char* value;
         uint32_t status;
+        bool recorded;  // the change's audit entry and alert comment
     } cases[] = {
-        {"the mail server", RequestItems().text(7141, "smtp.lan"), "SMTPServer", "smtp.lan", 1},
-        {"the port", RequestItems().u32(7182, 2525), "SMTPPort", "2525", 1},
-        {"a port past 65,535 is refused", RequestItems().u32(7182, 70000), "SMTPPort", "", 0},
-        {"hide NCO with 2", RequestItems().u32(2421, 2), "HideNCO", "1", 1},
-        {"a collected failure saves nothing", RequestItems().text(7141, "smtp.lan").u32(7182, 0), "SMTPServer", "", 0},
+        {"the mail server", RequestItems().text(7141, "smtp.lan"), "SMTPServer", "smtp.lan", 1, true},
+        {"the port", RequestItems().u32(7182, 2525), "SMTPPort", "2525", 1, true},
+        {"a port past 65,535 is refused", RequestItems().u32(7182, 70000), "SMTPPort", "", 0, false},
+        {"hide NCO with 2", RequestItems().u32(2421, 2), "HideNCO", "1", 1, true},
+        {"a collected failure saves nothing and records nothing", RequestItems().text(7141, "smtp.lan").u32(7182, 0),
+         "SMTPServer", "", 0, false},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM APP_HalvornSetting");
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvAlertComments");
         const LegacyAnswer answer = apply(c.items);
         EXPECT_EQ(answer.reply.status(), c.status) << c.name << ": " << answer.reply.statusText();
         EXPECT_EQ(setting(c.setting), c.value) << c.name;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams"), c.recorded ? 1 : 0) << c.name;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlertComments") > 0, c.recorded) << c.name;
     }
 }
 
