@@ -29,8 +29,10 @@ struct VServerInterfaceRow {
 };
 constexpr VServerInterfaceRow kVServerInterfaces[] = {{1, 4, 1}, {3, 8, 2}, {4, 16, 3}, {5, 32, 4}};
 
-// What the node or the cluster reported of the vServer.
+// What the node or the cluster reported of the vServer; a node may report
+// none.
 struct VServerFound {
+    bool reported = false;
     std::string name, arrayName, uniqueIdentifier;
     std::list<MOCModeAlias> groups;
     int interfaceType = 0;
@@ -211,6 +213,7 @@ long askNode(VServerWalk& walk, unsigned long node, VServerFound& found) {
     }
     NAS::MOVserverInfo& first = vServers->front();
     namespace V = NAS::MOVserverInfoFields;
+    found.reported = true;
     found.name = first.getstring(V::name);
     found.arrayName = first.getstring(V::arrayName);
     found.uniqueIdentifier = first.getstring(V::uniqueIdentifier);
@@ -237,6 +240,7 @@ long askCluster(VServerWalk& walk, VServerFound& found) {
                        walk.vServerHost.c_str(), arrayName.c_str());
         return walk.failWith(Msg::VServerNotOnCluster, {walk.vServerHost, arrayName});
     }
+    found.reported = true;
     found.name = vServer.vserverName;
     found.arrayName = vServer.text2;
     found.uniqueIdentifier = vServer.text3;
@@ -245,12 +249,15 @@ long askCluster(VServerWalk& walk, VServerFound& found) {
     return 0;
 }
 
+// A vServer reported fills the entry's names; the types are set either way.
 void apply(ArrayInfo& info, const VServerFound& found) {
-    info.vServer.name = found.name;
-    for (const MOCModeAlias& group : found.groups)
-        for (const std::string& name : group.aliases) info.aliases.push_back({group.mode, name});
-    info.array.name = !found.arrayName.empty() ? found.arrayName : found.name;
-    if (!found.uniqueIdentifier.empty()) info.uniqueIdentifier = found.uniqueIdentifier;
+    if (found.reported) {
+        info.vServer.name = found.name;
+        for (const MOCModeAlias& group : found.groups)
+            for (const std::string& name : group.aliases) info.aliases.push_back({group.mode, name});
+        info.array.name = !found.arrayName.empty() ? found.arrayName : found.name;
+        if (!found.uniqueIdentifier.empty()) info.uniqueIdentifier = found.uniqueIdentifier;
+    }
     info.arrayType = 0;
     info.nasClientType = 0;
     for (const VServerInterfaceRow& row : kVServerInterfaces)
@@ -266,9 +273,6 @@ long discover(ArrayClientDetails& entry, std::string& errorText, DBtran* tran) {
     unsigned long node = 0;
     if (long rc = chooseNode(walk, node)) return rc;
     VServerFound found;
-    // No vServer in the node's answer: the entry keeps its own names, only its types are set.
-    found.name = entry.arrayInfo.vServer.name;
-    found.arrayName = entry.arrayInfo.array.name;
     if (long rc = node != 0 ? askNode(walk, node, found) : askCluster(walk, found)) return rc;
     apply(entry.arrayInfo, found);
     return 0;

@@ -139,6 +139,24 @@ TEST_F(VServerDiscovery, TheNodesRequestAndAnswer) {
     EXPECT_EQ(request.getstring(Q::operation), "GetVserverForHost");
 }
 
+TEST_F(VServerDiscovery, ANodeWithoutVServersLeavesTheNames) {
+    exec("INSERT INTO SMArrayController (ControlHostId, ClientId) VALUES (50, 8)");
+    NAS::NccBZ_GetVserverListResp reply;
+    reply.getObjectAccessor(true, NAS::NccBZ_GetVserverListRespFields::status)
+        ->setint64(NAS::NccBZ_ResponseStatusFields::code, 0);
+    std::string xml;
+    reply.serialize(xml);
+    m_node.on(kNasClientConfig, {ClientPeer::single(kNasClientConfig + 1, xml)});
+    ArrayClientDetails details = entry();
+    details.arrayInfo.vServer.name = "svm-kept";
+    std::string text;
+    ASSERT_EQ(discover(details, text), 0) << text;
+    EXPECT_EQ(details.arrayInfo.vServer.name, "svm-kept");
+    EXPECT_EQ(details.arrayInfo.array.name, "") << "no vServer reported: the entry's array name stays";
+    EXPECT_EQ(details.arrayInfo.arrayType, 0u);
+    EXPECT_EQ(details.arrayInfo.nasClientType, 0u);
+}
+
 TEST_F(VServerDiscovery, FailuresEndTheWalk) {
     struct Case {
         const char* what;
