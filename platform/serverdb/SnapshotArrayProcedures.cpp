@@ -169,20 +169,27 @@ int saveControllers(ProcedureCall& call, long long id, std::vector<EVGui::MMSMBr
                         {id});
 }
 
-// Each value by its master configuration, written over the stored one.
-int saveConfigs(ProcedureCall& call, long long id, std::vector<EVGui::MMSMConfig>& configs) {
+// Each value by its master configuration, written over the stored one; the
+// array's own values are associated with the array itself (AssocId the
+// control host, AssocType the request's association type).
+int saveConfigs(ProcedureCall& call, long long id, long long assocType, std::vector<EVGui::MMSMConfig>& configs) {
     namespace C = EVGui::MMSMConfigFields;
     for (EVGui::MMSMConfig& config : configs) {
-        const std::vector<DbValue> values{id, config.getint64(C::masterConfigId), config.getstring(C::value),
-                                          config.getint64(C::longValue), config.getint64(C::enabled) ? 1 : 0};
-        if (int status = call.execute("UPDATE SMConfigs SET ValueStr = ?3, ValueLL = ?4, IsValid = ?5, Modified = "
-                                      "datetime('now') WHERE ArrayId = ?1 AND MasterConfigId = ?2",
+        const std::vector<DbValue> values{id,
+                                          config.getint64(C::masterConfigId),
+                                          config.getstring(C::value),
+                                          config.getint64(C::longValue),
+                                          config.getint64(C::enabled) ? 1 : 0,
+                                          assocType};
+        if (int status = call.execute("UPDATE SMConfigs SET ValueStr = ?3, ValueLL = ?4, IsValid = ?5, AssocId = ?1, "
+                                      "AssocType = ?6, Modified = datetime('now') WHERE ArrayId = ?1 AND "
+                                      "MasterConfigId = ?2",
                                       values))
             return status;
         if (int status = call.execute("INSERT INTO SMConfigs (ArrayId, MasterConfigId, ValueStr, ValueLL, IsValid, "
-                                      "Created, Modified) SELECT ?1, ?2, ?3, ?4, ?5, datetime('now'), "
-                                      "datetime('now') WHERE NOT EXISTS (SELECT 1 FROM SMConfigs WHERE ArrayId = ?1 "
-                                      "AND MasterConfigId = ?2)",
+                                      "AssocId, AssocType, Created, Modified) SELECT ?1, ?2, ?3, ?4, ?5, ?1, ?6, "
+                                      "datetime('now'), datetime('now') WHERE NOT EXISTS (SELECT 1 FROM SMConfigs "
+                                      "WHERE ArrayId = ?1 AND MasterConfigId = ?2)",
                                       values))
             return status;
     }
@@ -214,7 +221,7 @@ int setArrayDetails(ProcedureCall& call, std::string* error) {
         int step = saveEntry(call, request, &id, keepPassword);
         if (step == 0) step = saveAliases(call, id, aliases);
         if (step == 0) step = saveControllers(call, id, controllers);
-        if (step == 0) step = saveConfigs(call, id, configs);
+        if (step == 0) step = saveConfigs(call, id, request.getint64(R::assocType), configs);
         return step;
     });
     if (status) return *error = call.error(), status;

@@ -176,6 +176,25 @@ TEST_F(VServers, TunnelingOfAnExistingEntryFollowsItsUserName) {
     }
 }
 
+// The entries a first request saved keep their tunnelling rows under the
+// array's own association, so adding the same vServers again finds them.
+TEST_F(VServers, AddingStoredVServersAgainReusesTheirEntries) {
+    ASSERT_EQ(add(request({"svm1", "svm2"})).result, 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMConfigs WHERE MasterConfigId = 132 AND AssocId = ArrayId AND "
+                     "AssocType = 3"),
+              2);
+    exec("UPDATE SMControlHost SET SMHostUserName = 'vsadmin' WHERE SMArrayId = 'svm2'");
+    XmlAnswer again = add(request({"svm1", "svm2"}));
+    ASSERT_EQ(again.result, 0) << again.xml;
+    auto response = again.decode<App::AddAllVServerResp>();
+    EXPECT_EQ(response.getint64(App::AddAllVServerRespFields::errorCode), 0)
+        << response.getstring(App::AddAllVServerRespFields::errorText);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMControlHost"), 2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMConfigs WHERE MasterConfigId = 132"), 2);
+    EXPECT_EQ(tunnelingOf("svm1"), "true");
+    EXPECT_EQ(tunnelingOf("svm2"), "false");
+}
+
 TEST_F(VServers, ASecondRequestWaitsForTheFirstWorker) {
     std::atomic<bool> done{false};
     std::thread second;
