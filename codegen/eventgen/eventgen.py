@@ -17,6 +17,9 @@ import pathlib
 import re
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'common'))
+from outputs import write  # noqa: E402
+
 NAME = re.compile(r'^[A-Z][A-Za-z0-9_]*$')
 ID = re.compile(r'^0x[0-9A-Fa-f]{1,8}$')
 
@@ -67,14 +70,6 @@ def texts_header(messages):
         raise CatalogueError('a text holds the end of the generated raw string')
     return ('#pragma once\n// Generated from platform/event/messages.txt; do not edit.\n'
             f'static const char kMessageCatalogueText[] = R"catalogue({body})catalogue";\n')
-
-
-def write(path, text):
-    # Keep the timestamp when nothing changed, so dependants do not rebuild.
-    if path.exists() and path.read_text(encoding='utf-8') == text:
-        return
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding='utf-8')
 
 
 def main():

@@ -86,6 +86,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'common'))
+from outputs import write  # noqa: E402
+
 DECLARATION = re.compile(r'^[ \t]*([A-Za-z_][\w:<>]*)[ \t]+(\w+)[ \t]*\(([^)]*)\)[ \t]*(?:const[ \t]*)?;', re.M)
 DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+(\w+)\s*\{')
 DEFINITION = re.compile(r'\bEvAppMgr::(\w+)\s*\(')
@@ -700,17 +703,6 @@ def main():
         lines.append('    {nullptr, nullptr, 0},')
     lines += ['};', f'const size_t kDirectEntryCount = {len(directs)};', '']
     write(args.table, '\n'.join(lines))
-
-
-def write(path, text):
-    # Keep the timestamp when nothing changed, so dependants do not rebuild.
-    if os.path.exists(path):
-        with open(path, encoding='utf-8') as fh:
-            if fh.read() == text:
-                return
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w', encoding='utf-8') as fh:
-        fh.write(text)
 
 
 if __name__ == '__main__':

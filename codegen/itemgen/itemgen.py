@@ -26,6 +26,9 @@ import re
 import sys
 import tomllib
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'common'))
+from outputs import write  # noqa: E402
+
 NAME = re.compile(r'^[A-Z][A-Za-z0-9]*$')
 
 
@@ -160,14 +163,6 @@ def app_type_header(types, sets):
         lines.append(f'inline constexpr unsigned long {name[0].lower() + name[1:]}InOrder[] = {{{members}}};')
     lines += ['}  // namespace AppTypeSet', '']
     return '\n'.join(lines)
-
-
-def write(path, text):
-    # Keep the timestamp when nothing changed, so dependants do not rebuild.
-    if path.exists() and path.read_text(encoding='utf-8') == text:
-        return
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding='utf-8')
 
 
 def main():
