@@ -5,7 +5,9 @@
 // (RawRights) and filters the same clients:
 //  - getclientlistAndInitialProps (81 columns): the statements the body
 //    reads from (the clients' stored columns, for the role user only those
-//    its entity associations name; every current property; the server
+//    its entity associations name; every current property of those clients
+//    in the list's order, as the body reads them to keep no client's past
+//    its row; the server
 //    platforms; the switched-off activities; every client's name), each one
 //    plain prepared SELECT read to its end;
 //  - getClientNameList: one plain SELECT of the same rows, the "Deleted"
@@ -29,7 +31,10 @@ void initialProps(benchmark::State& state) {
                          "c.simOperatingSystemId, c.releaseId, c.status, c.specialClientFlags, c.evmgrcPort, "
                          "c.kzdPort, c.GUID FROM APP_Client c WHERE c.id > 0" +
                              seenBy(state, "c.id") + " ORDER BY c.name COLLATE NOCASE, c.id");
-    RawStatement properties(path, "SELECT componentNameId, attrName, attrVal FROM APP_ClientProp WHERE modified = 0");
+    RawStatement properties(path,
+                            "SELECT p.componentNameId, p.attrName, p.attrVal FROM APP_Client c CROSS JOIN "
+                            "APP_ClientProp p ON p.componentNameId = c.id WHERE c.id > 0 AND p.modified = 0" +
+                                seenBy(state, "c.id") + " ORDER BY c.name COLLATE NOCASE, c.id, p.id");
     RawStatement platforms(path, "SELECT DISTINCT clientId FROM APP_Platform WHERE platformType = 1");
     RawStatement activities(path,
                             "SELECT clientId, activityType FROM APP_ActivityControl WHERE appTypeId = 0 AND "

@@ -17,7 +17,6 @@
 #include <array>
 #include <cctype>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -218,32 +217,27 @@ struct InitialPropsList {
         return rc;
     }
 
-    // The current properties that the list reads of the clients that pass
-    // `rights`, by client and slot, in one pass: the latest row of a name
-    // comes last.
-    int readProperties(const ListRights& rights, std::string* error) {
-        const PropertySlots& slots = propertySlots();
-        // A client's rows mostly come one after another: its rights and chain are looked up once per run.
-        bool started = false;
-        long long client = 0;
-        Chain* chain = nullptr;  // of `client`; null when it does not pass
-        return eachRow(
-            "SELECT componentNameId, attrName, attrVal FROM APP_ClientProp WHERE modified = 0 ORDER BY id", {}, error,
-            [&](const DbResult& property) {
-                const long long id = property.int64At(0);
-                if (!started || id != client) {
-                    started = true;
-                    client = id;
-                    chain = rights.passes(id) ? &chains.try_emplace(id, Chain{-1, -1}).first->second : nullptr;
-                }
-                if (!chain) return;
-                const int slot = slots.of(property.textAt(1));
-                if (slot < 0) return;
-                const int index = static_cast<int>(properties.size());
-                properties.push_back({slot, -1, DbValue(property.textAt(2))});  // a text column
-                (chain->last < 0 ? chain->first : properties[chain->last].next) = index;
-                chain->last = index;
-            });
+    // Opens the current properties of the listed clients in the clients' own
+    // order, each client's in the order they were stored, so that they are
+    // read beside the clients and none is kept past its client.
+    int openProperties(ProcedureCall& call, const ListRights& rights, std::string* error) {
+        std::vector<DbValue> params;
+        const std::string sql =
+            "SELECT p.componentNameId, p.attrName, p.attrVal FROM APP_Client c CROSS "
+            "JOIN APP_ClientProp p ON p.componentNameId = c.id WHERE c.id > 0 AND p.modified = 0" +
+            rights.restriction("c.id", &params) + kByName + ", p.id";
+        int status = 0;
+        properties = call.open(sql, params, &status);
+        if (!properties) return queryFailed(call, error, status ? status : -1);
+        const int rc = nextProperty();
+        if (rc != 0) *error = properties->errorText();
+        return rc;
+    }
+    // Steps to the next property; 0 while there is one.
+    int nextProperty() {
+        const int status = properties->next();
+        propertyAhead = status == 0;
+        return status == 100 ? 0 : status;
     }
 
     // The name of client `id`, '' when there is none.
@@ -277,17 +271,8 @@ struct InitialPropsList {
     DbConnection& connection;
     std::set<long long> servers;
     std::set<std::pair<long long, long long>> off;
-    // The properties read, each client's chained in read order from its first to its last.
-    struct Property {
-        int slot;
-        int next;  // the client's next property, -1 for none
-        DbValue value;
-    };
-    struct Chain {
-        int first, last;
-    };
-    std::deque<Property> properties;  // grows without moving what it holds
-    std::unordered_map<long long, Chain> chains;
+    std::unique_ptr<DbResult> properties;  // positioned on the next client's first property
+    bool propertyAhead = false;
     std::unordered_map<long long, std::string> names;
 };
 
@@ -306,12 +291,7 @@ public:
             return status;
         }
         m_id = m_clients->int64At(kId);
-        m_values.assign(m_slots.names.size(), nullptr);
-        auto own = m_list->chains.find(m_id);
-        for (int at = own == m_list->chains.end() ? -1 : own->second.first; at >= 0; at = m_list->properties[at].next) {
-            const InitialPropsList::Property& property = m_list->properties[at];
-            m_values[property.slot] = property.value.isNull() ? nullptr : &property.value;
-        }
+        if (int rc = readOwnProperties()) return rc;
         // The names that properties point at are read here, where a failed read can fail the list.
         for (size_t i = 0; i < m_columns.size(); ++i) {
             const ListColumn& column = m_columns[i];
@@ -380,6 +360,25 @@ public:
     const std::string& errorText() const override { return m_error; }
 
 private:
+    // The current client's properties: both queries list the clients in one
+    // order, so the rows ahead that name this client are all of its own.
+    int readOwnProperties() {
+        m_own.assign(m_slots.names.size(), DbValue());
+        m_values.assign(m_slots.names.size(), nullptr);
+        DbResult& properties = *m_list->properties;
+        while (m_list->propertyAhead && properties.int64At(0) == m_id) {
+            const int slot = m_slots.of(properties.textAt(1));
+            if (slot >= 0) {  // the latest row of a name comes last
+                m_own[slot] = DbValue(properties.textAt(2));
+                m_values[slot] = m_own[slot].isNull() ? nullptr : &m_own[slot];
+            }
+            if (int rc = m_list->nextProperty()) {
+                m_error = properties.errorText();
+                return rc;
+            }
+        }
+        return 0;
+    }
     // The current value of column `c`'s property; null when it has none or the client lacks it.
     const DbValue* property(int c) const {
         const int slot = m_slots.ofColumn[c];
@@ -393,7 +392,8 @@ private:
     std::unique_ptr<InitialPropsList> m_list;
     std::unique_ptr<DbResult> m_clients;
     long long m_id = 0;
-    std::vector<const DbValue*> m_values;         // of the current client, by slot; null for none
+    std::vector<DbValue> m_own;                   // the current client's property values, by slot
+    std::vector<const DbValue*> m_values;         // into m_own; null for none
     std::array<const std::string*, 2> m_names{};  // of the client-name columns, by ordinal
     std::string m_error;
     mutable std::string m_text;
@@ -406,7 +406,7 @@ ServerProcedureRegistration initialProps("getclientlistAndInitialProps", [](Proc
     if (long rc = rights.read(error)) return static_cast<int>(rc);
     auto list = std::make_unique<InitialPropsList>(call.connection());
     if (int rc = list->readPlatformsAndActivities(call)) return queryFailed(call, error, rc);
-    if (int rc = list->readProperties(rights, error)) return rc;
+    if (int rc = list->openProperties(call, rights, error)) return rc;
     std::vector<DbValue> params;
     const std::string sql = kClientColumns + rights.restriction("c.id", &params) + kByName;
     int status = 0;

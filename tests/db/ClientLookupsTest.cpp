@@ -7,6 +7,7 @@
 #include "Db/Proc/getClientNameList.h"
 #include "Db/Proc/getCompatAppClient.h"
 #include "Db/Proc/getclientlistAndInitialProps.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/serverdb/ServerProcedures.h"
@@ -238,6 +239,63 @@ TEST_F(ClientLookups, InitialPropsTakeTheLatestRowOfEachNameInAnyCase) {
         {"stored column", beta.release, 12},
     };
     for (const auto& [what, got, want] : numbers) EXPECT_EQ(got, want) << what;
+}
+
+// Three hundred clients whose names do not follow their ids (some differing
+// only in case), their properties stored out of client order with later
+// rows, other spellings and past rows, some clients with none: the list,
+// for the administrator and for Alice, is the one it answered when it read
+// every property before the first client (its rows' digest).
+TEST_F(ClientLookups, ASeededListAnswersAsItDidWithEveryPropertyReadFirst) {
+    const char* names[] = {
+        "OS Name",         "Hardware Name",        "Client Priority", "Version Info", "Physical Client Id",
+        "SP Version Info", "Patch Local Location", "Virtual Client"};
+    for (int id = 10; id < 310; ++id) {
+        const std::string name = ((id * 37) % 300 < 150 ? "Host" : "host") + std::to_string((id * 37) % 150);
+        exec("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (?1, ?2, ?3, ?4)",
+             {id, name, name + ".lan", id % 7});
+        if (id % 5 == 0)
+            exec("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, ?1)", {id});
+    }
+    for (int round = 0; round < 3; ++round)
+        for (int id = 309; id >= 10; id -= 1 + round) {
+            if (id % 11 == 0) continue;
+            const char* name = names[(id + round) % 8];
+            property(id, round == 2 ? "os name" : name,
+                     (std::to_string(round) + "-" + std::to_string(id % 290 + 10)).c_str());
+            if (id % 4 == round)
+                exec(
+                    "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+                    "VALUES (?1, 'Client Priority', 1, '99', 1)",
+                    {id});
+        }
+    struct Case {
+        uint32_t user;
+        size_t rows;
+        const char* digest;
+    } cases[] = {{1, 302, "f8d3caa0ede6e09d234d79fa839b99226d619495c3bc6652aa7e84ba9e553fef"},
+                 {10, 61, "83ef42c0283780aebc25d6f806d20cea2987dd1cb1fac352aae8f55f53f85f0c"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("user " + std::to_string(c.user));
+        std::string error;
+        DbConnection* connection = DbDatabase::threadConnection(&error);
+        ASSERT_TRUE(connection) << error;
+        std::unique_ptr<DbResult> result;
+        ASSERT_EQ(ServerProcedures::run(*connection, "getclientlistAndInitialProps", {c.user, 0, 0, 0, 0, 1, 0, -1},
+                                        &result, &error),
+                  0)
+            << error;
+        std::string rows;
+        size_t count = 0;
+        while (result->next() == 0) {
+            for (int column = 0; column < result->columnCount(); ++column)
+                rows += (result->isNull(column) ? std::string("\\N") : std::string(result->textAt(column))) + "|";
+            rows += "\n";
+            ++count;
+        }
+        EXPECT_EQ(count, c.rows);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(rows)), c.digest);
+    }
 }
 
 // A rights read that fails fails the list with the database's text; it is
