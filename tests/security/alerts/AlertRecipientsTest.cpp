@@ -182,6 +182,10 @@ TEST_F(AlertRecipientsTest, MissingUsersAndGroupsFailWithTheirNames) {
          {},
          {groups(2, 0, {group(0, "LAB\\operators")})},
          "The user group [LAB\\operators] was not found."},
+        {"a group name that groups of two providers share",
+         {},
+         {groups(2, 0, {group(0, "admins")})},
+         "The user group [admins] was not found."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,6 +206,8 @@ TEST_F(AlertRecipientsTest, GroupNamesWithADomainNameTheProvidersGroup) {
         EXPECT_EQ(found, id) << name;
     }
     int found = -1;
+    EXPECT_EQ(getUserGroupIdFromName(found, "admins"), 1004);
+    EXPECT_EQ(found, 0);
     EXPECT_NE(getUserGroupIdFromName(found, "o'brien\\admins"), 0);
     EXPECT_EQ(found, 0);
     EXPECT_NE(getUserIdFromLogin(found, "x' OR '1'='1"), 0);
