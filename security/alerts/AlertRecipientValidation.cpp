@@ -119,7 +119,7 @@ bool AlertMsgManager::addDirectoryEntries(App::ShareInfo& share, bool user,
         EvDebug::Error(tag,
                        user ? "Error [%d] in filling missing info for user [%s]"
                             : "Error [%d] in filling missing info for user group [%s]",
-                       code, share.getSerializedXMLString(true).c_str());
+                       code, xml.c_str());
         return recordMessage(messageId, first);
     }
     xml = share.getSerializedXMLString(true);
