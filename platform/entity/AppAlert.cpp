@@ -51,7 +51,7 @@ const RecipientTable kDirectoryGroups{
     "INSERT INTO NTnotificationExternalGroups (NTnotificationID, externalGroupId, escalationLevel, recipientType) "
     "VALUES (?1, ?2, ?3, ?4)",
     "SELECT r.externalGroupId, r.escalationLevel, ifnull(n.name, '') FROM NTnotificationExternalGroups r LEFT JOIN "
-    "UMDSgroups n ON n.id = r.externalGroupId WHERE r.NTnotificationID = ?1 AND r.recipientType = ?2 ORDER BY "
+    "UMGroups n ON n.id = r.externalGroupId WHERE r.NTnotificationID = ?1 AND r.recipientType = ?2 ORDER BY "
     "r.rowid"};
 const RecipientTable kEmailRecipients{
     "NTnotificationNonOmbrelUsers", true,

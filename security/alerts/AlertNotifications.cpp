@@ -340,8 +340,8 @@ bool AlertMsgManager::setNotifMsgs(std::vector<KZGui::NotificationType> types, s
         } else if (listOperation == 3) {
             deleteNotfMsg(message);
         } else {
-            if (listOperation != 1)
-                EvDebug::DebugLvl(tag, 4, " Invalid notification listoperationType it will work as overWrite");
+            // Logged for an overwrite (1) too: only the mask below tells 1 apart.
+            EvDebug::DebugLvl(tag, 4, " Invalid notification listoperationType it will work as overWrite");
             addNotfMsg(message);
         }
     }

@@ -25,12 +25,12 @@ constexpr int kLookupIsolation = 4;
 // A name of the form DOMAIN\name.
 bool isDirectoryName(const std::string& name) { return !name.empty() && name.find('\\') != std::string::npos; }
 
-// The first row's id of a look-up: 0 with the id, else the fetch's status.
+// The id of a look-up's one row: 0 with the id, else the fetch's status (a
+// name that several rows hold, 1004, names none of them).
 template <class Table>
 int idOf(Table& table, int& id) {
     table.setIsolationType(kLookupIsolation);
-    const int rc = getOneRow(&table, false, -1, 0);
-    if (rc != 0 && rc != 1004) return rc;
+    if (const int rc = getOneRow(&table, false, -1, 0)) return rc;
     id = table.getDataPtr()->id;
     return 0;
 }
@@ -119,7 +119,7 @@ bool AlertMsgManager::addDirectoryEntries(App::ShareInfo& share, bool user,
         EvDebug::Error(tag,
                        user ? "Error [%d] in filling missing info for user [%s]"
                             : "Error [%d] in filling missing info for user group [%s]",
-                       code, share.getSerializedXMLString(true).c_str());
+                       code, xml.c_str());
         return recordMessage(messageId, first);
     }
     xml = share.getSerializedXMLString(true);

@@ -19,7 +19,8 @@ constexpr int kPlainPassword = 1;
 constexpr int kStrongPassword = 6;
 constexpr unsigned long kEncryptedCapacity = 400;
 
-constexpr auto kGetEncryptedString = XmlFrame::console("EvAppMgr::onMsgGetEncryptedString");
+constexpr auto kGetEncryptedString =
+    XmlFrame::console("EvAppMgr::onMsgGetEncryptedString").encodeLine("ErrorCode [%d] returned from serialize.");
 
 // The password's plain text; false when its stored form does not open.
 bool plainOf(const FkProtectedText& password, std::string& plain) {

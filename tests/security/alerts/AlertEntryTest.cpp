@@ -205,6 +205,7 @@ TEST_F(AlertEntryTest, ARuleWithRecipientsAndADefaultTextIsStoredAndReadBack) {
     KZGui::NTUserGroupList groups;
     groups.setlistobject(KZGui::NTUserGroupListFields::userGroups, std::vector<KzEntities::UserGroupEntity>{operators});
     rule->setlistobject(Rule::userGroups, std::vector<KZGui::NTUserGroupList>{groups});
+    rule->setlistobject(Rule::directoryGroups, std::vector<KZGui::NTUserGroupList>{groups});
     KZGui::NTNonOmbrelUserList mail;
     mail.setliststring({"ops@example.com"}, KZGui::NTNonOmbrelUserListFields::addresses.pos,
                        KZGui::NTNonOmbrelUserListFields::addresses.num);
@@ -223,6 +224,7 @@ TEST_F(AlertEntryTest, ARuleWithRecipientsAndADefaultTextIsStoredAndReadBack) {
     using Entries = std::vector<std::pair<int64_t, std::string>>;
     EXPECT_EQ(entries(Detail::users), (Entries{{10, "alice"}}));
     EXPECT_EQ(entries(Detail::userGroups), (Entries{{5, "operators"}}));
+    EXPECT_EQ(entries(Detail::directoryGroups), (Entries{{5, "operators"}}));
     EXPECT_EQ(entries(Detail::emailRecipients), (Entries{{0, "ops@example.com"}}));
     const auto& messages = *stored.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, true);
     ASSERT_EQ(messages.size(), 1u);

@@ -3,10 +3,13 @@
 
 #include "msg/Common.h"
 #include "platform/db/DBtran.h"
+#include "platform/log/EvDebug.h"
 #include "security/alerts/AlertMsgManager.h"
 #include "tests/security/alerts/AlertFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace alert_notifications_test {
 
@@ -164,6 +167,7 @@ TEST_F(AlertNotificationsTest, MessagesOfANewRule) {
 }
 
 TEST_F(AlertNotificationsTest, MessagesOfAModify) {
+    const std::string kOverwrite = " Invalid notification listoperationType it will work as overWrite";
     const std::vector<KZGui::AlertNotifMsg> stored = {message(1, 1, "one"), message(4, 1, "four"),
                                                       message(0x40000, 1, "kept"), message(4, 2, "escalated")};
     struct Case {
@@ -171,31 +175,46 @@ TEST_F(AlertNotificationsTest, MessagesOfAModify) {
         KZGui::AlertRuleDetail rule;
         Messages messages;
         int64_t mask;
+        size_t overwriteLines;  // one per type added by an overwrite, one more for an operation other than 1
     };
     const Case cases[] = {
         {"the same types a new rule may not name",
          rule({1, 2}, 1, "x"),
          {{0x40000, 1, "kept"}, {4, 2, "escalated"}, {1, 1, "x"}, {2, 1, "x"}},
-         0x40003},
+         0x40003,
+         2},
         {"an add keeps a message the level has",
          rule({4}, 2, "new"),
          {{1, 1, "one"}, {4, 1, "four"}, {0x40000, 1, "kept"}, {4, 2, "escalated"}},
-         0x40005},
+         0x40005,
+         0},
         {"a delete leaves the previous types less the deleted",
          rule({4}, 3, "x"),
          {{1, 1, "one"}, {0x40000, 1, "kept"}, {4, 2, "escalated"}},
-         0x40001},
+         0x40001,
+         0},
         {"an overwrite keeps 0x40000",
          rule({8}, 1, "eight"),
          {{0x40000, 1, "kept"}, {4, 2, "escalated"}, {8, 1, "eight"}},
-         0x40008},
+         0x40008,
+         1},
+        {"an operation of no meaning works as an overwrite",
+         rule({8}, 5, "eight"),
+         {{0x40000, 1, "kept"}, {4, 2, "escalated"}, {8, 1, "eight"}},
+         0x40008,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto m = manager(true, stored, 0x40005);
+        EvLogCapture log;
         EXPECT_TRUE(m->setNotifMsgs(c.rule)) << m->errorMsg;
         EXPECT_EQ(messagesOf(m->alertDetail), c.messages);
         EXPECT_EQ(mask(*m), c.mask);
+        const auto lines = log.lines();
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(), [&](const EvLogLine& line) { return line.text == kOverwrite; }),
+            static_cast<long>(c.overwriteLines));
     }
     auto untouched = manager(true, stored, 5);
     EXPECT_TRUE(untouched->setNotifMsgs(rule({8}, 1, "eight", 0x2)));

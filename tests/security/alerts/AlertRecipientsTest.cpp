@@ -4,10 +4,13 @@
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "platform/log/EvDebug.h"
 #include "security/alerts/AlertMsgManager.h"
 #include "tests/security/alerts/AlertFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace alert_recipients_test {
 
@@ -182,6 +185,10 @@ TEST_F(AlertRecipientsTest, MissingUsersAndGroupsFailWithTheirNames) {
          {},
          {groups(2, 0, {group(0, "LAB\\operators")})},
          "The user group [LAB\\operators] was not found."},
+        {"a group name that groups of two providers share",
+         {},
+         {groups(2, 0, {group(0, "admins")})},
+         "The user group [admins] was not found."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,6 +209,8 @@ TEST_F(AlertRecipientsTest, GroupNamesWithADomainNameTheProvidersGroup) {
         EXPECT_EQ(found, id) << name;
     }
     int found = -1;
+    EXPECT_EQ(getUserGroupIdFromName(found, "admins"), 1004);
+    EXPECT_EQ(found, 0);
     EXPECT_NE(getUserGroupIdFromName(found, "o'brien\\admins"), 0);
     EXPECT_EQ(found, 0);
     EXPECT_NE(getUserIdFromLogin(found, "x' OR '1'='1"), 0);
@@ -253,6 +262,23 @@ TEST_F(AlertRecipientsTest, NoDirectoryEntryIsAddedWhenTheListFails) {
         EXPECT_EQ(manager.errorMsg, c.error);
         EXPECT_EQ(count("SELECT COUNT(*) FROM UMUsers WHERE login LIKE '%\\ann'"), 0);
     }
+}
+
+// The share text logged is the one the provider look-up was given, not the
+// one it completed before it failed.
+TEST_F(AlertRecipientsTest, AShareThatCannotBeCompletedLogsTheTextItWasGiven) {
+    AlertMsgManager manager(m_tran, &envelope.info());
+    std::vector<KzEntities::UserEntity> list = {user(0, "CORP\\ann"), user(0, "NOWHERE\\bob")};
+    EvLogCapture log;
+    EXPECT_FALSE(manager.isValidUserList(list));
+    EXPECT_EQ(manager.errorMsg, "The user [CORP\\ann] was not found.");
+    const std::vector<EvLogLine> lines = log.lines();
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const EvLogLine& l) {
+        return l.text.find("in filling missing info for user [") != std::string::npos;
+    });
+    ASSERT_NE(line, lines.end());
+    EXPECT_NE(line->text.find("NOWHERE"), std::string::npos) << line->text;
+    EXPECT_EQ(line->text.find("providerId"), std::string::npos) << line->text;
 }
 
 TEST_F(AlertRecipientsTest, EmailRecipientsMatchByAddress) {

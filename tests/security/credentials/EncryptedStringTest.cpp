@@ -1,6 +1,8 @@
 // The encrypted-string request through the handler table.
 
 #include "msg/KZGui.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace encrypted_string_test {
@@ -89,6 +92,25 @@ TEST_F(EncryptedStringTest, FailuresAnswerTheConsolesGenericResponse) {
         EXPECT_EQ(c.answer.result, 1);
         EXPECT_EQ(c.answer.failure(), c.failure);
     }
+}
+
+// An answer that cannot be encoded leaves nothing: the line names the
+// encoding and the code, the handler returns the answer's code, 0.
+TEST_F(EncryptedStringTest, AnAnswerThatCannotBeEncodedLeavesNoText) {
+    std::string text;
+    ASSERT_EQ(request({"s3cret", 1}).serialize(text, false), 0);
+    EvLogCapture log;
+    FkMessageTestHooks::failSerialize(true);
+    XmlAnswer answer = callXmlText("onMsgGetEncryptedString", text, envelope);
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.xml, "");
+    const std::vector<EvLogLine> lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const EvLogLine& line) {
+        return line.text.rfind("ErrorCode [", 0) == 0 &&
+               line.text.find("] returned from serialize.") != std::string::npos;
+    }));
+    EXPECT_FALSE(log.contains("s3cret"));
 }
 
 }  // namespace encrypted_string_test
