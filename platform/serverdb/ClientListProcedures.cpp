@@ -77,6 +77,9 @@ const char kClientColumns[] =
     "c.simOperatingSystemId, c.releaseId, c.status, c.specialClientFlags, c.evmgrcPort, "
     "c.kzdPort, c.GUID FROM APP_Client c WHERE c.id > 0";
 const char kByName[] = " ORDER BY c.name COLLATE NOCASE, c.id";
+// The client id as the clients in view narrow the list: not an index term, so
+// that a role user's clients, too, are read in name order without a sort.
+const char kInViewId[] = "+c.id";
 enum {
     kId,
     kName,
@@ -225,7 +228,7 @@ struct InitialPropsList {
         const std::string sql =
             "SELECT p.componentNameId, p.attrName, p.attrVal FROM APP_Client c CROSS "
             "JOIN APP_ClientProp p ON p.componentNameId = c.id WHERE c.id > 0 AND p.modified = 0" +
-            rights.restriction("c.id", &params) + kByName + ", p.id";
+            rights.restriction(kInViewId, &params) + kByName + ", p.id";
         int status = 0;
         properties = call.open(sql, params, &status);
         if (!properties) return queryFailed(call, error, status ? status : -1);
@@ -408,7 +411,7 @@ ServerProcedureRegistration initialProps("getclientlistAndInitialProps", [](Proc
     if (int rc = list->readPlatformsAndActivities(call)) return queryFailed(call, error, rc);
     if (int rc = list->openProperties(call, rights, error)) return rc;
     std::vector<DbValue> params;
-    const std::string sql = kClientColumns + rights.restriction("c.id", &params) + kByName;
+    const std::string sql = kClientColumns + rights.restriction(kInViewId, &params) + kByName;
     int status = 0;
     std::unique_ptr<DbResult> clients = call.open(sql, params, &status);
     if (!clients) return queryFailed(call, error, status);
