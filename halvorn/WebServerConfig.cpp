@@ -266,8 +266,8 @@ public:
         m_alert.SetComments(on ? change.alertOn : change.alertOff);
         putArguments(m_alert, change.alertArgs, setting, old, requested, m_userName.c_str());
     }
-    void passwordAlert() { m_alert.SetComments(kPasswordChangedComment); }
-    void passwordAudit() {
+    void passwordChanged() {
+        m_alert.SetComments(kPasswordChangedComment);
         EvMessageContainer parameter;
         parameter.SetMessageID(kPasswordChanged, true);
         parameter << m_userName.c_str();
@@ -288,9 +288,10 @@ Value requestedValue(const App::SetWebServerConfigReq& request, const Setting& s
     Value value;
     if (setting.kind == Kind::Text)
         value.text = request.getstring(setting.request);
-    else
-        value.number = request.getint64(setting.request);
-    if (setting.kind == Kind::Flag) value.number = value.number != 0 ? 1 : 0;
+    else if (setting.kind == Kind::Flag)
+        value.number = request.getint64(setting.request) != 0 ? 1 : 0;
+    else  // in the width the setting is stored in, so that it is compared as it would be stored
+        value.number = static_cast<int>(request.getint64(setting.request));
     return value;
 }
 
@@ -328,12 +329,12 @@ bool changeCredentials(KZGlobalParam& settings, const Common::UserPassword& cred
     }
     const FkProtectedText& requested = credentials.getpstringobjectByRef(Common::UserPasswordFields::password);
     if (requested.value == stored) return true;
-    records.passwordAlert();
     if (int rc = settings.setIISServerPassword(requested.value, true, nullptr)) {
         EvDebug::Error(kSetTag, "Error [%lu] returned by setIISServerPassword.", static_cast<unsigned long>(rc));
         return false;
     }
-    records.passwordAudit();
+    // Recorded once stored: a password that could not be stored is not named changed.
+    records.passwordChanged();
     return true;
 }
 
@@ -391,10 +392,9 @@ int EvAppMgr::onGetWebServerConfigReq(MessageInfo* info, std::string& xml) {
         // The password is never read.
         reply.getObjectAccessor<Common::UserPassword>(true, Reply::credentials)
             ->setstring(Common::UserPasswordFields::userName, userName.text);
-        const long answered = call.respond(reply);
-        EvDebug::DebugLvl(kGetTag, 8, "Response XML = [%s]", xml.c_str());
-        return answered;
+        return call.respond(reply);
     });
+    EvDebug::DebugLvl(kGetTag, 8, "Response XML = [%s]", xml.c_str());
     return 0;
 }
 

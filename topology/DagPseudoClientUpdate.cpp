@@ -100,10 +100,12 @@ unsigned long storeConnection(Jov::UpdateDAGPsuedoClientProps& request, unsigned
                 return Msg::NameServerUserNotStored;
             }
         }
-        const std::string password = dag::plainPassword(account->getpstringobjectByRef(Account::password));
-        if (account->isSet(Account::password) && password != storedPassword) {
+        std::string password;
+        // A password that does not decrypt does not replace the stored one.
+        const bool opened = dag::plainPassword(account->getpstringobjectByRef(Account::password), password);
+        if (account->isSet(Account::password) && (!opened || password != storedPassword)) {
             EvDebug::DebugLvl(kUpdateTag, 7, "Got password for DAG clientId [%lu].", clientId);
-            if (properties.setAssociatedNameServerPassword(password) != 0) {
+            if (!opened || properties.setAssociatedNameServerPassword(password) != 0) {
                 EvDebug::Error(kUpdateTag, "Failed to set associated user password for DAG clientId [%lu].", clientId);
                 return Msg::NameServerPasswordNotStored;
             }

@@ -164,16 +164,24 @@ long createDagClient(EvAppMgr& manager, XmlCall& call, Jov::DAGCreateClientReq& 
     std::string accountName, password;
     if (auto* account = request.getObjectAccessor<Common::UserPassword>(false, Req::credentials)) {
         accountName = account->getstring(Account::userName);
-        password = dag::plainPassword(account->getpstringobjectByRef(Account::password));
+        // A password that does not decrypt is not stored as an empty one.
+        if (!dag::plainPassword(account->getpstringobjectByRef(Account::password), password)) {
+            EvDebug::Error(kCreateTag, "The name-server password of DAG client '%s' does not decrypt", name.c_str());
+            return call.fail(Msg::NameServerPasswordNotStored);
+        }
     }
     if (accountName.empty() && password.empty()) {
+        const std::string nameServer = request.getstring(Req::nameServer);
         std::string storedPassword;
-        if (long rc =
-                manager.getNameServerParameters(request.getstring(Req::nameServer), accountName, storedPassword)) {
+        if (long rc = manager.getNameServerParameters(nameServer, accountName, storedPassword)) {
             EvDebug::Error(kCreateTag, "ErrorCode [%d] returned from unserialize.", static_cast<int>(rc));
             return call.fail(static_cast<unsigned long>(rc));
         }
-        password = openPassword(storedPassword);
+        if (!openPassword(storedPassword, password)) {
+            EvDebug::Error(kCreateTag, "The password of the directory provider of [%s] does not decrypt",
+                           nameServer.c_str());
+            return call.fail(Msg::NameServerProviderNotFound);
+        }
     }
     if (!mayInstallClients(call, userName.c_str())) return call.fail(Msg::InstallClientNotAllowed);
     if (!dag::mayManageMembers(call, memberNames)) return call.refused();
@@ -263,9 +271,11 @@ bool mayManageMembers(XmlCall& call, const std::vector<std::string>& hostNames) 
     return true;
 }
 
-std::string plainPassword(const FkProtectedText& password) {
+bool plainPassword(const FkProtectedText& password, std::string& plain) {
     constexpr int kPlain = 1;
-    return password.encryptionType == kPlain ? password.value : openPassword(password.value);
+    if (password.encryptionType != kPlain) return openPassword(password.value, plain);
+    plain = password.value;
+    return true;
 }
 
 }  // namespace dag

@@ -54,7 +54,7 @@ struct MemberServerEntry {
 std::vector<MemberServerEntry> memberServersOf(Jov::DAGSetup* setup);
 
 // The plain text of a request's password field (type 1 plain, else the
-// stored form); never logged.
-std::string plainPassword(const FkProtectedText& password);
+// stored form); false when a stored form does not decrypt. Never logged.
+bool plainPassword(const FkProtectedText& password, std::string& plain);
 
 }  // namespace dag

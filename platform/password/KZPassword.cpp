@@ -289,11 +289,18 @@ std::string sealPassword(const std::string& plain) {
 }
 
 std::string openPassword(const std::string& stored) {
-    if (stored.empty()) return std::string();
+    std::string plain;
+    openPassword(stored, plain);
+    return plain;
+}
+
+bool openPassword(const std::string& stored, std::string& plain) {
+    plain.clear();
+    if (stored.empty()) return true;
     std::vector<char> buffer(stored.size() + 16, '\0');
     unsigned long capacity = buffer.size();
-    std::string plain;
-    if (KZPassword().decrypt(stored.c_str(), buffer.data(), &capacity) != 0) plain.assign(buffer.data(), capacity);
+    const bool opened = KZPassword().decrypt(stored.c_str(), buffer.data(), &capacity) != 0;
+    if (opened) plain.assign(buffer.data(), capacity);
     OPENSSL_cleanse(buffer.data(), buffer.size());
-    return plain;
+    return opened;
 }

@@ -72,3 +72,5 @@ std::string sealPassword(const std::string& plain);
 // The plain text of the stored form `stored`; empty for the empty password,
 // or when it does not decrypt.
 std::string openPassword(const std::string& stored);
+// The same, false when a stored form was given that does not decrypt.
+bool openPassword(const std::string& stored, std::string& plain);

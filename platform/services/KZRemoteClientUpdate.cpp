@@ -12,7 +12,7 @@ KZRemoteClientUpdate::~KZRemoteClientUpdate() { std::fill(m_networkPassword.begi
 
 bool KZRemoteClientUpdate::update() {
     using namespace ClientStatusExchange;
-    const bool password = !m_networkPassword.empty();
+    const bool password = m_newNetworkPassword;
     std::string message;
     appendNumber(message, m_clientId, 4);
     if (password) {

@@ -38,9 +38,12 @@ public:
     void setOQHostName(const std::string& name) { m_serverHostName = name; }
     void setOQGUID(const std::string& guid) { m_serverGuid = guid; }
     void setClientID(uint64_t id) { m_clientId = id; }
-    // The client's new network password, in clear text: update() then
-    // tells the client this password instead of names.
-    void setNewNetworkPassword(std::string password) { m_networkPassword = std::move(password); }
+    // The client's new network password, in clear text (an empty one too):
+    // update() then tells the client this password instead of names.
+    void setNewNetworkPassword(std::string password) {
+        m_networkPassword = std::move(password);
+        m_newNetworkPassword = true;
+    }
 
     // True when the client accepted the new names; else getLastError says
     // why and lastErrorText how.
@@ -53,6 +56,7 @@ private:
     std::string m_remoteHostName, m_oldClientName, m_newClientName, m_newServerClientName, m_serverHostName,
         m_serverGuid;
     std::string m_networkPassword;
+    bool m_newNetworkPassword = false;
     uint64_t m_clientId = 0;
     uint64_t m_lastError = 0;
     std::string m_lastErrorText;

@@ -72,6 +72,19 @@ TEST_F(NetworkPassword, EachClientIsToldThePasswordBeforeIt) {
               (std::vector<std::string>{"550000CA 0x550000CA (beta.example)"}));
 }
 
+TEST_F(NetworkPassword, AnEmptyPasswordIsPushedAsAPassword) {
+    const uint32_t names = KZRemoteClientUpdate::kUpdateNames;
+    peer.on(kUpdate, {ClientPeer::single(kUpdate + 1, ClientPeer::be32(0))});
+    peer.on(names, {ClientPeer::single(names + 1, ClientPeer::be32(0))});
+    RequestItems items;
+    console.addSealed(items, Item::NetworkPassword, console.seal(""));
+    items.text(itemId(Item::NetworkPasswordClient), "alpha.example");
+    EXPECT_EQ(statuses(console.send("onSetNetworkPassword", items, kAdmin, 1)), (std::vector<uint32_t>{1}));
+    std::vector<uint32_t> types;
+    for (const PeerMessage& message : peer.received()) types.push_back(message.messageType);
+    EXPECT_EQ(types, (std::vector<uint32_t>{kUpdate})) << "the client is told its password, not names";
+}
+
 TEST_F(NetworkPassword, ClientsWithoutAPasswordAreSkipped) {
     struct Case {
         const char* name;

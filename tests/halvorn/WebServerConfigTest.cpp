@@ -4,6 +4,7 @@
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KZGui.h"
+#include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPI_Focus.h"
@@ -120,6 +121,11 @@ TEST_F(WebServerConfig, ChangesAreStoredAndRecordedOnce) {
     set(request);
     EXPECT_EQ(audits(), 1);
     EXPECT_EQ(alerts(), 1);
+    // Nor does a port that is the stored one in the setting's width.
+    request.setint64(Request::port, (int64_t{1} << 32) + 81);
+    set(request);
+    EXPECT_EQ(audits(), 1);
+    EXPECT_EQ(stored("IISServerPort.1"), "81");
     // So does a request that sets nothing.
     set(App::SetWebServerConfigReq());
     EXPECT_EQ(audits(), 1);
@@ -179,6 +185,17 @@ TEST_F(WebServerConfig, FailedThirdWriteKeepsAndRecordsTheFirstTwo) {
     EXPECT_EQ(alerts(), 1);
 }
 
+TEST_F(WebServerConfig, PasswordThatCannotBeStoredIsNotRecordedChanged) {
+    {
+        FailingWrite fault("QZGlobalParam", 2);  // the user name is written first
+        EXPECT_EQ(set(credentials("svc", "pw")).failureAs<App::GenericResp>(), (GenericFailure{1, kDbError}));
+    }
+    EXPECT_EQ(stored("IISServerUserName.1"), "svc");
+    EXPECT_EQ(stored("IISServerPassword.1"), "");
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000006 svc"}));
+    EXPECT_EQ(auditParameters().size(), 1u);
+}
+
 TEST_F(WebServerConfig, FailuresAnswerTheirTexts) {
     const std::string focus = KZPI_Focus::getFocus();
     KZPI_Focus::setFocus("");
@@ -189,7 +206,11 @@ TEST_F(WebServerConfig, FailuresAnswerTheirTexts) {
 
     const GenericFailure refused{
         1, "OPERATION FAILED: User [alice] does not have [Administrative Management] permissions."};
-    EXPECT_EQ(get(kAlice).failureAs<App::GenericResp>(), refused);
+    {
+        EvLogCapture log;
+        EXPECT_EQ(get(kAlice).failureAs<App::GenericResp>(), refused);
+        EXPECT_TRUE(log.contains("Response XML = [")) << "the read logs its answer, a failure too";
+    }
     App::SetWebServerConfigReq request;
     request.setstring(Request::serverName, "taken");
     EXPECT_EQ(set(request, kAlice).failureAs<App::GenericResp>(), refused);

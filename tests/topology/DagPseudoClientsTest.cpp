@@ -53,10 +53,11 @@ Jov::DAGSetup setupOf(const std::vector<MemberSpec>& members, const std::string&
     return setup;
 }
 
-Common::UserPassword account(const std::string& user, const std::string& password) {
+// The password plain (type 1), or as the stored form it claims to be (type 5).
+Common::UserPassword account(const std::string& user, const std::string& password, int encryption = 1) {
     Common::UserPassword credentials;
     credentials.setstring(Common::UserPasswordFields::userName, user);
-    credentials.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{password, 1});
+    credentials.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{password, encryption});
     return credentials;
 }
 
@@ -214,6 +215,7 @@ TEST_F(DagPseudoClientsTest, CreationTakesTheNameServersAccountAndItsSelectedMem
 
 TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
     const Common::UserPassword both = account("given", "typed-secret");
+    const Common::UserPassword garbled = account("given", "not-a-stored-form", 5);
     sql("INSERT INTO APP_Client (id, name) VALUES (30, 'taken')");
     struct Case {
         const char* what;
@@ -239,6 +241,13 @@ TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
          &both,
          {1, ""}},
         {"a name that exists", "taken", "dc.corp", kAdmin, {}, &both, failureOf(Msg::ClientNameExists)},
+        {"a password that does not decrypt",
+         "d5",
+         "dc.corp",
+         kAdmin,
+         {},
+         &garbled,
+         failureOf(Msg::NameServerPasswordNotStored)},
     };
     for (const Case& c : cases) {
         XmlAnswer answer = create(c.name, setupOf(c.members), c.credentials, c.user, c.nameServer);
@@ -404,13 +413,13 @@ TEST_F(DagPseudoClientsTest, AnUpdateThatRepeatsTheSettingsStoresNothing) {
     ClientProperties(id).setDAGProxyClient(20);
     ClientProperties(id).setUseProxyForDAG(true);
     namespace Req = Jov::UpdateDAGPsuedoClientPropsFields;
-    auto update = [&](const std::string& password, unsigned long clientId, uint32_t user) {
+    auto update = [&](const std::string& password, unsigned long clientId, uint32_t user, int encryption = 1) {
         Jov::UpdateDAGPsuedoClientProps request;
         KzEntities::ClientEntity client;
         client.setint64(Entity::clientId, clientId);
         request.setObjectAccessor(Req::client, client);
         request.setstring(Req::nameServer, "dc.corp");
-        request.setObjectAccessor(Req::credentials, account("given", password));
+        request.setObjectAccessor(Req::credentials, account("given", password, encryption));
         Jov::ProxyDetail proxy;
         KzEntities::ClientEntity proxyClient;
         proxyClient.setint64(Entity::clientId, 20);
@@ -429,6 +438,10 @@ TEST_F(DagPseudoClientsTest, AnUpdateThatRepeatsTheSettingsStoresNothing) {
     EXPECT_EQ(update("typed-secret", 0, kAdmin).failure(), failureOf(Msg::GUIMSG_CLIENTLOOKUP_FAILED));
     EXPECT_EQ(update("typed-secret", 5, kAdmin).failure(), failureOf(Msg::GUIMSG_CLIENTLOOKUP_FAILED));
     EXPECT_EQ(update("new-secret", id, kDave).failure().first, 1) << "no right on the DAG client";
+    EXPECT_EQ(update("not-a-stored-form", id, kAdmin, 5).failure(), failureOf(Msg::NameServerPasswordNotStored));
+    std::string kept;
+    ClientProperties(id).getAssociatedNameServerPassword(kept, false);
+    EXPECT_EQ(kept, "typed-secret") << "a password that does not decrypt replaces nothing";
 
     EXPECT_EQ(update("new-secret", id, kAdmin).failure(), (GenericFailure{0, ""}));
     std::string password;
