@@ -288,6 +288,31 @@ TEST_F(UserSharingTest, AFailedWriteLeavesNoRow) {
     EXPECT_TRUE(changes.empty()) << changes.describe();
 }
 
+// A commit that fails and a transaction that cannot start are answered with
+// their code and text; neither leaves a row nor the request as the answer.
+TEST_F(UserSharingTest, TheDatabasesFailuresAreAnsweredAndStoreNothing) {
+    const RowSnapshot before = RowSnapshot::take();
+    XmlAnswer refused, locked;
+    {
+        FailingCommit commit;
+        refused = send(1, update(3, 5, {share("user 8", 1)}));
+    }
+    {
+        HeldDatabaseLock lock(dbPath());
+        locked = send(1, update(3, 5, {share("user 8", 1)}));
+    }
+    for (const XmlAnswer* answer : {&refused, &locked}) {
+        EXPECT_NE(answer->result, 0);
+        const GenericFailure failure = answer->failure();
+        EXPECT_EQ(failure.first, answer->result);
+        EXPECT_FALSE(failure.second.empty());
+    }
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+    const XmlAnswer answer = send(1, update(3, 5, {share("user 8", 1)}));
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(shared(answer), "3/5: user 7 ann 6144, user 8 Bob 1, group 4 ops 2");
+}
+
 TEST_F(UserSharingTest, TheEntryAnswersByMessageType) {
     struct Case {
         const char* what;
