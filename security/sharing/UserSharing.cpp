@@ -51,16 +51,11 @@ long usersAndGroups(const char* tag, DBtran* tran, FkMessageBase& request, int c
     return answerOf<Sec_sharingGetUsersAndGroupsList, Sec_sharingGetUsersAndGroupsList_t>(tag, tran, xml, text.c_str());
 }
 
-long sharingCapabilities(const char* tag, DBtran* tran, FkMessageBase&, int caller, std::string& xml) {
+// The capability procedures take the caller and the request as it came.
+template <class Procedure, class Record>
+long answerForCaller(const char* tag, DBtran* tran, FkMessageBase&, int caller, std::string& xml) {
     const std::string text = xml;
-    return answerOf<Sec_sharingGetUserAndGroupListSharingCap, Sec_sharingGetUserAndGroupListSharingCap_t>(
-        tag, tran, xml, caller, text.c_str());
-}
-
-long updateSharing(const char* tag, DBtran* tran, FkMessageBase&, int caller, std::string& xml) {
-    const std::string text = xml;
-    return answerOf<Sec_sharingUpdateCapabilitesAndAssociations, Sec_sharingUpdateCapabilitesAndAssociations_t>(
-        tag, tran, xml, caller, text.c_str());
+    return answerOf<Procedure, Record>(tag, tran, xml, caller, text.c_str());
 }
 
 template <class Request>
@@ -87,11 +82,13 @@ const SharingWorker kWorkers[] = {
     {0x26399E03, "EvAppMgr::GetUserAndGroupListSharingCap",
      "Received request to get user and group sharing capability operation",
      "Request to get user and group sharing cap operation completed with error [%s]",
-     make<GuiServer::GetUsersAndGroupsForSharingRequest>, sharingCapabilities},
+     make<GuiServer::GetUsersAndGroupsForSharingRequest>,
+     answerForCaller<Sec_sharingGetUserAndGroupListSharingCap, Sec_sharingGetUserAndGroupListSharingCap_t>},
     {0x265099F0, "EvAppMgr::UpdateSharingCapabilitiesAssociations",
      "Received request to update cap associations operation",
      "Request to update cap associations operation completed with error [%s]",
-     make<GuiServer::UpdateUsersAndGroupsForSharingRequest>, updateSharing},
+     make<GuiServer::UpdateUsersAndGroupsForSharingRequest>,
+     answerForCaller<Sec_sharingUpdateCapabilitesAndAssociations, Sec_sharingUpdateCapabilitesAndAssociations_t>},
 };
 
 const SharingWorker* workerOf(unsigned long messageType) {
