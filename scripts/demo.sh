@@ -1834,3 +1834,39 @@ echo '<App_GetGRCHalvornPropsReq halvornId="3" />' | "$HOST" xml onMsgGetGRCHalv
 echo
 drop_db "$GRC_DB"
 # ---- end of GRC properties ----
+
+# User sharing: whom Ann may share with (her group's members), laptop
+# (client 5) shared by the administrator with Bob, sales and ops, then read
+# back by Bob, who sees the users and groups of his own group only.
+SHARING_DB=$PWD/var/sharing-demo.db
+fresh_db "$SHARING_DB"
+python3 - "$SHARING_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1),
+    (7, 'Ann', 'ann', '', 1), (8, 'Bob', 'bob', '', 1), (9, 'Cy', 'cy', '', 1);
+INSERT INTO UMGroups (id, name) VALUES (3, 'sales'), (4, 'ops');
+INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (7, 3), (8, 3), (9, 4);
+INSERT INTO APP_Client (id, name) VALUES (5, 'laptop');
+""")
+db.commit()
+PY
+step "user sharing: whom Ann may share with, the laptop shared, read back by Bob (handleUserSharingXmlMsg)"
+echo '<GuiServer_GetAllUsersAndGroupsListRequest />' |
+    "$HOST" xml handleUserSharingXmlMsg --user 7 --user-name ann --db "$SHARING_DB"
+echo
+echo '<GuiServer_UpdateUsersAndGroupsForSharingRequest entityType="3" entityId="5"><shares capabilities="8192"><user id="8" /></shares><shares capabilities="4096"><userGroup userGroupId="3" /></shares><shares capabilities="2"><userGroup userGroupId="4" /></shares></GuiServer_UpdateUsersAndGroupsForSharingRequest>' |
+    "$HOST" xml handleUserSharingXmlMsg --db "$SHARING_DB"
+echo
+echo '<GuiServer_GetUsersAndGroupsForSharingRequest entityType="3" entityId="5" />' |
+    "$HOST" xml handleUserSharingXmlMsg --user 8 --user-name bob --db "$SHARING_DB"
+echo
+step "user sharing: Ann may not manage users, so her update is refused and nothing changes"
+echo '<GuiServer_UpdateUsersAndGroupsForSharingRequest entityType="3" entityId="5"><shares capabilities="1"><user id="7" /></shares></GuiServer_UpdateUsersAndGroupsForSharingRequest>' |
+    "$HOST" xml handleUserSharingXmlMsg --user 7 --user-name ann --db "$SHARING_DB" || echo "(exit code $?: a failure response)"
+step "user sharing: a request of another type is left as it came"
+echo '<GuiServer_CertificateReq />' | "$HOST" xml handleUserSharingXmlMsg --db "$SHARING_DB"
+echo
+drop_db "$SHARING_DB"
+# ---- end of user sharing ----

@@ -15,6 +15,11 @@ request envelope is a handler of one of these forms:
                   its answer goes back from it; an XML request gets none)
           long|int|bool|void NAME(MessageInfo*, unsigned long, std::string&), with or without a
                   prefix: the host passes the class key of the request's root element
+          long|int|bool|void NAME(MessageInfo*, unsigned long, unsigned long, unsigned long,
+                  unsigned long, long long, std::string&)
+                  (a Halvorn-level request by message type: the host passes the
+                  class key of the request's root element unless it is given,
+                  Halvorn 2, 0, the envelope's user and 0)
           long|int|bool|void NAME(std::string&), NAME(std::string&, int)
                   (no envelope: the request header names the locale, and the
                   user when the host gives no envelope; the host passes the
@@ -123,6 +128,8 @@ ANNOTATION = re.compile(r'[ \t]*//[ \t]*host:[ \t]*([a-z ]+?)(?:[ \t]+([A-Z]\w*|
 REPLY_KINDS = {'reply': 'Reply', 'chunk': 'Chunk', 'last chunk': 'LastChunk'}
 ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page') + tuple(REPLY_KINDS)
 FRONT_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long', 'unsigned long', 'std::string&']
+HALVORN_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long', 'unsigned long', 'long long',
+                'std::string&']
 
 
 class HandlerError(Exception):
@@ -172,6 +179,8 @@ def classify(returns, name, parameters, annotation=None, front=None):
         return check_return(returns, name, ('xml', 'xml', 0))
     if types == ['MessageInfo*', 'std::string&', 'unsigned long']:
         return check_return(returns, name, ('xml', 'typed', 1))
+    if types == HALVORN_FORM:
+        return check_return(returns, name, ('xml', 'halvorn', 1))
     if types == ['MessageInfo*', 'std::string&', 'BinaryBuffer*']:
         return check_return(returns, name, ('xml', 'binary', 0))
     if types == ['MessageInfo*']:
@@ -206,6 +215,8 @@ def call_expression(name, form, count, front=None):
         return f'm.{name}(i, x)'
     if form == 'typed':
         return f'm.{name}(i, x, n[0])'
+    if form == 'halvorn':
+        return f'm.{name}(i, n[0], 2, 0, envelopeUser(i), 0, x)'
     if form == 'binary':
         return f'b.answered(m.{name}(i, x, b.buffer()))'
     if form == 'keyed':
@@ -658,7 +669,7 @@ def main():
             lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x, const unsigned long* n) '
                          f'{{{unused} {body(returns, call, False)} }}')
             xml, xml_numbers = f'&xml_{name}', count
-            type_id = 'true' if form in ('typed', 'front') else 'false'
+            type_id = 'true' if form in ('typed', 'front', 'halvorn') else 'false'
         if 'legacy' in forms:
             _, returns, (_, form, count), front = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'

@@ -10,32 +10,12 @@
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityPropertyServices.h"
-#include "platform/password/KZPassword.h"
+#include "platform/event/EvExternal.h"
 
 #include <openssl/crypto.h>
 
 #include <string>
 #include <vector>
-
-namespace {
-
-constexpr int kPlainText = 1;
-
-// The plain text of a password field; false when a stored form does not decrypt.
-bool plainOf(const FkProtectedText& text, std::string& plain) {
-    if (text.encryptionType == kPlainText || text.value.empty()) {
-        plain = text.value;
-        return true;
-    }
-    std::vector<char> buffer(text.value.size() + 16, '\0');
-    unsigned long capacity = buffer.size();
-    const bool opened = KZPassword().decrypt(text.value.c_str(), buffer.data(), &capacity) != 0;
-    if (opened) plain.assign(buffer.data(), capacity);
-    OPENSSL_cleanse(buffer.data(), buffer.size());
-    return opened;
-}
-
-}  // namespace
 
 int LibConfigInstanceProp::UpdateInstanceProperties(std::string& xml, BinaryBuffer*) {
     App::UpdateInstancePropertiesRequest request;
@@ -71,7 +51,7 @@ int LibConfigInstanceProp::UpdateInstanceProperties(std::string& xml, BinaryBuff
                 return failWith(rc, "the instance's user cannot be stored");
         std::string plain;
         const FkProtectedText& password = account->getpstringobjectByRef(Common::UserPasswordFields::password);
-        if (!plainOf(password, plain)) return failWith(-1, "the instance's password does not decrypt");
+        if (!EvExternal::plainTextOf(password, plain)) return failWith(-1, "the instance's password does not decrypt");
         int rc = plain.empty() ? 0 : instance.setVirtualServerPassword(plain, m_tran);
         OPENSSL_cleanse(plain.data(), plain.size());
         if (rc) return failWith(rc, "the instance's password cannot be stored");

@@ -23,6 +23,7 @@
 
 class DBtran;
 class FkMessageBase;
+struct FkProtectedText;
 struct MessageInfo;
 
 class EvExternal : public EvReturnData {
@@ -59,6 +60,9 @@ public:
     // ones too, into its stored form, `xml` then holding the message again.
     // False when the text does not decode or a password cannot be sealed.
     bool preProcessXMLStringForPassword(MessageInfo* request, FkMessageBase& message, std::string& xml);
+    // The plain text of a password field (a plain one as it is, a stored
+    // form opened); false when a stored form does not open.
+    static bool plainTextOf(const FkProtectedText& password, std::string& plain);
 
     char* getHalvornName(int halvornId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getClientName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);

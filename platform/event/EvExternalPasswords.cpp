@@ -51,6 +51,20 @@ bool sealPasswords(FkMessageBase& message) {
 
 }  // namespace
 
+bool EvExternal::plainTextOf(const FkProtectedText& password, std::string& plain) {
+    constexpr int kPlainPassword = 1;
+    if (password.encryptionType == kPlainPassword || password.value.empty()) {
+        plain = password.value;
+        return true;
+    }
+    std::vector<char> buffer(password.value.size() + 16, '\0');
+    unsigned long capacity = buffer.size();
+    const bool opened = KZPassword().decrypt(password.value.c_str(), buffer.data(), &capacity) != 0;
+    if (opened) plain.assign(buffer.data(), capacity);
+    OPENSSL_cleanse(buffer.data(), buffer.size());
+    return opened;
+}
+
 bool EvExternal::preProcessXMLStringForPassword(MessageInfo*, FkMessageBase& message, std::string& xml) {
     if (message.unserialize(xml) != 0) return false;
     if (!sealPasswords(message)) return false;

@@ -83,6 +83,7 @@ const EvRight kRights[] = {
     {"canAdminStorageArray", "Administrative Management", 1},
     // Capability 7 of the older model.
     {"canManageInstallation", "Install Client", 7},
+    {"canAdministerUser", "User Management", 107},
 };
 
 }  // namespace

@@ -82,7 +82,8 @@ enum class EvCheck {
     AddStorageArray,
     ManageStorageArray,
     AdminStorageArray,
-    ManageInstallation
+    ManageInstallation,
+    AdministerUser
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

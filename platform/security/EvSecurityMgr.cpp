@@ -4,10 +4,6 @@
 
 #include <vector>
 
-namespace {
-constexpr int kUserManagement = 107;
-}
-
 EvSecurityMgr::EvSecurityMgr(long long requestValue)
     : EvReturnData(0, 0, nullptr, 0, nullptr), m_localeId(static_cast<long>(returnLocaleId(requestValue))) {}
 
@@ -120,8 +116,7 @@ int EvSecurityMgr::getClientGroupCreator(long clientGroupId, int& creator, DBtra
 }
 
 int EvSecurityMgr::canAdministerUser(unsigned long userId, long halvornId) {
-    const EvRight right{"canAdministerUser", "User Management", kUserManagement};
-    return check(right, userId, EvEntityPath::Client, {halvornId});
+    return check(evRightOf(EvCheck::AdministerUser), userId, EvEntityPath::Client, {halvornId});
 }
 
 int EvSecurityMgr::userHasRight(unsigned long userId, int permission, int associationType, long objectId,

@@ -6,35 +6,19 @@
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
+#include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 
 #include <openssl/crypto.h>
 
-#include <vector>
-
 namespace {
 
-constexpr int kPlainPassword = 1;
 constexpr int kStrongPassword = 6;
 constexpr unsigned long kEncryptedCapacity = 400;
 
 constexpr auto kGetEncryptedString =
     XmlFrame::console("EvAppMgr::onMsgGetEncryptedString").encodeLine("ErrorCode [%d] returned from serialize.");
-
-// The password's plain text; false when its stored form does not open.
-bool plainOf(const FkProtectedText& password, std::string& plain) {
-    if (password.encryptionType == kPlainPassword || password.value.empty()) {
-        plain = password.value;
-        return true;
-    }
-    std::vector<char> buffer(password.value.size() + 16, '\0');
-    unsigned long capacity = buffer.size();
-    const bool opened = KZPassword().decrypt(password.value.c_str(), buffer.data(), &capacity) != 0;
-    if (opened) plain.assign(buffer.data(), capacity);
-    OPENSSL_cleanse(buffer.data(), buffer.size());
-    return opened;
-}
 
 }  // namespace
 
@@ -45,7 +29,7 @@ long EvAppMgr::onMsgGetEncryptedString(MessageInfo* info, std::string& xml) {
         std::string plain;
         char encrypted[kEncryptedCapacity] = {};
         unsigned long capacity = sizeof encrypted;
-        const bool sealed = plainOf(request.getpstringobjectByRef(field), plain) &&
+        const bool sealed = EvExternal::plainTextOf(request.getpstringobjectByRef(field), plain) &&
                             KZPassword().encryptStrong(plain.c_str(), encrypted, &capacity) != 0;
         OPENSSL_cleanse(plain.data(), plain.size());
         if (!sealed) {

@@ -162,8 +162,10 @@ TEST(SharingAndComplianceListFacts, NamesTagsAndResultColumns) {
 
 class DirectoryAndSharingBodies : public ServerDbTest {};
 
-// Bound, the request text reaches the body whole; the bodies are not in the
-// database yet, so each call fails with the layer's text.
+// Bound, the request text reaches the body whole: the sharing update reads
+// it (a text that is no request of its own fails with the body's text); the
+// provider operations have no body in the database yet, so that call fails
+// with the layer's text.
 TEST_F(DirectoryAndSharingBodies, CallsBindTheTextAndFailWithoutABody) {
     const char* request = "<Q n='O''Brien'/>";
     Probe<Sec_sharingUpdateCapabilitesAndAssociations> update(nullptr);
@@ -171,9 +173,9 @@ TEST_F(DirectoryAndSharingBodies, CallsBindTheTextAndFailWithoutABody) {
     EXPECT_EQ(update.getBoundFlag(), 1);
     ASSERT_EQ(update.bodyArgs().size(), 2u);
     EXPECT_EQ(update.bodyArgs()[1].asText(), request);
-    EXPECT_EQ(getOneRow(&update, false, -1, 0), -1);
-    EXPECT_EQ(update.getErrorStr(-1),
-              "procedure sec_sharingUpdateCapabilitesAndAssociations is not defined in this database");
+    const int status = getOneRow(&update, false, -1, 0);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(update.getErrorStr(status), "sec_sharingUpdateCapabilitesAndAssociations: the request cannot be read");
 
     Sec_UMDSProviderOpsReq ops(nullptr);
     ops.setValues(1, 0, request);

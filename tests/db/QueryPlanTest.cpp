@@ -150,6 +150,15 @@ std::vector<std::pair<std::string, std::vector<DbValue>>> nativeCalls(uint32_t u
         {"sec_getClientListDontHaveCap", {user, 2, clients}},
         {"AppClientList", {33, user, 0, 1}},
         {"AppGetUsersToMigrateToAD", {user, -1}},
+        {"sec_sharingGetUsersAndGroupsList",
+         {"<GuiServer_GetAllUsersAndGroupsListRequest><header><user id=\"" + std::to_string(user) +
+          "\" /></header></GuiServer_GetAllUsersAndGroupsListRequest>"}},
+        {"sec_sharingGetUserAndGroupListSharingCap",
+         {user, "<GuiServer_GetUsersAndGroupsForSharingRequest entityType=\"3\" entityId=\"6\" />"}},
+        {"sec_sharingUpdateCapabilitesAndAssociations",
+         {user,
+          "<GuiServer_UpdateUsersAndGroupsForSharingRequest entityType=\"3\" entityId=\"6\"><shares "
+          "capabilities=\"2\"><user id=\"10\" /></shares></GuiServer_UpdateUsersAndGroupsForSharingRequest>"}},
     };
     for (const std::string& name : ServerProcedures::nativeNames())
         if (name != "test_plantedcorrelatedscan") calls.push_back({name, std::vector<DbValue>(16, DbValue(0))});

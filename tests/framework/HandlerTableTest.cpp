@@ -42,6 +42,8 @@ TEST(HandlerTable, EveryHandlerFamilyIsListed) {
                        "                  unsigned long clientId);\n"
                        "void onMsgReturnedAll();\n"
                        "void onMsgSetThingEx(std::string& xml, int operation);\n"
+                       "long handleThingXmlMsg(MessageInfo* info, unsigned long type, unsigned long halvornId,\n"
+                       "                       unsigned long second, unsigned long third, long long, std::string& x);\n"
                        "void lookupIsMarked(unsigned long clientId, bool& marked);\n"
                        "long handle_Resp(const char* tag, std::string& xml, std::string& text);\n"
                        "bool isThing(unsigned long id);\n"),
@@ -55,6 +57,8 @@ TEST(HandlerTable, EveryHandlerFamilyIsListed) {
           "{\"onMsgGetThing\", &xml_onMsgGetThing, 0, nullptr, 0, HandlerRole::Xml, 0, false}",
           "{\"onMsgReturnedAll\", nullptr, 0, &legacy_onMsgReturnedAll, 0, HandlerRole::Legacy, 0, false}",
           "{\"onMsgSetThingEx\", &xml_onMsgSetThingEx, 1, nullptr, 0, HandlerRole::Xml, 0, false}",
+          "{\"handleThingXmlMsg\", &xml_handleThingXmlMsg, 1, nullptr, 0, HandlerRole::Xml, 0, true}",
+          "m.handleThingXmlMsg(i, n[0], 2, 0, envelopeUser(i), 0, x)",
           "HostEnvelope caller(i); m.onMsgSetThingEx(x, static_cast<int>(n[0]))", "m.onControlThing(nullptr, i)",
           "m.lookupThings(i, n[0], n[1])"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
