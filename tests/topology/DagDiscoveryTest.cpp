@@ -17,6 +17,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -379,6 +380,23 @@ TEST_F(DagDiscoveryTest, TheMemberServersFollowTheStoredSettings) {
         EXPECT_EQ(asked[0].operation, ExchangeDiscovery::kMemberServers);
         EXPECT_EQ(asked[0].texts, c.asked);
         EXPECT_EQ(listedOf(reply), c.members);
+    }
+    // A setting that cannot be stored keeps the others as they were, and nothing is discovered.
+    {
+        Jov::UpdateDAGMemberServersReq request;
+        request.setObjectAccessor(Update::client, client(dagClient));
+        request.setstring(Update::nameServer, "dc.corp");
+        request.setObjectAccessor(Update::credentials, account("third", "third-secret"));
+        const size_t before = nameServer.received().size();
+        XmlAnswer reply;
+        {
+            FailingWrite fault("APP_ClientProp", 2);
+            reply = call("updateDAGMemberServers", request, kAdmin);
+        }
+        EXPECT_EQ(reply.failure().first, 1);
+        EXPECT_EQ((std::vector<std::string>{storedSetting(0), storedSetting(1), storedSetting(2)}),
+                  (std::vector<std::string>{"nowhere.corp", "other", "new-secret"}));
+        EXPECT_EQ(nameServer.received().size(), before);
     }
     bool useProxy = false;
     unsigned long proxyId = 0;
