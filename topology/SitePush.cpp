@@ -3,7 +3,8 @@
 // a Jov::SiteInfoUpdateResp in the text of its 9002 items). One change per
 // site URL at a time: its entry in siteMgmtMap carries the wake-up event
 // before the push leaves, and the answer for the URL is stored and signalled
-// under siteMgmtCS; an answer for a URL without an entry is dropped.
+// under siteMgmtCS; an answer for a URL without an entry is dropped, and so
+// is one for a push through its session that was not read on that session.
 
 #include "catalogue/Item.h"
 #include "catalogue/Msg.h"
@@ -13,6 +14,7 @@
 #include "framework/XmlErrors.h"
 #include "msg/Jov.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/KzdSession.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -21,6 +23,7 @@
 
 #include <list>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -119,17 +122,18 @@ int EvAppMgr::sendSiteInfoToClient(const std::string& siteText, std::string& err
                        siteText.size(), kBodyBuffer);
         return outcome(kNotSent, Msg::SiteMemberServerNotReached, errorText);
     }
+    const unsigned long member = members.front();
     FXEvent event(2);
+    const std::thread::id reader = ShouldTalkToKZD(member) ? std::this_thread::get_id() : std::thread::id();
     bool armed = false;
     {
         KzCriticalSectionLock lock(&siteMgmtCS);
-        armed = siteMgmtMap.emplace(url, SiteMgmtInfo{&event, std::string()}).second;
+        armed = siteMgmtMap.emplace(url, SiteMgmtInfo{&event, std::string(), reader}).second;
     }
     if (!armed) {
         EvDebug::Debug(kSendTag, "Someone already modifying site information with URL [%s]", url.c_str());
         return outcome(kInProgress, Msg::SiteChangeInProgress, errorText);
     }
-    const unsigned long member = members.front();
     char service[256] = {};
     EvExternal(0).getEvMgrcMangledName(static_cast<int>(member), service);
     int result = push(member, service, siteText);
@@ -171,7 +175,9 @@ void EvAppMgr::OnMsgRespSiteInfoChanged(MessageInfo* info) {
     {
         KzCriticalSectionLock lock(&siteMgmtCS);
         auto waiting = siteMgmtMap.find(url);
-        if (waiting == siteMgmtMap.end()) {
+        // A push through its session takes only the answer read on it.
+        const std::thread::id reader = waiting == siteMgmtMap.end() ? std::thread::id() : waiting->second.sessionReader;
+        if (waiting == siteMgmtMap.end() || (reader != std::thread::id() && reader != std::this_thread::get_id())) {
             EvDebug::DebugLvl(kAnswerTag, 3, "No change of site [%s] waits for this answer: dropped", url.c_str());
         } else {
             waiting->second.answer = text;

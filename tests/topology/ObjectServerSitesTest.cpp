@@ -421,6 +421,22 @@ TEST_F(ObjectServerSites, OneChangePerSiteAtATime) {
     EXPECT_EQ(sites(), (std::vector<std::string>{"first https://busy.example/ 41 50"}));
 }
 
+TEST_F(ObjectServerSites, APushThroughItsSessionTakesOnlyTheAnswerReadOnIt) {
+    const std::string url = "https://session.example/";
+    // While the member server works, an answer for the URL arrives by another way.
+    member.whenReceived(16047, [&] {
+        MessageInfo stray;
+        fillReply(stray, answerText(url, 1));
+        EvAppMgr().OnMsgRespSiteInfoChanged(&stray);
+    });
+    member.on(16047, memberAnswer(url, 0, "site is locked"));
+    EvLogCapture log;
+    XmlAnswer answer = call("onPerformSiteOperationReq", change(kAdd, url, "session"));
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "site is locked"}));
+    EXPECT_TRUE(log.contains("No change of site [https://session.example/] waits for this answer: dropped"));
+    EXPECT_TRUE(sites().empty());
+}
+
 TEST_F(ObjectServerSites, OnTheSocketRouteTheHostHandsTheAnswerOver) {
     sql("UPDATE APP_Client SET releaseId = 10 WHERE id = 6");
     const std::string url = "https://direct.example/";
