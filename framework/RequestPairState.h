@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Operating-system, service-pack and patch information of a client.
@@ -27,10 +28,13 @@ extern std::string milvaneSiteResponseXml;
 extern KzCriticalSection objServerExchangeCS;
 extern KzCriticalSection objServerReplyCS;
 
-// Site information sent to clients, one entry per outstanding request.
+// Site information sent to clients, one entry per outstanding request. An
+// answer that comes on the push's own session is read on the pushing thread,
+// `sessionReader`; none for a push through the socket.
 struct SiteMgmtInfo {
     FXEvent* event = nullptr;
     std::string answer;
+    std::thread::id sessionReader{};
 };
 extern KzCriticalSection siteMgmtCS;
 extern std::map<std::string, SiteMgmtInfo> siteMgmtMap;

@@ -1433,6 +1433,33 @@ step "replication sets: the sets of client source (onMsgGetReplicationSets)"
 "$HOST" legacy onMsgGetReplicationSets --db "$RSET_DB" --session 1 --record 11,84,0,0
 drop_db "$RSET_DB"
 # ---- end of replication sets ----
+
+# ---- object servers ----
+# Clients store1 and store2 have the object-server package (1129); an object
+# server is created over store1, which then is no longer a candidate.
+OBJ_DB=$PWD/var/object-server-demo.db
+fresh_db "$OBJ_DB"
+python3 - "$OBJ_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'store1', 'store1.lan'), (11, 'store2', 'store2.lan');
+INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (10, 1129, 1), (11, 1129, 1);
+""")
+db.commit()
+PY
+step "object servers: the candidate member servers (discoverObjServerStorageAreas)"
+echo '<Jov_ObjectServerDiscoverReq />' | "$HOST" xml discoverObjServerStorageAreas --db "$OBJ_DB"
+echo
+step "object servers: objsrv1 created over store1 (createObjServerPseudoClientRequest), then the candidates again"
+echo '<Jov_ObjectServerCreateClientReq kind="0"><client clientName="objsrv1" /><memberServers clientId="10" /></Jov_ObjectServerCreateClientReq>' |
+    "$HOST" xml createObjServerPseudoClientRequest --db "$OBJ_DB"
+echo
+echo '<Jov_ObjectServerDiscoverReq />' | "$HOST" xml discoverObjServerStorageAreas --db "$OBJ_DB"
+echo
+drop_db "$OBJ_DB"
+# ---- end of object servers ----
 # ---- Amazon array upgrade ----
 # Instance aws (31) of client ec2-proxy gets its Amazon keys through the
 # virtual-server router; the upgrade step then gives the client an array of

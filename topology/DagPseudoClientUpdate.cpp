@@ -14,7 +14,6 @@
 #include "platform/entity/JobManagerCleanup.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
-#include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/DagPseudoClients.h"
 #include "topology/PseudoClientRecords.h"
@@ -29,7 +28,6 @@ namespace Req = Jov::UpdateDAGPsuedoClientPropsFields;
 namespace Entity = KzEntities::ClientEntityFields;
 namespace Setup = Jov::DAGSetupFields;
 namespace Proxy = Jov::ProxyDetailFields;
-namespace Account = Common::UserPasswordFields;
 
 constexpr const char* kUpdateTag = "::updateDAGPseudoClientProperties";
 constexpr const char* kCheckTag = "EvAppMgr::checkForIncompatibleDAGMemberServersForPellacor";
@@ -80,57 +78,17 @@ MemberChanges memberChanges(EvAppMgr& manager, Jov::DAGSetup* setup, unsigned lo
 // from what is stored; 0, or the message of the setting that failed.
 unsigned long storeConnection(Jov::UpdateDAGPsuedoClientProps& request, unsigned long clientId,
                               ClientProperties& properties) {
-    std::string storedServer, storedUser, storedPassword;
-    properties.getAssociatedNameServerName(storedServer);
-    properties.getAssociatedNameServerUserName(storedUser);
-    properties.getAssociatedNameServerPassword(storedPassword, false);
-    if (request.isSet(Req::nameServer)) {
-        const std::string nameServer = request.getstring(Req::nameServer);
-        if (nameServer != storedServer && properties.setAssociatedNameServerName(nameServer) != 0) {
-            EvDebug::Error(kUpdateTag, "Failed to set associated name server for DAG clientId [%lu].", clientId);
-            return Msg::NameServerNotStored;
-        }
-    }
-    if (auto* account = request.getObjectAccessor<Common::UserPassword>(false, Req::credentials)) {
-        const std::string user = account->getstring(Account::userName);
-        if (account->isSet(Account::userName) && user != storedUser) {
-            EvDebug::DebugLvl(kUpdateTag, 7, "Got user account [%s] for DAG clientId [%lu].", user.c_str(), clientId);
-            if (properties.setAssociatedNameServerUserName(user) != 0) {
-                EvDebug::Error(kUpdateTag, "Failed to set associated user name for DAG clientId [%lu].", clientId);
-                return Msg::NameServerUserNotStored;
-            }
-        }
-        std::string password;
-        // A password that does not decrypt does not replace the stored one.
-        const bool opened = dag::plainPassword(account->getpstringobjectByRef(Account::password), password);
-        if (account->isSet(Account::password) && (!opened || password != storedPassword)) {
-            EvDebug::DebugLvl(kUpdateTag, 7, "Got password for DAG clientId [%lu].", clientId);
-            if (!opened || properties.setAssociatedNameServerPassword(password) != 0) {
-                EvDebug::Error(kUpdateTag, "Failed to set associated user password for DAG clientId [%lu].", clientId);
-                return Msg::NameServerPasswordNotStored;
-            }
-        }
-    }
+    dag::ConnectionChange change;
+    const std::string nameServer = request.getstring(Req::nameServer);
+    if (request.isSet(Req::nameServer)) change.nameServer = &nameServer;
+    change.account = request.getObjectAccessor<Common::UserPassword>(false, Req::credentials);
     if (auto* proxy = request.getObjectAccessor<Jov::ProxyDetail>(false, Req::proxy)) {
-        bool storedFlag = false;
-        unsigned long storedProxy = 0;
-        properties.isUseProxyForDAGSet(storedFlag);
-        properties.getDAGProxyClient(storedProxy);
-        const bool useProxy = proxy->getint64(Proxy::useProxy) != 0;
-        if (proxy->isSet(Proxy::useProxy) && useProxy != storedFlag && properties.setUseProxyForDAG(useProxy) != 0) {
-            EvDebug::Error(kUpdateTag, "%s", "Failed to set use proxy for DAG.");
-            return Msg::ClientPropertiesNotSet;
-        }
+        if (proxy->isSet(Proxy::useProxy)) change.useProxy = proxy->getint64(Proxy::useProxy) != 0;
         auto* client = proxy->getObjectAccessor<KzEntities::ClientEntity>(false, Proxy::proxyClient);
-        if (client && client->isSet(Entity::clientId)) {
-            const auto proxyId = static_cast<unsigned long>(client->getint64(Entity::clientId));
-            if (proxyId != storedProxy && properties.setDAGProxyClient(proxyId) != 0) {
-                EvDebug::Error(kUpdateTag, "%s", "Failed to set DAG proxy client.");
-                return Msg::ClientPropertiesNotSet;
-            }
-        }
+        if (client && client->isSet(Entity::clientId))
+            change.proxyClientId = static_cast<unsigned long>(client->getint64(Entity::clientId));
     }
-    return 0;
+    return dag::storeConnection(kUpdateTag, clientId, properties, change);
 }
 
 // The DAG name, with the agent's name, version and Exchange version.

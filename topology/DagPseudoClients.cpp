@@ -59,13 +59,6 @@ long answerProperties(XmlCall& call, unsigned long clientId) {
         EvDebug::Error(kLookupTag, "%s", "Client Properties lookup failed.");
         return call.fail(Msg::GUIMSG_CLIENTLOOKUP_FAILED);
     }
-    std::vector<Jov::DAGMemberServer> members;
-    for (const DAGMemberServerProperty& property : stored) {
-        Jov::DAGMemberServer& member = members.emplace_back();
-        member.setstring(Member::hostName, property.getName());
-        member.setint64(Member::agentInstalled, property.isExchDBjOVInstalled() ? 1 : 0);
-        member.setint64(Member::selected, property.isSelectedForDAGClient() ? 1 : 0);
-    }
     std::string nameServer, dagName, userName;
     bool useProxy = false;
     unsigned long proxyClientId = 0;
@@ -88,7 +81,7 @@ long answerProperties(XmlCall& call, unsigned long clientId) {
     }
     Jov::DAGSetup setup;
     setup.setstring(Setup::dagName, dagName);
-    setup.setlistobject(Setup::memberServers, members);
+    setup.setlistobject(Setup::memberServers, dag::listedMembers(stored));
     ApplicationTypeDunvaryDB agent(clientId, dag::kExchangeDatabaseAgent);
     unsigned long version = 0;
     if (agent.lookup() != 0 || agent.getDAGExchVersion(version) != 0)
@@ -104,19 +97,6 @@ long answerProperties(XmlCall& call, unsigned long clientId) {
     response.setstring(Resp::userName, userName);
     response.setObjectAccessor(Resp::proxy, proxy);
     return call.respond(response);
-}
-
-// The caller may install clients, in the rights model in force.
-bool mayInstallClients(XmlCall& call, const char* userName) {
-    if (call.security.isNewSecurity()) {
-        bool allowed = false;
-        EvSecurityNew(nullptr, 0).canManageInstallation(1, 1, allowed, static_cast<int>(call.userId), kHalvorn, 0);
-        if (!allowed) EvDebug::Error(kCreateTag, "User [%s] does not have Install client permissions.", userName);
-        return allowed;
-    }
-    if (call.security.userHasCapability(call.userId, kInstallClientCapability) == 1) return true;
-    EvDebug::Error(kCreateTag, "User [%s] does not have Installation capability", userName);
-    return false;
 }
 
 // The settings of the new pseudo client: its account, name server, DAG
@@ -151,7 +131,6 @@ bool storeSettings(unsigned long clientId, Jov::DAGCreateClientReq& request, con
 long createDagClient(EvAppMgr& manager, XmlCall& call, Jov::DAGCreateClientReq& request) {
     namespace Req = Jov::DAGCreateClientReqFields;
     const std::string name = request.getstring(Req::clientName);
-    const std::string userName = call.info->userName;
     auto* setup = request.getObjectAccessor<Jov::DAGSetup>(false, Req::dagSetup);
     std::vector<dag::MemberServerEntry> members;
     std::vector<std::string> memberNames;
@@ -183,7 +162,7 @@ long createDagClient(EvAppMgr& manager, XmlCall& call, Jov::DAGCreateClientReq& 
             return call.fail(Msg::NameServerProviderNotFound);
         }
     }
-    if (!mayInstallClients(call, userName.c_str())) return call.fail(Msg::InstallClientNotAllowed);
+    if (!dag::mayInstallClients(call, kCreateTag)) return call.fail(Msg::InstallClientNotAllowed);
     if (!dag::mayManageMembers(call, memberNames)) return call.refused();
     if (KZClient(name, false, 0).lookup() == 0) {
         EvDebug::Error(kCreateTag, "Duplicate Client Name: ['%s']", name.c_str());
@@ -269,6 +248,30 @@ bool mayManageMembers(XmlCall& call, const std::vector<std::string>& hostNames) 
         if (call.security.canManageClient(call.userId, kHalvorn, static_cast<long>(id)) != 1) return false;
     }
     return true;
+}
+
+std::vector<Jov::DAGMemberServer> listedMembers(const std::vector<DAGMemberServerProperty>& stored) {
+    std::vector<Jov::DAGMemberServer> members;
+    for (const DAGMemberServerProperty& property : stored) {
+        Jov::DAGMemberServer& member = members.emplace_back();
+        member.setstring(Member::hostName, property.getName());
+        member.setint64(Member::agentInstalled, property.isExchDBjOVInstalled() ? 1 : 0);
+        member.setint64(Member::selected, property.isSelectedForDAGClient() ? 1 : 0);
+    }
+    return members;
+}
+
+bool mayInstallClients(XmlCall& call, const char* tag) {
+    const char* userName = call.info->userName;
+    if (call.security.isNewSecurity()) {
+        bool allowed = false;
+        EvSecurityNew(nullptr, 0).canManageInstallation(1, 1, allowed, static_cast<int>(call.userId), kHalvorn, 0);
+        if (!allowed) EvDebug::Error(tag, "User [%s] does not have Install client permissions.", userName);
+        return allowed;
+    }
+    if (call.security.userHasCapability(call.userId, kInstallClientCapability) == 1) return true;
+    EvDebug::Error(tag, "User [%s] does not have Installation capability", userName);
+    return false;
 }
 
 bool plainPassword(const FkProtectedText& password, std::string& plain) {

@@ -4,9 +4,11 @@
 // servers.
 
 #include "framework/XmlFrame.h"
+#include "msg/Common.h"
 #include "msg/Jov.h"
 #include "platform/entity/ContentRecords.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,5 +58,28 @@ std::vector<MemberServerEntry> memberServersOf(Jov::DAGSetup* setup);
 // The plain text of a request's password field (type 1 plain, else the
 // stored form); false when a stored form does not decrypt. Never logged.
 bool plainPassword(const FkProtectedText& password, std::string& plain);
+
+// The stored member servers as a reply lists them.
+std::vector<Jov::DAGMemberServer> listedMembers(const std::vector<DAGMemberServerProperty>& stored);
+
+// The caller may install clients, in the rights model in force (logged
+// under `tag` when not).
+bool mayInstallClients(XmlCall& call, const char* tag);
+
+// The connection settings a request gives for a DAG pseudo client; what it
+// leaves out (null, unset) is kept.
+struct ConnectionChange {
+    const std::string* nameServer = nullptr;
+    // The name server is stored even when it equals the stored one.
+    bool storeEqualNameServer = false;
+    Common::UserPassword* account = nullptr;
+    std::optional<bool> useProxy;
+    std::optional<unsigned long> proxyClientId;
+};
+// Stores the settings of `change` that differ from those stored (plain
+// texts compared for the password); 0, or the message of the setting that
+// could not be stored.
+unsigned long storeConnection(const char* tag, unsigned long clientId, ClientProperties& properties,
+                              const ConnectionChange& change);
 
 }  // namespace dag

@@ -6,7 +6,6 @@
 #include "Db/Proc/AppObjServerSetSecurityContentMap.h"
 #include "Db/Proc/AppPruneMilvaneSites.h"
 #include "catalogue/Msg.h"
-#include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "framework/XmlFrame.h"
@@ -19,16 +18,13 @@
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
-#include "platform/entity/KzdSession.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
-#include "platform/net/CKzNetwork.h"
 #include "platform/net/CYulSocket.h"
-#include "platform/net/EvReturnData.h"
-#include "platform/net/EvSocket.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "topology/EventManagerPush.h"
 
 #include <list>
 #include <string>
@@ -46,7 +42,6 @@ constexpr const char* kSendTag = "EvAppMgr::sendSubclientChangedMsgObjServer";
 
 constexpr unsigned long kSubclientChanged = 16037;
 constexpr size_t kPayloadLimit = 4104;
-constexpr int kReaderTimeout = 900;
 constexpr int kAnswerWaitMs = 30000;
 constexpr unsigned long kHalvorn = 2;
 constexpr int kRowRead = 0, kNoRow = 100, kMoreRows = 1004;
@@ -78,40 +73,23 @@ std::string disarmSlot() {
     return answer;
 }
 
-// Sends the content to the member server's event manager; on the session
-// path its replies are read (and handed to the reply handler) here. False
-// when it did not leave.
+// Sends the content to the member server's event manager; false when it
+// did not leave.
 bool deliver(unsigned long member, const char* service, const std::string& text) {
-    CKzNetwork network;
-    if (ShouldTalkToKZD(member)) {
-        if (AttemptSessionAttach(network, member) != 1) {
+    bool session = false;
+    switch (pushToEventManager(member, service, kSubclientChanged, text, session)) {
+    case PushResult::Sent: return true;
+    case PushResult::NotReached:
+        if (session)
             EvDebug::Error(kSendTag, "%s", "AttemptSessionAttach Failed");
-            return false;
-        }
-        EvReturnData sender;
-        sender.InitKZSessionCallback(KZSessionCallbackImpl);
-        sender.setKZSession(&network);
-        if (sender.SendThroughKzsession(kSubclientChanged, text.data(), static_cast<unsigned long>(text.size())) != 1) {
-            EvDebug::Error(kSendTag, "%s", "SendThroughKzsession Failed");
-            return false;
-        }
-        EvDebug::Debug(kSendTag, "%s", "done send - waiting for response");
-        ReadResponseFromKzsession(network, kReaderTimeout);
-        return true;
-    }
-    if (EvSocket::setupConnection(network, service, "EvMgrC", "VoVizU", 2) != 1) {
-        EvDebug::Debug(kSendTag, "Failed to setup connection to [%s]", service);
+        else
+            EvDebug::Debug(kSendTag, "Failed to setup connection to [%s]", service);
+        return false;
+    case PushResult::NotSent:
+        EvDebug::Error(kSendTag, "%s", session ? "SendThroughKzsession Failed" : "Failed");
         return false;
     }
-    const bool sent =
-        EvSocket::sendMessage(network, kSubclientChanged, text.data(), static_cast<unsigned long>(text.size())) == 1;
-    EvSocket::closeConnection(network);
-    if (!sent) {
-        EvDebug::Error(kSendTag, "%s", "Failed");
-        return false;
-    }
-    EvDebug::Debug(kSendTag, "%s", "done send - waiting for response");
-    return true;
+    return false;
 }
 
 // The subclient's site mappings back to its stored content; only logged.

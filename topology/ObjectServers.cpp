@@ -50,8 +50,7 @@ const char* const kInstanceName = "defaultInstance";
 // Whether a client with the package may still become a member server: it
 // is no object server and serves none that exists. False also when its
 // settings cannot be read (logged).
-bool isCandidate(unsigned long clientId, const char* tag) {
-    KZClient client(clientId);
+bool isCandidate(KZClient& client, const char* tag) {
     bool objectServer = false;
     const int rc = client.isObjectServerClient(objectServer);
     if (rc != 0 && rc != kEntityNotFound) {
@@ -83,9 +82,10 @@ long listCandidates(XmlCall& call) {
     int rc = 0;
     while ((rc = getNextRow(&packages, nullptr, 0, 0)) == 0) {
         const auto clientId = static_cast<unsigned long>(packages.getDataPtr()->ClientId);
-        if (!isCandidate(clientId, kDiscoverTag)) continue;
+        KZClient client(clientId);
+        if (!isCandidate(client, kDiscoverTag)) continue;
         std::string name;
-        KZClient(clientId).getName(name);
+        client.getName(name);
         KzEntities::ClientEntity& entry = candidates.emplace_back();
         entry.setint64(Entity::clientId, static_cast<long long>(clientId));
         entry.setstring(Entity::clientName, name);
@@ -116,7 +116,8 @@ unsigned long appTypeOfKind(long long kind) {
 // The members must be candidates that the caller may manage.
 bool membersMayBeLinked(XmlCall& call, const std::list<unsigned long>& members) {
     for (unsigned long id : members) {
-        if (!hasPackage(id) || !isCandidate(id, kCreateTag)) {
+        KZClient client(id);
+        if (!hasPackage(id) || !isCandidate(client, kCreateTag)) {
             EvDebug::Error(kCreateTag, "Client [%lu] cannot become a member server", id);
             return false;
         }

@@ -1,0 +1,466 @@
+// The discovery of a DAG through a scripted discovery peer (the name server,
+// or the proxy client when one is named): the account it is asked with,
+// the member servers of a DAG pseudo client after its settings are stored,
+// and its Exchange databases.
+
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "msg/Common.h"
+#include "msg/Jov.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/ExchangeDiscovery.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace dag_discovery_test {
+
+namespace Entity = KzEntities::ClientEntityFields;
+namespace Member = Jov::DAGMemberServerFields;
+namespace Discover = Jov::DAGDiscoverReqFields;
+namespace Update = Jov::UpdateDAGMemberServersReqFields;
+
+constexpr uint32_t kAdmin = 1, kAlice = 10, kDave = 13;
+constexpr unsigned long kExchangeClient = 5;
+
+Common::UserPassword account(const std::string& user, const std::string& password) {
+    Common::UserPassword credentials;
+    credentials.setstring(Common::UserPasswordFields::userName, user);
+    credentials.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{password, 1});
+    return credentials;
+}
+
+KzEntities::ClientEntity client(unsigned long id, const std::string& name = "") {
+    KzEntities::ClientEntity entity;
+    entity.setint64(Entity::clientId, static_cast<long long>(id));
+    if (!name.empty()) entity.setstring(Entity::clientName, name);
+    return entity;
+}
+
+GenericFailure failureOf(unsigned long message) { return {1, EvEvent().evPrintf(message)}; }
+
+// What a discovery peer was asked: the operation, the Halvorn and the DAG
+// client, the name server, the user name, the password opened from its
+// stored form and the DAG name.
+struct Asked {
+    uint64_t operation = 0, halvorn = 0, dagClient = 0;
+    std::vector<std::string> texts;
+};
+
+Asked askedOf(const PeerMessage& message) {
+    Asked asked;
+    uint64_t* numbers[] = {&asked.operation, &asked.halvorn, &asked.dagClient};
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t b = 0; b < 8; ++b)
+            *numbers[i] = *numbers[i] << 8 | static_cast<unsigned char>(message.payload[i * 8 + b]);
+    size_t at = 24;
+    while (at < message.payload.size()) {
+        const size_t end = message.payload.find('\0', at);
+        asked.texts.push_back(message.payload.substr(at, end - at));
+        at = end + 1;
+    }
+    if (asked.texts.size() == 4) asked.texts[2] = openPassword(asked.texts[2]);
+    return asked;
+}
+
+// The peer's answer: its status, then the response's text.
+PeerReply answer(uint32_t status, const std::string& text) {
+    return ClientPeer::single(ExchangeDiscovery::kRequest + 1, ClientPeer::be32(status) + text + std::string(1, '\0'));
+}
+
+std::string textOf(const FkMessageBase& message) {
+    std::string text;
+    EXPECT_EQ(message.serialize(text, true), 0);
+    return text;
+}
+
+Jov::DAGDiscoverResp discovered(const std::string& dagName) {
+    Jov::DAGDiscoverResp response;
+    response.setstring(Jov::DAGDiscoverRespFields::dagName, dagName);
+    return response;
+}
+
+std::vector<Jov::DAGMemberServer> membersNamed(const std::vector<std::string>& names) {
+    std::vector<Jov::DAGMemberServer> members;
+    for (const std::string& name : names) members.emplace_back().setstring(Member::hostName, name);
+    return members;
+}
+
+class DagDiscoveryTest : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'ex1', 'ex1.lan'), (20, 'proxy', "
+            "'proxy.lan')");
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, enabled) VALUES "
+            "(3, 'corp', 'dc.corp', 'corp\\svc', ?1, 1)",
+            {sealPassword("provider-secret")});
+        std::ofstream(tempDir().file("platform.ini")) << "[ClientMachines]\ndc.corp = 127.0.0.1:" << nameServer.port()
+                                                      << "\nproxy.lan = 127.0.0.1:" << proxy.port() << "\n";
+        KZPlatformInfo::setSettingsFile(tempDir().file("platform.ini"));
+        dagClient = createDag();
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        unsetenv("KZ_KEY_DIR");
+        RightsFixture::TearDown();
+    }
+
+    // A DAG pseudo client "dag1" of name server dc.corp, account
+    // given/stored-secret, member ex1.lan selected.
+    unsigned long createDag() {
+        namespace Req = Jov::DAGCreateClientReqFields;
+        Jov::DAGSetup setup;
+        setup.setstring(Jov::DAGSetupFields::dagName, "dag1");
+        std::vector<Jov::DAGMemberServer> members = membersNamed({"ex1.lan"});
+        members[0].setint64(Member::selected, 1);
+        members[0].setint64(Member::agentInstalled, 1);
+        setup.setlistobject(Jov::DAGSetupFields::memberServers, members);
+        Jov::DAGCreateClientReq request;
+        request.setstring(Req::nameServer, "dc.corp");
+        request.setObjectAccessor(Req::credentials, account("given", "stored-secret"));
+        request.setstring(Req::clientName, "dag1");
+        request.setObjectAccessor(Req::dagSetup, setup);
+        auto response = call("createDAGPseudoClientRequest", request, kAdmin).decode<Jov::DAGCreateClientResp>();
+        auto* created =
+            response.getObjectAccessor<KzEntities::ClientEntity>(false, Jov::DAGCreateClientRespFields::client);
+        return created ? static_cast<unsigned long>(created->getint64(Entity::clientId)) : 0;
+    }
+    XmlAnswer call(const char* handler, const FkMessageBase& request, uint32_t user) {
+        Envelope envelope;
+        envelope->userId = user;
+        std::snprintf(envelope->userName, sizeof envelope->userName, "user%u", user);
+        return callXml(handler, request, envelope);
+    }
+    // The messages the peers received since `before` (name server first).
+    std::vector<Asked> askedSince(size_t nameServerBefore, size_t proxyBefore) const {
+        std::vector<Asked> asked;
+        for (const ClientPeer* peer : {&nameServer, &proxy}) {
+            const std::vector<PeerMessage> received = peer->received();
+            for (size_t i = peer == &nameServer ? nameServerBefore : proxyBefore; i < received.size(); ++i)
+                asked.push_back(askedOf(received[i]));
+        }
+        return asked;
+    }
+    std::string storedSetting(int which) const {
+        ClientProperties properties(dagClient);
+        std::string value;
+        if (which == 0) properties.getAssociatedNameServerName(value);
+        if (which == 1) properties.getAssociatedNameServerUserName(value);
+        if (which == 2) properties.getAssociatedNameServerPassword(value, false);
+        return value;
+    }
+
+    ClientPeer nameServer, proxy;
+    unsigned long dagClient = 0;
+};
+
+TEST_F(DagDiscoveryTest, TheDagBehindANameServerIsAskedWithTheAccountTheCallerMayUse) {
+    ASSERT_NE(dagClient, 0u);
+    const std::string answered = textOf(discovered("dag-behind"));
+    nameServer.on(ExchangeDiscovery::kRequest, {answer(0, answered)});
+    proxy.on(ExchangeDiscovery::kRequest, {answer(0, answered)});
+    const Common::UserPassword both = account("given", "typed-secret"), userOnly = account("given", "");
+    struct Case {
+        const char* what;
+        const Common::UserPassword* credentials;
+        unsigned long dagClientId;
+        std::string nameServerName, proxyName;
+        uint32_t user;
+        // Asked: the peer (0 the name server, 1 the proxy), user and password; else the failure.
+        int peer;
+        std::string userName, password;
+        GenericFailure failure;
+    };
+    const Case cases[] = {
+        {"the request's account", &both, 0, "dc.corp", "", kAlice, 0, "given", "typed-secret", {}},
+        {"a DAG client's stored password",
+         &userOnly,
+         dagClient,
+         "dc.corp",
+         "",
+         kAdmin,
+         0,
+         "given",
+         "stored-secret",
+         {}},
+        {"a client that is no DAG client", &userOnly, kExchangeClient, "dc.corp", "", kAlice, 0, "given", "", {}},
+        {"the provider's account", nullptr, dagClient, "dc.corp", "", kAlice, 0, "corp\\svc", "provider-secret", {}},
+        {"through the proxy client", &both, 0, "dc.corp", "proxy", kAdmin, 1, "given", "typed-secret", {}},
+        {"no provider for the name server", nullptr, 0, "unknown.corp", "", kAdmin, -1, "", "",
+         failureOf(Msg::NameServerProviderNotFound)},
+        {"a stored password the caller may not use", &userOnly, dagClient, "dc.corp", "", kAlice, -1, "", "", {1, ""}},
+        {"the provider's account without the install right", nullptr, 0, "dc.corp", "", kDave, -1, "", "",
+         failureOf(Msg::InstallClientNotAllowed)},
+        {"no peer for the name server", &both, 0, "nowhere.corp", "", kAdmin, -1, "", "",
+         failureOf(Msg::DAGDiscoveryFailed)},
+        {"an unknown proxy client", &both, 0, "dc.corp", "none", kAdmin, -1, "", "",
+         failureOf(Msg::DAGDiscoveryFailed)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Jov::DAGDiscoverReq request;
+        request.setstring(Discover::nameServer, c.nameServerName);
+        if (c.credentials) request.setObjectAccessor(Discover::credentials, *c.credentials);
+        if (!c.proxyName.empty()) {
+            request.setint64(Discover::useProxy, 1);
+            request.setObjectAccessor(Discover::proxyClient, client(0, c.proxyName));
+        }
+        if (c.dagClientId != 0) request.setObjectAccessor(Discover::dagClient, client(c.dagClientId));
+        const size_t before[] = {nameServer.received().size(), proxy.received().size()};
+        EvLogCapture log;
+        XmlAnswer reply = call("discoverDAGMemberServers", request, c.user);
+        EXPECT_EQ(reply.result, 0);
+        EXPECT_FALSE(log.contains("secret"));
+        const std::vector<Asked> asked = askedSince(before[0], before[1]);
+        if (c.peer < 0) {
+            EXPECT_TRUE(asked.empty());
+            const GenericFailure failure = reply.failure();
+            EXPECT_EQ(failure.first, 1);
+            if (!c.failure.second.empty()) EXPECT_EQ(failure.second, c.failure.second);
+            continue;
+        }
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(proxy.received().size() - before[1], c.peer == 1 ? 1u : 0u);
+        EXPECT_EQ(asked[0].operation, ExchangeDiscovery::kDagOfNameServer);
+        EXPECT_EQ(asked[0].texts, (std::vector<std::string>{c.nameServerName, c.userName, c.password, ""}));
+        EXPECT_EQ(textOf(reply.decode<Jov::DAGDiscoverResp>()), answered);
+    }
+    // The peer's refusal and an answer of another class are failures.
+    for (const std::string& refused : {std::string(), textOf(Jov::DAGDBResp())}) {
+        nameServer.on(ExchangeDiscovery::kRequest, {answer(refused.empty() ? 7 : 0, refused)});
+        Jov::DAGDiscoverReq request;
+        request.setstring(Discover::nameServer, "dc.corp");
+        request.setObjectAccessor(Discover::credentials, both);
+        EXPECT_EQ(call("discoverDAGMemberServers", request, kAdmin).failure(), failureOf(Msg::DAGDiscoveryFailed));
+    }
+}
+
+TEST_F(DagDiscoveryTest, TheMemberServersFollowTheStoredSettings) {
+    ASSERT_NE(dagClient, 0u);
+    Jov::DAGMemberServersResp found;
+    found.setlistobject(Jov::DAGMemberServersRespFields::memberServers, membersNamed({"ex1.lan", "ex9.lan"}));
+    nameServer.on(ExchangeDiscovery::kRequest, {answer(0, textOf(found))});
+    proxy.on(ExchangeDiscovery::kRequest, {answer(0, textOf(found))});
+    // Discovered first, then each stored member once, selected or not.
+    const std::vector<std::string> listed = {"ex1.lan 0 0", "ex9.lan 0 0", "ex1.lan 1 1"};
+    auto listedOf = [](const XmlAnswer& reply) {
+        std::vector<std::string> lines;
+        auto response = reply.decode<Jov::DAGMemberServersResp>();
+        if (auto* members =
+                response.getlistobject<Jov::DAGMemberServer>(Jov::DAGMemberServersRespFields::memberServers, false))
+            for (Jov::DAGMemberServer& member : *members)
+                lines.push_back(member.getstring(Member::hostName) + " " +
+                                std::to_string(member.getint64(Member::selected)) + " " +
+                                std::to_string(member.getint64(Member::agentInstalled)));
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        unsigned long clientId;
+        std::string nameServerName;
+        const Common::UserPassword* credentials;
+        std::string proxyName;
+        uint32_t user;
+        // Asked of the peer (0 name server, 1 proxy): name server, user, password, DAG name; then stored.
+        int peer;
+        std::vector<std::string> asked, stored;
+        std::vector<std::string> members;
+        GenericFailure failure;
+    };
+    const Common::UserPassword changed = account("other", "new-secret");
+    const Case cases[] = {
+        {"the stored settings",
+         dagClient,
+         "",
+         nullptr,
+         "",
+         kAdmin,
+         0,
+         {"dc.corp", "given", "stored-secret", "dag1"},
+         {"dc.corp", "given", "stored-secret"},
+         listed,
+         {}},
+        {"a changed account, through the proxy",
+         dagClient,
+         "dc.corp",
+         &changed,
+         "proxy",
+         kAdmin,
+         1,
+         {"dc.corp", "other", "new-secret", "dag1"},
+         {"dc.corp", "other", "new-secret"},
+         listed,
+         {}},
+        {"no DAG client: nothing stored, nothing but the proxy from the request",
+         0,
+         "dc.corp",
+         &changed,
+         "proxy",
+         kAdmin,
+         1,
+         {"", "", "", ""},
+         {"dc.corp", "other", "new-secret"},
+         {"ex1.lan 0 0", "ex9.lan 0 0"},
+         {}},
+        {"no peer for a new name server: the settings stay",
+         dagClient,
+         "nowhere.corp",
+         nullptr,
+         "",
+         kAdmin,
+         -1,
+         {},
+         {"nowhere.corp", "other", "new-secret"},
+         {},
+         failureOf(Msg::DAGDiscoveryFailed)},
+        {"a client that is no DAG client",
+         kExchangeClient,
+         "dc.corp",
+         nullptr,
+         "",
+         kAdmin,
+         -1,
+         {},
+         {"nowhere.corp", "other", "new-secret"},
+         {},
+         failureOf(Msg::GUIMSG_CLIENTLOOKUP_FAILED)},
+        {"a caller who may not manage the DAG client",
+         dagClient,
+         "dc.corp",
+         nullptr,
+         "",
+         kAlice,
+         -1,
+         {},
+         {"nowhere.corp", "other", "new-secret"},
+         {},
+         {1, ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Jov::UpdateDAGMemberServersReq request;
+        if (c.clientId != 0) request.setObjectAccessor(Update::client, client(c.clientId));
+        if (!c.nameServerName.empty()) request.setstring(Update::nameServer, c.nameServerName);
+        if (c.credentials) request.setObjectAccessor(Update::credentials, *c.credentials);
+        if (!c.proxyName.empty()) {
+            request.setint64(Update::useProxy, 1);
+            request.setObjectAccessor(Update::proxyClient, client(20, c.proxyName));
+        }
+        const size_t before[] = {nameServer.received().size(), proxy.received().size()};
+        EvLogCapture log;
+        XmlAnswer reply = call("updateDAGMemberServers", request, c.user);
+        EXPECT_EQ(reply.result, 0);
+        EXPECT_FALSE(log.contains("secret"));
+        EXPECT_EQ((std::vector<std::string>{storedSetting(0), storedSetting(1), storedSetting(2)}), c.stored);
+        const std::vector<Asked> asked = askedSince(before[0], before[1]);
+        if (c.peer < 0) {
+            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(reply.failure().first, 1);
+            if (!c.failure.second.empty()) EXPECT_EQ(reply.failure(), c.failure);
+            continue;
+        }
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(proxy.received().size() - before[1], c.peer == 1 ? 1u : 0u);
+        EXPECT_EQ(asked[0].operation, ExchangeDiscovery::kMemberServers);
+        EXPECT_EQ(asked[0].texts, c.asked);
+        EXPECT_EQ(listedOf(reply), c.members);
+    }
+    // A setting that cannot be stored keeps the others as they were, and nothing is discovered.
+    {
+        Jov::UpdateDAGMemberServersReq request;
+        request.setObjectAccessor(Update::client, client(dagClient));
+        request.setstring(Update::nameServer, "dc.corp");
+        request.setObjectAccessor(Update::credentials, account("third", "third-secret"));
+        const size_t before = nameServer.received().size();
+        XmlAnswer reply;
+        {
+            FailingWrite fault("APP_ClientProp", 2);
+            reply = call("updateDAGMemberServers", request, kAdmin);
+        }
+        EXPECT_EQ(reply.failure().first, 1);
+        EXPECT_EQ((std::vector<std::string>{storedSetting(0), storedSetting(1), storedSetting(2)}),
+                  (std::vector<std::string>{"nowhere.corp", "other", "new-secret"}));
+        EXPECT_EQ(nameServer.received().size(), before);
+    }
+    bool useProxy = false;
+    unsigned long proxyId = 0;
+    ClientProperties properties(dagClient);
+    properties.isUseProxyForDAGSet(useProxy);
+    properties.getDAGProxyClient(proxyId);
+    EXPECT_TRUE(useProxy);
+    EXPECT_EQ(proxyId, 20u);
+}
+
+TEST_F(DagDiscoveryTest, TheDatabasesAreAskedWithTheStoredSettings) {
+    ASSERT_NE(dagClient, 0u);
+    Jov::DAGDBResp found;
+    std::vector<Jov::DAGDB> databases(2);
+    databases[0].setstring(Jov::DAGDBFields::name, "mailbox-a");
+    databases[1].setstring(Jov::DAGDBFields::name, "mailbox-b");
+    found.setlistobject(Jov::DAGDBRespFields::databases, databases);
+    nameServer.on(ExchangeDiscovery::kRequest, {answer(0, textOf(found))});
+    proxy.on(ExchangeDiscovery::kRequest, {answer(0, textOf(found))});
+    struct Case {
+        const char* what;
+        unsigned long clientId;
+        bool unassociatedOnly, storedProxy;
+        uint32_t user;
+        int peer;
+        uint64_t operation;
+        GenericFailure failure;
+    };
+    const Case cases[] = {
+        {"every database", dagClient, false, false, kAdmin, 0, ExchangeDiscovery::kDatabases, {}},
+        {"those not associated yet", dagClient, true, false, kAdmin, 0, ExchangeDiscovery::kUnassociatedDatabases, {}},
+        {"through the stored proxy", dagClient, false, true, kAdmin, 1, ExchangeDiscovery::kDatabases, {}},
+        {"a client that is no DAG client", kExchangeClient, false, false, kAdmin, -1, 0,
+         failureOf(Msg::DAGDiscoveryFailed)},
+        {"a caller who may not manage the DAG client", dagClient, false, false, kAlice, -1, 0, {1, ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClientProperties properties(dagClient);
+        ASSERT_EQ(properties.setUseProxyForDAG(c.storedProxy), 0);
+        ASSERT_EQ(properties.setDAGProxyClient(c.storedProxy ? 20 : 0), 0);
+        Jov::DAGDBResp request;
+        request.setObjectAccessor(Jov::DAGDBRespFields::client, client(c.clientId));
+        if (c.unassociatedOnly) request.setint64(Jov::DAGDBRespFields::unassociatedOnly, 1);
+        const size_t before[] = {nameServer.received().size(), proxy.received().size()};
+        EvLogCapture log;
+        XmlAnswer reply = call("discoverDAGDB", request, c.user);
+        EXPECT_EQ(reply.result, 0);
+        EXPECT_FALSE(log.contains("secret"));
+        const std::vector<Asked> asked = askedSince(before[0], before[1]);
+        if (c.peer < 0) {
+            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(reply.failure().first, 1);
+            if (!c.failure.second.empty()) EXPECT_EQ(reply.failure(), c.failure);
+            continue;
+        }
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(proxy.received().size() - before[1], c.peer == 1 ? 1u : 0u);
+        EXPECT_EQ(asked[0].operation, c.operation);
+        EXPECT_EQ(asked[0].halvorn, 2u);
+        EXPECT_EQ(asked[0].dagClient, dagClient);
+        EXPECT_EQ(asked[0].texts, (std::vector<std::string>{"dc.corp", "given", "stored-secret", "dag1"}));
+        EXPECT_EQ(textOf(reply.decode<Jov::DAGDBResp>()), textOf(found));
+    }
+}
+
+}  // namespace dag_discovery_test
