@@ -34,6 +34,8 @@ const char* const kTag = "EvAppMgr::registerNewHalvorn";
 constexpr int kLocalFailure = 1012, kRegisteredWithGuid = 1014, kFirstRemoteClient = 3, kRegistrationTypeProperty = 15;
 constexpr unsigned long kLocalHalvorn = 2, kLocalCentralServer = 2;
 constexpr int kHalvornEntity = 1, kClientEntity = 3;
+// The audit parameter naming a Halvorn, as the other audits write it.
+constexpr int kHalvornParameter = 0x550000C9;
 
 namespace Info = EVGui::Fk2HalvornInfoFields;
 
@@ -174,7 +176,7 @@ void auditRegistration(const RegistrationRequest& request) {
     audit.SetEntityParam(kHalvornEntity, static_cast<int>(request.remoteHalvornId));
     audit.setGUIAuditOperation(Msg::HalvornPropertiesChanged, static_cast<int>(request.userId));
     audit.addGUIAuditParam(auditParameter(Msg::HalvornRegistered, nullptr), 0, 0, nullptr, nullptr);
-    audit.addGUIAuditParam(auditParameter(Msg::HalvornAudit, localName.c_str()), 0, 0, nullptr, nullptr);
+    audit.addGUIAuditParam(auditParameter(kHalvornParameter, localName.c_str()), 0, 0, nullptr, nullptr);
     audit.addGUIAuditParam(auditParameter(Msg::RemoteCentralServerAudit, request.target.clientName.c_str()), 0, 0,
                            nullptr, nullptr);
     if (request.target.serviceHalvorn || request.target.identityProvider)
@@ -209,13 +211,12 @@ int EvAppMgr::registerNewHalvorn(EVGui::Fk2CellRegReq request, std::string& text
     }
 
     int finalStatus = 0;
+    StoredCentralServer stored;
     if (type.pull) {
-        StoredCentralServer stored;
         if (int status = storeRemoteCentralServer(read.target.hostName, remote.address(), received, type.push, &tran,
                                                   stored, text))
             return status;
         storeRegistrationType(*this, stored.halvornId, received.registrationType);
-        clientId = stored.clientId;
         if (!received.guid.empty()) {
             text = received.guid;
             finalStatus = kRegisteredWithGuid;
@@ -225,6 +226,8 @@ int EvAppMgr::registerNewHalvorn(EVGui::Fk2CellRegReq request, std::string& text
         EvDebug::Error(kTag, "Failed to commit transaction. Error Code[%ld].", committed);
         return kLocalFailure;
     }
+    // The client is named once it is stored.
+    clientId = stored.clientId;
 
     std::string localName, localHostName, localGuid;
     if (int status = readClient(static_cast<int>(kLocalCentralServer), localName, localHostName, localGuid)) {

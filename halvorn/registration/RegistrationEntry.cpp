@@ -31,14 +31,15 @@ EVGui::Fk2CellRegResp responseOf(long long clientId, long long status, const std
 }
 
 // A refusal answers status -1 with the security manager's text; a request
-// that does not decode keeps its text.
+// that does not decode, or a response that cannot be encoded, answers
+// nothing (never the request text).
 void answerRegistrationFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    if (failure.code == kXmlUnserializeFailed) {
-        EvDebug::Error(frame.tag, "%s", "Error: Failed to unserialize from XMLStr to EVGui::Fk2CellRegReq");
-        return;
-    }
-    if (failure.code == kXmlSerializeFailed) {
-        EvDebug::Error(frame.tag, "%s", "Error: Failed to serialize from EVGui::Fk2CellRegResp to XMLStr");
+    if (failure.code == kXmlUnserializeFailed || failure.code == kXmlSerializeFailed) {
+        EvDebug::Error(frame.tag, "%s",
+                       failure.code == kXmlUnserializeFailed
+                           ? "Error: Failed to unserialize from XMLStr to EVGui::Fk2CellRegReq"
+                           : "Error: Failed to serialize from EVGui::Fk2CellRegResp to XMLStr");
+        xml.clear();
         return;
     }
     if (responseOf(0, failure.code, failure.text.empty() ? kGenericText : failure.text).serialize(xml, false) != 0)
@@ -52,7 +53,6 @@ constexpr auto kCellRegistration = XmlFrame::answeredBy("EvAppMgr::onMsgCellRegR
 }  // namespace
 
 bool EvAppMgr::onMsgCellRegReq(MessageInfo* info, std::string& xml) {
-    const std::string given = xml;
     EVGui::Fk2CellRegReq request;
     const long result = runXmlFrame(kCellRegistration, info, xml, &request, [&](XmlCall& call) -> long {
         // The registration acts for the session's user, whoever the request text names.
@@ -69,9 +69,5 @@ bool EvAppMgr::onMsgCellRegReq(MessageInfo* info, std::string& xml) {
         if (status != 0 && text.empty()) text = kGenericText;
         return call.respond(responseOf(clientId, status, text));
     });
-    if (result == kXmlUnserializeFailed || result == kXmlSerializeFailed) {
-        xml = given;
-        return false;
-    }
-    return !xml.empty();
+    return result != kXmlUnserializeFailed && result != kXmlSerializeFailed && !xml.empty();
 }

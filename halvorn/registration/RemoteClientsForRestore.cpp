@@ -32,6 +32,8 @@ namespace {
 constexpr long kLocalHalvorn = 2;
 constexpr int kNoRow = 100, kAddedClient = 3, kMatchedClient = 0, kRemoteClientFlag = 512;
 constexpr int kCaptureKind = 2, kMergeKind = 8;
+// The audit parameters naming a Halvorn and a client, as the other audits write them.
+constexpr int kHalvornParameter = 0x550000C9, kClientParameter = 0x550000CA;
 const char kIgnoreCertificateErrors[] = "HJM_CONFIG_IGNORE_APPLY_CERT_ERRORS_FOR_ADD_REMOTE_CLIENT";
 
 // Answers App::GenericResp: a failure with its text, or its code's own text.
@@ -61,7 +63,7 @@ public:
             true, KzEntities::ProcessingInstructionInfoFields::user);
         user->setint64(KzEntities::UserEntityFields::id, static_cast<long long>(call.userId));
         m_audit.setGUIAuditOperation(Msg::RemoteClientsAddedForRestore, static_cast<int>(call.userId));
-        m_audit.addGUIAuditParam(auditParameter(Msg::HalvornAudit, m_halvornName), 0, 0, nullptr, nullptr);
+        m_audit.addGUIAuditParam(auditParameter(kHalvornParameter, m_halvornName), 0, 0, nullptr, nullptr);
     }
 
     long run(const std::string& entities) {
@@ -144,7 +146,7 @@ private:
             if (m_ignoreErrors == 0) keepOut(row, name);
         }
         if (applied || m_ignoreErrors == 1)
-            m_audit.addGUIAuditParam(auditParameter(Msg::ClientAudit, name), 0, 0, nullptr, nullptr);
+            m_audit.addGUIAuditParam(auditParameter(kClientParameter, name), 0, 0, nullptr, nullptr);
         return applied;
     }
 

@@ -209,7 +209,8 @@ TEST_F(CellRegistrationTest, ARegistrationRunsItsStagesAndAnswersTheRemoteGuid) 
         std::vector<std::string> audit;
         std::string configuration;  // this Halvorn's afterwards
     };
-    const std::vector<std::string> plainAudit = {"Halvorn registered", "Halvorn [home]", "Remote central server [cs2]"};
+    const std::vector<std::string> plainAudit = {"Halvorn registered", "0x550000C9 (home)",
+                                                 "Remote central server [cs2]"};
     std::vector<std::string> routerAudit = plainAudit, idpAudit = plainAudit, emptyRoleAudit = plainAudit;
     routerAudit.push_back("Role [ROUTER SERVICEHALVORN]");
     idpAudit.push_back("Role [IDP SERVICEHALVORN]");
@@ -249,6 +250,8 @@ TEST_F(CellRegistrationTest, ARegistrationRunsItsStagesAndAnswersTheRemoteGuid) 
         // A second registration of the same Halvorn finds its rows again.
         EXPECT_EQ(registeredRows(), std::vector<std::string>{"cs2:cs2.lan:" + std::string(kRemoteGuid) + ":INST2:3"});
         EXPECT_EQ(auditTexts(), c.audit);
+        // The caller, not the user the request text names (alice, who may not register).
+        EXPECT_EQ(queryColumn("SELECT userId || ':' || entityType FROM EvGuiAudits"), std::vector<std::string>{"1:1"});
         EXPECT_EQ(queryColumn("SELECT configuration FROM APP_DefaultHalvornConfiguration"),
                   std::vector<std::string>{c.configuration});
         const Farvik2::Fk2OQClientInfo local = offered();
@@ -365,6 +368,22 @@ TEST_F(CellRegistrationTest, AStageThatFailsAnswersItsStatusAndText) {
     }
 }
 
+TEST_F(CellRegistrationTest, AFailedFirstCommitStoresNothingOfTheRegistration) {
+    // The merged client brings a row whose deferred foreign key fails the commit.
+    sql("CREATE TABLE demoParent (id INTEGER PRIMARY KEY)");
+    sql("CREATE TABLE demoChild (parentId INTEGER REFERENCES demoParent (id) DEFERRABLE INITIALLY DEFERRED)");
+    sql("CREATE TRIGGER brokenMerge AFTER INSERT ON APP_Client WHEN NEW.name = 'cs2' BEGIN "
+        "INSERT INTO demoChild (parentId) VALUES (99); END");
+    script(0x1003, {xmlReply(infoReply(0)), certificateReply()});
+    const Outcome outcome = registration(request({}));
+    EXPECT_EQ(outcome.status, 1012);
+    EXPECT_EQ(outcome.clientId, 0);
+    EXPECT_TRUE(registeredRows().empty());
+    EXPECT_TRUE(queryColumn("SELECT propId FROM GRC_HalvornProp").empty());
+    EXPECT_TRUE(queryColumn("SELECT halvornId FROM APP_HalvornInfo").empty());
+    EXPECT_TRUE(auditTexts().empty());
+}
+
 TEST_F(CellRegistrationTest, TheRemoteServerMustBeReachedAndNotThisOne) {
     struct Case {
         const char* name;
@@ -466,10 +485,10 @@ TEST_F(CellRegistrationTest, TheCallerMustManageThisHalvorn) {
     EXPECT_TRUE(registeredRows().empty());
 }
 
-TEST_F(CellRegistrationTest, ARequestThatDoesNotDecodeKeepsItsText) {
+TEST_F(CellRegistrationTest, ARequestThatDoesNotDecodeAnswersNothing) {
     const XmlAnswer answer = callXmlText("onMsgCellRegReq", "<EVGui_Other/>", envelope);
     EXPECT_EQ(answer.result, 1);  // false
-    EXPECT_EQ(answer.xml, "<EVGui_Other/>");
+    EXPECT_EQ(answer.xml, "");
 }
 
 TEST_F(CellRegistrationTest, AnOfflineRegistrationIsChosenByItsFlag) {

@@ -100,8 +100,8 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
         std::vector<std::string> audit;
         size_t certificateRequests;
     };
-    const std::string halvorn = std::to_string(0x550000C9) + ":Halvorn [cs2]";
-    const auto client = [](const char* name) { return std::to_string(0x550000CA) + ":Client [" + name + "]"; };
+    const std::string halvorn = std::to_string(0x550000C9) + ":0x550000C9 (cs2)";
+    const auto client = [](const char* name) { return std::to_string(0x550000CA) + ":0x550000CA (" + name + ")"; };
     const std::vector<Case> cases = {
         {"a new client with its certificate",
          {{"41", "web1", "C-WEB1"}},

@@ -76,7 +76,7 @@ TEST_F(EvRecordStoreTest, AuditIsStoredWithItsParameters) {
     audit.setGUIAuditOperation(0x54000111, 4);
     audit.SetEntityParam(3, -1);
     EvMessageContainer container;
-    container.SetMessageID(0x55000ffe, true);
+    container.SetMessageID(0x550000ca, true);
     container << "client %s";
     audit.addGUIAuditParam(container, 0, 0, nullptr, "t2");
     ASSERT_EQ(audit.guiAudit(0), 0);
@@ -90,10 +90,10 @@ TEST_F(EvRecordStoreTest, AuditIsStoredWithItsParameters) {
     auto params = rowsOf("SELECT messageId, text1, text2, text FROM EvGuiAuditParams WHERE auditKey = '" +
                          audits[0][0].asText() + "'");
     ASSERT_EQ(params.size(), 1u);
-    EXPECT_EQ(params[0][0].asInt64(), 0x55000ffe);
+    EXPECT_EQ(params[0][0].asInt64(), 0x550000ca);
     EXPECT_EQ(params[0][1].asText(), "");
     EXPECT_EQ(params[0][2].asText(), "t2");
-    EXPECT_EQ(params[0][3].asText(), "0x55000FFE (client %s)");
+    EXPECT_EQ(params[0][3].asText(), "0x550000CA (client %s)");
 }
 
 TEST_F(EvRecordStoreTest, AuditOnATransactionGoesWithIt) {
