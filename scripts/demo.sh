@@ -1897,3 +1897,47 @@ echo '<GuiServer_CertificateReq />' | "$HOST" xml handleUserSharingXmlMsg --db "
 echo
 drop_db "$SHARING_DB"
 # ---- end of user sharing ----
+
+# ---- Halvorn registration ----
+# This Halvorn (central server demo-cs, 10.0.0.1) registers the Halvorn of
+# cs2.demo online, against a scripted remote central server on a loopback
+# port (scripts/remote_central_server.py), without sharing its SQL access;
+# then a Halvorn that cannot be reached, offline.
+REG_DB=$PWD/var/registration-demo.db
+REG_DIR=$(mktemp -d)
+fresh_db "$REG_DB"
+python3 - "$REG_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (2, 'demo-cs', 'demo-cs.lan', 'C-DEMO');
+INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'Demo Halvorn', 'G-DEMO');
+INSERT INTO MMConfigs (name, value) VALUES ('MM_DONOT_SHARE_SQL_ACCESS_DURING_HALVORN_REGISTRATION', 1);
+""")
+db.commit()
+PY
+printf '[Base]\nsIPAddress = 10.0.0.1\nsClientName = demo-cs\nnPlatformType = 1\n[HostNames]\ncs2.demo = 10.0.0.7\n' \
+    > "$REG_DIR/platform.ini"
+python3 scripts/remote_central_server.py "$REG_DIR/platform.ini" cs2.demo 5E3A0C6B-0000-4000-8000-00000000DE02 &
+REMOTE=$!
+while ! grep -q "cs2.demo = 127" "$REG_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "Halvorn registration: online, against the remote central server cs2.demo (onMsgCellRegReq; 1014 with its GUID)"
+echo '<EVGui_Fk2CellRegReq><hjInfo clientName="cs2" hostName="cs2.demo" userName="admin" password="" password_enc="1"><halvorn halvornId="0" halvornName="Remote Halvorn" /></hjInfo></EVGui_Fk2CellRegReq>' |
+    KZ_PLATFORM_INFO=$REG_DIR/platform.ini KZ_KEY_DIR=$REG_DIR/keys "$HOST" xml onMsgCellRegReq --db "$REG_DB"
+echo
+wait "$REMOTE"
+step "Halvorn registration: offline, a Halvorn known by its name and GUID only (onMsgCellRegReq, number 28)"
+echo '<EVGui_Fk2CellRegReq><hjInfo isOfflineRegistration="1"><halvorn halvornName="Vault Halvorn" halvornGUID="6F1C2B3A-0000-4000-8000-0000000000F1" /></hjInfo></EVGui_Fk2CellRegReq>' |
+    KZ_PLATFORM_INFO=$REG_DIR/platform.ini KZ_KEY_DIR=$REG_DIR/keys "$HOST" xml onMsgCellRegReq --db "$REG_DB"
+echo
+step "Halvorn registration: the registered central servers, their Halvorns and the audit"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT c.id, c.name, c.net_hostname, h.aliasName, h.oqGUID FROM APP_Client c JOIN APP_Halvorn h ON h.id = c.origHJId WHERE c.id > 2 ORDER BY c.id"):
+    print("client %d %s (%s) of Halvorn %s, GUID %s" % row)
+for (text,) in db.execute("SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey ORDER BY a.id, p.position"):
+    print("audit:", text)' "$REG_DB"
+rm -rf "$REG_DIR"
+drop_db "$REG_DB"
+# ---- end of Halvorn registration ----

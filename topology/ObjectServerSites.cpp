@@ -137,7 +137,7 @@ long mayChange(XmlCall& call, Jov::PerformSiteOperationReq& site) {
     return 0;
 }
 
-// The site text of a decoded change request; 0xB0008 when it cannot be
+// The site text of a decoded change request; kXmlSerializeFailed when it cannot be
 // encoded.
 long siteTextOf(XmlCall& call, const Jov::PerformSiteOperationReq& site, std::string& siteText) {
     if (site.serialize(siteText, true) != 0) return failed(call, kXmlSerializeFailed, kSerializeFailedText);

@@ -54,7 +54,7 @@ int outcome(int result, unsigned long message, std::string& errorText) {
     return result;
 }
 
-// Decodes a site text or an answer: 0, or 0xB0002 with its text.
+// Decodes a site text or an answer: 0, or kXmlUnserializeFailed with its text.
 int decode(FkMessageBase& message, const std::string& text, std::string& errorText) {
     if (int rc = message.unserialize(text)) {
         EvDebug::Error(kSendTag, "Error [%d] returned from unserialize.", rc);

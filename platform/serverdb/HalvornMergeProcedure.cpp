@@ -13,7 +13,6 @@
 
 #include <pugixml.hpp>
 
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -23,62 +22,7 @@ namespace {
 constexpr long long kLocalHalvorn = 2, kLocalCentralServer = 2;
 constexpr int kOfflineKind = 17, kOnlineProperty = 27, kOfflineProperty = 33, kRegisteredHalvorn = 1;
 
-struct Merged {
-    int code = -1;
-    std::string text;
-    long long clientId = 0;
-};
-
-// The values of `row` for the columns of `table` it carries, but `skipped`.
-void capturedColumns(const OstrandClientTable& table, pugi::xml_node row, const std::vector<const char*>& skipped,
-                     std::vector<std::string>* columns, std::vector<DbValue>* values) {
-    for (const char* column : table.columns) {
-        bool skip = false;
-        for (const char* s : skipped) skip = skip || std::strcmp(s, column) == 0;
-        pugi::xml_attribute value = row.attribute(column);
-        if (skip || !value) continue;
-        columns->push_back(std::string("\"") + column + "\"");
-        values->push_back(DbValue(std::string(value.value())));
-    }
-}
-
-std::string placeholders(size_t from, size_t count) {
-    std::string text;
-    for (size_t k = 0; k < count; ++k) text += (k ? ", ?" : "?") + std::to_string(from + k);
-    return text;
-}
-
-std::string joined(const std::vector<std::string>& columns) {
-    std::string text;
-    for (const std::string& column : columns) text += (text.empty() ? "" : ", ") + column;
-    return text;
-}
-
-int insertCaptured(ProcedureCall& call, const OstrandClientTable& table, pugi::xml_node row,
-                   const std::vector<const char*>& skipped, std::vector<std::string> columns,
-                   std::vector<DbValue> values) {
-    capturedColumns(table, row, skipped, &columns, &values);
-    return call.execute(std::string("INSERT INTO ") + table.name + " (" + joined(columns) + ") VALUES (" +
-                            placeholders(1, values.size()) + ")",
-                        values);
-}
-
-long long lastInsertedId(ProcedureCall& call, int* status) {
-    std::vector<DbRow> rows;
-    *status = call.query("SELECT last_insert_rowid()", {}, &rows);
-    return *status || rows.empty() ? 0 : rows[0][0].asInt64();
-}
-
-// The id of the first row of `sql`, 0 when none.
-int idOf(ProcedureCall& call, const std::string& sql, const std::vector<DbValue>& params, long long* id) {
-    std::vector<DbRow> rows;
-    *id = 0;
-    if (int status = call.query(sql, params, &rows)) return status;
-    if (!rows.empty()) *id = rows[0][0].asInt64();
-    return 0;
-}
-
-int merge(ProcedureCall& call, const std::string& capture, int kind, Merged* out) {
+int merge(ProcedureCall& call, const std::string& capture, int kind, MergeOutcome* out) {
     pugi::xml_document document;
     if (capture.empty()) {
         out->text = "The client capture is empty";
@@ -97,18 +41,18 @@ int merge(ProcedureCall& call, const std::string& capture, int kind, Merged* out
         return 0;
     }
     long long own = 0;
-    if (int status = idOf(call, "SELECT id FROM APP_Halvorn WHERE id = ?1 AND oqGUID = ?2 COLLATE NOCASE",
-                          {kLocalHalvorn, guid}, &own))
+    if (int status = firstIdOf(call, "SELECT id FROM APP_Halvorn WHERE id = ?1 AND oqGUID = ?2 COLLATE NOCASE",
+                               {kLocalHalvorn, guid}, &own))
         return status;
     if (own) {
         out->code = 0;
-        out->clientId = kLocalCentralServer;
+        out->value = kLocalCentralServer;
         return 0;
     }
     const long long now = static_cast<long long>(std::time(nullptr));
     long long halvornId = 0;
-    if (int status = idOf(call, "SELECT id FROM APP_Halvorn WHERE id > ?1 AND oqGUID = ?2 COLLATE NOCASE",
-                          {kLocalHalvorn, guid}, &halvornId))
+    if (int status = firstIdOf(call, "SELECT id FROM APP_Halvorn WHERE id > ?1 AND oqGUID = ?2 COLLATE NOCASE",
+                               {kLocalHalvorn, guid}, &halvornId))
         return status;
     if (!halvornId) {
         if (int status = insertCaptured(call, kOstrandHalvorn, halvorn,
@@ -120,8 +64,8 @@ int merge(ProcedureCall& call, const std::string& capture, int kind, Merged* out
         if (status) return status;
     }
     long long clientId = 0;
-    if (int status = idOf(call, "SELECT id FROM APP_Client WHERE origHJId = ?1 AND GUID = ?2 COLLATE NOCASE",
-                          {halvornId, clientGuid}, &clientId))
+    if (int status = firstIdOf(call, "SELECT id FROM APP_Client WHERE origHJId = ?1 AND GUID = ?2 COLLATE NOCASE",
+                               {halvornId, clientGuid}, &clientId))
         return status;
     if (clientId) {
         if (int status = call.execute("UPDATE APP_Client SET name = ?1, net_hostname = ?2, modified = ?3 WHERE id = ?4",
@@ -151,7 +95,7 @@ int merge(ProcedureCall& call, const std::string& capture, int kind, Merged* out
             {halvornId, property, now}))
         return status;
     out->code = 0;
-    out->clientId = clientId;
+    out->value = clientId;
     return 0;
 }
 
@@ -160,21 +104,10 @@ int mergeOstrandClient(ProcedureCall& call, std::string* error) {
         *error = "HJMMergeOstrandClient takes a capture and a registration kind";
         return -1;
     }
-    Merged merged;
     const std::string capture = call.args()[0].isNull() ? "" : call.args()[0].asText();
     const int kind = static_cast<int>(call.args()[1].asInt64());
-    bool decided = false;
-    const int status = call.allOrNothing([&] {
-        const int failed = merge(call, capture, kind, &merged);
-        decided = failed == 0;
-        return failed ? failed : merged.code;
-    });
-    if (!decided || (merged.code == 0 && status != 0)) {
-        *error = call.error();
-        return status ? status : -1;
-    }
-    call.result.push_back({DbValue(merged.code), DbValue(merged.text), DbValue(merged.clientId)});
-    return 0;
+    return answerMerge(
+        call, [&](MergeOutcome* outcome) { return merge(call, capture, kind, outcome); }, error);
 }
 
 ServerProcedureRegistration registration("HJMMergeOstrandClient", mergeOstrandClient);

@@ -1,5 +1,8 @@
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbProcedureBodies.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvMessageContainer.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/services/OnDemandServiceClient.h"
@@ -7,12 +10,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr uint64_t kLocalHalvorn = 2;
+const char* const kMigrationTag = "ODSHJMClientForRemoteOQ";
 
 // The texts of an answer, split at their NULs.
 std::vector<std::string> answerTexts(const std::string& rest) {
@@ -159,6 +164,44 @@ bool RemoveOrRollbackSourceOQCeritficateOnClient(uint64_t clientId, const std::s
     return askHost(rows.front()[0].asText(), ODSHJMClientForRemoteOQ::kRemoveSourceCertificate,
                    {clientId, static_cast<uint64_t>(number), rollback ? 1u : 0u}, {folder}, status, answer, error) &&
            status == 0;
+}
+
+int ODSHJMClientForRemoteOQ::captureClientsToXML(uint64_t halvornId, const std::string& entitiesXml, int,
+                                                 std::string& capturedXml, bool, const std::string&) {
+    std::string hostName, error;
+    uint32_t status = 0;
+    std::vector<std::string> answer;
+    if (!serverHostOf(halvornId, hostName, error) ||
+        !askHost(hostName, kCaptureClients, {halvornId}, {entitiesXml}, status, answer, error)) {
+        EvDebug::Error(kMigrationTag, "The clients of Halvorn [%llu] were not captured: %s",
+                       static_cast<unsigned long long>(halvornId), error.c_str());
+        return 0;
+    }
+    if (status != 0 || answer.empty()) {
+        EvDebug::Error(kMigrationTag, "The central server [%s] refused to capture its clients: [%u] %s",
+                       hostName.c_str(), status, answer.empty() ? "" : answer.front().c_str());
+        return 0;
+    }
+    capturedXml = answer.front();
+    return 1;
+}
+
+int ODSHJMClientForRemoteOQ::mergeClientsFromXML(int, const std::string& capturedXml, int importTime, int) {
+    std::string error;
+    DbConnection* connection = dbConnection(nullptr, &error);
+    std::unique_ptr<DbResult> result;
+    if (!connection ||
+        runDbProcedure(*connection, "HJMMergeRemoteClients", {DbValue(capturedXml), DbValue(importTime)}, &result,
+                       &error) != 0 ||
+        result->next() != 0) {
+        EvDebug::Error(kMigrationTag, "HJMMergeRemoteClients failed: %s", error.c_str());
+        return 0;
+    }
+    if (result->int64At(0) != 0) {
+        EvDebug::Error(kMigrationTag, "The remote clients were not merged: %s", result->valueAt(1).asText().c_str());
+        return 0;
+    }
+    return 1;
 }
 
 int ODSHJMClientForRemoteOQ::setGrcHalvornProp(int halvornId, int propId, int dataType, long longValue,

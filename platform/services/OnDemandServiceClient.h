@@ -51,6 +51,8 @@ public:
     static constexpr unsigned long kPostRepointing = 0x0900D007;
     // To a client machine: remove (or roll back) the source's certificate.
     static constexpr unsigned long kRemoveSourceCertificate = 0x0900D009;
+    // To another central server: capture its clients that a list names.
+    static constexpr unsigned long kCaptureClients = 0x0900D011;
     static constexpr int kTimeoutSeconds = 120;
     // The message id of a central server that was not reached.
     static constexpr int kServerNotReached = Msg::AgentPropertiesNotSet;
@@ -79,6 +81,17 @@ public:
     static bool PerformPostRepointingOperationsOnSourceOQ(uint64_t clientId, int operation, uint64_t sourceHalvornId,
                                                           const std::string& newHostName, std::string& error,
                                                           DBtran* tran);
+
+    // The central server of registered Halvorn `halvornId` captures the
+    // clients `entitiesXml` names (a captureEntities record) into
+    // `capturedXml`, a RemoteClients document. 1 when captured, else 0 with
+    // the reason logged.
+    static int captureClientsToXML(uint64_t halvornId, const std::string& entitiesXml, int, std::string& capturedXml,
+                                   bool, const std::string&);
+    // Merges the clients of `capturedXml` into this database under the
+    // import time `importTime` (HJMMergeRemoteClients, on its own). 1 when
+    // merged, else 0 with the reason logged.
+    static int mergeClientsFromXML(int, const std::string& capturedXml, int importTime, int);
 
     // Stores property `propId` of registered Halvorn `halvornId` (its
     // GRC_HalvornProp row added or replaced) on `tran`: data type 1 keeps

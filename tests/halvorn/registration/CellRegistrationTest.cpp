@@ -1,0 +1,502 @@
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "msg/Farvik2.h"
+#include "msg/KzEntities.h"
+#include "platform/net/CKzNetwork.h"
+#include "platform/password/KZPassword.h"
+#include "platform/services/IHJSGenericMessage.h"
+#include "platform/services/KzFwCtrlClnt.h"
+#include "platform/services/OnDemandServiceClient.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/halvorn/registration/RemoteHandlerPeer.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cell_registration_test {
+
+// Attachments wait 120 s and replies 7200 s: scaled to 1.2 s and 72 s.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
+
+const char kRemoteGuid[] = "5E3A0C6B-0000-4000-8000-00000000CC02";
+constexpr uint32_t kXml = CKzNetwork::kXmlMessageType;
+
+PeerReply portAttached(uint32_t version, uint32_t servicePack) {
+    return ClientPeer::single(CKzNetwork::kAttachPortReplyType,
+                              ClientPeer::be32(0) + ClientPeer::be32(version) + ClientPeer::be32(servicePack));
+}
+
+PeerReply xmlReply(const FkMessageBase& message) {
+    std::string xml;
+    EXPECT_EQ(message.serialize(xml, true), 0);
+    return ClientPeer::single(kXml, xml);
+}
+
+// The remote central server cs2 (client GUID C2 of Halvorn kRemoteGuid) as its reply gives it.
+Farvik2::Fk2GetRemoteHJInfoResp infoReply(int code, const std::string& guid = kRemoteGuid,
+                                          const std::string& capturedHalvorn = kRemoteGuid) {
+    Farvik2::Fk2GetRemoteHJInfoResp reply;
+    reply.setint64(Farvik2::Fk2GetRemoteHJInfoRespFields::errorCode, code);
+    auto* info =
+        reply.getObjectAccessor<Farvik2::Fk2OQClientInfo>(true, Farvik2::Fk2GetRemoteHJInfoRespFields::clientInfo);
+    info->setstring(Farvik2::Fk2OQClientInfoFields::clientCaptureXml,
+                    "<OstrandClientData><APP_Client><row name=\"cs2\" net_hostname=\"cs2.old\" GUID=\"C2\"/>"
+                    "</APP_Client><APP_Halvorn><row number=\"7\" aliasName=\"far\" oqGUID=\"" +
+                        capturedHalvorn + "\"/></APP_Halvorn></OstrandClientData>");
+    info->setstring(Farvik2::Fk2OQClientInfoFields::guid, guid);
+    info->setstring(Farvik2::Fk2OQClientInfoFields::sqlAccessInfo, "3:remote-access");
+    info->setstring(Farvik2::Fk2OQClientInfoFields::sqlInstance, "cs2host/INST2");
+    info->setstring(Farvik2::Fk2OQClientInfoFields::registrationType, "3");
+    return reply;
+}
+
+// The remote side's answer to operation 25: it holds a certificate of this server.
+PeerReply certificateReply() {
+    IHJSGenericMessage message;
+    message.setint64(Farvik2::IHJFGenericMessageFields::operation, 25);
+    message.addIntegerArg("iRet", 1);
+    message.addIntegerArg("iFWRet", 0);
+    return ClientPeer::single(kXml, remote_handler_peer::wire(message));
+}
+
+// The router's answer to operation 54 with its metadata (GUID R1) and `configuration`.
+PeerReply routerReply(const std::string& configuration) {
+    App::HalvornMetadata metadata;
+    metadata.setstring(App::HalvornMetadataFields::halvornGUID, "R1");
+    metadata.setstring(App::HalvornMetadataFields::configuration, "router-extra");
+    std::string text;
+    EXPECT_EQ(metadata.serialize(text, false), 0);
+    IHJSGenericMessage message;
+    message.setint64(Farvik2::IHJFGenericMessageFields::operation, 54);
+    message.addStringArg("HalvornMetadata", text);
+    message.addIntegerArg("errorCode", 0);
+    message.addStringArg("DefaultHalvornConfiguration", configuration);
+    return ClientPeer::single(kXml, remote_handler_peer::wire(message));
+}
+
+struct Flags {
+    bool metrics = false, offline = false, service = false, identityProvider = false, webConsole = false;
+};
+
+EVGui::Fk2CellRegReq request(const Flags& flags, const std::string& name = "far", const std::string& guid = "") {
+    EVGui::Fk2CellRegReq request;
+    auto* user = request.getProcessinginstructioninfo(true)->getObjectAccessor<KzEntities::UserEntity>(
+        true, KzEntities::ProcessingInstructionInfoFields::user);
+    user->setint64(KzEntities::UserEntityFields::id, 10);  // the request text's user, not the caller
+    auto* info = request.getObjectAccessor<EVGui::Fk2HalvornInfo>(true, EVGui::Fk2CellRegReqFields::hjInfo);
+    namespace Info = EVGui::Fk2HalvornInfoFields;
+    auto* halvorn = info->getObjectAccessor<KzEntities::HalvornEntity>(true, Info::halvorn);
+    halvorn->setint64(KzEntities::HalvornEntityFields::halvornId, 0);
+    halvorn->setstring(KzEntities::HalvornEntityFields::halvornName, name);
+    halvorn->setstring(KzEntities::HalvornEntityFields::halvornGUID, guid);
+    info->setstring(Info::clientName, "cs2");
+    info->setstring(Info::hostName, "cs2.lan");
+    info->setstring(Info::userName, "admin");
+    info->setpstringobject(Info::password, {"3:stored-password", 1});
+    info->setint64(Info::isMetricsRegistration, flags.metrics ? 1 : 0);
+    info->setint64(Info::defaultProxyPort, 8600);
+    info->setint64(Info::isOfflineRegistration, flags.offline ? 1 : 0);
+    info->setint64(Info::isServiceHalvorn, flags.service ? 1 : 0);
+    info->setint64(Info::isGlobalIdentityProvider, flags.identityProvider ? 1 : 0);
+    info->setint64(Info::isGlobalWebConsole, flags.webConsole ? 1 : 0);
+    return request;
+}
+
+struct Outcome {
+    long long clientId, status;
+    std::string text;
+};
+
+// RightsFixture's users (1 the administrator, 10 alice); this Halvorn (2,
+// GUID AB, named home) and its central server cs1 (10.0.0.1); the remote
+// central server cs2.lan (10.0.0.7) a scripted peer.
+class CellRegistrationTest : public RightsFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        RightsFixture::SetUp();
+        Farvik2::RegisterSubsystem();
+        App::RegisterSubsystem();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        sql("INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (2, 'cs1', 'cs1.lan', 'C1')");
+        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'home', 'AB')");
+        KZPassword password;
+        char sealed[512];
+        unsigned long capacity = sizeof sealed;
+        ASSERT_NE(password.encrypt("sql-secret", sealed, &capacity), 0);
+        access = sealed;
+        freshPeer();
+    }
+    // A peer that has received nothing, reached as cs2.lan.
+    void freshPeer() {
+        peer = std::make_unique<ClientPeer>();
+        settings("127.0.0.1:" + std::to_string(peer->port()));
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        unsetenv("KZ_KEY_DIR");
+        RightsFixture::TearDown();
+    }
+    void settings(const std::string& endpoint, const std::string& ownAddress = "10.0.0.1",
+                  const std::string& otherMachines = "") {
+        const std::string file = tempDir().file("platform.ini");
+        std::ofstream(file) << "[Base]\nsIPAddress = " << ownAddress << "\nsClientName = cs1\nnPlatformType = 1\n"
+                            << "[HostNames]\ncs2.lan = 10.0.0.7\n[ClientMachines]\n"
+                            << (endpoint.empty() ? "" : "cs2.lan = " + endpoint + "\n") << otherMachines
+                            << "[Database]\nsINSTANCE = SQLHOST/INST1\npACCESS = " << access << "\n";
+        KZPlatformInfo::setSettingsFile(file);
+    }
+    // The peer answers the probe with `version` and each XML request with the next of `replies`.
+    void script(uint32_t version, std::vector<PeerReply> replies, uint32_t servicePack = 30) {
+        peer->on(CKzNetwork::kAttachPortType, {portAttached(version, servicePack)});
+        peer->on(CKzNetwork::kAttachLibraryType,
+                 {ClientPeer::single(CKzNetwork::kAttachLibraryReplyType, ClientPeer::be32(0))});
+        std::vector<std::vector<PeerReply>> turns;
+        for (PeerReply& reply : replies) turns.push_back({reply});
+        peer->onEach(kXml, turns);
+    }
+    Outcome registration(const EVGui::Fk2CellRegReq& request, unsigned long caller = 1) {
+        envelope.console(static_cast<uint32_t>(caller));
+        const XmlAnswer answer = callXml("onMsgCellRegReq", request, envelope);
+        EXPECT_EQ(answer.result, 0) << answer.xml;
+        const auto response = answer.decode<EVGui::Fk2CellRegResp>();
+        return {response.getint64(EVGui::Fk2CellRegRespFields::clientId),
+                response.getint64(EVGui::Fk2CellRegRespFields::status),
+                response.getstring(EVGui::Fk2CellRegRespFields::message)};
+    }
+    // The remote-information request the peer received.
+    Farvik2::Fk2OQClientInfo offered() const {
+        Farvik2::Fk2GetRemoteHJInfoReq sent;
+        for (const PeerMessage& message : peer->received())
+            if (message.messageType == kXml && sent.unserialize(message.payload) == 0) break;
+        auto* info =
+            sent.getObjectAccessor<Farvik2::Fk2OQClientInfo>(false, Farvik2::Fk2GetRemoteHJInfoReqFields::clientInfo);
+        return info ? *info : Farvik2::Fk2OQClientInfo();
+    }
+    static std::vector<std::string> registeredRows() {
+        return queryColumn(
+            "SELECT c.name || ':' || c.net_hostname || ':' || h.oqGUID || ':' || COALESCE(i.sqlInstance, '-') || ':' "
+            "|| COALESCE(p.stringVal, '-') FROM APP_Client c JOIN APP_Halvorn h ON h.id = c.origHJId LEFT JOIN "
+            "APP_HalvornInfo i ON i.halvornId = h.id LEFT JOIN GRC_HalvornProp p ON p.halvornId = h.id AND p.propId = "
+            "15 WHERE c.id > 2");
+    }
+    static std::vector<std::string> auditTexts() {
+        return queryColumn(
+            "SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
+            "WHERE a.operation = 1409286466 ORDER BY p.position");
+    }
+
+    std::unique_ptr<ClientPeer> peer;
+    Envelope envelope;
+    std::string access;
+};
+
+TEST_F(CellRegistrationTest, ARegistrationRunsItsStagesAndAnswersTheRemoteGuid) {
+    struct Case {
+        const char* name;
+        uint32_t version;
+        Flags flags;
+        std::vector<PeerReply> replies;
+        std::vector<std::string> audit;
+        std::string configuration;  // this Halvorn's afterwards
+    };
+    const std::vector<std::string> plainAudit = {"Halvorn registered", "0x550000C9 (home)",
+                                                 "Remote central server [cs2]"};
+    std::vector<std::string> routerAudit = plainAudit, idpAudit = plainAudit, emptyRoleAudit = plainAudit;
+    routerAudit.push_back("Role [ROUTER SERVICEHALVORN]");
+    idpAudit.push_back("Role [IDP SERVICEHALVORN]");
+    emptyRoleAudit.push_back("Role []");
+    const std::vector<Case> cases = {
+        {"pull only", 0x1001, {}, {xmlReply(infoReply(0))}, plainAudit, "local-cfg"},
+        {"push", 0x1003, {}, {xmlReply(infoReply(0)), certificateReply()}, plainAudit, "local-cfg"},
+        {"an identity provider without the router stage",
+         0x1003,
+         {false, false, false, true},
+         {xmlReply(infoReply(0)), certificateReply()},
+         emptyRoleAudit,
+         "local-cfg"},
+        {"a router with its configuration",
+         0x1003,
+         {false, false, true},
+         {xmlReply(infoReply(0)), certificateReply(), routerReply("router-cfg")},
+         routerAudit,
+         "router-cfg"},
+        {"an identity-provider router without one",
+         0x1003,
+         {false, false, true, true},
+         {xmlReply(infoReply(0)), certificateReply(), routerReply("")},
+         idpAudit,
+         "local-cfg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_DefaultHalvornConfiguration");
+        sql("INSERT INTO APP_DefaultHalvornConfiguration (id, configuration) VALUES (1, 'local-cfg')");
+        sql("DELETE FROM EvGuiAudits");
+        script(c.version, c.replies);
+        const Outcome outcome = registration(request(c.flags));
+        EXPECT_EQ(outcome.status, 1014);
+        EXPECT_EQ(outcome.text, kRemoteGuid);
+        EXPECT_GT(outcome.clientId, 2);
+        // A second registration of the same Halvorn finds its rows again.
+        EXPECT_EQ(registeredRows(), std::vector<std::string>{"cs2:cs2.lan:" + std::string(kRemoteGuid) + ":INST2:3"});
+        EXPECT_EQ(auditTexts(), c.audit);
+        // The caller, not the user the request text names (alice, who may not register).
+        EXPECT_EQ(queryColumn("SELECT userId || ':' || entityType FROM EvGuiAudits"), std::vector<std::string>{"1:1"});
+        EXPECT_EQ(queryColumn("SELECT configuration FROM APP_DefaultHalvornConfiguration"),
+                  std::vector<std::string>{c.configuration});
+        const Farvik2::Fk2OQClientInfo local = offered();
+        const bool push = c.version >= 0x1002;
+        EXPECT_EQ(local.getstring(Farvik2::Fk2OQClientInfoFields::registrationType), push ? "3" : "1");
+        EXPECT_EQ(local.getstring(Farvik2::Fk2OQClientInfoFields::sqlInstance), push ? "SQLHOST/INST1" : "");
+        EXPECT_EQ(local.getstring(Farvik2::Fk2OQClientInfoFields::clientCaptureXml).empty(), !push);
+        freshPeer();
+    }
+}
+
+TEST_F(CellRegistrationTest, TheSqlAccessIsNotSharedWhenTheParameterForbidsIt) {
+    sql("INSERT INTO MMConfigs (name, value) VALUES ('MM_DONOT_SHARE_SQL_ACCESS_DURING_HALVORN_REGISTRATION', 1)");
+    script(0x1003, {xmlReply(infoReply(0, "")), certificateReply()});
+    const Outcome outcome = registration(request({}));
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.text, "");
+    const Farvik2::Fk2OQClientInfo local = offered();
+    EXPECT_FALSE(local.getstring(Farvik2::Fk2OQClientInfoFields::clientCaptureXml).empty());
+    EXPECT_EQ(local.getstring(Farvik2::Fk2OQClientInfoFields::sqlInstance), "");
+    EXPECT_EQ(local.getstring(Farvik2::Fk2OQClientInfoFields::sqlAccessInfo), "");
+}
+
+TEST_F(CellRegistrationTest, AStageThatFailsAnswersItsStatusAndText) {
+    struct Case {
+        const char* name;
+        uint32_t version, servicePack;
+        Flags flags;
+        std::vector<PeerReply> replies;
+        long long status;
+        std::string text;
+        bool registered;
+    };
+    const std::string generic = "Halvorn registration failed, Check logs for more details.";
+    const std::vector<Case> cases = {
+        {"the remote side refuses the user",
+         0x1003,
+         30,
+         {},
+         {xmlReply(infoReply(1007))},
+         1007,
+         "Failed to authenticate remote halvorn. Invalid user name and password.",
+         false},
+        {"the user has no rights there",
+         0x1003,
+         30,
+         {},
+         {xmlReply(infoReply(1010))},
+         1010,
+         "User [admin] may not administer every client group of this topology.",
+         false},
+        {"another remote code", 0x1003, 30, {}, {xmlReply(infoReply(55))}, 55, generic, false},
+        {"the remote error reply", 0x1003, 30, {}, {xmlReply(Farvik2::Fk2ErrorResp())}, -1, generic, false},
+        {"a reply of another class merges an empty capture",
+         0x1003,
+         30,
+         {},
+         {xmlReply(App::GenericResp())},
+         1012,
+         "The client capture is empty",
+         false},
+        {"an old protocol",
+         0x1000,
+         30,
+         {},
+         {},
+         1009,
+         "Error: Version of foreign halvorn cs2.lan*cs2*8400 is not acceptable for Halvorn Registration.",
+         false},
+        {"a router below service pack 16",
+         0x1003,
+         15,
+         {false, false, true},
+         {},
+         1013,
+         "The remote Halvorn runs service pack [15]; this registration needs service pack [16] or later.",
+         false},
+        {"an identity provider below service pack 21",
+         0x1003,
+         20,
+         {false, false, true, true},
+         {},
+         1013,
+         "The remote Halvorn runs service pack [20]; this registration needs service pack [21] or later.",
+         false},
+        {"a capture of this Halvorn's own central server",
+         0x1003,
+         30,
+         {},
+         {xmlReply(infoReply(0, kRemoteGuid, "AB"))},
+         1008,
+         "Halvorn can not be registered to itself.",
+         false},
+        {"the remote side keeps no certificate",
+         0x1003,
+         30,
+         {},
+         {xmlReply(infoReply(0)), ClientPeer::single(kXml, remote_handler_peer::wire(IHJSGenericMessage()))},
+         -1,
+         kRemoteGuid,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_Client WHERE id > 2");
+        sql("DELETE FROM APP_Halvorn WHERE id > 2");
+        script(c.version, c.replies, c.servicePack);
+        const Outcome outcome = registration(request(c.flags));
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.text, c.text);
+        EXPECT_EQ(registeredRows().size(), c.registered ? 1u : 0u);
+        EXPECT_TRUE(auditTexts().empty());
+        freshPeer();
+    }
+}
+
+TEST_F(CellRegistrationTest, AFailedFirstCommitStoresNothingOfTheRegistration) {
+    // The merged client brings a row whose deferred foreign key fails the commit.
+    sql("CREATE TABLE demoParent (id INTEGER PRIMARY KEY)");
+    sql("CREATE TABLE demoChild (parentId INTEGER REFERENCES demoParent (id) DEFERRABLE INITIALLY DEFERRED)");
+    sql("CREATE TRIGGER brokenMerge AFTER INSERT ON APP_Client WHEN NEW.name = 'cs2' BEGIN "
+        "INSERT INTO demoChild (parentId) VALUES (99); END");
+    script(0x1003, {xmlReply(infoReply(0)), certificateReply()});
+    const Outcome outcome = registration(request({}));
+    EXPECT_EQ(outcome.status, 1012);
+    EXPECT_EQ(outcome.clientId, 0);
+    EXPECT_TRUE(registeredRows().empty());
+    EXPECT_TRUE(queryColumn("SELECT propId FROM GRC_HalvornProp").empty());
+    EXPECT_TRUE(queryColumn("SELECT halvornId FROM APP_HalvornInfo").empty());
+    EXPECT_TRUE(auditTexts().empty());
+}
+
+TEST_F(CellRegistrationTest, TheRemoteServerMustBeReachedAndNotThisOne) {
+    struct Case {
+        const char* name;
+        std::string endpoint, ownAddress;
+        long long status;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"no endpoint", "", "10.0.0.1", 1013, "Failed to reach remote Halvorn"},
+        {"this server's own address", "127.0.0.1:" + std::to_string(peer->port()), "10.0.0.7", 1008,
+         "Halvorn can not be registered to itself."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings(c.endpoint, c.ownAddress);
+        const Outcome outcome = registration(request({}));
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.text, c.text);
+        EXPECT_EQ(outcome.clientId, 0);
+    }
+    EXPECT_TRUE(registeredRows().empty());
+}
+
+TEST_F(CellRegistrationTest, AfterAFailedDirectAttachEveryConnectionTakesTheFirewallRoute) {
+    struct Case {
+        const char* name;
+        bool routeAnswers;
+        long long status;
+    };
+    for (const Case& c : std::vector<Case>{{"the route answers", true, 1014}, {"a silent route", false, 1013}}) {
+        SCOPED_TRACE(c.name);
+        ClientPeer silent, route;
+        settings("127.0.0.1:" + std::to_string(silent.port()) + ", 127.0.0.1:" + std::to_string(route.port()));
+        if (c.routeAnswers) {
+            route.on(CKzNetwork::kAttachPortType, {portAttached(0x1003, 30)});
+            route.on(CKzNetwork::kAttachLibraryType,
+                     {ClientPeer::single(CKzNetwork::kAttachLibraryReplyType, ClientPeer::be32(0))});
+            route.onEach(kXml, {{xmlReply(infoReply(0))}, {certificateReply()}});
+        }
+        const Outcome outcome = registration(request({}));
+        EXPECT_EQ(outcome.status, c.status);
+        if (!c.routeAnswers) EXPECT_EQ(outcome.text, "Failed to reach remote Halvorn");
+        size_t viaRoute = 0;
+        for (const PeerMessage& message : route.received()) viaRoute += message.messageType == kXml ? 1 : 0;
+        EXPECT_EQ(viaRoute, c.routeAnswers ? 2u : 0u);
+        for (const PeerMessage& message : silent.received()) EXPECT_NE(message.messageType, kXml);
+    }
+}
+
+TEST_F(CellRegistrationTest, AMetricsRegistrationMapsTheRemoteSideToTheSqlServerPort) {
+    ClientPeer firewall;
+    firewall.on(KzFwCtrlClnt::kPushConfiguration,
+                {ClientPeer::single(KzFwCtrlClnt::kPushConfiguration + 1, ClientPeer::be32(0) + std::string(1, '\0'))});
+    settings("127.0.0.1:" + std::to_string(peer->port()), "10.0.0.1",
+             std::string(KzFwCtrlClnt::kServiceHost) + " = 127.0.0.1:" + std::to_string(firewall.port()) + "\n");
+    script(0x1003, {xmlReply(infoReply(0)), certificateReply()});
+    const Outcome outcome = registration(request({true}));
+    EXPECT_EQ(outcome.status, 1014);
+    EXPECT_EQ(offered().getstring(Farvik2::Fk2OQClientInfoFields::defaultProxyPort), "8600");
+    EXPECT_EQ(queryColumn("SELECT tppmType || ',' || fromEntityId || ',' || fromPortNumber || ',' || toEntityId || "
+                          "',' || toPortNumber || ',' || status FROM APP_FirewallTPPM"),
+              std::vector<std::string>{"7," + std::to_string(outcome.clientId) + ",8600,2,1433,1"});
+    size_t pushes = 0;
+    for (const PeerMessage& message : firewall.received())
+        pushes += message.messageType == KzFwCtrlClnt::kPushConfiguration ? 1 : 0;
+    EXPECT_EQ(pushes, 1u);
+}
+
+TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
+    // The merged central server names the web server of its service Halvorn.
+    sql("CREATE TRIGGER webServerOfCs2 AFTER INSERT ON APP_Client WHEN NEW.name = 'cs2' BEGIN "
+        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(NEW.id, 'Service Halvorn Web Server Client Id', 7, '41', 0), "
+        "(NEW.id, 'Service Halvorn Web Server Client Name', 1, 'web1', 0); END");
+    script(0x1003, {xmlReply(infoReply(0)), certificateReply()});
+    using Odshjm = ODSHJMClientForRemoteOQ;
+    peer->on(Odshjm::kCaptureClients,
+             {ClientPeer::single(Odshjm::kCaptureClients + 1,
+                                 ClientPeer::be32(0) + "<RemoteClients oqGUID=\"" + kRemoteGuid +
+                                     "\"><APP_Client><row id=\"41\" name=\"web1\" GUID=\"C-WEB1\"/></APP_Client>"
+                                     "</RemoteClients>" +
+                                     std::string(1, '\0'))});
+    const Outcome outcome = registration(request({false, false, false, false, true}));
+    EXPECT_EQ(outcome.status, 1014);
+    EXPECT_EQ(queryColumn("SELECT name || ':' || (specialClientFlags & 512) FROM APP_Client WHERE name = 'web1'"),
+              std::vector<std::string>{"web1:512"});
+    std::string asked;
+    for (const PeerMessage& message : peer->received())
+        if (message.messageType == Odshjm::kCaptureClients) asked = message.payload;
+    EXPECT_NE(asked.find("web1"), std::string::npos);
+}
+
+TEST_F(CellRegistrationTest, TheCallerMustManageThisHalvorn) {
+    script(0x1003, {xmlReply(infoReply(0))});
+    const Outcome outcome = registration(request({}), 10);
+    EXPECT_EQ(outcome.status, -1);
+    EXPECT_NE(outcome.text.find("alice"), std::string::npos) << outcome.text;
+    EXPECT_TRUE(peer->received().empty());
+    EXPECT_TRUE(registeredRows().empty());
+}
+
+TEST_F(CellRegistrationTest, ARequestThatDoesNotDecodeAnswersNothing) {
+    const XmlAnswer answer = callXmlText("onMsgCellRegReq", "<EVGui_Other/>", envelope);
+    EXPECT_EQ(answer.result, 1);  // false
+    EXPECT_EQ(answer.xml, "");
+}
+
+TEST_F(CellRegistrationTest, AnOfflineRegistrationIsChosenByItsFlag) {
+    const Outcome outcome = registration(request({false, true}, "offline-hv", "6F1C2B3A-0000-4000-8000-0000000000F1"));
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_GT(outcome.clientId, 2);
+    EXPECT_TRUE(peer->received().empty());
+    EXPECT_EQ(queryColumn("SELECT aliasName FROM APP_Halvorn WHERE id > 2"), std::vector<std::string>{"offline-hv"});
+}
+
+}  // namespace cell_registration_test

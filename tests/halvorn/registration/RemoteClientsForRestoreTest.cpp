@@ -1,0 +1,227 @@
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/services/OnDemandServiceClient.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace remote_clients_for_restore_test {
+
+using Odshjm = ODSHJMClientForRemoteOQ;
+
+constexpr long long kRemoteClient = 512;
+
+// This Halvorn (2, GUID G2) and registered Halvorn 3 (GUID G3), its central server cs2 (client 10,
+// cs2.lan) a scripted peer; client 30 "here1" (GUID C-HERE) is a client of
+// this Halvorn that the remote side also names. Every added client has
+// installed packages unless it is called "pseudo*".
+class RemoteClientsForRestoreTest : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        App::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'cs2', 'cs2.lan')");
+        sql("INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (30, 'here1', 'here1.lan', 'C-HERE')");
+        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (2, 1, 2, 'a', 'G2', 0), "
+            "(3, 2, 10, 'b', 'G3', 1)");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (30, 1)");
+        sql("CREATE TRIGGER packagesOfAdded AFTER INSERT ON APP_Client WHEN NEW.name NOT LIKE 'pseudo%' BEGIN "
+            "INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (NEW.id, 1); END");
+        peer = std::make_unique<ClientPeer>();
+        peer->publish("cs2.lan", tempDir().file("platform.ini"));
+    }
+    void TearDown() override {
+        peer.reset();
+        KZPlatformInfo::setSettingsFile("");
+        RightsFixture::TearDown();
+    }
+
+    static PeerReply status(unsigned long request, uint32_t value, const std::string& texts = std::string(1, '\0')) {
+        return ClientPeer::single(static_cast<uint32_t>(request + 1), ClientPeer::be32(value) + texts);
+    }
+    // The remote side's capture of `rows` (id, name, GUID).
+    static std::string captured(const std::vector<std::vector<std::string>>& rows) {
+        std::string xml = "<RemoteClients oqGUID=\"G3\"><APP_Client>";
+        for (const auto& row : rows)
+            xml += "<row id=\"" + row[0] + "\" name=\"" + row[1] + "\" net_hostname=\"" + row[1] + ".lan\" GUID=\"" +
+                   row[2] + "\"/>";
+        return xml + "</APP_Client></RemoteClients>";
+    }
+    static App::SetRemoteClientsForRestoreReq request(const std::vector<std::string>& names) {
+        App::SetRemoteClientsForRestoreReq request;
+        auto* halvorn = request.getObjectAccessor<KzEntities::HalvornEntity>(
+            true, App::SetRemoteClientsForRestoreReqFields::halvorn);
+        halvorn->setint64(KzEntities::HalvornEntityFields::halvornId, 3);
+        halvorn->setstring(KzEntities::HalvornEntityFields::halvornName, "cs2");
+        std::vector<KzEntities::GenericEntity> entities;
+        for (const std::string& name : names) {
+            KzEntities::GenericEntity entity;
+            entity.setint64(KzEntities::GenericEntityFields::entityType, 3);
+            entity.setstring(KzEntities::GenericEntityFields::clientName, name);
+            entities.push_back(entity);
+        }
+        request
+            .getObjectAccessor<App::CaptureEntities>(true, App::SetRemoteClientsForRestoreReqFields::captureEntities)
+            ->setlistobject(App::CaptureEntitiesFields::entities, entities);
+        return request;
+    }
+    // The clients other than 1, 2 and 10 as "name:origHJId:remote flag".
+    static std::vector<std::string> clients() {
+        return queryColumn(
+            "SELECT name || ':' || origHJId || ':' || ((specialClientFlags & 512) <> 0) FROM APP_Client "
+            "WHERE id NOT IN (1, 2, 10) ORDER BY name");
+    }
+    static std::vector<std::string> auditTexts() {
+        return queryColumn(
+            "SELECT p.messageId || ':' || p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey "
+            "= a.recordKey WHERE a.operation = 1409286577 ORDER BY p.position");
+    }
+
+    Envelope envelope;
+    std::unique_ptr<ClientPeer> peer;
+};
+
+TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheirCertificate) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> remote;
+        uint32_t certificateStatus;
+        int ignoreSetting;  // -1: no row
+        long long code;
+        std::vector<std::string> clients;
+        std::vector<std::string> audit;
+        size_t certificateRequests;
+    };
+    const std::string halvorn = std::to_string(0x550000C9) + ":0x550000C9 (cs2)";
+    const auto client = [](const char* name) { return std::to_string(0x550000CA) + ":0x550000CA (" + name + ")"; };
+    const std::vector<Case> cases = {
+        {"a new client with its certificate",
+         {{"41", "web1", "C-WEB1"}},
+         0,
+         -1,
+         0,
+         {"here1:0:0", "web1:3:1"},
+         {halvorn, client("web1")},
+         1},
+        {"a client already here is matched",
+         {{"42", "here1", "C-HERE"}},
+         0,
+         -1,
+         0,
+         {"here1:0:1"},
+         {halvorn, client("here1")},
+         1},
+        {"a pseudo client needs no certificate",
+         {{"43", "pseudo1", "C-P1"}},
+         9,
+         -1,
+         0,
+         {"here1:0:0", "pseudo1:3:1"},
+         {},
+         0},
+        {"a failed certificate deletes the added client and unflags the matched one",
+         {{"41", "web1", "C-WEB1"}, {"42", "here1", "C-HERE"}},
+         9,
+         0,
+         0x23000937,
+         {"here1:0:0"},
+         {},
+         2},
+        {"the setting 1 keeps the clients and audits them",
+         {{"41", "web1", "C-WEB1"}},
+         9,
+         1,
+         0x23000937,
+         {"here1:0:0", "web1:3:1"},
+         {halvorn, client("web1")},
+         1},
+        {"another setting keeps them unaudited",
+         {{"41", "web1", "C-WEB1"}},
+         9,
+         2,
+         0x23000937,
+         {"here1:0:0", "web1:3:1"},
+         {},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_Client WHERE id NOT IN (1, 2, 10, 30)");
+        sql("UPDATE APP_Client SET specialClientFlags = 0");
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM MMConfigs");
+        if (c.ignoreSetting >= 0)
+            sql("INSERT INTO MMConfigs (name, value) VALUES "
+                "('HJM_CONFIG_IGNORE_APPLY_CERT_ERRORS_FOR_ADD_REMOTE_CLIENT', " +
+                std::to_string(c.ignoreSetting) + ")");
+        peer = std::make_unique<ClientPeer>();
+        peer->publish("cs2.lan", tempDir().file("platform.ini"));
+        peer->on(Odshjm::kCaptureClients, {status(Odshjm::kCaptureClients, 0, captured(c.remote) + '\0')});
+        peer->on(Odshjm::kApplyOwnerCertificate,
+                 {status(Odshjm::kApplyOwnerCertificate, c.certificateStatus, std::string("no certificate\0", 15))});
+
+        const XmlAnswer answer = callXml("onMsgSetRemoteClientsForRestore", request({"web1"}), envelope);
+        const GenericFailure failure = answer.failureAs<App::GenericResp>();
+        EXPECT_EQ(failure.first, c.code) << answer.xml;
+        EXPECT_EQ(answer.result, c.code == 0 ? 0 : 1);  // true for code 0
+        if (c.code != 0 && c.certificateRequests) EXPECT_EQ(failure.second, "no certificate");
+        EXPECT_EQ(clients(), c.clients);
+        EXPECT_EQ(auditTexts(), c.audit);
+        EXPECT_TRUE(queryColumn("SELECT importTimeStamp FROM HJMMergeEntityMapXML").empty());
+        size_t asked = 0;
+        for (const PeerMessage& message : peer->received())
+            asked += message.messageType == Odshjm::kApplyOwnerCertificate ? 1 : 0;
+        EXPECT_EQ(asked, c.certificateRequests);
+    }
+    // The capture asked for the request's entities.
+    ASSERT_FALSE(peer->received().empty());
+    EXPECT_NE(peer->received().front().payload.find("web1"), std::string::npos);
+}
+
+TEST_F(RemoteClientsForRestoreTest, RefusalsAndFailuresBeforeTheMergeChangeNothing) {
+    struct Case {
+        const char* name;
+        unsigned long user;
+        std::vector<PeerReply> capture;
+        long long code;
+        bool securityText;
+    };
+    const std::vector<Case> cases = {
+        {"a caller who may not manage the Halvorn",
+         10,
+         {status(Odshjm::kCaptureClients, 0, captured({}) + '\0')},
+         0x23000937,
+         true},
+        {"the remote side refuses the capture", 1, {status(Odshjm::kCaptureClients, 7)}, 0x23000937, false},
+        {"the capture names no registered Halvorn",
+         1,
+         {status(Odshjm::kCaptureClients, 0, "<RemoteClients oqGUID=\"G9\"/>" + std::string(1, '\0'))},
+         0x23000937,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer->on(Odshjm::kCaptureClients, c.capture);
+        envelope.console(static_cast<uint32_t>(c.user));
+        const XmlAnswer answer = callXml("onMsgSetRemoteClientsForRestore", request({"web1"}), envelope);
+        const GenericFailure failure = answer.failureAs<App::GenericResp>();
+        EXPECT_EQ(failure.first, c.code);
+        EXPECT_EQ(failure.second.find("alice") != std::string::npos, c.securityText) << failure.second;
+        EXPECT_FALSE(failure.second.empty());
+        EXPECT_EQ(clients(), std::vector<std::string>{"here1:0:0"});
+        EXPECT_TRUE(auditTexts().empty());
+    }
+    envelope.console(1);
+    const XmlAnswer answer = callXmlText("onMsgSetRemoteClientsForRestore", "<App_Other/>", envelope);
+    EXPECT_EQ(answer.failureAs<App::GenericResp>().first, 0x23000452);
+}
+
+}  // namespace remote_clients_for_restore_test
