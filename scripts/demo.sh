@@ -1892,6 +1892,9 @@ echo
 step "user sharing: Ann may not manage users, so her update is refused and nothing changes"
 echo '<GuiServer_UpdateUsersAndGroupsForSharingRequest entityType="3" entityId="5"><shares capabilities="1"><user id="7" /></shares></GuiServer_UpdateUsersAndGroupsForSharingRequest>' |
     "$HOST" xml handleUserSharingXmlMsg --user 7 --user-name ann --db "$SHARING_DB" || echo "(exit code $?: a failure response)"
+echo '<GuiServer_GetUsersAndGroupsForSharingRequest entityType="3" entityId="5" />' |
+    "$HOST" xml handleUserSharingXmlMsg --db "$SHARING_DB"
+echo
 step "user sharing: a request of another type is left as it came"
 echo '<GuiServer_CertificateReq />' | "$HOST" xml handleUserSharingXmlMsg --db "$SHARING_DB"
 echo

@@ -3,6 +3,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
@@ -55,6 +56,13 @@ protected:
     XmlAnswer send(uint32_t user, const FkMessageBase& request) {
         envelope->userId = user;
         return callXml(kHandler, request, envelope);
+    }
+
+    XmlAnswer sendWithoutMessageLayer(uint32_t user, const FkMessageBase& request) {
+        FkMessageTestHooks::failInitialize(true);
+        XmlAnswer answer = send(user, request);
+        FkMessageTestHooks::failInitialize(false);
+        return answer;
     }
 
     // A user's or group's entry: "user 7" or "group 3", and its capabilities.
@@ -321,13 +329,16 @@ TEST_F(UserSharingTest, TheEntryAnswersByMessageType) {
         std::string xml;
     };
     const std::string other = "<GuiServer_CertificateReq />";
+    const RowSnapshot before = RowSnapshot::take();
     const Case cases[] = {
         {"another type: nothing done, the request stays", callXmlText(kHandler, other, envelope), 0, other},
         {"a request that does not decode",
          callXmlText(kHandler, "<GuiServer_GetAllUsersAndGroupsListRequest header=", envelope, {kListType}), 0xB0002,
          ""},
-        {"a message layer that cannot start", callWithMessageLayerFailure(kHandler, envelope, true).answer, 0xB0001,
-         ""},
+        {"a message layer that cannot start, whatever the type",
+         callWithMessageLayerFailure(kHandler, envelope, true).answer, 0xB0001, ""},
+        {"an update whose message layer cannot start", sendWithoutMessageLayer(1, update(3, 5, {share("user 8", 1)})),
+         0xB0001, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,6 +347,8 @@ TEST_F(UserSharingTest, TheEntryAnswersByMessageType) {
     }
     EXPECT_EQ(cases[1].answer.failure(), (GenericFailure{0xB0002, "XML Message unserilization failed"}));
     EXPECT_EQ(cases[2].answer.failure(), (GenericFailure{0xB0001, "XML Message initilization failed"}));
+    EXPECT_EQ(cases[3].answer.failure(), (GenericFailure{0xB0001, "XML Message initilization failed"}));
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
 }
 
 TEST_F(UserSharingTest, TheCallerIsTheLow32BitsOfTheThirdNumber) {
