@@ -275,6 +275,20 @@ TEST_F(PrintConfiguration, AClientThatCannotBeReachedClearsTheRunningFlag) {
     EXPECT_EQ(property(kOther, "Print Configuration Status"), "0");
 }
 
+TEST_F(PrintConfiguration, AFinalStoreThatFailsStillClearsTheRunningFlag) {
+    web.on(KzRemoteExecuteProcess::kExecuteToolType, {ranWith(0)});
+    // The final store fails at the credentials, a later store of the flag alone does not.
+    sql("CREATE TEMP TRIGGER refuseUserName BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = 'Web Server "
+        "UserName' BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+    const GenericFailure answer = set(request(kWeb, 0, "svc", "pw1"));
+    sql("DROP TRIGGER refuseUserName");
+    EXPECT_EQ(answer.first, 1);
+    EXPECT_NE(answer.second.find("Failed to insert user information for webserver"), std::string::npos);
+    EXPECT_EQ(property(kWeb, "Print Configuration Running"), "0");
+    EXPECT_EQ(property(kWeb, "Web Server UserName"), "<none>");
+    EXPECT_EQ(audits().size(), 1u);
+}
+
 TEST_F(PrintConfiguration, ThePasswordNeverReachesALogLine) {
     // The client echoes the command line in its result.
     web.on(KzRemoteExecuteProcess::kExecuteToolType, {failedWith(3, 9, "ran: 0 svc secret-pw")});

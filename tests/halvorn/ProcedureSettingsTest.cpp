@@ -260,6 +260,24 @@ TEST_F(ProcedureSettings, AWriteThatFailsPartWayKeepsNothing) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM App_HalvornNotification"), 0);
 }
 
+TEST_F(ProcedureSettings, AFailedCommitIsAnsweredAsAFailure) {
+    for (const Member& member : kMembers) {
+        if (!member.writer) continue;
+        SCOPED_TRACE(member.name);
+        XmlAnswer answer;
+        {
+            FailingCommit refused;
+            answer = call(member);
+        }
+        const GenericFailure failure = answer.failure();
+        EXPECT_NE(failure.first, 0);
+        EXPECT_FALSE(failure.second.empty());
+    }
+    EXPECT_EQ(number("SELECT (SELECT COUNT(*) FROM App_PushNotificationConfig) + (SELECT COUNT(*) FROM "
+                     "App_ThirdPartyApp) + (SELECT COUNT(*) FROM App_HalvornNotification)"),
+              0);
+}
+
 TEST_F(ProcedureSettings, OnlyTheWritersAskForTheRight) {
     for (const Member& member : kMembers) {
         SCOPED_TRACE(member.name);
