@@ -71,6 +71,29 @@ step "the print configuration of the web servers (onMsgGetPrintConfiguration)"
 echo '<EVGui_GetPrintConfigurationReq />' | "$HOST" xml onMsgGetPrintConfiguration --db "$DEMO_DB"
 echo
 
+# The web server's client is a scripted one (scripts/print_utility.py) that
+# runs the utility three times with success.
+PRINT_DIR=$(mktemp -d)
+python3 scripts/print_utility.py "$PRINT_DIR/platform.ini" web.lan 3 &
+UTILITY=$!
+while ! grep -q web.lan "$PRINT_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (8, 4, '/opt/rz')")
+db.commit()
+PY
+for operation in 0 1 2; do
+    step "print configuration: operation $operation on web (onMsgSetPrintConfiguration)"
+    echo "<EVGui_SetPrintConfigurationReq operation=\"$operation\"><webServer printConfigured=\"0\"><webServer clientId=\"8\" hostName=\"web\" /><credentials userName=\"printer\" password=\"demo-secret\" /></webServer></EVGui_SetPrintConfigurationReq>" |
+        KZ_PLATFORM_INFO=$PRINT_DIR/platform.ini "$HOST" xml onMsgSetPrintConfiguration --db "$DEMO_DB"
+    echo
+    echo '<EVGui_GetPrintConfigurationReq />' | "$HOST" xml onMsgGetPrintConfiguration --db "$DEMO_DB"
+    echo
+done
+wait "$UTILITY"
+rm -rf "$PRINT_DIR"
+
 step "settings kept by stored procedures: push notifications and the Halvorn's notifications written and read"
 echo '<App_SetPushNotificationConfigReq enabled="1" provider="firebase" senderId="demo-sender" />' |
     "$HOST" xml SetPushNotificationConfig --db "$DEMO_DB"
