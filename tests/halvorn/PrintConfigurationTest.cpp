@@ -2,6 +2,7 @@
 // running the utility on a scripted client, with what it stores, answers
 // and records.
 
+#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -227,6 +228,18 @@ TEST_F(PrintConfiguration, TheOutcomeDecidesTheAnswerAndWhatIsStored) {
     EXPECT_EQ(majorEvents(0x55000433) + majorEvents(0x55000434), static_cast<long long>(std::size(cases)));
 }
 
+TEST_F(PrintConfiguration, EachResultTypeHasItsMessage) {
+    struct Case {
+        int type;
+        int message;
+    };
+    const Case cases[] = {{0, 0x2300087D},  {1, 0x2300087E},  {32, 0x2300089D},  {33, 0x230008BE},
+                          {35, 0x230008C0}, {36, 0x230008C2}, {37, 0x230008C3},  {38, 0x230008DC},
+                          {39, 0x2300089E}, {-1, 0x2300089E}, {1000, 0x2300089E}};
+    EvAppMgr manager;
+    for (const Case& c : cases) EXPECT_EQ(manager.getGuiErrorCode(c.type), c.message) << c.type;
+}
+
 TEST_F(PrintConfiguration, ARunningUtilityRefusesASecondRequest) {
     storeProperty(kWeb, "Print Configuration Running", "1");
     web.on(KzRemoteExecuteProcess::kExecuteToolType, {ranWith(0)});
@@ -235,7 +248,16 @@ TEST_F(PrintConfiguration, ARunningUtilityRefusesASecondRequest) {
     EXPECT_TRUE(runs().empty());
     EXPECT_EQ(property(kWeb, "Web Server UserName"), "<none>");
     EXPECT_EQ(property(kWeb, "Print Configuration Running"), "1");
-    ASSERT_EQ(audits().size(), 1u);
+
+    // While a run goes on, another connection sees the flag set.
+    sql("DELETE FROM APP_ClientProp");
+    std::string seenDuringTheRun;
+    web.whenReceived(KzRemoteExecuteProcess::kExecuteToolType,
+                     [&] { seenDuringTheRun = property(kWeb, "Print Configuration Running"); });
+    EXPECT_EQ(set(request(kWeb, 0, "svc", "pw1")).first, 0);
+    EXPECT_EQ(seenDuringTheRun, "1");
+    EXPECT_EQ(property(kWeb, "Print Configuration Running"), "0");
+    ASSERT_EQ(audits().size(), 2u);
     EXPECT_EQ(audits()[0].substr(0, 17), "54000185 55000434");
 }
 
