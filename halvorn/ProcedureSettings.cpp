@@ -59,6 +59,8 @@ struct ProcedureSetting {
     bool logsResponse;
     // The answer passed once through the message library's decoder and encoder.
     bool reencodes;
+    // The request may carry a secret: its text is never logged.
+    bool carriesSecret;
 };
 
 template <class Request>
@@ -83,7 +85,7 @@ constexpr const char* kSendingLine = "Sending XML Request to SP : [%s]";
 
 constexpr ProcedureSetting codeAnswer(XmlFrame frame, RequestMaker request, Runner run,
                                       ProcedureFailureLine failureLine, const char* sendingLine = kSendingLine,
-                                      bool logsResponse = true, bool reencodes = false) {
+                                      bool logsResponse = true, bool reencodes = false, bool carriesSecret = false) {
     return {frame.sets(App::RegisterSubsystem, KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
                 .owned()
                 .initializeFailure(1, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
@@ -94,7 +96,8 @@ constexpr ProcedureSetting codeAnswer(XmlFrame frame, RequestMaker request, Runn
             failureLine,
             sendingLine,
             logsResponse,
-            reencodes};
+            reencodes,
+            carriesSecret};
 }
 
 constexpr ProcedureSetting messageAnswer(XmlFrame frame, RequestMaker request, Runner run,
@@ -107,6 +110,7 @@ constexpr ProcedureSetting messageAnswer(XmlFrame frame, RequestMaker request, R
             failureLine,
             kSendingLine,
             true,
+            false,
             false};
 }
 
@@ -127,9 +131,10 @@ constexpr auto kGetOAuthApps =
     codeAnswer(XmlFrame::generic("int EvAppMgr::getOAuthApplications(MessageInfo*, std::string&)").errorLines(),
                makeRequest<App::HJGetApplicationInfoReq>, runProcedure<HJ_GetOAuthAppInfo, HJ_GetOAuthAppInfo_t>,
                ProcedureFailureLine::Completed);
-constexpr auto kSetOAuthApps = codeAnswer(
-    XmlFrame::generic("::setOAuthApplications").rights(mayManageHalvorn), makeRequest<App::HJSetApplicationInfoReq>,
-    runProcedure<HJ_OAuthAppOperation, HJ_OAuthAppOperation_t>, ProcedureFailureLine::Completed);
+constexpr auto kSetOAuthApps =
+    codeAnswer(XmlFrame::generic("::setOAuthApplications").rights(mayManageHalvorn),
+               makeRequest<App::HJSetApplicationInfoReq>, runProcedure<HJ_OAuthAppOperation, HJ_OAuthAppOperation_t>,
+               ProcedureFailureLine::Completed, kSendingLine, true, false, true);
 constexpr auto kGetNotifications = messageAnswer(
     XmlFrame::generic("int EvAppMgr::GetHalvornNotifications(MessageInfo*, std::string&)"),
     makeRequest<App::GetHalvornNotificationReq>, runProcedure<AppGetHalvornNotifications, AppGetHalvornNotifications_t>,
@@ -166,10 +171,16 @@ void reencode(const char* tag, std::string& answer) {
     if (XMLEncoder(flags).serialize(*message, encoded, false) == 0) answer = encoded;
 }
 
+// The request as its log lines show it.
+std::string shown(const ProcedureSetting& setting, const std::string& request) {
+    if (!setting.carriesSecret) return request;
+    return "a request of " + std::to_string(request.size()) + " bytes, not shown: it may carry a secret";
+}
+
 // The procedure on `tran`, its document into `xml`: 0, or its failing status.
 int runSetting(const ProcedureSetting& setting, XmlCall& call, DBtran* tran) {
     const char* tag = setting.frame.tag;
-    EvDebug::DebugLvl(tag, 3, setting.sendingLine, call.xml.c_str());
+    EvDebug::DebugLvl(tag, 3, setting.sendingLine, shown(setting, call.xml).c_str());
     std::string answer;
     const int status = setting.run(tag, tran, call.xml, answer);
     if (setting.logsResponse) EvDebug::DebugLvl(tag, 3, "Response XML from SP : [%s]", answer.c_str());
@@ -183,7 +194,7 @@ int runSetting(const ProcedureSetting& setting, XmlCall& call, DBtran* tran) {
 }
 
 int runProcedureSetting(const ProcedureSetting& setting, MessageInfo* info, std::string& xml) {
-    EvDebug::DebugLvl(setting.frame.tag, 3, "Input request [%s]", xml.c_str());
+    EvDebug::DebugLvl(setting.frame.tag, 3, "Input request [%s]", shown(setting, xml).c_str());
     const std::unique_ptr<FkMessageBase> request = setting.request();
     // The second group's own result: the transaction's code when none opens.
     long status = 0;

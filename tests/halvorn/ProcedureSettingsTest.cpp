@@ -5,6 +5,7 @@
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
@@ -144,6 +145,15 @@ TEST_F(ProcedureSettings, EachSettingIsWrittenAndReadThroughItsProcedure) {
     ASSERT_TRUE(notifications && notifications->size() == 2);
     EXPECT_EQ(notifications->front().getstring(App::HalvornNotificationFields::recipients), "ops@example.com");
     EXPECT_EQ(notifications->back().getint64(App::HalvornNotificationFields::notificationType), 9);
+}
+
+TEST_F(ProcedureSettings, AnApplicationsSecretIsNeverLogged) {
+    EvLogCapture log;
+    EXPECT_EQ(call("setOAuthApplications", setOAuthRequest()).failure().first, 0);
+    sql("DROP TABLE App_ThirdPartyApp");
+    EXPECT_EQ(call("setOAuthApplications", setOAuthRequest()).failure().first, 1);
+    EXPECT_FALSE(log.contains("very-secret"));
+    EXPECT_TRUE(log.contains("not shown"));
 }
 
 TEST_F(ProcedureSettings, OAuthOperationsOnKeysThatDoNotFitAreAnswered) {
