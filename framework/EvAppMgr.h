@@ -68,6 +68,7 @@ class PreviewInventoryReq;
 class RegistryKeyInfo;
 class RightManagementService;
 class SetBlockLevelReplicationRequest;
+class SetPrintConfigurationReq;
 class SetApplicationPropertyReq;
 class ThrottleJobOption;
 }  // namespace EVGui

@@ -226,16 +226,30 @@ long consoleFrameFailure(const XmlFrame& frame, XmlCall& call, unsigned long mes
     return result;
 }
 
+// A failure of the message layer or of the decode answered with the layer's
+// own code and the text of `messageId`.
+long answeredLayerFailure(XmlCall& call, int code, unsigned long messageId) {
+    const long result = call.fail(messageId);
+    call.failureAnswered = true;
+    call.failureCode = code;
+    return result;
+}
+
 // The road up to the worker's result: the message layer, the sets, the
 // decode, the rights check and the worker.
 long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
                    long (*worker)(void* context, XmlCall& call), void* context) {
     const bool console = frame.console();
+    // Whether a failure of the message layer or of the decode stops the request.
+    const bool layerStops = console || frame.layerFailuresAnswered;
     long result = 0;
     if (int code = FkMessageBase::Initialize()) {
         if (console) {
             logFrameLine(frame.tag, frame.initializeFailureLine, code);
             result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
+        } else if (frame.layerFailuresAnswered) {
+            logFrameLine(frame.tag, frame.initializeFailureLine, code);
+            result = answeredLayerFailure(call, code, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
         } else if (frame.initializeFailureCode != 0) {
             logFrameLine(frame.tag, frame.initializeFailureLine, code);
             call.fail(frame.initializeFailureMessage);
@@ -249,7 +263,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         if (registerSet) registerSet();
     // The console requests stop at a message layer that cannot start; the
     // common road decodes anyway, and a later failure overwrites the code.
-    if (request && !(console && result != 0)) {
+    if (request && !(layerStops && result != 0)) {
         XMLDecoder decoder;
         KzXMLContextInfo decodeContext;
         decodeContext.addParam("MessageInfo", call.info);
@@ -257,6 +271,9 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
             if (console) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
                 result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+            } else if (frame.layerFailuresAnswered) {
+                logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
+                result = answeredLayerFailure(call, code, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
             } else if (frame.decodeFailureCode != 0) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
                 if (frame.decodeFailureMessage != 0)
@@ -272,7 +289,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
             takeCallerFromHeader(call, *request);
         }
     }
-    if (frame.rightsCheck && !(console && result != 0) && !frame.rightsCheck(call)) result = call.refused();
+    if (frame.rightsCheck && !(layerStops && result != 0) && !frame.rightsCheck(call)) result = call.refused();
     if (result == 0) result = worker(context, call);
     return result;
 }

@@ -242,6 +242,11 @@ public:
     // The common road answers the message layer's and the decoder's own
     // codes, not kXmlInitializeFailed and kXmlUnserializeFailed (with their texts).
     constexpr XmlFrame layerCodes() const { return with(&XmlFrame::answersLayerCodes, true); }
+    // The common road: a message layer that cannot start and a request that
+    // does not decode stop the request and are answered with their own codes
+    // and the texts of Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR and
+    // Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR; the frame then returns 0.
+    constexpr XmlFrame answersLayerFailures() const { return with(&XmlFrame::layerFailuresAnswered, true); }
     // The log context in the default locale, not the request's.
     constexpr XmlFrame defaultLocale() const { return with(&XmlFrame::locale, XmlLocale::Default); }
     // No envelope: the request header names the caller.
@@ -319,6 +324,7 @@ public:
     unsigned long initializeFailureMessage = 0;
     XmlSession session = XmlSession::None;
     bool answersLayerCodes = false;
+    bool layerFailuresAnswered = false;
 
     bool console() const {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;

@@ -59,6 +59,66 @@ echo
 echo '<App_GetWebServerConfigReq />' | "$HOST" xml onGetWebServerConfigReq --db "$DEMO_DB"
 echo
 
+# The web server runs a release that prints; the administrator has a browser session.
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("UPDATE APP_Client SET releaseId = 16 WHERE id = 8")
+db.execute("INSERT OR IGNORE INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0)")
+db.commit()
+PY
+step "the print configuration of the web servers (onMsgGetPrintConfiguration)"
+echo '<EVGui_GetPrintConfigurationReq />' | "$HOST" xml onMsgGetPrintConfiguration --db "$DEMO_DB"
+echo
+
+# The web server's client is a scripted one (scripts/print_utility.py) that
+# runs the utility three times with success.
+PRINT_DIR=$(mktemp -d)
+python3 scripts/print_utility.py "$PRINT_DIR/platform.ini" web.lan 3 &
+UTILITY=$!
+while ! grep -q web.lan "$PRINT_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (8, 4, '/opt/rz')")
+db.commit()
+PY
+for operation in 0 1 2; do
+    step "print configuration: operation $operation on web (onMsgSetPrintConfiguration)"
+    echo "<EVGui_SetPrintConfigurationReq operation=\"$operation\"><webServer printConfigured=\"0\"><webServer clientId=\"8\" hostName=\"web\" /><credentials userName=\"printer\" password=\"demo-secret\" /></webServer></EVGui_SetPrintConfigurationReq>" |
+        KZ_PLATFORM_INFO=$PRINT_DIR/platform.ini "$HOST" xml onMsgSetPrintConfiguration --db "$DEMO_DB"
+    echo
+    echo '<EVGui_GetPrintConfigurationReq />' | "$HOST" xml onMsgGetPrintConfiguration --db "$DEMO_DB"
+    echo
+done
+wait "$UTILITY"
+rm -rf "$PRINT_DIR"
+
+step "settings kept by stored procedures: push notifications and the Halvorn's notifications written and read"
+echo '<App_SetPushNotificationConfigReq enabled="1" provider="firebase" senderId="demo-sender" />' |
+    "$HOST" xml SetPushNotificationConfig --db "$DEMO_DB"
+echo
+echo '<App_GetPushNotificationConfigReq />' | "$HOST" xml GetPushNotificationConfig --db "$DEMO_DB"
+echo
+echo '<App_SetHalvornNotificationReq><notifications notificationType="4" enabled="1" recipients="ops@example.com" /></App_SetHalvornNotificationReq>' |
+    "$HOST" xml SetHalvornNotifications --db "$DEMO_DB"
+echo
+echo '<App_GetHalvornNotificationReq />' | "$HOST" xml GetHalvornNotifications --db "$DEMO_DB"
+echo
+step "an OAuth application added, then the applications of other vendors (setOAuthApplications, getThirdPartyClientApps)"
+echo '<App_HJSetApplicationInfoReq operation="1"><app appKey="portal" appName="Portal" isEnabled="1" appSecret="demo-secret" /></App_HJSetApplicationInfoReq>' |
+    "$HOST" xml setOAuthApplications --db "$DEMO_DB"
+echo
+echo '<App_GetClientThirdPartyAppPropReq requestType="1" />' | "$HOST" xml getThirdPartyClientApps --db "$DEMO_DB"
+echo
+
+step "a financial calendar added with two months, then deleted (onMsgSetFinancialCalendar)"
+"$HOST" legacy onMsgSetFinancialCalendar --db "$DEMO_DB" --session 1 --item-u32-text 15302=0,FY2027 \
+    --item-words 15303=3,1,2027 --item-words 15304=3,1,2027 --item-u32 15305=8 --item-u32 4001=1 \
+    --item-words 15312=0,1,2027,3,1,2027 --item-words 15312=1,1,2027,4,1,2027 --item-u32 2052=0
+"$HOST" legacy onMsgSetFinancialCalendar --db "$DEMO_DB" --session 1 --item-u32-text 15302=1,FY2027 \
+    --item-u32 4001=2
+
 step "review sets the administrator and user 7 may see (onMsgGetReviewSetList)"
 echo '<TMMsg_GetQr8ContainersReq />' | "$HOST" xml onMsgGetReviewSetList --db "$DEMO_DB"
 echo '<TMMsg_GetQr8ContainersReq />' | "$HOST" xml onMsgGetReviewSetList --user 7 --user-name ann --db "$DEMO_DB"

@@ -16,3 +16,10 @@ int ArchiveManagerCS::getArchGroupInfoWithoutMM(const GetAgroupInfoArgs_t* args,
     result->name = rows[0][1].asText();
     return 0;
 }
+
+int ArchiveManagerCS::markCopyDirtyByCalendar(unsigned long calendarId, void* tran) {
+    return static_cast<int>(dbExecute(static_cast<DBtran*>(tran),
+                                      "INSERT OR IGNORE INTO archCopyAgingRecompute (copyId) "
+                                      "SELECT id FROM archGroupCopy WHERE calendarId = ?1",
+                                      {DbValue(static_cast<long long>(calendarId))}, nullptr));
+}

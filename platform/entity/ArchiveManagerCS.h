@@ -39,6 +39,10 @@ public:
     // The archive group of `args.archGroupId`: its id and name. 0, or
     // kEntityNotFound when there is no such group.
     int getArchGroupInfoWithoutMM(const GetAgroupInfoArgs_t* args, GetAgroupInfoRet_t* result, void* tran = nullptr);
+    // Marks the storage-policy copies that use calendar `calendarId` for the
+    // recomputation of their aging rules (archCopyAgingRecompute); 0 or the
+    // database's code.
+    int markCopyDirtyByCalendar(unsigned long calendarId, void* tran = nullptr);
     // The archive configuration of a subclient, from the store the archive
     // manager's other readers share (ArchiveManagerOQ); the flags are not used.
     int getArchConfig(unsigned long appId, GetArchConfigRet_t& config, int flags = 0, void* tran = nullptr) {

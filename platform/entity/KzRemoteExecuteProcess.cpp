@@ -26,6 +26,7 @@ KzRemoteExecuteProcess::KzRemoteExecuteProcess(unsigned long clientId, std::stri
 
 int KzRemoteExecuteProcess::remoteExecuteTool(const std::string& requestXml) {
     m_error.clear();
+    m_result.clear();
     KZClient client(m_clientId);
     std::string host;
     if (int rc = client.getNetworkHostnameMangled(host)) {
@@ -51,6 +52,7 @@ int KzRemoteExecuteProcess::remoteExecuteTool(const std::string& requestXml) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
     int status = static_cast<int>(static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
                                   static_cast<uint32_t>(bytes[2]) << 8 | bytes[3]);
-    if (status != 0) m_error.assign(body, 4, std::string::npos);
+    m_result.assign(body, 4, std::string::npos);
+    if (status != 0) m_error = m_result;
     return status;
 }

@@ -24,6 +24,8 @@ public:
     // the client's status or the network's code (errorText() tells why).
     int remoteExecuteTool(const std::string& requestXml);
     const std::string& errorText() const { return m_error; }
+    // The text the client sent after its status, whatever the status.
+    const std::string& resultText() const { return m_result; }
 
 private:
     unsigned long m_clientId;
@@ -31,4 +33,5 @@ private:
     bool m_wait;
     int m_timeoutSeconds;
     std::string m_error;
+    std::string m_result;
 };

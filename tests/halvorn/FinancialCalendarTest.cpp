@@ -1,0 +1,290 @@
+// Financial calendars added, modified and deleted with their months, in one
+// transaction, with their alert and audit after it.
+
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RightsFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace financial_calendar_test {
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;
+constexpr uint32_t kIdentity = 15302, kNumbers = 15303, kStartDate = 15304, kFlags = 15305, kAction = 4001,
+                   kMonth = 15312, kEnd = 2052;
+
+std::string numbers(std::vector<uint32_t> values) {
+    return std::string(reinterpret_cast<const char*>(values.data()), values.size() * 4);
+}
+
+int64_t utc(int month, int day, int year) {
+    std::tm broken{};
+    broken.tm_mday = day;
+    broken.tm_mon = month;
+    broken.tm_year = year - 1900;
+    broken.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&broken));
+}
+
+class FinancialCalendar : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        setenv("TZ", "UTC", 1);
+        tzset();
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (10, 10, 0), (3, 1, 1)");
+    }
+
+    // A calendar's items: its identity, numbers, start date and flags.
+    static RequestItems calendar(uint32_t id, const std::string& name, uint32_t startYear = 2026,
+                                 uint32_t flags = 2 | 8) {
+        RequestItems items;
+        items.numbered(kIdentity, id, name);
+        const std::string values = numbers({3, 1, 2026});
+        items.add(kNumbers, values.data(), 12);
+        const std::string start = numbers({3, 1, startYear});
+        items.add(kStartDate, start.data(), 12);
+        items.u32(kFlags, flags);
+        return items;
+    }
+    static void month(RequestItems& items, uint32_t number, uint32_t year = 2026) {
+        const std::string values = numbers({number, 1, 2026, number, 1, year});
+        items.add(kMonth, values.data(), 24);
+    }
+    static void end(RequestItems& items) { items.u32(kEnd, 0); }
+    static LegacyAnswer send(const RequestItems& items, uint32_t user = kAdmin, uint32_t session = 1) {
+        return callLegacyItems("onMsgSetFinancialCalendar", items, user, user == kAdmin ? session : 10);
+    }
+    // Adds calendar "FY" with two months: its id.
+    uint32_t added() {
+        RequestItems items = calendar(0, "FY");
+        items.u32(kAction, 1);
+        month(items, 0);
+        month(items, 1);
+        end(items);
+        const LegacyAnswer answer = send(items);
+        EXPECT_NE(answer.reply.status(), 0u) << answer.reply.statusText();
+        sql("DELETE FROM EvAlertComments");
+        return answer.reply.status();
+    }
+    static std::vector<std::string> calendars() {
+        return queryColumn(
+            "SELECT id || ' ' || name || ' ' || day || ' ' || month || ' ' || dateValue || ' ' || year "
+            "|| ' ' || calendarFlag || ' ' || calendarKind FROM APP_CustomCalendar ORDER BY id");
+    }
+    static long long months() { return number("SELECT COUNT(*) FROM APP_CustomCalendarMonth"); }
+    static std::vector<std::string> audits() {
+        return queryColumn(
+            "SELECT printf('%X', a.operation) || ' ' || printf('%X', p.messageId) || ' ' || p.text FROM "
+            "EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey ORDER BY p.rowid");
+    }
+};
+
+TEST_F(FinancialCalendar, AnAddedCalendarAnswersItsNewIdAndKeepsItsMonths) {
+    RequestItems items = calendar(0, "FY");
+    items.u32(kAction, 1);
+    month(items, 0);
+    month(items, 1, 0);  // a month of year 0 is still converted
+    end(items);
+    const LegacyAnswer answer = send(items);
+    ASSERT_EQ(answer.reply.statusText(), "");
+    const uint32_t id = answer.reply.status();
+    EXPECT_NE(id, 0u);
+    EXPECT_EQ(calendars(), (std::vector<std::string>{std::to_string(id) + " FY 1 4 " + std::to_string(utc(3, 1, 2026)) +
+                                                     " 2026 1 2"}));
+    EXPECT_EQ(queryColumn("SELECT calendarId || ' ' || month || ' ' || dateValue FROM APP_CustomCalendarMonth "
+                          "ORDER BY id"),
+              (std::vector<std::string>{std::to_string(id) + " 1 " + std::to_string(utc(0, 1, 2026)),
+                                        std::to_string(id) + " 2 " + std::to_string(utc(1, 1, 0))}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000AC FY"}));
+    EXPECT_EQ(audits(), (std::vector<std::string>{"54000082 55000111 Financial calendar [FY]"}));
+}
+
+TEST_F(FinancialCalendar, FlagsAndStartDateAsTheItemsSay) {
+    struct Case {
+        uint32_t flags;
+        uint32_t startYear;
+        const char* stored;  // start date, flag, kind
+    };
+    const std::string start = std::to_string(utc(3, 1, 2026));
+    const Case cases[] = {
+        {1, 2026, "1 0 1"}, {8, 2026, "1 0 2"}, {2, 2026, "1 1 3"}, {2 | 1 | 8, 0, "0 1 1"}, {0, 0, "0 0 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        sql("DELETE FROM APP_CustomCalendar");
+        RequestItems items = calendar(0, "FY", c.startYear, c.flags);
+        items.u32(kAction, 1);
+        ASSERT_NE(send(items).reply.status(), 0u);
+        std::string expected = c.stored;
+        if (expected[0] == '1') expected = start + expected.substr(1);
+        EXPECT_EQ(queryColumn("SELECT dateValue || ' ' || calendarFlag || ' ' || calendarKind FROM "
+                              "APP_CustomCalendar"),
+                  (std::vector<std::string>{expected}));
+    }
+}
+
+TEST_F(FinancialCalendar, AModifyRecordsWhatChangedInOrder) {
+    const uint32_t id = added();
+    sql("UPDATE APP_CustomCalendar SET calendarFlag = 0");
+    RequestItems items = calendar(id, "FY2", 2027);
+    items.u32(kAction, 3);
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.reply.status(), id);
+    EXPECT_EQ(recordedAlertComments(),
+              (std::vector<std::string>{"530000AD FY2", "530000AE FY FY2", "530000AF FY2", "530000B0 FY2"}));
+    EXPECT_EQ(audits().back(), "54000083 55000111 Financial calendar [FY2]");
+
+    // Clearing the flag, same name and date: only the modification.
+    sql("DELETE FROM EvAlertComments");
+    RequestItems cleared = calendar(id, "FY2", 2027, 8);
+    cleared.u32(kAction, 3);
+    send(cleared);
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000AD FY2"}));
+}
+
+TEST_F(FinancialCalendar, ADeleteIsRefusedWhileTheCalendarIsUsed) {
+    struct Case {
+        const char* name;
+        const char* use;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a schedule", "INSERT INTO TM_CalendarSchedule (subTaskId, calendarId) VALUES (4, ?1)",
+         "Unable to delete [FY] because Schedules are associated with it."},
+        {"a storage-policy copy", "INSERT INTO archGroupCopy (id, archGroupId, calendarId) VALUES (8, 1, ?1)",
+         "Unable to delete [FY] because Storage Policy Copies are associated with it."},
+    };
+    const uint32_t id = added();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql(c.use, {DbValue(static_cast<long long>(id))});
+        RequestItems items;
+        items.numbered(kIdentity, id, "FY");
+        items.add(kAction, "\2", 1);  // a 1-byte action reads its missing bytes as 0
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(calendars().size(), 1u);
+        EXPECT_EQ(months(), 2);
+        sql("DELETE FROM TM_CalendarSchedule");
+        sql("DELETE FROM archGroupCopy");
+    }
+    EXPECT_TRUE(recordedAlertComments().empty());
+
+    RequestItems items;
+    items.numbered(kIdentity, id, "FY");
+    items.add(kAction, "\2", 1);
+    EXPECT_EQ(send(items).reply.status(), id);
+    EXPECT_TRUE(calendars().empty());
+    EXPECT_EQ(months(), 0);
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000AB FY"}));
+    EXPECT_EQ(audits().back(), "54000084 55000111 Financial calendar [FY]");
+}
+
+TEST_F(FinancialCalendar, MonthsOfACalendarThatCopiesUseMarkTheCopies) {
+    const uint32_t id = added();
+    sql("INSERT INTO archGroupCopy (id, archGroupId, calendarId) VALUES (8, 1, ?1), (9, 1, 0)",
+        {DbValue(static_cast<long long>(id))});
+    // The same months again change nothing; an end item without months stores none.
+    for (bool withMonths : {true, false}) {
+        RequestItems items;
+        items.numbered(kIdentity, id, "FY");
+        if (withMonths) {
+            month(items, 0);
+            month(items, 1);
+        }
+        end(items);
+        EXPECT_EQ(send(items).reply.status(), id);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM archCopyAgingRecompute"), 0);
+    }
+    RequestItems items;
+    items.numbered(kIdentity, id, "FY");
+    month(items, 5);
+    end(items);
+    EXPECT_EQ(send(items).reply.status(), id);
+    EXPECT_EQ(months(), 1);
+    EXPECT_EQ(queryColumn("SELECT copyId FROM archCopyAgingRecompute"), (std::vector<std::string>{"8"}));
+}
+
+TEST_F(FinancialCalendar, AFailureKeepsNothingAndRecordsNothing) {
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* failingTable;  // a write of it fails, or none
+    };
+    auto addWithMonth = [] {
+        RequestItems items = calendar(0, "FY");
+        items.u32(kAction, 1);
+        month(items, 0);
+        end(items);
+        return items;
+    };
+    RequestItems shortNumbers = calendar(0, "FY");
+    shortNumbers.u32(kAction, 1);
+    shortNumbers.add(kMonth, "12345678", 8);
+    const Case cases[] = {
+        {"a month store that fails", addWithMonth(), "APP_CustomCalendarMonth"},
+        {"an item shorter than its layout", shortNumbers, nullptr},
+        {"a modify of a calendar that does not exist",
+         [] {
+             RequestItems items = calendar(77, "FY");
+             items.u32(kAction, 3);
+             return items;
+         }(),
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegacyAnswer answer;
+        if (c.failingTable) {
+            FailingWrite fault(c.failingTable, 1);
+            answer = send(c.items);
+        } else {
+            answer = send(c.items);
+        }
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), "Failed to Configure Calendar [FY].");
+        EXPECT_TRUE(calendars().empty());
+        EXPECT_EQ(months(), 0);
+    }
+    EXPECT_TRUE(recordedAlertComments().empty());
+    EXPECT_TRUE(audits().empty());
+}
+
+// The request's items are checked before the walk: one that does not fit
+// the copy buffer refuses the request whole.
+TEST_F(FinancialCalendar, AnItemLongerThanTheCopyBufferRefusesTheRequest) {
+    RequestItems items = calendar(0, "FY");
+    items.u32(kAction, 1);
+    const std::string large(5000, 'x');
+    items.add(kNumbers, large.data(), static_cast<uint32_t>(large.size()));
+    month(items, 0);
+    end(items);
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_NE(answer.reply.statusText().find("does not fit"), std::string::npos);
+    EXPECT_TRUE(calendars().empty());
+    EXPECT_EQ(months(), 0);
+}
+
+TEST_F(FinancialCalendar, RefusedCallersAndClosedSessionsChangeNothing) {
+    RequestItems items = calendar(0, "FY");
+    items.u32(kAction, 1);
+    const LegacyAnswer refused = send(items, kAlice);
+    EXPECT_EQ(refused.reply.status(), 0u);
+    EXPECT_NE(refused.reply.statusText().find("alice"), std::string::npos);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12"), 1);
+
+    EXPECT_FALSE(send(items, kAdmin, 3).reply.hasStatus());
+    // Nothing names a calendar: no success answers 0.
+    EXPECT_EQ(send(RequestItems()).reply.statusText(), "Failed to Configure Calendar [].");
+    EXPECT_TRUE(calendars().empty());
+    EXPECT_TRUE(audits().empty());
+}
+
+}  // namespace financial_calendar_test

@@ -1,0 +1,323 @@
+// Print configuration of the web servers: the list, and the set request
+// running the utility on a scripted client, with what it stores, answers
+// and records.
+
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/KzRemoteExecuteProcess.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RightsFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace print_configuration_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;
+constexpr int64_t kWeb = 30, kOther = 31;
+
+namespace Details = EVGui::WebServerDetailsFields;
+namespace Server = KzEntities::WebServerEntityFields;
+namespace Account = Common::UserPasswordFields;
+
+// What the scripted client answers: a run that ended (exit code 0) with the
+// utility's result type, or a failed run with its code and text.
+PeerReply ranWith(int64_t resultType) {
+    App::ExecuteToolResp response;
+    response.setint64(App::ExecuteToolRespFields::resultType, resultType);
+    std::string xml;
+    response.serialize(xml);
+    return ClientPeer::single(KzRemoteExecuteProcess::kExecuteToolReplyType, ClientPeer::be32(0) + xml);
+}
+PeerReply failedWith(uint32_t exitCode, int64_t code, const std::string& text) {
+    KZGui::GenericResp response;
+    setGenericResponse(response, code, &text);
+    std::string xml;
+    response.serialize(xml);
+    return ClientPeer::single(KzRemoteExecuteProcess::kExecuteToolReplyType, ClientPeer::be32(exitCode) + xml);
+}
+
+class PrintConfiguration : public RightsFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        RightsFixture::SetUp();
+        for (auto registerSet : {EVGui::RegisterSubsystem, App::RegisterSubsystem, KZGui::RegisterSubsystem})
+            registerSet();
+        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId, displayName) VALUES "
+            "(30, 'web-one', 'web1.lan', 16, 'web-one'), (31, 'web-two', 'web2.lan', 16, 'web-two')");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES (30, 252, 'Install'), "
+            "(31, 252, 'Install')");
+        sql("INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (30, 4, '/opt/rz'), "
+            "(31, 4, '/opt/rz')");
+        web.publish("web1.lan", tempDir().file("platform.ini"));
+    }
+
+    static void caller(Envelope& env, uint32_t user) {
+        env->userId = user;
+        std::snprintf(env->userName, sizeof env->userName, "%s", user == kAdmin ? "admin" : "alice");
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+    }
+    static EVGui::GetPrintConfigurationResp list(uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        const XmlAnswer answer = callXml("onMsgGetPrintConfiguration", EVGui::GetPrintConfigurationReq(), env);
+        EXPECT_EQ(answer.result, 0);
+        return answer.decode<EVGui::GetPrintConfigurationResp>();
+    }
+    static EVGui::SetPrintConfigurationReq request(int64_t clientId, int64_t operation, const std::string& user,
+                                                   const std::string& password) {
+        KzEntities::WebServerEntity server;
+        server.setint64(Server::clientId, clientId);
+        server.setstring(Server::hostName, clientId == kWeb ? "web-one" : "web-two");
+        Common::UserPassword account;
+        account.setstring(Account::userName, user);
+        account.setpstringobject(Account::password, FkProtectedText{password, 1});
+        EVGui::WebServerDetails details;
+        details.setObjectAccessor(Details::webServer, server);
+        details.setObjectAccessor(Details::credentials, account);
+        EVGui::SetPrintConfigurationReq r;
+        r.setObjectAccessor(EVGui::SetPrintConfigurationReqFields::webServer, details);
+        r.setint64(EVGui::SetPrintConfigurationReqFields::operation, operation);
+        return r;
+    }
+    // The answer's code and text.
+    static GenericFailure set(const EVGui::SetPrintConfigurationReq& r, uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        const XmlAnswer answer = callXml("onMsgSetPrintConfiguration", r, env);
+        EXPECT_EQ(answer.result, 0);
+        const auto response = answer.decode<EVGui::GenericResp>();
+        if (!response.isSet(EVGui::GenericRespFields::errorCode)) return {0, ""};
+        return {response.getint64(EVGui::GenericRespFields::errorCode),
+                response.getstring(EVGui::GenericRespFields::errorMessage)};
+    }
+    static std::string property(int64_t client, const char* name) {
+        const auto values =
+            queryColumn("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = " + std::to_string(client) +
+                        " AND attrName = '" + name + "' AND modified = 0");
+        return values.empty() ? "<none>" : values[0];
+    }
+    static void storeProperty(int64_t client, const char* name, const char* value) {
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 1, "
+            "?3, 0)",
+            {DbValue(static_cast<long long>(client)), DbValue(std::string(name)), DbValue(std::string(value))});
+    }
+    // The tool parameters of every run the client was asked for.
+    std::vector<std::string> runs() const {
+        std::vector<std::string> found;
+        for (const PeerMessage& message : web.received()) {
+            if (message.messageType != KzRemoteExecuteProcess::kExecuteToolType) continue;
+            App::ExecuteCommandReq command;
+            EXPECT_EQ(command.unserialize(message.payload.substr(message.payload.find('\0') + 1)), 0);
+            found.push_back(command.getstring(App::ExecuteCommandReqFields::executable) + " " +
+                            command.getstring(App::ExecuteCommandReqFields::arguments) + " in " +
+                            command.getstring(App::ExecuteCommandReqFields::programPath));
+        }
+        return found;
+    }
+    static std::vector<std::string> audits() {
+        return queryColumn(
+            "SELECT printf('%X', a.operation) || ' ' || printf('%X', p.messageId) || ' ' || p.text FROM "
+            "EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey ORDER BY p.rowid");
+    }
+    static long long majorEvents(int64_t messageId) {
+        return number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1",
+                      {DbValue(static_cast<long long>(messageId))});
+    }
+
+    ClientPeer web;
+};
+
+TEST_F(PrintConfiguration, TheListShowsEachWebServerWithItsStatusAndCredentials) {
+    storeProperty(kOther, "Print Configuration Status", "1");
+    storeProperty(kOther, "Web Server UserName", "printer");
+    storeProperty(kOther, "Web Server Password", "sealed-form");
+    const auto reply = list();
+    EXPECT_FALSE(reply.isSet(EVGui::GetPrintConfigurationRespFields::error));
+    auto copy = reply;
+    const auto* servers =
+        copy.getlistobject<EVGui::WebServerDetails>(EVGui::GetPrintConfigurationRespFields::webServers, false);
+    ASSERT_TRUE(servers && servers->size() == 2);
+    auto one = servers->at(0), two = servers->at(1);
+    EXPECT_EQ(one.getint64(Details::printConfigured), 0);
+    EXPECT_EQ(one.getObjectAccessor<Common::UserPassword>(false, Details::credentials)->getstring(Account::userName),
+              "");
+    auto* server = two.getObjectAccessor<KzEntities::WebServerEntity>(false, Details::webServer);
+    EXPECT_EQ(server->getint64(Server::clientId), kOther);
+    EXPECT_EQ(server->getstring(Server::hostName), "web-two");
+    EXPECT_EQ(server->getstring(Server::mangledHostName), "web2.lan");
+    EXPECT_EQ(two.getint64(Details::printConfigured), 1);
+    auto* account = two.getObjectAccessor<Common::UserPassword>(false, Details::credentials);
+    EXPECT_EQ(account->getstring(Account::userName), "printer");
+    EXPECT_EQ(account->getpstringobjectByRef(Account::password).value, "sealed-form");
+}
+
+TEST_F(PrintConfiguration, NoWebServerListsNothingAndNoError) {
+    sql("DELETE FROM simInstalledPackages");
+    const auto reply = list();
+    EXPECT_FALSE(reply.isSet(EVGui::GetPrintConfigurationRespFields::webServers));
+    EXPECT_FALSE(reply.isSet(EVGui::GetPrintConfigurationRespFields::error));
+}
+
+TEST_F(PrintConfiguration, ARefusedCallerGetsTheSecurityTextInTheError) {
+    auto reply = list(kAlice);
+    auto* error = reply.getObjectAccessor<EVGui::ErrorInfo>(false, EVGui::GetPrintConfigurationRespFields::error);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->getint64(EVGui::ErrorInfoFields::errorCode), 1);
+    EXPECT_NE(error->getstring(EVGui::ErrorInfoFields::errorString).find("alice"), std::string::npos);
+}
+
+TEST_F(PrintConfiguration, TheOutcomeDecidesTheAnswerAndWhatIsStored) {
+    struct Case {
+        const char* name;
+        int64_t operation;
+        PeerReply reply;
+        GenericFailure answer;
+        const char* status;  // the status property after the request
+        bool credentialsStored;
+    };
+    const Case cases[] = {
+        {"a configure", 0, ranWith(0), {0, ""}, "1", true},
+        {"a re-configure", 2, ranWith(0), {0, ""}, "1", true},
+        {"a de-configure", 1, ranWith(0), {0, ""}, "0", true},
+        {"type 38", 0, ranWith(38), {1, "User authorization error."}, "0", true},
+        {"type 39", 0, ranWith(39), {1, "Unknown error."}, "0", true},
+        {"type -1", 0, ranWith(-1), {1, "Unknown error."}, "0", true},
+        {"a failed de-configure", 1, failedWith(5, 7, "cannot remove"), {1, "cannot remove"}, "1", false},
+        {"a failed re-configure", 2, failedWith(5, 7, "cannot redo"), {1, "cannot redo"}, "1", false},
+        {"a re-configure of type 27", 2, ranWith(27), {1, "Cloud Print reconfigure failed."}, "0", true},
+        {"operation 3", 3, ranWith(0), {0, ""}, "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_ClientProp");
+        storeProperty(kWeb, "Print Configuration Status", "1");
+        web.on(KzRemoteExecuteProcess::kExecuteToolType, {c.reply});
+        EXPECT_EQ(set(request(kWeb, c.operation, "svc", "pw1")), c.answer);
+        EXPECT_EQ(property(kWeb, "Print Configuration Status"), c.status);
+        EXPECT_EQ(property(kWeb, "Print Configuration Running"), "0");
+        EXPECT_EQ(property(kWeb, "Web Server UserName"), c.credentialsStored ? "svc" : "<none>");
+        EXPECT_EQ(property(kWeb, "Web Server Password"), c.credentialsStored ? "pw1" : "<none>");
+    }
+    // The utility's parameters: operation, user name, password, as they are.
+    EXPECT_EQ(runs().back(), "KzPrintConfigurationUtils.exe 3 svc pw1 in /opt/rz/Base/");
+    const auto recorded = audits();
+    ASSERT_EQ(recorded.size(), std::size(cases));
+    EXPECT_EQ(recorded[0],
+              "54000185 55000433 Print configuration [configure] of web server [web-one] with user [svc] "
+              "succeeded");
+    EXPECT_EQ(recorded[3],
+              "54000185 55000434 Print configuration [configure] of web server [web-one] with user [svc] "
+              "failed: User authorization error.");
+    EXPECT_EQ(recorded.back(),
+              "54000185 55000433 Print configuration [] of web server [web-one] with user [svc] "
+              "succeeded");
+    EXPECT_EQ(majorEvents(0x55000433) + majorEvents(0x55000434), static_cast<long long>(std::size(cases)));
+}
+
+TEST_F(PrintConfiguration, EachResultTypeHasItsMessage) {
+    struct Case {
+        int type;
+        int message;
+    };
+    const Case cases[] = {{0, 0x2300087D},  {1, 0x2300087E},  {32, 0x2300089D},  {33, 0x230008BE},
+                          {35, 0x230008C0}, {36, 0x230008C2}, {37, 0x230008C3},  {38, 0x230008DC},
+                          {39, 0x2300089E}, {-1, 0x2300089E}, {1000, 0x2300089E}};
+    EvAppMgr manager;
+    for (const Case& c : cases) EXPECT_EQ(manager.getGuiErrorCode(c.type), c.message) << c.type;
+}
+
+TEST_F(PrintConfiguration, ARunningUtilityRefusesASecondRequest) {
+    storeProperty(kWeb, "Print Configuration Running", "1");
+    web.on(KzRemoteExecuteProcess::kExecuteToolType, {ranWith(0)});
+    EXPECT_EQ(set(request(kWeb, 0, "svc", "pw1")),
+              (GenericFailure{1, "Cloud Print configuration utility is already running on the webserver."}));
+    EXPECT_TRUE(runs().empty());
+    EXPECT_EQ(property(kWeb, "Web Server UserName"), "<none>");
+    EXPECT_EQ(property(kWeb, "Print Configuration Running"), "1");
+
+    // While a run goes on, another connection sees the flag set.
+    sql("DELETE FROM APP_ClientProp");
+    std::string seenDuringTheRun;
+    web.whenReceived(KzRemoteExecuteProcess::kExecuteToolType,
+                     [&] { seenDuringTheRun = property(kWeb, "Print Configuration Running"); });
+    EXPECT_EQ(set(request(kWeb, 0, "svc", "pw1")).first, 0);
+    EXPECT_EQ(seenDuringTheRun, "1");
+    EXPECT_EQ(property(kWeb, "Print Configuration Running"), "0");
+    ASSERT_EQ(audits().size(), 2u);
+    EXPECT_EQ(audits()[0].substr(0, 17), "54000185 55000434");
+}
+
+TEST_F(PrintConfiguration, CredentialsThatCouldSplitTheCommandLineAreRefused) {
+    web.on(KzRemoteExecuteProcess::kExecuteToolType, {ranWith(0)});
+    for (const auto& [user, password] : std::vector<std::pair<std::string, std::string>>{
+             {"svc admin", "pw"}, {"svc", "p w"}, {"svc", "p\"w"}, {"s'vc", "pw"}, {"svc", "p\\w"}, {"svc", "p\tw"}}) {
+        SCOPED_TRACE(user + "/" + password);
+        const GenericFailure answer = set(request(kWeb, 0, user, password));
+        EXPECT_EQ(answer.first, 1);
+        EXPECT_NE(answer.second.find("may not hold blanks"), std::string::npos);
+    }
+    EXPECT_TRUE(runs().empty());
+    EXPECT_EQ(property(kWeb, "Print Configuration Running"), "<none>");
+}
+
+TEST_F(PrintConfiguration, FailuresBeforeTheRunAreAnsweredAndAudited) {
+    Envelope env;
+    caller(env, kAdmin);
+    XmlAnswer undecodable = callXmlText("onMsgSetPrintConfiguration", "<EVGui_Other />", env);
+    EXPECT_EQ(undecodable.decode<EVGui::GenericResp>().getstring(EVGui::GenericRespFields::errorMessage),
+              "Error in unserializing input XML.");
+    const GenericFailure refused = set(request(kWeb, 0, "svc", "pw1"), kAlice);
+    EXPECT_EQ(refused.first, 1);
+    EXPECT_NE(refused.second.find("alice"), std::string::npos);
+    EXPECT_TRUE(runs().empty());
+    EXPECT_EQ(audits().size(), 2u);
+    EXPECT_EQ(majorEvents(0x55000434), 2);
+}
+
+TEST_F(PrintConfiguration, AClientThatCannotBeReachedClearsTheRunningFlag) {
+    // web-two has no endpoint: the run fails with the network's text.
+    const GenericFailure answer = set(request(kOther, 0, "svc", "pw1"));
+    EXPECT_EQ(answer.first, 1);
+    EXPECT_FALSE(answer.second.empty());
+    EXPECT_EQ(property(kOther, "Print Configuration Running"), "0");
+    EXPECT_EQ(property(kOther, "Print Configuration Status"), "0");
+}
+
+TEST_F(PrintConfiguration, AFinalStoreThatFailsStillClearsTheRunningFlag) {
+    web.on(KzRemoteExecuteProcess::kExecuteToolType, {ranWith(0)});
+    // The final store fails at the credentials, a later store of the flag alone does not.
+    sql("CREATE TEMP TRIGGER refuseUserName BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = 'Web Server "
+        "UserName' BEGIN SELECT RAISE(ABORT, 'write refused'); END");
+    const GenericFailure answer = set(request(kWeb, 0, "svc", "pw1"));
+    sql("DROP TRIGGER refuseUserName");
+    EXPECT_EQ(answer.first, 1);
+    EXPECT_NE(answer.second.find("Failed to insert user information for webserver"), std::string::npos);
+    EXPECT_EQ(property(kWeb, "Print Configuration Running"), "0");
+    EXPECT_EQ(property(kWeb, "Web Server UserName"), "<none>");
+    EXPECT_EQ(audits().size(), 1u);
+}
+
+TEST_F(PrintConfiguration, ThePasswordNeverReachesALogLine) {
+    // The client echoes the command line in its result.
+    web.on(KzRemoteExecuteProcess::kExecuteToolType, {failedWith(3, 9, "ran: 0 svc secret-pw")});
+    EvLogCapture log;
+    set(request(kWeb, 0, "svc", "secret-pw"));
+    EXPECT_FALSE(log.contains("secret-pw"));
+    EXPECT_TRUE(log.contains("****"));
+}
+
+}  // namespace print_configuration_test
