@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -23,6 +24,10 @@ struct DirectEntry {
     bool (*run)(const std::vector<std::string>& args, std::vector<std::string>& out, long& result);
     size_t parameters;
 };
+
+// The bytes of the zeroed buffer a `char*` output gets; its text is read up
+// to the first NUL.
+constexpr size_t kDirectTextBuffer = 4096;
 
 extern const DirectEntry kDirectEntryTable[];
 extern const size_t kDirectEntryCount;

@@ -40,6 +40,13 @@ void genericFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
     writeGenericResponse(frame.tag, xml, failure.code, failure.text);
 }
 
+void genericWithTextFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    if (failure.code != 0) return writeGenericResponse(frame.tag, xml, failure.code, failure.text);
+    KZGui::GenericResp response;
+    setGenericResponse(response, 0, &failure.text);
+    response.serializeUTF8(xml, false);
+}
+
 void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     EvDebug::DebugLvl(frame.tag, 1, "Error [%ld] [%s]", failure.code, failure.text.c_str());
     KZGui::GenericResp response;

@@ -30,6 +30,9 @@ struct HandlerEntry {
     unsigned long replyCode;
     // The XML handler takes the request's type id as its one number.
     bool xmlTypeId;
+    // The XML handler takes the class key of the request's root element and
+    // leaves a request of any key it does not serve as it came.
+    bool xmlKeyed;
 };
 
 extern const HandlerEntry kHandlerTable[];

@@ -161,6 +161,11 @@ long XmlCall::respondGeneric() {
     return 0;
 }
 
+long XmlCall::respondGeneric(const std::string& successText) {
+    text = successText;
+    return respondGeneric();
+}
+
 long XmlCall::answerFailure(long code, const std::string& failureText) {
     return answerFailure(code, failureText, 0, std::string());
 }
@@ -216,12 +221,13 @@ void takeCallerFromHeader(XmlCall& call, FkMessageBase& request) {
 }
 
 // A failure of the console road's own, with the text of `messageId`; the
-// descriptor may have it answered with the message id as its code.
-long consoleFrameFailure(const XmlFrame& frame, XmlCall& call, unsigned long messageId) {
+// descriptor may have it answered with the message id, or the layer's own
+// `code`, as its code.
+long consoleFrameFailure(const XmlFrame& frame, XmlCall& call, unsigned long messageId, int code) {
     const long result = call.fail(messageId);
-    if (frame.frameFailuresAnswerIds) {
+    if (frame.frameFailuresAnswerIds || frame.answersLayerCodes) {
         call.failureAnswered = true;
-        call.failureCode = static_cast<long>(messageId);
+        call.failureCode = frame.frameFailuresAnswerIds ? static_cast<long>(messageId) : code;
     }
     return result;
 }
@@ -246,7 +252,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     if (int code = FkMessageBase::Initialize()) {
         if (console) {
             logFrameLine(frame.tag, frame.initializeFailureLine, code);
-            result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
+            result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, code);
         } else if (frame.layerFailuresAnswered) {
             logFrameLine(frame.tag, frame.initializeFailureLine, code);
             result = answeredLayerFailure(call, code, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
@@ -270,7 +276,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
             if (console) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
-                result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+                result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, code);
             } else if (frame.layerFailuresAnswered) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
                 result = answeredLayerFailure(call, code, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);

@@ -56,6 +56,9 @@ using XmlFailureWriter = void (*)(const XmlFrame& frame, const XmlFailure& failu
 // text on one line (no text with code 0); the text is logged under the tag,
 // as an error when the code is not 0. The handler returns the result.
 void genericFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+// The same, but a success's generic answer carries its text too
+// (respondGeneric(text): "Success").
+void genericWithTextFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The directory requests' generic response: the code and the text on one
 // line, the detail code (3#6) and the detail text (4#7). The builder logs
 // nothing; the frame's writer logs "Error [code] [text]" at level 1.
@@ -240,7 +243,9 @@ public:
         return with(&XmlFrame::session, kind);
     }
     // The common road answers the message layer's and the decoder's own
-    // codes, not kXmlInitializeFailed and kXmlUnserializeFailed (with their texts).
+    // codes, not kXmlInitializeFailed and kXmlUnserializeFailed (with their
+    // texts); the console road answers them with its texts, and the frame
+    // then returns 0.
     constexpr XmlFrame layerCodes() const { return with(&XmlFrame::answersLayerCodes, true); }
     // The common road: a message layer that cannot start and a request that
     // does not decode stop the request and are answered with their own codes
@@ -357,6 +362,9 @@ struct XmlCall {
     long respond(const FkMessageBase& response);
     // The generic response as the answer even on success: code 0 and no text.
     long respondGeneric();
+    // The same carrying `successText`, for the writers that answer a
+    // success's text (genericWithTextFailure).
+    long respondGeneric(const std::string& successText);
     // The failure {code, text} answered by the descriptor's writer: the
     // transaction rolls back, the answer is written once and the frame
     // returns 0. Returns 0, for `return call.answerFailure(...);`.

@@ -2004,3 +2004,24 @@ for (text,) in db.execute("SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParam
 rm -rf "$REG_DIR"
 drop_db "$REG_DB"
 # ---- end of Halvorn registration ----
+
+# The DR plans' settings: the four read 10 until stored; the set needs the
+# right to manage the Halvorn, and is read back.
+DR_DB=$PWD/var/dr-plan-demo.db
+fresh_db "$DR_DB"
+python3 - "$DR_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1)")
+db.commit()
+PY
+step "DR plan settings: read, set and read back (handleDRPlanSettingsRequest)"
+echo '<EVGui_GetDRPlanSettingsReq />' | "$HOST" xml handleDRPlanSettingsRequest --db "$DR_DB" --user 1
+echo
+echo '<EVGui_SetDRPlanSettingsReq><settings parallelBootThreadCount="4" parallelThreadCount="8" clientBootTimeout="15" clientScriptExecutionTimeout="30" /></EVGui_SetDRPlanSettingsReq>' |
+    "$HOST" xml handleDRPlanSettingsRequest --db "$DR_DB" --user 1
+echo
+echo '<EVGui_GetDRPlanSettingsReq />' | "$HOST" xml handleDRPlanSettingsRequest --db "$DR_DB" --user 1
+echo
+drop_db "$DR_DB"
+# ---- end of DR plan settings ----

@@ -67,7 +67,8 @@ asynchronous-task entries, builders of parameter XML) are declared in
 *Exports.inc files; they are gathered into --exports and written into the
 table of direct entries that `appmgr-host call NAME [ARG...]` runs. Their
 parameters are numbers, texts (`const char*`, `std::string`, `const
-std::string&`), text outputs (`std::string&`, printed after the call) or
+std::string&`), text outputs (`std::string&`, or `char*`: a zeroed buffer of
+kDirectTextBuffer bytes; printed after the call, up to the first NUL) or
 `void*` (passed null); they return a number, bool, a pointer or nothing.
 
 The handler sources (--sources) give each handler's kind and reply code from
@@ -253,6 +254,10 @@ def direct_entry(rel, returns, name, parameters):
             setup.append(f'std::string a{k};')
             arguments.append(f'a{k}')
             outputs.append(f'out.push_back(a{k});')
+        elif t == 'char*':
+            setup.append(f'std::vector<char> a{k}(kDirectTextBuffer, 0);')
+            arguments.append(f'a{k}.data()')
+            outputs.append(f'out.emplace_back(a{k}.data(), strnlen(a{k}.data(), a{k}.size()));')
         elif t == 'void*':
             arguments.append('nullptr')
         else:
@@ -658,7 +663,7 @@ def main():
     for name in sorted(handlers):
         forms = handlers[name]
         xml, xml_numbers, legacy, numbers, role, code = 'nullptr', 0, 'nullptr', 0, 'Xml', '0'
-        type_id = 'false'
+        type_id, keyed = 'false', 'false'
         if 'xml' in forms:
             _, returns, (_, form, count), front = forms['xml']
             unused = ' HostEnvelope caller(i);' if form == 'text' else ''
@@ -670,6 +675,7 @@ def main():
                          f'{{{unused} {body(returns, call, False)} }}')
             xml, xml_numbers = f'&xml_{name}', count
             type_id = 'true' if form in ('typed', 'front', 'halvorn') else 'false'
+            keyed = 'true' if form == 'keyed' else 'false'
         if 'legacy' in forms:
             _, returns, (_, form, count), front = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'
@@ -691,7 +697,7 @@ def main():
                 if name in described:
                     sys.exit(f'hostgen: page {name} runs the descriptor of a legacy frame; a page appends to one')
                 role = 'Page'
-        entries.append(f'{{"{name}", {xml}, {xml_numbers}, {legacy}, {numbers}, HandlerRole::{role}, {code}, {type_id}}}')
+        entries.append(f'{{"{name}", {xml}, {xml_numbers}, {legacy}, {numbers}, HandlerRole::{role}, {code}, {type_id}, {keyed}}}')
         if 'xml' in forms and name in xml_described:
             frame = xml_described[name]
             owned = 'true' if frame['transaction'] == 'Owned' else 'false'
@@ -700,7 +706,7 @@ def main():
     lines += ['}  // namespace', '', 'const HandlerEntry kHandlerTable[] = {']
     lines += [f'    {e},' for e in entries]
     if not entries:
-        lines.append('    {nullptr, nullptr, 0, nullptr, 0, HandlerRole::Legacy, 0, false},')
+        lines.append('    {nullptr, nullptr, 0, nullptr, 0, HandlerRole::Legacy, 0, false, false},')
     lines += ['};', f'const size_t kHandlerCount = {len(entries)};', '']
     lines += ['const XmlDescriptorEntry kXmlDescriptorTable[] = {']
     lines += [f'    {f},' for f in frames]

@@ -47,7 +47,7 @@ CYulError FXFolder::CreateFolder(const std::string& path, void*) {
     return CYulError::Success();
 }
 
-CYulError FXFolder::FindFirstEntry(const std::string& path, FXFile::CFileData& entry) {
+CYulError FXFolder::FindFirstEntry(const std::string& path, FXFile::CFileData& entry, const std::string& prefix) {
     if (!actingAccountMayAccess(path, R_OK | X_OK)) return failure(kAccessDenied, path + " may not be read");
     errno = 0;
     DIR_Wrapper* search = FXFile::KZFindFirstFile(path, entry);
@@ -55,6 +55,11 @@ CYulError FXFolder::FindFirstEntry(const std::string& path, FXFile::CFileData& e
         const int error = errno;
         return failure(error == EACCES || error == EPERM ? kAccessDenied : kNoEntry, path);
     }
+    bool found = entry.getFileNameAsString().compare(0, prefix.size(), prefix) == 0;
+    while (!found && FXFile::KZFindNextFile(search, entry))
+        found = entry.getFileNameAsString().compare(0, prefix.size(), prefix) == 0;
     CloseDirAndChangeDir(search);
-    return CYulError::Success();
+    return found ? CYulError::Success() : failure(kNoEntry, path);
 }
+
+bool FXFolder::DoesFolderExist(const std::string& path) { return isFolder(path); }

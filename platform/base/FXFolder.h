@@ -19,7 +19,10 @@ public:
     // Makes `path` and the folders above it that are missing (mode 0750);
     // kAlreadyExists when `path` is there already.
     static CYulError CreateFolder(const std::string& path, void* unused);
-    // The first entry of folder `path` ("." and ".." left out); kNoEntry when
-    // it holds none or cannot be found.
-    static CYulError FindFirstEntry(const std::string& path, FXFile::CFileData& entry);
+    // The first entry of folder `path` ("." and ".." left out) whose name
+    // starts with `prefix`; kNoEntry when it holds none or cannot be found.
+    static CYulError FindFirstEntry(const std::string& path, FXFile::CFileData& entry,
+                                    const std::string& prefix = std::string());
+    // Whether `path` is a folder.
+    static bool DoesFolderExist(const std::string& path);
 };

@@ -29,6 +29,13 @@ int KZHalvorn::getHalvornGUID(std::string& guid, void* tran) {
     return readColumn("SELECT oqGUID FROM APP_Halvorn WHERE id = ?1", guid, tran);
 }
 
+int KZHalvorn::getHalvornNumber(int& number, void* tran) {
+    std::string text;
+    if (int status = readColumn("SELECT number FROM APP_Halvorn WHERE id = ?1", text, tran)) return status;
+    number = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    return kEntityOk;
+}
+
 int KZHalvorn::getAliasName(std::string& alias, void* tran) {
     if (m_nameStaged) {
         alias = m_stagedName;

@@ -24,6 +24,8 @@ public:
     const std::string& getErrorString() const { return m_error; }
     // The Halvorn's GUID (APP_Halvorn.oqGUID); 0, kEntityNotFound or the database's code.
     int getHalvornGUID(std::string& guid, void* tran = nullptr);
+    // The Halvorn's number (APP_Halvorn.number); 0, kEntityNotFound or the database's code.
+    int getHalvornNumber(int& number, void* tran = nullptr);
     // The Halvorn's alias (APP_Halvorn.aliasName), its name; 0, kEntityNotFound or the database's code.
     int getAliasName(std::string& alias, void* tran = nullptr);
     // Stages a new name, which getAliasName then answers and update() writes.

@@ -185,3 +185,36 @@ int KZGlobalParam::isERPathValid(const std::string& path) {
     if (!database.empty() && within(folder, database.parent_path().string())) return kERPathDatabase;
     return kERPathValid;
 }
+
+bool KZGlobalParam::isSecret(const std::string& name) {
+    static const char* const kSecrets[] = {
+#define KZGP_SECRET_SETTING(getter, setter, name) name,
+#define KZGP_RECORD_SECRET_SETTING(getter, setter, name) name ".0", name ".1",
+#include "platform/settings/KZGlobalParam.def"
+    };
+    for (const char* secret : kSecrets)
+        if (strcasecmp(secret, name.c_str()) == 0) return true;
+    return false;
+}
+
+int KZGlobalParam::getIndexPruningProperties(int& first, int& second, int& third, void* tran) {
+    int* properties[] = {&first, &second, &third};
+    for (int key = 1; key <= 3; ++key) {
+        int value = 0;
+        if (int rc = getIndexPruningProperty(key, value, tran); rc != 0 && rc != KZGP_NOT_FOUND) return rc;
+        *properties[key - 1] = value;
+    }
+    return 0;
+}
+
+int KZGlobalParam::setIndexPruningProperties(int first, int second, int third, void* tran) {
+    std::string error;
+    TranWrapper wrapper(transactionOf(tran), kTag);
+    long rc = wrapper.ensureTran(&error);
+    const int properties[] = {first, second, third};
+    for (int key = 1; rc == 0 && key <= 3; ++key)
+        rc = setIndexPruningProperty(key, properties[key - 1], static_cast<DBtran*>(wrapper));
+    if (rc == 0) rc = wrapper.commitIfOwnTran(&error);
+    if (rc != 0) wrapper.rollbackIfOwnTran(&error);
+    return static_cast<int>(rc);
+}

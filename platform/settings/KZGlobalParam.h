@@ -99,6 +99,16 @@ public:
     };
     static int isERPathValid(const std::string& path);
 
+    // The three index pruning properties, in their order; a property never
+    // stored reads 0. The setter stores the three together.
+    int getIndexPruningProperties(int& first, int& second, int& third, void* tran = nullptr);
+    int setIndexPruningProperties(int first, int second, int third, void* tran = nullptr);
+
+    // Whether `name` is a password kept in its stored form by its own setter
+    // (a KZGP_SECRET_SETTING or KZGP_RECORD_SECRET_SETTING parameter, letter
+    // case aside).
+    static bool isSecret(const std::string& name);
+
 private:
     // Stores a password given in its stored form (or empty); refuses clear text.
     int setSecret(const std::string& name, const std::string& stored, void* tran);

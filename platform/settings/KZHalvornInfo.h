@@ -20,6 +20,18 @@ public:
         getString("Base", "sVersion", version);
         return version;
     }
+    // The stored form of the host name of the server on which a local ER
+    // destination is allowed ("[Base] sInvalidERDestinationKey"); null when
+    // none is kept. Valid until the next call.
+    const char* getInvalidERDestinationKey() {
+        m_invalidERDestinationKey.clear();
+        return getString("Base", "sInvalidERDestinationKey", m_invalidERDestinationKey)
+                   ? m_invalidERDestinationKey.c_str()
+                   : nullptr;
+    }
+
+private:
+    std::string m_invalidERDestinationKey;
 };
 
 class KZHalvornInfo {

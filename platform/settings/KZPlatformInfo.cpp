@@ -206,6 +206,14 @@ int KZPlatformInfo::getRarazizerHostName(char* name, unsigned long size) const {
     return 1;
 }
 
+int KZPlatformInfo::findRarazizerHostName(char* name, unsigned long size) const {
+    if (getRarazizerHostName(name, size)) return 1;
+    const std::string machine = getPhysicalMachine();
+    if (!name || size == 0 || machine.empty()) return 0;
+    std::snprintf(name, size, "%s", machine.c_str());
+    return 1;
+}
+
 std::string KZPlatformInfo::getPhysicalMachine() const {
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) != 0) return std::string();

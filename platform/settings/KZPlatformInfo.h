@@ -61,6 +61,10 @@ public:
     // The host name of the server's own client ("sHostName" of "Base"), cut
     // to `size` with its NUL; non-zero when one is set.
     int getRarazizerHostName(char* name, unsigned long size) const;
+    // The central server's host name: the server's own client's
+    // (getRarazizerHostName), else the machine's, cut to `size` with its
+    // NUL; non-zero when one was found.
+    int findRarazizerHostName(char* name, unsigned long size) const;
 
     // The settings file; the environment's choice until a path is set here.
     static std::string settingsFile();

@@ -89,7 +89,7 @@ const std::pair<XmlFailureWriter, const char*> kFrameworkWriters[] = {
     {consoleFailure, "consoleFailure"},       {evGuiConsoleFailure, "evGuiConsoleFailure"},
     {ownAnswerFailure, "ownAnswerFailure"},   {headerCallerFailure, "headerCallerFailure"},
     {ownCodeFailure, "ownCodeFailure"},       {emptyAnswerFailure, "emptyAnswerFailure"},
-    {appGenericFailure, "appGenericFailure"},
+    {appGenericFailure, "appGenericFailure"}, {genericWithTextFailure, "genericWithTextFailure"},
 };
 
 // The framework writer's name, or "its own writer".
@@ -142,7 +142,8 @@ XmlCheck checkXml(const std::vector<HandlerEntry>& entries, const DescriptorOf& 
         });
         const XmlDescriptorEntry* descriptor = descriptorOf(entry.name);
         if (!trace.xmlFrame()) {
-            if (descriptor) result.describedWithoutFrame.push_back(entry.name);
+            // A keyed handler serves no request of key 0.
+            if (descriptor && !entry.xmlKeyed) result.describedWithoutFrame.push_back(entry.name);
             continue;
         }
         ++result.ran;

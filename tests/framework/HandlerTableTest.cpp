@@ -51,13 +51,13 @@ TEST(HandlerTable, EveryHandlerFamilyIsListed) {
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp"));
     for (const char* entry :
-         {"{\"OnMsgRetThing\", nullptr, 0, &legacy_OnMsgRetThing, 0, HandlerRole::Legacy, 0, false}",
-          "{\"lookupThings\", nullptr, 0, &legacy_lookupThings, 2, HandlerRole::Legacy, 0, false}",
-          "{\"onControlThing\", nullptr, 0, &legacy_onControlThing, 0, HandlerRole::Legacy, 0, false}",
-          "{\"onMsgGetThing\", &xml_onMsgGetThing, 0, nullptr, 0, HandlerRole::Xml, 0, false}",
-          "{\"onMsgReturnedAll\", nullptr, 0, &legacy_onMsgReturnedAll, 0, HandlerRole::Legacy, 0, false}",
-          "{\"onMsgSetThingEx\", &xml_onMsgSetThingEx, 1, nullptr, 0, HandlerRole::Xml, 0, false}",
-          "{\"handleThingXmlMsg\", &xml_handleThingXmlMsg, 1, nullptr, 0, HandlerRole::Xml, 0, true}",
+         {"{\"OnMsgRetThing\", nullptr, 0, &legacy_OnMsgRetThing, 0, HandlerRole::Legacy, 0, false, false}",
+          "{\"lookupThings\", nullptr, 0, &legacy_lookupThings, 2, HandlerRole::Legacy, 0, false, false}",
+          "{\"onControlThing\", nullptr, 0, &legacy_onControlThing, 0, HandlerRole::Legacy, 0, false, false}",
+          "{\"onMsgGetThing\", &xml_onMsgGetThing, 0, nullptr, 0, HandlerRole::Xml, 0, false, false}",
+          "{\"onMsgReturnedAll\", nullptr, 0, &legacy_onMsgReturnedAll, 0, HandlerRole::Legacy, 0, false, false}",
+          "{\"onMsgSetThingEx\", &xml_onMsgSetThingEx, 1, nullptr, 0, HandlerRole::Xml, 0, false, false}",
+          "{\"handleThingXmlMsg\", &xml_handleThingXmlMsg, 1, nullptr, 0, HandlerRole::Xml, 0, true, false}",
           "m.handleThingXmlMsg(i, n[0], 2, 0, envelopeUser(i), 0, x)",
           "HostEnvelope caller(i); m.onMsgSetThingEx(x, static_cast<int>(n[0]))", "m.onControlThing(nullptr, i)",
           "m.lookupThings(i, n[0], n[1])"})
@@ -91,12 +91,13 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp")) + readFile(dir.file("out/replies.cpp"));
     for (const char* entry :
-         {"{\"onMsgGetThings\", nullptr, 0, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 1007, false}",
-          "{\"lookupThings\", nullptr, 0, &legacy_lookupThings, 1, HandlerRole::Lookup, ReplyCode::ThingList, false}",
-          "{\"onMsgRetThing\", nullptr, 0, &legacy_onMsgRetThing, 0, HandlerRole::ClientReply, "
-          "ReplyCode::Thing, false}",
-          "{\"ThingResponse\", nullptr, 0, &legacy_ThingResponse, 0, HandlerRole::ClientReply, ReplyCode::Thing, "
+         {"{\"onMsgGetThings\", nullptr, 0, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 1007, false, false}",
+          "{\"lookupThings\", nullptr, 0, &legacy_lookupThings, 1, HandlerRole::Lookup, ReplyCode::ThingList, false, "
           "false}",
+          "{\"onMsgRetThing\", nullptr, 0, &legacy_onMsgRetThing, 0, HandlerRole::ClientReply, "
+          "ReplyCode::Thing, false, false}",
+          "{\"ThingResponse\", nullptr, 0, &legacy_ThingResponse, 0, HandlerRole::ClientReply, ReplyCode::Thing, "
+          "false, false}",
           "{{ClientReplyKind::Reply, ReplyCode::Thing}, &reply_onMsgRetThing},",
           "{{ClientReplyKind::LastChunk, 77}, &reply_onMsgReturnedAllThings},",
           "{{ClientReplyKind::Chunk, ReplyCode::Thing}, &reply_ThingResponse},", "const size_t kClientReplyCount = 3;"})
@@ -153,12 +154,12 @@ TEST(HandlerTable, DescriptorsNamedByConstantsReachTheTable) {
     const std::string table = readFile(dir.file("out/table.cpp"));
     for (const char* entry :
          {"{\"OnMsgBrowseThings\", nullptr, 0, &legacy_OnMsgBrowseThings, 0, HandlerRole::Legacy, ReplyCode::Things, "
-          "false}",
+          "false, false}",
           "{\"OnMsgBrowseOtherThings\", nullptr, 0, &legacy_OnMsgBrowseOtherThings, 0, HandlerRole::Legacy, "
-          "ReplyCode::OtherThings, false}",
+          "ReplyCode::OtherThings, false, false}",
           "{\"lookupThingProperties\", nullptr, 0, &legacy_lookupThingProperties, 0, HandlerRole::Lookup, 0x3F2, "
-          "false}",
-          "{\"onMsgSetThing\", nullptr, 0, &legacy_onMsgSetThing, 0, HandlerRole::Legacy, 0, false}",
+          "false, false}",
+          "{\"onMsgSetThing\", nullptr, 0, &legacy_onMsgSetThing, 0, HandlerRole::Legacy, 0, false, false}",
           // A bool handler whose frame has a reply code of its own gets no success status after it.
           "return answeredSuccess(m.OnMsgBrowseThings(i), nullptr);"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
@@ -203,10 +204,11 @@ TEST(HandlerTable, FurtherFormsReachTheTable) {
     for (const char* entry :
          {"return answeredSuccess(m.onMsgGUIDataThing(nullptr, i), i);",
           "return answeredSuccess(m.onMsgCheckThing(i, x), nullptr);",
-          "{\"HandleThingRequest\", &xml_HandleThingRequest, 0, nullptr, 0, HandlerRole::Xml, 0, false}",
-          "{\"onMsgGetThings\", &xml_onMsgGetThings, 0, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 0, false}",
+          "{\"HandleThingRequest\", &xml_HandleThingRequest, 0, nullptr, 0, HandlerRole::Xml, 0, false, false}",
+          "{\"onMsgGetThings\", &xml_onMsgGetThings, 0, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 0, false, "
+          "false}",
           "m.onMsgRouteThing(i, x, n[0]); return 0;",
-          "{\"onMsgRouteThing\", &xml_onMsgRouteThing, 1, nullptr, 0, HandlerRole::Xml, 0, true}"})
+          "{\"onMsgRouteThing\", &xml_onMsgRouteThing, 1, nullptr, 0, HandlerRole::Xml, 0, true, false}"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 }
 
@@ -280,7 +282,7 @@ TEST(HandlerTable, AnnotationsSayWhatAMemberIs) {
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp"));
     for (const char* entry :
-         {"{\"lookupThingPage\", nullptr, 0, &legacy_lookupThingPage, 1, HandlerRole::Page, 0, false}",
+         {"{\"lookupThingPage\", nullptr, 0, &legacy_lookupThingPage, 1, HandlerRole::Page, 0, false, false}",
           "answeredSuccess(m.refillThings(i) == 1, i)",
           "{\"ThingList\", &xml_ThingList, 0, nullptr, 0, HandlerRole::Xml"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
@@ -302,7 +304,8 @@ TEST(HandlerTable, ExportedFunctionsBecomeDirectEntries) {
     ASSERT_EQ(generate(dir, "", "",
                        "void* runThingThread(void* context);\n"
                        "int buildThingXml(const char* name, unsigned long id, std::string& xml);\n"
-                       "void cleanUpThings();\n"),
+                       "void cleanUpThings();\n"
+                       "void nameThing(char* out);\n"),
               0)
         << readFile(dir.file("errors"));
     EXPECT_NE(readFile(dir.file("out/exports.inc")).find("#include \"TestExports.inc\""), std::string::npos);
@@ -312,7 +315,10 @@ TEST(HandlerTable, ExportedFunctionsBecomeDirectEntries) {
           "unsigned long a1; if (!directNumber(args, 1, a1)) return false; std::string a2; result = "
           "static_cast<long>(buildThingXml(directText(args, 0).c_str(), a1, a2)); out.push_back(a2);",
           "cleanUpThings(); result = 0;", "{\"buildThingXml\", &direct_buildThingXml, 3},",
-          "const size_t kDirectEntryCount = 3;"})
+          // A text output into a zeroed buffer, printed up to its NUL.
+          "std::vector<char> a0(kDirectTextBuffer, 0); nameThing(a0.data()); result = 0; "
+          "out.emplace_back(a0.data(), strnlen(a0.data(), a0.size()));",
+          "const size_t kDirectEntryCount = 4;"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 
     TempDir bad;
@@ -380,7 +386,7 @@ TEST(HandlerTable, FrontClassMembersReachTheTable) {
     const std::string table = readFile(dir.file("out/table.cpp"));
     for (const char* entry :
          {"#include \"Test.h\"", "return EvThing().HandleThingMsg(i, 2, envelopeLocale(i), envelopeUser(i), n[0], x);",
-          "{\"HandleThingMsg\", &xml_HandleThingMsg, 1, nullptr, 0, HandlerRole::Xml, 0, true}",
+          "{\"HandleThingMsg\", &xml_HandleThingMsg, 1, nullptr, 0, HandlerRole::Xml, 0, true, false}",
           "(void)m; EvOther f; return f.onMsgOther(i);"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
     EXPECT_EQ(table.find("ProcessThing"), std::string::npos) << table;

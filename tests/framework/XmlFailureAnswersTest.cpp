@@ -20,10 +20,12 @@ namespace xml_failure_answers_test {
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 
 // Entries that do nothing with any request (the array-management router
-// with a type id of no list): they return 0 and leave the text.
-const std::set<std::string> kEntriesThatDoNothing = {"onMsgGetGetClientProp", "onMsgGetGetClientPropForClient",
-                                                     "onMsgGetLogEvevent", "onSetAgentProperties",
-                                                     "onMsgArrayManagementReq"};
+// with a type id of no list): they return 0 and leave the text. The global
+// parameters in bulk answer a request that does not decode with the
+// request as it came.
+const std::set<std::string> kEntriesThatDoNothing = {
+    "onMsgGetGetClientProp",   "onMsgGetGetClientPropForClient", "onMsgGetLogEvevent",  "onSetAgentProperties",
+    "onMsgArrayManagementReq", "onMsgGetGlobalParams",           "onMsgSetGlobalParams"};
 
 class XmlFailureAnswers : public ServerDbTest {
 protected:
@@ -39,7 +41,8 @@ protected:
     void forEveryXmlHandler(const char* request, Check check) {
         for (size_t i = 0; i < kHandlerCount; ++i) {
             const HandlerEntry& entry = kHandlerTable[i];
-            if (!entry.xml || kEntriesThatDoNothing.count(entry.name)) continue;
+            // A keyed handler leaves a request of a key it does not serve as it came.
+            if (!entry.xml || entry.xmlKeyed || kEntriesThatDoNothing.count(entry.name)) continue;
             SCOPED_TRACE(std::string(entry.name) + " on " + request);
             Envelope envelope;
             envelope->userId = 1;

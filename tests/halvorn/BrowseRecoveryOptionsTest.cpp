@@ -1,0 +1,206 @@
+// The browse and recovery options: the read in its order with its absent
+// options, the change option by option with its audit, and its failures.
+
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/KZHalvorn.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/halvorn/HalvornCaller.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RightsFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace browse_recovery_options_test {
+
+namespace Fields = EVGui::BrowseRecoveryOptionsFields;
+namespace Client = KzEntities::ClientEntityFields;
+
+using halvorn_caller::kAdmin;
+using halvorn_caller::kAlice;
+constexpr const char* kGetFailed = "Failed to get Browse Recovery Options.";
+constexpr const char* kSetFailed = "Failed to save Browse Recovery Options.";
+
+class BrowseRecoveryOptions : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2')");
+    }
+    static XmlAnswer get() {
+        Envelope env;
+        halvorn_caller::asCaller(env, kAdmin);
+        return callXmlText("onMsgGetBrowseRecoveryOptions", "<EVGui_BrowseRecoveryOptionsGetReq />", env);
+    }
+    // The options a get answers, by field number.
+    static std::map<int, int64_t> read() {
+        const XmlAnswer answer = get();
+        EXPECT_EQ(answer.result, 0) << answer.xml;
+        auto response = answer.decode<EVGui::BrowseRecoveryOptionsGetResp>();
+        FkMessageBase* options = response.getObjectAccessor(false, EVGui::BrowseRecoveryOptionsGetRespFields::options);
+        std::map<int, int64_t> values;
+        if (!options) return values;
+        for (int field = 1; field <= 20; ++field)
+            if (field != 13 && options->isSet(field, field)) values[field] = options->getint64(field, field);
+        if (FkMessageBase* client = options->getObjectAccessor(false, Fields::webSearchServer))
+            values[13] = client->getint64(Client::clientId);
+        return values;
+    }
+    static EVGui::BrowseRecoveryOptionsSetReq change(const std::map<int, int64_t>& values) {
+        EVGui::BrowseRecoveryOptionsSetReq request;
+        auto* options = request.getObjectAccessor<EVGui::BrowseRecoveryOptions>(
+            true, EVGui::BrowseRecoveryOptionsSetReqFields::options);
+        for (const auto& [field, value] : values) {
+            if (field == 13) {
+                auto* client = options->getObjectAccessor<KzEntities::ClientEntity>(true, Fields::webSearchServer);
+                client->setint64(Client::clientId, value);
+                client->setstring(Client::clientName, "search" + std::to_string(value));
+            } else {
+                options->setint64(value, field, field);
+            }
+        }
+        return request;
+    }
+    static XmlAnswer set(const EVGui::BrowseRecoveryOptionsSetReq& request, uint32_t user = kAdmin) {
+        Envelope env;
+        halvorn_caller::asCaller(env, user);
+        XmlAnswer answer = callXml("onMsgSetBrowseRecoveryOptions", request, env);
+        EXPECT_EQ(answer.result, 0);
+        return answer;
+    }
+    static std::optional<std::string> stored(const std::string& name) {
+        std::string value;
+        if (KZGlobalParam().get(name, value) != 0) return std::nullopt;
+        return value;
+    }
+    static std::vector<std::string> auditParameters() {
+        return queryColumn("SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY rowid");
+    }
+    static long long audits() { return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000201"); }
+};
+
+TEST_F(BrowseRecoveryOptions, GetNeedsShowAgedDataAndReadsPointInTimeAsZero) {
+    EXPECT_EQ(get().failure(), (GenericFailure{1, kGetFailed})) << "show aged data never stored";
+    KZGlobalParam params;
+    params.set(SHOW_AGED_DATA, 1);
+    params.setWebSearchServerForSuperSearch((1ul << 32) + 7);
+    params.setIndexPruningProperties(30, 40, 50);
+    params.setHideBackupSystemStateOnFullOption(1);
+    const std::map<int, int64_t> values = read();
+    EXPECT_EQ(values.at(1), 1);
+    EXPECT_EQ(values.at(9), 0);
+    EXPECT_EQ(values.at(13), 7) << "cut to 32 bits";
+    EXPECT_EQ(values.at(12), 1);
+    EXPECT_EQ((std::vector<int64_t>{values.at(16), values.at(17), values.at(18)}), (std::vector<int64_t>{30, 40, 50}));
+    EXPECT_EQ(values.count(10), 0u);
+    params.set(KZ_ALLOW_PIT_RESTORE, std::string("soon"));
+    EXPECT_EQ(get().failure(), (GenericFailure{1, kGetFailed})) << "a point in time that is no number";
+}
+
+TEST_F(BrowseRecoveryOptions, SetStoresTheOptionsAndAuditsWhatChanged) {
+    EXPECT_EQ(set(change({{1, 1},
+                          {2, 1},
+                          {3, 1},
+                          {8, 5},
+                          {9, 1},
+                          {10, 1},
+                          {11, 1},
+                          {12, 1},
+                          {13, 4},
+                          {14, 250},
+                          {19, 2},
+                          {20, 1}}))
+                  .failure(),
+              (GenericFailure{0, ""}));
+    EXPECT_EQ(stored("ConfirmKillRestore"), "1");
+    EXPECT_EQ(stored(SHOW_AGED_DATA), "1");
+    EXPECT_EQ(stored("ExchangeDelegateSearch"), "1") << "stored as a flag";
+    EXPECT_EQ(stored("WebSearchServerForSuperSearch"), "4");
+    EXPECT_EQ(stored("GlobalPageSize"), "250");
+    EXPECT_EQ(stored("HideBackupSystemStateOnFull"), std::nullopt) << "field 12 is never written";
+    bool exact = false;
+    KZHalvorn(2).isUseExactIndexForRestore(exact);
+    EXPECT_TRUE(exact);
+    // Options never stored read 0 before and after a 0: only the others changed.
+    EXPECT_EQ(auditParameters(),
+              (std::vector<std::string>{"550005B1 0x550005B1", "550005A9 0x550005A9", "550005AB 0x550005AB",
+                                        "550005B3 0x550005B3 (search4)", "550005AE 0x550005AE (250)"}));
+    EXPECT_EQ(audits(), 1);
+
+    // The same values again change nothing: no audit record.
+    set(change({{1, 1}, {3, 1}, {9, 1}, {13, 4}, {14, 250}}));
+    EXPECT_EQ(audits(), 1);
+    // Turned off: the off message of each.
+    set(change({{1, 0}, {3, 0}}));
+    const std::vector<std::string> parameters = auditParameters();
+    EXPECT_EQ(std::vector<std::string>(parameters.begin() + 5, parameters.end()),
+              (std::vector<std::string>{"550005B2 0x550005B2", "550005A8 0x550005A8", "550005AA 0x550005AA"}));
+}
+
+TEST_F(BrowseRecoveryOptions, ClientIdZeroAndAbsentPageSizeLeaveThoseAlone) {
+    KZGlobalParam().setWebSearchServerForSuperSearch(4);
+    KZGlobalParam().setGlobalPageSize(100);
+    set(change({{13, 0}}));
+    EXPECT_EQ(stored("WebSearchServerForSuperSearch"), "4");
+    EXPECT_EQ(stored("GlobalPageSize"), "100");
+    set(change({{13, -3}}));
+    EXPECT_EQ(stored("WebSearchServerForSuperSearch"), "4");
+}
+
+TEST_F(BrowseRecoveryOptions, PruningIsStoredWhenOnOrAskedFor) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> storedBefore;
+        std::map<int, int64_t> request;
+        std::optional<std::string> pruningAfter, firstPropertyAfter;
+    };
+    for (const Case& c : {Case{"off, field 15 unset", std::nullopt, {}, std::nullopt, std::nullopt},
+                          Case{"on, field 15 unset", "1", {}, "0", std::nullopt},
+                          Case{"asked for", std::nullopt, {{15, 1}, {16, 7}, {17, 8}, {18, 9}}, "1", "7"}}) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam");
+        if (c.storedBefore) KZGlobalParam().set("IndexPruningEnabled", *c.storedBefore);
+        set(change(c.request));
+        EXPECT_EQ(stored("IndexPruningEnabled"), c.pruningAfter);
+        EXPECT_EQ(stored("IndexPruningProperty.1"), c.firstPropertyAfter);
+    }
+}
+
+TEST_F(BrowseRecoveryOptions, SetFailingAtPointInTimeKeepsWhatWasStoredWithoutAudit) {
+    {
+        FailingWrite fault("QZGlobalParam", 7);  // 11, then 3, 4, 7, 1 and 5, then 9
+        EXPECT_EQ(set(change({{1, 1}, {3, 1}, {4, 1}, {5, 1}, {9, 1}, {11, 1}})).failure(),
+                  (GenericFailure{1, kSetFailed}));
+    }
+    for (const char* name : {"OverwriteStubsOnRecall", "ConfirmKillRestore", "AutoCopyPrecedence",
+                             "RestoreAppleEncodedFiles", "ShowAgedData", "Qr8EndUserRestoreSuspended"})
+        EXPECT_NE(stored(name), std::nullopt) << name;
+    EXPECT_EQ(stored(KZ_ALLOW_PIT_RESTORE), std::nullopt);
+    EXPECT_EQ(stored("Qr8ComplianceUserRestoreSuspended"), std::nullopt);
+    EXPECT_EQ(audits(), 0);
+}
+
+TEST_F(BrowseRecoveryOptions, SetIsRefusedWithoutTheRightOrTheRecord) {
+    const XmlAnswer refused = set(change({{3, 1}}), kAlice);
+    const GenericFailure answer = refused.failure();
+    EXPECT_EQ(answer.first, 1);
+    EXPECT_FALSE(answer.second.empty());
+    EXPECT_EQ(stored("ConfirmKillRestore"), std::nullopt);
+    EXPECT_EQ(queryColumn("SELECT DISTINCT alertId || ' ' || condition FROM EvAlerts"),
+              std::vector<std::string>{"1020 12"});
+    const std::vector<std::string> comments = recordedAlertComments();
+    ASSERT_EQ(comments.size(), 1u) << ::testing::PrintToString(comments);
+    EXPECT_EQ(comments[0], "53000044 Browse/Recovery Options " + answer.second);
+
+    const std::vector<std::string> before = queryColumn("SELECT name || value FROM QZGlobalParam ORDER BY id");
+    EXPECT_EQ(set(EVGui::BrowseRecoveryOptionsSetReq()).failure(),
+              (GenericFailure{1, "The request carries no browse and recovery options."}));
+    EXPECT_EQ(queryColumn("SELECT name || value FROM QZGlobalParam ORDER BY id"), before);
+}
+
+}  // namespace browse_recovery_options_test

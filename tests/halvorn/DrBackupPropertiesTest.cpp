@@ -1,0 +1,373 @@
+// The DR backups' settings: the get with its flags, the set of each part in
+// order (cloud user through a scripted cloud service, cloud library, local
+// and share destinations, full backups), its rights and its failures.
+
+#include "msg/Api.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/KzEntities.h"
+#include "platform/password/KZPassword.h"
+#include "platform/services/KZCloudService.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/halvorn/HalvornCaller.h"
+#include "tests/halvorn/PasswordKeyFixture.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dr_backup_properties_test {
+
+namespace Properties = Api::DRBackupPropertiesFields;
+namespace Account = Common::UserPasswordFields;
+namespace Library = KzEntities::LibraryEntityFields;
+
+using halvorn_caller::kAdmin;
+using halvorn_caller::kAlice;
+constexpr const char* kNoCapability =
+    "User does not have required capability [Administrative Management] for this Halvorn and this operation";
+
+// What a get answers, field by field; -2 for a flag that is not set.
+struct Read {
+    int64_t fullBackups;
+    std::string path;
+    int64_t isLocal, isShare, useCredentials, hasCloudUser;
+    std::string cloudUser;
+    int64_t upload, libraryId;
+    std::string libraryName;
+
+    bool operator==(const Read& o) const {
+        return fullBackups == o.fullBackups && path == o.path && isLocal == o.isLocal && isShare == o.isShare &&
+               useCredentials == o.useCredentials && hasCloudUser == o.hasCloudUser && cloudUser == o.cloudUser &&
+               upload == o.upload && libraryId == o.libraryId && libraryName == o.libraryName;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Read& r) {
+    return out << r.fullBackups << " [" << r.path << "] local " << r.isLocal << " share " << r.isShare << " creds "
+               << r.useCredentials << " cloud " << r.hasCloudUser << " [" << r.cloudUser << "] upload " << r.upload
+               << " library " << r.libraryId << " [" << r.libraryName << "]";
+}
+
+class DrBackupProperties : public PasswordKeyFixture {
+protected:
+    void SetUp() override {
+        PasswordKeyFixture::SetUp();
+        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2')");
+        sql("INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (4, 'tapes'), (9, 'cloud')");
+        sql("INSERT INTO MMCloudLibrary (LibraryId) VALUES (9)");
+        std::filesystem::create_directories(m_dr.path() / "mount");
+        settings("");
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        PasswordKeyFixture::TearDown();
+    }
+    // The local settings: the cloud service at `peer`, a share mounted in the DR folder.
+    void settings(const std::string& machines) {
+        const std::string file = tempDir().file("platform.ini");
+        std::ofstream(file) << "[ClientMachines]\n"
+                            << machines << "[ShareMounts]\n\\\\nas\\dr = " << (m_dr.path() / "mount").string() << "\n";
+        KZPlatformInfo::setSettingsFile(file);
+    }
+    void cloudService(ClientPeer& peer, unsigned long type, uint32_t result, const std::string& text = {}) {
+        settings(std::string(KZCloudService::kServiceHost) + " = 127.0.0.1:" + std::to_string(peer.port()) + "\n");
+        const std::string body = ClientPeer::be32(result) + (text.empty() ? "" : ClientPeer::be32(text.size()) + text);
+        peer.on(static_cast<uint32_t>(type), {ClientPeer::single(static_cast<uint32_t>(type) + 1, body)});
+    }
+    static void registration(const std::string& user, const std::string& plain) {
+        KZGlobalParam().setRegistrationSiteUser(user);
+        const std::string encoded = plain == "hunter2" ? "aHVudGVy\nMg==" : plain;
+        ASSERT_EQ(KZGlobalParam().setRegistrationSitePassword(sealPassword(encoded)), 0);
+    }
+    static XmlAnswer get(uint32_t user = kAdmin) {
+        Envelope env;
+        halvorn_caller::asCaller(env, user);
+        return callXmlText("handleHalvornDRBackupProperties", "<Api_GetDRBackupPropertiesReq />", env);
+    }
+    static Read read() {
+        const XmlAnswer answer = get();
+        EXPECT_EQ(answer.result, 0) << answer.xml;
+        auto response = answer.decode<Api::GetDRBackupPropertiesResp>();
+        FkMessageBase* p = response.getObjectAccessor(false, Api::GetDRBackupPropertiesRespFields::properties);
+        if (!p) return {};
+        const auto flag = [&](const FkField& f) { return p->isSet(f) ? p->getint64(f) : -2; };
+        const FkMessageBase* cloud = p->getObjectAccessor(false, Properties::cloudUser);
+        const FkMessageBase* library = p->getObjectAccessor(false, Properties::cloudLibrary);
+        return {p->getint64(Properties::fullBackups),
+                p->getstring(Properties::path),
+                flag(Properties::isLocal),
+                flag(Properties::isShare),
+                flag(Properties::useCredentials),
+                flag(Properties::hasCloudUser),
+                cloud ? cloud->getstring(Account::userName) : "",
+                flag(Properties::cloudLibraryUpload),
+                library ? library->getint64(Library::libraryId) : -2,
+                library ? library->getstring(Library::libraryName) : ""};
+    }
+    static XmlAnswer set(const Api::SetDRBackupPropertiesReq& request, uint32_t user = kAdmin) {
+        Envelope env;
+        halvorn_caller::asCaller(env, user);
+        return callXml("handleHalvornDRBackupProperties", request, env);
+    }
+    static GenericFailure answer(const XmlAnswer& a) {
+        auto response = a.decode<Api::SetDRBackupPropertiesResp>();
+        const FkMessageBase* generic =
+            response.getObjectAccessor(false, Api::SetDRBackupPropertiesRespFields::response);
+        if (!generic) return {-99, a.xml};
+        return {generic->getint64(Api::GenericRespFields::errorCode),
+                generic->getstring(Api::GenericRespFields::errorString)};
+    }
+    static Api::SetDRBackupPropertiesReq request(FkMessageBase** properties) {
+        Api::SetDRBackupPropertiesReq r;
+        *properties =
+            r.getObjectAccessor<Api::DRBackupProperties>(true, Api::SetDRBackupPropertiesReqFields::properties);
+        return r;
+    }
+    static void cloudUser(FkMessageBase* p, int64_t flag, const char* user, const char* password = nullptr) {
+        p->setint64(Properties::hasCloudUser, flag);
+        auto* account = p->getObjectAccessor<Common::UserPassword>(true, Properties::cloudUser);
+        if (user) account->setstring(Account::userName, user);
+        if (password) account->setpstringobject(Account::password, FkProtectedText{password, 5});
+    }
+    static void cloudLibrary(FkMessageBase* p, int64_t upload, int64_t id, const char* name) {
+        p->setint64(Properties::cloudLibraryUpload, upload);
+        auto* library = p->getObjectAccessor<KzEntities::LibraryEntity>(true, Properties::cloudLibrary);
+        library->setint64(Library::libraryId, id);
+        library->setstring(Library::libraryName, name);
+    }
+    static std::optional<std::string> stored(const std::string& name) {
+        std::string value;
+        if (KZGlobalParam().get(name, value) != 0) return std::nullopt;
+        return value;
+    }
+    std::string folder(const std::string& name) const { return (m_dr.path() / name).string(); }
+
+    TempDir m_dr;  // apart from the database's folder, which may not hold DR dumps
+};
+
+TEST_F(DrBackupProperties, GetAnswersDefaultsAndTheDestinationsFlags) {
+    EXPECT_EQ(read(), (Read{-1, "", 1, 0, 0, 0, "", 0, 0, ""})) << "nothing stored";
+    struct Case {
+        const char* path;
+        int64_t isLocal, isShare, useCredentials;
+    };
+    for (const Case& c : {Case{"/srv/dr", -2, -2, -2}, Case{"\\\\nas\\dr", 0, 1, 1}, Case{"\\\\nas\\", -2, -2, -2},
+                          Case{"\\\\nas", -2, -2, -2}}) {
+        SCOPED_TRACE(c.path);
+        KZGlobalParam().set(DR_DUMP_LOCATION_PARAM, std::string(c.path));
+        const Read r = read();
+        EXPECT_EQ(r.path, c.path);
+        EXPECT_EQ(std::vector<int64_t>({r.isLocal, r.isShare, r.useCredentials}),
+                  std::vector<int64_t>({c.isLocal, c.isShare, c.useCredentials}));
+    }
+}
+
+TEST_F(DrBackupProperties, GetAnswersTheStoredSettings) {
+    KZGlobalParam params;
+    params.set(DR_NUM_FULL_BACKUPS, 3);
+    params.set(DR_CLOUD_USERNAME, std::string("uploader"));
+    params.set(DR_CLOUD_LIBRARY_ID, 9);
+    params.set(DR_CLOUD_LIBRARY_NAME, std::string("cloud"));
+    for (const auto& [upload, read] : {std::pair{"true", 1}, {"True", 0}, {"false", 0}}) {
+        SCOPED_TRACE(upload);
+        params.set(DR_CLOUD_LIBRARY_UPLOAD_SET, std::string(upload));
+        EXPECT_EQ(this->read(), (Read{3, "", 1, 0, 0, 1, "uploader", read, 9, "cloud"}));
+    }
+}
+
+TEST_F(DrBackupProperties, GetFailsOnAnUnreadableSettingOrCaller) {
+    KZGlobalParam().set(DR_NUM_FULL_BACKUPS, std::string("many"));
+    EXPECT_EQ(get().failureAs<App::GenericResp>(),
+              (GenericFailure{KZGP_BAD_VALUE, "Failed to get DR Num Full Backups Configuration."}));
+    const XmlAnswer refused = get(kAlice);
+    EXPECT_EQ(refused.result, -1);
+    EXPECT_EQ(refused.xml, "<Api_GetDRBackupPropertiesReq />");
+    sql("DELETE FROM APP_Halvorn");
+    EXPECT_EQ(get().result, -1);
+}
+
+TEST_F(DrBackupProperties, LocalDestinationIsMadeAndStoredWithTheFullBackups) {
+    FkMessageBase* p;
+    Api::SetDRBackupPropertiesReq r = request(&p);
+    p->setstring(Properties::path, folder("dumps") + "/");
+    p->setint64(Properties::fullBackups, 4);
+    const XmlAnswer a = set(r);
+    EXPECT_EQ(answer(a), (GenericFailure{0, "Success"}));
+    EXPECT_EQ(a.result, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder("dumps")));
+    EXPECT_EQ(stored(DR_DUMP_LOCATION_PARAM), folder("dumps"));
+    EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), "4");
+}
+
+TEST_F(DrBackupProperties, ShareDestinationIsMadeAtItsMount) {
+    FkMessageBase* p;
+    Api::SetDRBackupPropertiesReq r = request(&p);
+    p->setstring(Properties::path, "\\\\nas\\dr\\weekly");
+    EXPECT_EQ(answer(set(r)), (GenericFailure{0, "Success"}));
+    EXPECT_TRUE(std::filesystem::is_directory(m_dr.path() / "mount" / "weekly"));
+    EXPECT_EQ(stored(DR_DUMP_LOCATION_PARAM), "\\\\nas\\dr\\weekly");
+
+    p->setstring(Properties::path, "\\\\other\\share\\weekly");
+    EXPECT_EQ(answer(set(r)), (GenericFailure{2, "Path is invalid for DR Destination"})) << "no mount of it";
+}
+
+TEST_F(DrBackupProperties, DestinationInUseForDrIsRefusedAndNothingOfTheTransactionStays) {
+    std::filesystem::create_directories(folder("dumps") + "/SET_001");
+    KZGlobalParam().set(DR_DUMP_LOCATION_PARAM, folder("dumps"));
+    FkMessageBase* p;
+    Api::SetDRBackupPropertiesReq r = request(&p);
+    p->setstring(Properties::path, folder("dumps") + "/");  // differs from the stored text
+    p->setint64(Properties::fullBackups, 6);
+    EXPECT_EQ(answer(set(r)), (GenericFailure{3, "DR Destination is already being used for DR"}));
+    EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), std::nullopt);
+
+    p->setstring(Properties::path, folder("dumps"));  // the stored text: no change to check
+    EXPECT_EQ(answer(set(r)), (GenericFailure{0, "Success"}));
+    EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), "6");
+}
+
+TEST_F(DrBackupProperties, DestinationUserWhoCannotLogOnIsRefused) {
+    FkMessageBase* p;
+    Api::SetDRBackupPropertiesReq r = request(&p);
+    p->setstring(Properties::path, folder("dumps"));
+    p->setint64(Properties::useCredentials, 1);
+    auto* account = p->getObjectAccessor<Common::UserPassword>(true, Properties::destinationUser);
+    account->setstring(Account::userName, "nobody");
+    account->setpstringobject(Account::password, FkProtectedText{"wrong", 5});
+    EXPECT_EQ(answer(set(r)), (GenericFailure{4, "Failed to Logon as DR user"}));
+    EXPECT_FALSE(std::filesystem::exists(folder("dumps")));
+    EXPECT_EQ(stored(DR_DUMP_LOCATION_PARAM), std::nullopt);
+}
+
+TEST_F(DrBackupProperties, AzureServiceStoresTheRegistrationAccount) {
+    ClientPeer peer;
+    cloudService(peer, KZCloudAzureService::kInitialize, 0);
+    registration("CORP\\registrar", "hunter2");
+    FkMessageBase* p;
+    Api::SetDRBackupPropertiesReq r = request(&p);
+    cloudUser(p, 1, "asked-for", "secret");
+    EXPECT_EQ(answer(set(r)), (GenericFailure{0, "Success"}));
+    EXPECT_EQ(stored(DR_CLOUD_USERNAME), "registrar");
+    EXPECT_EQ(openPassword(stored(DR_CLOUD_PASSWORD).value_or("")), "hunter2");
+    const std::vector<PeerMessage> sent = peer.received();
+    ASSERT_EQ(sent.size(), 1u);
+    for (const char* text : {"registrar", "hunter2", "CORP", "guid-2"})
+        EXPECT_NE(sent[0].payload.find(text), std::string::npos) << text;
+}
+
+TEST_F(DrBackupProperties, OtherServiceKeepsTheRequestsUserAndTheStoredPassword) {
+    ClientPeer peer;
+    cloudService(peer, KZCloudService::kInitialize, 0);
+    KZGlobalParam().set(USE_AZURE_SERVICE, std::string("FALSE"));
+    registration("registrar", "hunter2");
+    KZGlobalParam().set(DR_CLOUD_USERNAME, std::string("uploader"));
+    const std::string kept = sealPassword("kept");
+    KZGlobalParam().setDRCloudPassword(kept);
+    FkMessageBase* p;
+    Api::SetDRBackupPropertiesReq r = request(&p);
+    cloudUser(p, 1, "uploader");
+    EXPECT_EQ(answer(set(r)), (GenericFailure{0, "Success"}));
+    EXPECT_EQ(stored(DR_CLOUD_USERNAME), "uploader");
+    EXPECT_EQ(stored(DR_CLOUD_PASSWORD), kept);
+}
+
+TEST_F(DrBackupProperties, CloudUserIsClearedOrRefusedByTheService) {
+    struct Case {
+        const char* name;
+        bool peer;
+        int64_t flag;
+        const char* user;
+        GenericFailure answer;
+        std::optional<std::string> userAfter;
+    };
+    const std::string unreached = "The cloud service was not reached: ";
+    for (const Case& c : {Case{"cleared by flag 0", false, 0, "asked-for", {0, "Success"}, ""},
+                          Case{"cleared by an empty name", false, 1, "", {0, "Success"}, ""},
+                          Case{"refused with a text", true, 1, "asked-for", {4, "Account %s locked"}, "uploader"},
+                          Case{"no service configured", false, 1, "asked-for", {4, ""}, "uploader"}}) {
+        SCOPED_TRACE(c.name);
+        ClientPeer peer;
+        if (c.peer)
+            cloudService(peer, KZCloudAzureService::kInitialize, 7, "Account %s locked");
+        else
+            settings("");
+        registration("registrar", "hunter2");
+        KZGlobalParam().set(DR_CLOUD_USERNAME, std::string("uploader"));
+        KZGlobalParam().setDRCloudPassword(sealPassword("kept"));
+        FkMessageBase* p;
+        Api::SetDRBackupPropertiesReq r = request(&p);
+        cloudUser(p, c.flag, c.user);
+        const GenericFailure got = answer(set(r));
+        EXPECT_EQ(got.first, c.answer.first);
+        if (c.answer.second.empty() && c.answer.first == 4)
+            EXPECT_EQ(got.second.rfind(unreached, 0), 0u) << got.second;
+        else
+            EXPECT_EQ(got.second, c.answer.second);
+        EXPECT_EQ(stored(DR_CLOUD_USERNAME), c.userAfter);
+    }
+}
+
+TEST_F(DrBackupProperties, CloudLibraryIsCheckedAndItsSwitchStaysStored) {
+    struct Case {
+        int64_t upload, id;
+        const char* name;
+        GenericFailure answer;
+        std::optional<std::string> idAfter;
+    };
+    const char* const kNotCloud = "Failed to set cloud library upload enabled/disabled status for DR Backup.";
+    for (const Case& c :
+         {Case{1, 4, "tapes", {1, kNotCloud}, std::nullopt}, Case{1, 5, "gone", {1, kNotCloud}, std::nullopt},
+          Case{1, 9, "", {1, "Failed to set cloud library id and name for DR Backup."}, std::nullopt},
+          Case{1, 9, "cloud", {0, "Success"}, "9"}, Case{0, 4, "tapes", {0, "Success"}, "9"}}) {
+        SCOPED_TRACE(std::to_string(c.upload) + " " + std::to_string(c.id) + " " + c.name);
+        FkMessageBase* p;
+        Api::SetDRBackupPropertiesReq r = request(&p);
+        cloudLibrary(p, c.upload, c.id, c.name);
+        p->setint64(Properties::fullBackups, 2);
+        EXPECT_EQ(answer(set(r)), c.answer);
+        EXPECT_EQ(stored(DR_CLOUD_LIBRARY_UPLOAD_SET), c.upload ? "true" : "false");
+        EXPECT_EQ(stored(DR_CLOUD_LIBRARY_ID), c.idAfter);
+        EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), c.answer.first == 0 ? std::optional<std::string>("2") : std::nullopt);
+    }
+}
+
+TEST_F(DrBackupProperties, SetWithoutPropertiesChangesNothingAndSucceeds) {
+    EXPECT_EQ(answer(set(Api::SetDRBackupPropertiesReq())), (GenericFailure{0, "Success"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM QZGlobalParam WHERE name LIKE 'DR%'"), 0);
+}
+
+TEST_F(DrBackupProperties, SetByAUserWithoutTheRightIsRefusedWithTheAlert) {
+    FkMessageBase* p;
+    Api::SetDRBackupPropertiesReq r = request(&p);
+    p->setint64(Properties::fullBackups, 2);
+    const XmlAnswer a = set(r, kAlice);
+    EXPECT_EQ(answer(a), (GenericFailure{-1, kNoCapability}));
+    EXPECT_EQ(a.result, -1);
+    EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), std::nullopt);
+    const std::vector<std::string> comments = recordedAlertComments();
+    ASSERT_EQ(comments.size(), 1u);
+    EXPECT_EQ(comments[0].rfind("53000044 TroubleShooting Recipient ", 0), 0u) << comments[0];
+}
+
+TEST_F(DrBackupProperties, OtherKeysAndUndecodableSetsWriteNothing) {
+    Envelope env;
+    halvorn_caller::asCaller(env, kAdmin);
+    const std::string other = "<EVGui_GetWebServerListReq />";
+    XmlAnswer a = callXmlText("handleHalvornDRBackupProperties", other, env);
+    EXPECT_EQ(a.result, 0);
+    EXPECT_EQ(a.xml, other);
+    a = callXmlText("handleHalvornDRBackupProperties",
+                    "<Api_SetDRBackupPropertiesReq><properties fullBackups=\"x\" /></Api_SetDRBackupPropertiesReq>",
+                    env);
+    EXPECT_EQ(answer(a), (GenericFailure{0xB0002, "XML Message unserilization failed"}));
+    EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), std::nullopt);
+}
+
+}  // namespace dr_backup_properties_test

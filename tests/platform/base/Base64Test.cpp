@@ -1,0 +1,28 @@
+// Base64 as other programs write it, line breaks included.
+
+#include "platform/base/Base64.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace base64_test {
+
+TEST(Base64, DecodesPaddedTextAcrossLineBreaks) {
+    struct Case {
+        const char* text;
+        bool decodes;
+        const char* bytes;
+    };
+    for (const Case& c :
+         {Case{"", true, ""}, Case{"QQ==", true, "A"}, Case{"QUI=", true, "AB"}, Case{"QUJD", true, "ABC"},
+          Case{"aHVudGVy\nMg==", true, "hunter2"}, Case{"aHVu\r\ndGVyMg==\n", true, "hunter2"}, Case{"QQ", false, ""},
+          Case{"Q===", false, ""}, Case{"QQ==QQ==", false, ""}, Case{"QU I=", false, ""}, Case{"====", false, ""}}) {
+        SCOPED_TRACE(c.text);
+        std::string out = "left over";
+        EXPECT_EQ(base64Decode(c.text, out), c.decodes);
+        EXPECT_EQ(out, c.bytes);
+    }
+}
+
+}  // namespace base64_test
