@@ -23,7 +23,8 @@ request envelope is a handler of one of these forms:
           long|int|bool|void NAME(void*, MessageInfo*)           (called with a null context)
           long|int|bool|void NAME(MessageInfo*, unsigned long, ...)   (a lookup with further numbers)
 
-A bool handler answers 0 when it returns true, else 1; a legacy one that
+A bool handler answers 0 when it returns true, else 1 (one annotated `host: true fails`
+the other way round); a legacy one that
 returns true has written no reply, and the host sends the success status,
 unless its frame's descriptor names a reply code of its own.
 An XML and a legacy handler may share a name (one entry of the table).
@@ -115,13 +116,15 @@ WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
 #   not a request  a prefixed member that another service calls: a plain member
 #   page           a legacy member that appends a page to the reply its
 #                  dispatcher began: listed as a page, it answers nothing alone
+#   true fails     a bool XML handler that returns false once it answered and
+#                  true when it could not: the host answers 0 for false
 #   reply CODE, chunk CODE, last chunk CODE
 #                  a return handler of the client-machine reply of type CODE
 #                  (a reply of its own, a data chunk of that inner type, the
 #                  last chunk of it)
 ANNOTATION = re.compile(r'[ \t]*//[ \t]*host:[ \t]*([a-z ]+?)(?:[ \t]+([A-Z]\w*|\d+))?[ \t]*$', re.M)
 REPLY_KINDS = {'reply': 'Reply', 'chunk': 'Chunk', 'last chunk': 'LastChunk'}
-ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page') + tuple(REPLY_KINDS)
+ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page', 'true fails') + tuple(REPLY_KINDS)
 FRONT_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long', 'unsigned long', 'std::string&']
 
 
@@ -577,6 +580,7 @@ def main():
     handlers = {}
     replies = []  # ((reply kind, type), handler name)
     pages = set()
+    true_fails = set()
     try:
         front_types = front_classes(args.root, sorted(args.sources))
         # The declarations to read: EvAppMgr's *Methods.inc files, and each front class's
@@ -611,6 +615,10 @@ def main():
                     raise HandlerError(f'{rel}: {e}')
                 if annotation == 'page':
                     pages.add(name)
+                if annotation == 'true fails':
+                    if kind is None or kind[0] != 'xml' or returns != 'bool':
+                        sys.exit(f'hostgen: {rel}: {name} is annotated "host: true fails" but is no bool XML handler')
+                    true_fails.add(name)
                 if kind is None:
                     continue
                 if replying:
@@ -655,6 +663,8 @@ def main():
             unused += ' (void)m;' if form == 'front' else ''
             unused += ' HostBinaryRequest b(x);' if form == 'binary' else ''
             call = call_expression(name, form, count, front)
+            if name in true_fails:
+                call = f'!{call}'
             lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x, const unsigned long* n) '
                          f'{{{unused} {body(returns, call, False)} }}')
             xml, xml_numbers = f'&xml_{name}', count
