@@ -103,6 +103,7 @@ const std::vector<std::string>& messageClassesOfNoField() {
         "App::ShareInfo",
         "App::SqlGetbrowseDataReq",
         "App::WarningDetailsForRegistryOperation",
+        "EVGui::CurrencyInfoReq",
         "EVGui::DiscoverSymbolicLinkResp",
         "EVGui::ExchangeVersion",
         "EVGui::FireWallOutGoingRouteOptions",
