@@ -13,6 +13,9 @@ request envelope is a handler of one of these forms:
           long|int|bool|void NAME(MessageInfo*, std::string&, BinaryBuffer*)
                   (a request in binary form, "FKB1...", comes in the buffer and
                   its answer goes back from it; an XML request gets none)
+          long|int|bool|void NAME(MessageInfo*, std::string&, Set::Response*)
+                  (the host passes a response of that message class and
+                  answers it, encoded, whatever the handler did with the text)
           long|int|bool|void NAME(MessageInfo*, unsigned long, std::string&), with or without a
                   prefix: the host passes the class key of the request's root element
           long|int|bool|void NAME(std::string&), NAME(std::string&, int)
@@ -105,6 +108,9 @@ NUMBERS = ('unsigned long', 'unsigned int', 'unsigned', 'long', 'int')
 # Request state that a dispatcher hands to the workers it routes to: a member
 # that takes one is a plain member, not a handler of the host's table.
 WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
+# The response a handler fills and the host answers (`Set::Class*`), by handler.
+RESPONSE_OBJECT = re.compile(r'(\w+)::(\w+)\*')
+RESPONSE_CLASSES = {}
 # The annotation that may follow a declaration on its last line,
 # `...);  // host: KIND`:
 #   legacy entry   a member without a handler prefix that the host calls with
@@ -177,6 +183,9 @@ def classify(returns, name, parameters, annotation=None, front=None):
         return check_return(returns, name, ('xml', 'typed', 1))
     if types == ['MessageInfo*', 'std::string&', 'BinaryBuffer*']:
         return check_return(returns, name, ('xml', 'binary', 0))
+    if len(types) == 3 and types[:2] == ['MessageInfo*', 'std::string&'] and RESPONSE_OBJECT.fullmatch(types[2]):
+        RESPONSE_CLASSES[name] = types[2][:-1]
+        return check_return(returns, name, ('xml', 'response', 0))
     if types == ['MessageInfo*']:
         return check_return(returns, name, ('legacy', 'info', 0))
     if types == ['void*', 'MessageInfo*']:
@@ -211,6 +220,8 @@ def call_expression(name, form, count, front=None):
         return f'm.{name}(i, x, n[0])'
     if form == 'binary':
         return f'b.answered(m.{name}(i, x, b.buffer()))'
+    if form == 'response':
+        return f'answeredIn(r, x, m.{name}(i, x, &r))'
     if form == 'keyed':
         return f'm.{name}(i, requestClassKey(x), x)'
     if form == 'text':
@@ -650,6 +661,7 @@ def main():
              '#include "framework/DirectEntries.h"', '#include "framework/EvAppMgr.h"',
              '#include "framework/HandlerTable.h"']
     lines += [f'#include "{header}"' for header in sorted({header for header, _, _ in front_types.values()})]
+    lines += [f'#include "msg/{space}.h"' for space in sorted({cls.split('::')[0] for cls in RESPONSE_CLASSES.values()})]
     lines += ['', 'namespace {']
     entries, frames = [], []
     for name in sorted(handlers):
@@ -662,6 +674,7 @@ def main():
             unused += '' if count else ' (void)n;'
             unused += ' (void)m;' if form == 'front' else ''
             unused += ' HostBinaryRequest b(x);' if form == 'binary' else ''
+            unused += f' {RESPONSE_CLASSES[name]} r;' if form == 'response' else ''
             call = call_expression(name, form, count, front)
             if name in true_fails:
                 call = f'!{call}'
