@@ -41,6 +41,7 @@ class AutoFailoverOpReq;
 struct SIM_TimeZoneInfo_t;
 namespace App {
 class CloudVMPowerManagementInfo;
+class GenericEntityResponse;
 class GenericResp;
 class GetVSCountReq;
 class PerformClientGroupReq;
@@ -67,6 +68,7 @@ class GetBrowseInventoryReq;
 class PreviewInventoryReq;
 class RegistryKeyInfo;
 class RightManagementService;
+class ROMSPropResp;
 class SetBlockLevelReplicationRequest;
 class SetPrintConfigurationReq;
 class SetApplicationPropertyReq;

@@ -1,6 +1,7 @@
 #include "framework/HandlerTable.h"
 
 #include "framework/LegacyFrame.h"
+#include "platform/msg/FkMessageBase.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +9,11 @@
 long answeredSuccess(bool succeeded, const MessageInfo* info) {
     if (succeeded && info) sendLegacySuccess(info);
     return succeeded ? 0 : 1;
+}
+
+long answeredIn(const FkMessageBase& response, std::string& xml, long result) {
+    if (response.serialize(xml) != 0) xml.clear();
+    return result;
 }
 
 namespace {

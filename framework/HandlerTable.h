@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class FkMessageBase;
+
 class EvAppMgr;
 struct MessageInfo;
 
@@ -66,6 +68,11 @@ extern const size_t kClientReplyCount;
 // envelope of a legacy request, true (the handler wrote no reply) sends the
 // success status.
 long answeredSuccess(bool succeeded, const MessageInfo* info);
+
+// The answer of a handler that fills a response the host gives it
+// (NAME(MessageInfo*, std::string&, Response*)): the response encoded into
+// `xml` (empty when it cannot be encoded); the handler's result.
+long answeredIn(const FkMessageBase& response, std::string& xml, long result);
 
 // The envelope of the host's call to an XML handler that takes none. While
 // it lives, the frame takes the caller from it (the session's user), not

@@ -2025,3 +2025,22 @@ echo '<EVGui_GetDRPlanSettingsReq />' | "$HOST" xml handleDRPlanSettingsRequest 
 echo
 drop_db "$DR_DB"
 # ---- end of DR plan settings ----
+
+# The cloud connector settings set (onMsgSetCloudConnectorConfig) and read
+# back (onMsgGetCloudConnectorConfig): a non-zero flag is stored as 1.
+CC_DB=$PWD/var/cloud-connector-demo.db
+fresh_db "$CC_DB"
+python3 - "$CC_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1)")
+db.commit()
+PY
+step "cloud connector settings: set (onMsgSetCloudConnectorConfig) and read back (onMsgGetCloudConnectorConfig)"
+echo '<App_SetCloudConnectorConfigReq><option enabled="5" defaultServices="3" /></App_SetCloudConnectorConfigReq>' |
+    "$HOST" xml onMsgSetCloudConnectorConfig --db "$CC_DB"
+echo
+echo '<App_GetCloudConnectorConfigReq />' | "$HOST" xml onMsgGetCloudConnectorConfig --db "$CC_DB"
+echo
+drop_db "$CC_DB"
+# ---- end of cloud connector settings ----

@@ -13,6 +13,9 @@ request envelope is a handler of one of these forms:
           long|int|bool|void NAME(MessageInfo*, std::string&, BinaryBuffer*)
                   (a request in binary form, "FKB1...", comes in the buffer and
                   its answer goes back from it; an XML request gets none)
+          long|int|bool|void NAME(MessageInfo*, std::string&, Set::Response*)
+                  (the host passes a response of that message class and
+                  answers it, encoded, whatever the handler did with the text)
           long|int|bool|void NAME(MessageInfo*, unsigned long, std::string&), with or without a
                   prefix: the host passes the class key of the request's root element
           long|int|bool|void NAME(MessageInfo*, unsigned long, unsigned long, unsigned long,
@@ -28,7 +31,8 @@ request envelope is a handler of one of these forms:
           long|int|bool|void NAME(void*, MessageInfo*)           (called with a null context)
           long|int|bool|void NAME(MessageInfo*, unsigned long, ...)   (a lookup with further numbers)
 
-A bool handler answers 0 when it returns true, else 1; a legacy one that
+A bool handler answers 0 when it returns true, else 1 (one annotated `host: true fails`
+the other way round); a legacy one that
 returns true has written no reply, and the host sends the success status,
 unless its frame's descriptor names a reply code of its own.
 An XML and a legacy handler may share a name (one entry of the table).
@@ -110,6 +114,9 @@ NUMBERS = ('unsigned long', 'unsigned int', 'unsigned', 'long', 'int')
 # Request state that a dispatcher hands to the workers it routes to: a member
 # that takes one is a plain member, not a handler of the host's table.
 WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
+# The response a handler fills and the host answers (`Set::Class*`), by handler.
+RESPONSE_OBJECT = re.compile(r'(\w+)::(\w+)\*')
+RESPONSE_CLASSES = {}
 # The annotation that may follow a declaration on its last line,
 # `...);  // host: KIND`:
 #   legacy entry   a member without a handler prefix that the host calls with
@@ -121,13 +128,15 @@ WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
 #   not a request  a prefixed member that another service calls: a plain member
 #   page           a legacy member that appends a page to the reply its
 #                  dispatcher began: listed as a page, it answers nothing alone
+#   true fails     a bool XML handler that returns false once it answered and
+#                  true when it could not: the host answers 0 for false
 #   reply CODE, chunk CODE, last chunk CODE
 #                  a return handler of the client-machine reply of type CODE
 #                  (a reply of its own, a data chunk of that inner type, the
 #                  last chunk of it)
 ANNOTATION = re.compile(r'[ \t]*//[ \t]*host:[ \t]*([a-z ]+?)(?:[ \t]+([A-Z]\w*|\d+))?[ \t]*$', re.M)
 REPLY_KINDS = {'reply': 'Reply', 'chunk': 'Chunk', 'last chunk': 'LastChunk'}
-ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page') + tuple(REPLY_KINDS)
+ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page', 'true fails') + tuple(REPLY_KINDS)
 FRONT_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long', 'unsigned long', 'std::string&']
 HALVORN_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long', 'unsigned long', 'long long',
                 'std::string&']
@@ -184,6 +193,9 @@ def classify(returns, name, parameters, annotation=None, front=None):
         return check_return(returns, name, ('xml', 'halvorn', 1))
     if types == ['MessageInfo*', 'std::string&', 'BinaryBuffer*']:
         return check_return(returns, name, ('xml', 'binary', 0))
+    if len(types) == 3 and types[:2] == ['MessageInfo*', 'std::string&'] and RESPONSE_OBJECT.fullmatch(types[2]):
+        RESPONSE_CLASSES[name] = types[2][:-1]
+        return check_return(returns, name, ('xml', 'response', 0))
     if types == ['MessageInfo*']:
         return check_return(returns, name, ('legacy', 'info', 0))
     if types == ['void*', 'MessageInfo*']:
@@ -220,6 +232,8 @@ def call_expression(name, form, count, front=None):
         return f'm.{name}(i, n[0], 2, 0, envelopeUser(i), 0, x)'
     if form == 'binary':
         return f'b.answered(m.{name}(i, x, b.buffer()))'
+    if form == 'response':
+        return f'answeredIn(r, x, m.{name}(i, x, &r))'
     if form == 'keyed':
         return f'm.{name}(i, requestClassKey(x), x)'
     if form == 'text':
@@ -593,6 +607,7 @@ def main():
     handlers = {}
     replies = []  # ((reply kind, type), handler name)
     pages = set()
+    true_fails = set()
     try:
         front_types = front_classes(args.root, sorted(args.sources))
         # The declarations to read: EvAppMgr's *Methods.inc files, and each front class's
@@ -627,6 +642,10 @@ def main():
                     raise HandlerError(f'{rel}: {e}')
                 if annotation == 'page':
                     pages.add(name)
+                if annotation == 'true fails':
+                    if kind is None or kind[0] != 'xml' or returns != 'bool':
+                        sys.exit(f'hostgen: {rel}: {name} is annotated "host: true fails" but is no bool XML handler')
+                    true_fails.add(name)
                 if kind is None:
                     continue
                 if replying:
@@ -658,6 +677,7 @@ def main():
              '#include "framework/DirectEntries.h"', '#include "framework/EvAppMgr.h"',
              '#include "framework/HandlerTable.h"']
     lines += [f'#include "{header}"' for header in sorted({header for header, _, _ in front_types.values()})]
+    lines += [f'#include "msg/{space}.h"' for space in sorted({cls.split('::')[0] for cls in RESPONSE_CLASSES.values()})]
     lines += ['', 'namespace {']
     entries, frames = [], []
     for name in sorted(handlers):
@@ -670,7 +690,10 @@ def main():
             unused += '' if count else ' (void)n;'
             unused += ' (void)m;' if form == 'front' else ''
             unused += ' HostBinaryRequest b(x);' if form == 'binary' else ''
+            unused += f' {RESPONSE_CLASSES[name]} r;' if form == 'response' else ''
             call = call_expression(name, form, count, front)
+            if name in true_fails:
+                call = f'!{call}'
             lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x, const unsigned long* n) '
                          f'{{{unused} {body(returns, call, False)} }}')
             xml, xml_numbers = f'&xml_{name}', count

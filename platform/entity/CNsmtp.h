@@ -1,7 +1,8 @@
 #pragma once
 // The mail sender of alerts. It sends through the mail server of the local
 // Halvorn's settings; once told that they changed, it reads them anew
-// before it next sends (every sender of the process).
+// before it next sends (every sender of the process). SendSMTPMail sends
+// one mail described in full by its caller (platform/net/SmtpSession.h).
 
 #include <string>
 
@@ -14,6 +15,11 @@ public:
     // Reads the mail server now: 0, or the entity's code with the server left as it was.
     int setHost(bool);
     const std::string& host() const { return m_host; }
+    // Sends the mail of an App::SendMailInfo through its SMTP server (TLS
+    // when the server record's encryption flag is 1), authenticating with
+    // the record's user when `password` is not empty. 0, or the message id
+    // of what failed with a description in `error`; the password is wiped.
+    int SendSMTPMail(std::string& sendMailInfo, std::string password, std::wstring& error);
     unsigned short port() const { return m_port; }
 
 private:

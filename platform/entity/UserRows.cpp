@@ -14,6 +14,14 @@ long login(unsigned long userId, std::optional<std::string>& login, DBtran* tran
     return 0;
 }
 
+long email(unsigned long userId, std::optional<std::string>& email, std::string& error) {
+    std::vector<DbRow> found;
+    if (long status = RowQueries::rows(nullptr, "SELECT email FROM UMUsers WHERE id = ?1", {userId}, found, &error))
+        return status;
+    if (!found.empty()) email = found.front()[0].asText();
+    return 0;
+}
+
 long roleId(int flags, const std::string& name, std::optional<long long>& roleId, std::string& error) {
     std::vector<DbRow> found;
     if (long status =

@@ -12,6 +12,8 @@ namespace UserRows {
 
 // The user's login name; nullopt when the user has no row.
 long login(unsigned long userId, std::optional<std::string>& login, DBtran* tran, std::string& error);
+// The user's e-mail address; nullopt when the user has no row.
+long email(unsigned long userId, std::optional<std::string>& email, std::string& error);
 // The lowest id of a role named `name` with one of `flags` set; nullopt for none.
 long roleId(int flags, const std::string& name, std::optional<long long>& roleId, std::string& error);
 

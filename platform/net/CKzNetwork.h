@@ -41,11 +41,15 @@ struct kzsFilexferRequest {
     int status = -1;
 };
 
-// The ports of a central server's session service.
+// The ports of a central server's session service, and the name of the
+// registered service they belong to (31 characters at most and a NUL).
 struct CSessionPort {
     CSessionPort(uint16_t first, uint16_t second) : first(first), second(second) {}
+    // False, the name left empty, when `service` does not fit.
+    bool setName(const std::string& service);
     uint16_t first;
     uint16_t second;
+    char name[32] = {};
 };
 
 class CKzNetwork {
@@ -60,6 +64,12 @@ public:
     static constexpr int kReceiveLimitSeconds = 900;
 
     CKzNetwork() = default;
+    // The two ports registered on this machine for the service `port.name`:
+    // the section "RegisteredPorts" of the local settings, `NAME = FIRST,
+    // SECOND`. Only the local machine (no `host`) is known; the flags and the
+    // wait are not used. An error names a service without a registration.
+    static CYulError LookupRegisteredPorts(const char* host, const char* service, bool, CSessionPort& port, bool* found,
+                                           int waitSeconds, bool& remote);
     ~CKzNetwork();
     CKzNetwork(const CKzNetwork&) = delete;
     CKzNetwork& operator=(const CKzNetwork&) = delete;

@@ -32,12 +32,12 @@
 #include "Db/Proc/AppSCGHandleReq.h"
 #include "Db/Proc/AppSetClientGroupGlobalFilters.h"
 #include "Db/Proc/AppSetDeleteProcessedForCompany.h"
+#include "Db/Proc/AppSetKestrumDriveExternalGroupForLaptopOEM.h"
 #include "Db/Proc/AppSetStatusForOrphanVMs.h"
 #include "Db/Proc/AppSetVMDeletionStatus.h"
 #include "Db/Proc/AppSetVmCount.h"
 #include "Db/Proc/AppUpdateCompanyPropWithRetireClientJobId.h"
 #include "Db/Proc/AppUpdateDeletedCompanyEntityNames.h"
-#include "Db/Proc/App_GetCurrencyInfo.h"
 #include "Db/Tbl/App_CompanyEntities.h"
 #include "Db/Tbl/App_ReplicationGroup.h"
 #include "Db/Tbl/App_SCGClientGroupDependency.h"
@@ -247,11 +247,12 @@ TEST_F(AppClassLife, ReadCodesAndRowDeletionByWhereText) {
     int count = 0;
     EXPECT_EQ(getNextRow(&none, &count, -1, 0), 100);
 
-    App_GetCurrencyInfo unwritten(nullptr);  // its body comes with its handlers
-    unwritten.setValues("<App_GetCurrencyInfoReq />");
+    AppSetKestrumDriveExternalGroupForLaptopOEM unwritten(nullptr);  // its body comes with its handlers
+    unwritten.setValues(5);
     int status = getOneRow(&unwritten, false, -1, 0);
     EXPECT_EQ(status, -1);
-    EXPECT_EQ(unwritten.getErrorStr(status), "procedure App_GetCurrencyInfo is not defined in this database");
+    EXPECT_EQ(unwritten.getErrorStr(status),
+              "procedure AppSetKestrumDriveExternalGroupForLaptopOEM is not defined in this database");
 
     std::string error;
     ASSERT_EQ(

@@ -105,6 +105,7 @@ const std::vector<std::string>& messageClassesOfNoField() {
         "App::SqlGetbrowseDataReq",
         "App::WarningDetailsForRegistryOperation",
         "EVGui::BrowseRecoveryOptionsGetReq",
+        "EVGui::CurrencyInfoReq",
         "EVGui::DiscoverSymbolicLinkResp",
         "EVGui::ExchangeVersion",
         "EVGui::FireWallOutGoingRouteOptions",

@@ -1,0 +1,55 @@
+// The registered ports of a service, asked by the Farvik server: the two
+// ports the network library knows for the name on this machine, or an error
+// record. No rights or session check: the ports are no secret of the caller's.
+
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/FkBrowser.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CKzNetwork.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kTag = "int EvAppMgr::onMsgServerPortReq(MessageInfo*, std::string&)";
+constexpr const char* kLookupFailed =
+    " Registered Port Lookup for FarvikServer failed, Check if Farvik service is stopped";
+constexpr int kAnyWait = -1;
+
+constexpr auto kServerPort = XmlFrame::ownCode(kTag, encodeCodeAnswer<FkBrowser::ErrorInfo>)
+                                 .sets(FkBrowser::RegisterSubsystem)
+                                 .initializeFailure(1, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+                                 .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
+                                 .decodeFailure(1, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
+                                 .decodeLine("Error [%d] returned from unserialize")
+                                 .encodeLine("Error [%d] returned from errorResponse::serialize");
+
+}  // namespace
+
+int EvAppMgr::onMsgServerPortReq(MessageInfo* info, std::string& xml) {
+    FkBrowser::ServicePortReq request;
+    return static_cast<int>(runXmlFrame(kServerPort, info, xml, &request, [&](XmlCall& call) -> long {
+        const std::string service = request.getstring(FkBrowser::ServicePortReqFields::serviceName);
+        CSessionPort port(0, 0);
+        if (!port.setName(service)) {
+            EvDebug::Error(kTag, " LookupRegisteredPortLocally returned error[%d] - [%s].", 1,
+                           "the service name does not fit the port record");
+            return call.fail(kLookupFailed);
+        }
+        bool found = false, remote = false;
+        const CYulError error =
+            CKzNetwork::LookupRegisteredPorts(nullptr, port.name, false, port, &found, kAnyWait, remote);
+        if (error.IsError()) {
+            EvDebug::Error(kTag, " LookupRegisteredPortLocally returned error[%d] - [%s].",
+                           static_cast<int>(error.GetErrorCode()), error.GetErrorText().c_str());
+            return call.fail(kLookupFailed);
+        }
+        FkBrowser::ServicePortResp response;
+        response.setint64(FkBrowser::ServicePortRespFields::firstPort, static_cast<int32_t>(port.first));
+        response.setint64(FkBrowser::ServicePortRespFields::secondPort, static_cast<int32_t>(port.second));
+        xml.clear();
+        return call.respond(response);
+    }));
+}

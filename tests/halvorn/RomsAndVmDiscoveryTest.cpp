@@ -1,0 +1,158 @@
+// The ROMS settings and the VM discovery options: the writes, their events,
+// the physical delete, and what a refusal, a closed session and a request
+// that does not decode leave.
+
+#include "msg/EVGui.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace roms_and_vm_discovery_test {
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;
+constexpr uint32_t kOpenSession = 7, kClosedSession = 8;
+constexpr long kXmlUnserializeFailed = 0xB0002;
+
+class RomsAndVmDiscovery : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1), (9, 10, 0)");
+    }
+    static void caller(Envelope& env, uint32_t user, uint32_t session) {
+        env->userId = user;
+        env->browserSessionId = session;
+    }
+    struct RomsAnswer {
+        long result;
+        long long code;
+        std::string text;
+    };
+    RomsAnswer roms(const std::string& text, uint32_t user = kAdmin, uint32_t session = kOpenSession) {
+        Envelope env;
+        caller(env, user, session);
+        const XmlAnswer answer = callXmlText("onMsgSetROMSSettingsOption", text, env);
+        auto response = answer.decode<EVGui::ROMSPropResp>();
+        auto* status = response.getObjectAccessor<EVGui::ErrorInfo>(false, EVGui::ROMSPropRespFields::status);
+        if (!status) return {answer.result, -1, ""};
+        return {answer.result, status->getint64(EVGui::ErrorInfoFields::errorCode),
+                status->getstring(EVGui::ErrorInfoFields::errorString)};
+    }
+    static std::string romsRequest(long long status, long long heartBeat, long long mcAfee) {
+        EVGui::ROMSPropReq request;
+        auto* settings = request.getObjectAccessor<EVGui::ROMSSettings>(true, EVGui::ROMSPropReqFields::settings);
+        settings->setint64(EVGui::ROMSSettingsFields::status, status);
+        settings->setint64(EVGui::ROMSSettingsFields::heartBeatInterval, heartBeat);
+        settings->setint64(EVGui::ROMSSettingsFields::mcAfeeEnabled, mcAfee);
+        return request.getSerializedXMLString();
+    }
+    XmlAnswer vm(long long createGroup, long long mode, long long deleteClients, long long deleteGroups,
+                 uint32_t user = kAdmin, uint32_t session = kOpenSession) {
+        EVGui::SetVMDiscoveryOptions request;
+        auto* options =
+            request.getObjectAccessor<EVGui::VMDiscoveryOptions>(true, EVGui::SetVMDiscoveryOptionsFields::options);
+        namespace O = EVGui::VMDiscoveryOptionsFields;
+        options->setint64(O::createClientGroup, createGroup);
+        options->setint64(O::discoveryMode, mode);
+        options->setint64(O::deleteDiscoveredClients, deleteClients);
+        options->setint64(O::deleteEsxServerGroups, deleteGroups);
+        Envelope env;
+        caller(env, user, session);
+        return callXml("onMsgSetVMDiscoveryOptions", request, env);
+    }
+    static std::string stored(const char* name) {
+        std::string value = "none";
+        KZGlobalParam().get(name, value);
+        return value;
+    }
+    // A discovered VM client (with its "Deleted" mark when `deleted`) and a discovered group.
+    void seedDiscovered(int client, bool deleted, int group, int groupStatus) {
+        sql("INSERT INTO APP_Client (id, name) VALUES (?1, 'vm' || ?1)", {client});
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (?1, 'VSA Subclient Id', "
+            "'40', 0)",
+            {client});
+        if (deleted)
+            sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (?1, 'Deleted', '1', "
+                "0)",
+                {client});
+        sql("INSERT INTO APP_ClientGroup (id, name, flag, status) VALUES (?1, 'esx' || ?1, 134217728, ?2)",
+            {group, groupStatus});
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (?1, ?2)", {group, client});
+    }
+};
+
+TEST_F(RomsAndVmDiscovery, EveryRomsSettingIsWrittenWithItsEvent) {
+    const RomsAnswer answer = roms(romsRequest(1, 45, 0));
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.code, 0);
+    EXPECT_EQ(stored(ROMS_STATUS), "1");
+    EXPECT_EQ(stored(ROMS_HEART_BEAT_INTERVAL), "45");
+    EXPECT_EQ(stored(ROMS_MCAFEE_ENABLED), "0");
+    EXPECT_EQ(stored(ROMS_MONITORING_STATUS), "none");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x23000529"), 3);
+}
+
+TEST_F(RomsAndVmDiscovery, RomsRefusalsAndFailuresWriteNothing) {
+    const RomsAnswer refused = roms(romsRequest(1, 45, 0), kAlice, 9);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_FALSE(refused.text.empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12"), 1);
+
+    const RomsAnswer closed = roms(romsRequest(1, 45, 0), kAdmin, kClosedSession);
+    EXPECT_EQ(closed.result, 0);
+    EXPECT_EQ(closed.code, 0);
+
+    const RomsAnswer broken = roms("<broken");
+    EXPECT_EQ(broken.result, kXmlUnserializeFailed);
+    EXPECT_EQ(broken.code, 1);
+    EXPECT_EQ(broken.text, "XML Message unserialization failed.");
+    EXPECT_EQ(stored(ROMS_STATUS), "none");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x23000529"), 0);
+}
+
+TEST_F(RomsAndVmDiscovery, VmDiscoveryOptionsAreStoredAsDecimalTexts) {
+    seedDiscovered(30, true, 50, 1);
+    const XmlAnswer answer = vm(5, -1, 0, 0);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{0, ""}));
+    EXPECT_EQ(stored(VM_CLIENT_DISCOVERY_MODE), "-1");
+    EXPECT_EQ(stored(CREATE_ESXSERVER_CLIENTGROUP), "1");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client WHERE id = 30"), 1);  // flags 0: no delete
+}
+
+TEST_F(RomsAndVmDiscovery, ThePhysicalDeleteRemovesOnlyWhatIsMarkedDeleted) {
+    seedDiscovered(30, true, 50, 1);
+    seedDiscovered(31, false, 51, 0);
+    EXPECT_EQ(vm(0, 2, 1, 1).failureAs<EVGui::GenericResp>(), (GenericFailure{0, ""}));
+    EXPECT_EQ(queryColumn("SELECT id FROM APP_Client WHERE id IN (30, 31)"), (std::vector<std::string>{"31"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ClientProp WHERE componentNameId = 30"), 0);
+    EXPECT_EQ(queryColumn("SELECT id FROM APP_ClientGroup WHERE id IN (50, 51)"), (std::vector<std::string>{"51"}));
+    EXPECT_EQ(queryColumn("SELECT clientId FROM APP_ClientGroupAssoc"), (std::vector<std::string>{"31"}));
+    EXPECT_EQ(stored(CREATE_ESXSERVER_CLIENTGROUP), "0");
+}
+
+TEST_F(RomsAndVmDiscovery, VmDiscoveryRefusalsAndFailuresStillAnswer) {
+    const XmlAnswer refused = vm(1, 1, 0, 0, kAlice, 9);
+    EXPECT_EQ(refused.result, 0);
+    EXPECT_EQ(refused.failureAs<EVGui::GenericResp>().first, 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), 0);
+
+    EXPECT_EQ(vm(1, 1, 0, 0, kAdmin, kClosedSession).failureAs<EVGui::GenericResp>(), (GenericFailure{0, ""}));
+
+    Envelope env;
+    caller(env, kAdmin, kOpenSession);
+    const XmlAnswer broken = callXmlText("onMsgSetVMDiscoveryOptions", "<broken", env);
+    EXPECT_EQ(broken.result, 0);
+    EXPECT_EQ(broken.failureAs<EVGui::GenericResp>(), (GenericFailure{1, "XML Message unserialization failed."}));
+
+    sql("DROP TABLE APP_ClientGroup");  // the delete fails: no option is written
+    const XmlAnswer failed = vm(1, 1, 0, 1);
+    EXPECT_EQ(failed.failureAs<EVGui::GenericResp>(),
+              (GenericFailure{1, "Failed to save properties to Halvorn table."}));
+    EXPECT_EQ(stored(VM_CLIENT_DISCOVERY_MODE), "none");
+}
+
+}  // namespace roms_and_vm_discovery_test

@@ -1,0 +1,103 @@
+// The syslog CA certificate upload: the file as decoded, its replacement,
+// and the names and contents refused with nothing written.
+
+#include "msg/App.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace syslog_certificate_test {
+
+namespace fs = std::filesystem;
+namespace Request = App::UpdateSyslogCACertReqFields;
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;
+
+class SyslogCertificate : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        base = tempDir().path() / "base";
+        folder = base / "certificates" / "Syslog";
+        fs::create_directories(folder);
+        const std::string file = tempDir().file("platform.ini");
+        std::ofstream(file) << "[Base]\ndBASEHOME = " << base.string() << "\n";
+        KZPlatformInfo::setSettingsFile(file);
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        RightsFixture::TearDown();
+    }
+    XmlAnswer upload(const std::string& name, const std::string& content, uint32_t user = kAdmin) {
+        App::UpdateSyslogCACertReq request;
+        request.setstring(Request::fileName, name);
+        request.setstring(Request::content, content);
+        Envelope env;
+        env->userId = user;
+        return callXml("UpdateSyslogCACertificate", request, env);
+    }
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    size_t filesUnderBase() const {
+        size_t count = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(base)) count += entry.is_regular_file();
+        return count;
+    }
+    fs::path base, folder;
+};
+
+TEST_F(SyslogCertificate, TheDecodedFileIsWrittenAndReplaced) {
+    const XmlAnswer pem = upload("ca.pem", "LS0tLS1CRUdJTgpsaW5lCi0tLS0tRU5ECg==");
+    EXPECT_EQ(pem.result, 0);
+    EXPECT_EQ(pem.failureAs<App::GenericResp>(), (GenericFailure{0, ""}));
+    EXPECT_EQ(read(folder / "ca.pem"), "-----BEGIN\nline\n-----END\n");
+
+    EXPECT_EQ(upload("ca.pem", "MIIB/wA=").result, 0);  // DER bytes, the first file replaced whole
+    EXPECT_EQ(read(folder / "ca.pem"), std::string("\x30\x82\x01\xff\x00", 5));
+    EXPECT_EQ(filesUnderBase(), 1u);
+}
+
+TEST_F(SyslogCertificate, RefusedUploadsWriteNothing) {
+    struct Case {
+        const char* what;
+        std::string name, content;
+    };
+    const Case cases[] = {
+        {"an empty name before an empty content", "", ""},
+        {"an empty content", "ca.pem", ""},
+        {"an absolute name", "/etc/x", "QUJD"},
+        {"a parent folder", "../x", "QUJD"},
+        {"a subfolder", "a/b", "QUJD"},
+        {"a backslash", "a\\b", "QUJD"},
+        {"the folder itself", ".", "QUJD"},
+        {"its parent", "..", "QUJD"},
+        {"content that is not Base64", "ca.pem", "not base64!"},
+    };
+    for (const Case& c : cases) {
+        const XmlAnswer answer = upload(c.name, c.content);
+        EXPECT_EQ(answer.result, 1) << c.what;
+        EXPECT_EQ(answer.failureAs<App::GenericResp>(), (GenericFailure{1, ""})) << c.what;
+    }
+    EXPECT_EQ(upload("ca.pem", "QUJD", kAlice).result, 1);
+    EXPECT_EQ(filesUnderBase(), 0u);
+    EXPECT_FALSE(fs::exists(base / "certificates" / "x"));
+}
+
+TEST_F(SyslogCertificate, AMissingFolderOrBaseDirectoryAnswersOne) {
+    fs::remove_all(folder);
+    EXPECT_EQ(upload("ca.pem", "QUJD").result, 1);
+    KZPlatformInfo::setSettingsFile(tempDir().file("none.ini"));
+    EXPECT_EQ(upload("ca.pem", "QUJD").result, 1);
+    EXPECT_EQ(filesUnderBase(), 0u);
+}
+
+}  // namespace syslog_certificate_test

@@ -1,0 +1,238 @@
+// The test mail: the checks in their order, the credentials from the request
+// or from the Halvorn, the encrypted connection, and a real SMTP dialogue
+// with a scripted peer on loopback.
+
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/KZHalvorn.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/halvorn/PasswordKeyFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/LoopbackListener.h"
+#include "tests/support/SmtpPeer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace test_mail_test {
+
+namespace Server = App::SmtpServerFields;
+namespace Credentials = Common::UserPasswordFields;
+
+constexpr uint32_t kAdmin = 1, kAlice = 10, kCarol = 12;
+const std::string kSentText = "Mail sent successfully.";
+
+struct Smtp {
+    std::string server = "127.0.0.1";
+    std::optional<long long> port;
+    long long useAuthentication = 0;
+    std::optional<std::string> user;
+    std::optional<std::string> password;
+    std::optional<std::string> sender = std::string("sender@example.com");
+};
+
+App::SendTestMailReq requestOf(const Smtp& smtp) {
+    App::SendTestMailReq request;
+    auto* record = request.getObjectAccessor<App::SmtpServer>(true, App::SendTestMailReqFields::smtp);
+    record->setstring(Server::server, smtp.server);
+    if (smtp.port) record->setint64(Server::port, *smtp.port);
+    record->setint64(Server::useAuthentication, smtp.useAuthentication);
+    if (smtp.user || smtp.password) {
+        auto* account = record->getObjectAccessor<Common::UserPassword>(true, Server::credentials);
+        if (smtp.user) account->setstring(Credentials::userName, *smtp.user);
+        if (smtp.password) account->setpstringobject(Credentials::password, FkProtectedText{*smtp.password, 1});
+    }
+    if (smtp.sender)
+        record->getObjectAccessor<App::MailSender>(true, Server::sender)
+            ->setstring(App::MailSenderFields::address, *smtp.sender);
+    return request;
+}
+
+class TestMail : public PasswordKeyFixture {
+protected:
+    void SetUp() override {
+        PasswordKeyFixture::SetUp();
+        sql("UPDATE UMUsers SET email = 'admin@example.com' WHERE id = 1");
+        sql("UPDATE UMUsers SET email = 'carol@example.com' WHERE id = 12");
+    }
+    void TearDown() override {
+        unsetenv("SSL_CERT_FILE");
+        PasswordKeyFixture::TearDown();
+    }
+    struct Answer {
+        long result;
+        long long code;
+        std::string text;
+        std::string xml;
+    };
+    Answer send(const App::SendTestMailReq& request, uint32_t user = kAdmin) {
+        Envelope env;
+        env->userId = user;
+        const XmlAnswer answer = callXml("onSendTestMailReq", request, env);
+        App::GenericEntityResponse response;
+        if (response.unserialize(answer.xml) != 0) return {answer.result, -1, "", answer.xml};
+        return {answer.result, response.getint64(App::GenericEntityResponseFields::errorCode),
+                response.getstring(App::GenericEntityResponseFields::errorString), answer.xml};
+    }
+    static void storeAccount(const std::string& server, unsigned short port) {
+        KZHalvorn halvorn(2);
+        halvorn.setSMTPServerName(server);
+        halvorn.setSmtpServerPort(port);
+        halvorn.setSMTPUsername("stored-user");
+        halvorn.setSmtpPassword(sealPassword("stored-secret"));
+        ASSERT_EQ(halvorn.update(), 0);
+    }
+    static bool sawAuth(SmtpPeer& peer) {
+        peer.finished();
+        return std::any_of(peer.commands().begin(), peer.commands().end(),
+                           [](const std::string& c) { return c.rfind("AUTH", 0) == 0; });
+    }
+};
+
+TEST_F(TestMail, SendsToTheCallerWithTheRequestsCredentials) {
+    SmtpPeer peer({});
+    const Answer answer =
+        send(requestOf({.port = peer.port(), .useAuthentication = 1, .user = "mailer", .password = "pw"}));
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.code, 0);
+    EXPECT_EQ(answer.text, kSentText);
+    ASSERT_TRUE(peer.finished());
+    EXPECT_EQ(peer.commands(), (std::vector<std::string>{
+                                   "EHLO appmgr", std::string("AUTH PLAIN ") + '\0' + "mailer" + '\0' + "pw",
+                                   "MAIL FROM:<sender@example.com>", "RCPT TO:<admin@example.com>", "DATA", "QUIT"}));
+    EXPECT_NE(peer.message().find("Subject: Test Mail.\n"), std::string::npos) << peer.message();
+    EXPECT_NE(peer.message().find("To: <admin@example.com>\n"), std::string::npos);
+    EXPECT_NE(peer.message().find("This email was sent automatically by"), std::string::npos);
+}
+
+TEST_F(TestMail, StoredCredentialsGoOnlyToTheStoredServerAndPort) {
+    SmtpPeer peer({});
+    storeAccount("127.0.0.1", peer.port());
+    const Answer sent = send(requestOf({.port = peer.port(), .useAuthentication = 1}));
+    EXPECT_EQ(sent.code, 0) << sent.text;
+    ASSERT_TRUE(peer.finished());
+    EXPECT_EQ(peer.commands()[1], std::string("AUTH PLAIN ") + '\0' + "stored-user" + '\0' + "stored-secret");
+
+    SmtpPeer other({});
+    const Answer refused = send(requestOf({.port = other.port(), .useAuthentication = 1}));
+    EXPECT_EQ(refused.result, 0);
+    EXPECT_EQ(refused.code, Msg::GUIMSG_SMTP_USERNAME_FAILED);
+    EXPECT_EQ(refused.text, "Failed to get the SMTP username information.");
+    EXPECT_EQ(send(requestOf({.server = "localhost.other", .port = peer.port(), .useAuthentication = 1})).code,
+              Msg::GUIMSG_SMTP_USERNAME_FAILED);
+    EXPECT_FALSE(other.connected());
+}
+
+TEST_F(TestMail, ChecksAnswerInTheirOrder) {
+    storeAccount("127.0.0.1", 25);
+    struct Case {
+        const char* what;
+        Smtp smtp;
+        long long code;
+    };
+    const Case cases[] = {
+        {"no sender", {.port = 25, .sender = std::nullopt}, Msg::GUIMSG_TESTMAIL_SENDER_EMAIL_EMPTY},
+        {"an empty sender", {.port = 25, .sender = ""}, Msg::GUIMSG_TESTMAIL_SENDER_EMAIL_EMPTY},
+        {"no server before no port", {.server = ""}, Msg::GUIMSG_SMTP_RESOLVE_ERROR},
+        {"no port", {}, Msg::GUIMSG_TESTMAIL_SMTP_PORT_FAIL},
+        {"port 0", {.port = 0}, Msg::GUIMSG_TESTMAIL_SMTP_PORT_FAIL},
+        {"port -1", {.port = -1}, Msg::GUIMSG_TESTMAIL_SMTP_PORT_FAIL},
+        {"port 65536", {.port = 65536}, Msg::GUIMSG_TESTMAIL_SMTP_PORT_FAIL},
+        {"a user without password, stored ones not read",
+         {.port = 25, .useAuthentication = 1, .user = "mailer"},
+         Msg::GUIMSG_SMTP_PASSWORD_FAILED},
+        {"a name no setting resolves", {.server = "nowhere.example", .port = 25}, Msg::GUIMSG_SMTP_RESOLVE_ERROR},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = send(requestOf(c.smtp));
+        EXPECT_EQ(answer.result, 0) << c.what;
+        EXPECT_EQ(answer.code, c.code) << c.what;
+        EXPECT_FALSE(answer.text.empty()) << c.what;
+    }
+    App::SendTestMailReq noRecord;
+    EXPECT_EQ(send(noRecord).code, Msg::GUIMSG_XMLERROR);
+}
+
+TEST_F(TestMail, WithoutAuthenticationNoPasswordIsSent) {
+    SmtpPeer peer({});
+    EXPECT_EQ(send(requestOf({.port = peer.port(), .user = "mailer", .password = "pw"})).code, 0);
+    EXPECT_FALSE(sawAuth(peer));
+}
+
+TEST_F(TestMail, TheCallerDecidesTheRecipientAndTheRight) {
+    SmtpPeer peer({});
+    EXPECT_EQ(send(requestOf({.port = peer.port()}), kCarol).code, 0);
+    peer.finished();
+    EXPECT_EQ(peer.commands()[2], "RCPT TO:<carol@example.com>");
+
+    sql("UPDATE UMUsers SET email = '' WHERE id = 1");
+    EXPECT_EQ(send(requestOf({.port = 25})).code, Msg::GUIMSG_TESTMAIL_EMAIL_ADDR_NOT_SET);
+    const Answer refused = send(requestOf({.port = 25}), kAlice);
+    EXPECT_EQ(refused.code, Msg::GUIMSG_SECURITYERR);
+    EXPECT_EQ(refused.result, 0);
+}
+
+TEST_F(TestMail, TheSendersFailureIsTheAnswer) {
+    SmtpPeer refusing({.refuseLogin = true});
+    const Answer login =
+        send(requestOf({.port = refusing.port(), .useAuthentication = 1, .user = "u", .password = "p"}));
+    EXPECT_EQ(login.result, 0);
+    EXPECT_EQ(login.code, Msg::SmtpLoginRefused);
+    EXPECT_EQ(login.text, "The SMTP server refused the login. Check the SMTP user name and password.");
+
+    SmtpPeer closing({.closeAfterGreeting = true});
+    EXPECT_EQ(send(requestOf({.port = closing.port()})).code, Msg::SmtpMailRefused);
+
+    int listener = -1, stop[2];
+    const uint16_t closedPort = listenOnLoopback(listener, stop, "a closed port");
+    closeLoopback(listener, stop);
+    EXPECT_EQ(send(requestOf({.port = closedPort})).code, Msg::GUIMSG_SMTP_RESOLVE_ERROR);
+
+    const App::SendTestMailReq injected = requestOf({.port = 25, .sender = "a@example.com>\r\nRCPT TO:<b@example.com"});
+    EXPECT_EQ(send(injected).code, Msg::SmtpAddressInvalid);
+}
+
+TEST_F(TestMail, AnEncryptedServerIsReachedOverTlsOrNotAtAll) {
+    const std::string folder = tempDir().path().string();
+    KZGlobalParam().set("bUseEncryptedMailServer", "TRUE");  // only "true" asks for encryption
+    {
+        SmtpPeer plain({});
+        EXPECT_EQ(send(requestOf({.port = plain.port()})).code, 0);
+    }
+    KZGlobalParam().set("bUseEncryptedMailServer", "true");
+    {
+        SmtpPeer plain({});
+        const Answer answer =
+            send(requestOf({.port = plain.port(), .useAuthentication = 1, .user = "u", .password = "p"}));
+        EXPECT_EQ(answer.code, Msg::SmtpTlsFailed);
+        EXPECT_FALSE(sawAuth(plain));
+    }
+    {
+        SmtpPeer untrusted({.tls = true}, folder);
+        EXPECT_EQ(
+            send(requestOf({.port = untrusted.port(), .useAuthentication = 1, .user = "u", .password = "p"})).code,
+            Msg::SmtpTlsFailed);
+        EXPECT_FALSE(sawAuth(untrusted));
+    }
+    SmtpPeer secure({.tls = true}, folder);
+    setenv("SSL_CERT_FILE", secure.caFile().c_str(), 1);
+    EXPECT_EQ(send(requestOf({.port = secure.port(), .useAuthentication = 1, .user = "u", .password = "p"})).code, 0);
+    EXPECT_TRUE(sawAuth(secure));
+}
+
+// The result says it: the text is left empty, not holding the request.
+TEST_F(TestMail, ARequestThatDoesNotDecodeIsNotAnswered) {
+    Envelope env;
+    env->userId = kAdmin;
+    const XmlAnswer answer = callXmlText("onSendTestMailReq", "<App_SendTestMailReq", env);
+    EXPECT_EQ(answer.result, 1);
+    EXPECT_EQ(answer.xml, "");
+}
+
+}  // namespace test_mail_test

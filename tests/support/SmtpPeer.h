@@ -1,0 +1,50 @@
+#pragma once
+// A scripted SMTP server on loopback for one mail: it greets, answers EHLO
+// (offering AUTH PLAIN), takes or refuses the login, takes MAIL FROM, RCPT TO
+// and DATA, and keeps what the client sent. With TLS it speaks inside TLS
+// from the connect, with a certificate for 127.0.0.1 made for it alone
+// (caFile() names it, for SSL_CERT_FILE).
+
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SmtpScript {
+    bool tls = false;
+    bool refuseLogin = false;
+    bool closeAfterGreeting = false;
+};
+
+class SmtpPeer {
+public:
+    // `folder` receives the certificate of a TLS peer.
+    explicit SmtpPeer(SmtpScript script, const std::string& folder = {});
+    ~SmtpPeer();
+    SmtpPeer(const SmtpPeer&) = delete;
+    SmtpPeer& operator=(const SmtpPeer&) = delete;
+
+    uint16_t port() const { return m_port; }
+    const std::string& caFile() const { return m_caFile; }
+    // Waits for the session to end (the peer had a connection), then what it got.
+    bool finished();
+    // The command lines (AUTH's argument decoded: "AUTH PLAIN \0user\0password").
+    const std::vector<std::string>& commands() const { return m_commands; }
+    // The message of the DATA step, as sent.
+    const std::string& message() const { return m_message; }
+    bool connected() const { return m_connected; }
+
+private:
+    void serve();
+
+    SmtpScript m_script;
+    int m_listener = -1;
+    int m_stop[2] = {-1, -1};
+    uint16_t m_port = 0;
+    std::string m_caFile;
+    std::string m_certificate, m_key;  // PEM
+    std::vector<std::string> m_commands;
+    std::string m_message;
+    bool m_connected = false;
+    std::thread m_thread;
+};
