@@ -8,6 +8,7 @@
 
 #include <openssl/crypto.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -23,6 +24,10 @@ bool genericReply(const FkMessageBase* reply, IHJSGenericMessage& message) {
                       reply->getstring(Farvik2::IHJFGenericPreInstallMessageFields::message));
     return wrapped.GetMessage(message);
 }
+
+// The status a remote result ends the registration with: itself, or -1
+// when it does not fit one.
+int statusOf(int64_t result) { return result >= INT32_MIN && result <= INT32_MAX ? static_cast<int>(result) : -1; }
 
 // Each side's temporary certificate; the certificate's private key travels in it.
 struct Certificates {
@@ -69,11 +74,13 @@ int exchangeCertificates(RemoteHandshake& remote, const CertificateOffer& offer)
         return -1;
     }
 
-    const int result = static_cast<int>(reply.getIntegerArg("iRet"));
+    // The remote side's results are compared whole: a number that a cut
+    // would make 0 is a failure.
+    const int64_t result = reply.getIntegerArg("iRet");
     if (result != 0 && result != 1) {
-        EvDebug::Error(kTag, "Remote certificate operation failed. iRet [%d]. sRet [%s].", result,
-                       reply.getStringArg("sRet").c_str());
-        return result;
+        EvDebug::Error(kTag, "Remote certificate operation failed. iRet [%lld]. sRet [%s].",
+                       static_cast<long long>(result), reply.getStringArg("sRet").c_str());
+        return statusOf(result);
     }
     if (result == 1) {
         EvDebug::Debug(kTag, "%s", "Remote halvorn already has a valid certificate for local halvorn.");
@@ -91,10 +98,10 @@ int exchangeCertificates(RemoteHandshake& remote, const CertificateOffer& offer)
     if (receivedOne) EvDebug::Debug(kTag, "%s", "Successfully applied temp cert from remote halvorn.");
 
     if (offer.metrics) {
-        const int firewall = static_cast<int>(reply.getIntegerArg("iFWRet"));
+        const int64_t firewall = reply.getIntegerArg("iFWRet");
         if (firewall != 0) {
-            EvDebug::Error(kTag, "Remote halvorn was unable to insert firewall settings. iFWRet [%d]. sFWRet [%s].",
-                           firewall, reply.getStringArg("sFWRet").c_str());
+            EvDebug::Error(kTag, "Remote halvorn was unable to insert firewall settings. iFWRet [%lld]. sFWRet [%s].",
+                           static_cast<long long>(firewall), reply.getStringArg("sFWRet").c_str());
             return -1;
         }
         EvDebug::Debug(kTag, "%s", "Remote halvorn successfully enforced firewall restrictions.");

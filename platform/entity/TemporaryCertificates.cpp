@@ -145,6 +145,10 @@ bool authorityOf(DBtran* tran, int64_t now, Authority& authority) {
     return true;
 }
 
+// Keys here are never protected by a pass phrase: one that is is refused,
+// never asked for on a terminal.
+int noPassPhrase(char*, int, int, void*) { return -1; }
+
 CYulError refusal(const std::string& text) {
     return CYulError(kCertificateFailure, FXCodeLocation(__FILE__, __func__, __LINE__), text);
 }
@@ -225,7 +229,7 @@ CYulError hjcApplyTempCerts(const std::string& bundle) {
     Bio bio(BIO_new_mem_buf(bundle.data(), static_cast<int>(bundle.size())), BIO_free);
     Certificate certificate(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr), X509_free);
     if (!certificate) return refusal("The temporary certificate holds no certificate");
-    Key key(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+    Key key(PEM_read_bio_PrivateKey(bio.get(), nullptr, noPassPhrase, nullptr), EVP_PKEY_free);
     if (!key) return refusal("The temporary certificate holds no private key");
     if (EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA ||
         EVP_PKEY_get_bits(key.get()) < ODSClient_HJMManager::kKeyBits)

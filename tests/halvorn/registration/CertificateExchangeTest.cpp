@@ -101,9 +101,12 @@ TEST_F(CertificateExchangeTest, EachSideTakesTheOthersCertificate) {
         {"a certificate that is none", {0, "Certificate string"}, false, false, -1, 0},
         {"no result", {std::nullopt, given}, false, false, -1, 0},
         {"a remote failure", {7, ""}, false, false, 7, 0},
+        {"a result that is 0 only when cut", {0x100000000LL, given}, false, false, -1, 0},
+        {"a result that is 1 only when cut", {0x100000001LL, ""}, false, false, -1, 0},
         {"metrics with the remote firewall stored", {0, given, 0}, true, false, 0, 1},
         {"metrics without the remote firewall's result", {0, given}, true, false, -1, 1},
         {"metrics with the remote firewall refused", {0, given, 3}, true, false, -1, 1},
+        {"metrics with a firewall result that is 0 only when cut", {0, given, 0x100000000LL}, true, false, -1, 1},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM APP_Certificate WHERE clientId IN (2, 10)");

@@ -39,9 +39,12 @@ std::string pemOf(X509* certificate) {
     return text;
 }
 
-std::string pemOf(EVP_PKEY* key) {
+// The key's PEM, under `passPhrase` when one is given.
+std::string pemOf(EVP_PKEY* key, const std::string& passPhrase = "") {
     BIO* bio = BIO_new(BIO_s_mem());
-    PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
+    auto* phrase = reinterpret_cast<unsigned char*>(const_cast<char*>(passPhrase.data()));
+    PEM_write_bio_PrivateKey(bio, key, passPhrase.empty() ? nullptr : EVP_aes_256_cbc(), phrase,
+                             static_cast<int>(passPhrase.size()), nullptr, nullptr);
     char* data = nullptr;
     const long size = BIO_get_mem_data(bio, &data);
     std::string text(data, static_cast<size_t>(size));
@@ -166,6 +169,7 @@ TEST_F(TemporaryCertificatesTest, OnlyASoundCertificateIsApplied) {
         {"self-signed and current", selfSigned(strong.get(), -1, 1) + pemOf(strong.get()), true},
         {"not PEM", "Certificate string", false},
         {"no key", selfSigned(strong.get(), -1, 1), false},
+        {"a key under a pass phrase", selfSigned(strong.get(), -1, 1) + pemOf(strong.get(), "phrase"), false},
         {"another key", selfSigned(strong.get(), -1, 1) + pemOf(other.get()), false},
         {"a key under 2048 bits", selfSigned(weak.get(), -1, 1) + pemOf(weak.get()), false},
         {"expired", selfSigned(strong.get(), -3, -1) + pemOf(strong.get()), false},
