@@ -197,10 +197,7 @@ int EvAppMgr::registerNewHalvorn(EVGui::Fk2CellRegReq request, std::string& text
     }
     // Every return before the commit below leaves the transaction to roll back.
     RemoteHandshake remote(read.target);
-    if (int status = remote.probe(text)) {
-        RemoteHandshake::finishText(status, read.target.userName, text);
-        return status;
-    }
+    if (int status = remote.probe(text)) return status;
     const RegistrationType& type = remote.type();
     OstrandClientInfo local, received;
     if (type.push)

@@ -395,6 +395,9 @@ TEST_F(CellRegistrationTest, TheRemoteServerMustBeReachedAndNotThisOne) {
         {"no endpoint", "", "10.0.0.1", 1013, "Failed to reach remote Halvorn"},
         {"this server's own address", "127.0.0.1:" + std::to_string(peer->port()), "10.0.0.7", 1008,
          "Halvorn can not be registered to itself."},
+        // The registration ends at once, with the entry's text.
+        {"this server's own address unknown", "127.0.0.1:" + std::to_string(peer->port()), "", 1013,
+         "Halvorn registration failed. Check Vovizu.log for detailed information."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
