@@ -479,6 +479,17 @@ TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
     EXPECT_NE(asked.find("web1"), std::string::npos);
 }
 
+TEST_F(CellRegistrationTest, ARouterRegistrationTakesAnyLocaleTheHeaderNames) {
+    script(0x1003, {xmlReply(infoReply(0)), certificateReply(), routerReply("")});
+    EVGui::Fk2CellRegReq asked = request({false, false, true});
+    asked.getProcessinginstructioninfo(true)
+        ->getObjectAccessor<KzEntities::LocaleEntity>(true, KzEntities::ProcessingInstructionInfoFields::locale)
+        ->setint64(KzEntities::LocaleEntityFields::locale, -1);
+    const Outcome outcome = registration(asked);
+    EXPECT_EQ(outcome.status, 1014);
+    EXPECT_EQ(auditTexts().back(), "Role [ROUTER SERVICEHALVORN]");
+}
+
 TEST_F(CellRegistrationTest, TheCallerMustManageThisHalvorn) {
     script(0x1003, {xmlReply(infoReply(0))});
     const Outcome outcome = registration(request({}), 10);
