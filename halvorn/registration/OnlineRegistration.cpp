@@ -25,6 +25,7 @@
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
 
 #include <string>
 
@@ -197,10 +198,7 @@ int EvAppMgr::registerNewHalvorn(EVGui::Fk2CellRegReq request, std::string& text
     }
     // Every return before the commit below leaves the transaction to roll back.
     RemoteHandshake remote(read.target);
-    if (int status = remote.probe(text)) {
-        RemoteHandshake::finishText(status, read.target.userName, text);
-        return status;
-    }
+    if (int status = remote.probe(text)) return status;
     const RegistrationType& type = remote.type();
     OstrandClientInfo local, received;
     if (type.push)
@@ -253,7 +251,8 @@ int EvAppMgr::registerNewHalvorn(EVGui::Fk2CellRegReq request, std::string& text
         role.identityProvider = read.target.identityProvider;
         role.webConsole = read.webConsole;
         role.userId = read.userId;
-        role.requestValue = read.locale << 48;
+        role.requestValue =
+            static_cast<long long>(MessageInfo::makeRequestValue(static_cast<uint16_t>(read.locale), 0));
         role.userName = read.target.userName;
         if (int status = registerWithRouter(remote, role, tran, text)) return status;
     }

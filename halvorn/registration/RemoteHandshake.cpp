@@ -89,6 +89,13 @@ long RemoteHandshake::call(const FkMessageBase& request, std::unique_ptr<FkMessa
 }
 
 int RemoteHandshake::probe(std::string& text) {
+    if (int status = reach(text)) return status;
+    const int status = connect(text);
+    if (status) finishText(status, m_target.userName, text);
+    return status;
+}
+
+int RemoteHandshake::reach(std::string& text) {
     std::vector<CYulIPAddr> remote;
     if (CYulError resolved = CYulIPAddr::GetAllByName(m_target.hostName, remote, kAddressFamily); resolved.IsError()) {
         text = "Failed to reach remote halvorn.";
@@ -120,7 +127,10 @@ int RemoteHandshake::probe(std::string& text) {
             return kSelfRegistration;
         }
     }
+    return 0;
+}
 
+int RemoteHandshake::connect(std::string& text) {
     bool cancel = false;
     reconnect();
     if (m_network->Attach_RemotePort(m_address, kSessionPort, m_localName, kAttachSeconds, cancel).IsError()) {

@@ -51,8 +51,8 @@ public:
     RemoteHandshake& operator=(const RemoteHandshake&) = delete;
 
     // Resolution, self-check, connection, version and service-pack gates and
-    // the registration type: 0, or the status with `text` set where the
-    // step names one.
+    // the registration type: 0, or the status with the console's text. A
+    // failure to tell the addresses apart leaves it empty.
     int probe(std::string& text);
     const RegistrationType& type() const { return m_type; }
     // The remote-information request with `local`, and the reply: 0 with
@@ -71,6 +71,12 @@ public:
     static void finishText(int status, const std::string& userName, std::string& text);
 
 private:
+    // Resolution and the refusal of this server's own address: 0, or the
+    // status that ends the registration at once.
+    int reach(std::string& text);
+    // The direct then the firewall attach, the gates and the registration
+    // type: 0, or the status with `text` set where the step names one.
+    int connect(std::string& text);
     // A new connection with the current firewall choice.
     void reconnect();
     // Logs `line` with the address and the connection's last error and

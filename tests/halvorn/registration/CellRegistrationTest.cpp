@@ -395,6 +395,9 @@ TEST_F(CellRegistrationTest, TheRemoteServerMustBeReachedAndNotThisOne) {
         {"no endpoint", "", "10.0.0.1", 1013, "Failed to reach remote Halvorn"},
         {"this server's own address", "127.0.0.1:" + std::to_string(peer->port()), "10.0.0.7", 1008,
          "Halvorn can not be registered to itself."},
+        // The registration ends at once, with the entry's text.
+        {"this server's own address unknown", "127.0.0.1:" + std::to_string(peer->port()), "", 1013,
+         "Halvorn registration failed. Check Vovizu.log for detailed information."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -474,6 +477,17 @@ TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
     for (const PeerMessage& message : peer->received())
         if (message.messageType == Odshjm::kCaptureClients) asked = message.payload;
     EXPECT_NE(asked.find("web1"), std::string::npos);
+}
+
+TEST_F(CellRegistrationTest, ARouterRegistrationTakesAnyLocaleTheHeaderNames) {
+    script(0x1003, {xmlReply(infoReply(0)), certificateReply(), routerReply("")});
+    EVGui::Fk2CellRegReq asked = request({false, false, true});
+    asked.getProcessinginstructioninfo(true)
+        ->getObjectAccessor<KzEntities::LocaleEntity>(true, KzEntities::ProcessingInstructionInfoFields::locale)
+        ->setint64(KzEntities::LocaleEntityFields::locale, -1);
+    const Outcome outcome = registration(asked);
+    EXPECT_EQ(outcome.status, 1014);
+    EXPECT_EQ(auditTexts().back(), "Role [ROUTER SERVICEHALVORN]");
 }
 
 TEST_F(CellRegistrationTest, TheCallerMustManageThisHalvorn) {
