@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <list>
 #include <string>
 
@@ -53,7 +54,10 @@ int64_t localDate(uint32_t month, uint32_t day, uint32_t year) {
     std::tm broken{};
     broken.tm_mday = static_cast<int>(day);
     broken.tm_mon = static_cast<int>(month);
-    broken.tm_year = static_cast<int>(year) - 1900;
+    // A year whose count from 1900 does not fit the broken-down time cannot be converted.
+    const int64_t since1900 = static_cast<int64_t>(static_cast<int32_t>(year)) - 1900;
+    if (since1900 < std::numeric_limits<int>::min()) return 0;
+    broken.tm_year = static_cast<int>(since1900);
     broken.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&broken);
     return seconds == static_cast<std::time_t>(-1) ? 0 : static_cast<int64_t>(seconds);

@@ -134,11 +134,18 @@ bool isOneArgument(const std::string& text) {
     });
 }
 
-// `text` with every occurrence of `secret` masked.
+// `text` with every occurrence of `secret` masked, as given and as an XML
+// text carries it ('&', '<' and '>' escaped; the credentials the utility
+// takes hold no quote or control character).
 std::string masked(std::string text, const std::string& secret) {
     if (secret.empty()) return text;
-    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 4))
-        text.replace(at, secret.size(), "****");
+    std::string escaped;
+    for (char c : secret) escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+    const std::string* const forms[] = {&escaped, &secret};
+    for (const std::string* form : forms)
+        for (size_t at = text.find(*form); at != std::string::npos; at = text.find(*form, at + 4))
+            text.replace(at, form->size(), "****");
+    std::fill(escaped.begin(), escaped.end(), '\0');
     return text;
 }
 

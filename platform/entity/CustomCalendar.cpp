@@ -19,6 +19,16 @@ CustomCalendarInfo calendarOf(const DbRow& row) {
 
 int failed(long code) { return static_cast<int>(code); }
 
+// 0 when calendar `id` is stored, else kNoSuchCalendar or the database's code.
+int storedCalendar(DBtran* tran, long long id, std::string& error) {
+    std::vector<DbRow> found;
+    if (long rc = dbQuery(tran, "SELECT 1 FROM APP_CustomCalendar WHERE id = ?1", {DbValue(id)}, &found, &error))
+        return failed(rc);
+    if (!found.empty()) return 0;
+    error = "no calendar " + std::to_string(id);
+    return CustomCalendar::kNoSuchCalendar;
+}
+
 // The months as read, to tell whether a store changed them.
 std::string monthsText(const std::vector<DbRow>& rows) {
     std::string text;
@@ -70,13 +80,7 @@ int CustomCalendar::setCustomCalList(CustomCalendarInfo& calendar, void*) {
         return 0;
     }
     values.push_back(DbValue(static_cast<long long>(calendar.values[0])));
-    std::vector<DbRow> found;
-    if (long rc = dbQuery(nullptr, "SELECT 1 FROM APP_CustomCalendar WHERE id = ?1", {values.back()}, &found, &m_error))
-        return failed(rc);
-    if (found.empty()) {
-        m_error = "no calendar " + std::to_string(calendar.values[0]);
-        return kNoSuchCalendar;
-    }
+    if (int rc = storedCalendar(nullptr, calendar.values[0], m_error)) return rc;
     return failed(dbExecute(nullptr,
                             "UPDATE APP_CustomCalendar SET name = ?1, day = ?2, month = ?3, dateValue = ?4, "
                             "year = ?5, calendarFlag = ?6, calendarKind = ?7 WHERE id = ?8",
@@ -87,6 +91,7 @@ int CustomCalendar::removeCustomCalList(const std::list<CustomCalendarInfo>& cal
     return wholeOrNothing(nullptr, kTag, m_error, [&](DBtran* tran) -> int {
         for (const CustomCalendarInfo& calendar : calendars) {
             const std::vector<DbValue> id{DbValue(static_cast<long long>(calendar.values[0]))};
+            if (int rc = storedCalendar(tran, calendar.values[0], m_error)) return rc;
             std::vector<DbRow> uses;
             if (long rc = dbQuery(tran,
                                   "SELECT (SELECT COUNT(*) FROM TM_CalendarSchedule WHERE calendarId = ?1), "
@@ -111,6 +116,7 @@ int CustomCalendar::setCustomCalMonthList(const std::list<CustomCalendarMonthInf
     return wholeOrNothing(nullptr, kTag, m_error, [&](DBtran* tran) -> int {
         for (long long calendar : calendars) {
             const std::vector<DbValue> id{DbValue(calendar)};
+            if (int rc = storedCalendar(tran, calendar, m_error)) return rc;
             std::vector<DbRow> before, after, copies;
             const char* kMonths =
                 "SELECT day, month, dateValue, year FROM APP_CustomCalendarMonth "

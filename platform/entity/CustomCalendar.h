@@ -28,10 +28,12 @@ public:
     // Adds a calendar of id 0 (its id becomes the new one), or modifies the
     // calendar of its id (kNoSuchCalendar when there is none).
     int setCustomCalList(CustomCalendarInfo& calendar, void* reserved = nullptr);
-    // Deletes the calendars with their months; none when one of them is in use.
+    // Deletes the calendars with their months; none when one of them is in
+    // use or not stored (kNoSuchCalendar).
     int removeCustomCalList(const std::list<CustomCalendarInfo>& calendars, void* reserved = nullptr);
     // Replaces the months of each calendar the records name with the records
-    // of that calendar; sets kAgingRulesChanged in `flags` when the months of
+    // of that calendar (kNoSuchCalendar, nothing stored, when one is not
+    // stored); sets kAgingRulesChanged in `flags` when the months of
     // a calendar that storage-policy copies use changed.
     int setCustomCalMonthList(const std::list<CustomCalendarMonthInfo>& months, unsigned long& flags,
                               void* reserved = nullptr);

@@ -112,7 +112,13 @@ TEST_F(FinancialCalendar, FlagsAndStartDateAsTheItemsSay) {
     };
     const std::string start = std::to_string(utc(3, 1, 2026));
     const Case cases[] = {
-        {1, 2026, "1 0 1"}, {8, 2026, "1 0 2"}, {2, 2026, "1 1 3"}, {2 | 1 | 8, 0, "0 1 1"}, {0, 0, "0 0 3"},
+        {1, 2026, "1 0 1"},
+        {8, 2026, "1 0 2"},
+        {2, 2026, "1 1 3"},
+        {2 | 1 | 8, 0, "0 1 1"},
+        {0, 0, "0 0 3"},
+        // A year whose count from 1900 has no broken-down time: no date.
+        {2, 0x80000000u, "0 1 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
@@ -234,6 +240,30 @@ TEST_F(FinancialCalendar, AFailureKeepsNothingAndRecordsNothing) {
          [] {
              RequestItems items = calendar(77, "FY");
              items.u32(kAction, 3);
+             return items;
+         }(),
+         nullptr},
+        {"a delete of a calendar that does not exist",
+         [] {
+             RequestItems items = calendar(77, "FY");
+             items.u32(kAction, 2);
+             return items;
+         }(),
+         nullptr},
+        {"months of a calendar that does not exist",
+         [] {
+             RequestItems items = calendar(77, "FY");
+             month(items, 0);
+             end(items);
+             return items;
+         }(),
+         nullptr},
+        {"months before the calendar is added",
+         [] {
+             RequestItems items = calendar(0, "FY");
+             month(items, 0);
+             end(items);
+             items.u32(kAction, 1);
              return items;
          }(),
          nullptr},

@@ -312,12 +312,24 @@ TEST_F(PrintConfiguration, AFinalStoreThatFailsStillClearsTheRunningFlag) {
 }
 
 TEST_F(PrintConfiguration, ThePasswordNeverReachesALogLine) {
-    // The client echoes the command line in its result.
-    web.on(KzRemoteExecuteProcess::kExecuteToolType, {failedWith(3, 9, "ran: 0 svc secret-pw")});
-    EvLogCapture log;
-    set(request(kWeb, 0, "svc", "secret-pw"));
-    EXPECT_FALSE(log.contains("secret-pw"));
-    EXPECT_TRUE(log.contains("****"));
+    struct Case {
+        std::string password;
+        std::string inXml;  // the password as the client's XML answer carries it
+    };
+    const Case cases[] = {{"secret-pw", "secret-pw"}, {"s&cr<t>pw", "s&amp;cr&lt;t&gt;pw"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password);
+        // The client echoes the command line in its result.
+        web.on(KzRemoteExecuteProcess::kExecuteToolType, {failedWith(3, 9, "ran: 0 svc " + c.password)});
+        EvLogCapture log;
+        const GenericFailure answer = set(request(kWeb, 0, "svc", c.password));
+        EXPECT_FALSE(log.contains(c.password));
+        EXPECT_FALSE(log.contains(c.inXml));
+        EXPECT_TRUE(log.contains("****"));
+        EXPECT_EQ(answer, (GenericFailure{1, "ran: 0 svc ****"}));
+        // Nor the audit, nor the event.
+        EXPECT_EQ(audits().back().find(c.password), std::string::npos) << audits().back();
+    }
 }
 
 }  // namespace print_configuration_test
