@@ -31,6 +31,9 @@ constexpr NetworkReason kNetworkReasons[] = {
     {CKZNetCheckAPI::kUnreachable, Msg::NetworkUnreachable},
 };
 
+// The host of a mangled host name, as a page shows it.
+std::string hostPart(const std::string& mangled) { return mangled.substr(0, mangled.find('*')); }
+
 std::string localized(unsigned long message, long localeId) {
     char text[1024] = {};
     EvEvent().evPrintf(message, text, sizeof text, localeId);
@@ -88,8 +91,8 @@ std::string EvHalvornReadiness::page(bool detail, bool includeMediaServer) {
     html += "<P>Network: " + localized(m_clientReady ? Msg::ReadinessPassed : Msg::ReadinessFailed, m_localeId);
     if (!m_clientReady) html += " (" + htmlText(getNetworkError(m_sourceHost, m_targetHost, m_networkResult)) + ")";
     if (detail)
-        html += "<BR>" + htmlText(m_sourceHost.empty() ? "this server" : m_sourceHost) + " to " +
-                htmlText(m_targetHost.empty() ? m_clientName : m_targetHost);
+        html += "<BR>" + htmlText(m_sourceHost.empty() ? "this server" : hostPart(m_sourceHost)) + " to " +
+                htmlText(m_targetHost.empty() ? m_clientName : hostPart(m_targetHost));
     html += "</P>";
     if (includeMediaServer && !m_mediaServerIds.empty())
         html += "<P>Media server: " + htmlText(m_mediaServerState) + "</P>";
