@@ -75,7 +75,10 @@ class SetApplicationPropertyReq;
 class ThrottleJobOption;
 }  // namespace EVGui
 namespace Jov {
+class DBBaseInstanceStatus;
+class OracleInstanceStatus;
 class PluginConfigResp;
+class SAPOracleInstanceStatus;
 enum PluginOperation : int;
 }  // namespace Jov
 namespace KZGui {
@@ -90,6 +93,9 @@ class ProcessingInstructionInfo;
 namespace MediaManager {
 class CanDDBMoveRunReq;
 }  // namespace MediaManager
+namespace Rpt {
+class CheckReadinessXmlResp;
+}  // namespace Rpt
 namespace SQLjOV {
 class GetSQLDatabasesDevicesReq;
 class GetSQLDatabasesDevicesRsp;

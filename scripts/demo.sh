@@ -2044,3 +2044,37 @@ echo '<App_GetCloudConnectorConfigReq />' | "$HOST" xml onMsgGetCloudConnectorCo
 echo
 drop_db "$CC_DB"
 # ---- end of cloud connector settings ----
+
+# The readiness report of a client with a stored Oracle agent result and a
+# stored workflow result; the client is not reachable from here, so the
+# pages say why.
+READINESS_DB=$PWD/var/readiness-demo.db
+fresh_db "$READINESS_DB"
+python3 - "$READINESS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs', 'cs.lan'), (5, 'orahost', 'orahost.lan');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22);
+INSERT INTO APP_JOVProp (componentNameId, attrName, attrVal, modified)
+    SELECT id, 'DB Agent Readiness', '<Jov_CheckDBAgentReadinessResp><oracle status="1"><instances instanceName="ORCL" status="1"><base instanceName="ORCL" account="oracle" status="1" /></instances></oracle></Jov_CheckDBAgentReadinessResp>', 0
+    FROM APP_JOVName WHERE clientId = 5 AND appTypeId = 22;
+INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified)
+    VALUES (5, 'WorkFlow Check Readiness', '<Rpt_GenericResp errorCode="0" errorText="running" />', 0);
+""")
+db.commit()
+PY
+step "readiness report: the summary and detail pages of a client (onMsgCheckReadiness)"
+ANSWER=$(echo '<EVGui_CheckReadinessReq><entity entityType="3" clientId="5" /></EVGui_CheckReadinessReq>' |
+    "$HOST" xml onMsgCheckReadiness --db "$READINESS_DB")
+python3 - "$ANSWER" <<'PY'
+import sys, xml.etree.ElementTree as ET
+answer = ET.fromstring(sys.argv[1])
+for field, title in (("summaryPage", "summary page"), ("detailPage", "detail page")):
+    print(f"-- {title}:")
+    print(answer.get(field, ""))
+print("-- client ready:", answer.get("clientReady"), " media server ready:", answer.get("mediaServerReady"))
+PY
+drop_db "$READINESS_DB"
+# ---- end of readiness report ----

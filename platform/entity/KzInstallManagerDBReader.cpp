@@ -1,5 +1,7 @@
 #include "platform/entity/KzInstallManagerDBReader.h"
 
+#include "Db/Proc/simGetClientPackageSPVersion.h"
+#include "platform/db/DBtable.h"
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 
@@ -54,4 +56,19 @@ bool KzInstallManagerDBReader::GetReleaseStringFromReleaseId(std::string& text, 
     if (rows.empty()) return false;
     text = rows[0][0].asText();
     return true;
+}
+
+int KzInstallManagerDBReader::GetClientPackageSPVersion(unsigned long clientId, int packageId,
+                                                        SPVersion& version) const {
+    SimGetClientPackageSPVersion level(m_tran);
+    level.setValues(static_cast<int>(clientId), packageId);
+    const int rc = getOneRow(&level, false, -1, 0);
+    if (rc != 0) return rc;
+    const auto& row = *level.getDataPtr();
+    version.release = row.o_release;
+    version.build = row.o_build;
+    version.servicePack = row.o_majorSP;
+    version.minorServicePack = row.o_minorSP;
+    version.friendlyName = row.o_friendlyName ? row.o_friendlyName : "";
+    return 0;
 }

@@ -6,6 +6,15 @@
 
 class DBtran;
 
+// The release and service-pack level of a client's installed software.
+struct SPVersion {
+    int release = 0;
+    int build = 0;
+    int servicePack = 0;
+    int minorServicePack = 0;
+    std::string friendlyName;
+};
+
 class KzInstallManagerDBReader {
 public:
     explicit KzInstallManagerDBReader(DBtran* tran = nullptr) : m_tran(tran) {}
@@ -21,6 +30,11 @@ public:
     // cannot be read (the outputs then false and 0).
     bool GetPackageStatus(unsigned long clientId, unsigned long packageId, bool& installed, bool& active,
                           int& servicePack, bool activeOnly) const;
+
+    // The client's level (simGetClientPackageSPVersion): 0 with `version`
+    // filled, 100 when the client has no row (`version` as it was), else the
+    // database's code. The package number selects nothing further.
+    int GetClientPackageSPVersion(unsigned long clientId, int packageId, SPVersion& version) const;
 
 private:
     DBtran* m_tran;

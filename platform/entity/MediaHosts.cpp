@@ -18,10 +18,11 @@ int MMHostDB::getInfo(int clientId, MMHost_t& row, DBtran* tran) {
     std::memset(static_cast<void*>(&row), 0, sizeof row);
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(tran,
-                          "SELECT ClientId, MmHostType, MmHostSoftState, MmHostEnabled, OfflineReason FROM MMHost "
-                          "WHERE ClientId = ?1",
-                          {clientId}, &rows, &error))
+    if (long rc =
+            dbQuery(tran,
+                    "SELECT ClientId, MmHostType, MmHostSoftState, MmHostEnabled, OfflineReason, Attribute FROM MMHost "
+                    "WHERE ClientId = ?1",
+                    {clientId}, &rows, &error))
         return static_cast<int>(rc);
     if (rows.empty()) return kNoRow;
     row.ClientId = static_cast<int>(rows[0][0].asInt64());
@@ -29,5 +30,6 @@ int MMHostDB::getInfo(int clientId, MMHost_t& row, DBtran* tran) {
     row.MmHostSoftState = static_cast<int>(rows[0][2].asInt64());
     row.MmHostEnabled = static_cast<int>(rows[0][3].asInt64());
     row.OfflineReason = static_cast<int>(rows[0][4].asInt64());
+    row.Attribute = static_cast<int>(rows[0][5].asInt64());
     return 0;
 }

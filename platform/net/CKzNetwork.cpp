@@ -57,14 +57,17 @@ std::string requesterPayload(const std::string& requester, const FkMessageBase& 
 
 }  // namespace
 
-int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& error) {
+int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& error, int* errorNumber) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(endpoint.port);
     inet_pton(AF_INET, endpoint.address.c_str(), &address.sin_addr);
+    int reason = 0;
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
-        error = std::strerror(errno);
+        reason = errno;
+        error = std::strerror(reason);
+        if (errorNumber) *errorNumber = reason;
         return -1;
     }
     int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -76,14 +79,17 @@ int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& er
         if (rc == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &length) == 0 && soError == 0) {
             rc = 0;
         } else {
-            error = rc == 0 ? "time-out" : std::strerror(soError ? soError : errno);
+            reason = rc == 0 ? ETIMEDOUT : (soError ? soError : errno);
+            error = rc == 0 ? "time-out" : std::strerror(reason);
             rc = -1;
         }
     } else if (rc != 0) {
-        error = std::strerror(errno);
+        reason = errno;
+        error = std::strerror(reason);
     }
     if (rc != 0) {
         ::close(fd);
+        if (errorNumber) *errorNumber = reason;
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

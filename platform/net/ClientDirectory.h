@@ -35,5 +35,6 @@ public:
 };
 
 // A connected blocking socket to `endpoint` within `timeoutMs` (negative:
-// no limit), sends timed out after 120 s (scaled); -1 with `error` set.
-int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& error);
+// no limit), sends timed out after 120 s (scaled); -1 with `error` set and,
+// when given, `errorNumber` the reason (ETIMEDOUT for the time-out).
+int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& error, int* errorNumber = nullptr);

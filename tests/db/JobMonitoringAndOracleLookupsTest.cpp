@@ -275,12 +275,9 @@ TEST_F(JobMonitoringAndOracleBodies, AMonitoredSubclientIsAssociatedAndAnUnreada
 }
 
 TEST_F(JobMonitoringAndOracleBodies, TheOtherLookupsComeWithTheirHandlers) {
-    HJRGetWebConnectivityXMLResp web(nullptr);
-    web.setValues(3, 0);
     EntityIdToNameConverter names(nullptr);
     names.setValues("<r/>");
     const std::vector<std::pair<DBtable*, std::string>> cases = {
-        {&web, "HJRGetWebConnectivityXMLResp"},
         {&names, "EntityIdToNameConverter"},
     };
     for (const auto& [object, name] : cases) {

@@ -1,0 +1,198 @@
+// The database agents' tables and their instance lines, on stored results.
+
+#include "catalogue/Msg.h"
+#include "msg/Jov.h"
+#include "msg/Rpt.h"
+#include "platform/entity/EntityClasses.h"
+#include "tests/reports/ReadinessFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace database_agent_readiness_test {
+
+namespace D = Jov::CheckDBAgentReadinessRespFields;
+namespace B = Jov::DBBaseInstanceStatusFields;
+namespace O = Jov::OracleInstanceStatusFields;
+namespace X = Rpt::CheckReadinessXmlRespFields;
+
+class DatabaseAgentReadinessTest : public ReadinessFixture {
+protected:
+    static Jov::OracleInstanceStatus oracle(const std::string& name, long long status) {
+        Jov::OracleInstanceStatus instance;
+        instance.setstring(O::instanceName, name);
+        instance.setint64(O::status, status);
+        auto* base = instance.getObjectAccessor<Jov::DBBaseInstanceStatus>(true, O::base);
+        base->setstring(B::instanceName, name);
+        base->setstring(B::account, "oracle");
+        base->setint64(B::status, status);
+        return instance;
+    }
+    static Jov::CheckDBAgentReadinessResp oracleResult(long long status, std::vector<Jov::OracleInstanceStatus> list) {
+        Jov::CheckDBAgentReadinessResp record;
+        auto* part = record.getObjectAccessor<Jov::Record213>(true, D::oracle);
+        part->setint64(Jov::Record213Fields::status, status);
+        part->setlistobject(Jov::Record213Fields::instances, list);
+        return record;
+    }
+    static void storeNode(unsigned long node, const std::string& value) {
+        storeAgent(node, 22, "DB Agent Readiness", value);
+    }
+    // The detail row's cells of one instance.
+    std::string cellsOf(unsigned long client, Jov::DBBaseInstanceStatus instance) {
+        std::string html;
+        manager.prepareHtmlForDBConfigChecks(static_cast<int>(client), &instance, html);
+        return html;
+    }
+    static const std::string& headings() {
+        static const std::string text =
+            "<TR><TH border= \"2px\" >Agent</TH><TH border= \"2px\" >Instance</TH><TH border= \"2px\" "
+            ">Status</TH></TR>";
+        return text;
+    }
+};
+
+TEST_F(DatabaseAgentReadinessTest, AnOracleAgentWithTwoInstances) {
+    Jov::CheckDBAgentReadinessResp record = oracleResult(1, {oracle("ORA<1>", 0), oracle("ORA2", 4)});
+    record.setint64(D::messageId, static_cast<long long>(Msg::InstancePermissionLine));
+    record.setliststring(D::messageArguments, {"<all>"});
+    auto* db2 = record.getObjectAccessor<Jov::Record215>(true, D::db2);
+    db2->setint64(Jov::Record215Fields::status, 0);
+    storeAgent(kDelta, 22, "DB Agent Readiness", xmlOf(record));
+    std::string summary, detail;
+    Rpt::CheckReadinessXmlResp response;
+    manager.addDBAgentReadinessHTMLSummary(kDelta, summary, true, response);
+    manager.addDBAgentReadinessHTMLDetail(kDelta, detail, true, response);
+    EXPECT_EQ(summary, block("<TR><TD>Oracle Agent</TD><TD>Not Ready</TD><TD><LI>Permission &lt;all&gt;"
+                             "<LI>ORA&lt;1&gt;:  Ready<LI>ORA2:  Not Ready</TD></TR>") +
+                           "</HTML>");
+    const std::string instanceCells =
+        "<TD>Instance Name: ORA&lt;1&gt;<br><br>User Account: oracle</TD><TD align = \"left\">Ready<br><ul>";
+    EXPECT_EQ(detail, block(headings() + "<TR><TD>Oracle Agent</TD>" + instanceCells +
+                            "</ul></TD></TR><TR><TD>Oracle Agent</TD><TD>Instance Name: ORA2<br><br>User Account: "
+                            "oracle</TD><TD align = \"left\">Not Ready<br><ul></ul></TD></TR>") +
+                          "</HTML>");
+    auto* summaries = response.getlistobject<Rpt::CheckReadinessSummary>(X::summaries, false);
+    ASSERT_EQ(summaries->size(), 1u);
+    EXPECT_EQ(summaries->front().getstring(Rpt::CheckReadinessSummaryFields::detail),
+              "Permission <all>ORA<1>:  Ready\nORA2:  Not Ready\n");
+    EXPECT_EQ(response.getlistobject<Jov::CheckDBAgentReadinessResp>(X::dbAgentResults, false)->size(), 1u);
+}
+
+TEST_F(DatabaseAgentReadinessTest, ARacClientWithThreeNodesOneReady) {
+    storeNode(8, xmlOf(oracleResult(3, {oracle("orcl1", 3)})));
+    storeNode(9, xmlOf(oracleResult(0, {oracle("orcl2", 0)})));
+    storeNode(10, xmlOf(Jov::CheckDBAgentReadinessResp()));
+    ClientProperties properties(kRac);
+    ASSERT_EQ(properties.setProperty(ApplProperty("RAC Client", ApplProperty::kText, "1", 0)), 0);
+    std::string summary, detail;
+    Rpt::CheckReadinessXmlResp response;
+    manager.addDBAgentReadinessHTMLSummary(kRac, summary, false, response);
+    manager.addDBAgentReadinessHTMLDetail(kRac, detail, false, response);
+    EXPECT_EQ(summary, block("<TR><TD rowspan=\"3\">Oracle RAC Agent</TD><TD rowspan=\"3\">Ready</TD>"
+                             "<TD><LI>orcl1:  Not Ready</TD></TR><TR><TD><LI>orcl2:  Ready</TD></TR>"
+                             "<TR><TD><LI>orcl3:  Not Ready</TD></TR>") +
+                           "</HTML>");
+    EXPECT_EQ(detail,
+              block(headings() +
+                    "<TR><TD rowspan=\"3\">Oracle RAC Agent</TD><TD>RAC Node: orcl1<br><br>User Account: oracle</TD>"
+                    "<TD align = \"left\">Not Ready<br><ul></ul></TD></TR>"
+                    "<TR><TD>RAC Node: orcl2<br><br>User Account: oracle</TD><TD align = \"left\">Ready<br><ul>"
+                    "</ul></TD></TR><TR><TD>RAC Node: orcl3</TD><TD align = \"left\">Not Ready</TD></TR>") +
+                  "</HTML>");
+}
+
+TEST_F(DatabaseAgentReadinessTest, NoStoredResultsAddNoTable) {
+    storeNode(8, xmlOf(Jov::CheckDBAgentReadinessResp()));
+    std::string page = "<HTML>x</HTML>";
+    Rpt::CheckReadinessXmlResp response;
+    manager.addDBAgentReadinessHTMLSummary(kDelta, page, true, response);
+    manager.addDBAgentReadinessHTMLDetail(kDelta, page, true, response);
+    manager.addDBAgentReadinessHTMLSummary(kRac, page, true, response);
+    manager.addDBAgentReadinessHTMLDetail(kRac, page, true, response);
+    EXPECT_EQ(page, "<HTML>x</HTML>");
+    // The decoded record is kept whatever it holds.
+    EXPECT_EQ(response.getlistobject<Jov::CheckDBAgentReadinessResp>(X::dbAgentResults, false)->size(), 1u);
+}
+
+TEST_F(DatabaseAgentReadinessTest, TheCommonLinesOfAnInstance) {
+    Jov::DBBaseInstanceStatus instance;
+    instance.setstring(B::instanceName, "db<1>");
+    instance.setstring(B::account, "svc");
+    instance.setstring(B::domain, "CORP");
+    instance.setstring(B::accountNote, "note");
+    auto* value = instance.getObjectAccessor<Jov::Record222>(true, B::valueCheck);
+    value->setstring(Jov::Record222Fields::value, "on");
+    value->setint64(Jov::Record222Fields::passed, 1);
+    instance.setstring(B::freeText, "free");
+    auto* permissions = instance.getObjectAccessor<Jov::Record223>(true, B::permissions);
+    permissions->setint64(Jov::Record223Fields::passed, 0);
+    permissions->setint64(Jov::Record223Fields::messageId, static_cast<long long>(Msg::SymbolicLinkLine));
+    permissions->setliststring(Jov::Record223Fields::messageArguments, {"all"});
+    std::vector<Jov::DBUserPermissions> list(1);
+    list[0].setstring(Jov::DBUserPermissionsFields::name, "SYSDBA");
+    list[0].setliststring(Jov::DBUserPermissionsFields::arguments, {"sysdba"});
+    list[0].setint64(Jov::DBUserPermissionsFields::granted, 1);
+    permissions->setlistobject(Jov::Record223Fields::permissions, list);
+    const std::string head =
+        "<TD>Instance Name: db&lt;1&gt;<br><br>User Account: CORP\\svc<br><br>note</TD><TD align = \"left\">Ready"
+        "<br><ul><LI>Configuration value=on    [Passed]<br><br><LI>free<br><LI>User permissions    [Not "
+        "Passed]<br><ul>";
+    struct Case {
+        int servicePack;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {9, "<LI>Permission sysdba    [Passed]<br>"},
+        {10, "<LI>Symbolic link all<br>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.servicePack);
+        sql("DELETE FROM simInstalledPackages");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive, HighestSP) VALUES (5, 1, 1, ?1)",
+            {c.servicePack});
+        EXPECT_EQ(cellsOf(kDelta, instance), head + c.lines + "</ul>");
+    }
+    instance.setint64(B::messageId, static_cast<long long>(Msg::InstancePermissionLine));
+    instance.setliststring(B::messageArguments, {"only"});
+    EXPECT_EQ(cellsOf(kDelta, instance),
+              "<TD>Instance Name: db&lt;1&gt;<br><br>User Account: CORP\\svc<br><br>note</TD><TD align = \"left\">"
+              "Ready<br><ul><LI>Permission only<br>");
+}
+
+TEST_F(DatabaseAgentReadinessTest, TheOracleAndSapLines) {
+    Jov::SAPOracleInstanceStatus sap;
+    auto* record = sap.getObjectAccessor<Jov::OracleInstanceStatus>(true, Jov::SAPOracleInstanceStatusFields::base);
+    record->setint64(O::archiveLogMode, 1);
+    auto* first = record->getObjectAccessor<Jov::Record225>(true, O::firstCheck);
+    first->setint64(Jov::Record225Fields::passed, 1);
+    first->setstring(Jov::Record225Fields::text, "listener up");
+    first->setstring(Jov::Record225Fields::extraText, "extra");
+    auto* second = record->getObjectAccessor<Jov::Record226>(true, O::secondCheck);
+    second->setstring(Jov::Record226Fields::text, "spfile");
+    second->setint64(Jov::Record226Fields::error, 1);
+    second->setliststring(Jov::Record226Fields::errorArguments, {"ORA-1"});
+    std::string html;
+    manager.prepareHtmlForOracleChecks(record, html);
+    EXPECT_EQ(html,
+              "<br><LI>ArchiveLog Mode: Enabled<br><br>"
+              "<LI>Oracle instance checks    [Passed]<br><ul><LI>extra<br><LI>listener up<br></ul>"
+              "<LI>Oracle database checks    [Not Passed]<br><ul><LI>extra<br><LI>spfile<br>"
+              "<LI>The check failed: ORA-1<br></ul>");
+    html.clear();
+    manager.prepareHtmlForSAPChecks(&sap, html);
+    EXPECT_EQ(html, "");
+    auto* links = sap.getObjectAccessor<Jov::Record220>(true, Jov::SAPOracleInstanceStatusFields::symbolicLinks);
+    std::vector<Jov::DBSymbolicLinks> list(1);
+    list[0].setliststring(Jov::DBSymbolicLinksFields::arguments, {"/oracle"});
+    links->setlistobject(Jov::Record220Fields::links, list);
+    manager.prepareHtmlForSAPChecks(&sap, html);
+    EXPECT_EQ(html, "<LI>Symbolic links<br><ul><LI>Symbolic link /oracle    [Not Passed]<br></ul>");
+    record->setint64(O::errorNumber, 3);
+    html.clear();
+    manager.prepareHtmlForOracleChecks(record, html);
+    EXPECT_EQ(html, "");
+}
+
+}  // namespace database_agent_readiness_test
