@@ -303,6 +303,8 @@ TEST_F(ObjectServerSites, AChangeIsStoredOnlyOnceTheMemberServerDidIt) {
         EXPECT_EQ(pushedSince(before), c.pushed);
         EXPECT_EQ(sites(), c.rows);
         EXPECT_TRUE(siteMgmtMap.empty());
+        // An error answer is logged as it goes.
+        EXPECT_EQ(log.contains("Sending Error to GUI [" + answer.xml + "]"), c.result != 0);
     }
     // A change of another object server's site, pushed to this one's member
     // server, is refused by the procedure; the stored site is pushed back to
