@@ -86,8 +86,13 @@ long accountOf(EvAppMgr& manager, XmlCall& call, Jov::DAGDiscoverReq& request, s
         return 0;
     }
     userName = account->getstring(Account::userName);
-    // A password that does not decrypt goes as an empty one, which the peer refuses.
-    if (!dag::plainPassword(account->getpstringobjectByRef(Account::password), password)) password.clear();
+    // A password that does not decrypt is not the empty one a stored
+    // password completes: the discovery fails unasked.
+    if (!dag::plainPassword(account->getpstringobjectByRef(Account::password), password)) {
+        EvDebug::Error(kDiscoverTag, "The name-server password of the request for [%s] does not decrypt",
+                       request.getstring(Discover::nameServer).c_str());
+        return call.fail(Msg::DAGDiscoveryFailed);
+    }
     const unsigned long dagClientId =
         idOf(request.getObjectAccessor<KzEntities::ClientEntity>(false, Discover::dagClient));
     if (dagClientId == 0 || (!userName.empty() && !password.empty())) return 0;

@@ -202,10 +202,16 @@ long siteDetails(EvAppMgr& manager, XmlCall& call, Jov::GetSiteDetailsReq& reque
     return call.respond(*info);
 }
 
+// The handler's result; an error answer, which the frame wrote, is logged.
+long sentToGui(const XmlFrame& frame, long result, const std::string& xml) {
+    if (result != 0) EvDebug::DebugLvl(frame.tag, 3, "Sending Error to GUI [%s]", xml.c_str());
+    return result;
+}
+
 }  // namespace
 
 long EvAppMgr::onGetSiteSubClientAssocReq(MessageInfo* info, std::string& xml) {
-    return runXmlFrame(kAssociations, info, xml, nullptr, [](XmlCall& call) {
+    const long result = runXmlFrame(kAssociations, info, xml, nullptr, [](XmlCall& call) {
         return logged(call, "Error getting site subclient associations Error [%d] [%s]", [&] {
             const std::string request = call.xml;
             return runProcedure<AppGetSiteSubClientAssociation>(
@@ -213,30 +219,34 @@ long EvAppMgr::onGetSiteSubClientAssocReq(MessageInfo* info, std::string& xml) {
                 "Error executing SP (AppGetSiteSubClientAssociation) errorCode [%d], errorString [%s]");
         });
     });
+    return sentToGui(kAssociations, result, xml);
 }
 
 long EvAppMgr::onGetSiteDetailsReq(MessageInfo* info, std::string& xml) {
     Jov::GetSiteDetailsReq request;
-    return runXmlFrame(kDetails, info, xml, &request, [&](XmlCall& call) {
+    const long result = runXmlFrame(kDetails, info, xml, &request, [&](XmlCall& call) {
         return logged(call, "Error getting site detail information Error [%d] [%s]",
                       [&] { return siteDetails(*this, call, request); });
     });
+    return sentToGui(kDetails, result, xml);
 }
 
 long EvAppMgr::onPerformSiteOperationReq(MessageInfo* info, std::string& xml) {
     Jov::PerformSiteOperationReq request;
-    return runXmlFrame(kOperation, info, xml, &request, [&](XmlCall& call) {
+    const long result = runXmlFrame(kOperation, info, xml, &request, [&](XmlCall& call) {
         return logged(call, "Error performing site operation, Error [%d] [%s]",
                       [&] { return performOperation(*this, call, request); });
     });
+    return sentToGui(kOperation, result, xml);
 }
 
 long EvAppMgr::onPerformSiteDeleteReq(MessageInfo* info, std::string& xml) {
     Jov::PerformSiteDeleteReq request;
-    return runXmlFrame(kDelete, info, xml, &request, [&](XmlCall& call) {
+    const long result = runXmlFrame(kDelete, info, xml, &request, [&](XmlCall& call) {
         return logged(call, "Error deleting site information, Error [%d] [%s]",
                       [&] { return deleteSite(*this, call, request); });
     });
+    return sentToGui(kDelete, result, xml);
 }
 
 int EvAppMgr::GetSiteDetails(int siteId, std::string& siteText, std::string& errorText) {

@@ -60,7 +60,8 @@ int siteExists(ProcedureCall& call, long long siteId, bool& exists) {
 std::string unknownSite(long long siteId) { return "The site " + std::to_string(siteId) + " does not exist."; }
 
 // ?1 a Jov::PerformSiteOperationReq: operation 1 adds the site, 2 changes
-// the site of its id (10#28), 3 deletes it.
+// the site of its id (10#28), 3 deletes it; a site of another object
+// server is refused.
 int performSiteOperation(ProcedureCall& call, std::string* error) {
     const std::string document = call.args().at(0).asText();
     Jov::PerformSiteOperationReq request;
@@ -92,9 +93,13 @@ int performSiteOperation(ProcedureCall& call, std::string* error) {
     }
     if (operation != kModify && operation != kDelete)
         return answer(call, kRefused, "The site operation " + std::to_string(operation) + " is not known.");
-    bool exists = false;
-    if (int rc = siteExists(call, siteId, exists)) return failed(error, call.error(), rc);
-    if (!exists) return answer(call, kRefused, unknownSite(siteId));
+    std::vector<DbRow> stored;
+    if (int rc = call.query("SELECT jovId FROM App_Sites WHERE id = ?1", {siteId}, &stored))
+        return failed(error, call.error(), rc);
+    if (stored.empty()) return answer(call, kRefused, unknownSite(siteId));
+    // The change was pushed to this object server's member server.
+    if (stored[0][0].asInt64() != agentId)
+        return answer(call, kRefused, "The site " + std::to_string(siteId) + " is not a site of this object server.");
     const int rc = operation == kDelete
                        ? call.execute("DELETE FROM App_Sites WHERE id = ?1", {siteId})
                        : call.execute(

@@ -176,6 +176,9 @@ TEST_F(DagDiscoveryTest, TheDagBehindANameServerIsAskedWithTheAccountTheCallerMa
     nameServer.on(ExchangeDiscovery::kRequest, {answer(0, answered)});
     proxy.on(ExchangeDiscovery::kRequest, {answer(0, answered)});
     const Common::UserPassword both = account("given", "typed-secret"), userOnly = account("given", "");
+    // A password that claims the stored form and does not decrypt.
+    Common::UserPassword unreadable = account("given", "");
+    unreadable.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{"not-a-stored-form", 5});
     struct Case {
         const char* what;
         const Common::UserPassword* credentials;
@@ -211,6 +214,10 @@ TEST_F(DagDiscoveryTest, TheDagBehindANameServerIsAskedWithTheAccountTheCallerMa
          failureOf(Msg::DAGDiscoveryFailed)},
         {"an unknown proxy client", &both, 0, "dc.corp", "none", kAdmin, -1, "", "",
          failureOf(Msg::DAGDiscoveryFailed)},
+        {"a password that does not decrypt", &unreadable, 0, "dc.corp", "", kAdmin, -1, "", "",
+         failureOf(Msg::DAGDiscoveryFailed)},
+        {"a password that does not decrypt, not completed by the stored one", &unreadable, dagClient, "dc.corp", "",
+         kAdmin, -1, "", "", failureOf(Msg::DAGDiscoveryFailed)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -303,6 +303,23 @@ TEST_F(ObjectServerSites, AChangeIsStoredOnlyOnceTheMemberServerDidIt) {
         EXPECT_EQ(pushedSince(before), c.pushed);
         EXPECT_EQ(sites(), c.rows);
         EXPECT_TRUE(siteMgmtMap.empty());
+        // An error answer is logged as it goes.
+        EXPECT_EQ(log.contains("Sending Error to GUI [" + answer.xml + "]"), c.result != 0);
+    }
+    // A change of another object server's site, pushed to this one's member
+    // server, is refused by the procedure; the stored site is pushed back to
+    // its own object server, which has no member server.
+    {
+        sql("INSERT INTO App_Sites (id, name, url, properties, subClientId, jovId) VALUES "
+            "(900, 'foreign', 'https://foreign.example/', '', 0, 51)");
+        member.on(16047, memberAnswer("https://foreign.example/", 1));
+        const size_t before = member.received().size();
+        XmlAnswer answer =
+            call("onPerformSiteOperationReq", change(kModify, "https://foreign.example/", "taken", 900), kAlice);
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, "The site 900 is not a site of this object server."}));
+        EXPECT_EQ(pushedSince(before), std::vector<std::string>{"2 taken"});
+        EXPECT_EQ(text("SELECT name FROM App_Sites WHERE id = 900", {}), "foreign");
+        sql("DELETE FROM App_Sites WHERE id = 900");
     }
     // The pushed change carries the caller's user and is what the procedure stored.
     const std::string stored = text("SELECT properties FROM App_Sites WHERE id = ?1", {kept});
