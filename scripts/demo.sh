@@ -59,6 +59,20 @@ echo
 echo '<App_GetWebServerConfigReq />' | "$HOST" xml onGetWebServerConfigReq --db "$DEMO_DB"
 echo
 
+step "snapshot vendors with their capability masks (onMsgGetSnapVendors): each vendor once"
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO SMSnapShotEngine (SnapShotEngineId, SnapVendorName, SnapEngineName, Capabilities, SnapShotEngineFlags)
+    VALUES (1, 'NetApp', 'native', 7, 1), (2, 'NetApp', 'ontap', 5, 0), (3, 'NetApp', 'ontap cluster', 9, 0),
+    (4, 'Hitachi', 'hds', 2147483649, 0);
+""")
+db.commit()
+PY
+echo '<EVGui_GetSnapVendorsReq />' | "$HOST" xml onMsgGetSnapVendors --db "$DEMO_DB"
+echo
+
 step "review sets the administrator and user 7 may see (onMsgGetReviewSetList)"
 echo '<TMMsg_GetQr8ContainersReq />' | "$HOST" xml onMsgGetReviewSetList --db "$DEMO_DB"
 echo '<TMMsg_GetQr8ContainersReq />' | "$HOST" xml onMsgGetReviewSetList --user 7 --user-name ann --db "$DEMO_DB"
