@@ -9,6 +9,7 @@
 #include "Db/Proc/MM_SMGetVolumesOfSnapBackup.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
 #include "topology/snapshots/SnapshotProcedureFrames.h"
@@ -39,12 +40,6 @@ struct SnapBackupListing {
 constexpr SnapBackupListing snapBackupListing(const char* tag, ListingRun run, bool (*parses)(const std::string&),
                                               const char* failureLine, const char* emptyLine) {
     return {snapshotProcedureFrame(tag), run, parses, failureLine, emptyLine};
-}
-
-template <class Response>
-bool parsesAs(const std::string& document) {
-    Response response;
-    return response.unserialize(document) == 0;
 }
 
 constexpr SnapBackupListing kVolumes = snapBackupListing(

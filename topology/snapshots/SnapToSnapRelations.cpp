@@ -9,8 +9,10 @@
 #include "Db/Proc/MM_SMSetSnapToSnapRelation.h"
 #include "Db/Tbl/SMControlHost.h"
 #include "Db/Tbl/SMSnapToSnap.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/SnapshotArrays.h"
@@ -29,7 +31,6 @@ namespace {
 constexpr const char* kDeclaration = "<?xml version='1.0' encoding='utf-8' ?>";
 constexpr long kLocalHalvorn = 2;
 constexpr long kDeleteFailed = 287;
-constexpr long kFilerNotAsked = Msg::ArrayNotConfiguredCheck;
 constexpr int kDocumentReady = 100;
 
 constexpr auto kGetSnapToSnap = snapshotProcedureFrame("onMsgGetSnapToSnapReq");
@@ -131,7 +132,7 @@ DetectedRelations detectOn(EvAppMgr& manager, XmlCall& call, const std::string& 
     DetectedRelations detected;
     if (!filer.OpenConnection() || !filer.GetSVSMRelationshipList(detected.document)) {
         EvDebug::Error(tag, "Failed to get the SnapToSnap relation for FileServer [%s]", arrayName.c_str());
-        detected.failure = kFilerNotAsked;
+        detected.failure = Msg::ArrayNotConfiguredCheck;
         return detected;
     }
     EvDebug::DebugLvl(tag, 3, "Response as XML [%s]", detected.document.c_str());
@@ -277,8 +278,8 @@ long EvAppMgr::onMsgDetectSVSMRelationReq(MessageInfo* info, std::string& xml) {
         std::string result;
         for (const std::string& name : arrays) {
             const DetectedRelations detected = detectOn(*this, call, name);
-            if (detected.failure == kFilerNotAsked)
-                return call.answerFailure(kFilerNotAsked, "Error while getting relations from filer");
+            if (detected.failure == Msg::ArrayNotConfiguredCheck)
+                return call.answerFailure(Msg::ArrayNotConfiguredCheck, "Error while getting relations from filer");
             if (detected.failure != 0) {
                 call.text = kDatabaseErrorText;
                 return detected.failure;

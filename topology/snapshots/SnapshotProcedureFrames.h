@@ -28,3 +28,10 @@ constexpr XmlFrame snapshotProcedureFrame(const char* tag) {
         .decodeLine("Error [%d] returned from unserialize for [%s].")
         .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), "");
 }
+
+// Whether a procedure's document is a `Response`, as the handlers check it.
+template <class Response>
+bool parsesAs(const std::string& document) {
+    Response response;
+    return response.unserialize(document) == 0;
+}
