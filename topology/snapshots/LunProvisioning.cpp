@@ -97,8 +97,8 @@ void runCall(KZSProvClientAPI& service, ServiceCall call, SP::MMSProvInfo& info,
 // The requested size (in GiB) and description of each LUN the request
 // names, over the LUNs the service read: false with the failure's text when
 // a size does not fit in bytes.
-bool carryOverResize(const SP::MMSProvInfo& requested, SP::MMSProvInfo& read, std::string& failure) {
-    auto* asked = const_cast<SP::MMSProvInfo&>(requested).getlistobject<SP::MMSProvLUNInfo>(I::luns, false);
+bool carryOverResize(SP::MMSProvInfo& requested, SP::MMSProvInfo& read, std::string& failure) {
+    auto* asked = requested.getlistobject<SP::MMSProvLUNInfo>(I::luns, false);
     auto* found = read.getlistobject<SP::MMSProvLUNInfo>(I::luns, false);
     if (!asked || !found) return true;
     for (SP::MMSProvLUNInfo& lun : *found)
@@ -132,7 +132,7 @@ long EvAppMgr::onMsgSprovManageLUNRequest(MessageInfo* info, std::string& xml) {
             if (operation->changes && !mayManageArraysOfHalvorn(*this, call, kLunTag))
                 return call.answerFailure(kRefused, call.text);
             KZSProvClientAPI service;
-            const SP::MMSProvInfo requested = record;
+            SP::MMSProvInfo requested = record;
             if (operation->readsFirst)
                 runCall(service, &KZSProvClientAPI::getSProvInfo, record,
                         "getSProvInfo failed. Error [%d] Status [%d]");

@@ -229,8 +229,8 @@ long EvAppMgr::onMsgSnapBackupOperationRequest(MessageInfo* info, std::string& x
             return call.answerFailure(1, "Error: Volume list is empty.\n");
         }
 
-        const EVGui::VolSnapEntity& first = volumes->front();
-        FkMessageBase* credentials = const_cast<EVGui::VolSnapEntity&>(first).getObjectAccessor(false, V::credentials);
+        EVGui::VolSnapEntity& first = volumes->front();
+        FkMessageBase* credentials = first.getObjectAccessor(false, V::credentials);
         std::string givenPassword =
             credentials ? credentials->getpstringobjectByRef(Common::UserPasswordFields::password).value : "";
         SnapOperationTarget target{first.getstring(V::destPath),
