@@ -4,12 +4,12 @@
 // World: users 1 (admin) and 7 (no rights); browser session 7; client 5
 // 'db1' on db1.lan, client 6 whose name holds a quote.
 
-#include "msg/FkSession.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
+#include "tests/topology/snapshots/SnapshotToolAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,6 @@
 #include <string>
 
 namespace legacy_snapshot_activation_test {
-
-constexpr uint32_t kResultItem = 2051;
 
 struct ActivationWords {
     uint32_t requestValue[2];
@@ -48,24 +46,6 @@ protected:
         envelope.record(ActivationWords{{}, 0, client, volume, on});
         return callLegacy("onMsgMakeSnapshotActive", envelope);
     }
-    static std::pair<uint32_t, std::string> result(const LegacyAnswer& answer) {
-        const ReplyItem& item = answer.reply.item(kResultItem);
-        uint32_t status = 0;
-        std::memcpy(&status, item.data.data(), 4);
-        return {status, item.data.substr(4)};
-    }
-    // The argument text of the tool's last run (the requester's name and a
-    // NUL, then the command).
-    std::string arguments() const {
-        const auto received = client.received();
-        if (received.empty()) return "";
-        const std::string& payload = received.back().payload;
-        FkSession::kzsRemoteExecuteAsUserRequestType request;
-        EXPECT_EQ(request.unserialize(payload.substr(payload.find('\0') + 1)), 0);
-        return request
-            .getObjectAccessor<FkSession::Record1>(true, FkSession::kzsRemoteExecuteAsUserRequestTypeFields::command)
-            ->getstring(FkSession::Record1Fields::arguments);
-    }
 
     ClientPeer client;
 };
@@ -87,11 +67,11 @@ TEST_F(LegacySnapshotActivation, TheToolRunsWithTheArgumentText) {
         toolEnds(c.exitCode);
         const LegacyAnswer answer = activate(5, 12, c.on);
         EXPECT_EQ(answer.result, c.result);
-        EXPECT_EQ(result(answer), std::make_pair(c.status, c.text));
+        EXPECT_EQ(snapshotResult(answer), std::make_pair(c.status, c.text));
         const std::string expected = std::string("-o ") + c.mode +
                                      " -s -1\x15"
                                      "12\x15\x15 -cn \"db1\"";
-        EXPECT_EQ(arguments(), expected);
+        EXPECT_EQ(lastToolArguments(client), expected);
     }
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents"), 3);
 }
@@ -107,7 +87,7 @@ TEST_F(LegacySnapshotActivation, Refusals) {
         SCOPED_TRACE(c.what);
         const LegacyAnswer answer = activate(c.client, 12, 1, c.user);
         EXPECT_EQ(answer.result, 0);
-        const auto [status, text] = result(answer);
+        const auto [status, text] = snapshotResult(answer);
         EXPECT_EQ(status, 0u);
         EXPECT_NE(text, "");
     }
