@@ -19,6 +19,7 @@
 class BinaryBuffer;
 class ClientProperties;
 class CYulError;
+class DBtable;
 class DBtran;
 class BlrPairInfo;
 class EvAlertEx;

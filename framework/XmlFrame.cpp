@@ -100,6 +100,10 @@ void setNestedAppGenericResponse(FkMessageBase& response, const FkField& field, 
     setNested<App::GenericResp>(response, field, code, text);
 }
 
+void setNestedEVGuiGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
+    setNested<EVGui::GenericResp>(response, field, code, text);
+}
+
 int encodeAppGenericAnswer(long code, const std::string& text, std::string& xml) {
     App::GenericResp response;
     setGenericResponse(response, code, text.empty() ? nullptr : &text);

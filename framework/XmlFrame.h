@@ -88,6 +88,8 @@ void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
 void setNestedGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
 // The same with an App::GenericResp, as the App set's responses carry it.
 void setNestedAppGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
+// The same with an EVGui::GenericResp, as some EVGui responses carry it.
+void setNestedEVGuiGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
 // The same with a Jov::GenericResp, as the Jov set's responses carry it.
 void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
 // An App::GenericResp with `code` and, when not empty, `text` as a request's

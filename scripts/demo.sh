@@ -59,6 +59,21 @@ echo
 echo '<App_GetWebServerConfigReq />' | "$HOST" xml onGetWebServerConfigReq --db "$DEMO_DB"
 echo
 
+step "snapshot vendors with their capability masks (onMsgGetSnapVendors): each vendor once"
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO SMSnapShotEngine (SnapShotEngineId, SnapVendorName, SnapEngineName, Capabilities, SnapShotEngineFlags)
+    VALUES (1, 'NetApp', 'native', 7, 1), (2, 'NetApp', 'ontap', 5, 0), (3, 'NetApp', 'ontap cluster', 9, 0),
+    (4, 'Hitachi', 'hds', 2147483649, 0);
+""")
+db.commit()
+PY
+echo '<EVGui_GetSnapVendorsReq />' | "$HOST" xml onMsgGetSnapVendors --db "$DEMO_DB"
+echo
+
+
 # The web server runs a release that prints; the administrator has a browser session.
 python3 - "$DEMO_DB" <<'PY'
 import sqlite3, sys

@@ -45,6 +45,24 @@ bool KZManageDBForJM::areJobsRunningForAppId(unsigned long appId, unsigned long 
     return true;
 }
 
+int KZManageDBForJM::GetAppIdFromJobId(unsigned long halvornId, long long jobId, unsigned long& appType,
+                                       unsigned long& appId) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(
+            nullptr,
+            "SELECT s.appId, ifnull(a.appTypeId, 0) FROM JMJobStats s LEFT JOIN APP_Application a ON a.id = s.appId "
+            "WHERE s.jobId = ?1 AND s.halvornId = ?2",
+            {jobId, halvornId}, &rows, &error) != 0) {
+        EvDebug::Error("KZManageDBForJM::GetAppIdFromJobId", "Reading job [%lld] failed: %s", jobId, error.c_str());
+        return -1;
+    }
+    if (rows.empty()) return -1;
+    appId = static_cast<unsigned long>(rows[0][0].asInt64());
+    appType = static_cast<unsigned long>(rows[0][1].asInt64());
+    return 0;
+}
+
 int KZManageDBForJM::cleanCDRJobByPairID(unsigned long pairId, DBtran* tran) {
     std::string error;
     if (dbExecute(tran,

@@ -24,6 +24,11 @@ public:
     // with the first such job's id in `jobId`; true (job 0) as well when the
     // rows cannot be read (logged), so that nothing changes under a job.
     static bool areJobsRunningForAppId(unsigned long appId, unsigned long long& jobId, DBtran* tran = nullptr);
+    // The subclient (application number) and agent type a job of the
+    // Halvorn ran for (JMJobStats): 0, else -1 for a job not recorded or a
+    // read that failed (logged).
+    static int GetAppIdFromJobId(unsigned long halvornId, long long jobId, unsigned long& appType,
+                                 unsigned long& appId);
     static bool areCommandLineBackupsRunningForInstance(unsigned long instanceId, DBtran* tran = nullptr);
 
     // Whether a job of the client (of `appType` when `byAppType`) runs.

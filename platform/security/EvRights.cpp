@@ -13,6 +13,7 @@ namespace {
 constexpr int kClientAssociationType = 2009;
 constexpr int kClientGroupAssociationType = 2572;
 constexpr int kStorageArrayAssociationType = EvEntityPath::StorageArray;
+constexpr int kStoragePolicyCopyAssociationType = EvEntityPath::StoragePolicyCopy;
 constexpr uint32_t kAdministratorId = 1;
 
 const char* kindName(EvEntityPath::Kind kind) {
@@ -25,6 +26,7 @@ const char* kindName(EvEntityPath::Kind kind) {
     case EvEntityPath::Subclient: return "Subclient";
     case EvEntityPath::ClientGroup: return "Client group";
     case EvEntityPath::SchedulePolicy: return "Schedule policy";
+    case EvEntityPath::StoragePolicyCopy: return "Storage policy copy";
     case EvEntityPath::StorageArray: return "Storage array";
     }
     return "Entity";
@@ -193,10 +195,13 @@ EvRightDecision decideOn(EvCallerFacts* facts, uint32_t userId, const EvRight& r
         }
     }
 
-    // Entity associations name a client, a client group or a storage array.
-    const std::pair<int, uint32_t> owned[] = {{kClientAssociationType, entity.idOf(EvEntityPath::Client)},
-                                              {kClientGroupAssociationType, entity.idOf(EvEntityPath::ClientGroup)},
-                                              {kStorageArrayAssociationType, entity.idOf(EvEntityPath::StorageArray)}};
+    // Entity associations name a client, a client group, a storage array or
+    // a storage-policy copy.
+    const std::pair<int, uint32_t> owned[] = {
+        {kClientAssociationType, entity.idOf(EvEntityPath::Client)},
+        {kClientGroupAssociationType, entity.idOf(EvEntityPath::ClientGroup)},
+        {kStorageArrayAssociationType, entity.idOf(EvEntityPath::StorageArray)},
+        {kStoragePolicyCopyAssociationType, entity.idOf(EvEntityPath::StoragePolicyCopy)}};
     for (const auto& [type, id] : owned) {
         if (id == 0) continue;
         EvCallerFacts::EntityGrant grant;

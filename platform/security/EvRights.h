@@ -29,6 +29,7 @@ public:
         BackupSet = 6,
         Subclient = 7,
         ClientGroup = 28,
+        StoragePolicyCopy = 18,  // a copy of a storage policy, by its copy number
         SchedulePolicy = 35,
         StorageArray = 153  // an array-management entry, by its control-host number
     };

@@ -115,6 +115,20 @@ int EvSecurityMgr::getClientGroupCreator(long clientGroupId, int& creator, DBtra
     return 0;
 }
 
+bool EvSecurityMgr::isUserClientOwner(unsigned long userId, long clientId, int) {
+    constexpr int kClientAssociation = 2009;
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr,
+                "SELECT 1 FROM UMUserandGroupEntityAssociation WHERE entityType = ?1 AND objectId = ?2 "
+                "AND ownerUserId = ?3 LIMIT 1",
+                {kClientAssociation, clientId, static_cast<long long>(userId)}, &rows, &error) != 0) {
+        m_responseString = error;
+        return false;
+    }
+    return !rows.empty();
+}
+
 int EvSecurityMgr::canAdministerUser(unsigned long userId, long halvornId) {
     return check(evRightOf(EvCheck::AdministerUser), userId, EvEntityPath::Client, {halvornId});
 }

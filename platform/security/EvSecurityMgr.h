@@ -48,6 +48,13 @@ public:
     // The same into `creator`; with `anyUser` the recorded user whatever its
     // state. 0, or -1 when the read fails (creator 0).
     int getClientGroupCreator(long clientGroupId, int& creator, DBtran* tran, bool anyUser);
+    // Whether `userId` is recorded as an owner of client `clientId` (an entity
+    // association of the client naming it as owner); false also when the
+    // read fails. The third argument selects nothing.
+    bool isUserClientOwner(unsigned long userId, long clientId, int);
+    // The built-in administrator's user number.
+    static unsigned long getAdminUserId(DBtran*) { return kAdministratorUserId; }
+    static constexpr unsigned long kAdministratorUserId = 1;
     // User Management in the Halvorn.
     int canAdministerUser(unsigned long userId, long halvornId);
     // `permission` on a client (association type 2009) or a client group

@@ -156,6 +156,7 @@ int EvSecurityNew::hasPermissionForUserOnEntity(bool& allowed, int permission, i
         case EvEntityPath::Subclient:
         case EvEntityPath::ClientGroup:
         case EvEntityPath::SchedulePolicy:
+        case EvEntityPath::StoragePolicyCopy:
             entity.add(static_cast<EvEntityPath::Kind>(type), static_cast<uint32_t>(id));
             break;
         default: m_errorText = "Entity type [" + std::to_string(type) + "] is not known"; return -1;

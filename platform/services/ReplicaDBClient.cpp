@@ -14,6 +14,22 @@ ReplicationPolicyRecord_t policyOf(const DbRow& row) {
     return record;
 }
 
+// The rows of `sql` over `params`: false with the text when the read fails
+// or finds nothing.
+bool readRows(const char* sql, const std::vector<DbValue>& params, std::vector<DbRow>& rows, const char* what,
+              std::string& error) {
+    std::string text;
+    if (dbQuery(nullptr, sql, params, &rows, &text)) {
+        error = std::string("Unable to read the ") + what + ": " + text;
+        return false;
+    }
+    if (!rows.empty()) return true;
+    error = std::string("No ") + what + " is recorded";
+    return false;
+}
+
+int32_t number(const DbValue& value) { return static_cast<int32_t>(value.asInt64()); }
+
 }  // namespace
 
 bool ReplicaDBClient::GetReplicationPolicyList(GetReplicationPolicyListRet_t& result) {
@@ -42,5 +58,40 @@ bool ReplicaDBClient::QueryReplicationPolicy(const QueryReplicationPolicyByIdArg
         return false;
     }
     result.policy = policyOf(rows[0]);
+    return true;
+}
+
+bool ReplicaDBClient::GetAppDirsByClientAndTime(int clientId, int refTime, std::list<AppDirRecord_t>& dirs,
+                                                std::string& error) {
+    std::vector<DbRow> rows;
+    if (!readRows("SELECT Kind, AppPath, SecondPath, RefTime, ReplicationVolumeId FROM QRApplicationDirs "
+                  "WHERE ClientId = ?1 AND RefTime = ?2 ORDER BY Id",
+                  {clientId, refTime}, rows, "application directories", error))
+        return false;
+    dirs.clear();
+    for (const DbRow& row : rows)
+        dirs.push_back({static_cast<uint32_t>(row[0].asInt64()), row[1].asText(), row[2].asText(), number(row[3]),
+                        number(row[4])});
+    return true;
+}
+
+bool ReplicaDBClient::QueryReplicationVolume(int id, ReplicationVolumeRecord_t& volume, std::string& error) {
+    std::vector<DbRow> rows;
+    if (!readRows("SELECT Id, ParentId, SourceVolumeId, DestVolumeId, RefTime, JobId, Attributes "
+                  "FROM QRReplicationVolume WHERE Id = ?1",
+                  {id}, rows, "replication volume", error))
+        return false;
+    const DbRow& row = rows[0];
+    volume = {number(row[0]), number(row[1]),   number(row[2]), number(row[3]),
+              number(row[4]), row[5].asInt64(), number(row[6])};
+    return true;
+}
+
+bool ReplicaDBClient::QuerySNRVolume(int id, int, PhysicalVolumeRecord_t& volume, std::string& error) {
+    std::vector<DbRow> rows;
+    if (!readRows("SELECT Id, State, UniqueSnapshotId FROM QRPhysicalVolume WHERE Id = ?1", {id}, rows,
+                  "physical volume", error))
+        return false;
+    volume = {number(rows[0][0]), number(rows[0][1]), rows[0][2].asText()};
     return true;
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The client of the replica database: the quick-recovery policies, read from
-// the server database's policy table.
+// the server database's policy table, and the application directories,
+// replication volumes and physical volumes of its snapshots
+// (schema/replica_volumes.sql).
 
 #include "platform/services/ReplicationRecords.h"
+
+#include <list>
+#include <string>
 
 class ReplicaDBClient {
 public:
@@ -12,4 +17,12 @@ public:
     // Each answers true with the records, or false with the result's error text.
     bool GetReplicationPolicyList(GetReplicationPolicyListRet_t& result);
     bool QueryReplicationPolicy(const QueryReplicationPolicyByIdArgs_t& args, QueryReplicationPolicyByIdRet_t& result);
+    // The application directories of the client's snapshots at the reference
+    // time, in the order recorded; false with the text when none are there
+    // or they cannot be read.
+    bool GetAppDirsByClientAndTime(int clientId, int refTime, std::list<AppDirRecord_t>& dirs, std::string& error);
+    // One record by its id; false with the text when it is not there or
+    // cannot be read. The second argument of QuerySNRVolume selects nothing.
+    bool QueryReplicationVolume(int id, ReplicationVolumeRecord_t& volume, std::string& error);
+    bool QuerySNRVolume(int id, int, PhysicalVolumeRecord_t& volume, std::string& error);
 };

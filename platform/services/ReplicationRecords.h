@@ -55,6 +55,29 @@ struct ReplicationVolumeV5Record_t : ReplicationVolumeV4Record_t {
     std::string text2;
 };
 
+// One application directory of the replica database: its kind code, paths,
+// reference time and replication volume.
+struct AppDirRecord_t {
+    uint32_t kind = 0;
+    std::string appPath, secondPath;
+    int32_t refTime = 0;
+    int32_t replicationVolumeId = 0;
+};
+
+// One replication volume: its ids, reference time, volumes and job, and the
+// two further values the console is given as they are.
+struct ReplicationVolumeRecord_t {
+    int32_t id = 0, parentId = 0, sourceVolumeId = 0, destVolumeId = 0, refTime = 0;
+    int64_t jobId = 0;
+    int32_t attributes = 0;
+};
+
+// One physical volume: its state and the snapshot's unique id on the array.
+struct PhysicalVolumeRecord_t {
+    int32_t id = 0, state = 0;
+    std::string uniqueSnapshotId;
+};
+
 struct ReplicationPolicyRecord_t {
     int32_t policyId = -1;
     std::string policyName;

@@ -51,6 +51,12 @@ bool ManageONTAP::getArrayVersion(std::string& version) {
     return answer.done;
 }
 
+bool ManageONTAP::GetSVSMRelationshipList(std::string& xml) {
+    const ArrayAnswer answer = m_session.call("GetSVSMRelationshipList");
+    if (answer.done) xml = answer.text();
+    return answer.done;
+}
+
 // The answer's first record is the vServer, each further one an alias group.
 bool ManageONTAP::GetVserverForHost(MOVserverInfo_t& info, const std::string& hostName,
                                     const std::string& storedUniqueIdentifier) {

@@ -33,6 +33,10 @@ public:
     // alias groups; false when the cluster serves no such host.
     bool GetVserverForHost(MOVserverInfo_t& info, const std::string& hostName,
                            const std::string& storedUniqueIdentifier);
+    // The file server's SnapVault and SnapMirror relationships: true with
+    // their document (one element "relationship" each, with the attributes
+    // sourceFiler, sourcePath, destinationFiler and destinationPath).
+    bool GetSVSMRelationshipList(std::string& xml);
     // The code of the last failure (33: the credentials were rejected).
     int GetLastError() const { return static_cast<int>(m_session.lastCode()); }
 

@@ -2,10 +2,10 @@
 // operations the array handlers use, and the bodies of the array, engine and
 // control-host procedures on seeded rows.
 
+#include "Db/Proc/AppSetThirdPartyAppInfo.h"
+#include "Db/Proc/MMSummPageGetDresmond.h"
 #include "Db/Proc/MM_SMGetArrayControllers.h"
 #include "Db/Proc/MM_SMGetLastSuccessfulAccessNodeForArray.h"
-#include "Db/Proc/MM_SMGetSnapMirrorCopyList.h"
-#include "Db/Proc/MM_SMGetSnapsOfSnapBackup.h"
 #include "Db/Proc/MM_SMXMLGetSnapEngines.h"
 #include "Db/Proc/SMDeconfigArrayEntries.h"
 #include "Db/Proc/SMUpdateControlHostUniqueId.h"
@@ -355,21 +355,20 @@ TEST_F(StorageArrays, UniqueIdentifiersAndAliasesOfControlHosts) {
 }
 
 TEST_F(StorageArrays, XmlProceduresWithoutBodyAndTheRerunOfAColumnlessProcedure) {
-    MM_SMGetSnapsOfSnapBackup snaps(nullptr);
-    snaps.setValues("<EVGui_SnapsOfSnapBackupReq />", 0);
+    AppSetThirdPartyAppInfo unknown(nullptr);
+    unknown.setValues("<App_ThirdPartyAppInfo />", 0);
     std::string xml = "kept";
-    EXPECT_EQ(readText(snaps, &xml), -1);
-    EXPECT_EQ(snaps.getErrorStr(-1), "procedure MM_SMGetSnapsOfSnapBackup is not defined in this database");
+    EXPECT_EQ(readText(unknown, &xml), -1);
+    EXPECT_EQ(unknown.getErrorStr(-1), "procedure AppSetThirdPartyAppInfo is not defined in this database");
     EXPECT_EQ(xml, "kept");
 
-    // With a body for the mirror-copy list (the snapshot handlers will bring
-    // one), the single-row fetch answers 100 and the text is read after it,
-    // the same each time.
+    // With a body, the single-row fetch of a procedure without result
+    // columns answers 100 and the text is read after it, the same each time.
     std::filesystem::create_directories(tempDir().path() / "procedures");
-    std::ofstream(tempDir().file("procedures/MM_SMGetSnapMirrorCopyList.sql"))
+    std::ofstream(tempDir().file("procedures/MMSummPageGetDresmond.sql"))
         << "SELECT '<copyList selector=\"' || ?1 || '\"/>';\n";
     ScopedDefinitionsDir definitions(tempDir().path().string());
-    MM_SMGetSnapMirrorCopyList copies(nullptr);
+    MMSummPageGetDresmond copies(nullptr);
     for (int selector : {0, 1}) {
         copies.setValues(selector, 0);
         EXPECT_EQ(getOneRow(&copies, false, -1, 0), 100);

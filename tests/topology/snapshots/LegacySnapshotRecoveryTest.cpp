@@ -1,0 +1,86 @@
+// The older console's recovery by the snapshot tool on the client the
+// request names.
+//
+// World: users 1 (admin) and 7 (no rights); browser session 7; client 5
+// 'db1', a machine the client directory reaches as db1.
+
+#include "platform/net/CKzNetwork.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+#include "tests/topology/snapshots/SnapshotToolAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace legacy_snapshot_recovery_test {
+
+constexpr uint32_t kHalvorn = 4106, kPair = 9075, kClient = 11602, kPolicy = 11642, kEnd = 2052;
+
+class LegacySnapshotRecovery : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'db1')");
+        client.publish("db1", tempDir().file("platform.ini"));
+        client.on(CKzNetwork::kRemoteExecuteType,
+                  {ClientPeer::single(CKzNetwork::kRemoteExecuteReplyType, ClientPeer::be32(0))});
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        ServerDbTest::TearDown();
+    }
+    static RequestItems items(bool withHalvorn = true, const std::string& name = "db1", bool ended = true) {
+        const uint32_t first[2] = {1, 2}, second[2] = {3, 4};
+        std::string client(4, '\0');
+        const uint32_t id = 5;
+        std::memcpy(client.data(), &id, 4);
+        client += name + std::string(1, '\0');
+        RequestItems request;
+        if (withHalvorn) request.u32(kHalvorn, 2);
+        request.add(kPair, first, sizeof first).add(kPair, second, sizeof second);
+        request.add(kClient, client.data(), static_cast<uint32_t>(client.size())).u32(kPolicy, 7);
+        if (ended) request.u32(kEnd, 0);
+        return request;
+    }
+    ClientPeer client;
+};
+
+TEST_F(LegacySnapshotRecovery, TwoPairsRecoveredWithThePolicy) {
+    const LegacyAnswer answer = callConsoleItems("onMsgRecoverSnapshot", items(), 1, 7);
+    EXPECT_EQ(answer.result, 1);
+    EXPECT_EQ(snapshotResult(answer), std::make_pair(1u, std::string("The operation completed successfully.")));
+    EXPECT_EQ(lastToolArguments(client),
+              "-o recover -s \"1\x15"
+              "2\x15\x15"
+              "3\x15"
+              "4\x15\x15\" -r 7");
+}
+
+TEST_F(LegacySnapshotRecovery, Refusals) {
+    struct Case {
+        const char* what;
+        RequestItems request;
+        uint32_t user;
+    } cases[] = {
+        {"no Halvorn item", items(false), 1},
+        {"items that end before the end item", items(true, "db1", false), 1},
+        {"a name that is not the client's", items(true, "elsewhere"), 1},
+        {"no right on the client", items(), 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LegacyAnswer answer = callConsoleItems("onMsgRecoverSnapshot", c.request, c.user, 7);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(snapshotResult(answer).first, 0u);
+        EXPECT_NE(snapshotResult(answer).second, "");
+    }
+    EXPECT_TRUE(client.received().empty());
+}
+
+}  // namespace legacy_snapshot_recovery_test

@@ -1,0 +1,21 @@
+#include "topology/snapshots/ArrayManagementRight.h"
+
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "platform/event/EvAlertEx.h"
+
+namespace {
+
+constexpr long kLocalHalvorn = 2;
+constexpr long kAlertId = 1020, kAlertCondition = 7;
+
+}  // namespace
+
+bool mayManageArraysOfHalvorn(EvAppMgr& manager, XmlCall& call, const char* tag) {
+    EvAlertEx alert;
+    alert.setWhomId(static_cast<long>(call.userId), nullptr);
+    alert.setHalvornId(kLocalHalvorn, nullptr);
+    alert.setAlert(kAlertId, nullptr);
+    alert.setCondition(kAlertCondition);
+    return manager.HalvornPropSecurityCheck(call.info, &alert, tag, "Array Management Operation", &call.text, true);
+}

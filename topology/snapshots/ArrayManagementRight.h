@@ -1,0 +1,10 @@
+#pragma once
+// The right the array-management requests ask of changes beyond one array:
+// the Halvorn's Administrative Management (HalvornPropSecurityCheck), a
+// refusal alerted as theirs (alert 1020, condition 7).
+
+class EvAppMgr;
+struct XmlCall;
+
+// True when the caller may; else false with the refusal's text in `call.text`.
+bool mayManageArraysOfHalvorn(EvAppMgr& manager, XmlCall& call, const char* tag);

@@ -1,0 +1,164 @@
+// The snapshot engines and vendors the console offers. Each answer carries
+// an EVGui::ErrorInfo whose status is 1 on success and 0 on failure; the
+// handlers always return 0 (an answer that cannot be encoded is empty).
+
+#include "Db/Proc/MM_SMXMLGetSnapEngines.h"
+#include "Db/Tbl/SMSnapShotEngine.h"
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/EVGui.h"
+#include "platform/log/EvDebug.h"
+#include "platform/settings/KZGlobalParam.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr long kFailed = 0;
+constexpr long kSucceeded = 1;
+constexpr long long kHiddenFromVendors = 1;  // SnapShotEngineFlags bit 0
+
+// The answer of a failure of the frame's own: status 0 and the text.
+template <class Response, const FkField& errorInfo>
+int encodeFailedStatus(long, const std::string& text, std::string& xml) {
+    return encodeErrorInfoAnswerInto(Response(), errorInfo, ErrorInfoText::Always, kFailed, text, xml);
+}
+
+constexpr XmlFrame listFrame(const char* tag, int (*answer)(long, const std::string&, std::string&),
+                             const char* encodeLine) {
+    return XmlFrame::ownResponse(tag, answer)
+        .sets(EVGui::RegisterSubsystem)
+        .initializeLine("Error [%d] return from FkMessageBase::Initialize.")
+        .encodeLine(encodeLine);
+}
+
+void setStatus(FkMessageBase& response, const FkField& errorInfo, long status, const std::string& text) {
+    EVGui::ErrorInfo error;
+    error.setint64(EVGui::ErrorInfoFields::errorCode, status);
+    if (status == kFailed) error.setstring(EVGui::ErrorInfoFields::errorString, text);
+    response.setObjectAccessor(errorInfo, error);
+}
+
+namespace E = EVGui::GetSnapShotEngineRespFields;
+constexpr auto kEngines =
+    listFrame("onMsgGetSnapShotEngine", encodeFailedStatus<EVGui::GetSnapShotEngineResp, E::errorInfo>,
+              "Error [%d] return from EVGui::GetSnapShotEngineResp::serialize.");
+
+// The vendor lists: each vendor once, from its first row not hidden, in
+// the order of the vendors' names.
+struct VendorList {
+    XmlFrame frame;
+    const FkField& errorInfo;
+    const char* readFailureLine;
+    // Adds one vendor to the response; clears its lists.
+    void (*add)(FkMessageBase& response, const SMSnapShotEngine_t& row);
+    void (*clear)(FkMessageBase& response);
+};
+
+constexpr VendorList vendorList(const char* tag, int (*answer)(long, const std::string&, std::string&),
+                                const char* encodeLine, const FkField& errorInfo, const char* readFailureLine,
+                                void (*add)(FkMessageBase&, const SMSnapShotEngine_t&), void (*clear)(FkMessageBase&)) {
+    return {listFrame(tag, answer, encodeLine), errorInfo, readFailureLine, add, clear};
+}
+
+namespace N = EVGui::GetSnapShotVendorRespFields;
+namespace C = EVGui::GetSnapVendorsRespFields;
+
+constexpr VendorList kVendorNames = vendorList(
+    "onMsgGetSnapShotVendor", encodeFailedStatus<EVGui::GetSnapShotVendorResp, N::errorInfo>,
+    "Error [%d] return from EVGui::GetSnapShotVendorResp::serialize.", N::errorInfo,
+    "Error [%d] return from onMsgGetSnapShotVendor",
+    [](FkMessageBase& response, const SMSnapShotEngine_t& row) {
+        response.getliststring(N::vendors, true)->push_back(row.SnapVendorName);
+    },
+    [](FkMessageBase& response) { response.getliststring(N::vendors, true)->clear(); });
+
+constexpr VendorList kVendorCapabilities = vendorList(
+    "onMsgGetSnapVendors", encodeFailedStatus<EVGui::GetSnapVendorsResp, C::errorInfo>,
+    "Error [%d] return from EVGui::GetSnapVendorsResp::serialize.", C::errorInfo,
+    "Error [%d] return from onMsgGetSnapVendors",
+    [](FkMessageBase& response, const SMSnapShotEngine_t& row) {
+        const auto low = static_cast<uint32_t>(row.Capabilities);
+        EVGui::SnapVendorEntry vendor;
+        vendor.setstring(EVGui::SnapVendorEntryFields::vendorName, row.SnapVendorName);
+        vendor.setint64(EVGui::SnapVendorEntryFields::capabilities, static_cast<int32_t>(low));
+        response.getlistobject<EVGui::SnapVendorEntry>(C::vendors, true)->push_back(vendor);
+        EVGui::IdName id;
+        id.setint64(EVGui::IdNameFields::id, low);
+        id.setstring(EVGui::IdNameFields::name, row.SnapVendorName);
+        response.getlistobject<EVGui::IdName>(C::vendorIds, true)->push_back(id);
+    },
+    [](FkMessageBase& response) {
+        response.getlistobject<EVGui::SnapVendorEntry>(C::vendors, true)->clear();
+        response.getlistobject<EVGui::IdName>(C::vendorIds, true)->clear();
+    });
+
+template <class Response>
+void serveVendors(const VendorList& list, MessageInfo* info, std::string& xml) {
+    runXmlFrame(list.frame, info, xml, nullptr, [&](XmlCall& call) -> long {
+        Response response;
+        SMSnapShotEngine engines(nullptr);
+        engines.setOrderBy("SnapVendorName");
+        std::string lastAdded;
+        int status = 0;
+        while ((status = getNextRow(&engines, nullptr, 0, 0)) == 0) {
+            const SMSnapShotEngine_t& row = *engines.getDataPtr();
+            if ((row.SnapShotEngineFlags & kHiddenFromVendors) != 0 || lastAdded == row.SnapVendorName) continue;
+            list.add(response, row);
+            lastAdded = row.SnapVendorName;
+        }
+        if (status == 100) {
+            setStatus(response, list.errorInfo, kSucceeded, "");
+        } else {
+            EvDebug::Error(list.frame.tag, list.readFailureLine, status);
+            setStatus(response, list.errorInfo, kFailed, engines.getErrorStr(status));
+            list.clear(response);
+        }
+        return call.respond(response);
+    });
+}
+
+}  // namespace
+
+long EvAppMgr::onMsgGetSnapShotEngine(MessageInfo* info, std::string& xml) {
+    runXmlFrame(kEngines, info, xml, nullptr, [&](XmlCall& call) -> long {
+        EVGui::GetSnapShotEngineResp response;
+        int native = 0;
+        if (KZGlobalParam().get("EnableNativeSnapEngine", native) != 0) {
+            EvDebug::DebugLvl(call.frame.tag, 5, "Global Param not found [EnableNativeSnapEngine]");
+            native = 0;
+        }
+        EvDebug::DebugLvl(call.frame.tag, 8, "Stored proc MM_SMXMLGetSnapEngines input :[%s]", call.xml.c_str());
+        MM_SMXMLGetSnapEngines engines(nullptr);
+        engines.setValues(call.xml.c_str(), native);
+        auto* list = response.getlistobject<EVGui::IdName>(E::engines, true);
+        int status = 0;
+        while ((status = getNextRow(&engines, nullptr, 0, 0)) == 0) {
+            EVGui::IdName engine;
+            engine.setint64(EVGui::IdNameFields::id, static_cast<uint32_t>(engines.getDataPtr()->engineId));
+            engine.setstring(EVGui::IdNameFields::name, engines.getDataPtr()->engineName);
+            list->push_back(engine);
+        }
+        if (status == 100) {
+            setStatus(response, E::errorInfo, kSucceeded, "");
+        } else {
+            EvDebug::Error(call.frame.tag, "Error [%d] return from onMsgGetSnapShotEngine", status);
+            setStatus(response, E::errorInfo, kFailed, engines.getErrorStr(status));
+            list->clear();
+        }
+        return call.respond(response);
+    });
+    return 0;
+}
+
+long EvAppMgr::onMsgGetSnapShotVendor(MessageInfo* info, std::string& xml) {
+    serveVendors<EVGui::GetSnapShotVendorResp>(kVendorNames, info, xml);
+    return 0;
+}
+
+long EvAppMgr::onMsgGetSnapVendors(MessageInfo* info, std::string& xml) {
+    serveVendors<EVGui::GetSnapVendorsResp>(kVendorCapabilities, info, xml);
+    return 0;
+}
