@@ -105,6 +105,11 @@ TEST_F(CloudConnectorConfig, RefusalsStoreNothing) {
     EXPECT_EQ(refused.failure(), (GenericFailure{1, "Security error: please refer to logs for more details."}));
     EXPECT_EQ(stored("bEnableCCServices"), "none");
 
+    // The stored value is read back as a 32-bit number: a wider one is refused, never stored.
+    XmlAnswer wide = set(std::nullopt, 1LL << 32);
+    EXPECT_EQ(wide.failure(), (GenericFailure{1, "XML Message unserialization failed."}));
+    EXPECT_EQ(stored("bDefaultCCServices"), "none");
+
     XmlAnswer noOption = set(std::nullopt, std::nullopt, kAdmin, false);
     EXPECT_EQ(noOption.failure(), (GenericFailure{1, "XML Message unserialization failed."}));
 

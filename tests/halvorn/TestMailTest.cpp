@@ -7,6 +7,7 @@
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/KZHalvorn.h"
+#include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
@@ -233,6 +234,16 @@ TEST_F(TestMail, ARequestThatDoesNotDecodeIsNotAnswered) {
     const XmlAnswer answer = callXmlText("onSendTestMailReq", "<App_SendTestMailReq", env);
     EXPECT_EQ(answer.result, 1);
     EXPECT_EQ(answer.xml, "");
+
+    // Nor is it logged: it may carry the password.
+    std::string cut;
+    ASSERT_EQ(requestOf({.port = 25, .useAuthentication = 1, .user = "u", .password = "very-secret"}).serialize(cut),
+              0);
+    cut.resize(cut.size() - 2);
+    EvLogCapture log;
+    EXPECT_EQ(callXmlText("onSendTestMailReq", cut, env).result, 1);
+    EXPECT_TRUE(log.contains("Unserialize Failed.Input XML["));
+    EXPECT_FALSE(log.contains("very-secret"));
 }
 
 }  // namespace test_mail_test
