@@ -82,9 +82,7 @@ long answerCapabilities(XmlCall& call, const std::vector<int64_t>& capabilities)
 }
 
 // The older model: the operation applied to the stored mask.
-long changeOwnerMask(XmlCall& call, const std::vector<int64_t>& capabilities, int64_t operation) {
-    uint64_t requested = 0;
-    maskOf(capabilities, requested);
+long changeOwnerMask(XmlCall& call, uint64_t requested, int64_t operation) {
     KZGlobalParam params;
     long long stored = 0;
     if (int rc = params.getSystemOwnerCapabilities(stored, call.tran); rc != 0 && rc != KZGP_NOT_FOUND) {
@@ -171,15 +169,17 @@ long EvAppMgr::onMsgSetEntityOwnersCapabilities(MessageInfo* info, std::string& 
         const std::vector<int64_t>* listed =
             owners ? owners->getlistint64(App::EntityOwnerCapabilitiesFields::capabilities, false) : nullptr;
         const std::vector<int64_t> capabilities = listed ? *listed : std::vector<int64_t>();
+        const bool newerModel = call.security.isNewSecurity();
         uint64_t mask = 0;
-        // An unknown operation would store no capability at all, a number outside 1 to 64 another's bit.
-        if ((operation != kReplace && operation != kAdd && operation != kRemove) || !maskOf(capabilities, mask)) {
+        // An unknown operation would store no capability at all; in the older model's mask, a number
+        // outside 1 to 64 would take another's bit (the newer model keeps any permission number).
+        if ((operation != kReplace && operation != kAdd && operation != kRemove) ||
+            (!newerModel && !maskOf(capabilities, mask))) {
             EvDebug::Error(call.frame.tag, "Refused operation [%lld] on the capabilities of the owners",
                            static_cast<long long>(operation));
             return call.answerFailure(1, localized(call, Msg::GUIMSG_FAILED_SET_OWNER_CAPABILITIES));
         }
-        const long rc = call.security.isNewSecurity() ? changeOwnerPermissions(call)
-                                                      : changeOwnerMask(call, capabilities, operation);
+        const long rc = newerModel ? changeOwnerPermissions(call) : changeOwnerMask(call, mask, operation);
         changed = rc == 0 && !call.failureAnswered;
         return changed ? call.respondGeneric() : rc;
     });

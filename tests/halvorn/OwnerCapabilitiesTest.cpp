@@ -147,6 +147,11 @@ TEST_F(OwnerCapabilities, NewerModelLeavesTheWorkToTheProcedures) {
     EXPECT_EQ(owners(), (std::vector<int64_t>{5}));
     EXPECT_EQ(mask(), std::nullopt) << "the mask is the older model's";
     EXPECT_EQ(ownerAudits(), 2);
+    // Permission numbers have no mask to fit: 0 and those past 64 are kept as they are.
+    EXPECT_EQ(setOwners({0, 70}, 2).failure(), (GenericFailure{0, ""}));
+    EXPECT_EQ(owners(), (std::vector<int64_t>{0, 5, 70}));
+    EXPECT_EQ(setOwners({1}, 4).failure(), (GenericFailure{1, kSetFailed})) << "an unknown operation";
+    EXPECT_EQ(owners(), (std::vector<int64_t>{0, 5, 70}));
 }
 
 TEST_F(OwnerCapabilities, EntityRequestsThatDoNotDecodeAnswerTheDecodersCode) {
