@@ -355,7 +355,7 @@ bool changeDestination(Change& change, FkMessageBase& properties, const std::str
 
     const bool useCredentials = properties.getint64(Properties::useCredentials) != 0;
     std::string user, password, currentUser, currentPassword;
-    if (properties.isSet(Properties::useCredentials) && useCredentials)
+    if (properties.isSet(Properties::isShare) && useCredentials)
         readAccount(properties.getObjectAccessor(false, Properties::destinationUser), user, password);
     if (useCredentials) {
         if (int rc = change.halvorn.getUserName(currentUser)) {

@@ -25,11 +25,10 @@ constexpr char kNoCapability[] =
 constexpr char kNoSettings[] = "The request carries no DR plan settings.";
 
 // Both read and write in a transaction of the request's, so that the four
-// settings are read or written together.
-constexpr auto kGetDRPlanSettings =
+// settings are read or written together. The set decodes its request once
+// the caller's right is checked.
+constexpr auto kDRPlanSettings =
     XmlFrame::answeredBy(kTag, genericWithTextFailure).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).owned();
-constexpr auto kSetDRPlanSettings =
-    kGetDRPlanSettings.decodeLine("Error. Failed to unserialize SetDRPlanSettingsReq").decodeFailure(-1, "");
 
 namespace Fields = EVGui::DRPlanSettingsFields;
 
@@ -81,8 +80,12 @@ long writeSettings(EvAppMgr& manager, XmlCall& call) {
     std::string refusal;
     if (!manager.HalvornPropSecurityCheck(call.info, &alert, kTag, "DR Plan Setttings", &refusal, true))
         return call.answerFailure(-1, kNoCapability);
-    const FkMessageBase* settings = call.requestAs<EVGui::SetDRPlanSettingsReq>().getObjectAccessor(
-        false, EVGui::SetDRPlanSettingsReqFields::settings);
+    EVGui::SetDRPlanSettingsReq request;
+    if (request.unserialize(call.xml) != 0) {
+        EvDebug::Error(kTag, "%s", "Error. Failed to unserialize SetDRPlanSettingsReq");
+        return call.answerFailure(-1, "");
+    }
+    const FkMessageBase* settings = request.getObjectAccessor(false, EVGui::SetDRPlanSettingsReqFields::settings);
     if (!settings) return call.answerFailure(1, kNoSettings);
     KZGlobalParam params;
     for (const Setting& setting : kSettings) {
@@ -98,10 +101,8 @@ long writeSettings(EvAppMgr& manager, XmlCall& call) {
 }  // namespace
 
 void EvAppMgr::handleDRPlanSettingsRequest(MessageInfo* info, unsigned long requestClassKey, std::string& xml) {
-    if (requestClassKey == kGetKey) {
-        runXmlFrame(kGetDRPlanSettings, info, xml, nullptr, [](XmlCall& call) { return readSettings(call); });
-    } else if (requestClassKey == kSetKey) {
-        EVGui::SetDRPlanSettingsReq request;
-        runXmlFrame(kSetDRPlanSettings, info, xml, &request, [&](XmlCall& call) { return writeSettings(*this, call); });
-    }
+    if (requestClassKey == kGetKey)
+        runXmlFrame(kDRPlanSettings, info, xml, nullptr, [](XmlCall& call) { return readSettings(call); });
+    else if (requestClassKey == kSetKey)
+        runXmlFrame(kDRPlanSettings, info, xml, nullptr, [&](XmlCall& call) { return writeSettings(*this, call); });
 }

@@ -233,17 +233,29 @@ TEST_F(DrBackupProperties, DestinationInUseForDrIsRefusedAndNothingOfTheTransact
     EXPECT_EQ(stored(DR_NUM_FULL_BACKUPS), "6");
 }
 
+// The request's user is taken only beside the share flag.
 TEST_F(DrBackupProperties, DestinationUserWhoCannotLogOnIsRefused) {
-    FkMessageBase* p;
-    Api::SetDRBackupPropertiesReq r = request(&p);
-    p->setstring(Properties::path, folder("dumps"));
-    p->setint64(Properties::useCredentials, 1);
-    auto* account = p->getObjectAccessor<Common::UserPassword>(true, Properties::destinationUser);
-    account->setstring(Account::userName, "nobody");
-    account->setpstringobject(Account::password, FkProtectedText{"wrong", 5});
-    EXPECT_EQ(answer(set(r)), (GenericFailure{4, "Failed to Logon as DR user"}));
-    EXPECT_FALSE(std::filesystem::exists(folder("dumps")));
-    EXPECT_EQ(stored(DR_DUMP_LOCATION_PARAM), std::nullopt);
+    struct Case {
+        const char* name;
+        bool shareFlag;
+        GenericFailure answer;
+    };
+    for (const Case& c : {Case{"with the share flag", true, {4, "Failed to Logon as DR user"}},
+                          Case{"without the share flag", false, {0, "Success"}}}) {
+        SCOPED_TRACE(c.name);
+        FkMessageBase* p;
+        Api::SetDRBackupPropertiesReq r = request(&p);
+        p->setstring(Properties::path, folder("dumps"));
+        if (c.shareFlag) p->setint64(Properties::isShare, 0);
+        p->setint64(Properties::useCredentials, 1);
+        auto* account = p->getObjectAccessor<Common::UserPassword>(true, Properties::destinationUser);
+        account->setstring(Account::userName, "nobody");
+        account->setpstringobject(Account::password, FkProtectedText{"wrong", 5});
+        EXPECT_EQ(answer(set(r)), c.answer);
+        EXPECT_EQ(std::filesystem::exists(folder("dumps")), c.answer.first == 0);
+        EXPECT_EQ(stored(DR_DUMP_LOCATION_PARAM),
+                  c.answer.first == 0 ? std::optional<std::string>(folder("dumps")) : std::nullopt);
+    }
 }
 
 TEST_F(DrBackupProperties, AzureServiceStoresTheRegistrationAccount) {

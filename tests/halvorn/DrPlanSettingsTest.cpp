@@ -88,11 +88,19 @@ TEST_F(DrPlanSettings, SetIsRefusedOrFailsWithoutWriting) {
         uint32_t user;
         bool withSettings;
         GenericFailure answer;
+        const char* text = nullptr;  // sent instead of the request when set
     };
-    for (const Case& c : {Case{"no right", kAlice, true, {-1, kNoCapability}},
-                          Case{"no settings", kAdmin, false, {1, "The request carries no DR plan settings."}}}) {
+    for (const Case& c :
+         {Case{"no right", kAlice, true, {-1, kNoCapability}},
+          Case{"no right, undecodable", kAlice, true, {-1, kNoCapability}, "<EVGui_SetDRPlanSettingsReq><settings"},
+          Case{"no settings", kAdmin, false, {1, "The request carries no DR plan settings."}}}) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(set(c.withSettings ? change(1, 2, 3, 4) : EVGui::SetDRPlanSettingsReq(), c.user).failure(), c.answer);
+        Envelope env;
+        halvorn_caller::asCaller(env, c.user);
+        const XmlAnswer answer = c.text
+                                     ? callXmlText("handleDRPlanSettingsRequest", c.text, env)
+                                     : set(c.withSettings ? change(1, 2, 3, 4) : EVGui::SetDRPlanSettingsReq(), c.user);
+        EXPECT_EQ(answer.failure(), c.answer);
         EXPECT_EQ(stored(), (std::vector<std::string>{"-", "-", "-", "-"}));
     }
 }
