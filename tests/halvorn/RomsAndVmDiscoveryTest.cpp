@@ -155,4 +155,22 @@ TEST_F(RomsAndVmDiscovery, VmDiscoveryRefusalsAndFailuresStillAnswer) {
     EXPECT_EQ(stored(VM_CLIENT_DISCOVERY_MODE), "none");
 }
 
+// The rights come before the decode: a refused caller's request that does
+// not decode is answered as a refusal, the ROMS one with its alert.
+TEST_F(RomsAndVmDiscovery, ARefusedCallerIsRefusedEvenWhenTheRequestDoesNotDecode) {
+    const RomsAnswer roms = this->roms("<broken", kAlice, 9);
+    EXPECT_EQ(roms.result, 0);
+    EXPECT_EQ(roms.code, 1);
+    EXPECT_NE(roms.text, "XML Message unserialization failed.");
+    EXPECT_FALSE(roms.text.empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12"), 1);
+
+    Envelope env;
+    caller(env, kAlice, 9);
+    const GenericFailure vm = callXmlText("onMsgSetVMDiscoveryOptions", "<broken", env).failureAs<EVGui::GenericResp>();
+    EXPECT_EQ(vm.first, 1);
+    EXPECT_EQ(vm.second, roms.text);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), 1);
+}
+
 }  // namespace roms_and_vm_discovery_test
