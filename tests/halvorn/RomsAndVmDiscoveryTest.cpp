@@ -3,6 +3,7 @@
 // that does not decode leave.
 
 #include "msg/EVGui.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
@@ -171,6 +172,22 @@ TEST_F(RomsAndVmDiscovery, ARefusedCallerIsRefusedEvenWhenTheRequestDoesNotDecod
     EXPECT_EQ(vm.first, 1);
     EXPECT_EQ(vm.second, roms.text);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), 1);
+}
+
+// A message library that cannot start: both answer code 1 with the text of
+// 0xB0001 and write nothing.
+TEST_F(RomsAndVmDiscovery, AMessageLibraryThatCannotStartAnswersItsOwnText) {
+    const std::string notStarted = "The XML message library could not be started.";
+    FkMessageTestHooks::failInitialize(true);
+    const RomsAnswer roms = this->roms(romsRequest(1, 45, 0));
+    const XmlAnswer vm = this->vm(1, 2, 0, 0);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(roms.code, 1);
+    EXPECT_EQ(roms.text, notStarted);
+    EXPECT_EQ(vm.result, 0);
+    EXPECT_EQ(vm.failureAs<EVGui::GenericResp>(), (GenericFailure{1, notStarted}));
+    EXPECT_EQ(stored(ROMS_STATUS), "none");
+    EXPECT_EQ(stored(VM_CLIENT_DISCOVERY_MODE), "none");
 }
 
 }  // namespace roms_and_vm_discovery_test
