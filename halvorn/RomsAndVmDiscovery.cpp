@@ -45,8 +45,18 @@ constexpr auto kSetRomsSettings = XmlFrame::answeredBy(kRomsTag, statusFailure)
                                       .initializeFailure(kXmlInitializeFailed, kXmlInitializeFailed)
                                       .decodeFailure(kXmlUnserializeFailed, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
                                       .decodeLine("Error [%d] returned from unserialize.");
-constexpr auto kSetVmDiscoveryOptions =
-    XmlFrame::evGuiConsole(kVmTag).sets(EVGui::RegisterSubsystem).checksSession(XmlSession::EveryType);
+// The VM discovery answer, an EVGui_GenericResp, written on the common road
+// rather than the console's, so that a message library that cannot start
+// answers the text of 0xB0001 as the ROMS setter does.
+void vmDiscoveryAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    evGuiConsoleFailure(frame, failure, xml);
+}
+
+constexpr auto kSetVmDiscoveryOptions = XmlFrame::answeredBy(kVmTag, vmDiscoveryAnswer)
+                                            .sets(EVGui::RegisterSubsystem)
+                                            .checksSession(XmlSession::EveryType)
+                                            .initializeFailure(1, kXmlInitializeFailed)
+                                            .decodeFailure(1, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 
 // The status of the frame's failure `result`, when it answered one.
 void takeFrameStatus(long result, const std::string& text, EVGui::ErrorInfo& status) {
@@ -62,13 +72,21 @@ bool storeSetting(const char* tag, const char* name, long long value, const std:
 }
 
 // The refusal of a caller who may not manage the central server: false with its text.
-bool mayChangeSettings(XmlCall& call, EvAppMgr& manager, const char* tag, bool raiseAlert, std::string& refusal) {
+bool mayChangeSettings(MessageInfo* info, EvAppMgr& manager, const char* tag, bool raiseAlert, std::string& refusal) {
     EvAlertEx alert;
-    alert.setWhomId(static_cast<long>(call.userId), nullptr);
+    alert.setWhomId(static_cast<long>(info->userId), nullptr);
     alert.setHalvornId(static_cast<long>(KZHalvornInfo::kLocalHalvornId), nullptr);
     alert.setAlert(kSettingsAlert, nullptr);
     alert.setCondition(kAlertCondition);
-    return manager.HalvornPropSecurityCheck(call.info, &alert, tag, kRomsOperation, &refusal, raiseAlert) == 1;
+    return manager.HalvornPropSecurityCheck(info, &alert, tag, kRomsOperation, &refusal, raiseAlert) == 1;
+}
+
+// The rights come before the decode: when the frame's own failure (the
+// message layer, the decode) stopped the request before the worker, a caller
+// who may not change the settings is still refused.
+bool refusedAfterFrameFailure(long result, MessageInfo* info, EvAppMgr& manager, const char* tag, bool raiseAlert,
+                              std::string& refusal) {
+    return result != 0 && result != kXmlSessionClosed && !mayChangeSettings(info, manager, tag, raiseAlert, refusal);
 }
 
 }  // namespace
@@ -79,9 +97,11 @@ long EvAppMgr::onMsgSetROMSSettingsOption(MessageInfo* info, std::string& xml, E
     status->setint64(Status::errorCode, 0);
     std::string text = xml;
     EVGui::ROMSPropReq request;
+    bool checked = false;
     const long result = runXmlFrame(kSetRomsSettings, info, text, &request, [&](XmlCall& call) -> long {
+        checked = true;
         std::string refusal;
-        if (!mayChangeSettings(call, *this, kRomsTag, true, refusal)) {
+        if (!mayChangeSettings(call.info, *this, kRomsTag, true, refusal)) {
             status->setint64(Status::errorCode, 1);
             status->setstring(Status::errorString, refusal);
             return 0;
@@ -104,15 +124,22 @@ long EvAppMgr::onMsgSetROMSSettingsOption(MessageInfo* info, std::string& xml, E
         return 0;
     });
     takeFrameStatus(result, text, *status);
+    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, *this, kRomsTag, true, refusal)) {
+        status->setint64(Status::errorCode, 1);
+        status->setstring(Status::errorString, refusal);
+        return 0;
+    }
     return result == kXmlUnserializeFailed ? result : 0;
 }
 
 int EvAppMgr::onMsgSetVMDiscoveryOptions(MessageInfo* info, std::string& xml) {
     const std::string requestText = xml;
     EVGui::SetVMDiscoveryOptions request;
+    bool checked = false;
     const long result = runXmlFrame(kSetVmDiscoveryOptions, info, xml, &request, [&](XmlCall& call) -> long {
+        checked = true;
         std::string refusal;
-        if (!mayChangeSettings(call, *this, kVmTag, false, refusal)) return call.fail(refusal);
+        if (!mayChangeSettings(call.info, *this, kVmTag, false, refusal)) return call.fail(refusal);
         namespace Options = EVGui::VMDiscoveryOptionsFields;
         FkMessageBase* options = request.getObjectAccessor(true, EVGui::SetVMDiscoveryOptionsFields::options);
         const unsigned flags =
@@ -144,5 +171,7 @@ int EvAppMgr::onMsgSetVMDiscoveryOptions(MessageInfo* info, std::string& xml) {
     });
     // A closed session still gets the answer of a request that changed nothing.
     if (result == kXmlSessionClosed) encodeCodeAnswer<EVGui::GenericResp>(0, "", xml);
+    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, *this, kVmTag, false, refusal))
+        encodeCodeAnswer<EVGui::GenericResp>(1, refusal, xml);
     return 0;
 }

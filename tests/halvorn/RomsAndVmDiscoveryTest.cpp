@@ -3,6 +3,7 @@
 // that does not decode leave.
 
 #include "msg/EVGui.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
@@ -152,6 +153,40 @@ TEST_F(RomsAndVmDiscovery, VmDiscoveryRefusalsAndFailuresStillAnswer) {
     const XmlAnswer failed = vm(1, 1, 0, 1);
     EXPECT_EQ(failed.failureAs<EVGui::GenericResp>(),
               (GenericFailure{1, "Failed to save properties to Halvorn table."}));
+    EXPECT_EQ(stored(VM_CLIENT_DISCOVERY_MODE), "none");
+}
+
+// The rights come before the decode: a refused caller's request that does
+// not decode is answered as a refusal, the ROMS one with its alert.
+TEST_F(RomsAndVmDiscovery, ARefusedCallerIsRefusedEvenWhenTheRequestDoesNotDecode) {
+    const RomsAnswer roms = this->roms("<broken", kAlice, 9);
+    EXPECT_EQ(roms.result, 0);
+    EXPECT_EQ(roms.code, 1);
+    EXPECT_NE(roms.text, "XML Message unserialization failed.");
+    EXPECT_FALSE(roms.text.empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12"), 1);
+
+    Envelope env;
+    caller(env, kAlice, 9);
+    const GenericFailure vm = callXmlText("onMsgSetVMDiscoveryOptions", "<broken", env).failureAs<EVGui::GenericResp>();
+    EXPECT_EQ(vm.first, 1);
+    EXPECT_EQ(vm.second, roms.text);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), 1);
+}
+
+// A message library that cannot start: both answer code 1 with the text of
+// 0xB0001 and write nothing.
+TEST_F(RomsAndVmDiscovery, AMessageLibraryThatCannotStartAnswersItsOwnText) {
+    const std::string notStarted = "The XML message library could not be started.";
+    FkMessageTestHooks::failInitialize(true);
+    const RomsAnswer roms = this->roms(romsRequest(1, 45, 0));
+    const XmlAnswer vm = this->vm(1, 2, 0, 0);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(roms.code, 1);
+    EXPECT_EQ(roms.text, notStarted);
+    EXPECT_EQ(vm.result, 0);
+    EXPECT_EQ(vm.failureAs<EVGui::GenericResp>(), (GenericFailure{1, notStarted}));
+    EXPECT_EQ(stored(ROMS_STATUS), "none");
     EXPECT_EQ(stored(VM_CLIENT_DISCOVERY_MODE), "none");
 }
 

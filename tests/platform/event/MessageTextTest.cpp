@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace message_text_test {
 
 TEST(ArgumentInfo, NumbersKeepTheirTypeCodeAndLittleEndianBytes) {
@@ -60,6 +62,15 @@ TEST(MessageCatalogue, TextsAreNeverAFormat) {
 TEST(MessageCatalogue, HoldsTheMessagesTheHandlersQuote) {
     for (unsigned long id : {0x23000451ul, 0x23000452ul, 0x23000507ul, 0x53000118ul, 0x53000044ul})
         EXPECT_NE(MessageCatalogue::find(id), nullptr) << std::hex << id;
+}
+
+TEST(MessageCatalogue, GivesTheConsoleMessagesTheirEnglishTexts) {
+    EvEvent event;
+    for (auto [id, text] :
+         {std::pair{0x23000002ul, "Internal error."},
+          {0x23000451ul, "Failed to initialize Browse request. Please check VoVizU.log for more information."},
+          {0x2300052Aul, "Failed to save Report Settings FTP HTTP Credentials in Rarazize database."}})
+        EXPECT_EQ(event.evPrintf(id), text) << std::hex << id;
 }
 
 TEST(EvEvent, EvPrintfConsumesThePendingArgumentsAndCutsToTheBuffer) {
