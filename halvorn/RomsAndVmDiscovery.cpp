@@ -47,7 +47,7 @@ constexpr auto kSetRomsSettings = XmlFrame::answeredBy(kRomsTag, statusFailure)
                                       .decodeLine("Error [%d] returned from unserialize.");
 // The VM discovery answer, an EVGui_GenericResp, written on the common road
 // rather than the console's, so that a message library that cannot start
-// answers the text of 0xB0001 as the ROMS setter does.
+// answers the text of kXmlInitializeFailed as the ROMS setter does.
 void vmDiscoveryAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     evGuiConsoleFailure(frame, failure, xml);
 }
