@@ -86,10 +86,16 @@ struct StoredResults {
     std::vector<StoredReadiness> rows;
 };
 
+// The first row of a look-up: more than one row (1004) still reads the first.
+bool readFirstRow(DBtable& table) {
+    const int rc = getOneRow(&table, false, -1, 0);
+    return rc == 0 || rc == 1004;
+}
+
 std::optional<int> racInstanceOf(int clientId) {
     APP_Application rac(nullptr);
     rac.setWhere("clientId =%d and appTypeId = %d", clientId, static_cast<int>(AppType::OracleRac));
-    if (getOneRow(&rac, false, -1, 0) != 0) return std::nullopt;
+    if (!readFirstRow(rac)) return std::nullopt;
     return rac.getDataPtr()->instance;
 }
 
@@ -118,7 +124,7 @@ StoredResults storedResults(const char* tag, int clientId) {
 std::optional<std::string> nodeOfComponent(long long componentId) {
     APP_OracleRacInstance node(nullptr);
     node.setWhere("clientId = (select clientId from APP_JOVName where id = %d)", static_cast<int>(componentId));
-    if (getOneRow(&node, false, -1, 0) != 0) return std::nullopt;
+    if (!readFirstRow(node)) return std::nullopt;
     return std::string(node.getDataPtr()->name);
 }
 
@@ -315,7 +321,7 @@ void EvAppMgr::prepareHtmlForDBConfigChecks(int clientId, Jov::DBBaseInstanceSta
         if (const std::optional<int> instance = racInstanceOf(clientId)) {
             APP_OracleRacInstance node(nullptr);
             node.setWhere("name = '%s' AND instaceId = %d", name, *instance);
-            if (getOneRow(&node, false, -1, 0) == 0) clientId = node.getDataPtr()->clientId;
+            if (readFirstRow(node)) clientId = node.getDataPtr()->clientId;
         }
     } else {
         html += "Instance Name: ";

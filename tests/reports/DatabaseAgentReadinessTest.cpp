@@ -86,21 +86,29 @@ TEST_F(DatabaseAgentReadinessTest, ARacClientWithThreeNodesOneReady) {
     storeNode(10, xmlOf(Jov::CheckDBAgentReadinessResp()));
     ClientProperties properties(kRac);
     ASSERT_EQ(properties.setProperty(ApplProperty("RAC Client", ApplProperty::kText, "1", 0)), 0);
-    std::string summary, detail;
-    Rpt::CheckReadinessXmlResp response;
-    manager.addDBAgentReadinessHTMLSummary(kRac, summary, false, response);
-    manager.addDBAgentReadinessHTMLDetail(kRac, detail, false, response);
-    EXPECT_EQ(summary, block("<TR><TD rowspan=\"3\">Oracle RAC Agent</TD><TD rowspan=\"3\">Ready</TD>"
-                             "<TD><LI>orcl1:  Not Ready</TD></TR><TR><TD><LI>orcl2:  Ready</TD></TR>"
-                             "<TR><TD><LI>orcl3:  Not Ready</TD></TR>") +
-                           "</HTML>");
-    EXPECT_EQ(detail,
-              block(headings() +
-                    "<TR><TD rowspan=\"3\">Oracle RAC Agent</TD><TD>RAC Node: orcl1<br><br>User Account: oracle</TD>"
-                    "<TD align = \"left\">Not Ready<br><ul></ul></TD></TR>"
-                    "<TR><TD>RAC Node: orcl2<br><br>User Account: oracle</TD><TD align = \"left\">Ready<br><ul>"
-                    "</ul></TD></TR><TR><TD>RAC Node: orcl3</TD><TD align = \"left\">Not Ready</TD></TR>") +
-                  "</HTML>");
+    // The RAC application's row, then a second one for another subclient.
+    for (int applicationRows : {1, 2}) {
+        SCOPED_TRACE(applicationRows);
+        if (applicationRows == 2)
+            sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+                "(7, 80, 40, 0, 'second')");
+        std::string summary, detail;
+        Rpt::CheckReadinessXmlResp response;
+        manager.addDBAgentReadinessHTMLSummary(kRac, summary, false, response);
+        manager.addDBAgentReadinessHTMLDetail(kRac, detail, false, response);
+        EXPECT_EQ(summary, block("<TR><TD rowspan=\"3\">Oracle RAC Agent</TD><TD rowspan=\"3\">Ready</TD>"
+                                 "<TD><LI>orcl1:  Not Ready</TD></TR><TR><TD><LI>orcl2:  Ready</TD></TR>"
+                                 "<TR><TD><LI>orcl3:  Not Ready</TD></TR>") +
+                               "</HTML>");
+        EXPECT_EQ(
+            detail,
+            block(headings() +
+                  "<TR><TD rowspan=\"3\">Oracle RAC Agent</TD><TD>RAC Node: orcl1<br><br>User Account: oracle</TD>"
+                  "<TD align = \"left\">Not Ready<br><ul></ul></TD></TR>"
+                  "<TR><TD>RAC Node: orcl2<br><br>User Account: oracle</TD><TD align = \"left\">Ready<br><ul>"
+                  "</ul></TD></TR><TR><TD>RAC Node: orcl3</TD><TD align = \"left\">Not Ready</TD></TR>") +
+                "</HTML>");
+    }
 }
 
 TEST_F(DatabaseAgentReadinessTest, NoStoredResultsAddNoTable) {
