@@ -12,6 +12,7 @@
 #include "subclient/EditorItems.h"
 #include "topology/snapshots/SnapshotToolRun.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -34,9 +35,10 @@ struct RecoveryRequest {
     std::vector<std::pair<uint32_t, uint32_t>> pairs;
 };
 
+// The 32-bit word at `at` of an item's payload; bytes past its end are 0.
 uint32_t wordAt(const char* data, unsigned int length, size_t at) {
     uint32_t value = 0;
-    if (length >= at + 4) std::memcpy(&value, data + at, 4);
+    if (length > at) std::memcpy(&value, data + at, std::min<size_t>(sizeof value, length - at));
     return value;
 }
 
