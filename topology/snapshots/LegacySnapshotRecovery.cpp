@@ -85,6 +85,10 @@ std::string notRunText(EvEvent& event, const std::string& reason) {
 }  // namespace
 
 long EvAppMgr::onMsgRecoverSnapshot(MessageInfo* info) {
+    if (!info) {
+        EvDebug::DebugLvl(kTag, 7, "Bad Parameter Received.");
+        return 0;
+    }
     uint32_t status = 0;
     runLegacyFrame(*this, kRecovery, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();

@@ -4,6 +4,7 @@
 // World: users 1 (admin) and 7 (no rights); browser session 7; client 5
 // 'db1', a machine the client directory reaches as db1.
 
+#include "framework/EvAppMgr.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
@@ -77,6 +78,12 @@ TEST_F(LegacySnapshotRecovery, AShortPairKeepsTheBytesItHas) {
     EXPECT_EQ(lastToolArguments(client),
               "-o recover -s \"9\x15"
               "258\x15\x15\" -r 7");
+}
+
+TEST_F(LegacySnapshotRecovery, NoEnvelopeRunsNothing) {
+    EvAppMgr manager;
+    EXPECT_EQ(manager.onMsgRecoverSnapshot(nullptr), 0);
+    EXPECT_TRUE(client.received().empty());
 }
 
 TEST_F(LegacySnapshotRecovery, Refusals) {
