@@ -12,6 +12,7 @@
 #include "subclient/EditorItems.h"
 #include "topology/snapshots/SnapshotToolRun.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -34,9 +35,10 @@ struct RecoveryRequest {
     std::vector<std::pair<uint32_t, uint32_t>> pairs;
 };
 
+// The 32-bit word at `at` of an item's payload; bytes past its end are 0.
 uint32_t wordAt(const char* data, unsigned int length, size_t at) {
     uint32_t value = 0;
-    if (length >= at + 4) std::memcpy(&value, data + at, 4);
+    if (length > at) std::memcpy(&value, data + at, std::min<size_t>(sizeof value, length - at));
     return value;
 }
 
@@ -83,6 +85,10 @@ std::string notRunText(EvEvent& event, const std::string& reason) {
 }  // namespace
 
 long EvAppMgr::onMsgRecoverSnapshot(MessageInfo* info) {
+    if (!info) {
+        EvDebug::DebugLvl(kTag, 7, "Bad Parameter Received.");
+        return 0;
+    }
     uint32_t status = 0;
     runLegacyFrame(*this, kRecovery, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();

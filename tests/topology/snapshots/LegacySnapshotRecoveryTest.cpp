@@ -4,6 +4,7 @@
 // World: users 1 (admin) and 7 (no rights); browser session 7; client 5
 // 'db1', a machine the client directory reaches as db1.
 
+#include "framework/EvAppMgr.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
@@ -35,12 +36,16 @@ protected:
         KZPlatformInfo::setSettingsFile("");
         ServerDbTest::TearDown();
     }
-    static RequestItems items(bool withHalvorn = true, const std::string& name = "db1", bool ended = true) {
-        const uint32_t first[2] = {1, 2}, second[2] = {3, 4};
+    // Item 11602 of client 5 under `name`.
+    static std::string clientItem(const std::string& name) {
         std::string client(4, '\0');
         const uint32_t id = 5;
         std::memcpy(client.data(), &id, 4);
-        client += name + std::string(1, '\0');
+        return client + name + std::string(1, '\0');
+    }
+    static RequestItems items(bool withHalvorn = true, const std::string& name = "db1", bool ended = true) {
+        const uint32_t first[2] = {1, 2}, second[2] = {3, 4};
+        const std::string client = clientItem(name);
         RequestItems request;
         if (withHalvorn) request.u32(kHalvorn, 2);
         request.add(kPair, first, sizeof first).add(kPair, second, sizeof second);
@@ -60,6 +65,25 @@ TEST_F(LegacySnapshotRecovery, TwoPairsRecoveredWithThePolicy) {
               "2\x15\x15"
               "3\x15"
               "4\x15\x15\" -r 7");
+}
+
+TEST_F(LegacySnapshotRecovery, AShortPairKeepsTheBytesItHas) {
+    // Six bytes: the destination's two low bytes arrive, the rest are 0.
+    const char pair[6] = {9, 0, 0, 0, 2, 1};
+    RequestItems request;
+    request.u32(kHalvorn, 2).add(kPair, pair, sizeof pair);
+    const std::string named = clientItem("db1");
+    request.add(kClient, named.data(), static_cast<uint32_t>(named.size())).u32(kPolicy, 7).u32(kEnd, 0);
+    EXPECT_EQ(callConsoleItems("onMsgRecoverSnapshot", request, 1, 7).result, 1);
+    EXPECT_EQ(lastToolArguments(client),
+              "-o recover -s \"9\x15"
+              "258\x15\x15\" -r 7");
+}
+
+TEST_F(LegacySnapshotRecovery, NoEnvelopeRunsNothing) {
+    EvAppMgr manager;
+    EXPECT_EQ(manager.onMsgRecoverSnapshot(nullptr), 0);
+    EXPECT_TRUE(client.received().empty());
 }
 
 TEST_F(LegacySnapshotRecovery, Refusals) {
