@@ -21,7 +21,7 @@ constexpr const char* kStartTag = "long int EvAppMgr::onMsgSnapBackupOperationRe
 constexpr const char* kWorkflowName = "Snap-UserOperations";
 constexpr size_t kTemplateLimit = 1023;
 
-SnapWorkflowStart failed(std::string text) { return {0, std::move(text)}; }
+SnapWorkflowStart failed(std::string text) { return {false, 0, std::move(text)}; }
 
 // The input file written whole, or the failure's text.
 std::string writeInput(const std::string& name, const std::string& json) {
@@ -73,7 +73,7 @@ SnapWorkflowStart start(const std::string& inputs) {
         EvDebug::Error(kTag, "Failed to unserialize workflow response XML Error [%d]\n", rc);
         return failed("Failed to unserialize workflow response XML Error\n");
     }
-    return {completion.getint64(Workflow::WorkflowCompletionResponseFields::jobId), std::string()};
+    return {true, completion.getint64(Workflow::WorkflowCompletionResponseFields::jobId), std::string()};
 }
 
 }  // namespace
@@ -103,6 +103,6 @@ SnapWorkflowStart startSnapOperationWorkflow(const std::string& json) {
                                "</jsoninput><instance>" + KZPI_Focus::getFocus() + "</instance></inputs>\n";
     EvDebug::DebugLvl(kTag, 3, "%s", inputs.c_str());
     SnapWorkflowStart started = start(inputs);
-    if (!started.failure.empty()) CYulFile::Delete(name, true);
+    if (!started.started) CYulFile::Delete(name, true);
     return started;
 }

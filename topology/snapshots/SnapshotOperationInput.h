@@ -10,8 +10,9 @@
 extern KzCriticalSection snapOperationFileLock;
 
 struct SnapWorkflowStart {
+    bool started = false;
     long long jobId = 0;
-    std::string failure;  // why it did not start, empty when it did
+    std::string failure;  // why it did not start (the peer's text, possibly empty)
 };
 
 // Writes `json` into a new owner-only file of the installation's temporary

@@ -202,7 +202,7 @@ long arrayWideOperation(XmlCall& call, const EVGui::SnapBackupOperationRequest& 
 // Starts the workflow on the document and answers its job.
 long startWorkflow(XmlCall& call, const std::string& json) {
     const SnapWorkflowStart started = startSnapOperationWorkflow(json);
-    if (!started.failure.empty()) return call.answerFailure(1, started.failure);
+    if (!started.started) return call.answerFailure(1, started.failure);
     EVGui::SnapBackupOperationResponse response;
     response.setint64(EVGui::SnapBackupOperationResponseFields::jobId, started.jobId);
     return call.respond(response);

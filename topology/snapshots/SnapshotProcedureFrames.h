@@ -4,7 +4,8 @@
 // cannot start and a request that does not decode get no answer (the
 // handler returns kXmlInitializeFailed or Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 // a procedure that fails answers a KZGui::GenericResp with its status and
-// "DB error", and the handler returns the status.
+// "DB error", and the handler returns the status. A result that is not its
+// response (kXmlUnserializeFailed) stays the answer.
 
 #include "catalogue/Msg.h"
 #include "framework/XmlErrors.h"
@@ -17,6 +18,7 @@
 constexpr const char* kDatabaseErrorText = "DB error";
 
 inline void snapshotProcedureFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    if (failure.code == kXmlUnserializeFailed) return;
     if (failure.code == kXmlInitializeFailed || failure.code == static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR))
         return emptyAnswerFailure(frame, failure, xml);
     genericFailure(frame, failure, xml);

@@ -110,6 +110,16 @@ TEST_F(SnapToSnapRelations, TheListsUnderTheirResponses) {
     EXPECT_EQ(noMirror.xml, "");
 }
 
+TEST_F(SnapToSnapRelations, AListThatIsNotItsResponseStaysTheAnswer) {
+    sql("UPDATE SMSnapToSnap SET CopyId = 'mirror' WHERE SnapToSnapId = 2");
+    EVGui::GetSVSMRelationListReq ofArray;
+    ofArray.setint64(EVGui::GetSVSMRelationListReqFields::srcCtrlHostId, 13);
+    const XmlAnswer answer = run("onMsgGetSnapToSnapReq", ofArray);
+    EXPECT_EQ(answer.result, 0xB0002);
+    EXPECT_NE(answer.xml.find("<EVGui_GetSVSMRelationListResp><relations snapToSnapId=\"2\""), std::string::npos)
+        << answer.xml;
+}
+
 TEST_F(SnapToSnapRelations, ARequestThatDoesNotDecodeGetsNoAnswer) {
     for (const char* handler :
          {"onMsgGetSnapToSnapReq", "onMsgGetSnapMirrorCopyListReq", "onMsgSetSnapToSnapRelationReq"}) {

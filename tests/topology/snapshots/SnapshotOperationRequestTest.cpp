@@ -372,6 +372,12 @@ TEST_F(SnapshotOperationRequest, AStartThatFailsRemovesTheInputFile) {
     EXPECT_EQ(starts().size(), 1u);
     EXPECT_EQ(inputFiles(), 0u);
 
+    // A refusal that gives no reason is a failure all the same.
+    refusedByEngine(5, "");
+    const XmlAnswer silent = run(operationRequest(3, {{1}}));
+    EXPECT_EQ(failureOf(silent), (GenericFailure{1, ""})) << silent.xml;
+    EXPECT_EQ(inputFiles(), 0u);
+
     // Without an engine in the client directory.
     std::ofstream(tempDir().file("platform.ini"))
         << "[Base]\ndOMBRELHOME = /opt/evappmgr\nsTempDirectory = " << tempDir().file("tmp") << "\n";
