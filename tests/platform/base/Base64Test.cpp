@@ -12,12 +12,14 @@ TEST(Base64, DecodesPaddedTextAcrossLineBreaks) {
     struct Case {
         const char* text;
         bool decodes;
-        const char* bytes;
+        std::string bytes;
     };
     for (const Case& c :
          {Case{"", true, ""}, Case{"QQ==", true, "A"}, Case{"QUI=", true, "AB"}, Case{"QUJD", true, "ABC"},
           Case{"aHVudGVy\nMg==", true, "hunter2"}, Case{"aHVu\r\ndGVyMg==\n", true, "hunter2"}, Case{"QQ", false, ""},
-          Case{"Q===", false, ""}, Case{"QQ==QQ==", false, ""}, Case{"QU I=", false, ""}, Case{"====", false, ""}}) {
+          Case{"Q===", false, ""}, Case{"QQ==QQ==", false, ""}, Case{"QU I=", false, ""}, Case{"====", false, ""},
+          Case{"AP8A/w==", true, std::string("\0\xff\0\xff", 4)}, Case{"+/+/", true, "\xfb\xff\xbf"},
+          Case{"QUJ", false, ""}, Case{"QU*D", false, ""}, Case{"=QUJ", false, ""}, Case{"QUJD-", false, ""}}) {
         SCOPED_TRACE(c.text);
         std::string out = "left over";
         EXPECT_EQ(base64Decode(c.text, out), c.decodes);
