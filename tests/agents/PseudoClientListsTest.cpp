@@ -1,4 +1,6 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityClasses.h"

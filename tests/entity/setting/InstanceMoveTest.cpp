@@ -1,4 +1,6 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/InstanceMove.h"
 #include "framework/EvAppMgr.h"
 #include "tests/support/DeletionFixture.h"
 
