@@ -1,7 +1,6 @@
 #include "entity/lookup/DatabaseSubclientBlocks.h"
 
 #include "catalogue/items/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/ArchiveManagerCS.h"
 #include "platform/entity/ClientApplicationList.h"

@@ -1,7 +1,6 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
-#include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/net/CBaseSecureSocket.h"

@@ -9,7 +9,6 @@
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
 #include "catalogue/items/SybaseBrowse.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/sqlagent/SybaseBackupCatalog.h"

@@ -8,7 +8,6 @@
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/services/KZSVCClientSession.h"

@@ -1,7 +1,6 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/InstanceMove.h"
-#include "framework/EvAppMgr.h"
 #include "tests/support/DeletionFixture.h"
 
 #include <gtest/gtest.h>
