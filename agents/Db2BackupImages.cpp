@@ -7,8 +7,11 @@
 #include "agents/DataSetRequest.h"
 #include "catalogue/AppType.h"
 #include "catalogue/DbStatus.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/Db2Pages.h"
+#include "catalogue/items/MailAgentPages.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/FkSession.h"
@@ -41,7 +44,7 @@ constexpr LegacyFrame<Db2DataSetRecord> kGetDb2BackupImages{kImagesTag, ReplyCod
 constexpr LegacyFrame<Db2DataSetRecord> kGetDb2Databases{kDatabasesTag, kStatusReply, LegacySession::NotChecked,
                                                          localHalvorn};
 
-void addLow32(LegacyItems& items, Item item, uint64_t value) {
+void addLow32(LegacyItems& items, ItemId item, uint64_t value) {
     const uint32_t low = static_cast<uint32_t>(value);
     items.addBytes(item, &low, sizeof low);
 }

@@ -2,8 +2,8 @@
 
 #include "agents/InstanceSetterFrame.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/OracleInstances.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"

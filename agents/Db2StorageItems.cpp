@@ -2,8 +2,13 @@
 
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SubclientDataPaths.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -81,9 +86,9 @@ void Db2StorageItems::listBackupSets() {
 }
 
 bool Db2StorageItems::handles(unsigned id) {
-    for (Item item : {Item::SubclientDataPolicy, Item::Db2ArchiveGroup, Item::StoragePolicy, Item::ArchConfigValue,
-                      Item::NetworkThrottle, Item::CompressionLocation, Item::SubclientEncryption,
-                      Item::SingleInstancing, Item::Db2FailOverFlags, Item::SubclientDataPath})
+    for (ItemId item : {Item::SubclientDataPolicy, Item::Db2ArchiveGroup, Item::StoragePolicy, Item::ArchConfigValue,
+                        Item::NetworkThrottle, Item::CompressionLocation, Item::SubclientEncryption,
+                        Item::SingleInstancing, Item::Db2FailOverFlags, Item::SubclientDataPath})
         if (itemId(item) == id) return true;
     return false;
 }

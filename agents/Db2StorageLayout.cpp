@@ -3,8 +3,9 @@
 // answered in XML, each optionally as of a point in time.
 
 #include "agents/DataSetRequest.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Db2Pages.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"

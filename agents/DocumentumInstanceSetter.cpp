@@ -7,8 +7,15 @@
 
 #include "agents/InstanceSetterFrame.h"
 #include "agents/OracleInstanceItems.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/CommandLineCredentials.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseInstances.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/utilities.h"
 #include "msg/Common.h"
@@ -354,26 +361,26 @@ std::pair<std::string, std::string> domainAndUser(const std::string& text) {
 bool oracleTableItem(unsigned id) {
     static const std::set<unsigned> ids = [] {
         std::set<unsigned> set;
-        for (Item item : {Item::AgentUserPassword,
-                          Item::OracleHome,
-                          Item::TnsAdmin,
-                          Item::StartupPfile,
-                          Item::ArchiveDest1,
-                          Item::ArchiveDest2,
-                          Item::ArchiveDest3,
-                          Item::ArchiveDest4,
-                          Item::ArchiveDest5,
-                          Item::ProxyCopy,
-                          Item::SqlConnectCredential,
-                          Item::OracleSqlConnectPassword,
-                          Item::SqlConnectMachine,
-                          Item::DeleteExpired,
-                          Item::BlockSize,
-                          Item::CatalogConnectCredential,
-                          Item::CatalogConnectPassword,
-                          Item::CatalogConnectMachine,
-                          Item::AutobackupControlFile,
-                          Item::SbtLibraryName})
+        for (ItemId item : {Item::AgentUserPassword,
+                            Item::OracleHome,
+                            Item::TnsAdmin,
+                            Item::StartupPfile,
+                            Item::ArchiveDest1,
+                            Item::ArchiveDest2,
+                            Item::ArchiveDest3,
+                            Item::ArchiveDest4,
+                            Item::ArchiveDest5,
+                            Item::ProxyCopy,
+                            Item::SqlConnectCredential,
+                            Item::OracleSqlConnectPassword,
+                            Item::SqlConnectMachine,
+                            Item::DeleteExpired,
+                            Item::BlockSize,
+                            Item::CatalogConnectCredential,
+                            Item::CatalogConnectPassword,
+                            Item::CatalogConnectMachine,
+                            Item::AutobackupControlFile,
+                            Item::SbtLibraryName})
             set.insert(itemId(item));
         return set;
     }();

@@ -6,8 +6,11 @@
 #include "agents/AgentChannel.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseInstances.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -35,7 +38,7 @@ constexpr size_t kTextSize = 1024;
 
 // The stored texts of the instance that items compare and set.
 struct TextRow {
-    Item item;
+    ItemId item;
     int (InformixInstance::*read)(std::string&, void*);
     int (InformixInstance::*write)(const std::string&, void*);
     unsigned long record;  // 0: none

@@ -1,7 +1,10 @@
 #include "agents/InstanceSetterFrame.h"
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/Adapters.h"

@@ -7,8 +7,13 @@
 #include "agents/BrowseAgentCheck.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/DatabaseInstances.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -61,7 +66,7 @@ struct MySqlBrowseReplyRecord {
 // The settings the agent checks, in the order they are read from the request.
 enum class Kind { Name, UserName, Password, Text, XtraBackup };
 struct SettingRow {
-    Item item;
+    ItemId item;
     Kind kind;
     TextField V::*field;
     unsigned long record;
@@ -116,7 +121,7 @@ const StoredText kStored[] = {
 
 // The instance's switches set after the check when their value differs.
 struct SwitchRow {
-    Item item;
+    ItemId item;
     int (MySqlInstance::*get)(int&, void*);
     int (MySqlInstance::*set)(int, void*);
     // The names its failures are logged under.

@@ -2,7 +2,12 @@
 
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SnapshotInstanceItems.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/CommandLineCredentials.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/OracleInstances.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -29,7 +34,7 @@ bool readFailed(int rc) { return rc != 0 && rc != kEntityNotFound; }
 enum class TextForm { Plain, Sealed, Password };
 
 struct TextSetting {
-    Item item;
+    ItemId item;
     TextForm form;
     int (OracleInstance::*read)(std::string&, void*);
     int (OracleInstance::*write)(const std::string&, void*);
@@ -117,7 +122,7 @@ enum class NumberForm { Signed, Unsigned, Flag };
 enum class NumberRecord { OldNew, OnOff, None };
 
 struct NumberSetting {
-    Item item;
+    ItemId item;
     NumberForm form;
     int (*read)(OracleInstance&, uint64_t&, void*);
     int (*write)(OracleInstance&, uint64_t, void*);
@@ -204,8 +209,8 @@ bool OracleInstanceItems::handles(unsigned id, OracleItemFamily family) {
         return true;
     if (sap && id == itemId(Item::MaxSnapStreams)) return true;
     if (SnapshotInstanceItems::handles(id)) return true;
-    for (Item item : {Item::OracleUserCredential, Item::OracleStatusPreview, Item::OnDemandInstance,
-                      Item::OracleOptionFlags, Item::LogBackupStreams})
+    for (ItemId item : {Item::OracleUserCredential, Item::OracleStatusPreview, Item::OnDemandInstance,
+                        Item::OracleOptionFlags, Item::LogBackupStreams})
         if (itemId(item) == id) return true;
     return false;
 }

@@ -6,8 +6,9 @@
 #include "Db/Proc/GetOraPDBs.h"
 #include "agents/DataSetRequest.h"
 #include "agents/RefreshingList.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/DatabaseBrowse.h"
+#include "catalogue/items/Deletion.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 

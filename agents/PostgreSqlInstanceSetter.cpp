@@ -6,8 +6,13 @@
 #include "agents/BrowseAgentCheck.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/DatabaseInstances.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -78,7 +83,7 @@ struct PostgreSqlReply {
 enum class Kind { Name, Text, UserName, Password, ArchiveDelete, Standby, LookedUp };
 
 struct ItemRow {
-    Item item;
+    ItemId item;
     Kind kind;
     Buffer PostgreSqlValues::*buffer;
     unsigned long record;

@@ -4,9 +4,12 @@
 // sealed for the console's session.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
@@ -105,7 +108,7 @@ public:
 
 private:
     // The sealed item, after the browser session is checked: false when it closed.
-    bool sealed(Item item, const std::string& text) {
+    bool sealed(ItemId item, const std::string& text) {
         m_sealedSent = false;
         if (!m_call.sessionStillOpen(kTag)) return false;
         m_sealedSent = m_call.items().addSealed(item, m_call.info(), text, kSealedLimit);

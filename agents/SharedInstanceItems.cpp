@@ -1,7 +1,12 @@
 #include "agents/SharedInstanceItems.h"
 
 #include "agents/InstanceSetterFrame.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/SubclientDataPaths.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerOQ.h"
@@ -282,7 +287,7 @@ bool moveFailOver(InstanceSetterCall& call, SubclientConf& sc, bool next, const 
 }
 
 bool SharedWalkItems::handles(unsigned id) {
-    for (Item item :
+    for (ItemId item :
          {Item::StoragePolicy, Item::Db2ArchiveGroup, Item::CompressionLocation, Item::ArchConfigValue,
           Item::NetworkThrottle, Item::SubclientDataPath, Item::SubclientEncryption, Item::SingleInstancing})
         if (itemId(item) == id) return true;

@@ -2,7 +2,8 @@
 
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -50,7 +51,7 @@ int writeSetting(Instance& instance, uint64_t value, void* tran) {
 enum class Record { OnOff, ClientNames, None };
 
 struct Setting {
-    Item item;
+    ItemId item;
     bool flag;
     int (*read)(Instance&, uint64_t&, void*);
     int (*write)(Instance&, uint64_t, void*);

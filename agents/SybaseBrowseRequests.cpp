@@ -3,8 +3,13 @@
 // stream of records (reply 180, or 192 for Sybase IQ).
 
 #include "agents/SybaseBrowse.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
+#include "catalogue/items/SybaseBrowse.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/log/EvDebug.h"
@@ -38,7 +43,7 @@ bool collect(LegacyCall& call, bool takesType, sybase_browse::Query& query) {
     bool ended = false;
     unsigned int id = 0, length = 0;
     for (char* value = call.firstItem(&id, &length); value; value = call.nextItem(&id, &length)) {
-        const Item item = static_cast<Item>(id);
+        const ItemId item = static_cast<ItemId>(id);
         if (item == Item::End) {
             ended = true;
         } else if (item == Item::Operation && takesType && length >= 4) {

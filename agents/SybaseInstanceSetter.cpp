@@ -9,8 +9,10 @@
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "agents/SybaseBackupServers.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -83,7 +85,7 @@ struct SybBrowseReplyRecord {
 enum class Kind { Name, Plain, UserName, Password };
 
 struct TextRow {
-    Item item;
+    ItemId item;
     Kind kind;
     int (SybaseInstance::*read)(std::string&, void*);
     int (SybaseInstance::*write)(const std::string&, void*);
@@ -307,7 +309,7 @@ private:
         return kGoOn;
     }
 
-    long refuseLong(Item item) {
+    long refuseLong(ItemId item) {
         m_call.event().Error(tag(), "Item [%u] is longer than its field of %zu bytes.", itemId(item), kFieldSize);
         return m_call.answer(0, "Item " + std::to_string(itemId(item)) + " is longer than " +
                                     std::to_string(kFieldSize - 1) + " bytes.");

@@ -8,8 +8,13 @@
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "agents/SnapshotInstanceItems.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseInstances.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
@@ -52,7 +57,7 @@ const dbinstance::LogPolicyDepartures kLogPolicyDepartures{0x500000CB, false, tr
 
 // The texts of the instance, compared and set byte-wise.
 struct TextRow {
-    Item item;
+    ItemId item;
     int (SybaseIQInstance::*read)(std::string&, void*);
     int (SybaseIQInstance::*write)(const std::string&, void*);
     unsigned long record;
@@ -74,7 +79,7 @@ const TextRow kTextRows[] = {
 
 // The users, stored as they are deciphered, never recorded.
 struct UserRow {
-    Item item;
+    ItemId item;
     int (SybaseIQInstance::*write)(const std::string&, void*);
 };
 
@@ -86,7 +91,7 @@ const UserRow kUserRows[] = {
 
 // The passwords, each compared with its own stored password.
 struct PasswordRow {
-    Item item;
+    ItemId item;
     int (SybaseIQInstance::*read)(std::string&, void*);
     int (SybaseIQInstance::*write)(const std::string&, void*);
 };

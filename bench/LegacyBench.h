@@ -7,8 +7,10 @@
 // counter of time per entry, and the subclient lookup over seeded backup sets.
 
 #include "bench/StatementTrace.h"
-#include "catalogue/Item.h"
 #include "catalogue/PropertyChange.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "framework/HostInterface.h"
 #include "platform/db/DbConnection.h"
@@ -232,7 +234,7 @@ public:
     ItemRequest(const ItemRequest&) = delete;
     ItemRequest& operator=(const ItemRequest&) = delete;
 
-    void add(Item id, const void* data, uint32_t length) {
+    void add(ItemId id, const void* data, uint32_t length) {
         const uint32_t number = itemId(id);
         std::memcpy(m_info->items() + m_at, &number, 4);
         std::memcpy(m_info->items() + m_at + 4, &length, 4);
@@ -241,8 +243,8 @@ public:
         m_info->setItemCount(++m_count);
         m_info->bodyLength = static_cast<uint32_t>(MessageInfo::kItemsOffset + m_at);
     }
-    void add(Item id, const std::string& value) { add(id, value.data(), static_cast<uint32_t>(value.size())); }
-    void add(Item id, uint32_t value) { add(id, &value, 4); }
+    void add(ItemId id, const std::string& value) { add(id, value.data(), static_cast<uint32_t>(value.size())); }
+    void add(ItemId id, uint32_t value) { add(id, &value, 4); }
 
     MessageInfo* info() { return m_info.get(); }
     void drain() {
@@ -259,7 +261,7 @@ private:
 
 // Sends `item` with `value` for agent `appType` of client 5 through the
 // property dispatcher, then the end item; true when it was applied.
-inline bool sendAgentTypeItem(uint32_t appType, Item item, uint32_t value) {
+inline bool sendAgentTypeItem(uint32_t appType, ItemId item, uint32_t value) {
     ItemRequest request;
     const uint32_t header[3] = {2, 5, appType};
     request.add(Item::PropertyRequest, PropertyChange::AppTypeProperties);

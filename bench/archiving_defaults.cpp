@@ -9,7 +9,7 @@
 // back to their first values, untimed.
 
 #include "bench/LegacyBench.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentPages.h"
 #include "platform/entity/AppIdInfo.h"
 
 #include <benchmark/benchmark.h>

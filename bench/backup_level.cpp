@@ -9,7 +9,7 @@
 // untimed, on every side.
 
 #include "bench/LegacyBench.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentTypeProperties.h"
 
 #include <benchmark/benchmark.h>
 

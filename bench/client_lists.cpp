@@ -6,7 +6,9 @@
 
 #include "bench/LegacyBench.h"
 #include "bench/SeededClients.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Common.h"
 #include "framework/HostInterface.h"
 #include "platform/net/MessageInfo.h"
 

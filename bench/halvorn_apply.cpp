@@ -6,7 +6,7 @@
 // item and the statements the request runs per item.
 
 #include "bench/LegacyBench.h"
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "framework/HostInterface.h"
 
 #include <benchmark/benchmark.h>
@@ -108,9 +108,9 @@ bool applyRound(int round) {
     for (const Setting& setting : kSettings) {
         const std::string value = valueOf(setting, round);
         if (setting.text) {
-            request.add(static_cast<Item>(setting.item), value.c_str(), static_cast<uint32_t>(value.size() + 1));
+            request.add(static_cast<ItemId>(setting.item), value.c_str(), static_cast<uint32_t>(value.size() + 1));
         } else {
-            request.add(static_cast<Item>(setting.item), static_cast<uint32_t>(round));
+            request.add(static_cast<ItemId>(setting.item), static_cast<uint32_t>(round));
         }
     }
     callLegacyHandler("onHalvornParametersReturn", request.info());

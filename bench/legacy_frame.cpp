@@ -6,6 +6,7 @@
 // one that also reads a client row by key.
 
 #include "Db/Tbl/APP_Client.h"
+#include "catalogue/items/Browse.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbDatabase.h"

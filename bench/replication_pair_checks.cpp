@@ -7,6 +7,11 @@
 // added are removed, untimed, after each iteration.
 
 #include "bench/LegacyBench.h"
+#include "catalogue/items/BackupSetProperties.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/Replication.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/db/DBtran.h"
 
 #include <benchmark/benchmark.h>

@@ -7,6 +7,10 @@
 // backed-up database of both.
 
 #include "bench/LegacyBench.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"
 

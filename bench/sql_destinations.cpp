@@ -6,6 +6,10 @@
 // written as its record. Reports the time per instance of both.
 
 #include "bench/LegacyBench.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/OnDemand.h"
 #include "platform/entity/EntityClasses.h"
 
 #include <benchmark/benchmark.h>

@@ -5,6 +5,9 @@
 // the statements per listed file, which must not grow with the databases.
 
 #include "bench/LegacyBench.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,9 @@
 // content table with prepared statements in one transaction.
 
 #include "bench/LegacyBench.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "framework/MessageWalker.h"
 #include "platform/db/DBtran.h"
@@ -75,9 +77,9 @@ void fill(Request& request, int settings, int round) {
     request.add(Item::SubclientBackupSet, kBackupSet);
     request.add(Item::BackupSetModifiedTime, kTime);
     request.add(Item::SubclientId, subclientId());
-    const Item kinds[] = {Item::ISeriesCustomFlag, Item::ISeriesSaveActiveWaitTime, Item::ISeriesSyncQueue};
+    const ItemId kinds[] = {Item::ISeriesCustomFlag, Item::ISeriesSaveActiveWaitTime, Item::ISeriesSyncQueue};
     for (int i = 0; i < settings; ++i) {
-        const Item kind = kinds[i % 3];
+        const ItemId kind = kinds[i % 3];
         if (kind == Item::ISeriesSyncQueue)
             request.add(kind, std::string(round % 2 ? "QUEUE" : "OTHER") + std::to_string(i) + '\0');
         else

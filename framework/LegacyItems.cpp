@@ -1,5 +1,6 @@
 #include "framework/LegacyItems.h"
 
+#include "catalogue/items/Common.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/EvReturnData.h"
@@ -11,33 +12,35 @@
 
 LegacyItems::LegacyItems(EvReturnData& reply, size_t scratchSize) : m_reply(reply), m_scratch(scratchSize, '\0') {}
 
-int LegacyItems::addInt(Item id, uint32_t value) { return m_reply.add(itemId(id), &value, sizeof value); }
+int LegacyItems::addInt(ItemId id, uint32_t value) { return m_reply.add(itemId(id), &value, sizeof value); }
 
-int LegacyItems::addText(Item id, const std::string& text) { return m_reply.add(itemId(id), text.data(), text.size()); }
+int LegacyItems::addText(ItemId id, const std::string& text) {
+    return m_reply.add(itemId(id), text.data(), text.size());
+}
 
-int LegacyItems::addRecord(Item id, uint32_t number, const std::string& text) {
+int LegacyItems::addRecord(ItemId id, uint32_t number, const std::string& text) {
     const unsigned long length = scratchRecord(number, text);
     return m_reply.add(itemId(id), m_scratch.data(), length);
 }
 
-int LegacyItems::addTerminatedRecord(Item id, uint32_t number, const std::string& text) {
+int LegacyItems::addTerminatedRecord(ItemId id, uint32_t number, const std::string& text) {
     const unsigned long length = scratchRecord(number, text);
     return m_reply.add(itemId(id), m_scratch.data(), length + 1);
 }
 
-int LegacyItems::addPageText(Item id, const std::string& text) {
+int LegacyItems::addPageText(ItemId id, const std::string& text) {
     return addText(id, std::string(utf8PrefixWithin(text, kScratchSize - 1)));
 }
 
-int LegacyItems::addBytes(Item id, const void* data, unsigned long length) {
+int LegacyItems::addBytes(ItemId id, const void* data, unsigned long length) {
     return m_reply.add(itemId(id), data, length);
 }
 
-int LegacyItems::addBig(Item id, const std::string& data) {
+int LegacyItems::addBig(ItemId id, const std::string& data) {
     return m_reply.addBigItem(itemId(id), data.data(), data.size());
 }
 
-bool LegacyItems::addSealed(Item id, const MessageInfo* info, const std::string& text, size_t limit) {
+bool LegacyItems::addSealed(ItemId id, const MessageInfo* info, const std::string& text, size_t limit) {
     CBaseSecureSocket* socket = info->secureSocket;
     const auto length = static_cast<unsigned>(text.size());
     unsigned sealedLength = 0;

@@ -4,7 +4,7 @@
 // zeroed scratch buffer that a list reuses for every entry; its first four
 // bytes are also what an end item carries when it is given no payload.
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 
 #include <cstdint>
 #include <string>
@@ -18,23 +18,23 @@ public:
 
     explicit LegacyItems(EvReturnData& reply, size_t scratchSize = kScratchSize);
 
-    int addInt(Item id, uint32_t value);
+    int addInt(ItemId id, uint32_t value);
     // The text without its NUL.
-    int addText(Item id, const std::string& text);
+    int addText(ItemId id, const std::string& text);
     // The text cut, between two characters, to kScratchSize bytes with its
     // NUL, as every text of a page.
-    int addPageText(Item id, const std::string& text);
+    int addPageText(ItemId id, const std::string& text);
     // {number, text} with the text cut so that it fits the scratch buffer with its NUL.
-    int addRecord(Item id, uint32_t number, const std::string& text);
+    int addRecord(ItemId id, uint32_t number, const std::string& text);
     // The same with the text's NUL.
-    int addTerminatedRecord(Item id, uint32_t number, const std::string& text);
+    int addTerminatedRecord(ItemId id, uint32_t number, const std::string& text);
     // A fixed binary payload (a few int32 side by side).
-    int addBytes(Item id, const void* data, unsigned long length);
+    int addBytes(ItemId id, const void* data, unsigned long length);
     // A payload larger than a frame's item limit.
-    int addBig(Item id, const std::string& data);
+    int addBig(ItemId id, const std::string& data);
     // `text` sealed for the caller's secure connection; false, with nothing
     // sent, when there is none or the sealed form is longer than `limit`.
-    bool addSealed(Item id, const MessageInfo* info, const std::string& text, size_t limit);
+    bool addSealed(ItemId id, const MessageInfo* info, const std::string& text, size_t limit);
     // The capability bits of an entry: their low 32 bits as a 64-bit number.
     int addCapability(unsigned long long bits);
     int addEnd(uint32_t payload);

@@ -1,6 +1,6 @@
 #include "framework/RequestItemCheck.h"
 
-#include "catalogue/Item.h"
+#include "catalogue/EntityTexts.h"
 #include "framework/MessageWalker.h"
 #include "platform/msg/Utf8Check.h"
 

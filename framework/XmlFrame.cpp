@@ -224,24 +224,44 @@ void takeCallerFromHeader(XmlCall& call, FkMessageBase& request) {
     call.security.setLocaleID(localeId);
 }
 
-// A failure of the console road's own, with the text of `messageId`; the
-// descriptor may have it answered with the message id, or the layer's own
-// `code`, as its code.
-long consoleFrameFailure(const XmlFrame& frame, XmlCall& call, unsigned long messageId, int code) {
-    const long result = call.fail(messageId);
-    if (frame.frameFailuresAnswerIds || frame.answersLayerCodes) {
-        call.failureAnswered = true;
-        call.failureCode = frame.frameFailuresAnswerIds ? static_cast<long>(messageId) : code;
-    }
-    return result;
-}
+// One step of the message layer as the frame runs it: the message layer's
+// start or the decode.
+struct LayerStep {
+    const char* line;              // the descriptor's line of a failure, one %d for the code
+    unsigned long consoleMessage;  // the text of a failure on the console road
+    long failureCode;              // the descriptor's own code of a failure (0: none)
+    unsigned long failureMessage;  // its text, when not 0
+    const char* failureText;       // else this one
+    long frameCode;                // the common road's code and text without any of those
+    const char* frameText;
+};
 
-// A failure of the message layer or of the decode answered with the layer's
-// own code and the text of `messageId`.
-long answeredLayerFailure(XmlCall& call, int code, unsigned long messageId) {
-    const long result = call.fail(messageId);
-    call.failureAnswered = true;
-    call.failureCode = code;
+// The result of a failed step whose own code is `code`; `request`, when
+// given, takes the %s of the step's line.
+long layerFailure(const XmlFrame& frame, XmlCall& call, const LayerStep& step, int code, const std::string* request) {
+    if (!frame.console() && !frame.layerFailuresAnswered && step.failureCode == 0) {
+        call.text = step.frameText;
+        return frame.answersLayerCodes ? code : step.frameCode;
+    }
+    logFrameLine(frame.tag, step.line, code, request);
+    if (frame.layerFailuresAnswered) {
+        const long result = call.fail(step.consoleMessage);
+        call.failureAnswered = true;
+        call.failureCode = code;
+        return result;
+    }
+    if (step.failureCode != 0) {
+        if (step.failureMessage != 0)
+            call.fail(step.failureMessage);
+        else
+            call.text = step.failureText;
+        return step.failureCode;
+    }
+    const long result = call.fail(step.consoleMessage);
+    if (frame.frameFailuresAnswerIds) {
+        call.failureAnswered = true;
+        call.failureCode = static_cast<long>(step.consoleMessage);
+    }
     return result;
 }
 
@@ -249,25 +269,18 @@ long answeredLayerFailure(XmlCall& call, int code, unsigned long messageId) {
 // decode, the rights check and the worker.
 long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
                    long (*worker)(void* context, XmlCall& call), void* context) {
-    const bool console = frame.console();
     // Whether a failure of the message layer or of the decode stops the request.
-    const bool layerStops = console || frame.layerFailuresAnswered;
+    const bool layerStops = frame.console() || frame.layerFailuresAnswered;
     long result = 0;
     if (int code = FkMessageBase::Initialize()) {
-        if (console) {
-            logFrameLine(frame.tag, frame.initializeFailureLine, code);
-            result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, code);
-        } else if (frame.layerFailuresAnswered) {
-            logFrameLine(frame.tag, frame.initializeFailureLine, code);
-            result = answeredLayerFailure(call, code, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
-        } else if (frame.initializeFailureCode != 0) {
-            logFrameLine(frame.tag, frame.initializeFailureLine, code);
-            call.fail(frame.initializeFailureMessage);
-            result = frame.initializeFailureCode;
-        } else {
-            call.text = kInitializeFailedText;
-            result = frame.answersLayerCodes ? code : kXmlInitializeFailed;
-        }
+        const LayerStep start{frame.initializeFailureLine,
+                              Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
+                              frame.initializeFailureCode,
+                              frame.initializeFailureMessage,
+                              "",
+                              kXmlInitializeFailed,
+                              kInitializeFailedText};
+        result = layerFailure(frame, call, start, code, nullptr);
     }
     for (auto registerSet : frame.registerSets)
         if (registerSet) registerSet();
@@ -278,23 +291,11 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         KzXMLContextInfo decodeContext;
         decodeContext.addParam("MessageInfo", call.info);
         if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
-            if (console) {
-                logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
-                result = consoleFrameFailure(frame, call, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, code);
-            } else if (frame.layerFailuresAnswered) {
-                logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
-                result = answeredLayerFailure(call, code, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
-            } else if (frame.decodeFailureCode != 0) {
-                logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
-                if (frame.decodeFailureMessage != 0)
-                    call.fail(frame.decodeFailureMessage);
-                else
-                    call.text = frame.decodeFailureText;
-                result = frame.decodeFailureCode;
-            } else {
-                call.text = kUnserializeFailedText;
-                result = frame.answersLayerCodes ? code : kXmlUnserializeFailed;
-            }
+            const LayerStep decode{frame.decodeFailureLine, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+                                   frame.decodeFailureCode, frame.decodeFailureMessage,
+                                   frame.decodeFailureText, kXmlUnserializeFailed,
+                                   kUnserializeFailedText};
+            result = layerFailure(frame, call, decode, code, &call.xml);
         } else if (frame.envelope == XmlEnvelope::FromHeader) {
             takeCallerFromHeader(call, *request);
         }

@@ -244,15 +244,15 @@ public:
     constexpr XmlFrame checksSession(XmlSession kind = XmlSession::Checked) const {
         return with(&XmlFrame::session, kind);
     }
-    // The common road answers the message layer's and the decoder's own
+    // The common road fails with the message layer's and the decoder's own
     // codes, not kXmlInitializeFailed and kXmlUnserializeFailed (with their
-    // texts); the console road answers them with its texts, and the frame
-    // then returns 0.
+    // texts).
     constexpr XmlFrame layerCodes() const { return with(&XmlFrame::answersLayerCodes, true); }
-    // The common road: a message layer that cannot start and a request that
-    // does not decode stop the request and are answered with their own codes
-    // and the texts of Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR and
-    // Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR; the frame then returns 0.
+    // Either road: a message layer that cannot start and a request that does
+    // not decode stop the request and are answered with their own codes and
+    // the texts of Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR and
+    // Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, after the descriptor's line; the
+    // frame then returns 0.
     constexpr XmlFrame answersLayerFailures() const { return with(&XmlFrame::layerFailuresAnswered, true); }
     // The log context in the default locale, not the request's.
     constexpr XmlFrame defaultLocale() const { return with(&XmlFrame::locale, XmlLocale::Default); }
@@ -281,17 +281,19 @@ public:
     constexpr XmlFrame decodeLine(const char* line) const { return with(&XmlFrame::decodeFailureLine, line); }
     // The console road's message layer and decode answer their message ids as codes.
     constexpr XmlFrame frameFailuresAsIds() const { return with(&XmlFrame::frameFailuresAnswerIds, true); }
-    // The common road: a request that does not decode fails with `code` and `text`.
+    // Either road: a request that does not decode fails with `code` (the
+    // console road answers 1, as for every failure) and `text`, after the
+    // decode line.
     constexpr XmlFrame decodeFailure(long code, const char* text) const {
         return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureText, text);
     }
-    // The common road: a request that does not decode fails with `code` and
-    // the localized text of `messageId`, after the decode line.
+    // The same with the localized text of `messageId`.
     constexpr XmlFrame decodeFailure(long code, unsigned long messageId) const {
         return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureMessage, messageId);
     }
-    // The common road: a message layer that cannot start fails with `code` and
-    // the localized text of `messageId`, after the initialize line.
+    // Either road: a message layer that cannot start fails with `code` (the
+    // console road answers 1) and the localized text of `messageId`, after the
+    // initialize line.
     constexpr XmlFrame initializeFailure(long code, unsigned long messageId) const {
         return with(&XmlFrame::initializeFailureCode, code).with(&XmlFrame::initializeFailureMessage, messageId);
     }
@@ -319,14 +321,14 @@ public:
     // does not decode answer their message ids (Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
     // Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR) as codes, not 1, and the frame returns 0.
     bool frameFailuresAnswerIds = false;
-    // The common road: a request that does not decode fails with this code
-    // and text instead of kXmlUnserializeFailed and its text (0: those), after the decode
-    // line (its %d the decoder's code, its %s the request text).
+    // A request that does not decode fails with this code and text instead of
+    // the road's own (0: those), after the decode line (its %d the decoder's
+    // code, its %s the request text).
     long decodeFailureCode = 0;
     const char* decodeFailureText = "";
     unsigned long decodeFailureMessage = 0;  // its text instead, when not 0
-    // The common road: a message layer that cannot start fails with this code
-    // and message instead of kXmlInitializeFailed and its text (0: those).
+    // A message layer that cannot start fails with this code and message
+    // instead of the road's own (0: those).
     long initializeFailureCode = 0;
     unsigned long initializeFailureMessage = 0;
     XmlSession session = XmlSession::None;

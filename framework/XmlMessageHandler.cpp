@@ -1,7 +1,7 @@
 #include "framework/XmlMessageHandler.h"
 
 #include "Db/Tbl/EvCancelledOps.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/FkMessageBase.h"

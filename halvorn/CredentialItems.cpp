@@ -4,6 +4,8 @@
 // only, never logged, audited or commented).
 
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/HalvornProperties.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/event/EvExternal.h"
@@ -51,7 +53,7 @@ int halvornSet(ApplyRequest& request, const std::string& value) {
 enum class AuditArgs { UserName, OldNew, UserOldNew };
 
 struct CredentialRow {
-    Item item;
+    ItemId item;
     bool password;
     Get get;
     Set set;
@@ -221,13 +223,13 @@ Flow password(ApplyRequest& request, const CredentialRow& row, const char* value
     return Flow::Next;
 }
 
-Flow applyCredential(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow applyCredential(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const CredentialRow& row = *rowIn(kCredentialRows, itemId(item));
     return row.password ? password(request, row, value, length) : userName(request, row, value, length);
 }
 
 // 7139: the ER destination's account emptied.
-Flow resetErCredentials(ApplyRequest& request, Item, const char*, unsigned) {
+Flow resetErCredentials(ApplyRequest& request, ItemId, const char*, unsigned) {
     if (int status = request.halvorn().setUserName("")) {
         EvDebug::Error(request.tag(), "Error [%lu] returned by setUserName.", static_cast<unsigned long>(status));
         request.collect(Msg::GUIMSG_HJPROP_FAIL_UPASS);
@@ -249,7 +251,7 @@ Flow resetErCredentials(ApplyRequest& request, Item, const char*, unsigned) {
 }
 
 // 16003: SQL Server's Windows authentication.
-Flow sqlWindowsAuthentication(ApplyRequest& request, Item, const char* value, unsigned length) {
+Flow sqlWindowsAuthentication(ApplyRequest& request, ItemId, const char* value, unsigned length) {
     const uint32_t wanted = itemNumber(value, length);
     int stored = 0;
     if (int status = request.settings().getMSSQLUseWindowsAuth(stored); status && status != KZGP_NOT_FOUND) {

@@ -6,6 +6,9 @@
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/HalvornProperties.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/entity/EntityClasses.h"
@@ -57,7 +60,7 @@ unsigned long prePostSubclient(ApplyRequest& request) {
 }
 
 struct CommandRow {
-    Item item;
+    ItemId item;
     int kind;
     bool post;
     int audit;
@@ -71,7 +74,7 @@ const CommandRow kCommandRows[] = {
     {Item::SetPostBackupCommand, KZ_POSTCOMMAND_BACKUP, true, 0x550002F5, 0x53000040},
 };
 
-Flow command(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow command(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const CommandRow* row = rowIn(kCommandRows, itemId(item));
     const std::string wanted = length > 4 ? itemText(value + 4, length - 4, length) : std::string();
     const unsigned long id = prePostSubclient(request);
@@ -107,7 +110,7 @@ Flow userFailed(ApplyRequest& request, const char* line, int status) {
     return request.answerAndStop(Msg::GUIMSG_FLR_CONFIG_FAILED);
 }
 
-Flow prePostUser(ApplyRequest& request, Item, const char* value, unsigned length) {
+Flow prePostUser(ApplyRequest& request, ItemId, const char* value, unsigned length) {
     std::string wantedName;
     unsigned long wantedUse = 0;
     if (!EvExternal(0).decryptAndPrepForStorage(request.call().info(), value, length, EvExternal::kUserName, wantedName,
@@ -138,7 +141,7 @@ Flow prePostUser(ApplyRequest& request, Item, const char* value, unsigned length
     return Flow::Next;
 }
 
-Flow prePostPassword(ApplyRequest& request, Item, const char* value, unsigned length) {
+Flow prePostPassword(ApplyRequest& request, ItemId, const char* value, unsigned length) {
     SealedPassword password;
     if (!password.open(request, value, length)) {
         EvDebug::Error(request.tag(), "%s", "failed to decrypt password");
@@ -164,7 +167,7 @@ Flow prePostPassword(ApplyRequest& request, Item, const char* value, unsigned le
     return Flow::Next;
 }
 
-Flow prePostOptions(ApplyRequest& request, Item, const char* value, unsigned length) {
+Flow prePostOptions(ApplyRequest& request, ItemId, const char* value, unsigned length) {
     const uint32_t bits = itemNumber(value, length);
     const int option = (bits & 0x1 ? 1 : 0) + (bits & 0x2 ? 2 : 0);
     const unsigned long id = prePostSubclient(request);
@@ -179,7 +182,7 @@ Flow prePostOptions(ApplyRequest& request, Item, const char* value, unsigned len
     return Flow::Next;
 }
 
-Flow useVss(ApplyRequest& request, Item, const char* value, unsigned length) {
+Flow useVss(ApplyRequest& request, ItemId, const char* value, unsigned length) {
     const bool wanted = itemNumber(value, length) != 0;
     const unsigned long id =
         drBackupSubclient(request, Msg::GUIMSG_HJPROP_FAIL_DR_BACKUP_USEVSS,

@@ -6,6 +6,7 @@
 // platform settings name for it.
 
 #include "catalogue/Msg.h"
+#include "catalogue/items/HalvornProperties.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/base/FXFolder.h"
 #include "platform/log/EvDebug.h"
@@ -85,7 +86,7 @@ bool checkedAsErUser(ApplyRequest& request, const std::string& folder, const std
     }
 }
 
-Flow drDestination(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow drDestination(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const std::string wanted = itemText(value, length);
     const unsigned id = itemId(item);
     EvDebug::DebugLvl(request.tag(), 7, "recvd [%d] [%s] = [%s]", id, getMessageName(static_cast<int>(id)),

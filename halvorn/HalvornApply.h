@@ -5,7 +5,7 @@
 // stored is recorded once as an audit parameter and an alert comment, both
 // written after the walk.
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -78,11 +78,11 @@ public:
     // The log families of the items, with the item's number and catalogue
     // name: "Unable to get [..] [..] = [..]" at level 8, "Unable to set …"
     // as an error, and the received value "recvd [..] [..] = [..]" at level 7.
-    void unableToGet(Item item, unsigned value);
-    void unableToGet(Item item, const std::string& value);
-    void unableToSet(Item item, unsigned value);
-    void unableToSet(Item item, const std::string& value);
-    void received(Item item, unsigned value);
+    void unableToGet(ItemId item, unsigned value);
+    void unableToGet(ItemId item, const std::string& value);
+    void unableToSet(ItemId item, unsigned value);
+    void unableToSet(ItemId item, const std::string& value);
+    void received(ItemId item, unsigned value);
 
     // The start value of the largest number of events kept (0 when unreadable).
     void readMaxEvents();
@@ -113,10 +113,10 @@ private:
 };
 
 // The handler of one item: its value (NUL-terminated by the walker) and length.
-using ItemHandler = Flow (*)(ApplyRequest& request, Item item, const char* value, unsigned length);
+using ItemHandler = Flow (*)(ApplyRequest& request, ItemId item, const char* value, unsigned length);
 
 struct ApplyItem {
-    Item item;
+    ItemId item;
     ItemHandler apply;
 };
 

@@ -4,6 +4,10 @@
 // and the network-error retry settings of that client.
 
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPropertyRequest.h"
+#include "catalogue/items/HalvornProperties.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/entity/ERAppId.h"
 #include "platform/entity/EntityClasses.h"
@@ -69,7 +73,7 @@ int writeSetting(KZHalvorn& halvorn, long long number, const std::string& text) 
 }
 
 struct EntityRow {
-    Item item;
+    ItemId item;
     Kind kind;
     Read read;
     Write write;
@@ -164,7 +168,7 @@ void addArgs(ApplyRequest& request, Target& target, const EntityRow& row, Args a
     }
 }
 
-Flow applyEntitySetting(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow applyEntitySetting(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const EntityRow& row = *rowIn(kEntityRows, itemId(item));
     long long wantedNumber = itemNumber(value, length), storedNumber = 0;
     const std::string wantedText = row.kind == Kind::Text ? itemText(value, length, length) : std::string();
@@ -187,7 +191,7 @@ Flow applyEntitySetting(ApplyRequest& request, Item item, const char* value, uns
 }
 
 // 7182: a port outside 1 to 65,535 is refused rather than stored cut to 16 bits.
-Flow smtpPort(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow smtpPort(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const uint32_t port = itemNumber(value, length);
     if (port == 0 || port > 65535) {
         EvDebug::Error(request.tag(), "SMTP port [%u] is not a port number.", port);
@@ -197,7 +201,7 @@ Flow smtpPort(ApplyRequest& request, Item item, const char* value, unsigned leng
     return applyEntitySetting(request, item, value, length);
 }
 
-Flow erArchiveGroup(ApplyRequest& request, Item, const char* value, unsigned length) {
+Flow erArchiveGroup(ApplyRequest& request, ItemId, const char* value, unsigned length) {
     const uint32_t group = itemNumber(value, length);
     const std::string name = length > 4 ? itemText(value + 4, length - 4) : std::string();
     ERAppId er;
@@ -227,7 +231,7 @@ Flow failedWithoutSave(ApplyRequest& request, const char* line, int status) {
 
 // 7915 and 7918: the Halvorn renamed with its central server's client; 7915
 // also renames the client on its machine first.
-Flow rename(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow rename(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const uint32_t clientId = itemNumber(value, length);
     const std::string wanted = length > 4 ? itemText(value + 4, length - 4) : std::string();
     const unsigned long halvornClient = KZHalvornInfo::kLocalHalvornId;
@@ -274,7 +278,7 @@ Flow rename(ApplyRequest& request, Item item, const char* value, unsigned length
 }
 
 // 15915: the network-error retry settings of the Halvorn's client.
-Flow networkErrorRetry(ApplyRequest& request, Item, const char* value, unsigned length) {
+Flow networkErrorRetry(ApplyRequest& request, ItemId, const char* value, unsigned length) {
     struct {
         uint32_t flag;
         int32_t frequency, count;

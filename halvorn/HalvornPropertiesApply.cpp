@@ -5,6 +5,7 @@
 
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
@@ -48,7 +49,7 @@ constexpr long kRetryDone = 1, kRetryRefused = 100;
 constexpr unsigned long kCopyBufferSize = 4104;
 
 // Item 9002: a chunk of the additional settings' XML.
-Flow appendClientPropertyXml(ApplyRequest& request, Item, const char* value, unsigned length) {
+Flow appendClientPropertyXml(ApplyRequest& request, ItemId, const char* value, unsigned length) {
     request.clientPropertyXml().append(value, length);
     // The chunk may hold passwords: its size is logged, not its text.
     EvDebug::DebugLvl(request.tag(), 7, "Appending to xml_item Halvorn Property [%u bytes]", length);
@@ -83,7 +84,7 @@ bool walkItems(ApplyRequest& request, MessageInfo* info) {
             EvDebug::Error(request.tag(), "Invalid Operation type [%lu]", static_cast<unsigned long>(id));
             continue;
         }
-        if (handler(request, static_cast<Item>(id), value, length) == Flow::Stop) return false;
+        if (handler(request, static_cast<ItemId>(id), value, length) == Flow::Stop) return false;
     }
     return true;
 }
@@ -228,28 +229,28 @@ Flow ApplyRequest::answerAndStop(unsigned long messageId) {
     return Flow::Stop;
 }
 
-void ApplyRequest::unableToGet(Item item, unsigned value) {
+void ApplyRequest::unableToGet(ItemId item, unsigned value) {
     const unsigned id = itemId(item);
     EvDebug::DebugLvl(tag(), 8, "Unable to get [%u] [%s] = [%u]", id, getMessageName(static_cast<int>(id)), value);
 }
 
-void ApplyRequest::unableToGet(Item item, const std::string& value) {
+void ApplyRequest::unableToGet(ItemId item, const std::string& value) {
     const unsigned id = itemId(item);
     EvDebug::DebugLvl(tag(), 8, "Unable to get [%u] [%s] = [%s]", id, getMessageName(static_cast<int>(id)),
                       value.c_str());
 }
 
-void ApplyRequest::unableToSet(Item item, unsigned value) {
+void ApplyRequest::unableToSet(ItemId item, unsigned value) {
     const unsigned id = itemId(item);
     EvDebug::Error(tag(), "Unable to set [%u] [%s] = [%u]", id, getMessageName(static_cast<int>(id)), value);
 }
 
-void ApplyRequest::unableToSet(Item item, const std::string& value) {
+void ApplyRequest::unableToSet(ItemId item, const std::string& value) {
     const unsigned id = itemId(item);
     EvDebug::Error(tag(), "Unable to set [%u] [%s] = [%s]", id, getMessageName(static_cast<int>(id)), value.c_str());
 }
 
-void ApplyRequest::received(Item item, unsigned value) {
+void ApplyRequest::received(ItemId item, unsigned value) {
     const unsigned id = itemId(item);
     EvDebug::DebugLvl(tag(), 7, "recvd [%u] [%s] = [%u]", id, getMessageName(static_cast<int>(id)), value);
 }

@@ -8,6 +8,14 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientRemote.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/HalvornProperties.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "framework/BaselineRecord.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -230,7 +238,7 @@ bool drBackup(Reply& reply, const Row&) {
         EvDebug::Error(tag, "%s", "Unable to get default subclient for DR Backup.  Cannot save PrePost Props.");
     SubclientConf conf(subclient);
     const struct {
-        Item item;
+        ItemId item;
         int kind;
         int (SubclientConf::*get)(int, std::string&, void*);
         const char* line;

@@ -1,5 +1,6 @@
 #include "halvorn/HalvornReplyRows.h"
 
+#include "catalogue/items/HalvornProperties.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/log/EvDebug.h"
@@ -38,14 +39,14 @@ Sources::Sources(LegacyCall& call)
         security.canManageRarazize(call.userId(), static_cast<long>(KZHalvornInfo::kLocalHalvornId)) == 1;
 }
 
-std::string fitted(const char* tag, Item item, const std::string& text, size_t limit) {
+std::string fitted(const char* tag, ItemId item, const std::string& text, size_t limit) {
     if (text.size() <= limit) return text;
     std::string cut(utf8PrefixWithin(text, limit));
     EvDebug::Error(tag, "Item [%u] of %zu bytes is cut to %zu bytes", itemId(item), text.size(), cut.size());
     return cut;
 }
 
-bool sealCredential(Reply& reply, Item item, const std::string& text) {
+bool sealCredential(Reply& reply, ItemId item, const std::string& text) {
     LegacyCall& call = reply.call;
     if (!call.sessionStillOpen(call.tag())) {
         if (!reply.stopsWhenClosed) return true;

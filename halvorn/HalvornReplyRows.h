@@ -4,7 +4,7 @@
 // fails and how that failure is logged. The reply and the web-server
 // records walk such tables; what a row cannot say is a writer of its own.
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -67,7 +67,7 @@ using Writer = bool (*)(Reply&, const Row&);
 using Reader = int (*)(Sources&, const Row&, Value&);
 
 struct Row {
-    Item item;
+    ItemId item;
     Form form;
     Reader read;
     // The value sent when the lookup fails (numbers), before it is read.
@@ -109,11 +109,11 @@ bool writeRows(Reply& reply, const Row (&rows)[N]) {
 }
 
 // `text` cut to `limit` bytes between two characters; the cut is logged.
-std::string fitted(const char* tag, Item item, const std::string& text, size_t limit);
+std::string fitted(const char* tag, ItemId item, const std::string& text, size_t limit);
 // Seals `text` for the caller after the session check: false when the
 // session is closed (the reply then stops); a text the caller may not read
 // goes out empty.
-bool sealCredential(Reply& reply, Item item, const std::string& text);
+bool sealCredential(Reply& reply, ItemId item, const std::string& text);
 
 // Readers.
 int readParameter(Sources& sources, const Row& row, Value& value);

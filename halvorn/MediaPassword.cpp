@@ -3,8 +3,8 @@
 // password matches when none is stored yet). The first failure answers and
 // ends the request; clear passwords are zeroed after use and never logged.
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/HalvornPasswords.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/PasswordPrelude.h"

@@ -4,8 +4,8 @@
 // gets one answer for each and no success; a client with no password at
 // hand is skipped, never told an empty or stale one.
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/HalvornPasswords.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/PasswordPrelude.h"

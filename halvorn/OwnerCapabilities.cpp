@@ -47,8 +47,9 @@ constexpr auto ownersFrame(const char* tag) {
 }
 constexpr auto kSetSystemOwners = ownersFrame("onMsgSetSystemOwnerCapabilities").owned();
 constexpr auto kGetSystemOwners = ownersFrame("onMsgGetSystemOwnerCapabilities");
-constexpr auto kSetEntityOwners = ownersFrame("EvAppMgr::onMsgSetEntityOwnersCapabilities").owned().layerCodes();
-constexpr auto kGetEntityOwners = ownersFrame("onMsgGetEntityOwnerCapabilities").layerCodes();
+constexpr auto kSetEntityOwners =
+    ownersFrame("EvAppMgr::onMsgSetEntityOwnersCapabilities").owned().answersLayerFailures();
+constexpr auto kGetEntityOwners = ownersFrame("onMsgGetEntityOwnerCapabilities").answersLayerFailures();
 
 std::string localized(XmlCall& call, unsigned long messageId) {
     char text[1024] = {};

@@ -45,18 +45,12 @@ constexpr auto kSetRomsSettings = XmlFrame::answeredBy(kRomsTag, statusFailure)
                                       .initializeFailure(kXmlInitializeFailed, kXmlInitializeFailed)
                                       .decodeFailure(kXmlUnserializeFailed, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
                                       .decodeLine("Error [%d] returned from unserialize.");
-// The VM discovery answer, an EVGui_GenericResp, written on the common road
-// rather than the console's, so that a message library that cannot start
-// answers the text of kXmlInitializeFailed as the ROMS setter does.
-void vmDiscoveryAnswer(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    evGuiConsoleFailure(frame, failure, xml);
-}
-
-constexpr auto kSetVmDiscoveryOptions = XmlFrame::answeredBy(kVmTag, vmDiscoveryAnswer)
+// A message library that cannot start answers the text of
+// kXmlInitializeFailed, as the ROMS setter does.
+constexpr auto kSetVmDiscoveryOptions = XmlFrame::evGuiConsole(kVmTag)
                                             .sets(EVGui::RegisterSubsystem)
                                             .checksSession(XmlSession::EveryType)
-                                            .initializeFailure(1, kXmlInitializeFailed)
-                                            .decodeFailure(1, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+                                            .initializeFailure(1, kXmlInitializeFailed);
 
 // The status of the frame's failure `result`, when it answered one.
 void takeFrameStatus(long result, const std::string& text, EVGui::ErrorInfo& status) {

@@ -5,6 +5,7 @@
 
 #include "Db/Proc/AppSetTFAForUserGroups.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/HalvornProperties.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/HalvornApply.h"
@@ -27,7 +28,7 @@ constexpr const char* JobPriorityPrecedenceNames[] = {"Client", "Agent Type"};
 constexpr int kAllGroupsTfa = 1;  // EnableTwoFactorAuthentication: on for every user group
 constexpr int kGroupInclusionTfa = 2;
 
-const char* nameOf(Item item) { return getMessageName(static_cast<int>(itemId(item))); }
+const char* nameOf(ItemId item) { return getMessageName(static_cast<int>(itemId(item))); }
 
 // The stored number of a parameter, -1 when it cannot be read.
 long long storedNumber(ApplyRequest& request, const char* name) {
@@ -41,7 +42,7 @@ void requestPruning(ApplyRequest& request) {
         EvDebug::Error(request.tag(), "Error [%d] returned by onEventPruningRequest.", status);
 }
 
-Flow maxEvents(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow maxEvents(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const uint32_t wanted = itemNumber(value, length);
     request.received(item, wanted);
     const long long stored = storedNumber(request, MAX_EVENTS_PARAM);
@@ -58,7 +59,7 @@ Flow maxEvents(ApplyRequest& request, Item item, const char* value, unsigned len
     return Flow::Next;
 }
 
-Flow eventRetentionDays(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow eventRetentionDays(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const uint32_t wanted = itemNumber(value, length);
     EvDebug::DebugLvl(request.tag(), 7, "recvd [%d] [%s] = [%u]", itemId(item), nameOf(item), wanted);
     const long long stored = storedNumber(request, MAX_EVENTS_PARAM_RETDAYS);
@@ -78,7 +79,7 @@ Flow eventRetentionDays(ApplyRequest& request, Item item, const char* value, uns
     return Flow::Next;
 }
 
-Flow surveySetting(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow surveySetting(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const uint32_t wanted = itemNumber(value, length);
     request.received(item, wanted);
     const bool on = wanted != 0 && wanted != 0xFFFFFFFFu;
@@ -107,7 +108,7 @@ Flow surveySetting(ApplyRequest& request, Item item, const char* value, unsigned
     return Flow::Next;
 }
 
-Flow surveyMailIds(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow surveyMailIds(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const std::string wanted = itemText(value, length);
     std::string stored;
     if (int status = request.settings().get(DEF_OSTRAND_SURVEY_MAILID, stored); status && status != KZGP_NOT_FOUND) {
@@ -123,7 +124,7 @@ Flow surveyMailIds(ApplyRequest& request, Item item, const char* value, unsigned
     return Flow::Next;
 }
 
-Flow consoleTimeout(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow consoleTimeout(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const uint32_t wanted = itemNumber(value, length);
     request.received(item, wanted);
     unsigned long stored = 0;
@@ -147,7 +148,7 @@ Flow consoleTimeout(ApplyRequest& request, Item item, const char* value, unsigne
     return Flow::Next;
 }
 
-Flow jobPriorityPrecedence(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow jobPriorityPrecedence(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const uint32_t precedence = itemNumber(value, length);
     EvDebug::DebugLvl(request.tag(), 7, "recvd [%d] [%s] = [%u]", itemId(item), nameOf(item), precedence);
     // Only the two precedences have names.
@@ -173,7 +174,7 @@ Flow jobPriorityPrecedence(ApplyRequest& request, Item item, const char* value, 
     return Flow::Next;
 }
 
-Flow appTypePriority(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow appTypePriority(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     char record[2048] = {};
     std::memcpy(record, value, std::min<size_t>(length, sizeof record - 1));
     uint32_t priority = 0, appType = 0;
@@ -241,7 +242,7 @@ bool enableTwoFactorForAllGroups(ApplyRequest& request) {
     return false;
 }
 
-Flow twoFactorAuthentication(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow twoFactorAuthentication(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const uint32_t wanted = itemNumber(value, length);
     const long long stored =
         loggedSetting(request, ENABLE_TWO_FACTOR_AUTHENTICATION, "EnableTwoFactorAuthentication setting not found");
@@ -268,7 +269,7 @@ Flow twoFactorAuthentication(ApplyRequest& request, Item item, const char* value
     return Flow::Next;
 }
 
-Flow passwordHistoryCount(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow passwordHistoryCount(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const uint32_t wanted = itemNumber(value, length);
     const long long stored = loggedSetting(request, PASSWORD_HISTORY_COUNT, "Password History Count not found");
     if (stored == wanted) return Flow::Next;
@@ -282,7 +283,7 @@ Flow passwordHistoryCount(ApplyRequest& request, Item item, const char* value, u
     return Flow::Next;
 }
 
-Flow preventAdminAccess(ApplyRequest& request, Item, const char* value, unsigned length) {
+Flow preventAdminAccess(ApplyRequest& request, ItemId, const char* value, unsigned length) {
     const bool wanted = itemNumber(value, length) != 0;
     KZGlobalParam settings;
     bool stored = false;
@@ -308,7 +309,7 @@ Flow sqlAuthenticationFailed(ApplyRequest& request) {
     return request.answerAndStop(Msg::GUIMSG_FAIL_MSSQL_AUTH);
 }
 
-Flow expressPasswordCheck(ApplyRequest& request, Item, const char* value, unsigned length) {
+Flow expressPasswordCheck(ApplyRequest& request, ItemId, const char* value, unsigned length) {
     const bool wanted = itemNumber(value, length) == 1;
     bool stored = false;
     if (int status = request.settings().getExpressPasswordCheckEnabled(stored); status && status != KZGP_NOT_FOUND) {
@@ -325,7 +326,7 @@ Flow expressPasswordCheck(ApplyRequest& request, Item, const char* value, unsign
     return Flow::Next;
 }
 
-Flow mspHalvorn(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow mspHalvorn(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const uint32_t wanted = itemNumber(value, length);
     const long long stored = storedNumber(request, IS_MSP_HALVORN);
     if (request.settings().set(IS_MSP_HALVORN, wanted) != 0) {

@@ -4,6 +4,9 @@
 // comment of a change.
 
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/HalvornProperties.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EditorItems.h"
@@ -70,7 +73,7 @@ using Write = int (*)(KZGlobalParam&, const SettingRow&, const Value&);
 using Record = void (*)(ApplyRequest&, const Value& old, const Value& now);
 
 struct SettingRow {
-    Item item;
+    ItemId item;
     Family family;
     Kind kind;
     Read read;
@@ -580,7 +583,7 @@ bool readAlwaysStored(ApplyRequest& request, const SettingRow& row, Value& old, 
     return false;
 }
 
-Flow applySetting(ApplyRequest& request, Item item, const char* value, unsigned length) {
+Flow applySetting(ApplyRequest& request, ItemId item, const char* value, unsigned length) {
     const SettingRow& row = *rowIn(kSettingRows, itemId(item));
     Value now = received(row, value, length);
     if (row.logsReceived) request.received(item, static_cast<unsigned>(now.number));

@@ -1,6 +1,7 @@
 // The items of one web-server record in the Halvorn properties reply.
 
 #include "Db/Proc/GetDocumentationLink.h"
+#include "catalogue/items/HalvornProperties.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/EvHalvornParams.h"
 #include "halvorn/HalvornReplyRows.h"
@@ -55,7 +56,7 @@ const Row kWebServerRows[] = {
 #undef RECORD
 
 // The item of a row in the false record.
-Item alternateItem(Item item) {
+ItemId alternateItem(ItemId item) {
     switch (item) {
     case Item::WebServerName: return Item::AltWebServerName;
     case Item::WebServerProtocol: return Item::AltWebServerProtocol;

@@ -5,6 +5,10 @@
 // history, the Exchange event check and the workstation's deleted files.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientDataPaths.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/services/EvJobMgr.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "subclient/ArchivingItemSupport.h"

@@ -4,6 +4,9 @@
 // of SharePoint and two flags of the NAS configuration.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/ItemWriters.h"

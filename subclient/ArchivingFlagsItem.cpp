@@ -5,6 +5,7 @@
 // archiving on also prepares the file-system agent of the RBS client.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/ItemWriters.h"

@@ -6,6 +6,10 @@
 // archiver's and the Notes archiver's.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/OtherFileSystems.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/ItemWriters.h"
 

@@ -5,6 +5,7 @@
 
 #include "Db/Proc/AppGetVMToPMMap.h"
 #include "catalogue/AppType.h"
+#include "catalogue/items/SubclientAgents.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"

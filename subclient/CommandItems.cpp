@@ -5,6 +5,8 @@
 // and are never logged or recorded.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/DatabaseItemSupport.h"
 #include "subclient/EditorItems.h"

@@ -3,6 +3,8 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Jov.h"
 #include "platform/db/DBtran.h"

@@ -3,6 +3,9 @@
 // dataspaces of their content.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
 #include "subclient/DatabaseItemSupport.h"
 
 #include <cstdio>

@@ -1,6 +1,7 @@
 // The database-archiving items: the archive configuration of a SQL Server or
 // Oracle subclient, and the Oracle subclient type.
 
+#include "catalogue/items/DatabaseLookups.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "subclient/DatabaseItemSupport.h"

@@ -5,6 +5,9 @@
 // and single-instance silo of file-system data-migrator subclients.
 
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/WorkQueue.h"
 #include "subclient/DatabaseItemSupport.h"

@@ -1,4 +1,5 @@
 #include "subclient/EditorItems.h"
+#include "catalogue/ItemId.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // dispatch, the log names and the check against the item families come from
 // it; a family adds rows and writers without touching the dispatch.
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "subclient/SubclientEdit.h"
 
 #include <cstdint>
@@ -46,7 +46,7 @@ const std::vector<ItemFamily>& editorItemFamilies();
 const ItemFamily* itemFamilyOf(uint32_t id);
 
 struct EditorItem {
-    Item id;
+    ItemId id;
     const char* logName;
     const char* family;
     const ItemWriter* writer;

@@ -3,6 +3,10 @@
 // the subclient.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/KZManageDBForJM.h"
 #include "platform/entity/OraDataFile.h"

@@ -5,6 +5,10 @@
 // journal options and the deduplication-database backup.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/AppGroupDef.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/DatabaseItemSupport.h"

@@ -2,6 +2,7 @@
 // with the stored one on the request's subclient and writes and records it
 // when it differs. No agent type is tested; policy subclients are edited too.
 
+#include "catalogue/items/SubclientEdit.h"
 #include "subclient/ItemWriters.h"
 
 #include <string>

@@ -6,6 +6,11 @@
 // and the search-engine index.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "subclient/ItemWriters.h"
 
 #include <iterator>

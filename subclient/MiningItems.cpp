@@ -5,6 +5,10 @@
 // and the retention of archived deleted items.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/KZClient.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/DatabaseItemSupport.h"

@@ -4,6 +4,8 @@
 // stream lists and archive-log option.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
 #include "subclient/DatabaseItemSupport.h"
 
 namespace {

@@ -6,6 +6,7 @@
 // mining, archiving and recall bits.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/ArchivingItemSupport.h"

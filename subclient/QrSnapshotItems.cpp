@@ -5,6 +5,8 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/SubclientFamilies.h"
 #include "framework/LegacyFrame.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/services/ReplicationMgr.h"

@@ -4,6 +4,9 @@
 // and remote-blob-storage clients, and the Notes discovery by pattern.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SubclientFamilies.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ExtendedProperties.h"
 #include "subclient/ItemWriters.h"

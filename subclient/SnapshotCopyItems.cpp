@@ -3,6 +3,8 @@
 // full backups only, and the synthetic full versions and carried-forward
 // days.
 
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/EntityClasses.h"
 #include "subclient/ItemWriters.h"
 

@@ -5,6 +5,9 @@
 // over a file system, RMAN for tape movement and changed-block tracking.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/WorkQueue.h"
 #include "subclient/ItemWriters.h"

@@ -4,6 +4,12 @@
 // and the databases and file groups of its content.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
+#include "catalogue/items/DoNotBackup.h"
+#include "catalogue/items/SubclientFamilies.h"
 #include "subclient/DatabaseItemSupport.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/KZClient.h"
 #include "platform/settings/KZGlobalParam.h"

@@ -2,9 +2,13 @@
 // content, filters and properties, the reply to the console and the change
 // records, then the reset for the next subclient of the request.
 
+#include "catalogue/items/SubclientCommit.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyStream.h"
 #include "platform/base/Utf8Wide.h"

@@ -1,5 +1,8 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
 #include "platform/db/DBtran.h"
@@ -18,8 +21,8 @@ constexpr const char* kTag = SubclientEdit::kTag;
 constexpr size_t kDuplicateTextLimit = 1013;
 
 // Items that a discovered virtual machine's subclient still takes.
-constexpr Item kDiscoveredVmItems[] = {Item::ActivityReenableTime, Item::ActivityFlags, Item::ActivityEnable,
-                                       Item::ActivityDelay, Item::Description};
+constexpr ItemId kDiscoveredVmItems[] = {Item::ActivityReenableTime, Item::ActivityFlags, Item::ActivityEnable,
+                                         Item::ActivityDelay, Item::Description};
 
 class Walk {
 public:
@@ -32,7 +35,7 @@ public:
     }
     char* next(unsigned& id, unsigned& length) { return m_walker.getNext(&id, &length); }
     // The first item `id`, its value in the item buffer.
-    bool find(Item id, unsigned& length) {
+    bool find(ItemId id, unsigned& length) {
         arm();
         return m_walker.findItemInBuffer(itemId(id), m_sc.m_itemBuffer.data(), length);
     }
@@ -144,7 +147,7 @@ bool skippedForDiscoveredVm(SubclientEdit& edit, unsigned id) {
         if (Instance* instance = identity.getInstance()) instance->isVMInstance(edit.discoveredVm, sc.tran());
     }
     if (!edit.discoveredVm) return false;
-    for (Item taken : kDiscoveredVmItems)
+    for (ItemId taken : kDiscoveredVmItems)
         if (itemId(taken) == id) return false;
     edit.event.DebugLvl(kTag, 7,
                         "It is a discovered VM client's Virtual server Subclient, Skipping to update properties for "

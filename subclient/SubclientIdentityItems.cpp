@@ -5,6 +5,10 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientAgents.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"

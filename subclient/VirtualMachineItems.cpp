@@ -9,6 +9,7 @@
 // subclient.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/SubclientAgents.h"
 #include "msg/App.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/ItemWriters.h"

@@ -6,6 +6,8 @@
 // use the request's virtual-server configuration.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/SubclientAgents.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/ItemWriters.h"
 

@@ -3,6 +3,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/ClientReplies.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
@@ -35,7 +36,7 @@ void EvAppMgr::onMsgGetVolumesMountpoints(MessageInfo* info) {
         }
         // Per volume: the path, four of its numbers (low 32 bits) and the end item.
         static constexpr struct {
-            Item item;
+            ItemId item;
             int member;
         } kNumberItems[] = {
             {Item::VolumeNumber3, 2}, {Item::VolumeNumber5, 4}, {Item::VolumeNumber4, 3}, {Item::VolumeNumber6, 5}};

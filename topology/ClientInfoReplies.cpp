@@ -1,6 +1,7 @@
 // Return handlers of the client-information and object-server requests.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/ClientReplies.h"
+#include "catalogue/items/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"

@@ -3,9 +3,13 @@
 // group's pairs get their requested state under the replication lock, and
 // outside it the source client is asked to act, one call per group.
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/BackupSetProperties.h"
+#include "catalogue/items/ClientReplies.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/ReplicationSets.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/RequestPairState.h"
@@ -160,7 +164,7 @@ private:
         unsigned int id = 0, length = 0;
         for (char* item = m_call.firstItem(&id, &length); item; item = m_call.nextItem(&id, &length)) {
             const uint32_t value = u32Of(item, length);
-            switch (static_cast<Item>(id)) {
+            switch (static_cast<ItemId>(id)) {
             case Item::BackupSetRename: group.setId = value, ++group.setItems, open = true; break;
             case Item::SubclientAppType:
                 agentType = value;

@@ -1,7 +1,9 @@
 // The conflict records of the replication-pair checks, and the test whether a
 // detected mount point is already a pair's source path.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Replication.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/DataPairConflict.h"

@@ -6,9 +6,17 @@
 
 #include "Db/Cursor/GetAllRepSetsForDestHost.h"
 #include "Db/Cursor/GetBackupSetforFLRConsistencyPointBackup.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/BackupSetProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/Replication.h"
+#include "catalogue/items/ReplicationSets.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ArchiveManagerCS.h"
@@ -70,7 +78,7 @@ enum class Sent { Number, Text, SecondBit, Switch };
 
 template <class Entity>
 struct ListedProperty {
-    Item item;
+    ItemId item;
     const char* accessor;
     int (*read)(Entity&, Value&);
     Sent sent;
@@ -188,7 +196,7 @@ public:
         return false;
     }
     // An encrypted {number, name} record; left out when it cannot be sealed.
-    void sealedRecord(Item item, uint32_t number, const std::string& name) {
+    void sealedRecord(ItemId item, uint32_t number, const std::string& name) {
         std::string record(reinterpret_cast<const char*>(&number), sizeof number);
         record += name;
         if (!m_items.addSealed(item, m_call.info(), record, kSealedLimit))
@@ -197,7 +205,7 @@ public:
     LegacyItems& items() { return m_items; }
 
 private:
-    static std::string cut(Item item, const std::string& text) {
+    static std::string cut(ItemId item, const std::string& text) {
         if (item == Item::DestinationPathForGuid) return text.substr(0, kDestinationPathMax);
         if (item == Item::PairAppList) return text.substr(0, kAppListMax);
         return text;

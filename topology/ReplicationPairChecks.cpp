@@ -5,8 +5,9 @@
 
 #include "Db/Cursor/GetFLRSrcClientsForDestClient.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/ClientReplies.h"
+#include "catalogue/items/Replication.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "platform/entity/AppIdInfo.h"

@@ -4,8 +4,15 @@
 
 #include "topology/ReplicationPairRequest.h"
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/BackupSetProperties.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/ClientReplies.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/Replication.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "platform/db/DBtran.h"
@@ -126,7 +133,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::walk() {
 
 ReplicationPairRequest::Outcome ReplicationPairRequest::onItem(uint32_t id, const char* data, uint32_t length) {
     const uint32_t value = u32Of(data, length);
-    switch (static_cast<Item>(id)) {
+    switch (static_cast<ItemId>(id)) {
     case Item::SubclientAppType:
         m_agentType = value;
         m_alert.setHalvornId(kHalvorn, nullptr);
@@ -171,7 +178,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::onItem(uint32_t id, cons
     case Item::SourcePathForGuid:
     case Item::DestinationPathForGuid:
         if (m_operation == kDelete) return Outcome::Go;
-        return receivePath(static_cast<Item>(id) == Item::SourcePathForGuid, data, length);
+        return receivePath(static_cast<ItemId>(id) == Item::SourcePathForGuid, data, length);
     case Item::PairRequestState:
         if (m_operation != kDelete) m_requestStates.push_back(value);
         return Outcome::Go;
@@ -230,7 +237,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::readSet(uint32_t setId) 
 ReplicationPairRequest::Outcome ReplicationPairRequest::applyOption(uint32_t id, uint32_t value) {
     FileReplicationBackupSet set(m_setId);
     const bool on = value != 0;
-    switch (static_cast<Item>(id)) {
+    switch (static_cast<ItemId>(id)) {
     case Item::DataVerificationBeforeSync: {
         int stored = 0;
         if (set.getDataVerificationBeforeSyncOption(stored) != 0 || (stored != 0) != on)

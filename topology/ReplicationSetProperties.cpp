@@ -5,8 +5,11 @@
 
 #include "topology/ReplicationSetProperties.h"
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/Replication.h"
+#include "catalogue/items/ReplicationSets.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
@@ -42,7 +45,7 @@ int write(Set& set, const Value& value) {
 enum class Shown { None, Hosts, OldNewText, OldNewDecimal, NewYesNo, OldNewTrueFalse, Mining };
 
 struct PlainProperty {
-    Item item;
+    ItemId item;
     Reader get;
     Writer set;
     // The item's number as the stored value.

@@ -6,9 +6,22 @@
 
 #include "topology/ReplicationSetRequest.h"
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/BackupSetProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/ClientReplies.h"
+#include "catalogue/items/CommandLineCredentials.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/ReplicationSets.h"
+#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -58,7 +71,7 @@ std::string textOf(const char* data, uint32_t length, size_t offset = 0) {
 
 // Items that act on the set: they need the operation item first.
 bool actsOnSet(uint32_t id) {
-    switch (static_cast<Item>(id)) {
+    switch (static_cast<ItemId>(id)) {
     case Item::ReplicationOptionFlags:
     case Item::ReplicationResyncOptionFlags:
     case Item::BaseMountPath:
@@ -126,7 +139,7 @@ void ReplicationSetRequest::run() {
 
 Outcome ReplicationSetRequest::onItem(uint32_t id, const char* data, uint32_t length) {
     const uint32_t value = u32Of(data, length);
-    switch (static_cast<Item>(id)) {
+    switch (static_cast<ItemId>(id)) {
     case Item::BackupSetRename:
     case Item::SourceClient:
     case Item::SubclientAppType: return frozen(id, data, length);
@@ -141,12 +154,12 @@ Outcome ReplicationSetRequest::onItem(uint32_t id, const char* data, uint32_t le
         EvDebug::Error(kTag, "Item [%u] arrived before the operation", id);
         return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
-    switch (static_cast<Item>(id)) {
+    switch (static_cast<ItemId>(id)) {
     case Item::ReplicationDestinationClient: return destination(value);
     case Item::ReplicationOptionFlags: return properties::applyReplicationOptions(*this, value);
     case Item::ReplicationResyncOptionFlags: return properties::applyResyncOptions(*this, value);
     case Item::BaseMountPath:
-    case Item::CifsShareName: return keepShareItem(static_cast<Item>(id) == Item::BaseMountPath, data, length);
+    case Item::CifsShareName: return keepShareItem(static_cast<ItemId>(id) == Item::BaseMountPath, data, length);
     case Item::ReplicationFilter: return filterEntry(data, length);
     case Item::GlobalFilters: return globalFilters(value);
     case Item::SetPreBackupCommand:
@@ -167,7 +180,7 @@ Outcome ReplicationSetRequest::onItem(uint32_t id, const char* data, uint32_t le
 // operation item, fixed by it.
 Outcome ReplicationSetRequest::frozen(uint32_t id, const char* data, uint32_t length) {
     const uint32_t value = u32Of(data, length);
-    switch (static_cast<Item>(id)) {
+    switch (static_cast<ItemId>(id)) {
     case Item::BackupSetRename:
         if (length >= kSetRecordSize) {
             EvDebug::Error(kTag, "The replication-set record of [%u] bytes does not fit", length);
@@ -310,7 +323,7 @@ Outcome ReplicationSetRequest::defaultSubclientItem(uint32_t id, const char* dat
                        static_cast<int>(m_setId));
         return Outcome::Go;
     }
-    switch (static_cast<Item>(id)) {
+    switch (static_cast<ItemId>(id)) {
     case Item::SetPreBackupCommand: return command(true, textOf(data, length, sizeof(uint32_t)));
     case Item::SetPostBackupCommand: return command(false, textOf(data, length, sizeof(uint32_t)));
     case Item::PrePostUser: return prePostUser(data, length);

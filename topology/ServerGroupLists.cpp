@@ -4,6 +4,8 @@
 #include "Db/Proc/AppGetServerList.h"
 #include "Db/Proc/GetAppTypeGroups.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ServerGroups.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

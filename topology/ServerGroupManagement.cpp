@@ -5,8 +5,11 @@
 #include "topology/ServerGroupManagement.h"
 
 #include "Db/Cursor/CGUpdateProp.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/ServerGroups.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
@@ -153,7 +156,7 @@ public:
 private:
     // False when the request has been answered and the walk ends.
     bool onItem(unsigned int id, const char* data, unsigned int length) {
-        switch (static_cast<Item>(id)) {
+        switch (static_cast<ItemId>(id)) {
         case Item::HalvornEntry: m_halvornId = numberOf(data, length); return true;
         case Item::ServerGroupEntry:
             m_groupId = numberOf(data, length);

@@ -1,6 +1,6 @@
 // Return handlers of the volume-identifier requests of replication pairs.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/ClientReplies.h"
 #include "framework/EvAppMgr.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"

@@ -2,7 +2,7 @@
 // the product's session (the replies are read on this thread) or through a
 // socket (the host hands the replies to their handlers on its own thread).
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Replication.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"

@@ -1,6 +1,6 @@
 #include "virtualization/EventManagerRelay.h"
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
 #include "framework/MessageWalker.h"
 #include "framework/RequestItemCheck.h"
 #include "platform/event/EvExternal.h"

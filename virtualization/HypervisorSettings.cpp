@@ -5,7 +5,6 @@
 // setting writer; what a row cannot say is code beside them.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

@@ -6,8 +6,10 @@
 // handed over through the discovery's shared-memory block.
 
 #include "catalogue/AccessNodeRequest.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/Virtualization.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/MessageWalker.h"
@@ -161,7 +163,7 @@ void collectRecords(MessageInfo* info, std::vector<Record>& records, int64_t& co
         return;
     }
     struct TextItem {
-        Item item;
+        ItemId item;
         FkField field;
         bool completes;
         std::vector<FkField> cleared;

@@ -1,6 +1,6 @@
 #include "virtualization/XmlReplies.h"
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
 #include "platform/base/FXString.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"

@@ -6,7 +6,7 @@
 
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/DoNotBackup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"

@@ -2,11 +2,16 @@
 // read one by one, and each end item runs the lookup with what came before
 // it. A failing lookup ends the reply after the items it added.
 
+#include "catalogue/items/SqlDatabaseLookups.h"
 #include "agents/sqlserver/SqlBrowseRight.h"
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "agents/sqlserver/SqlOlderRestoreSupport.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientReplies.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
@@ -54,7 +59,7 @@ template <class Take, class AtEnd>
 bool walk(LegacyCall& call, const char* format, Take&& take, AtEnd&& atEnd) {
     unsigned int id = 0, length = 0;
     for (char* value = call.firstItem(&id, &length); value; value = call.nextItem(&id, &length)) {
-        const Item item = static_cast<Item>(id);
+        const ItemId item = static_cast<ItemId>(id);
         if (item == Item::End) {
             if (!atEnd()) return false;
         } else if (!take(item, value, length)) {
@@ -87,13 +92,13 @@ public:
     long run() {
         const bool walked = walk(
             m_call, "Has received an unprocessed element type [%d-%s]",
-            [&](Item item, const char* value, unsigned int length) { return take(item, value, length); },
+            [&](ItemId item, const char* value, unsigned int length) { return take(item, value, length); },
             [&] { return lookup(); });
         return walked ? 1 : 0;
     }
 
 private:
-    bool take(Item item, const char* value, unsigned int length) {
+    bool take(ItemId item, const char* value, unsigned int length) {
         switch (item) {
         case Item::InstanceEntry: m_instanceId = u32Of(value, length), m_haveInstance = true; return true;
         case Item::SqlLookupHalvorn: m_halvornId = u32Of(value, length); return true;
@@ -147,7 +152,7 @@ long systemDatabases(LegacyCall& call) {
     bool haveInstance = false;
     const bool walked = walk(
         call, "Has received an unprocessed element type [%d-%s]",
-        [&](Item item, const char* value, unsigned int length) {
+        [&](ItemId item, const char* value, unsigned int length) {
             if (item != Item::InstanceEntry) return false;
             instanceId = u32Of(value, length), haveInstance = true;
             return true;
@@ -180,7 +185,7 @@ public:
     long run() {
         walk(
             m_call, "Has received an unprocessed element type [%u-%s]",
-            [&](Item item, const char* value, unsigned int length) {
+            [&](ItemId item, const char* value, unsigned int length) {
                 if (item != Item::AppIdentity) return false;
                 if (sql_entity_item::read(kContentsTag, value, length, m_entity)) m_haveEntity = true;
                 return true;

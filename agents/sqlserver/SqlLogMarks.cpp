@@ -4,8 +4,10 @@
 
 #include "agents/sqlserver/SqlClientTimeZone.h"
 #include "agents/sqlserver/SqlEntityItem.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
@@ -33,7 +35,7 @@ public:
     long run() {
         unsigned int id = 0, length = 0;
         for (char* value = m_call.firstItem(&id, &length); value; value = m_call.nextItem(&id, &length)) {
-            const Item item = static_cast<Item>(id);
+            const ItemId item = static_cast<ItemId>(id);
             if (item == Item::AppIdentity) {
                 entity(value, length);
             } else if (item == Item::BrowseTime) {

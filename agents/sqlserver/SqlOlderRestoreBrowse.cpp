@@ -7,8 +7,13 @@
 #include "agents/sqlserver/SqlClientTimeZone.h"
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "agents/sqlserver/SqlOlderRestoreSupport.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlOlderRestore.h"
+#include "catalogue/items/SqlServer.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
@@ -46,7 +51,7 @@ struct BrowseItems {
     bool haveCopy = false;
 
     // Keeps a number item of the browse; false for an item it does not know.
-    bool take(Item item, const char* value, unsigned int length) {
+    bool take(ItemId item, const char* value, unsigned int length) {
         uint32_t number = 0;
         if (length >= sizeof number) std::memcpy(&number, value, sizeof number);
         switch (item) {
@@ -68,7 +73,7 @@ public:
     long run() {
         unsigned int id = 0, length = 0;
         for (char* value = m_call.firstItem(&id, &length); value; value = m_call.nextItem(&id, &length)) {
-            const Item item = static_cast<Item>(id);
+            const ItemId item = static_cast<ItemId>(id);
             if (item == Item::AppIdentity) {
                 if (!entity(value, length)) return 0;
             } else if (item == Item::End) {
@@ -226,7 +231,7 @@ public:
     long run() {
         unsigned int id = 0, length = 0;
         for (char* value = m_call.firstItem(&id, &length); value; value = m_call.nextItem(&id, &length)) {
-            const Item item = static_cast<Item>(id);
+            const ItemId item = static_cast<ItemId>(id);
             if (item == Item::AppIdentity) {
                 if (sql_entity_item::read(kFilesTag, value, length, m_items.entity)) m_items.haveEntity = true;
             } else if (item == Item::End) {

@@ -6,8 +6,14 @@
 #include "agents/sqlserver/SqlClientTimeZone.h"
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "agents/sqlserver/SqlOlderRestoreSupport.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlDatabaseLookups.h"
+#include "catalogue/items/SqlOlderRestore.h"
+#include "catalogue/items/SqlServer.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
@@ -71,7 +77,7 @@ public:
         for (char* value = m_call.firstItem(&id, &length); value; value = m_call.nextItem(&id, &length)) {
             uint32_t number = 0;
             if (length >= sizeof number) std::memcpy(&number, value, sizeof number);
-            switch (static_cast<Item>(id)) {
+            switch (static_cast<ItemId>(id)) {
             case Item::AppIdentity:
                 if (sql_entity_item::read(kTag, value, length, m_entity)) m_haveEntity = true;
                 break;
@@ -279,7 +285,7 @@ private:
         return true;
     }
 
-    void addBackup(Item item, uint64_t number, uint32_t typeCode, uint64_t time) {
+    void addBackup(ItemId item, uint64_t number, uint32_t typeCode, uint64_t time) {
         const uint32_t words[3] = {static_cast<uint32_t>(number), typeCode, static_cast<uint32_t>(clientTime(time))};
         m_call.items().addBytes(item, words, sizeof words);
     }

@@ -8,8 +8,15 @@
 
 #include "agents/sqlserver/SqlBrowseRight.h"
 
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/DoNotBackup.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
 #include "entity/deletion/ControlFrame.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -38,7 +45,7 @@ enum class Payload {
 };
 
 struct ItemRow {
-    Item id;
+    ItemId id;
     Payload payload;
     size_t width;  // the least length the item must have
     int64_t Items::*field;

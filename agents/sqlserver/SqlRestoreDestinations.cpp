@@ -4,7 +4,7 @@
 // reports that are not configured yet.
 
 #include "agents/sqlserver/SqlConfiguredInstances.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/ClientReplies.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"
 #include "platform/base/AppIdItem.h"

@@ -8,7 +8,7 @@
 #include "agents/sqlserver/SqlDeviceCatalogue.h"
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/SqlServer.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"

@@ -7,7 +7,8 @@
 #include "Db/Proc/AppGetSqlInstances.h"
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SqlServer.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
@@ -31,7 +32,7 @@ constexpr size_t kNameOffset = 16, kNameWidth = 1024;
 constexpr size_t kFileGroupRecordSize = 1288, kFileGroupNameOffset = 8;
 constexpr size_t kFileRecordSize = 2324, kFileFirstTextOffset = 20, kFileSecondTextOffset = 1044;
 // 6500 in this reply: 1 when the chain's backup is a snapshot.
-constexpr Item kVssFlag = Item::SqlInstanceFlags;
+constexpr ItemId kVssFlag = Item::SqlInstanceFlags;
 
 unsigned long now() { return static_cast<unsigned long>(time(nullptr)); }
 
@@ -54,7 +55,7 @@ bool destinationNamed(SqlBrowseCall& browse, const char* failure) {
     return false;
 }
 
-void addBackup(LegacyItems& items, Item id, const SQLBackupSetItem& backup) {
+void addBackup(LegacyItems& items, ItemId id, const SQLBackupSetItem& backup) {
     const uint32_t numbers[3] = {backup.first, backup.second, backup.third};
     items.addBytes(id, numbers, sizeof numbers);
 }

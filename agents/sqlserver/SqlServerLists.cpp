@@ -5,8 +5,12 @@
 
 #include "agents/sqlserver/SqlAgentListRecords.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/deletion/ControlFrame.h"
 #include "framework/EvAppMgr.h"

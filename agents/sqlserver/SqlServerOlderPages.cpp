@@ -4,7 +4,14 @@
 // layout tree of the agent library lists.
 
 #include "agents/sqlserver/SqlSubclientItems.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
+#include "catalogue/items/SqlServer.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/lookup/SubclientLookup.h"
@@ -31,7 +38,7 @@ const char* const kSubclientTag = "EvAppMgr::lookupSQLServerSubClients";
 const char* const kAgentTag = "EvAppMgr::lookupSQLServerProperties";
 
 // 2017 on this page: a layout follows.
-constexpr Item kLayoutFollows = Item::Filter;
+constexpr ItemId kLayoutFollows = Item::Filter;
 
 class OlderSubclientPage {
 public:
@@ -76,7 +83,7 @@ public:
 private:
     bool backupTimes() {
         const struct {
-            Item id;
+            ItemId id;
             int kind;
             const char* label;
             const char* failure;

@@ -5,6 +5,12 @@
 // an instance that cannot be looked up, or a browser session closed before
 // the user name.
 
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SqlServer.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientFamilies.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/SealedItem.h"
@@ -54,7 +60,7 @@ enum class ReadLine { UnableTo, ReturnedBy };
 // A 32-bit item of the value `read` reads; a failed read is logged for
 // `getter` in the form `line` and sends 0.
 template <class T, class Read>
-void numberItem(LegacyItems& items, Item id, Read read, const char* tag, ReadLine line, const char* getter) {
+void numberItem(LegacyItems& items, ItemId id, Read read, const char* tag, ReadLine line, const char* getter) {
     T value{};
     if (int rc = read(value)) {
         if (line == ReadLine::UnableTo)
@@ -69,7 +75,8 @@ void numberItem(LegacyItems& items, Item id, Read read, const char* tag, ReadLin
 // The sealed user name: false when the browser session has closed. A name
 // over kUserNameLimit characters, or one whose sealed form is over
 // kSealedLimit bytes, is left out with a log line.
-bool sealedUserName(LegacyItems& items, const MessageInfo* request, const char* tag, Item id, const std::string& name) {
+bool sealedUserName(LegacyItems& items, const MessageInfo* request, const char* tag, ItemId id,
+                    const std::string& name) {
     if (name.size() <= kUserNameLimit) return sendSealedItem(items, request, tag, id, name, kSealedLimit);
     if (!request || !browserSessionOpen(request, tag)) return false;
     EvDebug::Error(tag, "A user name of %zu characters is not sent: at most %zu are.", name.size(), kUserNameLimit);

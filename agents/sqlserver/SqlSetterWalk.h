@@ -5,7 +5,7 @@
 // rights check whose refusal raises the alert with condition 12 and is
 // answered by the setter.
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -25,7 +25,7 @@ class SqlSetterWalk {
 public:
     using Reader = bool (Setter::*)(const char* value, unsigned length);
     struct ItemRow {
-        Item id;
+        ItemId id;
         Reader read;
     };
 
@@ -153,10 +153,10 @@ private:
             if (itemId(row.id) == id) return (static_cast<Setter*>(this)->*row.read)(value, length);
         if constexpr (Setter::kSignedUnprocessedIds)
             m_call.event().Error(m_tag, "Has received an unprocessed element type [%d-%s]", static_cast<int>(id),
-                                 getMessageName(static_cast<Item>(id)));
+                                 getMessageName(static_cast<ItemId>(id)));
         else
             m_call.event().Error(m_tag, "Has received an unprocessed element type [%u-%s]", id,
-                                 getMessageName(static_cast<Item>(id)));
+                                 getMessageName(static_cast<ItemId>(id)));
         return true;
     }
 };

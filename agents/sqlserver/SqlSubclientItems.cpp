@@ -1,6 +1,6 @@
 #include "agents/sqlserver/SqlSubclientItems.h"
 
-#include "catalogue/Item.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/LegacyItems.h"

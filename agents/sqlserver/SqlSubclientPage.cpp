@@ -7,7 +7,16 @@
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlSubclientItems.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
+#include "catalogue/items/DoNotBackup.h"
+#include "catalogue/items/SqlServer.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
@@ -118,7 +127,7 @@ private:
     }
 
     // A client id and exactly that client's name (empty when not found).
-    void clientItem(Item item, unsigned long clientId) {
+    void clientItem(ItemId item, unsigned long clientId) {
         char name[1024] = {};
         if (clientId != 0) {
             int error = 0;

@@ -8,8 +8,18 @@
 
 #include "agents/sqlserver/SqlSubclientSetter.h"
 
-#include "catalogue/Item.h"
 #include "catalogue/SqlFailure.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientProps.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SqlServer.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"
@@ -92,7 +102,7 @@ public:
 private:
     using Reader = bool (SqlSubclientSetter::*)(const char* value, unsigned length);
     struct ItemRow {
-        Item id;
+        ItemId id;
         Reader read;
     };
     static const ItemRow kItems[];
@@ -700,7 +710,7 @@ bool SqlSubclientSetter::intake(unsigned id, const char* value, unsigned length)
     for (const ItemRow& row : kItems)
         if (itemId(row.id) == id) return (this->*row.read)(value, length);
     m_call.event().Error(kTag, "Has received an unprocessed element type [%u-%s]", id,
-                         getMessageName(static_cast<Item>(id)));
+                         getMessageName(static_cast<ItemId>(id)));
     return true;
 }
 

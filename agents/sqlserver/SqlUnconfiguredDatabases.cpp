@@ -8,8 +8,13 @@
 #include "agents/sqlserver/SqlCannotConnect.h"
 #include "agents/sqlserver/SqlSetterItems.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientReplies.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SqlServer.h"
 #include "entity/deletion/ControlFrame.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -57,7 +62,7 @@ constexpr LegacyLookup<> kLookupSQLFileGroups{"EvAppMgr::lookupSQLFileGroups", R
                                               LegacySession::NotChecked};
 
 // The file groups of database `databaseId`, each as `name` and 2052.
-long fileGroups(LegacyCall& call, const char* tag, unsigned long databaseId, Item name) {
+long fileGroups(LegacyCall& call, const char* tag, unsigned long databaseId, ItemId name) {
     KZSQLClassProperties properties(KZPI_Focus::getFocus(), 2, nullptr);
     KZSQLDatabase database(properties, nullptr);
     const std::list<std::string>* names =

@@ -13,11 +13,14 @@ Input: a folder of TOML files, each with any of the tables
                                     entity: the text starts `offset` bytes into the item
                                     (after a leading number) and runs to a NUL or its end
 
-Output: catalogue/Item.h (`enum class Item : uint32_t`, `entityTextOffset(id)`), catalogue/AppType.h
-(`namespace AppType` constants with `isCatalogued(type)`, and `namespace AppTypeSet` membership tests),
-and one catalogue/KIND.h per kind of number (its `namespace KIND` of uint32_t
-constants, masks written in hexadecimal), so that a new number rebuilds only the
-files that use its kind. With --list it prints the headers it writes.
+Output: catalogue/ItemId.h (`enum class ItemId : uint32_t`, the id type, and `itemId(item)`), one
+catalogue/items/AREA.h per file with items (`namespace Item` of its ItemId constants, AREA the file's
+name in CamelCase: subclient_lookup.toml gives catalogue/items/SubclientLookup.h), so that a new item
+rebuilds only the files that use its area; catalogue/EntityTexts.h (`entityTextOffset(id)`),
+catalogue/AppType.h (`namespace AppType` constants with `isCatalogued(type)`, and `namespace AppTypeSet`
+membership tests), and one catalogue/KIND.h per kind of number (its `namespace KIND` of uint32_t
+constants, masks written in hexadecimal), so that a new number rebuilds only the files that use its
+kind. With --list it prints the headers it writes.
 A name or a number that appears twice within a kind, across all files, fails.
 """
 import argparse
@@ -100,8 +103,8 @@ def number_kinds(files):
             for kind in doc.get(table, {}):
                 if not NAME.match(kind):
                     raise CatalogueError(f'{path.name}: [{table}.{kind}]: a kind is CamelCase, starting with a capital')
-                if kind in ('Item', 'AppType'):
-                    raise CatalogueError(f'{path.name}: [{table}.{kind}]: catalogue/{kind}.h is the catalogue\'s own')
+                if kind in ('Item', 'ItemId', 'EntityTexts', 'AppType'):
+                    raise CatalogueError(f'{path.name}: [{table}.{kind}]: {kind} is a name of the catalogue\'s own')
                 if kinds.setdefault(kind, table) != table:
                     raise CatalogueError(f'{path.name}: [{table}.{kind}]: {kind} is already a kind of {kinds[kind]}')
     return dict(sorted(kinds.items()))
@@ -131,14 +134,33 @@ def numbers_header(kind, numbers, table):
     return '\n'.join(lines)
 
 
-def item_header(items, entity_texts):
+def area_name(path):
+    """The CamelCase name of a definition file: subclient_lookup.toml is SubclientLookup."""
+    return ''.join(word[:1].upper() + word[1:] for word in path.stem.split('_'))
+
+
+ITEM_ID_HEADER = '\n'.join([
+    '#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '#include <cstdint>', '',
+    '// The id of a tagged item of the legacy protocol. Its names, `Item::Name`, are',
+    '// constants of one header per area of the catalogue (catalogue/items/AREA.h).',
+    'enum class ItemId : uint32_t {};', '',
+    'constexpr uint32_t itemId(ItemId item) { return static_cast<uint32_t>(item); }', ''])
+
+
+def area_items_header(path, items):
+    lines = ['#pragma once', f'// Generated from platform/itemdefs/{path.name}; do not edit.', '',
+             '#include "catalogue/ItemId.h"', '', 'namespace Item {']
+    lines += [f'inline constexpr ItemId {name}{{{number}}};'
+              for name, number in sorted(items.items(), key=lambda kv: kv[1])]
+    lines += ['}  // namespace Item', '']
+    return '\n'.join(lines)
+
+
+def entity_texts_header(entity_texts):
     lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '#include <cstdint>', '',
-             '// The ids of the tagged items of the legacy protocol.', 'enum class Item : uint32_t {']
-    lines += [f'    {name} = {number},' for name, number in sorted(items.items(), key=lambda kv: kv[1])]
-    lines += ['};', '', 'constexpr uint32_t itemId(Item item) { return static_cast<uint32_t>(item); }', '',
-              '// Where the text that names or describes an entity starts in a request item',
-              '// of `id` (it runs to a NUL or the item\'s end); -1 for items of other kinds.',
-              'constexpr int entityTextOffset(uint32_t id) {', '    switch (id) {']
+             '// Where the text that names or describes an entity starts in a request item',
+             '// of `id` (it runs to a NUL or the item\'s end); -1 for items of other kinds.',
+             'constexpr int entityTextOffset(uint32_t id) {', '    switch (id) {']
     lines += [f'    case {number}: return {offset};' for number, offset in sorted(entity_texts.items())]
     lines += ['    default: return -1;', '    }', '}', '']
     return '\n'.join(lines)
@@ -181,7 +203,12 @@ def main():
         entity_texts = gather_entity_texts(files, items)
     except (CatalogueError, tomllib.TOMLDecodeError) as e:
         sys.exit(f'itemgen: {e}')
-    headers = {'Item.h': item_header(items, entity_texts), 'AppType.h': app_type_header(types, sets)}
+    headers = {'ItemId.h': ITEM_ID_HEADER, 'EntityTexts.h': entity_texts_header(entity_texts),
+               'AppType.h': app_type_header(types, sets)}
+    for path in files:
+        area = gather([path], 'items')
+        if area:
+            headers[f'items/{area_name(path)}.h'] = area_items_header(path, area)
     headers.update({f'{kind}.h': numbers_header(kind, numbers, tables[kind]) for kind, numbers in kinds.items()})
     if args.list:
         print(';'.join(str(args.out / 'catalogue' / name) for name in headers))

@@ -5,6 +5,7 @@
 #include "catalogue/NasVendor.h"
 #include "catalogue/OsId.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

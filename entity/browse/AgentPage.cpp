@@ -1,5 +1,7 @@
 #include "entity/browse/AgentPage.h"
 
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
@@ -48,7 +50,7 @@ long AgentPage::write(AgentFamily family, const OwnItems& own) {
     return 1;
 }
 
-bool AgentPage::seal(Item id, const std::string& plaintext, const char* failureLine) {
+bool AgentPage::seal(ItemId id, const std::string& plaintext, const char* failureLine) {
     return sendSealedItem(items, request, kTag, id, plaintext, scratchSize, failureLine);
 }
 
@@ -90,7 +92,7 @@ std::string AgentPage::bigEndianCredentialRecord(uint32_t tag, const std::string
 void AgentPage::pathSyntax(bool order, bool delimiter, bool caseSensitivity) {
     KZGlobalParam settings;
     const int type = static_cast<int>(appType);
-    auto failed = [](Item id) {
+    auto failed = [](ItemId id) {
         EvDebug::Error(kTag, "Unable to get [%d] [%s] ", static_cast<int>(itemId(id)), getMessageName(id));
     };
     if (order) {
@@ -128,7 +130,7 @@ long agentPageBlocks(EvAppMgr& manager, AgentFamily family, unsigned long halvor
     return AgentPage(manager, nullptr, halvornId, clientId, appType).write(family);
 }
 
-const char* getMessageName(Item id) {
+const char* getMessageName(ItemId id) {
     switch (id) {
     case Item::DirectoryOrder: return "Directory Order";
     case Item::DirectoryDelimiter: return "Directory Delimiter";

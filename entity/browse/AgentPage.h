@@ -5,7 +5,7 @@
 // application types it serves and the EvAppMgr member that writes it. The
 // member hands its own items to the page writer, which runs the row.
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "entity/browse/SealedItem.h"
 #include "framework/LegacyItems.h"
 
@@ -120,7 +120,7 @@ public:
     // closed one answers false (the page then ends with 0). A plaintext that
     // cannot be sealed within the page's scratch size is logged with
     // `failureLine` (null: not logged) and skipped.
-    bool seal(Item id, const std::string& plaintext, const char* failureLine = kSealFailureLine);
+    bool seal(ItemId id, const std::string& plaintext, const char* failureLine = kSealFailureLine);
     // The plaintext forms: {tag in host order, text}, {tag big-endian, text}.
     static std::string credentialRecord(uint32_t tag, const std::string& text);
     static std::string bigEndianCredentialRecord(uint32_t tag, const std::string& text);
@@ -165,4 +165,4 @@ std::string archiveGroupName(unsigned long archiveGroupId, const char* fallback)
 int getPatchString(unsigned long clientId, unsigned long appType, std::string& text);
 
 // The display name of a catalogue item for log lines.
-const char* getMessageName(Item id);
+const char* getMessageName(ItemId id);

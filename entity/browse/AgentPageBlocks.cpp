@@ -5,6 +5,8 @@
 #include "Db/Cursor/simCurGetLicAppType.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
 #include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
@@ -74,7 +76,7 @@ void storagePolicyItem(LegacyItems& items, unsigned long halvorn, unsigned long 
 
 // The value by reference: read once the getter has filled it.
 template <class Value>
-void sentWhenRead(LegacyItems& items, Item id, int rc, const Value& value, const char* failure) {
+void sentWhenRead(LegacyItems& items, ItemId id, int rc, const Value& value, const char* failure) {
     if (rc == 0)
         items.addInt(id, static_cast<uint32_t>(value));
     else

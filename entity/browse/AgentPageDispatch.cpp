@@ -3,6 +3,9 @@
 // remote variant that carries the version text with its patches.
 
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientReplies.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/PageRecords.h"

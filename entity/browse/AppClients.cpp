@@ -3,6 +3,7 @@
 
 #include "Db/Proc/AppClientList.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Browse.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 

@@ -5,6 +5,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Browse.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 

@@ -7,6 +7,8 @@
 #include "catalogue/Db2Option.h"
 #include "catalogue/DiscoveryFlag.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
@@ -80,8 +82,8 @@ private:
                        halvorn, client, type, instanceId, backupSet, firstSubclient);
         return false;
     }
-    void labelled(Item id, bool value, const char* label) { items.addRecord(id, value ? 1 : 0, label); }
-    void idAndName(Item id, unsigned long entity) {
+    void labelled(ItemId id, bool value, const char* label) { items.addRecord(id, value ? 1 : 0, label); }
+    void idAndName(ItemId id, unsigned long entity) {
         std::string name;
         BackupSet named(entity);
         if (entity != 0 && named.lookup() == 0) named.getBackupSetName(name);

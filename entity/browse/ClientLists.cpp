@@ -11,6 +11,7 @@
 #include "catalogue/NasCapability.h"
 #include "catalogue/OsId.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
@@ -173,7 +174,7 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
                                     row.r_farvikClientCount,
                                     row.r_releasedIDWhenClientWasInstalled,
                                     row.r_ArchiverEnabled};
-            const Item counterItems[] = {
+            const ItemId counterItems[] = {
                 Item::MiniSrm,      Item::VirtualDiscovered, Item::EdcDiscoveredClient,  Item::SpecialStatusFlags,
                 Item::OutlookAddin, Item::FarvikClientCount, Item::ReleaseWhenInstalled, Item::ArchiverEnabled};
             for (size_t i = 0; i < std::size(counters); ++i)

@@ -2,6 +2,7 @@
 // classes, expanding into the agent tree and the client page.
 
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

@@ -2,6 +2,7 @@
 // NetWare) and of the data classification agent: the file-system blocks,
 // then the agent's own settings and sealed user names.
 
+#include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "platform/base/Utf8Cut.h"
@@ -31,7 +32,7 @@ constexpr StubRecoveryTexts kOtherTexts{"Unable to get getMaxSimultStubRecoverie
 void stubRecoveryItems(AgentPage& page, const char* tag, const StubRecoveryTexts& texts) {
     ApplicationTypeFS agent(page.clientId, page.appType);
     // The value by reference: read once the getter has filled it.
-    auto send = [&](Item id, int rc, const int& value, const char* failure) {
+    auto send = [&](ItemId id, int rc, const int& value, const char* failure) {
         if (rc == 0)
             page.items.addInt(id, static_cast<uint32_t>(value));
         else
@@ -46,7 +47,7 @@ void stubRecoveryItems(AgentPage& page, const char* tag, const StubRecoveryTexts
 
 // A text the getter left, sealed alone whether or not it read; false when the session is closed.
 template <class Read>
-bool sealedText(AgentPage& page, Item id, const char* tag, const char* failure, Read read) {
+bool sealedText(AgentPage& page, ItemId id, const char* tag, const char* failure, Read read) {
     std::string text;
     if (read(text) != 0) EvDebug::Error(tag, "%s", failure);
     return page.seal(id, text);
@@ -129,14 +130,14 @@ long fsDataMigratorItems(AgentPage& page) {
 long dataClassificationItems(AgentPage& page) {
     const char* const tag = "lookupDataClassificationProperties";
     ApplicationTypeDataClassification agent(page.clientId, page.appType);
-    auto text = [&](Item id, int rc, const std::string& value, const char* failure) {
+    auto text = [&](ItemId id, int rc, const std::string& value, const char* failure) {
         if (rc == 0)
             page.items.addPageText(id, value);
         else
             EvDebug::Error(tag, "%s", failure);
     };
     // The value by reference, as in stubRecoveryItems.
-    auto number = [&](Item id, int rc, const auto& value, const char* failure) {
+    auto number = [&](ItemId id, int rc, const auto& value, const char* failure) {
         if (rc == 0)
             page.items.addInt(id, static_cast<uint32_t>(value));
         else

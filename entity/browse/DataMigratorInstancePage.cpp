@@ -3,6 +3,8 @@
 // settings, accounts and identities and the Celerra control station, one
 // table of items run by one writer. Clients below release 13 get no page.
 
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/InstancePages.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/InstancePage.h"
 #include "framework/EvAppMgr.h"
@@ -29,7 +31,7 @@ enum class Kind { Number, Text, Flag, Sealed };
 enum class OnFailure { Logged, EndsPage, Ignored };
 
 struct Row {
-    Item id;
+    ItemId id;
     const char* label;
     Kind kind;
     const char* getter;

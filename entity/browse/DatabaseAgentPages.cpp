@@ -5,6 +5,7 @@
 // first node of its first visible instance.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"

@@ -3,6 +3,10 @@
 // the Lotus Notes instance page (version and the document and view lists).
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/InstancePage.h"
@@ -25,7 +29,7 @@ constexpr const char* kDb2Tag = "lookupDb2InstanceProperties";
 constexpr uint64_t kCommandLineFailOver = 2, kDefaultSubclientFailOver = 4;
 
 // The Db2 policies that are "Not Assigned" only for id 1.
-void db2Policy(InstancePage& page, Item id, unsigned long policy) {
+void db2Policy(InstancePage& page, ItemId id, unsigned long policy) {
     page.items.addRecord(id, static_cast<uint32_t>(policy),
                          policy == 1 ? std::string("Not Assigned") : archiveGroupName(policy, "IndexArchiveGroup"));
 }

@@ -3,6 +3,7 @@
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/ClientPurposeLists.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 

@@ -2,6 +2,10 @@
 // as one XML message, then the legacy items of the repository's database,
 // those of the Oracle page or of the Db2 page by the database type.
 
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/OracleInstanceItems.h"
 #include "entity/browse/PageReads.h"
@@ -122,7 +126,7 @@ void database(Jov::DocumentumInstanceProperties& root, D& instance, LegacyItems&
 }
 
 // A sealed account after the block's one session check.
-void sealedAccount(InstancePage& page, Item id, const std::string& text) {
+void sealedAccount(InstancePage& page, ItemId id, const std::string& text) {
     if (!page.items.addSealed(id, page.request, text, LegacyItems::kScratchSize))
         EvDebug::Error(kTag, "%s", "Failed to EncryptData for username");
 }

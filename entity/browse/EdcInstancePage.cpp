@@ -2,6 +2,7 @@
 // instance properties, account and associated client group, sent as XML in
 // one item.
 
+#include "catalogue/items/Common.h"
 #include "entity/browse/InstancePage.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"

@@ -4,6 +4,9 @@
 // database page adds the replica, DAG, SharePoint and change-journal items.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/MailAgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/PageReads.h"

@@ -3,6 +3,9 @@
 // single instance, each member leaving out, adding or reordering a few.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/MailAgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/PageReads.h"
@@ -33,18 +36,18 @@ public:
     }
 
 private:
-    bool text(Item id, int status, const char* getter, const std::string& value, F form = F::ErrorCode) {
+    bool text(ItemId id, int status, const char* getter, const std::string& value, F form = F::ErrorCode) {
         if (!pageRead(status, tag, form, getter)) return false;
         page.items.addPageText(id, value);
         return true;
     }
-    bool flag(Item id, int status, const char* getter, const bool& value, F form = F::ErrorCode) {
+    bool flag(ItemId id, int status, const char* getter, const bool& value, F form = F::ErrorCode) {
         if (!pageRead(status, tag, form, getter)) return false;
         page.items.addInt(id, value ? 1 : 0);
         return true;
     }
     // A flag whose failed read is logged as `line` and leaves the item out.
-    void optionalFlag(Item id, int status, const char* line, const bool& value) {
+    void optionalFlag(ItemId id, int status, const char* line, const bool& value) {
         if (browse::storedOrDefault(status) == 0)
             page.items.addInt(id, value ? 1 : 0);
         else

@@ -3,6 +3,11 @@
 // ONTAP user, the operation-window rules of the agent on its client and the
 // sealed application credentials.
 
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/GlobalFilters.h"
+#include "catalogue/items/MailAgentPages.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
@@ -52,7 +57,7 @@ void ruleItems(AgentPage& page) {
 
 // A replication setting; a failed read is logged and sends 0.
 template <class Getter>
-void setting(AgentPage& page, Item id, const char* getter, Getter read) {
+void setting(AgentPage& page, ItemId id, const char* getter, Getter read) {
     unsigned long value = 0;
     if (!pageRead(read(value), kTag, F::ErrorCode, getter)) value = 0;
     page.items.addInt(id, static_cast<uint32_t>(value));
@@ -70,7 +75,7 @@ long fileReplicationItems(AgentPage& page) {
     page.items.addText(Item::CdrLogLocation, std::string(utf8PrefixWithin(value, kScratchSize - 1)));
     using A = ApplicationTypeFileReplication;
     const struct {
-        Item id;
+        ItemId id;
         const char* getter;
         int (A::*read)(unsigned long&, void*);
     } settings[] = {

@@ -4,6 +4,7 @@
 #include "Db/Tbl/APP_Halvorn.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
 #include "framework/EvAppMgr.h"

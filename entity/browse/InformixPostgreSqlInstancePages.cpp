@@ -4,6 +4,10 @@
 // PostgreSQL its standby options as XML and the log policy and streams of
 // the default subclient of its file-system backup set.
 
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/InstancePage.h"
@@ -72,7 +76,7 @@ void EvAppMgr::addXMLStringAsNameItem(unsigned long itemId, std::string text) {
         std::fill(piece.begin(), piece.begin() + static_cast<long>(length), '\0');
         const auto begin = text.begin() + static_cast<long>(offset);
         std::copy(begin, std::find(begin, begin + static_cast<long>(length), '\0'), piece.begin());
-        items.addBytes(static_cast<Item>(itemId), piece.data(), length);
+        items.addBytes(static_cast<ItemId>(itemId), piece.data(), length);
     }
 }
 

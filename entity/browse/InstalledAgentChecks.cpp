@@ -4,6 +4,8 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/ClientReplies.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -48,7 +50,7 @@ std::string localized(EvEvent& event, unsigned long messageId) {
 }
 
 // The status item, then the flag item when the check worked (`failure` empty); 1.
-long answerCheck(LegacyCall& call, Item flagItem, bool installed, const std::string& failure) {
+long answerCheck(LegacyCall& call, ItemId flagItem, bool installed, const std::string& failure) {
     const bool worked = failure.empty();
     call.items().addRecord(Item::Status, worked ? 1 : 0,
                            worked ? localized(call.event(), Msg::OperationCompletedSuccessfully) : failure);

@@ -4,6 +4,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/BackupSetFlag.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

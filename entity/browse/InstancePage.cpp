@@ -1,5 +1,6 @@
 #include "entity/browse/InstancePage.h"
 
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/PageReads.h"
 #include "entity/browse/SealedItem.h"
@@ -36,23 +37,23 @@ std::string accountText(const std::string& text, const char* tag) {
     return std::string(utf8PrefixWithin(text, kAccountTextLimit));
 }
 
-void InstancePage::text(Item id, int status, const char* getter, const std::string& value) {
+void InstancePage::text(ItemId id, int status, const char* getter, const std::string& value) {
     logFailure(status, getter);
     items.addPageText(id, value);
 }
 
-void InstancePage::number(Item id, int status, const char* getter, uint32_t value) {
+void InstancePage::number(ItemId id, int status, const char* getter, uint32_t value) {
     logFailure(status, getter);
     items.addInt(id, value);
 }
 
-void InstancePage::flag(Item id, int status, const char* getter, bool value) { number(id, status, getter, value); }
+void InstancePage::flag(ItemId id, int status, const char* getter, bool value) { number(id, status, getter, value); }
 
-bool InstancePage::sealed(Item id, const std::string& text) {
+bool InstancePage::sealed(ItemId id, const std::string& text) {
     return sendSealedItem(items, request, tag, id, text, std::numeric_limits<size_t>::max());
 }
 
-void InstancePage::storagePolicy(Item id, unsigned long policyId, const char* fallback) {
+void InstancePage::storagePolicy(ItemId id, unsigned long policyId, const char* fallback) {
     items.addRecord(id, static_cast<uint32_t>(policyId), storagePolicyName(policyId, fallback));
 }
 
@@ -62,12 +63,12 @@ std::unique_ptr<ApplicationId> InstancePage::commandLineSubclient() {
     return subclient;
 }
 
-void InstancePage::archiveConfiguration(ApplicationId& subclient, std::initializer_list<Item> order) {
+void InstancePage::archiveConfiguration(ApplicationId& subclient, std::initializer_list<ItemId> order) {
     unsigned long appId = 0;
     if (int rc = subclient.getAppId(appId)) EvDebug::Error(tag, "Error [%d] returned from getAppId.", rc);
     GetArchConfigRet_t config;
     ArchiveManagerCS().getArchConfig(appId, config, 0);
-    for (Item id : order) {
+    for (ItemId id : order) {
         const int64_t value = id == Item::CompressionLocation ? config.compressionLocation
                               : id == Item::ArchConfigValue   ? config.value
                                                               : config.networkThrottle;

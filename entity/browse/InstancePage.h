@@ -5,7 +5,7 @@
 // sealed account texts (the browser session checked first), storage-policy
 // names, and reads the instance's command-line and default subclients.
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/ApplicationId.h"
 
@@ -28,26 +28,26 @@ public:
 
     // Getter items: a failed read is logged "Error [%d] returned from
     // GETTER." and the item goes out with the value as it stands.
-    void text(Item id, int status, const char* getter, const std::string& value);
-    void number(Item id, int status, const char* getter, uint32_t value);
-    void flag(Item id, int status, const char* getter, bool value);
+    void text(ItemId id, int status, const char* getter, const std::string& value);
+    void number(ItemId id, int status, const char* getter, uint32_t value);
+    void flag(ItemId id, int status, const char* getter, bool value);
 
     // The failure line of a getter, when `status` is a failure.
     void logFailure(int status, const char* getter);
 
     // The encrypted text item: false, with nothing sent, when the browser
     // session is closed; a text that cannot be sealed is logged and skipped.
-    bool sealed(Item id, const std::string& text);
+    bool sealed(ItemId id, const std::string& text);
 
     // {policy id, name}: "Not Assigned" for 0 and 1, else the policy's name,
     // or `fallback` followed by the id when it cannot be read.
-    void storagePolicy(Item id, unsigned long policyId, const char* fallback = "ArchiveGroup");
+    void storagePolicy(ItemId id, unsigned long policyId, const char* fallback = "ArchiveGroup");
 
     // The command-line subclient; null after "Unable to get appid for
     // command line subclient.".
     std::unique_ptr<ApplicationId> commandLineSubclient();
     // Its archive configuration as items, in the order given.
-    void archiveConfiguration(ApplicationId& subclient, std::initializer_list<Item> order);
+    void archiveConfiguration(ApplicationId& subclient, std::initializer_list<ItemId> order);
 
     // The instance's default subclient; null, logged once by the reason, when
     // it cannot be found.
@@ -58,7 +58,7 @@ public:
     template <class I>
     struct GetterItem {
         enum Kind { Text, Sealed, Number, Flag } kind;
-        Item id;
+        ItemId id;
         const char* getter;
         int (I::*text)(std::string&, void*);
         int (I::*number)(int&, void*);

@@ -3,6 +3,8 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/InstancePages.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageRecords.h"

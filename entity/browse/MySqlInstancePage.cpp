@@ -3,6 +3,8 @@
 // then the proxy server by name and, from the default backup set and
 // subclient, the storage policies and the log backup streams.
 
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/InstancePages.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"

@@ -3,6 +3,7 @@
 // NetWare and NDS.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/EntityClasses.h"
@@ -32,7 +33,7 @@ bool ndmpLogin(AgentPage& page) {
     return page.seal(Item::FsUserCredential, AgentPage::credentialRecord(0, record.userName));
 }
 
-void fpolicyClient(AgentPage& page, Item id, unsigned long client) {
+void fpolicyClient(AgentPage& page, ItemId id, unsigned long client) {
     char name[LegacyItems::kScratchSize - sizeof(uint32_t)] = {};
     if (client != 0) EvExternal(0).getClientName(static_cast<int>(static_cast<uint32_t>(client)), name);
     page.items.addRecord(id, static_cast<uint32_t>(client), name);

@@ -2,6 +2,9 @@
 // its SAP variants, which send the Oracle page first and then their paths.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/OracleInstanceItems.h"
@@ -48,7 +51,7 @@ bool instanceItems(InstancePage& page, OracleInstance& instance) {
 void oracleArchiveItems(InstancePage& page, OracleInstance& instance) {
     std::string text;
     const struct {
-        Item id;
+        ItemId id;
         const char* getter;
         int (OracleInstance::*read)(std::string&, void*);
     } texts[] = {

@@ -3,6 +3,9 @@
 // client and instance first and an end item last, then the archive
 // configuration of the RAC instance's command-line subclient.
 
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/DataForGui.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"

@@ -5,6 +5,7 @@
 // never sends, then the server name to the end of the value.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "platform/base/Utf8Cut.h"

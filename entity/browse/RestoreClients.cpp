@@ -9,6 +9,9 @@
 #include "catalogue/AppType.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/RestoreOption.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/App.h"
@@ -200,7 +203,7 @@ void EvAppMgr::onMsgGetRestoreClients(MessageInfo* info) {
         RestoreSource source;
         unsigned id = 0, length = 0;
         for (char* item = call.firstItem(&id, &length); item; item = call.nextItem(&id, &length)) {
-            switch (static_cast<Item>(id)) {
+            switch (static_cast<ItemId>(id)) {
             case Item::SourceClient: source.client = leadingNumber(item, length); break;
             case Item::AgentEntry: source.appType = leadingNumber(item, length); break;
             case Item::InstanceEntry: readInstance(call, source, item, length); break;

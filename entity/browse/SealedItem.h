@@ -2,7 +2,7 @@
 // The sealed credential item of the property pages (agent, backup-set and
 // client pages alike).
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "framework/LegacyItems.h"
 
 #include <string>
@@ -15,6 +15,6 @@ struct MessageInfo;
 // `failureLine` (null: not logged) and skipped. The sealed bytes go out from
 // a buffer of their own size.
 constexpr const char* kSealFailureLine = "Failed to EncryptData for username";
-bool sendSealedItem(LegacyItems& items, const MessageInfo* request, const char* tag, Item id,
+bool sendSealedItem(LegacyItems& items, const MessageInfo* request, const char* tag, ItemId id,
                     const std::string& plaintext, size_t limit = LegacyItems::kScratchSize,
                     const char* failureLine = kSealFailureLine);

@@ -3,6 +3,9 @@
 // stub retention (archiver) or the version-2 settings (document agent).
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/MailAgentPages.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"

@@ -2,6 +2,8 @@
 // Directory, GroupWise, Sybase and MySQL agents, made of the shared blocks
 // and at most one item of their own.
 
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/MailAgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"

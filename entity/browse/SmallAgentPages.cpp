@@ -2,6 +2,7 @@
 // agent and the Documentum agent: the version items, the client's operating
 // system and a few flags of their own.
 
+#include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/EntityClasses.h"

@@ -3,6 +3,7 @@
 // from the policy. The subclient lists record the Halvorn and the policy
 // subclient in the manager before they call it.
 
+#include "catalogue/items/AgentPages.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/ApplicationId.h"
@@ -13,7 +14,7 @@ namespace {
 
 const char* const kTag = "long int EvAppMgr::addFilter(SubclientConf&, int)";
 
-void sendFilters(LegacyItems& items, SubclientConf& conf, int kind, Item id) {
+void sendFilters(LegacyItems& items, SubclientConf& conf, int kind, ItemId id) {
     BackupContent filters;
     if (int rc = conf.getFilters(static_cast<unsigned>(kind), filters))
         EvDebug::Error(kTag, "Error [%d] returned from getFilters", rc);

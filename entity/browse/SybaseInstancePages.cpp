@@ -2,6 +2,9 @@
 // sealed accounts as tables of getter items; Sybase adds its backup server
 // rows, Sybase IQ the log policy and streams of its default subclient.
 
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/InstancePages.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"

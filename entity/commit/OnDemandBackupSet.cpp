@@ -6,9 +6,11 @@
 
 #include "Db/Cursor/GetOnDemandBackupset.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/ClientReplies.h"
+#include "catalogue/items/OnDemand.h"
 #include "entity/browse/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

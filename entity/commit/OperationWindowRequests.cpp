@@ -1,5 +1,6 @@
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/GlobalFilters.h"
 #include "entity/commit/OperationWindowTexts.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

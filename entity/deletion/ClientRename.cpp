@@ -1,8 +1,8 @@
 #include "entity/deletion/ClientRename.h"
 
 #include "Db/Cursor/NasClientNameChange.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/ClientPropertyRequest.h"
 #include "entity/deletion/ClientRegistryKeys.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -70,15 +70,15 @@ EVGui::RegistryKeyInfo registryKey(const char* name, const std::string& value) {
 }  // namespace
 
 bool ClientRename::carriesName(uint32_t id) {
-    for (Item item : {Item::PushedClientName, Item::PushedNetHostName, Item::PushedRarazizeHostName,
-                      Item::RecordedClientName, Item::RecordedNetHostName, Item::RecordedRarazizeHostName})
+    for (ItemId item : {Item::PushedClientName, Item::PushedNetHostName, Item::PushedRarazizeHostName,
+                        Item::RecordedClientName, Item::RecordedNetHostName, Item::RecordedRarazizeHostName})
         if (id == itemId(item)) return true;
     return false;
 }
 
 bool ClientRename::note(uint32_t id, const char* value, unsigned length) {
     struct Slot {
-        Item item;
+        ItemId item;
         std::optional<std::string>& value;
     };
     const Slot slots[] = {

@@ -1,6 +1,7 @@
 #include "entity/deletion/ControlFrame.h"
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Deletion.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
 #include "framework/RequestItemCheck.h"
@@ -136,7 +137,7 @@ bool ControlCall::focusSet() {
 
 void ControlCall::lookUpNames(ControlItem use, unsigned int id) {
     if (use != ControlItem::Named) return;
-    switch (static_cast<Item>(id)) {
+    switch (static_cast<ItemId>(id)) {
     case Item::ClientEntry:
         m_ids.clientName.clear();
         if (m_ids.clientId) KZClient(m_ids.clientId).getName(m_ids.clientName, nullptr);
@@ -162,7 +163,7 @@ void ControlCall::lookUpNames(ControlItem use, unsigned int id) {
 bool ControlCall::takeId(unsigned int id, const char* data, unsigned int length) {
     const ControlItems& use = m_frame.items;
     const unsigned long value = idOf(data, length);
-    switch (static_cast<Item>(id)) {
+    switch (static_cast<ItemId>(id)) {
     case Item::HalvornEntry: m_ids.halvornId = value; return true;
     case Item::ClientEntry:
         if (use.client == ControlItem::Invalid) return false;
@@ -193,11 +194,11 @@ bool ControlCall::takeId(unsigned int id, const char* data, unsigned int length)
     default: return false;
     }
     const ControlItem kinds[] = {use.client, use.instance, use.backupSet, use.subclient, use.appType};
-    const Item items[] = {Item::ClientEntry, Item::InstanceEntry, Item::BackupSetEntry, Item::SubclientEntry,
-                          Item::AgentEntry};
+    const ItemId items[] = {Item::ClientEntry, Item::InstanceEntry, Item::BackupSetEntry, Item::SubclientEntry,
+                            Item::AgentEntry};
     for (size_t i = 0; i < 5; ++i)
         if (static_cast<unsigned int>(items[i]) == id) lookUpNames(kinds[i], id);
-    if (static_cast<Item>(id) == Item::ClientEntry) {
+    if (static_cast<ItemId>(id) == Item::ClientEntry) {
         // An id of 0 names no client; the name of the one before it must not stay.
         if (value == 0)
             m_ids.clientName.clear();

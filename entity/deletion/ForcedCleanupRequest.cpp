@@ -4,8 +4,8 @@
 // a failure reply, an event, the audit of a forced de-configure and an alert.
 
 #include "Db/Cursor/simCheckIFSPAssociatedToNAS.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/ClientProps.h"
 #include "entity/deletion/CleanClient.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

@@ -5,6 +5,17 @@
 // proxy stub and the data rules).
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/ArchivingLookups.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Jov.h"
@@ -34,7 +45,7 @@ using Archiving = MsXchg55MBoxDataMigratorSubclient;
 uint32_t bit(bool on) { return on ? 1 : 0; }
 
 template <class Entity, class Get>
-void sendNumber(LegacyItems& items, Item id, Entity& entity, Get get) {
+void sendNumber(LegacyItems& items, ItemId id, Entity& entity, Get get) {
     items.addInt(id, static_cast<uint32_t>(valueOf(entity, get)));
 }
 
@@ -133,7 +144,7 @@ uint64_t mailboxRuleBits(SubclientConf& conf) {
                        {0x100000, 0x800000000000}});
 }
 
-void sendWord(LegacyItems& items, Item id, uint64_t word) { items.addBytes(id, &word, sizeof word); }
+void sendWord(LegacyItems& items, ItemId id, uint64_t word) { items.addBytes(id, &word, sizeof word); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "entity/lookup/DatabaseSubclientBlocks.h"
 
-#include "framework/EvAppMgr.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/ArchiveManagerCS.h"
 #include "platform/entity/ClientApplicationList.h"

@@ -3,6 +3,7 @@
 // the same way: the agent's own storage-policy item, the database command
 // items, the eligible-proxy agent group and the database rows of flag word A.
 
+#include "catalogue/ItemId.h"
 #include "entity/lookup/SubclientLookup.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ inline uint32_t bit(bool on) { return on ? 1 : 0; }
 
 // A number item from a getter; a value not stored is its default.
 template <class T, class Entity, class Owner>
-void addNumber(LegacyItems& items, Item id, Entity& entity, int (Owner::*get)(T&, void*)) {
+void addNumber(LegacyItems& items, ItemId id, Entity& entity, int (Owner::*get)(T&, void*)) {
     items.addInt(id, static_cast<uint32_t>(subclient_lookup::valueOf(entity, get)));
 }
 

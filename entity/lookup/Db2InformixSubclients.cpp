@@ -4,6 +4,10 @@
 // content-mining items.
 
 #include "Db/Proc/AppGetDB2SubclientFilter.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/DatabaseSubclientBlocks.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/OraTableSpace.h"

@@ -2,6 +2,7 @@
 // Documentum properties document of its four blocks, the EDC discovery
 // document with its client group, and the cloud connector's storage policies.
 
+#include "catalogue/items/Common.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/StringParser.h"

@@ -4,6 +4,11 @@
 // subclient and the server selection of a database availability group.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Jov.h"

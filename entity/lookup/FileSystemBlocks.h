@@ -3,6 +3,7 @@
 // (entity/lookup/FileSystemSubclient.cpp): content and filters, the policy-content
 // item, the NAS catalog and drive-version items.
 
+#include "catalogue/ItemId.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "platform/event/EvExternal.h"
 
@@ -11,7 +12,7 @@
 namespace subclient_lookup {
 
 template <class T, class Owner>
-void addNumber(LegacyItems& items, Item id, SubclientConf& sc, int (Owner::*get)(T&, void*), T start = T{}) {
+void addNumber(LegacyItems& items, ItemId id, SubclientConf& sc, int (Owner::*get)(T&, void*), T start = T{}) {
     items.addInt(id, static_cast<uint32_t>(valueOf(sc, get, start)));
 }
 

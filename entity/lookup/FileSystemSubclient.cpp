@@ -3,6 +3,10 @@
 // commands, backup times, the flag word and the data rules.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"

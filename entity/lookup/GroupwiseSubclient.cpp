@@ -1,6 +1,9 @@
 // The GroupWise part of a subclient's block: commands and backup times, the
 // content paths as sized texts, the flag word without the folder-size row.
 
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 

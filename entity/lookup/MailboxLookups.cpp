@@ -6,6 +6,10 @@
 #include "Db/Proc/GetMailboxAppIdsForAddin.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/MailAgentPages.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/AgentVersionText.h"
 #include "framework/EvAppMgr.h"
@@ -93,7 +97,7 @@ void EvAppMgr::onMsgGetTargetMailBoxes(MessageInfo* info) {
         unsigned long clientId = 0, appType = 0;
         unsigned int id = 0, length = 0;
         for (char* data = call.firstItem(&id, &length); data; data = call.nextItem(&id, &length)) {
-            switch (static_cast<Item>(id)) {
+            switch (static_cast<ItemId>(id)) {
             case Item::SourceClient: clientId = firstWord(data, length); break;
             case Item::AgentEntry: appType = firstWord(data, length); break;
             case Item::InstanceEntry:

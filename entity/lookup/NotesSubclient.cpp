@@ -4,6 +4,10 @@
 // its folder lists.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/AppGroupDef.h"
@@ -37,7 +41,7 @@ bool sendAutoDiscover(LegacyItems& items, LotusNotesSubclient& conf, const char*
 }
 
 // The folders of a list, one item each, when the list is read.
-void sendFolders(LegacyItems& items, Item id, LotusNotesDMSubclient& conf,
+void sendFolders(LegacyItems& items, ItemId id, LotusNotesDMSubclient& conf,
                  int (LotusNotesDMSubclient::*get)(std::list<std::string>&, void*)) {
     std::list<std::string> folders;
     if ((conf.*get)(folders, nullptr) != 0) return;
@@ -69,7 +73,7 @@ uint64_t archivingFlagRows(LotusNotesDMSubclient& conf) {
 // The archiving numbers; each is read into a fresh holder, so a failed read never repeats the one before.
 void sendArchivingNumbers(LegacyItems& items, LotusNotesDMSubclient& conf) {
     using Dm = LotusNotesDMSubclient;
-    const auto number = [&](Item id, auto get) { items.addInt(id, static_cast<uint32_t>(valueOf(conf, get))); };
+    const auto number = [&](ItemId id, auto get) { items.addInt(id, static_cast<uint32_t>(valueOf(conf, get))); };
     number(Item::NumDaysOld, &Dm::getMailBoxArchivalTime);
     number(Item::MinFileSize, &Dm::getMinMsgSize);
     number(Item::StubRetentionTime, &SubclientConf::getStubRetentionTime);

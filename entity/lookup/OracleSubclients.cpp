@@ -6,6 +6,10 @@
 #include "Db/Cursor/csgetoracledatafiles.h"
 #include "Db/Cursor/csgetoracletablespaces.h"
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/DatabaseSubclientBlocks.h"
 #include "framework/BasicConversion.h"
 #include "framework/EvAppMgr.h"
@@ -59,11 +63,11 @@ void sendContentRows(LegacyItems& items, unsigned long instanceId, unsigned long
 }
 
 template <class Owner>
-void addFlag(LegacyItems& items, Item id, OracleBackpack& options, int (Owner::*get)(bool&, void*)) {
+void addFlag(LegacyItems& items, ItemId id, OracleBackpack& options, int (Owner::*get)(bool&, void*)) {
     items.addInt(id, bit(valueOf(options, get)));
 }
 
-void addPlainText(LegacyItems& items, Item id, OracleBackpack& options,
+void addPlainText(LegacyItems& items, ItemId id, OracleBackpack& options,
                   int (OracleBackpack::*get)(std::string&, void*)) {
     items.addPageText(id, valueOf(options, get));
 }
@@ -121,8 +125,8 @@ void sendOracleOptions(LegacyItems& items, OracleBackpack& o, bool oracle) {
 void sendRacNodes(LegacyItems& items, OracleBackpack& o) {
     PropertiesList properties;
     o.getProperties(properties);
-    const std::pair<const char*, Item> kinds[] = {{OracleRACDBProperty::kDataProperties, Item::RacDataNode},
-                                                  {OracleRACDBProperty::kLogProperties, Item::RacLogNode}};
+    const std::pair<const char*, ItemId> kinds[] = {{OracleRACDBProperty::kDataProperties, Item::RacDataNode},
+                                                    {OracleRACDBProperty::kLogProperties, Item::RacLogNode}};
     for (const auto& [name, id] : kinds) {
         for (const ApplProperty* property : properties) {
             if (property->getType() != OracleRACDBProperty::kTypeCode || property->getName() != name) continue;
@@ -139,7 +143,7 @@ void sendRacNodes(LegacyItems& items, OracleBackpack& o) {
 
 void sendArchiveLogDestinations(LegacyItems& items, OracleBackpack& o) {
     const struct {
-        Item id;
+        ItemId id;
         int (OracleBackpack::*get)(std::list<std::string>&, void*);
     } lists[] = {{Item::BackupArchiveLogDestination, &OracleBackpack::getBackupArchiveLogDests},
                  {Item::DeleteArchiveLogDestination, &OracleBackpack::getDeleteArchiveLogDests}};

@@ -2,6 +2,10 @@
 // subclient's block: each member sends the file-system blocks, its backup
 // times and own items, then the flag word of its rows and the mining links.
 
+#include "catalogue/items/Common.h"
+#include "catalogue/items/OtherFileSystems.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"

@@ -5,6 +5,12 @@
 // archiving agent's settings.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
@@ -42,15 +48,15 @@ bool readOrLog(Entity& entity, int (Owner::*get)(T&, void*), T& value, const cha
 }
 
 template <class T, class Entity, class Owner>
-void sendNumberIfRead(LegacyItems& items, Item id, Entity& entity, int (Owner::*get)(T&, void*), const char* format) {
+void sendNumberIfRead(LegacyItems& items, ItemId id, Entity& entity, int (Owner::*get)(T&, void*), const char* format) {
     T value{};
     if (readOrLog(entity, get, value, format)) items.addInt(id, static_cast<uint32_t>(value));
 }
 
 // A client's id and name; left out when the id or the name cannot be read.
 template <class Owner>
-void sendClientIfRead(LegacyItems& items, Item id, MsExchangeSubclient& conf, int (Owner::*get)(unsigned long&, void*),
-                      const char* format, const char* nameFailure) {
+void sendClientIfRead(LegacyItems& items, ItemId id, MsExchangeSubclient& conf,
+                      int (Owner::*get)(unsigned long&, void*), const char* format, const char* nameFailure) {
     unsigned long client = 0;
     if (!readOrLog(conf, get, client, format)) return;
     char text[LegacyItems::kScratchSize - sizeof(uint32_t)] = {};

@@ -3,6 +3,10 @@
 // the snapshot commands and their host, the import host and the sealed
 // command user.
 
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/KZClient.h"
@@ -45,7 +49,7 @@ bool readOrWarn(Qr& conf, int (Owner::*get)(std::string&, void*), std::string& t
     return true;
 }
 
-void sendTextOrWarn(LegacyItems& items, Item id, Qr& conf, int (Qr::*get)(std::string&, void*), const char* format) {
+void sendTextOrWarn(LegacyItems& items, ItemId id, Qr& conf, int (Qr::*get)(std::string&, void*), const char* format) {
     std::string text;
     if (readOrWarn(conf, get, text, format)) addBufferText(items, id, text);
 }

@@ -4,6 +4,8 @@
 
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/OtherFileSystems.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"

@@ -2,6 +2,12 @@
 // mode (group B) and the common items of the full mode (group C).
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/BrowseRecords.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
@@ -119,7 +125,7 @@ Flow sendReplicationSet(LegacyItems& items, const SubclientBlock& b) {
 
 // A u32 item whose failed read stops the lookup.
 template <class T, class Owner>
-bool addOrStop(LegacyItems& items, Item id, SubclientConf& sc, int (Owner::*get)(T&, void*), const char* format) {
+bool addOrStop(LegacyItems& items, ItemId id, SubclientConf& sc, int (Owner::*get)(T&, void*), const char* format) {
     T value{};
     if (!readOrStop(kTag, sc, get, value, format)) return false;
     items.addInt(id, static_cast<uint32_t>(value));
@@ -225,7 +231,7 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
                      static_cast<uint32_t>(loggedValue(kTag, sc, &Subclient::getMaxNumberOfStreams,
                                                        "ErrorCode [%d] returned from getMaxNumberOfStreams")));
     const struct {
-        Item id;
+        ItemId id;
         int (Subclient::*get)(int&, void*);
         const char* failure;
     } numbers[] = {

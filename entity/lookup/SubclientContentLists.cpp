@@ -3,6 +3,10 @@
 // document databases. A position counts over the whole property list.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SubclientAgents.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "platform/base/Utf8Cut.h"

@@ -2,8 +2,9 @@
 // subclient's paths of kind 1 (sent as kind 2), then the default subclient's.
 
 #include "platform/entity/SubclientDataPaths.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientDataPaths.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/CommandLineSubclient.h"

@@ -5,6 +5,8 @@
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "Db/Tbl/archGroup.h"
 #include "catalogue/AppType.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
@@ -66,7 +68,7 @@ void addProxy(LegacyItems& items, unsigned long proxyId) {
 
 // A u32 item only when its read succeeds.
 template <class T, class Entity, class Owner>
-void addIfRead(LegacyItems& items, Item id, Entity& entity, int (Owner::*get)(T&, void*)) {
+void addIfRead(LegacyItems& items, ItemId id, Entity& entity, int (Owner::*get)(T&, void*)) {
     T value{};
     if ((entity.*get)(value, nullptr) == 0) items.addInt(id, static_cast<uint32_t>(value));
 }
@@ -137,7 +139,7 @@ void EvAppMgr::getMiningApplicationInfo(Subclient* subclient, unsigned long halv
         items.addBytes(Item::ReferenceCopyFlags, &flags, sizeof flags);
     }
     const struct {
-        Item id;
+        ItemId id;
         int (Subclient::*get)(unsigned long&, void*);
         const char* line;
     } links[] = {

@@ -7,6 +7,9 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
 #include "framework/EvAppMgr.h"

@@ -2,6 +2,7 @@
 // What the parts of the subclient lookup share: the block of one subclient,
 // the reads of its values and the dispatch of its agent lookup.
 
+#include "catalogue/ItemId.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/ApplicationId.h"
@@ -46,7 +47,7 @@ struct SubclientBlock {
 enum class Flow { Next, Skip, Stop };
 
 // A text built in the 2048-byte record buffer: cut to 2047 characters.
-inline int addBufferText(LegacyItems& items, Item id, const std::string& text) {
+inline int addBufferText(LegacyItems& items, ItemId id, const std::string& text) {
     return items.addText(id, text.substr(0, LegacyItems::kScratchSize - 1));
 }
 
@@ -94,7 +95,7 @@ bool readOrStop(const char* tag, Entity& entity, int (Owner::*get)(T&, void*), T
 // A text whose failed read is logged as `format` and left out; a text read
 // is cut to the record buffer.
 template <class Entity, class Owner>
-void sendTextIfRead(LegacyItems& items, const char* tag, Item id, Entity& entity,
+void sendTextIfRead(LegacyItems& items, const char* tag, ItemId id, Entity& entity,
                     int (Owner::*get)(std::string&, void*), const char* format) {
     std::string text;
     if (int rc = readValue(entity, get, text))
@@ -134,9 +135,9 @@ bool flagOn(Entity& entity, int (Owner::*get)(bool&, void*)) {
 // The blocks and rows that the agent lookups share.
 
 // A u64 size, then the text, built in the record buffer.
-int addSizedText(LegacyItems& items, Item id, uint64_t size, const std::string& text);
+int addSizedText(LegacyItems& items, ItemId id, uint64_t size, const std::string& text);
 // Two 32-bit numbers side by side.
-int addPair(LegacyItems& items, Item id, uint32_t first, int32_t second);
+int addPair(LegacyItems& items, ItemId id, uint32_t first, int32_t second);
 
 // The pre/post commands: scan and backup always, snapshot only when set.
 void sendCommands(LegacyItems& items, Subclient& subclient);
@@ -178,7 +179,7 @@ uint64_t policyAndPrePostRows(const EvAppMgr& manager, Subclient& subclient);
 // A user name record sealed for the caller; false, with nothing sent, when
 // the caller's browser session has closed. A record that cannot be sealed is
 // logged as `sealFailure` and left out.
-bool sendSealedUser(LegacyItems& items, MessageInfo* info, Item id, const std::string& record, const char* tag,
+bool sendSealedUser(LegacyItems& items, MessageInfo* info, ItemId id, const std::string& record, const char* tag,
                     const char* sealFailure = "Failed to EncryptData for username");
 // The UNC-path user name {0, name} sealed for the caller (item 2401).
 bool sendUncPathUser(LegacyItems& items, MessageInfo* info, Subclient& subclient, const char* tag);

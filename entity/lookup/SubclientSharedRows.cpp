@@ -2,6 +2,9 @@
 // lookup send the same way: commands, backup times, the constant version
 // record, the shared rows of the flag word, sized texts and pairs.
 
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -15,21 +18,21 @@
 
 namespace subclient_lookup {
 
-int addSizedText(LegacyItems& items, Item id, uint64_t size, const std::string& text) {
+int addSizedText(LegacyItems& items, ItemId id, uint64_t size, const std::string& text) {
     std::string record(sizeof size, '\0');
     std::memcpy(record.data(), &size, sizeof size);
     record += utf8PrefixWithin(text, LegacyItems::kScratchSize - sizeof size - 1);
     return items.addBytes(id, record.data(), record.size());
 }
 
-int addPair(LegacyItems& items, Item id, uint32_t first, int32_t second) {
+int addPair(LegacyItems& items, ItemId id, uint32_t first, int32_t second) {
     const int32_t pair[2] = {static_cast<int32_t>(first), second};
     return items.addBytes(id, pair, sizeof pair);
 }
 
 void sendCommands(LegacyItems& items, Subclient& subclient) {
     const struct {
-        Item id;
+        ItemId id;
         int kind;
         bool pre;
     } always[] = {{Item::PreScanCommand, KZ_PRECOMMAND_IFIND, true},
@@ -52,7 +55,7 @@ void sendCommands(LegacyItems& items, Subclient& subclient) {
 
 void sendBackupTimes(LegacyItems& items, Subclient& subclient) {
     const struct {
-        Item id;
+        ItemId id;
         int kind;
         const char* label;
     } times[] = {{Item::FullBackupTime, 1, "Full Backup Time"},
@@ -95,7 +98,7 @@ uint64_t failOverFlagRows(Subclient& subclient) {
     return word;
 }
 
-bool sendSealedUser(LegacyItems& items, MessageInfo* info, Item id, const std::string& record, const char* tag,
+bool sendSealedUser(LegacyItems& items, MessageInfo* info, ItemId id, const std::string& record, const char* tag,
                     const char* sealFailure) {
     if (!browserSessionOpen(info, tag)) return false;
     if (!items.addSealed(id, info, record, SIZE_MAX)) EvDebug::Error(tag, "%s", sealFailure);

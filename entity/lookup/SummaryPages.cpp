@@ -7,6 +7,7 @@
 #include "Db/Proc/SummPageGetClientInfo.h"
 #include "Db/Proc/SummPageGetHalvornInfo.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

@@ -3,6 +3,10 @@
 // record per database of the subclient's property list, the agent's settings,
 // flag word A and the content-mining and snapshot-copy items.
 
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/DatabaseSubclientBlocks.h"
 #include "framework/EvAppMgr.h"
 #include "platform/base/Utf8Cut.h"
@@ -40,7 +44,7 @@ public:
         std::memcpy(m_bytes.data() + offset, cut.data(), cut.size());
         return *this;
     }
-    void send(LegacyItems& items, Item id) const { items.addBytes(id, m_bytes.data(), m_bytes.size()); }
+    void send(LegacyItems& items, ItemId id) const { items.addBytes(id, m_bytes.data(), m_bytes.size()); }
 
 private:
     static constexpr size_t kTextField = 64;
@@ -74,7 +78,7 @@ void sendRecord(LegacyItems& items, const SybaseIQProperty& space) {
 }
 
 template <class Property>
-void sendSmallRecord(LegacyItems& items, const Property& db, Item id) {
+void sendSmallRecord(LegacyItems& items, const Property& db, ItemId id) {
     DatabaseRecord<88>()
         .number(0, db.getDatabaseSize())
         .number(16, db.getCreationTime())
@@ -107,7 +111,7 @@ void sendSharedBlocks(EvAppMgr& manager, LegacyItems& items, unsigned long halvo
     manager.returnStoragePolicies(halvornId, identity);
     sendCommands(items, subclient);
     if (logCommands) {
-        const std::pair<Item, bool> commands[] = {{Item::PreLogCommand, true}, {Item::PostLogCommand, false}};
+        const std::pair<ItemId, bool> commands[] = {{Item::PreLogCommand, true}, {Item::PostLogCommand, false}};
         for (const auto& [id, pre] : commands) {
             std::string text;
             const int rc = pre ? subclient.getPreCommand(KZ_PRECOMMAND_LOG, text)
@@ -120,7 +124,7 @@ void sendSharedBlocks(EvAppMgr& manager, LegacyItems& items, unsigned long halvo
 }
 
 template <class T, class Entity, class Owner>
-bool sendNumber(LegacyItems& items, Item id, const char* tag, Entity& entity, int (Owner::*get)(T&, void*),
+bool sendNumber(LegacyItems& items, ItemId id, const char* tag, Entity& entity, int (Owner::*get)(T&, void*),
                 const char* format) {
     T value{};
     if (!readOrStop(tag, entity, get, value, format)) return false;
@@ -129,7 +133,7 @@ bool sendNumber(LegacyItems& items, Item id, const char* tag, Entity& entity, in
 }
 
 template <class Entity, class Owner>
-bool sendText(LegacyItems& items, Item id, const char* tag, Entity& entity, int (Owner::*get)(std::string&, void*),
+bool sendText(LegacyItems& items, ItemId id, const char* tag, Entity& entity, int (Owner::*get)(std::string&, void*),
               const char* format) {
     std::string value;
     if (!readOrStop(tag, entity, get, value, format)) return false;

@@ -6,6 +6,12 @@
 
 #include "Db/Tbl/APP_VMBackupSet.h"
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
@@ -76,13 +82,13 @@ void sendPropertiesDocument(LegacyItems& items, Conf& conf) {
 }
 
 // The numbers and yes/no values of the settings, each logged with its name.
-void sendNumber(LegacyItems& items, Item id, const char* name, unsigned long subclientId, uint32_t value) {
+void sendNumber(LegacyItems& items, ItemId id, const char* name, unsigned long subclientId, uint32_t value) {
     EvDebug::DebugLvl(kVsaTag, 3, "Sending [%s, %d] for subClient[%lu]", name, static_cast<int>(value), subclientId);
     items.addInt(id, value);
 }
 
 // A text setting; `big` ones go out whole, the others cut to the record buffer.
-void sendText(LegacyItems& items, Item id, const char* name, unsigned long subclientId, const std::string& text,
+void sendText(LegacyItems& items, ItemId id, const char* name, unsigned long subclientId, const std::string& text,
               bool big = false) {
     EvDebug::DebugLvl(kVsaTag, 3, "Sending [%s, %s] for subClient[%lu]", name, text.c_str(), subclientId);
     big ? items.addBig(id, text) : addBufferText(items, id, text);

@@ -4,6 +4,10 @@
 // subclient, and the FPolicy, Celerra and closing items.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
@@ -41,12 +45,12 @@ uint64_t flagWord(const EvAppMgr& manager, Windows& conf) {
 }
 
 // The id-and-name record of a client; an empty name when it has none.
-void sendClient(LegacyItems& items, Item id, unsigned long client) {
+void sendClient(LegacyItems& items, ItemId id, unsigned long client) {
     items.addRecord(id, static_cast<uint32_t>(client), externalName(client, &EvExternal::getClientName));
 }
 
 // A text whose failed read is logged with the subclient; the item goes out all the same.
-void sendLoggedText(LegacyItems& items, Item id, Windows& conf, int (Windows::*get)(std::string&, void*),
+void sendLoggedText(LegacyItems& items, ItemId id, Windows& conf, int (Windows::*get)(std::string&, void*),
                     const char* failure, unsigned long subclientId) {
     std::string text;
     if (int rc = readValue(conf, get, text)) EvDebug::Error(kWindowsTag, failure, subclientId, rc);

@@ -7,6 +7,11 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/MailAgentPages.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "framework/EvAppMgr.h"
 #include "platform/base/TimeZoneRecords.h"

@@ -4,6 +4,11 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientProps.h"
+#include "catalogue/items/InstanceProperties.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

@@ -3,6 +3,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentPages.h"
 #include "entity/setting/AppTypeItems.h"
 #include "entity/setting/DirectoryBind.h"
 #include "entity/setting/NasLogin.h"

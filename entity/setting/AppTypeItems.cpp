@@ -1,4 +1,7 @@
 #include "entity/setting/AppTypeItems.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientEdit.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,7 +10,7 @@
 namespace {
 
 // Items the request accepts without effect: the routing item among them.
-const Item kIgnored[] = {Item::SqlDebugSettings, Item::InstanceExtraText, Item::PropertyRequest};
+const ItemId kIgnored[] = {Item::SqlDebugSettings, Item::InstanceExtraText, Item::PropertyRequest};
 const AppTypeItemBody kIgnoredWriter{[](AppTypeRequest&) { return ItemEnd::Next; }};
 
 std::vector<AppTypeItem> buildTable() {
@@ -15,7 +18,7 @@ std::vector<AppTypeItem> buildTable() {
     for (const std::vector<AppTypeItem>& more :
          {agentAppTypeItemRows(), mailAppTypeItemRows(), replicationAppTypeItemRows()})
         rows.insert(rows.end(), more.begin(), more.end());
-    for (Item item : kIgnored) rows.push_back({item, &kIgnoredWriter});
+    for (ItemId item : kIgnored) rows.push_back({item, &kIgnoredWriter});
     return rows;
 }
 
@@ -33,5 +36,5 @@ const AppTypeItem* findAppTypeItem(uint32_t id) {
 }
 
 bool isIgnoredAppTypeItem(uint32_t id) {
-    return std::any_of(std::begin(kIgnored), std::end(kIgnored), [id](Item item) { return itemId(item) == id; });
+    return std::any_of(std::begin(kIgnored), std::end(kIgnored), [id](ItemId item) { return itemId(item) == id; });
 }

@@ -2,7 +2,7 @@
 // The items of the agent-type property request: one row per item id with the
 // writer that applies it.
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "entity/setting/AppTypeRequest.h"
 #include "subclient/ItemWriters.h"
 
@@ -12,7 +12,7 @@ using AppTypeItemWriter = BasicItemWriter<AppTypeRequest>;
 using AppTypeItemBody = BasicItemBody<AppTypeRequest>;
 
 struct AppTypeItem {
-    Item id;
+    ItemId id;
     const AppTypeItemWriter* writer;
 };
 

@@ -3,6 +3,11 @@
 // Notes document agent and the SharePoint agents.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/MailAgentPages.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "entity/setting/ReferenceTimeResets.h"
 #include "framework/AgentVersionText.h"

@@ -1,4 +1,8 @@
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/ClientProps.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstancePages.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "entity/setting/AppTypeItems.h"
 #include "framework/EvAppMgr.h"

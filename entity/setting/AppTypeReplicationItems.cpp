@@ -3,6 +3,11 @@
 // credentials of the replication agent.
 
 #include "catalogue/AppType.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/MailAgentPages.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "framework/LegacyFrame.h"
 #include "platform/net/CBaseSecureSocket.h"

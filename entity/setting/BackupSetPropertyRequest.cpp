@@ -6,7 +6,14 @@
 // kept.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/BackupSetProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientProps.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
@@ -789,7 +796,7 @@ Outcome endItem(R& r) {
 Outcome accepted(R&) { return Outcome::Next; }
 
 struct BackupSetItem {
-    Item id;
+    ItemId id;
     Outcome (*apply)(R&);
 };
 

@@ -1,8 +1,11 @@
+#include "catalogue/items/ClientPropertyRequest.h"
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/Qr8UpdateWBAClientOwners.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
 #include "catalogue/OsId.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "entity/deletion/ClientRegistryKeys.h"
 #include "entity/deletion/ClientRename.h"
 #include "entity/setting/ItemValues.h"
@@ -96,7 +99,7 @@ bool comparedAsText(Kind kind) { return kind == Kind::Text || kind == Kind::Text
 // One compared item: read the stored value, and only when the request's
 // value differs check the rights, write it, comment and audit the change.
 struct ClientSetting {
-    Item item;
+    ItemId item;
     Kind kind;
     Getter get;
     Setter set;
@@ -167,7 +170,7 @@ private:
     }
 };
 
-ClientSetting row(Item item, Kind kind, Getter get, Setter set, const char* label, unsigned long comment,
+ClientSetting row(ItemId item, Kind kind, Getter get, Setter set, const char* label, unsigned long comment,
                   int auditMessage) {
     return ClientSetting{item, kind, get, set, label, comment, auditMessage};
 }
@@ -345,11 +348,11 @@ const ClientSetting kSettings[] = {
 };
 
 // Items applied by steps of their own rather than by the table.
-const Item kOwnSteps[] = {Item::ProxyHostName, Item::SharePointWebServicePassword, Item::Owners, Item::XmlText,
-                          Item::CdrLogLocation};
+const ItemId kOwnSteps[] = {Item::ProxyHostName, Item::SharePointWebServicePassword, Item::Owners, Item::XmlText,
+                            Item::CdrLogLocation};
 
-bool isOneOf(uint32_t id, const Item* begin, const Item* end) {
-    return std::any_of(begin, end, [id](Item item) { return itemId(item) == id; });
+bool isOneOf(uint32_t id, const ItemId* begin, const ItemId* end) {
+    return std::any_of(begin, end, [id](ItemId item) { return itemId(item) == id; });
 }
 
 // The request's value of a setting of that kind.

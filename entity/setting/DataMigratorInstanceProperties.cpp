@@ -4,9 +4,14 @@
 // applied to the new instance; directory credentials are bound against their
 // server before they are stored.
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
 #include "catalogue/PropertyChange.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
 #include "entity/setting/DirectoryBind.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"
@@ -37,7 +42,7 @@ using FsdmAgent = ApplicationTypeWinFSDataMigrator;
 enum class TextForm { Plain, AfterNumber, EncryptedName };
 
 struct TextRow {
-    Item item;
+    ItemId item;
     TextForm form;
     int (Fsdm::*get)(std::string&, void*);
     int (Fsdm::*set)(const std::string&, void*);
@@ -48,21 +53,21 @@ struct TextRow {
 };
 
 struct NumberRow {
-    Item item;
+    ItemId item;
     int (Fsdm::*get)(unsigned long&, void*);
     int (Fsdm::*set)(unsigned long, void*);
     unsigned long comment;
 };
 
 struct AgentNumberRow {
-    Item item;
+    ItemId item;
     int (FsdmAgent::*get)(int&, void*);
     int (FsdmAgent::*set)(int, void*);
     unsigned long comment;
 };
 
 struct FlagRow {
-    Item item;
+    ItemId item;
     int (Fsdm::*is)(bool&, void*);
     int (Fsdm::*set)(bool, void*);
     unsigned long on, off;
@@ -70,7 +75,7 @@ struct FlagRow {
 
 // A filer password item: its names in the log and its answers.
 struct PasswordRow {
-    Item item;
+    ItemId item;
     int (Fsdm::*get)(std::string&, void*);
     int (Fsdm::*set)(const std::string&, void*);
     unsigned long comment;

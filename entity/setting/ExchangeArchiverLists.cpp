@@ -6,8 +6,13 @@
 // the list, and the list is stored after the walk or at each end item. The
 // answer is success, or the first list that could not be stored.
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/MailAgentPages.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ApplicationId.h"
@@ -41,7 +46,7 @@ using SubclientStore = int (MsExchangeSubclient::*)(const std::list<std::string>
 struct ListSetter {
     const LegacyFrame<NoRecord>& frame;
     const char* operation;  // the rights check's name, and the list's in a failure
-    Item value;
+    ItemId value;
     Store store;
     SubclientStore subclientStore = nullptr;
     const char* noSubclientsLine = nullptr;
@@ -111,7 +116,7 @@ private:
 
     // False when the request was refused and answered.
     bool apply(uint32_t id) {
-        const Item header = m_setter.store == Store::Instance ? Item::InstanceHeader : Item::AppIdentity;
+        const ItemId header = m_setter.store == Store::Instance ? Item::InstanceHeader : Item::AppIdentity;
         if (m_setter.store != Store::AgentType && id == itemId(header)) return takeHeader();
         if (m_setter.store == Store::AgentType && id == itemId(Item::SubclientClient))
             m_header.clientId = number(0);

@@ -6,8 +6,11 @@
 #include "entity/setting/ExternalDataConnector.h"
 
 #include "catalogue/AppType.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "entity/setting/InstanceCreation.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"

@@ -2,7 +2,8 @@
 // destination client and the move's lines, checks the caller's right on both
 // clients and hands the move to the instance-move service. One answer.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/InstanceMove.h"
 #include "entity/deletion/ControlFrame.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -45,7 +46,7 @@ MoveRequest readItems(LegacyCall& call) {
     MoveRequest request;
     unsigned int id = 0, length = 0;
     for (char* data = call.firstItem(&id, &length); data; data = call.nextItem(&id, &length)) {
-        switch (static_cast<Item>(id)) {
+        switch (static_cast<ItemId>(id)) {
         case Item::InstanceEntry: request.instanceName = textAfterWord(data, length); break;
         case Item::AgentEntry: request.appType = wordOf(data, length); break;
         case Item::MoveDestinationClient: request.destinationClient = textAfterWord(data, length); break;

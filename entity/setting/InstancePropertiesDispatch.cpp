@@ -3,7 +3,10 @@
 // the agent type and after it the instance description.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"

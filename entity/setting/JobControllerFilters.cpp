@@ -2,8 +2,10 @@
 // more filters, each ended by its end item, and each is added, deleted or
 // updated with a status answer and an alert of its own.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/JobControllerFilters.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
 #include "entity/setting/ItemValues.h"
 #include "entity/setting/SavedFilterRights.h"
 #include "framework/EvAppMgr.h"

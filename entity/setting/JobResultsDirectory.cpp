@@ -1,5 +1,6 @@
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPropertyRequest.h"
 #include "entity/browse/ClientOsTests.h"
 #include "entity/setting/LocalMachineName.h"
 #include "entity/setting/RequestItemSearch.h"

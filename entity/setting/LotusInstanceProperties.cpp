@@ -1,7 +1,7 @@
 // The default view and profile document names of a Lotus Notes document
 // instance: the dispatcher has emptied both lists, the request fills them.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/InstancePages.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/BackupContent.h"

@@ -5,6 +5,8 @@
 #include "catalogue/Msg.h"
 #include "catalogue/OsId.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/ArchivingLookups.h"
+#include "catalogue/items/ClientReplies.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/NAS.h"

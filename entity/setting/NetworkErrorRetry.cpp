@@ -1,4 +1,4 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
 #include "entity/browse/ClientOsTests.h"
 #include "entity/setting/RequestItemSearch.h"
 #include "framework/EvAppMgr.h"

@@ -1,8 +1,9 @@
 #include "entity/setting/PropertyRoutes.h"
 
-#include "catalogue/Item.h"
 #include "catalogue/PropertyChange.h"
 #include "catalogue/PropertyFailure.h"
+#include "catalogue/items/ClientProps.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvMessageContainer.h"
 #include "subclient/EvSubClient.h"

@@ -3,8 +3,13 @@
 // the instance; or the removal of the instance's Oracle settings.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "entity/setting/InstanceSetter.h"
 #include "entity/setting/LocalMachineName.h"
 #include "framework/EvAppMgr.h"
@@ -42,14 +47,14 @@ using Agent = ApplicationTypeReplication;
 enum class Form { Text, Number, Name, Password };
 
 struct InstanceSetting {
-    Item item;
+    ItemId item;
     Form form;
     int (Agent::*setText)(const std::string&, const std::string&, void*);
     int (Agent::*setNumber)(const std::string&, int, void*);
 };
 
 struct AgentSetting {
-    Item item;
+    ItemId item;
     Form form;
     int (Agent::*set)(const std::string&, void*);
 };

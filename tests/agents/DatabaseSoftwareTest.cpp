@@ -1,5 +1,4 @@
 #include "agents/DatabaseSoftware.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "tests/support/BrowseFixture.h"

@@ -1,5 +1,4 @@
 #include "catalogue/DbStatus.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
 #include "platform/entity/OraTableSpace.h"
 #include "platform/event/EvEvent.h"

@@ -1,6 +1,7 @@
 #include "catalogue/DbStatus.h"
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Db2Pages.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityAccess.h"

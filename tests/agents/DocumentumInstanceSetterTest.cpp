@@ -1,4 +1,5 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstancePages.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 

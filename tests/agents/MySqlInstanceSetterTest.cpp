@@ -1,5 +1,11 @@
-#include "catalogue/Item.h"
 #include "catalogue/PropertyChange.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/DatabaseInstances.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/log/EvDebug.h"
@@ -218,7 +224,7 @@ TEST_F(MySqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFailure)
         bool create;
         uint32_t status;
         std::string text;
-        Item item = Item::MySqlSocketFile;  // the setting item, its value as sent
+        ItemId item = Item::MySqlSocketFile;  // the setting item, its value as sent
         std::string value = std::string("/run/other.sock", 16);
         bool checked = true;  // the agent got the init record
     };

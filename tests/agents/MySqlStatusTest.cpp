@@ -1,5 +1,4 @@
 #include "catalogue/DbStatus.h"
-#include "catalogue/Item.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
 #include <gtest/gtest.h>

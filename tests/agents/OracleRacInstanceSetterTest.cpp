@@ -1,5 +1,11 @@
-#include "catalogue/Item.h"
 #include "catalogue/PropertyChange.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/OracleInstances.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 

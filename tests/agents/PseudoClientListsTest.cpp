@@ -1,5 +1,6 @@
-#include "catalogue/Item.h"
-#include "framework/EvAppMgr.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/net/CBaseSecureSocket.h"

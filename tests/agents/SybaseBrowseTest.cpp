@@ -3,8 +3,12 @@
 // current database, the devices of the dumps and the live status through a
 // scripted Sybase agent on alpha.
 
-#include "catalogue/Item.h"
-#include "framework/EvAppMgr.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
+#include "catalogue/items/SybaseBrowse.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/sqlagent/SybaseBackupCatalog.h"

@@ -1,6 +1,10 @@
 #include "agents/SybaseBackupServers.h"
-#include "catalogue/Item.h"
 #include "catalogue/PropertyChange.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 

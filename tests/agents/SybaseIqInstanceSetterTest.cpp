@@ -1,5 +1,13 @@
-#include "catalogue/Item.h"
 #include "catalogue/PropertyChange.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseInstances.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
@@ -225,7 +233,7 @@ TEST_F(SybaseIqInstanceSetterTest, AFailedCheckSendsNoAlertAndNoAudit) {
 TEST_F(SybaseIqInstanceSetterTest, ATextIsRecordedOnlyOnceStored) {
     const uint64_t instance = createdIq1();
     const struct {
-        Item item;
+        ItemId item;
         const char* property;
         const char* record;
     } rows[] = {
@@ -262,7 +270,7 @@ TEST_F(SybaseIqInstanceSetterTest, ATextIsRecordedOnlyOnceStored) {
 TEST_F(SybaseIqInstanceSetterTest, AnOverlongStoredPasswordIsReported) {
     const uint64_t instance = createdIq1();
     const struct {
-        Item item;
+        ItemId item;
         const char* property;
     } rows[] = {{Item::NtPassword, "Sybase IQ NT Password"}, {Item::SaPassword, "SA Password"}};
     for (const auto& row : rows) {

@@ -1,8 +1,12 @@
 #include "catalogue/AppType.h"
 #include "catalogue/ClientStatus.h"
-#include "catalogue/Item.h"
+#include "catalogue/EntityTexts.h"
 #include "catalogue/OsId.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/BackupSetProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +30,22 @@ TEST(ItemCatalogue, NamesCarryTheirNumbers) {
     static_assert(AppType::OracleRac == 80 && AppTypeSet::oracleAgents(22) && !AppTypeSet::oracleAgents(33));
     TempDir dir;
     ASSERT_EQ(generate(dir, {{"a.toml", "[items]\nEnd = 2052\n[app_types]\nOracle = 22\n"},
-                             {"b.toml", "[app_types]\nOracleRac = 80\n[app_type_sets]\nOracles = [\"Oracle\", 80]\n"}}),
+                             {"b.toml", "[app_types]\nOracleRac = 80\n[app_type_sets]\nOracles = [\"Oracle\", 80]\n"},
+                             {"subclient_edit.toml", "[items]\nSubclientName = 4010\nActivityFlags = 7460\n"}}),
               0)
         << readFile(dir.file("errors"));
-    EXPECT_NE(readFile(dir.file("out/catalogue/Item.h")).find("    End = 2052,"), std::string::npos);
+    // One header of items per file that has items, named after it.
+    EXPECT_NE(
+        readFile(dir.file("out/catalogue/items/A.h")).find("namespace Item {\ninline constexpr ItemId End{2052};\n}"),
+        std::string::npos);
+    const std::string edit = readFile(dir.file("out/catalogue/items/SubclientEdit.h"));
+    EXPECT_NE(
+        edit.find("#include \"catalogue/ItemId.h\"\n\nnamespace Item {\ninline constexpr ItemId SubclientName{4010};"
+                  "\ninline constexpr ItemId ActivityFlags{7460};\n}"),
+        std::string::npos)
+        << edit;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "out/catalogue/items/B.h"));
+    EXPECT_NE(readFile(dir.file("out/catalogue/ItemId.h")).find("enum class ItemId : uint32_t {};"), std::string::npos);
     const std::string types = readFile(dir.file("out/catalogue/AppType.h"));
     EXPECT_NE(types.find("constexpr unsigned long OracleRac = 80;"), std::string::npos) << types;
     EXPECT_NE(types.find("constexpr bool oracles(unsigned long type) {"), std::string::npos) << types;
@@ -66,7 +82,7 @@ TEST(ItemCatalogue, EntityTextsSayWhereTheirTextStarts) {
                              {"b.toml", "[entity_texts]\nRename = 4\nName = 0\n"}}),
               0)
         << readFile(dir.file("errors"));
-    const std::string items = readFile(dir.file("out/catalogue/Item.h"));
+    const std::string items = readFile(dir.file("out/catalogue/EntityTexts.h"));
     EXPECT_NE(items.find("    case 4010: return 0;\n    case 8500: return 4;\n    default: return -1;"),
               std::string::npos)
         << items;
@@ -90,7 +106,7 @@ TEST(ItemCatalogue, DuplicatesAndBadEntriesFailTheBuild) {
         {"[items]\nName = 4010\n[entity_texts]\nName = 0\n", "[entity_texts]\nName = 4\n",
          "b.toml: [entity_texts] Name: the item is already given"},
         {"[items]\nName = 4010\n[entity_texts]\nName = -4\n", "", "the offset must be a number of bytes"},
-        {"[numbers.Item]\nFirst = 1\n", "", "a.toml: [numbers.Item]: catalogue/Item.h is the catalogue's own"},
+        {"[numbers.Item]\nFirst = 1\n", "", "a.toml: [numbers.Item]: Item is a name of the catalogue's own"},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -1,3 +1,5 @@
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
 #include "framework/LegacyFrame.h"
 
 #include "platform/db/DbSql.h"

@@ -3,6 +3,7 @@
 // a UTF-8 sequence behind.
 
 #include "Db/Tbl/App_Sites.h"
+#include "catalogue/items/Browse.h"
 #include "db/wrappers/TableWrapper.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"

@@ -275,6 +275,46 @@ TEST_F(XmlFrameTest, ConsoleStyleAnswersCodeOneWithALocalizedText) {
     }
 }
 
+// The layer-failure options of a descriptor answer alike on the common road
+// and on the console's (which answers code 1 for a code of the descriptor's).
+TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
+    constexpr auto common = XmlFrame::generic("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    constexpr auto console = XmlFrame::console("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    const std::string notStarted = "Failed to initialize Browse request. Please check VoVizU.log for more information.";
+    const std::string notDecoded = "XML Message unserialization failed.";
+    const std::string libraryNotStarted = "The XML message library could not be started.";
+    struct Case {
+        const char* what;
+        XmlFrame frame;
+        bool failInitialize;
+        std::pair<int64_t, std::string> answer;
+        long result;
+    } cases[] = {
+        {"common, answered start", common.answersLayerFailures(), true, {FkError::InitializeFailed, notStarted}, 0},
+        {"console, answered start", console.answersLayerFailures(), true, {FkError::InitializeFailed, notStarted}, 0},
+        {"common, answered decode", common.answersLayerFailures(), false, {FkError::MalformedXml, notDecoded}, 0},
+        {"console, answered decode", console.answersLayerFailures(), false, {FkError::MalformedXml, notDecoded}, 0},
+        {"common, own start", common.initializeFailure(1, kXmlInitializeFailed), true, {1, libraryNotStarted}, 1},
+        {"console, own start", console.initializeFailure(1, kXmlInitializeFailed), true, {1, libraryNotStarted}, 1},
+        {"common, own decode", common.decodeFailure(7, "not decoded"), false, {7, "not decoded"}, 7},
+        {"console, own decode", console.decodeFailure(7, "not decoded"), false, {1, "not decoded"}, 1},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.failInitialize ? request() : std::string("<<not xml");
+        EVGui::GetWebServerListReq decoded;
+        bool ran = false;
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        const long result = runXmlFrame(c.frame, &info, xml, &decoded, [&](XmlCall&) {
+            ran = true;
+            return 0L;
+        });
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_FALSE(ran) << c.what;
+        EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
+    }
+}
+
 struct Answered {
     int64_t code;
     std::string text;

@@ -1,5 +1,6 @@
 // The Halvorn's media password: the old password guards the new one.
 
+#include "catalogue/items/HalvornPasswords.h"
 #include "platform/event/EvExternal.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -24,7 +25,7 @@ protected:
     }
 
     // The items in order: {item, clear password}.
-    LegacyAnswer send(const std::vector<std::pair<Item, std::string>>& passwords, uint32_t user = kAdmin,
+    LegacyAnswer send(const std::vector<std::pair<ItemId, std::string>>& passwords, uint32_t user = kAdmin,
                       uint32_t session = 1) {
         RequestItems items;
         for (const auto& [item, clear] : passwords) console.addSealed(items, item, console.seal(clear));
@@ -55,7 +56,7 @@ protected:
 TEST_F(MediaPassword, AnswersByTheOldPassword) {
     struct Case {
         const char* name;
-        std::vector<std::pair<Item, std::string>> items;
+        std::vector<std::pair<ItemId, std::string>> items;
         uint32_t status;
         std::string text;
         const char* storedAfter;

@@ -1,5 +1,6 @@
 // The network password pushed to the clients a request names.
 
+#include "catalogue/items/HalvornPasswords.h"
 #include "platform/services/KZRemoteClientUpdate.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/halvorn/PasswordKeyFixture.h"

@@ -1,3 +1,7 @@
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +21,7 @@ protected:
             "SELECT coalesce((SELECT enabled FROM APP_ActivityControl WHERE subClientId = ?1 AND activityType = 4), 1)",
             {subclient});
     }
-    LegacyAnswer sendItem(Item item, uint32_t value) {
+    LegacyAnswer sendItem(ItemId item, uint32_t value) {
         RequestItems items = docsItems();
         items.u32(itemId(item), value).u32(itemId(Item::SubclientCommit), 0);
         return send(items);
@@ -29,7 +33,7 @@ protected:
 TEST_F(ActivityItemsTest, TheBackupSwitchRecordsOnlyAChange) {
     struct Case {
         const char* what;
-        Item item;
+        ItemId item;
         uint32_t value;
         long long enabled;
         long long offRecords, onRecords;

@@ -1,3 +1,7 @@
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/OtherFileSystems.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/EntityConstants.h"
 #include "tests/support/ItemEditFixture.h"
 
@@ -17,7 +21,7 @@ TEST_F(ArchivingItemsTest, ThresholdsFollowTheAgentFamily) {
     struct Case {
         const char* what;
         uint32_t type;
-        Item item;
+        ItemId item;
         uint32_t value;
         Setup setup;
         const char* property;  // where the value lands; "" for nowhere
@@ -116,7 +120,7 @@ TEST_F(ArchivingItemsTest, StubRetentionEncryptionAndHotspotRecordTheirOwnForms)
 TEST_F(ArchivingItemsTest, ARefusedEncryptionOrHotspotWriteIsNotRecorded) {
     const uint32_t san = subclientOf(24, "volumes");
     const struct {
-        Item item;
+        ItemId item;
         uint32_t type;
         uint32_t subclient;
         const char* property;

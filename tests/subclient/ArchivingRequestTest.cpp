@@ -1,3 +1,7 @@
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
@@ -19,7 +23,7 @@ protected:
     }
     std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
     // A command item: four bytes the editor does not read, then the command.
-    static void command(RequestItems& items, Item item, const std::string& text) {
+    static void command(RequestItems& items, ItemId item, const std::string& text) {
         const std::string value = std::string(4, '\0') + text;
         items.add(itemId(item), value.c_str(), static_cast<uint32_t>(value.size() + 1));
     }

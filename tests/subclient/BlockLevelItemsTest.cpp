@@ -1,3 +1,5 @@
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "msg/App.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/settings/KZPlatformInfo.h"

@@ -1,3 +1,10 @@
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/DatabaseSubclientItems.h"
+#include "catalogue/items/DoNotBackup.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "platform/entity/ContentRecords.h"
@@ -66,7 +73,7 @@ protected:
     // One setting: what is stored before, the item, what is stored after
     // and the alert comments the change gives.
     struct SettingCase {
-        Item item;
+        ItemId item;
         std::string stored;  // "" : nothing stored
         uint32_t value;
         const char* property;
@@ -283,7 +290,7 @@ TEST_F(DatabaseItemsTest, TheCommitItemWritesTheDestinationsAndTheDb2Streams) {
 TEST_F(DatabaseItemsTest, TheCommitSynchronisesTheOtherDatabaseLists) {
     struct Case {
         uint32_t appType;
-        Item item;
+        ItemId item;
         size_t size, nameAt;
         int propertyType;
     };
@@ -346,7 +353,7 @@ TEST_F(DatabaseItemsTest, ListItemsFillTheRequestObject) {
     EvEvent event;
     EvSubClient sc;
     SubclientEdit edit(sc, env.operator->(), event);
-    auto apply = [&](Item item, const std::string& bytes) {
+    auto apply = [&](ItemId item, const std::string& bytes) {
         edit.itemId = itemId(item);
         edit.itemLength = static_cast<unsigned>(bytes.size());
         sc.m_itemBuffer.fill('\0');

@@ -1,6 +1,8 @@
 // The Documentum subclient's XML document of settings, sent through the
 // property dispatcher with the commit item: what it stores and what it leaves.
 
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "platform/password/KZPassword.h"

@@ -1,3 +1,8 @@
+#include "catalogue/items/DatabaseLookups.h"
+#include "catalogue/items/SubclientActivity.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/ItemEditFixture.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -20,7 +25,7 @@ protected:
         for (const std::string& comment : alertComments()) ids.push_back(comment.substr(0, comment.find(' ')));
         return ids;
     }
-    bool sendOne(Item item, const std::string& value) {
+    bool sendOne(ItemId item, const std::string& value) {
         RequestItems request = docsItems();
         request.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()))
             .u32(itemId(Item::SubclientCommit), 0);
@@ -33,7 +38,7 @@ protected:
 TEST_F(GeneralSettingItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded) {
     struct Case {
         const char* what;
-        Item item;
+        ItemId item;
         std::string value;
         const char* property;
         const char* stored;

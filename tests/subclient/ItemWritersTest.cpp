@@ -1,3 +1,4 @@
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/ItemWriters.h"
 #include "tests/support/SubclientEditFixture.h"

@@ -1,6 +1,9 @@
 // The subclient properties flags item (9055) through the property
 // dispatcher: flag word → stored settings → records, per agent family.
 
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "tests/support/ItemEditFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientFamilies.h"
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"

@@ -1,3 +1,6 @@
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -11,7 +14,7 @@ namespace snapshot_copy_items_test {
 class SnapshotCopyItemsTest : public SubclientEditFixture {
 protected:
     static std::string word(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
-    LegacyAnswer sendItem(Item item, const std::string& value) {
+    LegacyAnswer sendItem(ItemId item, const std::string& value) {
         RequestItems items = docsItems();
         items.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()))
             .u32(itemId(Item::SubclientCommit), 0);
@@ -31,7 +34,7 @@ TEST_F(SnapshotCopyItemsTest, EachItemStoresItsSettingAndRecordsAChange) {
                       off = EvEvent().evPrintf(0x5300031A);
     struct Case {
         const char* what;
-        Item item;
+        ItemId item;
         std::string value;
         const char* property;
         const char* stored;

@@ -1,3 +1,7 @@
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/entity/JMAppMgr.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"

@@ -1,3 +1,4 @@
+#include "catalogue/items/SubclientEdit.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>

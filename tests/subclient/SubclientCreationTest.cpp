@@ -1,3 +1,5 @@
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/SubclientEditFixture.h"
 

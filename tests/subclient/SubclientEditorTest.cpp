@@ -1,3 +1,7 @@
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/EditorItems.h"
 #include "tests/support/RowSnapshot.h"

@@ -1,3 +1,7 @@
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/entity/ContentRecords.h"
 #include "tests/support/SubclientEditFixture.h"
 

@@ -1,3 +1,10 @@
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SnapshotItems.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
@@ -49,7 +56,7 @@ TEST_F(SubclientOptionItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded
         {docs});
     struct Case {
         const char* what;
-        Item item;
+        ItemId item;
         std::string value;
         const char* property;
         const char* stored;

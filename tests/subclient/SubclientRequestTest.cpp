@@ -1,3 +1,4 @@
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/event/EvGuiAudit.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/SubclientEditFixture.h"

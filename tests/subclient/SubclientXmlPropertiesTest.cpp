@@ -2,6 +2,8 @@
 // dispatcher with the commit item: what each writer stores and records, and
 // the documents that fail their item.
 
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"

@@ -1,3 +1,5 @@
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/ItemEditFixture.h"
 #include "tests/support/SealedConsole.h"
@@ -32,7 +34,7 @@ TEST_F(VirtualMachineItemsTest, SettingsAreStoredAndRecordedWithTheSubclientName
     store(vm, "PerformDSFreespaceCheckSet", "1");
     struct Case {
         const char* what;
-        Item item;
+        ItemId item;
         std::string value;
         const char* property;
         const char* stored;

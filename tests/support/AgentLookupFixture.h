@@ -4,6 +4,7 @@
 // envelope of the open (or a given) session with a secure channel, the ids
 // of the reply and the sealed items opened.
 
+#include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/BrowseFixture.h"

@@ -12,7 +12,6 @@
 //   beta (6, status 0x80): File System (33) with instance 13 and backup set 23
 
 #include "entity/browse/BrowseRecords.h"
-#include "framework/EvAppMgr.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/Envelope.h"

@@ -6,8 +6,12 @@
 // scripted agent programs on loopback peers: a browse agent on client alpha
 // and the server's own Informix agent on client "server" (9).
 
-#include "catalogue/Item.h"
 #include "catalogue/PropertyChange.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/CKzNetwork.h"
@@ -54,7 +58,7 @@ protected:
     }
     // A value sealed for the console's connection.
     std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
-    RequestItems& sealedItem(RequestItems& items, Item id, const std::string& clear) {
+    RequestItems& sealedItem(RequestItems& items, ItemId id, const std::string& clear) {
         const std::string value = sealed(clear);
         return items.add(itemId(id), value.data(), static_cast<uint32_t>(value.size()));
     }

@@ -4,7 +4,7 @@
 // object resolved to the subclient with its agent's configuration, and what
 // the item recorded on the alert and the audit.
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/EditorItems.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -43,7 +43,7 @@ protected:
 
     // Applies item `item` holding `value` to `subclient` of `type`, a subclient
     // the request named (item 4009); `setup` runs before, `inspect` after.
-    Applied apply(Item item, const std::string& value, uint32_t type, uint32_t subclient, const Setup& setup = {},
+    Applied apply(ItemId item, const std::string& value, uint32_t type, uint32_t subclient, const Setup& setup = {},
                   const Setup& inspect = {}) {
         EvSubClient sc;
         AppIdInfo info;

@@ -5,7 +5,7 @@
 // administrator (user 1) with browser sessions 7 (open) and 8 (closed); and
 // one scripted peer that answers for every client machine and the job manager.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/ClientReplies.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"

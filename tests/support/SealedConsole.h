@@ -2,7 +2,7 @@
 // A console's secure connection: values sealed for it, and legacy requests
 // sent on it, as the console sends credentials.
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
@@ -29,7 +29,7 @@ public:
     std::string sealName(const std::string& name, uint32_t number = 0) {
         return seal(std::string(reinterpret_cast<const char*>(&number), sizeof number) + name);
     }
-    RequestItems& addSealed(RequestItems& items, Item id, const std::string& sealedValue) {
+    RequestItems& addSealed(RequestItems& items, ItemId id, const std::string& sealedValue) {
         return items.add(itemId(id), sealedValue.data(), static_cast<uint32_t>(sealedValue.size()));
     }
 

@@ -24,6 +24,10 @@
 //   602 primary   file subclient 1 holding PRIMARY whole, policy 7 unnamed
 //   603 data      file subclient 2 holding files 21 and 22
 
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/DatabaseInstances.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SqlServer.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/password/KZPassword.h"

@@ -4,7 +4,8 @@
 // subclient "docs" under the default instance of alpha's File System agent
 // (33), and requests of tagged items sent through the property dispatcher.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/BrowseFixture.h"
 

@@ -3,7 +3,6 @@
 // creator, and the Brankel power management and pruning control that
 // follow their members.
 
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/KZMMmountPath.h"

@@ -4,7 +4,6 @@
 // and its Exchange databases.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

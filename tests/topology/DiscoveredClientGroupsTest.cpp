@@ -3,7 +3,6 @@
 // synchronisation request and its rights.
 
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
 #include "msg/VirtualServer.h"
 #include "platform/entity/EntityPropertyServices.h"

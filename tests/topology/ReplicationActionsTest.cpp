@@ -1,4 +1,7 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/BackupSetProperties.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/ReplicationSets.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"

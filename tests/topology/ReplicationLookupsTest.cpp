@@ -1,4 +1,4 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/ClientReplies.h"
 #include "framework/DirectEntries.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

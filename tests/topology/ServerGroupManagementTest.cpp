@@ -2,7 +2,10 @@
 // items, the rights of each operation, and the SQL Server settings with the
 // alert that describes their changes.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/ServerGroups.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"

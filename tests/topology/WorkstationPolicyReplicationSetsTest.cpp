@@ -1,4 +1,3 @@
-#include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "platform/event/EvEvent.h"
 #include "platform/security/EvSecurityCheck.h"

@@ -1,4 +1,3 @@
-#include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
 #include "platform/entity/RefTimes.h"
 #include "platform/log/EvDebug.h"

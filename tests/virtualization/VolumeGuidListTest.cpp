@@ -1,4 +1,3 @@
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/VirtualServerFixture.h"

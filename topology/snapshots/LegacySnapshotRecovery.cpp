@@ -1,8 +1,11 @@
 // The older console's recovery of data from quick-recovery snapshots, by the
 // snapshot tool on the client the request names.
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Snapshots.h"
+#include "catalogue/items/SqlDatabaseLookups.h"
+#include "catalogue/items/SubclientFamilies.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvEvent.h"
@@ -46,7 +49,7 @@ RecoveryRequest readItems(LegacyCall& call) {
     RecoveryRequest request;
     unsigned int id = 0, length = 0;
     for (char* item = call.firstItem(&id, &length); item; item = call.nextItem(&id, &length)) {
-        switch (static_cast<Item>(id)) {
+        switch (static_cast<ItemId>(id)) {
         case Item::End: request.ended = true; return request;
         case Item::SqlLookupHalvorn:
             request.halvornGiven = true;

@@ -1,7 +1,7 @@
 #include "topology/snapshots/SnapshotToolRun.h"
 
-#include "catalogue/Item.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/ClientReplies.h"
 #include "entity/setting/LocalMachineName.h"
 #include "framework/LegacyFrame.h"
 #include "msg/FkSession.h"

@@ -3,7 +3,11 @@
 // files of a database after its stored layout was brought in line with the
 // live one.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlDatabaseLookups.h"
+#include "catalogue/items/SqlServer.h"
 #include "platform/sqlagent/KZSQLStepRestoreState.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"

@@ -2,7 +2,9 @@
 // of every database of the instance backed up by the browse time, or common
 // to the databases the request names; the client's time zone read first.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
 #include "platform/services/KZValidateClient.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"

@@ -4,7 +4,15 @@
 // the databases listed or found by the scripted agent, and the failures,
 // which change nothing.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/ClientProps.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/DatabaseInstances.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/SqlServer.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/net/ClientStatusExchange.h"

@@ -4,7 +4,8 @@
 // agent on alpha.
 
 #include "agents/sqlserver/SqlAgentListRecords.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/SqlServer.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "tests/support/SqlServerFixture.h"

@@ -2,7 +2,9 @@
 // backup catalogue: each browse level, the file records with their backup
 // set entries, the selective copy, and the failures that stop a request.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 

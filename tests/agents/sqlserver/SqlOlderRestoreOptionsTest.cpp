@@ -3,7 +3,9 @@
 // restore and step lists, the selective copy) and the end time of a file
 // subclient, with the client's agent and machine on a loopback peer.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
 #include "platform/services/KZValidateClient.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "platform/sqlagent/KZSQLStepRestoreState.h"

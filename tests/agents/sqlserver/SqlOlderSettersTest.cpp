@@ -3,6 +3,17 @@
 // policy, the switches with their alert, the debug settings carried to the
 // scripted agent, the time zone, and the refusals that change nothing.
 
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/BackupSetProperties.h"
+#include "catalogue/items/ClientProps.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SqlServer.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/ApplicationId.h"
@@ -37,7 +48,7 @@ protected:
             .u32(itemId(Item::Operation), operation);
         return items;
     }
-    static RequestItems& command(RequestItems& items, Item id, const std::string& text) {
+    static RequestItems& command(RequestItems& items, ItemId id, const std::string& text) {
         std::string value(4, '\0');
         value += text;
         return items.add(itemId(id), value.data(), static_cast<uint32_t>(value.size()));

@@ -3,7 +3,11 @@
 // and the "SQLNewBrowseAddInfo" setting; the rights check and the request's
 // bad items.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/DoNotBackup.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/SqlServerFixture.h"

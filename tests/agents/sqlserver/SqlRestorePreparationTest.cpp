@@ -3,7 +3,14 @@
 // the destination's agent on a loopback peer, and the log marks.
 
 #include "Db/Proc/AppGetSqlInstances.h"
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/DoNotBackup.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SqlServer.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 

@@ -3,7 +3,7 @@
 // its file subclients, their stops, and the agent page with the debug
 // settings asked of the client's agent.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
 #include "platform/sqlagent/KZSQLValues.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"

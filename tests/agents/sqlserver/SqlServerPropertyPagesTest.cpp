@@ -2,7 +2,9 @@
 // through their dispatchers: the version parse, the sealed user names, the
 // closed session, the backup set's modified time and failed reads.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "tests/support/SqlServerFixture.h"
 
 #include <gtest/gtest.h>

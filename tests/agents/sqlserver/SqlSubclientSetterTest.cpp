@@ -3,6 +3,15 @@
 // and read back through its page, and the refusals that change nothing.
 
 #include "agents/sqlserver/SqlSubclientSetter.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/ClientProps.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SqlServer.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
@@ -130,7 +139,7 @@ protected:
         const uint32_t entry[2] = {group, file};
         return items.add(itemId(Item::SqlFileSelection), entry, sizeof entry);
     }
-    static RequestItems& command(RequestItems& items, Item id, const std::string& text) {
+    static RequestItems& command(RequestItems& items, ItemId id, const std::string& text) {
         std::string value(4, '\0');
         value += text;
         return items.add(itemId(id), value.data(), static_cast<uint32_t>(value.size()));

@@ -3,6 +3,7 @@
 // procedures answer a failure, the clone of live-browse recovery points
 // and an unknown message type.
 
+#include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/Jov.h"

@@ -1,6 +1,7 @@
 // The browse lists of a seeded Halvorn, from the Halvorn down to its backup
 // sets, and the visibility of a user with rights on one client only.
 
+#include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
 
 #include "entity/browse/ClientOsTests.h"

@@ -1,6 +1,7 @@
 // The filter entries of a subclient: its own, then those of its subclient
 // policy unless its content is decoupled from the policy.
 
+#include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
 
 #include "platform/entity/ApplicationId.h"

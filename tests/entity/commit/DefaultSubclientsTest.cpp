@@ -1,6 +1,7 @@
 // The default backup set of an instance and the default subclient of a
 // backup set.
 
+#include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
 
 namespace default_subclients_test {

@@ -1,5 +1,4 @@
 #include "entity/commit/IgnoreOperationRulesItem.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/KZMMmountPath.h"

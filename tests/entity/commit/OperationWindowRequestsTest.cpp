@@ -1,4 +1,5 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/GlobalFilters.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"

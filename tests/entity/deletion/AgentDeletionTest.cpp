@@ -1,4 +1,5 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Deletion.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
 
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControlFrameTest, ::testing::Range<size_t>(0, fr
 
 // A transaction that cannot start answers each handler's own message, and nothing changes.
 TEST_F(AgentDeletionTest, TransactionStartFailureAnswersTheHandlersMessage) {
-    const auto items = [](std::vector<std::pair<Item, uint32_t>> ids) {
+    const auto items = [](std::vector<std::pair<ItemId, uint32_t>> ids) {
         RequestItems request;
         for (const auto& [item, value] : ids) request.u32(itemId(item), value);
         return request.u32(kOperationItem, 2);

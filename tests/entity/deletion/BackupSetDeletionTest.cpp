@@ -1,4 +1,5 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Deletion.h"
 #include "platform/entity/JMAppMgr.h"
 #include "platform/event/MessageCatalogue.h"
 #include "platform/settings/KZPlatformInfo.h"

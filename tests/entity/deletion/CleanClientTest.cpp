@@ -1,4 +1,4 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/ClientProps.h"
 #include "entity/deletion/CleanClient.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"

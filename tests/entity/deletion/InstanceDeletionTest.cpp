@@ -1,4 +1,5 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Deletion.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
 

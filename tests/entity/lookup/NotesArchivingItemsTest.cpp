@@ -2,6 +2,7 @@
 // the subclient lookup send: its archiving options in the storage-policy
 // mode and the extended-rule bit of its mining flags.
 
+#include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
 
 #include "entity/browse/BrowseRecords.h"

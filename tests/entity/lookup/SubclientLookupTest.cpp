@@ -7,6 +7,7 @@
 #include "catalogue/AppType.h"
 #include "entity/browse/BrowseRecords.h"
 #include "entity/lookup/SubclientLookup.h"
+#include "framework/EvAppMgr.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"

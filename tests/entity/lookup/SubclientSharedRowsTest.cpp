@@ -1,6 +1,7 @@
 // The rows of the subclient flag word that the agent lookups share: each
 // stored setting and the bit it sets, alone.
 
+#include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
 
 #include "entity/lookup/SubclientLookup.h"

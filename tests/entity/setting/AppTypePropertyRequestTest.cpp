@@ -1,5 +1,14 @@
-#include "catalogue/Item.h"
 #include "catalogue/PropertyChange.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientProps.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/MailAgentPages.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
@@ -743,7 +752,7 @@ TEST_F(AppTypePropertyRequestTest, AnItemWhoseWriteFailsFailsTheRequest) {
     const std::string header = "550000CA", agentName = "550000CE";
     struct Case {
         uint32_t appType;
-        Item item;
+        ItemId item;
         uint32_t value;
         const char* property;
     };

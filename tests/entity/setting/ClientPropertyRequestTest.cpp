@@ -1,6 +1,10 @@
-#include "catalogue/Item.h"
 #include "catalogue/PropertyChange.h"
 #include "catalogue/PropertyFailure.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPropertyRequest.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/SubclientEdit.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -375,7 +379,7 @@ std::string renamed(uint32_t client, const std::string& name) {
     return value + name + '\0';
 }
 
-RequestItems& rename(RequestItems& items, Item item, const std::string& name, uint32_t client = 5) {
+RequestItems& rename(RequestItems& items, ItemId item, const std::string& name, uint32_t client = 5) {
     const std::string value = renamed(client, name);
     return items.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()));
 }

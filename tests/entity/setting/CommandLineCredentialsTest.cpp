@@ -1,4 +1,11 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/CommandLineCredentials.h"
+#include "catalogue/items/DatabaseInstances.h"
+#include "catalogue/items/InstancePages.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SubclientArchiving.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/sqlagent/CSQLServerDll.h"
@@ -46,7 +53,7 @@ protected:
     }
     std::string sealed(const std::string& clear) { return m_console.seal(clear); }
     std::string sealedName(const std::string& name, uint32_t number = 0) { return m_console.sealName(name, number); }
-    RequestItems& sealedItem(RequestItems& items, Item item, const std::string& sealedValue) {
+    RequestItems& sealedItem(RequestItems& items, ItemId item, const std::string& sealedValue) {
         return m_console.addSealed(items, item, sealedValue);
     }
 

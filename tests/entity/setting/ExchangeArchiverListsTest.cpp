@@ -1,4 +1,9 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/InstanceProperties.h"
+#include "catalogue/items/MailAgentPages.h"
+#include "catalogue/items/OnDemand.h"
+#include "catalogue/items/SubclientAgents.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -43,7 +48,7 @@ protected:
         items.add(itemId(Item::AppIdentity), header, sizeof header);
         return items;
     }
-    static RequestItems& value(RequestItems& items, Item item, uint32_t subclient, const std::string& text) {
+    static RequestItems& value(RequestItems& items, ItemId item, uint32_t subclient, const std::string& text) {
         std::string record(reinterpret_cast<const char*>(&subclient), 4);
         record += text;
         record.push_back('\0');
@@ -71,7 +76,7 @@ protected:
 TEST_F(ExchangeArchiverListsTest, SetsTheListsOfEverySubclientOfTheBackupSet) {
     struct Case {
         const char* handler;
-        Item value;
+        ItemId value;
         const char* property;
     };
     const Case cases[] = {

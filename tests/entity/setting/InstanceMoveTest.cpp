@@ -1,5 +1,6 @@
-#include "catalogue/Item.h"
-#include "framework/EvAppMgr.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/InstanceMove.h"
 #include "tests/support/DeletionFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/JobControllerFilters.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"

@@ -1,4 +1,5 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPropertyRequest.h"
 #include "framework/EvAppMgr.h"
 #include "msg/FkSession.h"
 #include "platform/event/EvEvent.h"

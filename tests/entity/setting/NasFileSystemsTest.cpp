@@ -3,6 +3,7 @@
 // NDMP, the registry's switches, the SCM entries of a client and the
 // credentials of an array control host.
 
+#include "framework/EvAppMgr.h"
 #include "msg/NAS.h"
 #include "platform/services/NasFileServers.h"
 #include "platform/settings/KZPlatformInfo.h"

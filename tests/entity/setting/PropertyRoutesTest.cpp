@@ -1,6 +1,7 @@
-#include "catalogue/Item.h"
 #include "catalogue/PropertyChange.h"
 #include "catalogue/PropertyFailure.h"
+#include "catalogue/items/ClientProps.h"
+#include "catalogue/items/SubclientEdit.h"
 #include "entity/setting/PropertyRoutes.h"
 #include "framework/EvAppMgr.h"
 #include "platform/event/EvEvent.h"

@@ -1,4 +1,10 @@
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentPages.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/ArchivingLookups.h"
+#include "catalogue/items/ClientReplies.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SubclientPolicies.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityClasses.h"
@@ -40,7 +46,7 @@ protected:
             .add(itemId(Item::AppTypeHeader), header, sizeof header);
         return items;
     }
-    static RequestItems& backupSet(RequestItems& items, Item item, uint32_t claimedClient, uint32_t set) {
+    static RequestItems& backupSet(RequestItems& items, ItemId item, uint32_t claimedClient, uint32_t set) {
         const uint32_t record[8] = {0, 2, claimedClient, kFileSystem, 1, set, 0, 0};
         return items.add(itemId(item), record, sizeof record);
     }
@@ -206,7 +212,7 @@ TEST_F(SubclientPolicyRequestTest, AnAttachmentNotStoredFailsTheRequest) {
     sql("DELETE FROM EvGuiAudits");
     struct Case {
         const char* name;
-        Item item;
+        ItemId item;
         int follows;  // before and after the failed request
     };
     const Case cases[] = {{"attach", Item::AssociatedBackupSet, 0}, {"release", Item::DisassociatedBackupSet, 1}};
