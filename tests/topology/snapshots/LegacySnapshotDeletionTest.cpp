@@ -9,6 +9,7 @@
 // alone on 81; 74 (source 60) is on 82, with an application directory.
 // Volume 63's device is on client 5, volume 82's on client 6.
 
+#include "catalogue/Msg.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -70,20 +71,32 @@ PeerReply toolEnds(uint32_t code) {
     return ClientPeer::single(CKzNetwork::kRemoteExecuteReplyType, ClientPeer::be32(code));
 }
 
+// What the replication manager and the machines answer.
+struct Script {
+    bool mayDelete = true, readinessAnswered = true, installed = true;
+    uint32_t dbExit = 0, importExit = 0;
+};
+constexpr Script kAnswers{};
+constexpr Script kNotReady{false};
+constexpr Script kReadinessUnknown{true, false};
+constexpr Script kNoSoftware{true, true, false};
+constexpr Script kToolFails{true, true, true, 3};
+constexpr Script kImportFails{true, true, true, 0, 2};
+
 // The replication manager and the two machines of one request.
 struct Machines {
-    Machines(const std::string& settings, bool mayDelete, bool answersReadiness, bool installed, uint32_t dbExit,
-             uint32_t importExit) {
-        replication.on(ReplicationMgr::kCanDeleteQRSnapshot,
-                       {answersReadiness ? answer(ReplicationMgr::kCanDeleteQRSnapshot, std::string(1, mayDelete))
-                                         : refused(ReplicationMgr::kCanDeleteQRSnapshot)});
+    Machines(const std::string& settings, const Script& script) {
+        replication.on(
+            ReplicationMgr::kCanDeleteQRSnapshot,
+            {script.readinessAnswered ? answer(ReplicationMgr::kCanDeleteQRSnapshot, std::string(1, script.mayDelete))
+                                      : refused(ReplicationMgr::kCanDeleteQRSnapshot)});
         replication.on(ReplicationMgr::kIsQRInstalled,
-                       {answer(ReplicationMgr::kIsQRInstalled, std::string(1, installed))});
+                       {answer(ReplicationMgr::kIsQRInstalled, std::string(1, script.installed))});
         replication.on(
             ReplicationMgr::kQuerySNRVolume,
             {answer(ReplicationMgr::kQuerySNRVolume, ClientPeer::be32(80) + ClientPeer::be32(3) + nul("snap-9"))});
-        db1.on(CKzNetwork::kRemoteExecuteType, {toolEnds(dbExit)});
-        importer.on(CKzNetwork::kRemoteExecuteType, {toolEnds(importExit)});
+        db1.on(CKzNetwork::kRemoteExecuteType, {toolEnds(script.dbExit)});
+        importer.on(CKzNetwork::kRemoteExecuteType, {toolEnds(script.importExit)});
         std::ofstream(settings) << "[ClientMachines]\n"
                                 << ReplicationMgr::kServiceHost << " = 127.0.0.1:" << replication.port()
                                 << "\ndb1.lan = 127.0.0.1:" << db1.port() << "\nimport1 = 127.0.0.1:" << importer.port()
@@ -137,169 +150,127 @@ constexpr const char* kNotDeleted80 = "The snapshot of volume [80] could not be 
 constexpr const char* kNotDeleted82 = "The snapshot of volume [82] could not be deleted.";
 constexpr const char* kNotReady82 = "The snapshot of volume [82] is not ready for deletion.";
 
+// The tool's "-s" list of one snapshot: two ids and the empty text.
+std::string snap(const std::string& first, const std::string& second) { return first + '\x15' + second + "\x15\x15"; }
+
 TEST_F(LegacySnapshotDeletion, TheWays) {
+    const std::string import = "-s \x15" + snap("60", "82") + " -o import -client 6 -cn \"import1\"";
     struct Case {
         const char* what;
         DeletionWords words;
-        bool mayDelete = true, answersReadiness = true, installed = true;
-        uint32_t dbExit = 0, importExit = 0;
-        long result;
-        uint32_t status;
+        Script script;
+        bool deleted;  // the result and the status
         std::string text;
+        unsigned long event;  // the one event raised, 0 none
         std::vector<std::string> dbRuns, importRuns;
         int removed = 0;  // the replication volume whose record went
     } cases[] = {
         {"a vault copy of one source, whatever type and transport say",
          vault(63, 81, 63),
+         kAnswers,
          true,
-         true,
-         true,
-         0,
-         0,
-         1,
-         1,
          kDeleted81,
-         {"-o delete -s 63\x15"
-          "81\x15\x15 -r 6 -client 5 -cn \"db1\""}},
+         Msg::SnapshotDeleted,
+         {"-o delete -s " + snap("63", "81") + " -r 6 -client 5 -cn \"db1\""}},
         {"a vault volume with one user: the tool on the source's device client",
          vault(63, 81, 64),
+         kAnswers,
          true,
-         true,
-         true,
-         0,
-         0,
-         1,
-         1,
          kDeleted81,
-         {"-o delete -s 64\x15"
-          "81\x15\x15 -r 6 -client 5 -cn \"db1\""}},
+         Msg::SnapshotDeleted,
+         {"-o delete -s " + snap("64", "81") + " -r 6 -client 5 -cn \"db1\""}},
         {"a vault volume that others use: only its record goes",
          vault(62, 80, 64),
+         kAnswers,
          true,
-         true,
-         true,
-         0,
-         0,
-         1,
-         1,
          kDeleted80,
+         Msg::SnapshotDeleted,
          {},
          {},
          72},
-        {"a vault volume that others use, none of this source", vault(69, 80, 64), true, true, true, 0, 0, 0, 0,
-         kNotDeleted80},
+        {"a vault volume that others use, none of this source", vault(69, 80, 64), kAnswers, false, kNotDeleted80,
+         Msg::SnapshotNotDeleted},
         {"an unknown type: the record and its directories go",
          unknownType(74),
+         kAnswers,
          true,
-         true,
-         true,
-         0,
-         0,
-         1,
-         1,
          kRecordRemoved,
+         Msg::SnapshotDeleted,
          {},
          {},
          74},
-        {"an unknown type whose record is not there", unknownType(99), true, true, true, 0, 0, 0, 0, kNotDeleted82},
-        {"not ready", ordinary(60, 82), false, true, true, 0, 0, 0, 0, kNotReady82},
-        {"readiness not known", ordinary(60, 82), true, false, true, 0, 0, 0, 0, kNotReady82},
+        {"an unknown type whose record is not there", unknownType(99), kAnswers, false, kNotDeleted82,
+         Msg::SnapshotNotDeleted},
+        {"not ready", ordinary(60, 82), kNotReady, false, kNotReady82, Msg::SnapshotNotReadyForDeletion},
+        {"readiness not known", ordinary(60, 82), kReadinessUnknown, false, kNotReady82,
+         Msg::SnapshotNotReadyForDeletion},
         {"ordinary: three blanks before -cn",
          ordinary(60, 82),
+         kAnswers,
          true,
-         true,
-         true,
-         0,
-         0,
-         1,
-         1,
          kDeleted82,
-         {"-o delete -s 60\x15"
-          "82\x15\x15 -r 6   -cn \"db1\""}},
+         Msg::SnapshotDeleted,
+         {"-o delete -s " + snap("60", "82") + " -r 6   -cn \"db1\""}},
         {"ordinary with a second source: the unique snapshot id",
          ordinary(60, 82, 64),
+         kAnswers,
          true,
-         true,
-         true,
-         0,
-         0,
-         1,
-         1,
          kDeleted82,
-         {"-o delete -s 64\x15"
-          "82\x15\x15 -r 6 -sid snap-9 -cn \"db1\""}},
+         Msg::SnapshotDeleted,
+         {"-o delete -s " + snap("64", "82") + " -r 6 -sid snap-9 -cn \"db1\""}},
         {"ordinary, the tool fails",
          ordinary(60, 82),
-         true,
-         true,
-         true,
-         3,
-         0,
-         0,
-         0,
+         kToolFails,
+         false,
          "The snapshot tool ended with exit code [3].",
-         {"-o delete -s 60\x15"
-          "82\x15\x15 -r 6   -cn \"db1\""}},
+         Msg::SnapshotToolFailed,
+         {"-o delete -s " + snap("60", "82") + " -r 6   -cn \"db1\""}},
         {"no replication software on the client: the record goes",
          ordinary(60, 82),
+         kNoSoftware,
          true,
-         true,
-         false,
-         0,
-         0,
-         1,
-         1,
          kRecordRemoved,
+         Msg::SnapshotDeleted,
          {},
          {},
          74},
         {"transportable: imported, then deleted on the device's client",
          transportable(4242),
+         kAnswers,
          true,
-         true,
-         true,
-         0,
-         0,
-         1,
-         1,
          kDeleted82,
+         Msg::SnapshotDeleted,
          {},
-         {"-s \x15"
-          "60\x15"
-          "82\x15\x15 -o import -client 6 -cn \"import1\"",
-          "-o delete -s 60\x15"
-          "82\x15\x15 -r 6 -cn \"import1\""}},
+         {import, "-o delete -s " + snap("60", "82") + " -r 6 -cn \"import1\""}},
         {"transportable, the import fails",
          transportable(4242),
-         true,
-         true,
-         true,
-         0,
-         2,
-         0,
-         0,
+         kImportFails,
+         false,
          "The snapshot tool ended with exit code [2].",
+         Msg::SnapshotToolFailed,
          {},
-         {"-s \x15"
-          "60\x15"
-          "82\x15\x15 -o import -client 6 -cn \"import1\""}},
-        {"transportable of a job not recorded", transportable(4243), true, true, true, 0, 0, 0, 0, kNotDeleted82},
-        {"transportable handled the ordinary way", transportable(4242, 1), false, true, true, 0, 0, 0, 0, kNotReady82},
-        {"a client without a network host name runs nothing", ordinary(60, 82, 0, 8), true, true, true, 0, 0, 0, 0,
-         kNotDeleted82},
-        {"a client name holding a quote", ordinary(60, 82, 0, 9), true, true, true, 0, 0, 0, 0,
-         "The client's name cannot be given to the snapshot tool."},
+         {import}},
+        {"transportable of a job not recorded", transportable(4243), kAnswers, false, kNotDeleted82,
+         Msg::SnapshotNotDeleted},
+        {"transportable handled the ordinary way", transportable(4242, 1), kNotReady, false, kNotReady82,
+         Msg::SnapshotNotReadyForDeletion},
+        {"a client without a network host name runs nothing", ordinary(60, 82, 0, 8), kAnswers, false, kNotDeleted82,
+         Msg::SnapshotNotDeleted},
+        {"a client name holding a quote", ordinary(60, 82, 0, 9), kAnswers, false,
+         "The client's name cannot be given to the snapshot tool.", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         seedReplicationVolumes();
-        Machines machines(tempDir().file("platform.ini"), c.mayDelete, c.answersReadiness, c.installed, c.dbExit,
-                          c.importExit);
+        sql("DELETE FROM EvEvents");
+        Machines machines(tempDir().file("platform.ini"), c.script);
         const LegacyAnswer answer = remove(c.words);
-        EXPECT_EQ(answer.result, c.result);
-        EXPECT_EQ(snapshotResult(answer), std::make_pair(c.status, c.text));
+        EXPECT_EQ(answer.result, c.deleted ? 1 : 0);
+        EXPECT_EQ(snapshotResult(answer), std::make_pair(c.deleted ? 1u : 0u, c.text));
         EXPECT_EQ(toolRuns(machines.db1), c.dbRuns);
         EXPECT_EQ(toolRuns(machines.importer), c.importRuns);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents"), c.event ? 1 : 0);
+        if (c.event) EXPECT_EQ(number("SELECT messageId FROM EvEvents"), static_cast<long long>(c.event));
         EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume"), c.removed ? 4 : 5);
         if (c.removed) {
             EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume WHERE Id = ?1", {c.removed}), 0);
@@ -310,7 +281,7 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
 
 TEST_F(LegacySnapshotDeletion, ARefusedRightRunsNothing) {
     seedReplicationVolumes();
-    Machines machines(tempDir().file("platform.ini"), true, true, true, 0, 0);
+    Machines machines(tempDir().file("platform.ini"), kAnswers);
     const LegacyAnswer answer = remove(unknownType(74), 7);
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(snapshotResult(answer).first, 0u);
