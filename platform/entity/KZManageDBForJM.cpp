@@ -63,6 +63,20 @@ int KZManageDBForJM::GetAppIdFromJobId(unsigned long halvornId, long long jobId,
     return 0;
 }
 
+int KZManageDBForJM::GetAppIDForBackupJob(long long jobId, unsigned long halvornId, unsigned long& appId) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr, "SELECT appId FROM JMBkpStats WHERE jobId = ?1 AND halvornId = ?2", {jobId, halvornId}, &rows,
+                &error) != 0) {
+        EvDebug::Error("KZManageDBForJM::GetAppIDForBackupJob", "Reading backup job [%lld] failed: %s", jobId,
+                       error.c_str());
+        return -1;
+    }
+    if (rows.empty()) return -1;
+    appId = static_cast<unsigned long>(rows[0][0].asInt64());
+    return 0;
+}
+
 int KZManageDBForJM::cleanCDRJobByPairID(unsigned long pairId, DBtran* tran) {
     std::string error;
     if (dbExecute(tran,

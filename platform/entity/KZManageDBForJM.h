@@ -29,6 +29,10 @@ public:
     // read that failed (logged).
     static int GetAppIdFromJobId(unsigned long halvornId, long long jobId, unsigned long& appType,
                                  unsigned long& appId);
+    // The subclient (application number) a backup job of the Halvorn backed
+    // up (JMBkpStats): 0, else -1 for a job not recorded or a read that
+    // failed (logged).
+    static int GetAppIDForBackupJob(long long jobId, unsigned long halvornId, unsigned long& appId);
     static bool areCommandLineBackupsRunningForInstance(unsigned long instanceId, DBtran* tran = nullptr);
 
     // Whether a job of the client (of `appType` when `byAppType`) runs.

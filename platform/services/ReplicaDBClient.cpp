@@ -1,5 +1,6 @@
 #include "platform/services/ReplicaDBClient.h"
 
+#include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 
 #include <string>
@@ -29,6 +30,14 @@ bool readRows(const char* sql, const std::vector<DbValue>& params, std::vector<D
 }
 
 int32_t number(const DbValue& value) { return static_cast<int32_t>(value.asInt64()); }
+
+constexpr const char* kReplicationVolumeColumns =
+    "SELECT Id, ParentId, SourceVolumeId, DestVolumeId, RefTime, JobId, Attributes FROM QRReplicationVolume ";
+
+ReplicationVolumeRecord_t replicationVolumeOf(const DbRow& row) {
+    return {number(row[0]), number(row[1]),   number(row[2]), number(row[3]),
+            number(row[4]), row[5].asInt64(), number(row[6])};
+}
 
 }  // namespace
 
@@ -77,13 +86,10 @@ bool ReplicaDBClient::GetAppDirsByClientAndTime(int clientId, int refTime, std::
 
 bool ReplicaDBClient::QueryReplicationVolume(int id, ReplicationVolumeRecord_t& volume, std::string& error) {
     std::vector<DbRow> rows;
-    if (!readRows("SELECT Id, ParentId, SourceVolumeId, DestVolumeId, RefTime, JobId, Attributes "
-                  "FROM QRReplicationVolume WHERE Id = ?1",
-                  {id}, rows, "replication volume", error))
+    if (!readRows((std::string(kReplicationVolumeColumns) + "WHERE Id = ?1").c_str(), {id}, rows, "replication volume",
+                  error))
         return false;
-    const DbRow& row = rows[0];
-    volume = {number(row[0]), number(row[1]),   number(row[2]), number(row[3]),
-              number(row[4]), row[5].asInt64(), number(row[6])};
+    volume = replicationVolumeOf(rows[0]);
     return true;
 }
 
@@ -93,5 +99,51 @@ bool ReplicaDBClient::QuerySNRVolume(int id, int, PhysicalVolumeRecord_t& volume
                   "physical volume", error))
         return false;
     volume = {number(rows[0][0]), number(rows[0][1]), rows[0][2].asText()};
+    return true;
+}
+
+bool ReplicaDBClient::QuerySNRVolume2(int id, int option, PhysicalVolumeRecord_t& volume,
+                                      std::list<ReplicationVolumeRecord_t>& users, std::string& error) {
+    if (!QuerySNRVolume(id, option, volume, error)) return false;
+    std::vector<DbRow> rows;
+    if (dbQuery(nullptr, std::string(kReplicationVolumeColumns) + "WHERE DestVolumeId = ?1 ORDER BY Id", {id}, &rows,
+                &error)) {
+        error = "Unable to read the replication volumes: " + error;
+        return false;
+    }
+    users.clear();
+    for (const DbRow& row : rows) users.push_back(replicationVolumeOf(row));
+    return true;
+}
+
+long ReplicaDBClient::QuerySNRVolDevName(int volumeId, std::list<VolumeDeviceRecord_t>& devices, std::string& error) {
+    std::vector<DbRow> rows;
+    if (const long rc = dbQuery(nullptr,
+                                "SELECT VolumeId, ClientId, DeviceName FROM QRVolumeDevice WHERE VolumeId = ?1 "
+                                "ORDER BY Id",
+                                {volumeId}, &rows, &error)) {
+        error = "Unable to read the volume's devices: " + error;
+        return rc;
+    }
+    devices.clear();
+    for (const DbRow& row : rows) devices.push_back({number(row[0]), number(row[1]), row[2].asText()});
+    return 0;
+}
+
+bool ReplicaDBClient::DeleteReplicationVolume(int id, std::string& error) {
+    DBtran tran(true);
+    std::vector<DbRow> rows;
+    if (!readRows("SELECT Id FROM QRReplicationVolume WHERE Id = ?1", {id}, rows, "replication volume", error))
+        return false;
+    std::string text;
+    if (dbExecute(&tran, "DELETE FROM QRApplicationDirs WHERE ReplicationVolumeId = ?1", {id}, &text) ||
+        dbExecute(&tran, "DELETE FROM QRReplicationVolume WHERE Id = ?1", {id}, &text)) {
+        error = "Unable to remove the replication volume: " + text;
+        return false;
+    }
+    if (tran.commitTran()) {
+        error = "Unable to remove the replication volume: " + tran.errorText();
+        return false;
+    }
     return true;
 }

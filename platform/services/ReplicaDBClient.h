@@ -2,7 +2,7 @@
 // The client of the replica database: the quick-recovery policies, read from
 // the server database's policy table, and the application directories,
 // replication volumes and physical volumes of its snapshots
-// (schema/replica_volumes.sql).
+// (schema/replica_volumes.sql), with the devices of those volumes.
 
 #include "platform/services/ReplicationRecords.h"
 
@@ -25,4 +25,15 @@ public:
     // cannot be read. The second argument of QuerySNRVolume selects nothing.
     bool QueryReplicationVolume(int id, ReplicationVolumeRecord_t& volume, std::string& error);
     bool QuerySNRVolume(int id, int, PhysicalVolumeRecord_t& volume, std::string& error);
+    // The physical volume with the replication volumes whose destination it
+    // is, in id order; false as QuerySNRVolume. The option selects nothing.
+    bool QuerySNRVolume2(int id, int, PhysicalVolumeRecord_t& volume, std::list<ReplicationVolumeRecord_t>& users,
+                         std::string& error);
+    // The devices of a volume, in id order (none is no failure): 0, else the
+    // database's code with its text.
+    long QuerySNRVolDevName(int volumeId, std::list<VolumeDeviceRecord_t>& devices, std::string& error);
+    // Removes a replication volume with its application directories, in one
+    // transaction of its own; false with the text when it is not recorded or
+    // cannot be removed.
+    bool DeleteReplicationVolume(int id, std::string& error);
 };

@@ -179,3 +179,29 @@ bool ReplicationMgr::RemoveVolSnapParam(int volumeId, RemoveVolSnapParam42Ret_t&
     result.status = 0;
     return exchange(kRemoveVolSnapParam, idMessage(volumeId), record, result.text, &result.status);
 }
+
+bool ReplicationMgr::CanDeleteQRSnapshot(const CanDeleteQRSnapshotArgs_t& args, CanDeleteQRSnapshotRet_t& result,
+                                         DBtran*) {
+    std::string record;
+    result.canDelete = false;
+    if (!exchange(kCanDeleteQRSnapshot, idMessage(args.snapshotId), record, result.text)) return false;
+    return readRecord(record, result.text, [&](AnswerReader& in) { result.canDelete = in.flag(); });
+}
+
+bool ReplicationMgr::QuerySNRVolume(int volumeId, PhysicalVolumeRecord_t& volume, std::string& errorText, DBtran*) {
+    std::string record;
+    if (!exchange(kQuerySNRVolume, idMessage(volumeId), record, errorText)) return false;
+    return readRecord(record, errorText, [&](AnswerReader& in) {
+        volume.id = in.number();
+        volume.state = in.number();
+        volume.uniqueSnapshotId = in.text();
+    });
+}
+
+bool ReplicationMgr::IsQRInstalled(unsigned long clientId, int engineType, bool& installed, std::string& errorText) {
+    std::string message = idMessage(static_cast<int32_t>(clientId)), record;
+    appendSigned(message, engineType);
+    installed = false;
+    if (!exchange(kIsQRInstalled, std::move(message), record, errorText)) return false;
+    return readRecord(record, errorText, [&](AnswerReader& in) { installed = in.flag(); });
+}

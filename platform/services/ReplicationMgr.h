@@ -1,6 +1,7 @@
 #pragma once
 // The replication manager: the quick-recovery policies' snapshot engines, the
-// snapshot engines and the snapshot parameters of content volumes. The
+// snapshot engines, the snapshot parameters of content volumes, and what it
+// knows of quick-recovery snapshots and of the clients that run them. The
 // service is reached through the client directory under its service name
 // (`[ClientMachines] ReplicationManager = 127.0.0.1:PORT`); without an entry
 // every operation fails with a text saying so. One request message per
@@ -27,6 +28,9 @@ public:
     static constexpr unsigned long kQueryVolSnapParams = 0x0900D007;
     static constexpr unsigned long kUpdateVolSnapParam = 0x0900D009;
     static constexpr unsigned long kRemoveVolSnapParam = 0x0900D00B;
+    static constexpr unsigned long kCanDeleteQRSnapshot = 0x0900D00D;
+    static constexpr unsigned long kQuerySNRVolume = 0x0900D00F;
+    static constexpr unsigned long kIsQRInstalled = 0x0900D011;
     // Seconds to connect and to wait for an answer.
     static constexpr int kTimeoutSeconds = 30;
     // The result of a removal that found nothing to remove.
@@ -45,4 +49,13 @@ public:
     // `result.status` is the service's result (kNothingToRemove when the
     // volume had no parameters), `result.text` its error text.
     static bool RemoveVolSnapParam(int volumeId, RemoveVolSnapParam42Ret_t& result, DBtran* tran);
+    // Whether the snapshot of a replication volume may be deleted now: the
+    // answer's one flag byte (1 may), `result.text` the error text.
+    static bool CanDeleteQRSnapshot(const CanDeleteQRSnapshotArgs_t& args, CanDeleteQRSnapshotRet_t& result,
+                                    DBtran* tran);
+    // A physical volume: its id, state and unique snapshot id.
+    static bool QuerySNRVolume(int volumeId, PhysicalVolumeRecord_t& volume, std::string& errorText, DBtran* tran);
+    // Whether the quick-recovery software of the snapshot engine type is
+    // installed on the client (the answer's one flag byte).
+    static bool IsQRInstalled(unsigned long clientId, int engineType, bool& installed, std::string& errorText);
 };

@@ -78,6 +78,12 @@ struct PhysicalVolumeRecord_t {
     std::string uniqueSnapshotId;
 };
 
+// One device of a volume: the client that owns it and its name there.
+struct VolumeDeviceRecord_t {
+    int32_t volumeId = 0, clientId = 0;
+    std::string deviceName;
+};
+
 struct ReplicationPolicyRecord_t {
     int32_t policyId = -1;
     std::string policyName;

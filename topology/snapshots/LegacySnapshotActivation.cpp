@@ -8,7 +8,6 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
-#include "platform/security/EvSecurityCheck.h"
 #include "topology/snapshots/SnapshotToolRun.h"
 
 #include <cstdint>
@@ -17,7 +16,6 @@
 namespace {
 
 constexpr const char* kTag = "onMsgMakeSnapshotActive";
-constexpr long kLocalHalvorn = 2;
 constexpr char kSeparator = 0x15;
 
 // The request's parameter words: its two further numbers, then its item data.
@@ -57,18 +55,15 @@ uint32_t answerOf(EvEvent& event, const SnapshotToolRun& run, int volumeId, std:
 long EvAppMgr::onMsgMakeSnapshotActive(MessageInfo* info) {
     uint32_t status = 0;
     runLegacyFrame(*this, kActivation, info, [&](LegacyCall& call, const SnapshotActivationWords& words) -> long {
-        EvSecurityCheck security(call.requestValue());
-        if (security.canManageClient(call.userId(), kLocalHalvorn, static_cast<long>(words.clientId)) != 1) {
-            sendSnapshotResult(call, 0, security.getResponseString());
-            return 0;
-        }
+        SnapshotToolSession tool(kTag);
+        if (!callerManagesClient(call, tool, static_cast<long>(words.clientId))) return 0;
         std::string host, quoted;
         KZClient(words.clientId).getNetworkHostnameMangled(host);
         char name[256] = {};
         EvExternal(0).getClientName(static_cast<int>(words.clientId), name);
         if (!quotedClientName(name, quoted)) {
             EvDebug::Error(kTag, "The name of client [%u] cannot be given to the snapshot tool", words.clientId);
-            sendSnapshotResult(call, 0, "The client's name cannot be given to the snapshot tool.");
+            tool.answer(call, 0, kUnquotableClientName);
             return 0;
         }
         const int volumeId = static_cast<int>(words.volumeId);
@@ -76,8 +71,8 @@ long EvAppMgr::onMsgMakeSnapshotActive(MessageInfo* info) {
                                       kSeparator + std::to_string(volumeId) + kSeparator + kSeparator + " -cn " +
                                       quoted;
         std::string text;
-        status = answerOf(call.event(), runSnapshotTool(kTag, host, arguments), volumeId, text);
-        sendSnapshotResult(call, status, text);
+        status = answerOf(call.event(), tool.run(host, arguments), volumeId, text);
+        tool.answer(call, status, text);
         return 0;
     });
     return status;

@@ -11,7 +11,6 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
-#include "platform/security/EvSecurityCheck.h"
 #include "subclient/EditorItems.h"
 #include "topology/snapshots/SnapshotToolRun.h"
 
@@ -25,7 +24,6 @@
 namespace {
 
 constexpr const char* kTag = "onMsgRecoverSnapshot";
-constexpr long kLocalHalvorn = 2;
 constexpr char kSeparator = 0x15;
 
 constexpr LegacyFrame<NoRecord> kRecovery{kTag, kStatusReply, LegacySession::Checked};
@@ -103,16 +101,13 @@ long EvAppMgr::onMsgRecoverSnapshot(MessageInfo* info) {
             sendSnapshotResult(call, 0, text);
             return 0;
         }
-        EvSecurityCheck security(call.requestValue());
-        if (security.canManageClient(call.userId(), kLocalHalvorn, static_cast<long>(request.clientId)) != 1) {
-            sendSnapshotResult(call, 0, security.getResponseString());
-            return 0;
-        }
+        SnapshotToolSession tool(kTag);
+        if (!callerManagesClient(call, tool, static_cast<long>(request.clientId))) return 0;
         // The host the tool runs on is the named client's own.
         char stored[256] = {};
         EvExternal(0).getClientName(static_cast<int>(request.clientId), stored);
         if (request.clientName.empty() || request.clientName != stored) {
-            sendSnapshotResult(call, 0, notRunText(event, "the client's name is not the client's"));
+            tool.answer(call, 0, notRunText(event, "the client's name is not the client's"));
             return 0;
         }
         std::string list;
@@ -120,7 +115,7 @@ long EvAppMgr::onMsgRecoverSnapshot(MessageInfo* info) {
             list += std::to_string(source) + kSeparator + std::to_string(destination) + kSeparator + kSeparator;
         const std::string arguments =
             "-o recover -s \"" + list + "\" -r " + std::to_string(static_cast<unsigned long>(request.policyId));
-        const SnapshotToolRun run = runSnapshotTool(kTag, request.clientName, arguments);
+        const SnapshotToolRun run = tool.run(request.clientName, arguments);
         std::string text;
         if (run.outcome == SnapshotToolRun::NotRun) {
             text = notRunText(event, run.errorText);
@@ -131,7 +126,7 @@ long EvAppMgr::onMsgRecoverSnapshot(MessageInfo* info) {
             status = 1;
             text = event.evPrintf(Msg::OperationCompletedSuccessfully);
         }
-        sendSnapshotResult(call, status, text);
+        tool.answer(call, status, text);
         return 0;
     });
     return status;

@@ -6,7 +6,7 @@
 #include "framework/LegacyFrame.h"
 #include "msg/FkSession.h"
 #include "platform/log/EvDebug.h"
-#include "platform/net/CKzNetwork.h"
+#include "platform/security/EvSecurityCheck.h"
 
 #include <cstring>
 
@@ -15,10 +15,11 @@ namespace {
 constexpr const char* kTool = "KZSnapTool.exe";
 constexpr int kToolTimeoutSeconds = 120;
 constexpr size_t kTextLimit = 1023;
+constexpr long kLocalHalvorn = 2;
 
 }  // namespace
 
-SnapshotToolRun runSnapshotTool(const char* tag, const std::string& host, const std::string& arguments) {
+SnapshotToolRun SnapshotToolSession::run(const std::string& host, const std::string& arguments) {
     FkSession::kzsRemoteExecuteAsUserRequestType request;
     FkSession::Record1* command = request.getObjectAccessor<FkSession::Record1>(
         true, FkSession::kzsRemoteExecuteAsUserRequestTypeFields::command);
@@ -27,10 +28,10 @@ SnapshotToolRun runSnapshotTool(const char* tag, const std::string& host, const 
     command->setstring(FkSession::Record1Fields::arguments, arguments);
     kzsRemoteExecuteResponseType response;
     const CYulError run =
-        CKzNetwork::ExecRemoteCmdAndWait(host, request, localMachineName(), response, kToolTimeoutSeconds, 0);
+        m_network.ExecRemoteCmdAndWait(host, request, localMachineName(), response, kToolTimeoutSeconds, 0);
     SnapshotToolRun result;
     if (run.IsError()) {
-        EvDebug::Error(tag, "CKzNetwork::ExecRemoteCmdAndWait() to [%s] returned error %s", host.c_str(),
+        EvDebug::Error(m_tag, "CKzNetwork::ExecRemoteCmdAndWait() to [%s] returned error %s", host.c_str(),
                        run.AsString().c_str());
         result.errorText = run.GetErrorText();
         return result;
@@ -38,6 +39,18 @@ SnapshotToolRun runSnapshotTool(const char* tag, const std::string& host, const 
     result.exitCode = response.returnCode;
     result.outcome = response.returnCode == 0 ? SnapshotToolRun::Succeeded : SnapshotToolRun::Failed;
     return result;
+}
+
+void SnapshotToolSession::answer(LegacyCall& call, uint32_t status, const std::string& text) {
+    sendSnapshotResult(call, status, text);
+    m_network.ReplyDisconnect(kToolTimeoutSeconds);
+}
+
+bool callerManagesClient(LegacyCall& call, SnapshotToolSession& tool, long clientId) {
+    EvSecurityCheck security(call.requestValue());
+    if (security.canManageClient(call.userId(), kLocalHalvorn, clientId) == 1) return true;
+    tool.answer(call, 0, security.getResponseString());
+    return false;
 }
 
 bool quotedClientName(const std::string& name, std::string& quoted) {

@@ -3,7 +3,8 @@
 -- (their kind code, paths and replication volume), the replication volumes
 -- (the source and destination volumes, the job, and two further values the
 -- console is given as they are), and the physical volumes with their state
--- and the unique snapshot id on the array.
+-- and the unique snapshot id on the array, and the devices of the volumes
+-- with the clients that own them.
 
 CREATE TABLE IF NOT EXISTS QRApplicationDirs (
     Id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -31,3 +32,12 @@ CREATE TABLE IF NOT EXISTS QRPhysicalVolume (
     State INTEGER NOT NULL DEFAULT 0,
     UniqueSnapshotId TEXT NOT NULL DEFAULT ''
 );
+
+CREATE TABLE IF NOT EXISTS QRVolumeDevice (
+    Id INTEGER PRIMARY KEY AUTOINCREMENT,
+    VolumeId INTEGER NOT NULL DEFAULT 0,
+    ClientId INTEGER NOT NULL DEFAULT 0,
+    DeviceName TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS QRVolumeDevice_volume ON QRVolumeDevice (VolumeId);
+CREATE INDEX IF NOT EXISTS QRReplicationVolume_destination ON QRReplicationVolume (DestVolumeId);

@@ -342,8 +342,23 @@ TEST_F(SnapshotOperationRequest, RefusalsBeforeTheStart) {
         uint32_t user;
         GenericFailure failure;
         bool bare = false;
+        long result = 0;
     } cases[] = {
         {"no volumes", operationRequest(3, {}), 1, {1, "Error: Volume list is empty.\n"}},
+        // Numbers the document carries as 32-bit ones: a wider one would be
+        // checked as one operation or volume and acted on as another.
+        {"an operation past 32 bits",
+         operationRequest(4294967296LL, {{1}}),
+         1,
+         {1, "XML Message unserialization failed."},
+         false,
+         1},
+        {"a volume past 32 bits",
+         operationRequest(3, {{4294967297LL}}),
+         1,
+         {1, "XML Message unserialization failed."},
+         false,
+         1},
         {"a volume not recorded",
          operationRequest(3, {{44}}),
          1,
@@ -359,7 +374,7 @@ TEST_F(SnapshotOperationRequest, RefusalsBeforeTheStart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const XmlAnswer answer = run(c.request, c.user);
-        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.result, c.result);
         EXPECT_EQ(c.bare ? answer.failureAs<EVGui::GenericResp>() : failureOf(answer), c.failure);
     }
     EXPECT_TRUE(starts().empty());

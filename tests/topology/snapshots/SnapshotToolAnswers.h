@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The status and text of the result item (2051).
 inline std::pair<uint32_t, std::string> snapshotResult(const LegacyAnswer& answer) {
@@ -22,15 +23,24 @@ inline std::pair<uint32_t, std::string> snapshotResult(const LegacyAnswer& answe
     return {status, item.data.substr(4)};
 }
 
-// The argument text of the last command the machine received (the
-// requester's name and a NUL, then the command); empty when none came.
+// The argument texts of the commands a machine received (each the
+// requester's name and a NUL, then the command), in arrival order.
+inline std::vector<std::string> toolRuns(const ClientPeer& machine) {
+    std::vector<std::string> runs;
+    for (const PeerMessage& message : machine.received()) {
+        FkSession::kzsRemoteExecuteAsUserRequestType request;
+        EXPECT_EQ(request.unserialize(message.payload.substr(message.payload.find('\0') + 1)), 0);
+        runs.push_back(request
+                           .getObjectAccessor<FkSession::Record1>(
+                               true, FkSession::kzsRemoteExecuteAsUserRequestTypeFields::command)
+                           ->getstring(FkSession::Record1Fields::arguments));
+    }
+    return runs;
+}
+
+// The argument text of the last command the machine received; empty when
+// none came.
 inline std::string lastToolArguments(const ClientPeer& machine) {
-    const auto received = machine.received();
-    if (received.empty()) return "";
-    const std::string& payload = received.back().payload;
-    FkSession::kzsRemoteExecuteAsUserRequestType request;
-    EXPECT_EQ(request.unserialize(payload.substr(payload.find('\0') + 1)), 0);
-    return request
-        .getObjectAccessor<FkSession::Record1>(true, FkSession::kzsRemoteExecuteAsUserRequestTypeFields::command)
-        ->getstring(FkSession::Record1Fields::arguments);
+    const std::vector<std::string> runs = toolRuns(machine);
+    return runs.empty() ? "" : runs.back();
 }

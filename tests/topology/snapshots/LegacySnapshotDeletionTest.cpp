@@ -1,0 +1,293 @@
+// The older console's deletion of quick-recovery snapshots, on a scripted
+// replication manager and scripted client machines.
+//
+// World: users 1 (admin) and 7 (no rights); browser session 7; clients 5
+// 'db1' on db1.lan, 6 'import1' on imp.lan, 8 'bare' without a network host
+// name, 9 whose name holds a quote. Backup job 4242 backed up subclient 30 of
+// client 5, whose default import host is 'import1'. Replication volumes 70,
+// 71 and 72 (sources 60, 61, 62) share snapshot volume 80; 73 (source 63) is
+// alone on 81; 74 (source 60) is on 82, with an application directory.
+// Volume 63's device is on client 5, volume 82's on client 6.
+
+#include "catalogue/Msg.h"
+#include "platform/net/CKzNetwork.h"
+#include "platform/services/ReplicationMgr.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+#include "tests/topology/snapshots/SnapshotToolAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace legacy_snapshot_deletion_test {
+
+struct DeletionWords {
+    uint32_t requestValue[2];
+    uint32_t jobLow, jobHigh, unused;
+    int32_t client, source, dest, policy;
+    uint32_t vault;
+    int32_t second, engine, snapshot;
+    uint32_t transportable, asOrdinary;
+};
+
+DeletionWords ordinary(int32_t source, int32_t dest, int32_t second = 0, int32_t client = 5) {
+    return {{}, 0, 0, 0, client, source, dest, 6, 0, second, 3, 74, 0, 0};
+}
+DeletionWords vault(int32_t source, int32_t dest, int32_t second) {
+    DeletionWords w = ordinary(source, dest, second);
+    w.vault = 1;
+    w.engine = 0;
+    w.transportable = 1;
+    return w;
+}
+DeletionWords unknownType(int32_t snapshot) {
+    DeletionWords w = ordinary(60, 82);
+    w.engine = 0;
+    w.snapshot = snapshot;
+    return w;
+}
+DeletionWords transportable(uint32_t job, uint32_t asOrdinary = 0) {
+    DeletionWords w = ordinary(60, 82);
+    w.jobLow = job;
+    w.transportable = 1;
+    w.asOrdinary = asOrdinary;
+    return w;
+}
+
+std::string nul(const std::string& text) { return text + '\0'; }
+// A replication manager's answer of `request`: result 0, no text, the record.
+PeerReply answer(unsigned long request, const std::string& record) {
+    return ClientPeer::single(static_cast<uint32_t>(request + 1), ClientPeer::be32(0) + nul("") + record);
+}
+PeerReply refused(unsigned long request) {
+    return ClientPeer::single(static_cast<uint32_t>(request + 1), ClientPeer::be32(5) + nul("busy"));
+}
+PeerReply toolEnds(uint32_t code) {
+    return ClientPeer::single(CKzNetwork::kRemoteExecuteReplyType, ClientPeer::be32(code));
+}
+
+// What the replication manager and the machines answer.
+struct Script {
+    bool mayDelete = true, readinessAnswered = true, installed = true;
+    uint32_t dbExit = 0, importExit = 0;
+};
+constexpr Script kAnswers{};
+constexpr Script kNotReady{false};
+constexpr Script kReadinessUnknown{true, false};
+constexpr Script kNoSoftware{true, true, false};
+constexpr Script kToolFails{true, true, true, 3};
+constexpr Script kImportFails{true, true, true, 0, 2};
+
+// The replication manager and the two machines of one request.
+struct Machines {
+    Machines(const std::string& settings, const Script& script) {
+        replication.on(
+            ReplicationMgr::kCanDeleteQRSnapshot,
+            {script.readinessAnswered ? answer(ReplicationMgr::kCanDeleteQRSnapshot, std::string(1, script.mayDelete))
+                                      : refused(ReplicationMgr::kCanDeleteQRSnapshot)});
+        replication.on(ReplicationMgr::kIsQRInstalled,
+                       {answer(ReplicationMgr::kIsQRInstalled, std::string(1, script.installed))});
+        replication.on(
+            ReplicationMgr::kQuerySNRVolume,
+            {answer(ReplicationMgr::kQuerySNRVolume, ClientPeer::be32(80) + ClientPeer::be32(3) + nul("snap-9"))});
+        db1.on(CKzNetwork::kRemoteExecuteType, {toolEnds(script.dbExit)});
+        importer.on(CKzNetwork::kRemoteExecuteType, {toolEnds(script.importExit)});
+        std::ofstream(settings) << "[ClientMachines]\n"
+                                << ReplicationMgr::kServiceHost << " = 127.0.0.1:" << replication.port()
+                                << "\ndb1.lan = 127.0.0.1:" << db1.port() << "\nimport1 = 127.0.0.1:" << importer.port()
+                                << "\nimp.lan = 127.0.0.1:" << importer.port() << "\n";
+        KZPlatformInfo::setSettingsFile(settings);
+    }
+    ClientPeer replication, db1, importer;
+};
+
+class LegacySnapshotDeletion : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db1', 'db1.lan'), (6, 'import1', "
+            "'imp.lan'), (8, 'bare', ''), (9, 'we\"b', 'web.lan')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(30, 5, 47, 1, 1, 'qr')");
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+            "(30, 'DefaultImportHost', 1, 'import1', 0, 0)");
+        sql("INSERT INTO JMBkpStats (jobId, halvornId, appId) VALUES (4242, 2, 30)");
+        sql("INSERT INTO QRPhysicalVolume (Id, State) VALUES (80, 3), (81, 3), (82, 3)");
+        sql("INSERT INTO QRVolumeDevice (VolumeId, ClientId, DeviceName) VALUES (63, 5, '/dev/a'), (82, 6, '/dev/b')");
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        ServerDbTest::TearDown();
+    }
+    static void seedReplicationVolumes() {
+        sql("DELETE FROM QRReplicationVolume");
+        sql("DELETE FROM QRApplicationDirs");
+        sql("INSERT INTO QRReplicationVolume (Id, SourceVolumeId, DestVolumeId) VALUES (70, 60, 80), (71, 61, 80), "
+            "(72, 62, 80), (73, 63, 81), (74, 60, 82)");
+        sql("INSERT INTO QRApplicationDirs (ClientId, RefTime, Kind, AppPath, ReplicationVolumeId) VALUES "
+            "(5, 1000, 100663296, 'E:\\sql', 74)");
+    }
+    static LegacyAnswer remove(const DeletionWords& words, uint32_t user = 1) {
+        Envelope envelope;
+        envelope.console(user, 7);
+        envelope.record(words);
+        return callLegacy("onMsgDeleteSnapshot", envelope);
+    }
+};
+
+constexpr const char* kDeleted80 = "The snapshot of volume [80] was deleted.";
+constexpr const char* kDeleted81 = "The snapshot of volume [81] was deleted.";
+constexpr const char* kDeleted82 = "The snapshot of volume [82] was deleted.";
+constexpr const char* kRecordRemoved = "The operation completed successfully.";
+constexpr const char* kNotDeleted80 = "The snapshot of volume [80] could not be deleted.";
+constexpr const char* kNotDeleted82 = "The snapshot of volume [82] could not be deleted.";
+constexpr const char* kNotReady82 = "The snapshot of volume [82] is not ready for deletion.";
+
+// The tool's "-s" list of one snapshot: two ids and the empty text.
+std::string snap(const std::string& first, const std::string& second) { return first + '\x15' + second + "\x15\x15"; }
+
+TEST_F(LegacySnapshotDeletion, TheWays) {
+    const std::string import = "-s \x15" + snap("60", "82") + " -o import -client 6 -cn \"import1\"";
+    struct Case {
+        const char* what;
+        DeletionWords words;
+        Script script;
+        bool deleted;  // the result and the status
+        std::string text;
+        unsigned long event;  // the one event raised, 0 none
+        std::vector<std::string> dbRuns, importRuns;
+        int removed = 0;  // the replication volume whose record went
+    } cases[] = {
+        {"a vault copy of one source, whatever type and transport say",
+         vault(63, 81, 63),
+         kAnswers,
+         true,
+         kDeleted81,
+         Msg::SnapshotDeleted,
+         {"-o delete -s " + snap("63", "81") + " -r 6 -client 5 -cn \"db1\""}},
+        {"a vault volume with one user: the tool on the source's device client",
+         vault(63, 81, 64),
+         kAnswers,
+         true,
+         kDeleted81,
+         Msg::SnapshotDeleted,
+         {"-o delete -s " + snap("64", "81") + " -r 6 -client 5 -cn \"db1\""}},
+        {"a vault volume that others use: only its record goes",
+         vault(62, 80, 64),
+         kAnswers,
+         true,
+         kDeleted80,
+         Msg::SnapshotDeleted,
+         {},
+         {},
+         72},
+        {"a vault volume that others use, none of this source", vault(69, 80, 64), kAnswers, false, kNotDeleted80,
+         Msg::SnapshotNotDeleted},
+        {"an unknown type: the record and its directories go",
+         unknownType(74),
+         kAnswers,
+         true,
+         kRecordRemoved,
+         Msg::SnapshotDeleted,
+         {},
+         {},
+         74},
+        {"an unknown type whose record is not there", unknownType(99), kAnswers, false, kNotDeleted82,
+         Msg::SnapshotNotDeleted},
+        {"not ready", ordinary(60, 82), kNotReady, false, kNotReady82, Msg::SnapshotNotReadyForDeletion},
+        {"readiness not known", ordinary(60, 82), kReadinessUnknown, false, kNotReady82,
+         Msg::SnapshotNotReadyForDeletion},
+        {"ordinary: three blanks before -cn",
+         ordinary(60, 82),
+         kAnswers,
+         true,
+         kDeleted82,
+         Msg::SnapshotDeleted,
+         {"-o delete -s " + snap("60", "82") + " -r 6   -cn \"db1\""}},
+        {"ordinary with a second source: the unique snapshot id",
+         ordinary(60, 82, 64),
+         kAnswers,
+         true,
+         kDeleted82,
+         Msg::SnapshotDeleted,
+         {"-o delete -s " + snap("64", "82") + " -r 6 -sid snap-9 -cn \"db1\""}},
+        {"ordinary, the tool fails",
+         ordinary(60, 82),
+         kToolFails,
+         false,
+         "The snapshot tool ended with exit code [3].",
+         Msg::SnapshotToolFailed,
+         {"-o delete -s " + snap("60", "82") + " -r 6   -cn \"db1\""}},
+        {"no replication software on the client: the record goes",
+         ordinary(60, 82),
+         kNoSoftware,
+         true,
+         kRecordRemoved,
+         Msg::SnapshotDeleted,
+         {},
+         {},
+         74},
+        {"transportable: imported, then deleted on the device's client",
+         transportable(4242),
+         kAnswers,
+         true,
+         kDeleted82,
+         Msg::SnapshotDeleted,
+         {},
+         {import, "-o delete -s " + snap("60", "82") + " -r 6 -cn \"import1\""}},
+        {"transportable, the import fails",
+         transportable(4242),
+         kImportFails,
+         false,
+         "The snapshot tool ended with exit code [2].",
+         Msg::SnapshotToolFailed,
+         {},
+         {import}},
+        {"transportable of a job not recorded", transportable(4243), kAnswers, false, kNotDeleted82,
+         Msg::SnapshotNotDeleted},
+        {"transportable handled the ordinary way", transportable(4242, 1), kNotReady, false, kNotReady82,
+         Msg::SnapshotNotReadyForDeletion},
+        {"a client without a network host name runs nothing", ordinary(60, 82, 0, 8), kAnswers, false, kNotDeleted82,
+         Msg::SnapshotNotDeleted},
+        {"a client name holding a quote", ordinary(60, 82, 0, 9), kAnswers, false,
+         "The client's name cannot be given to the snapshot tool.", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seedReplicationVolumes();
+        sql("DELETE FROM EvEvents");
+        Machines machines(tempDir().file("platform.ini"), c.script);
+        const LegacyAnswer answer = remove(c.words);
+        EXPECT_EQ(answer.result, c.deleted ? 1 : 0);
+        EXPECT_EQ(snapshotResult(answer), std::make_pair(c.deleted ? 1u : 0u, c.text));
+        EXPECT_EQ(toolRuns(machines.db1), c.dbRuns);
+        EXPECT_EQ(toolRuns(machines.importer), c.importRuns);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents"), c.event ? 1 : 0);
+        if (c.event) EXPECT_EQ(number("SELECT messageId FROM EvEvents"), static_cast<long long>(c.event));
+        EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume"), c.removed ? 4 : 5);
+        if (c.removed) {
+            EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume WHERE Id = ?1", {c.removed}), 0);
+            EXPECT_EQ(number("SELECT COUNT(*) FROM QRApplicationDirs WHERE ReplicationVolumeId = ?1", {c.removed}), 0);
+        }
+    }
+}
+
+TEST_F(LegacySnapshotDeletion, ARefusedRightRunsNothing) {
+    seedReplicationVolumes();
+    Machines machines(tempDir().file("platform.ini"), kAnswers);
+    const LegacyAnswer answer = remove(unknownType(74), 7);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(snapshotResult(answer).first, 0u);
+    EXPECT_NE(snapshotResult(answer).second, "");
+    EXPECT_TRUE(machines.replication.received().empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume"), 5);
+}
+
+}  // namespace legacy_snapshot_deletion_test
