@@ -16,7 +16,7 @@
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
-#include "platform/services/EvTask.h"
+#include "platform/entity/EvTask.h"
 #include "platform/services/XMLHandler.h"
 #include "platform/settings/KZPlatformInfo.h"
 

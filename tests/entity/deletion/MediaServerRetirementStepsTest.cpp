@@ -5,7 +5,7 @@
 #include "msg/MediaManager.h"
 #include "msg/TMMsg.h"
 #include "platform/net/CKzNetwork.h"
-#include "platform/services/EvTask.h"
+#include "platform/entity/EvTask.h"
 #include "platform/services/XMLHandler.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
