@@ -65,8 +65,7 @@ bool fail(std::string& errorText, const std::string& text) {
 // The web server client of a service Halvorn, which the registration
 // brought here: deleted, unless it is not here or is the Halvorn's own
 // central server. False with `errorText` when the deletion failed.
-bool deleteServiceWebServerClient(const EVGui::Fk2RemoveCellRegReq& request, unsigned long clientId,
-                                  std::string& errorText) {
+bool deleteServiceWebServerClient(EVGui::Fk2RemoveCellRegReq& request, unsigned long clientId, std::string& errorText) {
     ClientProperties properties(clientId);
     int globalWebConsole = 0;
     std::string name;
@@ -85,8 +84,7 @@ bool deleteServiceWebServerClient(const EVGui::Fk2RemoveCellRegReq& request, uns
         return true;
     }
     App::DeleteClientRequest deletion;
-    if (const FkMessageBase* header =
-            const_cast<EVGui::Fk2RemoveCellRegReq&>(request).getProcessinginstructioninfo(false))
+    if (const FkMessageBase* header = request.getProcessinginstructioninfo(false))
         *deletion.getProcessinginstructioninfo(true) = *header;
     KzEntities::GenericEntity client;
     client.setint64(KzEntities::GenericEntityFields::clientId, static_cast<long long>(webServerId));
@@ -283,10 +281,8 @@ bool EvAppMgr::onMsgCellRemoveReq(MessageInfo* info, std::string& xml) {
 }
 
 bool EvAppMgr::unregisterHalvorn(EVGui::Fk2RemoveCellRegReq request, std::string& errorText) {
-    const auto* info = request.getObjectAccessor<EVGui::Fk2HalvornInfo>(false, Request::hjInfo);
-    const auto* entity = info ? const_cast<EVGui::Fk2HalvornInfo*>(info)->getObjectAccessor<KzEntities::HalvornEntity>(
-                                    false, Info::halvorn)
-                              : nullptr;
+    auto* info = request.getObjectAccessor<EVGui::Fk2HalvornInfo>(false, Request::hjInfo);
+    const auto* entity = info ? info->getObjectAccessor<KzEntities::HalvornEntity>(false, Info::halvorn) : nullptr;
     const int halvornId = entity ? static_cast<int>(entity->getint64(KzEntities::HalvornEntityFields::halvornId)) : 0;
     if (halvornId <= kLocalHalvorn) {
         EvDebug::Error(kTag, "Halvorn [%d] is not a registered Halvorn.", halvornId);

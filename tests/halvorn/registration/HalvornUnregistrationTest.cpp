@@ -6,14 +6,12 @@
 #include "platform/services/KzFwCtrlClnt.h"
 #include "platform/services/OnDemandServiceClient.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/halvorn/registration/FreshCaseFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
-#include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include <fstream>
 #include <memory>
@@ -34,16 +32,10 @@ PeerReply status(unsigned long request, uint32_t value) {
 // router records kept for it, a role association on it and its monitoring
 // schedule (task 77). One scripted peer is both its central server and the
 // firewall control.
-class HalvornUnregistrationTest : public RightsFixture {
+class HalvornUnregistrationTest : public FreshCaseFixture {
 protected:
-    // A fresh database (and peers) for the next case of a table.
-    void restart() {
-        TearDown();
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dbPath() + suffix);
-        SetUp();
-    }
     void SetUp() override {
-        RightsFixture::SetUp();
+        FreshCaseFixture::SetUp();
         EVGui::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
         sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'cs3', 'cs3.lan'), (41, 'web1', 'web1.lan')");
@@ -69,7 +61,7 @@ protected:
     void TearDown() override {
         peer.reset();
         KZPlatformInfo::setSettingsFile("");
-        RightsFixture::TearDown();
+        FreshCaseFixture::TearDown();
     }
 
     // The settings through which the peer is the firewall control and, with

@@ -2,13 +2,11 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
+#include "tests/halvorn/registration/FreshCaseFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
-#include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -20,16 +18,10 @@ namespace Info = EVGui::Fk2HalvornInfoFields;
 // This Halvorn (2, GUID G2) and the registered Halvorns 3 (central server
 // cs3, client 10), 4 (cs4, client 11) and 5 (cs5, client 7, which user 13
 // owns); 6 is of type 0 and 7 has no client row.
-class RegisteredHalvornsTest : public RightsFixture {
+class RegisteredHalvornsTest : public FreshCaseFixture {
 protected:
-    // A fresh database (and peers) for the next case of a table.
-    void restart() {
-        TearDown();
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dbPath() + suffix);
-        SetUp();
-    }
     void SetUp() override {
-        RightsFixture::SetUp();
+        FreshCaseFixture::SetUp();
         EVGui::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
         sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (7, 'cs5', 'cs5.lan'), (10, 'cs3', 'cs3.lan'), "
