@@ -241,7 +241,7 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
         std::vector<std::string> setup;
         uint32_t user;
         bool remoteReached;
-        uint32_t pushStatus;
+        uint32_t pushStatus, markerStatus;
         std::string text;
         std::vector<std::string> state;
     };
@@ -253,14 +253,24 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
          1,
          false,
          0,
+         0,
          "The central server [cs3] of the registered Halvorn cannot be reached; its services may be down. Unregister "
          "it with the force option to remove it anyway.",
          kUntouched},
-        {"a caller who may not manage this Halvorn", {}, 10, true, 0, "", kUntouched},
+        {"a caller who may not manage this Halvorn", {}, 10, true, 0, 0, "", kUntouched},
         {"a firewall push that fails: the schedule's task is gone, the rest stays",
          {},
          1,
          true,
+         9,
+         0,
+         fallback,
+         {"marker 0", "info 1", "mapping 0", "task 1", "schedule 77", "apps 2", "router 1/2", "roles 1"}},
+        {"the remote side refuses its marker",
+         {},
+         1,
+         true,
+         0,
          9,
          fallback,
          {"marker 0", "info 1", "mapping 0", "task 1", "schedule 77", "apps 2", "router 1/2", "roles 1"}},
@@ -269,6 +279,7 @@ TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
         restart();
         for (const std::string& statement : c.setup) sql(statement);
         peer->on(KzFwCtrlClnt::kPushConfiguration, {status(KzFwCtrlClnt::kPushConfiguration, c.pushStatus)});
+        peer->on(Odshjm::kSetRemoteProperty, {status(Odshjm::kSetRemoteProperty, c.markerStatus)});
         reach(c.remoteReached);
         const auto [code, text] = unregister(c.user);
         EXPECT_EQ(code, 1) << c.name;
@@ -313,17 +324,21 @@ TEST_F(HalvornUnregistrationTest, TheReachabilityCheckAsksOnlyForARoleWithoutFor
     struct Case {
         const char* name;
         int roles;
-        bool force, reached, expected;
+        bool force, reached;
+        uint32_t answer;
+        bool expected;
     };
     const std::vector<Case> cases = {
-        {"no role", 0, false, false, true},
-        {"a role, reached", 8, false, true, true},
-        {"a role, not reached", 8, false, false, false},
-        {"a role, forced", 8, true, false, true},
+        {"no role", 0, false, false, 0, true},
+        {"a role, reached", 8, false, true, 0, true},
+        {"a role, the connection refused", 8, false, true, 9, false},
+        {"a role, not reached", 8, false, false, 0, false},
+        {"a role, forced", 8, true, false, 0, true},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM APP_HalvornProp");
         sql("INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, ?1)", {c.roles});
+        peer->on(Odshjm::kConnect, {status(Odshjm::kConnect, c.answer)});
         reach(c.reached);
         EXPECT_EQ(checkServiceHalvornStatus(3, c.force), c.expected) << c.name;
     }
