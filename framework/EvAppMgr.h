@@ -64,6 +64,7 @@ class UserPassword;
 namespace EVGui {
 class DeDuplicationProperty;
 class Fk2CellRegReq;
+class Fk2RemoveCellRegReq;
 class GetBrowseImagesReq;
 class GetBrowseInventoryReq;
 class PreviewInventoryReq;

@@ -2016,6 +2016,16 @@ for row in db.execute("SELECT c.id, c.name, c.net_hostname, h.aliasName, h.oqGUI
     print("client %d %s (%s) of Halvorn %s, GUID %s" % row)
 for (text,) in db.execute("SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey ORDER BY a.id, p.position"):
     print("audit:", text)' "$REG_DB"
+step "registered Halvorns: listed (onMsgGetRegHalvornsFk2), the offline one unregistered (onMsgCellRemoveReq), listed again without it"
+echo '<EVGui_Fk2GetRegHalvornsReq />' | "$HOST" xml onMsgGetRegHalvornsFk2 --db "$REG_DB" --user 1
+echo
+VAULT_ID=$(python3 -c 'import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT id FROM APP_Halvorn WHERE aliasName = ?", ("Vault Halvorn",)).fetchone()[0])' "$REG_DB")
+echo "<EVGui_Fk2RemoveCellRegReq><hjInfo clientName=\"Vault Halvorn\"><halvorn halvornId=\"$VAULT_ID\" /></hjInfo></EVGui_Fk2RemoveCellRegReq>" |
+    KZ_PLATFORM_INFO=$REG_DIR/platform.ini "$HOST" xml onMsgCellRemoveReq --db "$REG_DB" --user 1
+echo
+echo '<EVGui_Fk2GetRegHalvornsReq />' | "$HOST" xml onMsgGetRegHalvornsFk2 --db "$REG_DB" --user 1
+echo
 rm -rf "$REG_DIR"
 drop_db "$REG_DB"
 # ---- end of Halvorn registration ----

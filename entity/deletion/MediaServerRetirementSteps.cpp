@@ -11,12 +11,12 @@
 #include "msg/MediaManager.h"
 #include "msg/TMMsg.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EvTask.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/MMMiscDB.h"
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
-#include "platform/services/EvTask.h"
 #include "platform/services/XMLHandler.h"
 #include "platform/settings/KZPlatformInfo.h"
 

@@ -36,6 +36,13 @@ int KZHalvorn::getHalvornNumber(int& number, void* tran) {
     return kEntityOk;
 }
 
+int KZHalvorn::getClientId(unsigned long& clientId, void* tran) {
+    std::string text;
+    if (int status = readColumn("SELECT clientId FROM APP_Halvorn WHERE id = ?1", text, tran)) return status;
+    clientId = std::strtoul(text.c_str(), nullptr, 10);
+    return kEntityOk;
+}
+
 int KZHalvorn::getAliasName(std::string& alias, void* tran) {
     if (m_nameStaged) {
         alias = m_stagedName;

@@ -26,6 +26,9 @@ public:
     int getHalvornGUID(std::string& guid, void* tran = nullptr);
     // The Halvorn's number (APP_Halvorn.number); 0, kEntityNotFound or the database's code.
     int getHalvornNumber(int& number, void* tran = nullptr);
+    // The client that stands for the Halvorn's central server (APP_Halvorn.clientId); 0, kEntityNotFound or
+    // the database's code.
+    int getClientId(unsigned long& clientId, void* tran = nullptr);
     // The Halvorn's alias (APP_Halvorn.aliasName), its name; 0, kEntityNotFound or the database's code.
     int getAliasName(std::string& alias, void* tran = nullptr);
     // Stages a new name, which getAliasName then answers and update() writes.

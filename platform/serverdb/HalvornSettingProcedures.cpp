@@ -170,6 +170,30 @@ int oauthOperation(ProcedureCall& call, std::string* error) {
     return answerGeneric(call, 0, std::string(), kName, error);
 }
 
+// ?1 an App::SetClientThirdPartyAppPropReq, ?2 a number that selects
+// nothing: operation 2 removes the listed applications by key, an empty key
+// changing nothing. Any other operation fails. No row.
+int setThirdPartyApps(ProcedureCall& call, std::string* error) {
+    constexpr const char* kName = "AppSetThirdPartyAppInfo";
+    constexpr long long kRemove = 2;
+    App::SetClientThirdPartyAppPropReq request;
+    if (!readRequest(call, request, kName, error)) return kNotADocument;
+    namespace Q = App::SetClientThirdPartyAppPropReqFields;
+    if (const long long operation = request.getint64(Q::operation); operation != kRemove)
+        return *error = std::string(kName) + ": operation [" + std::to_string(operation) + "] is not available", -1;
+    std::vector<App::ClientThirdPartyAppProp>* apps =
+        request.getlistobject<App::ClientThirdPartyAppProp>(Q::apps, false);
+    const int removed = call.allOrNothing([&] {
+        for (const App::ClientThirdPartyAppProp& app : apps ? *apps : std::vector<App::ClientThirdPartyAppProp>()) {
+            const std::string key = app.getstring(AppFields::appKey);
+            if (key.empty()) continue;
+            if (int rc = call.execute("DELETE FROM App_ThirdPartyApp WHERE appKey = ?1", {DbValue(key)})) return rc;
+        }
+        return 0;
+    });
+    return removed ? failed(call, removed, error) : 0;
+}
+
 // ?1 an App::GetPushNotificationConfigReq: the configuration, or the empty
 // text when none is stored.
 int pushConfig(ProcedureCall& call, std::string* error) {
@@ -256,6 +280,7 @@ int setHalvornNotifications(ProcedureCall& call, std::string* error) {
 }
 
 ServerProcedureRegistration thirdPartyAppsRegistration("AppGetThirdPartyAppInfo", thirdPartyApps);
+ServerProcedureRegistration setThirdPartyAppsRegistration("AppSetThirdPartyAppInfo", setThirdPartyApps);
 ServerProcedureRegistration oauthAppsRegistration("HJ_GetOAuthAppInfo", oauthApps);
 ServerProcedureRegistration oauthOperationRegistration("HJ_OAuthAppOperation", oauthOperation);
 ServerProcedureRegistration pushConfigRegistration("AppGetPushNotificationConfig", pushConfig);

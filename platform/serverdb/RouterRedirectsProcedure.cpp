@@ -3,7 +3,9 @@
 // (MHJ_RouterRedirects, replaced at every registration), with the
 // identity-provider role, the registering user and the configuration text.
 // Answers an App::GenericResp: 0, or -1 with a text for a router without a
-// GUID or rules that are not XML.
+// GUID or rules that are not XML. MHJ_UnregisterServiceHalvorn removes what
+// that registration kept for the router of a GUID: its redirect rules and
+// its metadata; an empty GUID changes nothing. No row.
 
 #include "msg/App.h"
 #include "platform/serverdb/ServerProcedures.h"
@@ -48,6 +50,18 @@ int saveRedirects(ProcedureCall& call, std::string* error) {
     return answer(call, 0, "", error);
 }
 
+int unregisterServiceHalvorn(ProcedureCall& call, std::string* error) {
+    const std::string guid = call.args().empty() || call.args()[0].isNull() ? "" : call.args()[0].asText();
+    if (guid.empty()) return 0;
+    const int removed = call.allOrNothing([&] {
+        if (int rc = call.execute("DELETE FROM MHJ_RouterRedirects WHERE routerGUID = ?1", {guid})) return rc;
+        return call.execute("DELETE FROM APP_HalvornMetadata WHERE halvornGUID = ?1", {guid});
+    });
+    if (removed) *error = call.error();
+    return removed;
+}
+
 ServerProcedureRegistration registration(kName, saveRedirects);
+ServerProcedureRegistration unregistration("MHJ_UnregisterServiceHalvorn", unregisterServiceHalvorn);
 
 }  // namespace

@@ -217,3 +217,42 @@ int ODSHJMClientForRemoteOQ::setGrcHalvornProp(int halvornId, int propId, int da
          textual ? DbValue(text) : DbValue(), static_cast<long long>(std::time(nullptr))},
         &errorText));
 }
+
+int ODSHJMClientForRemoteOQ::ConnectToRemoteOQ(int) {
+    std::string hostName, error;
+    uint32_t status = 0;
+    std::vector<std::string> answer;
+    const auto halvornId = static_cast<uint64_t>(m_value);
+    if (!serverHostOf(halvornId, hostName, error) ||
+        !askHost(hostName, kConnect, {halvornId}, {}, status, answer, error)) {
+        EvDebug::Error(kMigrationTag, "The central server of Halvorn [%d] was not reached: %s", m_value, error.c_str());
+        return 0;
+    }
+    if (status != 0) {
+        EvDebug::Error(kMigrationTag, "The central server [%s] refused the connection: [%u] %s", hostName.c_str(),
+                       status, answer.empty() ? "" : answer.front().c_str());
+        return 0;
+    }
+    return 1;
+}
+
+bool ODSHJMClientForRemoteOQ::setOQPropOnRemoteHalvorn(const std::string& callerGuid, int halvornId, int propId,
+                                                       int dataType, const std::string& value) {
+    std::string hostName, error;
+    uint32_t status = 0;
+    std::vector<std::string> answer;
+    if (!serverHostOf(static_cast<uint64_t>(halvornId), hostName, error) ||
+        !askHost(hostName, kSetRemoteProperty,
+                 {static_cast<uint64_t>(propId), static_cast<uint64_t>(static_cast<int64_t>(dataType))},
+                 {callerGuid, value}, status, answer, error)) {
+        EvDebug::Error(kMigrationTag, "Property [%d] was not set on the central server of Halvorn [%d]: %s", propId,
+                       halvornId, error.c_str());
+        return false;
+    }
+    if (status != 0) {
+        EvDebug::Error(kMigrationTag, "The central server [%s] refused property [%d]: [%u] %s", hostName.c_str(),
+                       propId, status, answer.empty() ? "" : answer.front().c_str());
+        return false;
+    }
+    return true;
+}

@@ -60,6 +60,21 @@ public:
     ODSHJMClientForRemoteOQ(int value, uint64_t id) : m_value(value), m_clientId(id) {}
     ~ODSHJMClientForRemoteOQ() override = default;
 
+    // To the central server of registered Halvorn `value` (the client made
+    // with it): whether it answers, and a GRC property of the caller's
+    // Halvorn kept there.
+    static constexpr unsigned long kConnect = 0x0900D021;
+    static constexpr unsigned long kSetRemoteProperty = 0x0900D023;
+    // 1 when the central server answered the connection with status 0, else
+    // 0 with the reason logged (no host, no directory entry, no answer, a
+    // refusal).
+    int ConnectToRemoteOQ(int);
+    // The central server sets property `propId` (data type `dataType`, the
+    // value as text) of the Halvorn whose GUID is `callerGuid`, the caller's
+    // Halvorn, in its own records. True when it did.
+    bool setOQPropOnRemoteHalvorn(const std::string& callerGuid, int halvornId, int propId, int dataType,
+                                  const std::string& value);
+
     // Asks every other central server whether it can follow the new host
     // name of `clientId` (the central server's own client: its new host
     // name); each refusal or failure goes into `results` by Halvorn id. 1

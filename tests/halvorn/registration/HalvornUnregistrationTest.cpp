@@ -1,0 +1,347 @@
+#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornUnregistration.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/net/ClientStatusExchange.h"
+#include "platform/services/KzFwCtrlClnt.h"
+#include "platform/services/OnDemandServiceClient.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/halvorn/registration/FreshCaseFixture.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace halvorn_unregistration_test {
+
+using Odshjm = ODSHJMClientForRemoteOQ;
+
+PeerReply status(unsigned long request, uint32_t value) {
+    return ClientPeer::single(static_cast<uint32_t>(request + 1), ClientPeer::be32(value) + std::string(1, '\0'));
+}
+
+// This Halvorn (2, GUID G2) and registered Halvorn 3 (GUID G3), its central
+// server cs3 (client 10, cs3.lan), registered online: its connection
+// information, the port mapping towards this server, its application, the
+// router records kept for it, a role association on it and its monitoring
+// schedule (task 77). One scripted peer is both its central server and the
+// firewall control.
+class HalvornUnregistrationTest : public FreshCaseFixture {
+protected:
+    void SetUp() override {
+        FreshCaseFixture::SetUp();
+        EVGui::RegisterSubsystem();
+        KzEntities::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'cs3', 'cs3.lan'), (41, 'web1', 'web1.lan')");
+        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (2, 1, 2, 'here', 'G2', "
+            "0), "
+            "(3, 12, 10, 'far', 'G3', 1)");
+        sql("INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal) VALUES (3, 27, 7, 1), (3, 19, 7, 77)");
+        sql("INSERT INTO TM_Task (taskId, taskName) VALUES (77, 'grc')");
+        sql("INSERT INTO TM_SubTask (subTaskId, taskId, deleted) VALUES (1, 77, 0)");
+        sql("INSERT INTO APP_HalvornInfo (halvornId, HJHostName) VALUES (3, 'cs3.lan')");
+        sql("INSERT INTO APP_FirewallTPPM (tppmType, fromEntityType, fromEntityId, toEntityType, toEntityId) VALUES "
+            "(7, 3, 10, 3, 2)");
+        sql("INSERT INTO App_ThirdPartyApp (appType, appKey, appName) VALUES (4, 'k3', 'G3'), (4, 'k0', '')");
+        sql("INSERT INTO MHJ_RouterRedirects (routerGUID) VALUES ('G3')");
+        sql("INSERT INTO APP_HalvornMetadata (halvornGUID) VALUES ('G3'), ('G2')");
+        sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId) VALUES (10, 0, 2, 3)");
+        peer = std::make_unique<ClientPeer>();
+        peer->on(Odshjm::kConnect, {status(Odshjm::kConnect, 0)});
+        peer->on(Odshjm::kSetRemoteProperty, {status(Odshjm::kSetRemoteProperty, 0)});
+        peer->on(KzFwCtrlClnt::kPushConfiguration, {status(KzFwCtrlClnt::kPushConfiguration, 0)});
+        reach(true);
+    }
+    void TearDown() override {
+        peer.reset();
+        KZPlatformInfo::setSettingsFile("");
+        FreshCaseFixture::TearDown();
+    }
+
+    // The settings through which the peer is the firewall control and, with
+    // `remote`, the central server cs3.lan.
+    void reach(bool remote) {
+        const std::string file = tempDir().file("platform.ini");
+        std::ofstream settings(file);
+        settings << "[ClientMachines]\n" << KzFwCtrlClnt::kServiceHost << " = 127.0.0.1:" << peer->port() << "\n";
+        if (remote) settings << "cs3.lan = 127.0.0.1:" << peer->port() << "\n";
+        settings.close();
+        KZPlatformInfo::setSettingsFile(file);
+    }
+
+    // The console's request for Halvorn `halvornId` as the listing gave it.
+    static EVGui::Fk2RemoveCellRegReq request(long long halvornId, bool force) {
+        EVGui::Fk2RemoveCellRegReq request;
+        auto* info = request.getObjectAccessor<EVGui::Fk2HalvornInfo>(true, EVGui::Fk2RemoveCellRegReqFields::hjInfo);
+        info->getObjectAccessor<KzEntities::HalvornEntity>(true, EVGui::Fk2HalvornInfoFields::halvorn)
+            ->setint64(KzEntities::HalvornEntityFields::halvornId, halvornId);
+        info->setstring(EVGui::Fk2HalvornInfoFields::clientName, "cs3");
+        request.setint64(EVGui::Fk2RemoveCellRegReqFields::force, force ? 1 : 0);
+        return request;
+    }
+
+    std::pair<long long, std::string> unregister(uint32_t user, long long halvornId = 3, bool force = false) {
+        Envelope envelope;
+        envelope.console(user);
+        const XmlAnswer answer = callXml("onMsgCellRemoveReq", request(halvornId, force), envelope);
+        EXPECT_EQ(answer.result, 0) << answer.xml;
+        const auto response = answer.decode<EVGui::Fk2RemoveCellRegResp>();
+        return {response.getint64(EVGui::Fk2RemoveCellRegRespFields::status),
+                response.getstring(EVGui::Fk2RemoveCellRegRespFields::errorMessage)};
+    }
+
+    // What the unregistration leaves of Halvorn 3, one text per kind.
+    static std::vector<std::string> state() {
+        auto count = [](const std::string& query) { return std::to_string(number(query)); };
+        return {"marker " + count("SELECT COUNT(*) FROM GRC_HalvornProp WHERE halvornId = 3 AND propId = 30 AND "
+                                  "longVal = 1"),
+                "info " + count("SELECT COUNT(*) FROM APP_HalvornInfo WHERE halvornId = 3"),
+                "mapping " + count("SELECT COUNT(*) FROM APP_FirewallTPPM"),
+                "task " + count("SELECT deleted FROM TM_Task WHERE taskId = 77"),
+                "schedule " + count("SELECT longVal FROM GRC_HalvornProp WHERE halvornId = 3 AND propId = 19"),
+                "apps " + count("SELECT COUNT(*) FROM App_ThirdPartyApp"),
+                "router " + count("SELECT COUNT(*) FROM MHJ_RouterRedirects") + "/" +
+                    count("SELECT COUNT(*) FROM APP_HalvornMetadata"),
+                "roles " + count("SELECT COUNT(*) FROM UMRoleAssociations WHERE halvornId = 3")};
+    }
+    // The messages the peer got, by kind.
+    std::vector<std::string> messages() const {
+        std::vector<std::string> kinds;
+        for (const PeerMessage& message : peer->received()) {
+            if (message.messageType == Odshjm::kConnect) kinds.push_back("connect");
+            if (message.messageType == Odshjm::kSetRemoteProperty)
+                kinds.push_back(message.payload == ClientStatusExchange::requestOf({30, 7}, {"G2", "1"})
+                                    ? "marker"
+                                    : "other property");
+            if (message.messageType == KzFwCtrlClnt::kPushConfiguration) kinds.push_back("push");
+        }
+        return kinds;
+    }
+
+    std::unique_ptr<ClientPeer> peer;
+};
+
+const std::vector<std::string> kUntouched = {"marker 0",    "info 1", "mapping 1",  "task 0",
+                                             "schedule 77", "apps 2", "router 1/2", "roles 1"};
+const std::vector<std::string> kUnregistered = {"marker 1",   "info 0", "mapping 0",  "task 1",
+                                                "schedule 0", "apps 1", "router 0/1", "roles 0"};
+
+TEST_F(HalvornUnregistrationTest, UnregistersAndCleansUpByTheKindOfRegistration) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> setup;
+        bool remoteReached;
+        bool force;
+        long long status;
+        std::vector<std::string> state;
+        std::vector<std::string> messages;
+    };
+    const auto with = [](std::vector<std::string> state, size_t at, const std::string& value) {
+        state[at] = value;
+        return state;
+    };
+    const std::vector<Case> cases = {
+        {"a Halvorn without roles", {}, true, false, 0, kUnregistered, {"push", "connect", "marker"}},
+        {"no roles and unreachable", {}, false, false, 0, kUnregistered, {"push"}},
+        {"a router whose central server is down, forced",
+         {"INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, 1)"},
+         false,
+         true,
+         0,
+         kUnregistered,
+         {"push"}},
+        {"a router whose central server answers",
+         {"INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, 4)"},
+         true,
+         false,
+         0,
+         kUnregistered,
+         {"connect", "push", "connect", "marker"}},
+        {"offline-registered: no firewall, no remote side",
+         {"INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal) VALUES (3, 33, 7, 1)"},
+         true,
+         false,
+         0,
+         with(kUnregistered, 2, "mapping 1"),
+         {}},
+        {"property 31 keeps the remote side alone",
+         {"INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal) VALUES (3, 31, 7, 1)"},
+         true,
+         false,
+         0,
+         kUnregistered,
+         {"push"}},
+        {"no port mapping: nothing pushed",
+         {"DELETE FROM APP_FirewallTPPM"},
+         true,
+         false,
+         0,
+         kUnregistered,
+         {"connect", "marker"}},
+        {"no monitoring schedule",
+         {"DELETE FROM GRC_HalvornProp WHERE propId = 19"},
+         true,
+         false,
+         0,
+         with(with(kUnregistered, 3, "task 0"), 4, "schedule -1"),
+         {"push", "connect", "marker"}},
+        {"a schedule of task id 0 is reset and the clean-up still runs",
+         {"UPDATE GRC_HalvornProp SET longVal = 0, longlongVal = 5 WHERE propId = 19"},
+         true,
+         false,
+         0,
+         with(kUnregistered, 3, "task 0"),
+         {"push", "connect", "marker"}},
+        {"a schedule whose task is gone",
+         {"DELETE FROM TM_SubTask", "DELETE FROM TM_Task"},
+         true,
+         false,
+         0,
+         with(kUnregistered, 3, "task -1"),
+         {"push", "connect", "marker"}},
+        {"the service Halvorn's web server client is its own central server",
+         {"INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+          "(10, 'IsGlobalWebConsoleConfigured', 7, '1', 0), (10, 'Service Halvorn Web Server Client Name', 1, 'cs3', "
+          "0)"},
+         true,
+         false,
+         0,
+         kUnregistered,
+         {"push", "connect", "marker"}},
+        {"a web server client that is not here",
+         {"INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+          "(10, 'IsGlobalWebConsoleConfigured', 7, '1', 0), (10, 'Service Halvorn Web Server Client Name', 1, "
+          "'nowhere', 0)"},
+         true,
+         false,
+         0,
+         kUnregistered,
+         {"push", "connect", "marker"}},
+    };
+    for (const Case& c : cases) {
+        restart();
+        for (const std::string& statement : c.setup) sql(statement);
+        reach(c.remoteReached);
+        EXPECT_EQ(unregister(1, 3, c.force), (std::pair<long long, std::string>{c.status, ""})) << c.name;
+        EXPECT_EQ(state(), c.state) << c.name;
+        EXPECT_EQ(messages(), c.messages) << c.name;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client WHERE id = 10"), 1) << c.name;
+    }
+}
+
+TEST_F(HalvornUnregistrationTest, RefusalsAndFailuresLeaveTheHalvornListed) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> setup;
+        uint32_t user;
+        bool remoteReached;
+        uint32_t pushStatus, markerStatus;
+        std::string text;
+        std::vector<std::string> state;
+    };
+    const std::string fallback =
+        "Unregistration failed or is not allowed. Please check Server Event Manager log for more details.";
+    const std::vector<Case> cases = {
+        {"a router that cannot be reached, not forced",
+         {"INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, 1)"},
+         1,
+         false,
+         0,
+         0,
+         "The central server [cs3] of the registered Halvorn cannot be reached; its services may be down. Unregister "
+         "it with the force option to remove it anyway.",
+         kUntouched},
+        {"a caller who may not manage this Halvorn", {}, 10, true, 0, 0, "", kUntouched},
+        {"a firewall push that fails: the schedule's task is gone, the rest stays",
+         {},
+         1,
+         true,
+         9,
+         0,
+         fallback,
+         {"marker 0", "info 1", "mapping 0", "task 1", "schedule 77", "apps 2", "router 1/2", "roles 1"}},
+        {"the remote side refuses its marker",
+         {},
+         1,
+         true,
+         0,
+         9,
+         fallback,
+         {"marker 0", "info 1", "mapping 0", "task 1", "schedule 77", "apps 2", "router 1/2", "roles 1"}},
+    };
+    for (const Case& c : cases) {
+        restart();
+        for (const std::string& statement : c.setup) sql(statement);
+        peer->on(KzFwCtrlClnt::kPushConfiguration, {status(KzFwCtrlClnt::kPushConfiguration, c.pushStatus)});
+        peer->on(Odshjm::kSetRemoteProperty, {status(Odshjm::kSetRemoteProperty, c.markerStatus)});
+        reach(c.remoteReached);
+        const auto [code, text] = unregister(c.user);
+        EXPECT_EQ(code, 1) << c.name;
+        if (c.text.empty())
+            EXPECT_FALSE(text.empty()) << c.name;
+        else
+            EXPECT_EQ(text, c.text) << c.name;
+        EXPECT_EQ(state(), c.state) << c.name;
+    }
+}
+
+TEST_F(HalvornUnregistrationTest, AnotherWebServerClientIsDeleted) {
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(10, 'IsGlobalWebConsoleConfigured', 7, '1', 0), (10, 'Service Halvorn Web Server Client Name', 1, 'web1', "
+        "0)");
+    EXPECT_EQ(unregister(1), (std::pair<long long, std::string>{0, ""}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client WHERE id = 41"), 0);
+    EXPECT_EQ(state(), kUnregistered);
+}
+
+TEST_F(HalvornUnregistrationTest, AHalvornWithoutItsRowRemovesNoApplication) {
+    sql("INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal) VALUES (9, 27, 7, 1)");
+    EXPECT_EQ(unregister(1, 9), (std::pair<long long, std::string>{0, ""}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM App_ThirdPartyApp"), 2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM GRC_HalvornProp WHERE halvornId = 9 AND propId = 30"), 1);
+}
+
+TEST_F(HalvornUnregistrationTest, ThisHalvornIsNoRegisteredOne) {
+    EXPECT_EQ(unregister(1, 2).first, 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HalvornMetadata WHERE halvornGUID = 'G2'"), 1);
+}
+
+TEST_F(HalvornUnregistrationTest, ARequestThatDoesNotDecodeIsNotAnswered) {
+    Envelope envelope;
+    envelope.console(1);
+    const XmlAnswer answer = callXmlText("onMsgCellRemoveReq", "<EVGui_Other/>", envelope);
+    EXPECT_NE(answer.result, 0);
+    EXPECT_EQ(answer.xml, "");
+}
+
+TEST_F(HalvornUnregistrationTest, TheReachabilityCheckAsksOnlyForARoleWithoutForce) {
+    struct Case {
+        const char* name;
+        int roles;
+        bool force, reached;
+        uint32_t answer;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"no role", 0, false, false, 0, true},
+        {"a role, reached", 8, false, true, 0, true},
+        {"a role, the connection refused", 8, false, true, 9, false},
+        {"a role, not reached", 8, false, false, 0, false},
+        {"a role, forced", 8, true, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM APP_HalvornProp");
+        sql("INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, ?1)", {c.roles});
+        peer->on(Odshjm::kConnect, {status(Odshjm::kConnect, c.answer)});
+        reach(c.reached);
+        EXPECT_EQ(checkServiceHalvornStatus(3, c.force), c.expected) << c.name;
+    }
+}
+
+}  // namespace halvorn_unregistration_test

@@ -1,0 +1,221 @@
+#include "framework/EvAppMgr.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "tests/halvorn/registration/FreshCaseFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace registered_halvorns_test {
+
+namespace Info = EVGui::Fk2HalvornInfoFields;
+
+// This Halvorn (2, GUID G2) and the registered Halvorns 3 (central server
+// cs3, client 10), 4 (cs4, client 11) and 5 (cs5, client 7, which user 13
+// owns); 6 is of type 0 and 7 has no client row.
+class RegisteredHalvornsTest : public FreshCaseFixture {
+protected:
+    void SetUp() override {
+        FreshCaseFixture::SetUp();
+        EVGui::RegisterSubsystem();
+        KzEntities::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (7, 'cs5', 'cs5.lan'), (10, 'cs3', 'cs3.lan'), "
+            "(11, 'cs4', 'cs4.lan')");
+        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (2, 1, 2, 'here', 'G2', "
+            "0), "
+            "(3, 12, 10, 'far', 'G3', 1), (4, 13, 11, 'vault', 'G4', 1), (5, 14, 7, 'near', 'G5', 1), "
+            "(6, 15, 10, 'other', 'G6', 0), (7, 16, 99, 'lost', 'G7', 1)");
+        sql("INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal, longlongVal, created, modified) VALUES "
+            "(3, 27, 7, 1, 0, 100, 0), (4, 33, 7, 1, 0, 100, 0)");
+    }
+
+    // The listing for `user`; with `router` the service Halvorns of this router.
+    std::vector<std::string> listed(uint32_t user, bool router, long* result = nullptr) {
+        EVGui::Fk2GetRegHalvornsReq request;
+        request.setint64(EVGui::Fk2GetRegHalvornsReqFields::isRouter, router ? 1 : 0);
+        Envelope envelope;
+        envelope.console(user);
+        const XmlAnswer answer = callXml("onMsgGetRegHalvornsFk2", request, envelope);
+        if (result) *result = answer.result;
+        std::vector<std::string> entries;
+        if (answer.xml.empty()) return {"(no answer)"};
+        auto response = answer.decode<EVGui::Fk2GetRegHalvornsResp>();
+        auto* halvorns =
+            response.getlistobject<EVGui::Fk2HalvornInfo>(EVGui::Fk2GetRegHalvornsRespFields::halvorns, false);
+        for (auto& info : halvorns ? *halvorns : std::vector<EVGui::Fk2HalvornInfo>())
+            entries.push_back(describe(info, router));
+        return entries;
+    }
+
+    static std::string describe(EVGui::Fk2HalvornInfo& info, bool router) {
+        const auto* entity = info.getObjectAccessor<KzEntities::HalvornEntity>(false, Info::halvorn);
+        std::string text = std::to_string(entity->getint64(KzEntities::HalvornEntityFields::halvornId)) + " " +
+                           entity->getstring(KzEntities::HalvornEntityFields::halvornName) + " " +
+                           entity->getstring(KzEntities::HalvornEntityFields::halvornGUID) + " client " +
+                           std::to_string(info.getint64(Info::clientId)) + " " + info.getstring(Info::clientName) +
+                           " " + info.getstring(Info::hostName) + " number " +
+                           std::to_string(info.getint64(Info::halvornNumber)) + " registered " +
+                           std::to_string(info.getint64(Info::isRegistered)) + " offline " +
+                           std::to_string(info.getint64(Info::isOfflineRegistration)) + " scheduled " +
+                           std::to_string(info.getint64(Info::isMonitoringScheduled));
+        if (info.isSet(Info::lastImportTime))
+            text += " imported " + std::to_string(info.getint64(Info::lastImportTime));
+        const bool routerFieldSet = info.isSet(Info::roleBits) || info.isSet(Info::roleText) ||
+                                    info.isSet(Info::serviceHalvornKind) || info.isSet(Info::isServiceHalvorn);
+        if (!router) return routerFieldSet ? text + " (router fields set)" : text;
+        text += " kind " + std::to_string(info.getint64(Info::serviceHalvornKind)) + " idp " +
+                std::to_string(info.getint64(Info::isGlobalIdentityProvider)) + " service " +
+                std::to_string(info.getint64(Info::isServiceHalvorn)) + " roles " +
+                std::to_string(info.getint64(Info::roleBits)) + " [" + info.getstring(Info::roleText) + "] web " +
+                std::to_string(info.getint64(Info::isGlobalWebConsole));
+        if (info.isSet(Info::routerRegistrationTime))
+            text += " since " + std::to_string(info.getint64(Info::routerRegistrationTime));
+        if (info.isSet(Info::syncStatus)) text += " synced";
+        return text;
+    }
+};
+
+TEST_F(RegisteredHalvornsTest, ListsTheRegisteredHalvornsTheCallerMaySee) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> setup;
+        uint32_t user;
+        std::vector<std::string> expected;
+    };
+    const std::string far = "3 far G2*G3 client 10 cs3 cs3.lan number 12 registered 1 offline 0 scheduled 0";
+    const std::string vault = "4 vault G2*G4 client 11 cs4 cs4.lan number 13 registered 0 offline 1 scheduled 0";
+    const std::string near = "5 near G2*G5 client 7 cs5 cs5.lan number 14 registered 0 offline 0 scheduled 0";
+    const std::vector<Case> cases = {
+        {"the administrator sees every registered Halvorn", {}, 1, {far, vault, near}},
+        {"a user sees the Halvorn of the one central server client in view", {}, 13, {near}},
+        {"a user without rights on any client sees none", {}, 17, {}},
+        {"no registered Halvorn", {"DELETE FROM APP_Halvorn WHERE id > 2"}, 1, {}},
+        {"the unregistered marker leaves a Halvorn out",
+         {"INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal) VALUES (3, 30, 7, 1), (4, 30, 7, 0)"},
+         1,
+         {vault, near}},
+        {"a live schedule task",
+         {"INSERT INTO TM_Task (taskId, taskName) VALUES (77, 'grc')",
+          "INSERT INTO TM_SubTask (subTaskId, taskId, deleted) VALUES (1, 77, 0)",
+          "INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal, longlongVal) VALUES (5, 19, 7, 0, 77)"},
+         1,
+         {far, vault, "5 near G2*G5 client 7 cs5 cs5.lan number 14 registered 0 offline 0 scheduled 1"}},
+        {"the last import's created time when modified is 0, else its modified time",
+         {"INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal, created, modified) VALUES "
+          "(3, 22, 7, 9, 1700000000, 0), (5, 22, 7, 9, 1700000000, 1700000500)"},
+         1,
+         {far + " imported 1700000000", vault, near + " imported 1700000500"}},
+    };
+    for (const Case& c : cases) {
+        restart();
+        for (const std::string& statement : c.setup) sql(statement);
+        long result = -1;
+        EXPECT_EQ(listed(c.user, false, &result), c.expected) << c.name;
+        EXPECT_EQ(result, 0) << c.name;
+    }
+}
+
+TEST_F(RegisteredHalvornsTest, AScheduleWhoseTaskWasDeletedIsResetWhileListed) {
+    sql("INSERT INTO TM_Task (taskId, taskName, deleted) VALUES (77, 'grc', 1)");
+    sql("INSERT INTO TM_SubTask (subTaskId, taskId, deleted) VALUES (1, 77, 1)");
+    sql("INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal, longlongVal) VALUES (3, 19, 7, 77, 5)");
+    EXPECT_EQ(listed(1, false).front(),
+              "3 far G2*G3 client 10 cs3 cs3.lan number 12 registered 1 offline 0 scheduled 0");
+    EXPECT_EQ(queryColumn("SELECT longVal || ':' || longlongVal FROM GRC_HalvornProp WHERE halvornId = 3 AND "
+                          "propId = 19"),
+              std::vector<std::string>{"0:0"});
+}
+
+TEST_F(RegisteredHalvornsTest, RouterModeListsTheServiceHalvornsWithTheirRoles) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> setup;
+        std::vector<std::string> expected;
+    };
+    const std::string routerRow =
+        "INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longlongVal, modified) VALUES "
+        "(1048, 2, 1, 1, 0)";
+    const std::string far = "3 far G2*G3 client 10 cs3 cs3.lan number 12 registered 1 offline 0 scheduled 0";
+    const std::string near = "5 near G2*G5 client 7 cs5 cs5.lan number 14 registered 0 offline 0 scheduled 0";
+    const std::vector<Case> cases = {
+        {"this Halvorn is no router", {}, {}},
+        {"service Halvorns only, each with its role",
+         {routerRow,
+          "INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longlongVal, created, "
+          "modified) VALUES (1048, 3, 2, 1, 0, 0), (1048, 5, 2, 0, 0, 0), (1048, 5, 2, 1, 0, 1700000000), "
+          "(1049, 5, 1, 0, 6000000000, 0)",
+          "INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, 0), (5, 5)",
+          "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+          "(7, 'IsGlobalWebConsoleConfigured', 1, '1', 0), (10, 'IsGlobalWebConsoleConfigured', 1, '0', 0)"},
+         {far + " kind 2 idp 1 service 0 roles 0 [] web 0",
+          near + " kind 4 idp 0 service 1 roles 5 [ROUTER HALVORN,IDP HALVORN] web 1 since " +
+              std::to_string(static_cast<int32_t>(6000000000LL))}},
+        {"a Halvorn without role row, its sync status decoded",
+         {routerRow,
+          "INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longlongVal, stringVal, "
+          "modified) VALUES (1048, 3, 2, 7, NULL, 0), (1051, 3, 4, 0, '<EVGui_Fk2CellRegSyncStatus />', 0)"},
+         {far + " kind 0 idp 0 service 0 roles 0 [] web 0 synced"}},
+    };
+    for (const Case& c : cases) {
+        restart();
+        for (const std::string& statement : c.setup) sql(statement);
+        long result = -1;
+        EXPECT_EQ(listed(1, true, &result), c.expected) << c.name;
+        EXPECT_EQ(result, 0) << c.name;
+    }
+}
+
+TEST_F(RegisteredHalvornsTest, ARightsReadThatFailsAnswersNoList) {
+    sql("DROP TABLE UMRoleAssociations");
+    long result = 0;
+    EXPECT_EQ(listed(13, false, &result), std::vector<std::string>{"(no answer)"});
+    EXPECT_NE(result, 0);
+}
+
+TEST_F(RegisteredHalvornsTest, ARequestThatDoesNotDecodeIsNotAnswered) {
+    Envelope envelope;
+    envelope.console(1);
+    const XmlAnswer answer = callXmlText("onMsgGetRegHalvornsFk2", "<EVGui_Other/>", envelope);
+    EXPECT_NE(answer.result, 0);
+    EXPECT_EQ(answer.xml, "");
+}
+
+TEST_F(RegisteredHalvornsTest, RoleTextsFollowTheBitsInTheirOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> setup;
+        bool found;
+        int bits;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"router and identity provider",
+         {"INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, 5)"},
+         true,
+         5,
+         "ROUTER HALVORN,IDP HALVORN"},
+        {"every role",
+         {"INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, 15)"},
+         true,
+         15,
+         "ROUTER HALVORN,ROUTER SERVICEHALVORN,IDP HALVORN,IDP SERVICEHALVORN"},
+        {"no role", {"INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (3, 0)"}, true, 0, ""},
+        {"no row", {}, false, -1, ""},
+    };
+    for (const Case& c : cases) {
+        restart();
+        for (const std::string& statement : c.setup) sql(statement);
+        std::string text;
+        int bits = -1;
+        EXPECT_EQ(EvAppMgr().getHalvornRoleString(3, text, bits), c.found) << c.name;
+        EXPECT_EQ(bits, c.bits) << c.name;
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+}
+
+}  // namespace registered_halvorns_test
