@@ -175,6 +175,26 @@ for client, name, host in db.execute("SELECT id, name, net_hostname FROM APP_Cli
     print(f"new NAS client {client}: {name} ({host})")
 PY
 
+step "the file-system agent of that NAS client (NasTurboFScreateReq): its default subclient"
+NAS_ID=$(python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT id FROM APP_Client WHERE name = 'filer-west'").fetchone()[0])
+PY
+)
+echo "<App_NasTurboFScreateReq><client clientId=\"$NAS_ID\" /></App_NasTurboFScreateReq>" |
+    "$HOST" xml NasTurboFScreateReq --db "$DEMO_DB"
+python3 - "$DEMO_DB" "$NAS_ID" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for subclient, agent, backup_set, name in db.execute(
+        "SELECT a.id, a.appTypeId, b.name, a.subclientName FROM APP_Application a "
+        "JOIN APP_BackupSetName b ON b.id = a.backupSet WHERE a.clientId = ?", (sys.argv[2],)):
+    defaults = ", ".join(f"{k}={v}" for k, v in db.execute(
+        "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ? AND modified = 0 ORDER BY attrName",
+        (subclient,)))
+    print(f"agent {agent}, backup set {backup_set}, default subclient {subclient} ({name}): {defaults}")
+PY
+
 step "an IBM XIV array added (onMsgMMSMSetArrayDetailsReq): its pseudo client, then read back (onMsgMMSMGetArrayDetailsReq)"
 echo '<EVGui_MMSMSetArrayDetailsReq arrayAdd="1"><arrayInfo controlHost="xiv-north.lan"><vendor id="9" name="IBM XIV" /><array id="0" name="xiv-north" /><userPassword userName="admin" /></arrayInfo></EVGui_MMSMSetArrayDetailsReq>' |
     "$HOST" xml onMsgMMSMSetArrayDetailsReq --db "$DEMO_DB"

@@ -32,6 +32,20 @@ KZApplicationType& KZApplicationType::operator=(const KZApplicationType& other) 
     return *this;
 }
 
+// The agent's row; one that exists already (as ApplicationId::createApplicationId
+// makes it) counts as created.
+int KZApplicationType::create(void* tran) {
+    std::string error;
+    if (long status = dbExecute(static_cast<DBtran*>(tran),
+                                "INSERT INTO APP_JOVName (clientId, appTypeId) SELECT ?1, ?2 WHERE NOT EXISTS "
+                                "(SELECT 1 FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2)",
+                                {state_.clientId, state_.id}, &error)) {
+        state_.lastError = error;
+        return static_cast<int>(status);
+    }
+    return 0;
+}
+
 int KZApplicationType::remove(void* tran) {
     std::string error;
     if (long status =

@@ -1,6 +1,7 @@
 #include "platform/entity/KZClient.h"
 
 #include "platform/db/DbSql.h"
+#include "platform/entity/Adapters.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/EntityStore.h"
 #include "platform/net/MangledHostName.h"
@@ -276,6 +277,10 @@ int KZClient::update(void* tran) {
     if (m_kind) {
         if (int rc = (m_properties.*m_kind)(true, tran)) return rc;
         m_kind = nullptr;
+    }
+    if (m_undelete) {
+        if (int rc = App_InstallHelper().UndeleteClient(static_cast<unsigned int>(m_clientId), tran)) return rc;
+        m_undelete = false;
     }
     if (m_dagAssociated) {
         if (int rc = m_properties.setDAGAssociatedClient(*m_dagAssociated, tran)) return rc;

@@ -126,6 +126,12 @@ public:
     int setObjectServerClient() { return stageKind(&ClientProperties::setObjectServerClient); }
     // A DAG pseudo client's member server: its association, a client
     // property that update writes.
+    // Stages the end of the client's deletion marks ("Deleted" and the
+    // client platform's), written by update.
+    int setUndeleted() {
+        m_undelete = true;
+        return 0;
+    }
     void setDAGAssociatedClient() { m_dagAssociated = true; }
     void clearDAGAssociatedClient() { m_dagAssociated = false; }
     // Writes what was staged into the client's row; 0 when written.
@@ -159,6 +165,7 @@ private:
     bool m_found = false;
     bool m_lookedUp = false;
     bool m_clearDAGClient = false;
+    bool m_undelete = false;
     int m_status = 0;
     std::string m_error;
     ClientProperties m_properties;

@@ -138,6 +138,15 @@ int SMControlHostDB::updateCredentialAssocId(int controlHostId, int associationI
     return updateEntry("CredentialId = ?2", controlHostId, associationId < 0 ? 0 : associationId, tran);
 }
 
+int SMControlHostDB::updateLoginByArrayId(const std::string& arrayName, const std::string& userName,
+                                          const std::string& storedPassword, DBtran* tran, std::string& error) {
+    return static_cast<int>(
+        dbExecute(tran,
+                  "UPDATE SMControlHost SET SMHostUserName = ?2, SMHostPassword = ?3, ModifiedTime = "
+                  "datetime('now') WHERE SMArrayId = ?1 COLLATE BINARY",
+                  {arrayName, userName, storedPassword}, &error));
+}
+
 int EntityProperties::SetArrayDetails(int, Common::OperationType operation, App::VirtualServerInstance* instance,
                                       int& arrayId, DBtran* tran) {
     if (operation != Common::OperationType::Update)

@@ -25,4 +25,8 @@ public:
     static int updateHostFlags(int controlHostId, int flags, DBtran* tran);
     // The entry's credential association; -1 clears it.
     static int updateCredentialAssocId(int controlHostId, int associationId, DBtran* tran);
+    // The user name and the stored password of every entry of the array's
+    // name or identifier; none is not an error. The database's text in `error`.
+    static int updateLoginByArrayId(const std::string& arrayName, const std::string& userName,
+                                    const std::string& storedPassword, DBtran* tran, std::string& error);
 };

@@ -110,6 +110,7 @@ const std::vector<std::string>& messageClassesOfNoField() {
         "EVGui::ExchangeVersion",
         "EVGui::FireWallOutGoingRouteOptions",
         "EVGui::GetExchangeVersionsResp",
+        "EVGui::GetSnapInfoListReq",
         "EVGui::GetWebServerListReq",
         "EVGui::SymbolicLinkContent",
         "EVGui::ThrottleScheduleOptionList",

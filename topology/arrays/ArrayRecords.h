@@ -2,6 +2,9 @@
 // The in-memory model of a storage array that the array requests fill from
 // their messages, change, and copy back into messages.
 
+// The control host record, _AppSnapInfo, is the snapshot library's.
+#include "platform/entity/KZSnapInfo.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -149,21 +152,3 @@ struct ArrayClientDetails {
     void clear() { *this = ArrayClientDetails(); }
 };
 using ArrayClientDetails_t = ArrayClientDetails;
-
-// One snapshot control host as the snapshot library lists it.
-struct _AppSnapInfo {
-    uint64_t controlHostId = 0;
-    uint64_t snapShotEngineId = 0;
-    std::string snapVendorName;
-    std::string arrayId;
-    std::string hostIP;
-    std::string hostName;
-    uint64_t hostPortNumber = 0;
-    std::string userName;
-    std::string password;
-    uint64_t hostFlags = 0;
-    uint64_t hostStatus = 0;
-    std::string description;
-    std::string snapShotEngineName;
-    uint64_t hostOption = 0;
-};

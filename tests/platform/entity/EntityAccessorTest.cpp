@@ -118,7 +118,7 @@ TEST(EntityAccessors, OperationsThisLibraryDoesNotOfferFailWithAText) {
               "Subclient::incrementArchivalCycleNum is not available in this entity library");
     KZApplicationType agent;
     EXPECT_EQ(agent.getAppTypeInterface(), nullptr);
-    EXPECT_EQ(agent.create(), kEntityNotAvailable);
+    EXPECT_EQ(agent.deleteAll(), kEntityNotAvailable);
     EXPECT_EQ(agent.getErrorString(0), "");
 }
 

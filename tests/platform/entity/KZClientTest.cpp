@@ -1,4 +1,5 @@
 #include "platform/db/DBtran.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
 #include "tests/support/BrowseFixture.h"
@@ -76,6 +77,36 @@ TEST_F(KZClientTest, AnUpdateGoesWithItsTransactionAndAMissingClientStagesNothin
     KZClient missing(77);
     EXPECT_EQ(missing.setName("ghost"), kEntityNotFound);
     EXPECT_EQ(missing.update(), kEntityNotFound);
+}
+
+// The client's deletion marks become history on update; a client without
+// them is left as it is.
+TEST_F(KZClientTest, UndeletedEndsTheDeletionMarksOnUpdate) {
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, attrType, created, modified) VALUES "
+        "(5, 'Deleted', '1', 7, 1, 0), (5, 'Deleted Platform:4', '1', 7, 1, 0), (6, 'Deleted', '1', 7, 1, 0)");
+    for (unsigned long id : {5UL, 7UL}) {
+        SCOPED_TRACE(id);
+        KZClient client(id);
+        EXPECT_EQ(client.setUndeleted(), kEntityOk);
+        EXPECT_EQ(client.update(), id == 5 ? kEntityOk : kEntityNotFound);
+    }
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE attrName LIKE 'Deleted%' AND modified = 0 AND "
+                     "componentNameId = 5"),
+              0);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE attrName = 'Deleted' AND modified = 0 AND "
+                     "componentNameId = 6"),
+              1);
+}
+
+// An agent's row is made once: one that exists counts as created.
+TEST_F(KZClientTest, AClientsAgentIsCreatedOnce) {
+    const long long before = number("SELECT count(*) FROM APP_JOVName");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(KZApplicationType(5, 33).create(), kEntityOk);
+        EXPECT_EQ(KZApplicationType(6, 29).create(), kEntityOk);
+    }
+    EXPECT_EQ(number("SELECT count(*) FROM APP_JOVName"), before + 1);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_JOVName WHERE clientId = 6 AND appTypeId = 29"), 1);
 }
 
 }  // namespace kz_client_test

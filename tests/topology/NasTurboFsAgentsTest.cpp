@@ -1,0 +1,236 @@
+// The file-system agent of a NAS client through the host's table, on a
+// seeded server database: the agent, backup set and subclient each request
+// makes with the properties they carry, the callers refused and allowed,
+// what a second request and a failed finishing step leave, and the audit.
+
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
+#include "tests/db/SqlSeed.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nas_turbo_fs_agents_test {
+
+namespace Nas = App::NasFSAgentPropertiesFields;
+namespace Entity = KzEntities::ClientEntityFields;
+
+// The users of RightsFixture (alice may install clients on the Halvorn,
+// dave holds nothing on client 20); client 20 is the NAS client "filer".
+class NasTurboFsAgents : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        exec(
+            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (20, 'filer', 'filer.lan'), (21, 'p', 'p'), "
+            "(22, 's', 's')");
+        exec(
+            "INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, attrType, created, modified) VALUES "
+            "(20, 'Deleted', '1', 7, 1, 0)");
+    }
+
+    struct Settings {
+        std::optional<long> osType;
+        bool archiving = false;
+        bool nasSide = false;  // the FPolicy clients, the Celera path and port and the proxy stub
+    };
+    static App::NasTurboFScreateReq request(unsigned long clientId, const std::optional<Settings>& settings) {
+        App::NasTurboFScreateReq ask;
+        ask.getObjectAccessor(true, App::NasTurboFScreateReqFields::client)->setint64(Entity::clientId, clientId);
+        if (!settings) return ask;
+        FkMessageBase& nas = *ask.getObjectAccessor(true, App::NasTurboFScreateReqFields::properties);
+        if (settings->osType) nas.setint64(Nas::nasOSType, *settings->osType);
+        if (settings->archiving)
+            nas.getObjectAccessor(true, Nas::archiverSolution)
+                ->setint64(App::ArchiverSolutionOptionFields::isArchiverSolution, 1);
+        if (settings->nasSide) {
+            nas.getObjectAccessor(true, Nas::fPolicyPrimaryClient)->setint64(Entity::clientId, 21);
+            nas.getObjectAccessor(true, Nas::fPolicySecondaryClient)->setint64(Entity::clientId, 22);
+            nas.setstring(Nas::celeraCIFSPath, "\\\\celera\\cifs");
+            nas.setint64(Nas::celeraNasHTTPPort, 8080);
+            nas.setstring(Nas::proxyStubAddress, "stub.lan");
+        }
+        return ask;
+    }
+    static XmlAnswer create(const App::NasTurboFScreateReq& ask, uint32_t user = 1) {
+        Envelope envelope;
+        envelope->userId = user;
+        return callXml("NasTurboFScreateReq", ask, envelope);
+    }
+
+    // The current properties of the client's agent, backup set and subclient of `appType`.
+    static std::map<std::string, std::string> properties(const char* table, const char* owner, unsigned long appType) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr,
+                          std::string("SELECT p.attrName, p.attrVal FROM ") + table + " p WHERE p.modified = 0 AND " +
+                              "p.componentNameId IN (" + owner + ")",
+                          {appType}, &rows, &error),
+                  0)
+            << error;
+        std::map<std::string, std::string> values;
+        for (const DbRow& row : rows) values[row[0].asText()] = row[1].asText();
+        return values;
+    }
+    static std::map<std::string, std::string> agentProperties(unsigned long appType) {
+        return properties("APP_JOVProp", "SELECT id FROM APP_JOVName WHERE clientId = 20 AND appTypeId = ?1", appType);
+    }
+    static std::map<std::string, std::string> backupSetProperties(unsigned long appType) {
+        return properties("APP_BackupSetProp",
+                          "SELECT backupSet FROM APP_Application WHERE clientId = 20 AND appTypeId = ?1", appType);
+    }
+    static std::map<std::string, std::string> subclientProperties(unsigned long appType) {
+        return properties("APP_SubClientProp", "SELECT id FROM APP_Application WHERE clientId = 20 AND appTypeId = ?1",
+                          appType);
+    }
+    static std::string backupSetName(unsigned long appType) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr,
+                          "SELECT b.name FROM APP_BackupSetName b JOIN APP_Application a ON a.backupSet = b.id WHERE "
+                          "a.clientId = 20 AND a.appTypeId = ?1",
+                          {appType}, &rows, &error),
+                  0);
+        return rows.empty() ? "" : rows[0][0].asText();
+    }
+};
+
+TEST_F(NasTurboFsAgents, AgentCases) {
+    struct Case {
+        const char* name;
+        std::optional<Settings> settings;
+        unsigned long appType;
+        std::string backupSet;
+        bool enableArchive;      // the agent's "Enable Archive"
+        std::string nfsOsType;   // the backup set's "NFS OS Type" ("": none)
+        bool ageAndSize;         // the three age and size defaults
+        bool archivingSettings;  // the backup set's and the subclient's archiving marks
+    };
+    const Case cases[] = {
+        {"without NAS settings", std::nullopt, 33, "defaultBackupSet", true, "", true, false},
+        {"NAS type 2", Settings{2L}, 29, "defaultBackupSet", false, "2", true, false},
+        {"another NAS type", Settings{5L}, 33, "defaultBackupSet", true, "5", true, false},
+        {"the archiving solution", Settings{std::nullopt, true}, 33, "DefaultArchivingSet", true, "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM APP_Application");
+        exec("DELETE FROM APP_JOVName");
+        XmlAnswer answer = create(request(20, c.settings));
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.failureAs<App::GenericResp>(), (GenericFailure{0, ""})) << answer.xml;
+        EXPECT_EQ(backupSetName(c.appType), c.backupSet);
+        EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE clientId = 20 AND appTypeId = ?1 AND "
+                         "subclientName = 'default'",
+                         {c.appType}),
+                  1);
+        const auto agent = agentProperties(c.appType);
+        EXPECT_EQ(agent.count("Enable Archive"), c.enableArchive ? 1u : 0u);
+        EXPECT_EQ(agent.count("Celera CIFS Path"), 0u);
+        const auto backupSet = backupSetProperties(c.appType);
+        EXPECT_EQ(backupSet.at("NasTurboBackupset"), "1");
+        EXPECT_EQ(backupSet.count("NFS OS Type") ? backupSet.at("NFS OS Type") : "", c.nfsOsType);
+        EXPECT_EQ(backupSet.count("ArchvingEnabledBackupset"), c.archivingSettings ? 1u : 0u);
+        const auto subclient = subclientProperties(c.appType);
+        EXPECT_EQ(subclient.count("NumDaysOld"), c.ageAndSize ? 1u : 0u);
+        EXPECT_EQ(subclient.count("MinFileSize"), c.ageAndSize ? 1u : 0u);
+        EXPECT_EQ(subclient.count("Enable Archiving"), c.archivingSettings ? 1u : 0u);
+        EXPECT_EQ(subclient.at("DMRuleFlag"), "2");
+        EXPECT_EQ(subclient.at("NewIndexCycle"), "100");
+        EXPECT_EQ(subclient.at("KeepItemPastExpiryTime"), "1");
+        EXPECT_EQ(subclient.at("ArchivedExpirationDays"), "-1");
+    }
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE componentNameId = 20 AND attrName = 'Deleted' AND "
+                     "modified = 0"),
+              0);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE componentNameId = 20 AND attrName = 'UseIndexingV2' "
+                     "AND modified = 0"),
+              1);
+    EXPECT_EQ(
+        number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::NetworkErrorRetryPropertiesChanged}), 4);
+}
+
+TEST_F(NasTurboFsAgents, TheNasSideSettingsGoToTheAgent) {
+    XmlAnswer answer = create(request(20, Settings{std::nullopt, false, true}));
+    EXPECT_EQ(answer.failureAs<App::GenericResp>(), (GenericFailure{0, ""}));
+    const auto agent = agentProperties(33);
+    EXPECT_EQ(agent.at("FPolicy Primary Client Id"), "21");
+    EXPECT_EQ(agent.at("FPolicy Secondary Client Id"), "22");
+    EXPECT_EQ(agent.at("Celera CIFS Path"), "\\\\celera\\cifs");
+    EXPECT_EQ(agent.at("Celera NAS HTTP Port"), "8080");
+    EXPECT_EQ(agent.at("Proxy Stub Address"), "stub.lan");
+}
+
+TEST_F(NasTurboFsAgents, RefusalCases) {
+    const std::string defaultText = EvEvent().evPrintf(Msg::NasFileSystemAgentNotAdded);
+    struct Case {
+        const char* name;
+        unsigned long clientId;
+        uint32_t user;
+        bool second;  // after a first request
+        long code;
+        std::string text;  // "": the security manager's text
+        long long subclients;
+    };
+    const Case cases[] = {
+        {"no client id", 0, 1, false, 0x30001, defaultText, 0},
+        {"a user who may neither manage the client nor install clients", 20, 13, false, 0xA00015, "", 0},
+        {"a user with only the install right", 20, 10, false, 0, "", 1},
+        {"a second request", 20, 1, true, 0x40002, defaultText, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM APP_Application");
+        exec("DELETE FROM APP_JOVName");
+        if (c.second) ASSERT_EQ(create(request(20, std::nullopt)).failureAs<App::GenericResp>().first, 0);
+        const long long properties = number("SELECT count(*) FROM APP_SubClientProp");
+        XmlAnswer answer = create(request(c.clientId, std::nullopt), c.user);
+        EXPECT_EQ(answer.result, 0);
+        const GenericFailure failure = answer.failureAs<App::GenericResp>();
+        EXPECT_EQ(failure.first, c.code) << answer.xml;
+        if (c.code != 0 && c.text.empty())
+            EXPECT_NE(failure.second, "");
+        else
+            EXPECT_EQ(failure.second, c.text);
+        EXPECT_EQ(number("SELECT count(*) FROM APP_Application"), c.subclients);
+        if (c.second) EXPECT_EQ(number("SELECT count(*) FROM APP_SubClientProp"), properties);
+    }
+}
+
+// The indexing step cannot write: the agent stays, the answer is a success
+// and no audit names the step's client.
+TEST_F(NasTurboFsAgents, AFailingFinishingStepStillAnswersSuccess) {
+    XmlAnswer answer;
+    {
+        FailingWrite fault("APP_ClientProp", 1);
+        answer = create(request(20, std::nullopt));
+    }
+    EXPECT_EQ(answer.failureAs<App::GenericResp>(), (GenericFailure{0, ""}));
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE clientId = 20 AND appTypeId = 33"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE attrName = 'UseIndexingV2'"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+}
+
+// A failure after the agent's creation leaves nothing of it.
+TEST_F(NasTurboFsAgents, AFailedSubclientDefaultLeavesNoAgent) {
+    XmlAnswer answer;
+    {
+        FailingWrite fault("APP_SubClientProp", 3);
+        answer = create(request(20, std::nullopt));
+    }
+    EXPECT_NE(answer.failureAs<App::GenericResp>().first, 0);
+    for (const char* table : {"APP_Application", "APP_JOVName", "APP_BackupSetName", "APP_JOVProp", "EvGuiAudits"})
+        EXPECT_EQ(number(std::string("SELECT count(*) FROM ") + table), 0) << table;
+}
+
+}  // namespace nas_turbo_fs_agents_test

@@ -1,0 +1,269 @@
+// The older snap information requests through the host's table, and the
+// removal of one control host called directly, on a seeded server database:
+// the list with passwords in their stored form, the refused message types
+// and callers, the login changes and what a removal leaves.
+
+#include "catalogue/Msg.h"
+#include "msg/Common.h"
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
+#include "platform/password/KZPassword.h"
+#include "tests/db/SqlSeed.h"
+#include "tests/support/ArrayUsersFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "topology/arrays/SnapInfoRequests.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace snap_info_requests_test {
+
+namespace Info = EVGui::SnapInfoFields;
+namespace Account = Common::UserPasswordFields;
+namespace Change = EVGui::MMSMChangeArrayCredentialsFields;
+
+const std::string kRefusedText =
+    "User does not have required capability [Administrative Management] for this Halvorn and this operation";
+
+// The users of ArrayUsersFixture. Entries 40 and 41 are the two control
+// hosts of array "filer" (NetApp), 42 the one of "other"; each holds a
+// stored password.
+class SnapInfoRequests : public ArrayUsersFixture {
+protected:
+    void SetUp() override {
+        ArrayUsersFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        stored = sealPassword("old-secret");
+        exec(
+            "INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostIP, "
+            "SMHostName, SMHostPortNumber, SMHostUserName, SMHostPassword, SMHostFlags, SMHostStatus, "
+            "SMHostDescription, SnapShotEngineName, SMHostOption) VALUES "
+            "(40, 3, 'NetApp', 'filer', '10.0.0.4', 'filer.lan', 443, 'root', ?1, 2, 1, 'first', 'ONTAP', 4), "
+            "(41, 3, 'NetApp', 'filer', '10.0.0.5', 'filer-b.lan', 443, 'root', ?1, 0, 0, '', 'ONTAP', 0), "
+            "(42, 27, 'Dell EMC Isilon', 'other', '', 'other.lan', 0, 'admin', ?1, 0, 0, '', '', 0)",
+            {stored});
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        ArrayUsersFixture::TearDown();
+    }
+
+    // The host passes the class key of the request's root element as its type.
+    static XmlAnswer list(uint32_t user, bool listRequest = true) {
+        Envelope envelope;
+        envelope->userId = user;
+        if (listRequest) return callXml("handleSnapInfoRequest", EVGui::GetSnapInfoListReq(), envelope);
+        return callXml("handleSnapInfoRequest", EVGui::RemoveSnapInfoReq(), envelope);
+    }
+
+    static XmlAnswer change(const std::string& array, const std::string* password, uint32_t user = 1) {
+        EVGui::MMSMChangeArrayCredentials request;
+        request.getObjectAccessor(true, Change::array)->setstring(EVGui::IdNameFields::name, array);
+        if (password) {
+            FkMessageBase& login = *request.getObjectAccessor(true, Change::userPassword);
+            login.setstring(Account::userName, "operator");
+            login.setpstringobject(Account::password, FkProtectedText{*password, 1});
+        }
+        Envelope envelope;
+        envelope->userId = user;
+        return callXml("onMsgMMSMChangeArrayPswdReq", request, envelope);
+    }
+
+    static std::string login(int controlHostId) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, "SELECT SMHostUserName, SMHostPassword FROM SMControlHost WHERE ControlHostId = ?1",
+                          {controlHostId}, &rows, &error),
+                  0)
+            << error;
+        return rows.empty() ? "" : rows[0][0].asText() + "/" + rows[0][1].asText();
+    }
+
+    std::string stored;
+};
+
+// One record per control host, by number; the password in its stored form.
+TEST_F(SnapInfoRequests, TheListNamesEveryControlHostWithItsStoredPassword) {
+    XmlAnswer answer = list(1);
+    EXPECT_EQ(answer.result, 0) << answer.xml;
+    EVGui::GetSnapInfoListResp response = answer.decode<EVGui::GetSnapInfoListResp>();
+    const auto* list = response.getlistobject<EVGui::SnapInfo>(EVGui::GetSnapInfoListRespFields::snapInfos, false);
+    ASSERT_TRUE(list);
+    const std::vector<EVGui::SnapInfo>& infos = *list;
+    ASSERT_EQ(infos.size(), 3u);
+    FkMessageBase first = infos[0];
+    EXPECT_EQ(first.getint64(Info::controlHostId), 40);
+    EXPECT_EQ(first.getObjectAccessor(false, Info::engine)->getint64(EVGui::IdNameFields::id), 3);
+    EXPECT_EQ(first.getObjectAccessor(false, Info::engine)->getstring(EVGui::IdNameFields::name), "NetApp");
+    EXPECT_EQ(first.getstring(Info::hostIP), "10.0.0.4");
+    EXPECT_EQ(first.getstring(Info::arrayId), "filer");
+    EXPECT_EQ(first.getstring(Info::hostName), "filer.lan");
+    EXPECT_EQ(first.getint64(Info::hostPortNumber), 443);
+    const FkMessageBase& account = *first.getObjectAccessor(false, Info::userPassword);
+    EXPECT_EQ(account.getstring(Account::userName), "root");
+    EXPECT_EQ(account.getpstringobjectByRef(Account::password), (FkProtectedText{stored, 1}));
+    EXPECT_EQ(first.getint64(Info::hostFlags), 2);
+    EXPECT_EQ(first.getint64(Info::hostStatus), 1);
+    EXPECT_EQ(first.getstring(Info::description), "first");
+    EXPECT_EQ(first.getstring(Info::snapShotEngineName), "ONTAP");
+    EXPECT_EQ(first.getint64(Info::hostOption), 4);
+    EXPECT_EQ(infos[2].getint64(Info::controlHostId), 42);
+    EXPECT_EQ(answer.xml.find("old-secret"), std::string::npos);
+}
+
+TEST_F(SnapInfoRequests, ListCases) {
+    struct Case {
+        const char* name;
+        uint32_t user;
+        bool listRequest;  // else the family's removal request
+        bool empty;        // no control hosts stored
+        long result;
+        GenericFailure failure;  // code 0: the list answered
+        size_t entries;
+    };
+    const Case cases[] = {
+        {"another message type of the family",
+         1,
+         false,
+         false,
+         0,
+         {1, "Message Type no longer supported. Please use the XML from the Array Management Save As Script option."},
+         0},
+        {"a caller who may not manage the Halvorn", 7, true, false, -1, {-1, kRefusedText}, 0},
+        {"three control hosts", 1, true, false, 0, {0, ""}, 3},
+        {"no control hosts", 1, true, true, 0, {0, ""}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.empty) exec("DELETE FROM SMControlHost");
+        XmlAnswer answer = list(c.user, c.listRequest);
+        EXPECT_EQ(answer.result, c.result) << answer.xml;
+        if (c.failure.first != 0) {
+            EXPECT_EQ(answer.failure(), c.failure);
+            continue;
+        }
+        EVGui::GetSnapInfoListResp response = answer.decode<EVGui::GetSnapInfoListResp>();
+        const auto* infos = response.getlistobject<EVGui::SnapInfo>(EVGui::GetSnapInfoListRespFields::snapInfos, false);
+        EXPECT_EQ(infos ? infos->size() : 0u, c.entries);
+    }
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 1);
+}
+
+TEST_F(SnapInfoRequests, PasswordChangeCases) {
+    const std::string plain = "new-secret", empty;
+    struct Case {
+        const char* name;
+        std::string array;
+        const std::string* password;
+        uint32_t user;
+        GenericFailure failure;
+        std::string first, second, other;  // the logins of 40, 41 and 42 afterwards ("sealed": a new stored form)
+    };
+    const std::string before = "root/" + stored;
+    const Case cases[] = {
+        {"a caller who may not manage the Halvorn",
+         "filer",
+         &plain,
+         7,
+         {-1, kRefusedText},
+         before,
+         before,
+         "admin/" + stored},
+        {"an unknown array changes nothing", "nowhere", &plain, 1, {0, ""}, before, before, "admin/" + stored},
+        {"no password field: the empty login", "filer", nullptr, 1, {0, ""}, "/3", "/3", "admin/" + stored},
+        {"an empty password is stored as 3", "other", &empty, 1, {0, ""}, "/3", "/3", "operator/3"},
+        {"a new password in its stored form", "filer", &plain, 1, {0, ""}, "sealed", "sealed", "operator/3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EvLogCapture log;
+        XmlAnswer answer = change(c.array, c.password, c.user);
+        EXPECT_EQ(answer.result, c.failure.first) << answer.xml;
+        EXPECT_EQ(answer.failure(), c.failure);
+        for (const auto& [id, expected] : {std::pair{40, c.first}, {41, c.second}, {42, c.other}}) {
+            if (expected != "sealed") {
+                EXPECT_EQ(login(id), expected) << id;
+                continue;
+            }
+            const std::string now = login(id);
+            ASSERT_EQ(now.rfind("operator/", 0), 0u) << now;
+            EXPECT_EQ(openPassword(now.substr(9)), plain);
+        }
+        EXPECT_FALSE(log.contains(plain));
+        EXPECT_FALSE(log.contains(stored));
+    }
+}
+
+// A key that cannot be used: nothing is stored and the answer says why.
+TEST_F(SnapInfoRequests, AFailedEncryptionChangesNothing) {
+    const std::string folder = tempDir().file("open-keys");
+    mkdir(folder.c_str(), 0700);
+    std::ofstream(folder + "/password.key") << std::string(32, 'k');
+    chmod((folder + "/password.key").c_str(), 0644);
+    setenv("KZ_KEY_DIR", folder.c_str(), 1);
+    const std::string plain = "new-secret";
+    XmlAnswer answer = change("filer", &plain);
+    EXPECT_EQ(answer.result, 100);
+    EXPECT_EQ(answer.failure(), (GenericFailure{100, "Error encrypting password"}));
+    EXPECT_EQ(login(40), "root/" + stored);
+}
+
+// The removal of one control host, called directly as no request routes to it.
+TEST_F(SnapInfoRequests, RemovalCases) {
+    const std::string usedText = EvEvent().evPrintf(Msg::ArrayUsedByStoragePolicy);
+    const std::string missingText = EvEvent().evPrintf(Msg::SnapInfoNotStored);
+    struct Case {
+        const char* name;
+        std::string vendor;
+        bool usedByPolicy;
+        long long controlHost;
+        GenericFailure answer;
+        bool removed, arrayEnded;  // the entry gone; its SMArray row ended by the deconfiguration
+    };
+    const Case cases[] = {
+        {"a storage policy uses it", "NetApp", true, 40, {Msg::ArrayUsedByStoragePolicy, usedText}, false, false},
+        {"Dell EMC Isilon Snap is deconfigured first", "Dell EMC Isilon Snap", false, 40, {0, "Success"}, true, true},
+        {"Dell EMC Isilon is not", "Dell EMC Isilon", false, 40, {0, "Success"}, true, false},
+        {"an entry that is not stored", "NetApp", false, 77, {1016, missingText}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table :
+             {"SMArray", "SMArrayCtrlHostMap", "SMArrayAlias", "ArchGroupControlHost", "EvGuiAudits"})
+            exec(std::string("DELETE FROM ") + table);
+        exec(
+            "INSERT OR REPLACE INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName) VALUES "
+            "(40, ?1, 'filer', 'filer.lan')",
+            {c.vendor});
+        exec("INSERT INTO SMArray (Id, ClientId, ArrayName) VALUES (3, 30, 'filer')");
+        exec("INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId, CreationTime) VALUES (3, 40, datetime('now'))");
+        exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (40, 'filer-a', 1)");
+        if (c.usedByPolicy) exec("INSERT INTO ArchGroupControlHost (ArchGroupId, ControlHostId) VALUES (5, 40)");
+        EVGui::RemoveSnapInfoReq request;
+        request.setint64(EVGui::RemoveSnapInfoReqFields::controlHostId, c.controlHost);
+        std::string xml, text;
+        ASSERT_EQ(request.serialize(xml, true), 0);
+        EXPECT_EQ(RemoveSnapInfo(nullptr, 1, xml, text, nullptr), c.answer.first);
+        KZGui::GenericResp answer;
+        ASSERT_EQ(answer.unserialize(xml), 0) << xml;
+        std::string answered;
+        EXPECT_EQ(genericResponseCode(answer, &answered), c.answer.first);
+        EXPECT_EQ(answered, c.answer.second);
+        EXPECT_EQ(number("SELECT count(*) FROM SMControlHost WHERE ControlHostId = 40"), c.removed ? 0 : 1);
+        EXPECT_EQ(number("SELECT count(*) FROM SMArrayAlias"), c.removed ? 0 : 1);
+        EXPECT_EQ(number("SELECT count(*) FROM SMArray WHERE DeleteTime IS NOT NULL"), c.arrayEnded ? 1 : 0);
+        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::StorageArrayDeleted}),
+                  c.removed ? 1 : 0);
+    }
+}
+
+}  // namespace snap_info_requests_test
