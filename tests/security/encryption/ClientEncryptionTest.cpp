@@ -1,5 +1,6 @@
 #include "catalogue/Msg.h"
 #include "tests/security/encryption/EncryptionFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,23 @@ TEST_F(ClientEncryptionTest, AnUnreadableKeyIsNeverReplaced) {
     ASSERT_EQ(ClientProperties(kAlpha).setRSAPriKeyBPF(foreign), 0);
     expectAnswer(set({kOn, 1, 1, "secret"}), 0, failure(Msg::PrivateKeyNotDecrypted));
     EXPECT_EQ(keys().bpf, foreign);
+}
+
+// The copies and the public key are written together: a write that fails
+// among them (the BPF copy, the UPF copy, the public key), or a database
+// another process holds, leaves no key material and no flag.
+TEST_F(ClientEncryptionTest, TheKeyMaterialIsWrittenWholeOrNotAtAll) {
+    for (const WriteFault& fault : writeFaults("APP_ClientProp", 3)) {
+        SCOPED_TRACE(fault.name);
+        const LegacyAnswer answer = underFault(fault, dbPath(), [&] { return set({kOn, 0, 1, "secret"}); });
+        expectAnswer(answer, 0, failure(Msg::EncryptionPropertyNotStored));
+        EXPECT_EQ(present(keys()), "");
+        EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp"), 0);
+        EXPECT_TRUE(auditParams().empty());
+    }
+    expectAnswer(set({kOn, 0, 1, "secret"}), 1, "");
+    EXPECT_EQ(present(keys()), "pub bpf upf");
+    expectOneKey(keys(), "secret");
 }
 
 }  // namespace client_encryption_test
