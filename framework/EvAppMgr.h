@@ -27,6 +27,10 @@ class EvGuiAudit;
 class EvMessageContainer;
 class FkMessageBase;
 class KzCriticalSection;
+class KzcBucket;
+namespace Kzc {
+enum CIPHER : int;
+}  // namespace Kzc
 struct PluginSyncInfo;
 struct MsgCDRData;
 struct MsgVSRefreshTemplates;

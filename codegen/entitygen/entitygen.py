@@ -19,7 +19,8 @@ import sys
 from pathlib import Path
 
 TYPES = {"string": "std::string", "ulong": "unsigned long", "int": "int", "long": "long",
-         "bool": "bool", "uint": "unsigned int", "longlong": "long long", "wstring": "std::wstring"}
+         "bool": "bool", "uint": "unsigned int", "longlong": "long long", "wstring": "std::wstring",
+         "bucket": "KzcBucket"}
 CACHE_BASES = {"ApplProperties", "PropCallBack", "ApplBackupContent", "ContentCallBack"}
 # A read of a value that is not cached looks the entity up first.
 LOADER = "EntityAccess::Loader(*this, tran)"
@@ -58,7 +59,7 @@ def cpp_type(token, line):
 
 
 def param(type_):
-    return f"const {type_}&" if type_ in ("std::string", "std::wstring") else type_
+    return f"const {type_}&" if type_ in ("std::string", "std::wstring", "KzcBucket") else type_
 
 
 def literal(text):

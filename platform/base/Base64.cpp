@@ -1,5 +1,6 @@
 #include "platform/base/Base64.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -40,4 +41,16 @@ bool base64Decode(std::string_view text, std::string& out) {
     out += static_cast<char>(bits >> 16);
     if (digits == 3) out += static_cast<char>(bits >> 8 & 0xFF);
     return true;
+}
+
+std::string base64Encode(std::string_view bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const size_t count = std::min<size_t>(3, bytes.size() - i);
+        uint32_t bits = 0;
+        for (size_t k = 0; k < 3; ++k) bits = bits << 8 | (k < count ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (size_t k = 0; k < 4; ++k) text += k <= count ? kAlphabet[(bits >> (18 - 6 * k)) & 0x3F] : '=';
+    }
+    return text;
 }

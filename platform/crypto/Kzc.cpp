@@ -23,6 +23,28 @@ std::string Kzc::bin2hex(const std::string& bytes) {
     return text;
 }
 
+bool Kzc::hex2bin(const std::string& text, std::string& bytes) {
+    auto digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    if (text.size() % 2 != 0) return false;
+    std::string out(text.size() / 2, '\0');
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const int high = digit(text[2 * i]), low = digit(text[2 * i + 1]);
+        if (high < 0 || low < 0) {
+            OPENSSL_cleanse(out.data(), out.size());
+            return false;
+        }
+        out[i] = static_cast<char>(high << 4 | low);
+    }
+    bytes.swap(out);
+    OPENSSL_cleanse(out.data(), out.size());
+    return true;
+}
+
 KzcAES::~KzcAES() { OPENSSL_cleanse(m_key.data(), m_key.size()); }
 
 int KzcKeyWrap::wrap(const std::string& data, std::string& wrapped) const {

@@ -1,5 +1,6 @@
 #include "platform/entity/EntityAccess.h"
 
+#include "platform/base/Base64.h"
 #include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
@@ -25,6 +26,15 @@ bool parse(const std::string& text, std::wstring& out) {
 }
 
 std::string format(const std::wstring& value) { return FXString::ToString(value); }
+
+bool parse(const std::string& text, KzcBucket& out) {
+    std::string bytes;
+    if (!base64Decode(text, bytes)) return false;
+    out = KzcBucket(std::move(bytes));
+    return true;
+}
+
+std::string format(const KzcBucket& value) { return base64Encode(value.bytes()); }
 
 bool parse(const std::string& text, bool& out) {
     if (text == "1" || strcasecmp(text.c_str(), "true") == 0) {

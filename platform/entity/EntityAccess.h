@@ -3,6 +3,7 @@
 // A read that finds nothing answers kEntityNotFound and leaves the output as
 // it was; a setter stages the value in the cache for the next update.
 
+#include "platform/crypto/KzcBucket.h"
 #include "platform/entity/ApplProperties.h"
 #include "platform/entity/EntityState.h"
 #include "platform/entity/EntityStatus.h"
@@ -20,6 +21,8 @@ bool parse(const std::string& text, std::wstring& out);
 bool parse(const std::string& text, bool& out);
 bool parse(const std::string& text, long long& out);
 bool parse(const std::string& text, unsigned long long& out);
+// A byte buffer is stored as its Base64 text.
+bool parse(const std::string& text, KzcBucket& out);
 
 template <class T>
 bool parse(const std::string& text, T& out) {
@@ -43,6 +46,7 @@ bool parse(const std::string& text, T& out) {
 inline std::string format(const std::string& value) { return value; }
 std::string format(const std::wstring& value);
 inline std::string format(bool value) { return value ? "1" : "0"; }
+std::string format(const KzcBucket& value);
 template <class T>
 std::string format(T value) {
     if constexpr (std::is_enum_v<T>)
@@ -53,8 +57,9 @@ std::string format(T value) {
 
 template <class T>
 constexpr int typeCode() {
-    return std::is_same_v<T, std::string> || std::is_same_v<T, std::wstring> ? ApplProperty::kText
-                                                                             : ApplProperty::kNumber;
+    return std::is_same_v<T, std::string> || std::is_same_v<T, std::wstring> || std::is_same_v<T, KzcBucket>
+               ? ApplProperty::kText
+               : ApplProperty::kNumber;
 }
 
 // The attribute name of a value kept per key ("name:key").

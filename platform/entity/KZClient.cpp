@@ -5,6 +5,7 @@
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/EntityStore.h"
 #include "platform/net/MangledHostName.h"
+#include "platform/password/KZPassword.h"
 
 #include <vector>
 
@@ -143,6 +144,13 @@ int KZClient::getjobResultDirectory(std::string& directory, void* tran) {
 
 int KZClient::getClientDescription(std::string& description, void* tran) {
     return readField(description, m_info.clientDescription, tran);
+}
+
+int KZClient::getPassword(std::string& password, void* tran) {
+    const int status = ensureLoaded(tran);
+    if (status != kEntityOk) return status;
+    if (!openPassword(m_info.clientPassword, password)) return kEntityBadValue;
+    return password.empty() ? kEntityNotFound : kEntityOk;
 }
 
 int KZClient::getKZDPort(unsigned long& port, void* tran) { return readField(port, m_info.kzdPort, tran); }

@@ -85,6 +85,10 @@ public:
     int getGUIDStr(std::string& guid, void* tran = nullptr);
     int getjobResultDirectory(std::string& directory, void* tran = nullptr);
     int getClientDescription(std::string& description, void* tran = nullptr);
+    // The client's network password in plain text, from its stored form:
+    // kEntityNotFound when none (or the empty one) is stored, kEntityBadValue when the stored
+    // form does not open. The caller wipes it after use.
+    int getPassword(std::string& password, void* tran = nullptr);
     int getKZDPort(unsigned long& port, void* tran = nullptr);
     int getevmgrcPort(unsigned long& port, void* tran = nullptr);
     // Flags kept as client properties.

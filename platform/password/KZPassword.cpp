@@ -1,14 +1,11 @@
 #include "platform/password/KZPassword.h"
 
 #include "platform/log/EvDebug.h"
+#include "platform/password/PrivateKeyFile.h"
 
-#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -86,29 +83,6 @@ struct CipherContext {
     ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
 };
 
-bool readExactly(int fd, unsigned char* buffer, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = read(fd, buffer + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    unsigned char extra;
-    return read(fd, &extra, 1) == 0;
-}
-
-bool writeAll(int fd, const unsigned char* buffer, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(fd, buffer + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string KZPassword::defaultKeyDirectory() {
@@ -130,61 +104,12 @@ bool KZPassword::isStoredForm(const char* text) { return text && isForm(text[0])
 
 int KZPassword::createEncryptKey() { return loadKey() ? 1 : 0; }
 
-// Reads the key file, or makes it: the key is written to a private temporary
-// file that is then linked into place, so that a reader never sees half a key
-// and two first users agree on one key.
 bool KZPassword::loadKey() {
-    if (m_haveKey) return true;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int fd = open(m_keyFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) {
-            struct stat status {};
-            const bool statusOk = fstat(fd, &status) == 0;
-            const bool privateFile =
-                statusOk && S_ISREG(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 077) == 0;
-            const bool read = privateFile && readExactly(fd, m_key, sizeof m_key);
-            close(fd);
-            if (!privateFile) {
-                EvDebug::Error(kTag, "Key file %s is not a private file of this user (mode 0600)", m_keyFile.c_str());
-                return false;
-            }
-            if (!read) {
-                EvDebug::Error(kTag, "Key file %s does not hold a key of %d bytes", m_keyFile.c_str(), kKeySize);
-                return false;
-            }
-            m_haveKey = true;
-            return true;
-        }
-        if (errno != ENOENT) {
-            EvDebug::Error(kTag, "Cannot open key file %s: %s", m_keyFile.c_str(), std::strerror(errno));
-            return false;
-        }
-
-        if (mkdir(m_keyDirectory.c_str(), 0700) != 0 && errno != EEXIST) {
-            EvDebug::Error(kTag, "Cannot create key folder %s: %s", m_keyDirectory.c_str(), std::strerror(errno));
-            return false;
-        }
-        std::string staging = m_keyFile + ".XXXXXX";
-        const int out = mkstemp(staging.data());
-        if (out < 0) {
-            EvDebug::Error(kTag, "Cannot create key file in %s: %s", m_keyDirectory.c_str(), std::strerror(errno));
-            return false;
-        }
-        unsigned char key[kKeySize];
-        const bool written = fchmod(out, 0600) == 0 && RAND_bytes(key, sizeof key) == 1 &&
-                             writeAll(out, key, sizeof key) && fsync(out) == 0;
-        OPENSSL_cleanse(key, sizeof key);
-        close(out);
-        const bool linked = written && link(staging.c_str(), m_keyFile.c_str()) == 0;
-        const int linkError = errno;
-        unlink(staging.c_str());
-        if (!written || (!linked && linkError != EEXIST)) {
-            EvDebug::Error(kTag, "Cannot write key file %s", m_keyFile.c_str());
-            return false;
-        }
-        // Read back what is now in place (ours, or another process's).
-    }
-    return false;
+    if (!m_haveKey)
+        m_haveKey = loadPrivateKeyFile(
+            m_keyDirectory, m_keyFile, m_key, sizeof m_key,
+            [](unsigned char* key, std::size_t size) { return RAND_bytes(key, static_cast<int>(size)) == 1; }, kTag);
+    return m_haveKey;
 }
 
 int KZPassword::encryptAs(Form form, const char* plain, char* out, unsigned long* capacity) {

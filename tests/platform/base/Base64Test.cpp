@@ -27,4 +27,23 @@ TEST(Base64, DecodesPaddedTextAcrossLineBreaks) {
     }
 }
 
+// The encoder writes what the decoder reads back, padded, on one line.
+TEST(Base64, EncodesWithPaddingOnOneLine) {
+    struct Case {
+        std::string bytes;
+        const char* text;
+    };
+    for (const Case& c : {Case{"", ""}, Case{"A", "QQ=="}, Case{"AB", "QUI="}, Case{"ABC", "QUJD"},
+                          Case{std::string("\0\xff\0\xff", 4), "AP8A/w=="}, Case{"\xfb\xff\xbf", "+/+/"},
+                          Case{std::string(58, 'x'), nullptr}}) {
+        SCOPED_TRACE(c.bytes.size());
+        const std::string text = base64Encode(c.bytes);
+        if (c.text) EXPECT_EQ(text, c.text);
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+        std::string back;
+        EXPECT_TRUE(base64Decode(text, back));
+        EXPECT_EQ(back, c.bytes);
+    }
+}
+
 }  // namespace base64_test
