@@ -4,6 +4,10 @@
 // key are never stored. The flags are written after it, each on its own.
 
 #include "catalogue/Msg.h"
+#include "catalogue/items/Browse.h"
+#include "catalogue/items/ClientPropertyRequest.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Encryption.h"
 #include "platform/event/KZLastError.h"
 #include "platform/log/EvDebug.h"
 #include "security/encryption/EncryptionRequest.h"

@@ -2,7 +2,6 @@
 // What the client encryption requests share: the client header, the alert of
 // the change, the pass phrases and the key material written whole.
 
-#include "catalogue/Item.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/crypto/Kzc.h"

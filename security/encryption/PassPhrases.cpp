@@ -3,6 +3,10 @@
 // client's event manager, protected with that client's network password.
 
 #include "catalogue/Msg.h"
+#include "catalogue/items/ClientPropertyRequest.h"
+#include "catalogue/items/ClientPurposeLists.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Encryption.h"
 #include "framework/ClientReplyReader.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/KzdSession.h"

@@ -4,7 +4,7 @@
 // connection, and reads of alpha's (5) key material and records.
 //   user 1 admin, 10 alice (a role on alpha only), 11 bob (no rights)
 
-#include "catalogue/Item.h"
+#include "catalogue/items/ClientPropertyRequest.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/crypto/KzcBuiltInKeys.h"
 #include "platform/entity/EntityClasses.h"
@@ -39,7 +39,7 @@ protected:
         items.add(itemId(Item::ClientHeader), words, sizeof words);
         return items;
     }
-    RequestItems& passPhrase(RequestItems& items, Item item, const std::string& clear) {
+    RequestItems& passPhrase(RequestItems& items, ItemId item, const std::string& clear) {
         return m_console.addSealed(items, item, m_console.seal(clear));
     }
     LegacyAnswer send(const std::string& handler, const RequestItems& items, uint32_t user = kAdmin) {
