@@ -107,4 +107,29 @@ TEST_F(KestrumDriveCandidatesTest, IndexServersOfTheProcedureDocument) {
     EXPECT_EQ(refused.failure(), (GenericFailure{1, EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)}));
 }
 
+// A read that fails answers its message instead of a list: the package rows
+// of the member servers, the procedure of the index servers.
+TEST_F(KestrumDriveCandidatesTest, AFailedReadAnswersItsMessage) {
+    std::string serversRequest;
+    ASSERT_EQ(App::KestrumDriveProxyDiscoverReq().serialize(serversRequest), 0);
+    const struct Case {
+        const char* table;
+        const char* handler;
+        std::string request;
+        unsigned long message;
+    } cases[] = {
+        {"simInstalledPackages", "discoverKestrumDriveServers", serversRequest, Msg::PackageRowsNotRead},
+        {"IdxAccessPath", "discoverKestrumIndexServers", requestOf(std::nullopt), Msg::IndexServersNotRead},
+    };
+    for (const Case& c : cases) {
+        sql(std::string("ALTER TABLE ") + c.table + " RENAME TO gone");
+        Envelope envelope;
+        envelope->userId = 1;
+        const XmlAnswer answer = callXmlText(c.handler, c.request, envelope);
+        EXPECT_EQ(answer.result, 1) << c.handler;
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, EvEvent().evPrintf(c.message)})) << c.handler;
+        sql(std::string("ALTER TABLE gone RENAME TO ") + c.table);
+    }
+}
+
 }  // namespace kestrum_drive_candidates_test
