@@ -2,23 +2,22 @@
 // with the object-server package that neither are object servers nor serve
 // one), and the creation of an object server with its member servers.
 
-#include "Db/Tbl/simInstalledPackages.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtable.h"
 #include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "topology/MemberServerCandidates.h"
 #include "topology/PseudoClientRecords.h"
 
 #include <list>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -41,67 +40,37 @@ constexpr XmlFrame kCreate = XmlFrame::console(kCreateTag)
                                  .decodeLine("ErrorCode [%d] returned from unserialize")
                                  .encodeLine("ErrorCode [%d] returned from response serialize");
 
-constexpr int kObjectServerPackage = 1129;
-constexpr int kNoMoreRows = 100;
 constexpr unsigned long kHalvorn = 2;
 constexpr int kInstallClientCapability = 7;
 const char* const kInstanceName = "defaultInstance";
 
-// Whether a client with the package may still become a member server: it
-// is no object server and serves none that exists. False also when its
-// settings cannot be read (logged).
-bool isCandidate(KZClient& client, const char* tag) {
-    bool objectServer = false;
-    const int rc = client.isObjectServerClient(objectServer);
-    if (rc != 0 && rc != kEntityNotFound) {
-        EvDebug::Error(tag, "%s", "isObjectServerClient returned error");
-        return false;
-    }
-    if (objectServer) return false;
-    unsigned long parent = 0;
-    if (client.getClientProperties().getParentObjectServerId(parent) != 0) {
-        EvDebug::Error(tag, "%s", "getParentObjectServerId returned error");
-        return false;
-    }
-    return parent == 0 || KZClient(parent).lookup() != 0;
+// The clients with the object-server package that are no object servers
+// and serve none that exists.
+constexpr member_servers::CandidateList candidatesFor(const char* tag) {
+    return {tag,
+            "Failed to get App_JovName . Error [%d ...\n%s].",
+            "Object Server Client",
+            "isObjectServerClient returned error",
+            false,
+            0,
+            true};
 }
-
-// Whether the client has the object-server package.
-bool hasPackage(unsigned long clientId) {
-    SimInstalledPackages packages(nullptr);
-    packages.setWhere("ClientId = %d AND simPackageID = %d", static_cast<int>(clientId), kObjectServerPackage);
-    const int rc = getOneRow(&packages, false, -1, 0);
-    return rc == 0 || rc == 1004;
-}
+const member_servers::Packages kObjectServerPackage{{1129}};
 
 long listCandidates(XmlCall& call) {
-    SimInstalledPackages packages(nullptr);
-    packages.setWhere("simPackageID = %d", kObjectServerPackage);
-    packages.setOrderBy("ClientId");
+    std::vector<member_servers::Candidate> found;
+    if (long failed = member_servers::read(call, candidatesFor(kDiscoverTag), kObjectServerPackage, found))
+        return failed;
     std::vector<KzEntities::ClientEntity> candidates;
-    int rc = 0;
-    while ((rc = getNextRow(&packages, nullptr, 0, 0)) == 0) {
-        const auto clientId = static_cast<unsigned long>(packages.getDataPtr()->ClientId);
-        KZClient client(clientId);
-        if (!isCandidate(client, kDiscoverTag)) continue;
-        std::string name;
-        client.getName(name);
+    candidates.reserve(found.size());
+    for (const member_servers::Candidate& candidate : found) {
         KzEntities::ClientEntity& entry = candidates.emplace_back();
-        entry.setint64(Entity::clientId, static_cast<long long>(clientId));
-        entry.setstring(Entity::clientName, name);
-        EvDebug::DebugLvl(kDiscoverTag, 7, "Member Server found = [%s]", name.c_str());
-    }
-    if (rc != kNoMoreRows) {
-        EvDebug::Error(kDiscoverTag, "Failed to get App_JovName . Error [%d ...\n%s].", rc,
-                       packages.getErrorStr(rc).c_str());
-        return call.fail(Msg::PackageRowsNotRead);
+        entry.setint64(Entity::clientId, static_cast<long long>(candidate.id));
+        entry.setstring(Entity::clientName, candidate.name);
     }
     Jov::ObjectServerDiscoverResp response;
     response.setlistobject(Jov::ObjectServerDiscoverRespFields::clients, candidates);
-    if (long result = call.respond(response)) return result;
-    if (call.xml.empty()) return 1;
-    EvDebug::DebugLvl(kDiscoverTag, 3, "Response XML = [%s]", call.xml.c_str());
-    return 0;
+    return member_servers::respond(call, response);
 }
 
 // The application type of the request's kind; 0 for an unknown kind.
@@ -113,11 +82,15 @@ unsigned long appTypeOfKind(long long kind) {
     }
 }
 
-// The members must be candidates that the caller may manage.
+// The members must be candidates that the caller may manage; false, logged,
+// when one is not or the candidates cannot be read.
 bool membersMayBeLinked(XmlCall& call, const std::list<unsigned long>& members) {
+    std::vector<member_servers::Candidate> found;
+    if (member_servers::read(call, candidatesFor(kCreateTag), kObjectServerPackage, found) != 0) return false;
+    std::unordered_set<unsigned long> candidates;
+    for (const member_servers::Candidate& candidate : found) candidates.insert(candidate.id);
     for (unsigned long id : members) {
-        KZClient client(id);
-        if (!hasPackage(id) || !isCandidate(client, kCreateTag)) {
+        if (!candidates.count(id)) {
             EvDebug::Error(kCreateTag, "Client [%lu] cannot become a member server", id);
             return false;
         }

@@ -180,6 +180,14 @@ int KZClient::isObjectServerClient(bool& flag, void* tran) {
     return readProperty(&ClientProperties::isObjectServerClient, flag, tran);
 }
 
+int KZClient::isCloudConnectorClient(bool& flag, void* tran) {
+    return readProperty(&ClientProperties::isCloudConnectorClient, flag, tran);
+}
+
+int KZClient::isKestrumDriveClient(bool& flag, void* tran) {
+    return readProperty(&ClientProperties::isKestrumDriveClient, flag, tran);
+}
+
 int KZClient::isDAGAssociatedClient(bool& flag, void* tran) {
     return readProperty(&ClientProperties::isDAGAssociatedClient, flag, tran);
 }

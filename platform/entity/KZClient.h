@@ -99,6 +99,8 @@ public:
     int isDAGClient(bool& flag, void* tran = nullptr);
     int isDAGAssociatedClient(bool& flag, void* tran = nullptr);
     int isObjectServerClient(bool& flag, void* tran = nullptr);
+    int isCloudConnectorClient(bool& flag, void* tran = nullptr);
+    int isKestrumDriveClient(bool& flag, void* tran = nullptr);
     int isHJPclient(bool& flag, void* tran = nullptr);
     int isDummyClientForFirewallSet(bool& flag, void* tran = nullptr);
     int isPersonalWorkstationEnabled(bool& flag, void* tran = nullptr);

@@ -7,6 +7,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
@@ -85,6 +86,41 @@ TEST_F(ObjectServersTest, CandidatesLeaveOutObjectServersAndLinkedClients) {
     EXPECT_EQ(listed(discover()), std::vector<std::string>{}) << "no client with the package";
     seed();
     EXPECT_EQ(listed(discover()), (std::vector<std::string>{"5:m5", "6:m6", "9:orphan"}));
+}
+
+// The list, read per list, answers as the entity store answers client by
+// client: a kind or a parent that does not read leaves the client out, a
+// parent whose row is gone does not, a package row without a client is left out.
+TEST_F(ObjectServersTest, CandidatesAgreeWithTheEntityStoreClientByClient) {
+    constexpr int kClients = 300;
+    sql("BEGIN");
+    for (int id = 100; id < 100 + kClients; ++id) {
+        if (id % 9 != 5) sql("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)", {id, "c" + std::to_string(id)});
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (?1, 1129)", {id});
+        const char* kind[] = {"1", "maybe", nullptr, nullptr, nullptr, nullptr, "0", nullptr, nullptr};
+        const char* parent[] = {nullptr, nullptr, "100", "99999", "x", nullptr, "101", nullptr, "0"};
+        if (const char* value = kind[id % 9])
+            ClientProperties(id).setProperty(ApplProperty("Object Server Client", ApplProperty::kText, value, 0));
+        if (const char* value = parent[id % 9])
+            ClientProperties(id).setProperty(ApplProperty("Parent Object Server Id", ApplProperty::kText, value, 0));
+    }
+    sql("COMMIT");
+    std::vector<std::string> expected;
+    for (int id = 100; id < 100 + kClients; ++id) {
+        KZClient client(id);
+        bool objectServer = false;
+        const int rc = client.isObjectServerClient(objectServer);
+        unsigned long parentId = 0;
+        if ((rc != 0 && rc != kEntityNotFound) || objectServer ||
+            client.getClientProperties().getParentObjectServerId(parentId) != 0 ||
+            (parentId != 0 && KZClient(parentId).lookup() == 0))
+            continue;
+        std::string name;
+        client.getName(name);
+        expected.push_back(std::to_string(id) + ":" + name);
+    }
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(listed(discover()), expected);
 }
 
 TEST_F(ObjectServersTest, ACreationLinksItsMemberServers) {
