@@ -59,9 +59,9 @@ public:
     static void registerClientDeletion(ClientDeletion deletion);
     int getRestoreClients(std::string& xml, BinaryBuffer* buffer = nullptr, int optionFlags = 0);
     // Removes the snapshot volume unit (its subclient) of the client's agent
-    // on `tran` (null: on the service's own, committed): 1, else 0 with `errorCode` (0x2300022F when the removal
-    // failed, the entity store's code when the unit is not the agent's) and
-    // `errorText`.
+    // on `tran` (null: on the service's own, committed): 1, else 0 with
+    // `errorCode` (Msg::GUIMSG_SVU_CONFIG_FAILED when the removal failed, the
+    // entity store's code when the unit is not the agent's) and `errorText`.
     int deleteSnapshotVolumeUnit(unsigned long halvornId, unsigned long clientId, unsigned long appType,
                                  unsigned long unitId, long long userId, int& errorCode, std::string& errorText,
                                  unsigned long localeId, DBtran* tran);
