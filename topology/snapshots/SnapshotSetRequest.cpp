@@ -12,6 +12,8 @@
 namespace {
 
 constexpr long kAlertId = 3021, kChangeCondition = 7, kRefusalCondition = 12;
+// The audit parameters of the client's and the agent type's names.
+constexpr unsigned long kClientNameParameter = 0x550000CA, kAgentTypeNameParameter = 0x550000CE;
 
 void addAuditParameter(EvGuiAudit& audit, unsigned long message, const std::vector<std::string>& texts) {
     EvMessageContainer parameter;
@@ -93,6 +95,25 @@ bool SnapshotSetRequest::onRights() {
     return false;
 }
 
+bool SnapshotSetRequest::onOperation() {
+    switch (m_operation) {
+    case Operation::Add: return onAdd();
+    case Operation::Delete: return onDelete();
+    case Operation::Update: return onUpdate();
+    default:
+        EvDebug::Error(m_call.tag(), "Invalid operation [%u]", static_cast<unsigned>(m_operation));
+        return refuse(Msg::RequestItemMissingOrInvalid);
+    }
+}
+
+bool SnapshotSetRequest::onEnd() {
+    if (!m_operationDone) {
+        EvDebug::Error(m_call.tag(), "The end item came without an operation");
+        return refuse(Msg::RequestItemMissingOrInvalid);
+    }
+    return m_operation == Operation::Delete ? onDeleteEnd() : onStoreEnd();
+}
+
 bool SnapshotSetRequest::mayManageHost(unsigned long clientId) {
     if (m_security.canManageClient(m_call.userId(), static_cast<long>(m_halvornId), static_cast<long>(clientId)) == 1)
         return true;
@@ -146,8 +167,8 @@ void SnapshotSetRequest::finish() {
     char client[1024] = {}, agentType[1024] = {};
     names.getClientName(static_cast<int>(m_clientId), client);
     names.getApplicationTypeName(static_cast<int>(m_appType), agentType);
-    addAuditParameter(audit, Msg::AuditClientName, {client});
-    addAuditParameter(audit, Msg::AuditAgentTypeName, {agentType});
+    addAuditParameter(audit, kClientNameParameter, {client});
+    addAuditParameter(audit, kAgentTypeNameParameter, {agentType});
     for (const auto& [message, texts] : auditParameters()) addAuditParameter(audit, message, texts);
     audit.guiAudit(0);
 }

@@ -42,8 +42,13 @@ protected:
 
     // Each false ends the request; the handler has answered (refuse) or
     // leaves the answer to the delete functions (answeredElsewhere).
-    virtual bool onOperation() = 0;
-    virtual bool onEnd() = 0;
+    // Item 4001 of each operation:
+    virtual bool onAdd() = 0;
+    virtual bool onDelete() = 0;
+    virtual bool onUpdate() = 0;
+    // Item 2052 after a delete, and after an add or update:
+    virtual bool onDeleteEnd() = 0;
+    virtual bool onStoreEnd() = 0;
     virtual bool onItem(Item item, const char* data, unsigned int length) = 0;
     // The parameters of the audit after the client's and the agent type's.
     virtual std::vector<AuditParameter> auditParameters() = 0;
@@ -74,6 +79,8 @@ protected:
 
 private:
     bool onRights();
+    bool onOperation();
+    bool onEnd();
     bool oversized(unsigned int id, unsigned int length) const;
     void finish();
 

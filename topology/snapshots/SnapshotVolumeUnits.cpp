@@ -78,27 +78,11 @@ private:
         }
     }
 
-    bool onOperation() override {
-        switch (m_operation) {
-        case Operation::Add: return add();
-        case Operation::Delete:
-            EvDebug::DebugLvl(kSetTag, 7, "Deleting SVU [%d]", static_cast<int>(m_unit.unitId));
-            if (!resolveUnit()) return false;
-            recordChange(Msg::SnapshotVolumeUnitDeleteOperation, Msg::SnapshotVolumeUnitDeleted, {m_unit.name});
-            return true;
-        case Operation::Update: return update();
-        default:
-            EvDebug::Error(kSetTag, "Invalid operation [%u]", static_cast<unsigned>(m_operation));
-            return refuse(Msg::RequestItemMissingOrInvalid);
-        }
-    }
-
-    bool onEnd() override {
-        if (!m_operationDone) {
-            EvDebug::Error(kSetTag, "The end item came without an operation");
-            return refuse(Msg::RequestItemMissingOrInvalid);
-        }
-        return m_operation == Operation::Delete ? removeUnit() : store();
+    bool onDelete() override {
+        EvDebug::DebugLvl(kSetTag, 7, "Deleting SVU [%d]", static_cast<int>(m_unit.unitId));
+        if (!resolveUnit()) return false;
+        recordChange(Msg::SnapshotVolumeUnitDeleteOperation, Msg::SnapshotVolumeUnitDeleted, {m_unit.name});
+        return true;
     }
 
     std::vector<AuditParameter> auditParameters() override {
@@ -111,7 +95,7 @@ private:
         return refuse(Msg::GUIMSG_SVU_CONFIG_FAILED, {name});
     }
 
-    bool add() {
+    bool onAdd() override {
         EvDebug::DebugLvl(kSetTag, 7, "Adding SVU [%s]", m_unit.name.c_str());
         AppIdInfo info;
         info.halvornId = m_halvornId;
@@ -143,7 +127,7 @@ private:
         return true;
     }
 
-    bool update() {
+    bool onUpdate() override {
         EvDebug::DebugLvl(kSetTag, 7, "Updating SVU [%d]", static_cast<int>(m_unit.unitId));
         if (!resolveUnit() || !lookUpUnit()) return false;
         std::string current;
@@ -196,7 +180,7 @@ private:
         return true;
     }
 
-    bool store() {
+    bool onStoreEnd() override {
         if (!m_conf) {
             EvDebug::Error(kSetTag, "The end item came without a unit to store");
             return refuse(Msg::RequestItemMissingOrInvalid);
@@ -210,7 +194,7 @@ private:
     }
 
     // The unit's workflows, then the unit, in one transaction.
-    bool removeUnit() {
+    bool onDeleteEnd() override {
         TranWrapper tran(nullptr, kSetTag);
         std::string error;
         if (long rc = tran.ensureTran(&error)) {

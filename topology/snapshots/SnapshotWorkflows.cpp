@@ -112,29 +112,12 @@ private:
         }
     }
 
-    bool onOperation() override {
-        if (!unitOfClient()) return false;
-        switch (m_operation) {
-        case Operation::Add: return add();
-        case Operation::Delete:
-            EvDebug::DebugLvl(kSetTag, 7, "Deleting workflow [%d]", static_cast<int>(m_workflow.workflowId));
-            if (!lookUpWorkflow()) return false;
-            m_flow.reset();
-            recordChange(Msg::SnapshotWorkflowDeleteOperation, Msg::SnapshotWorkflowDeleted, {m_workflow.name});
-            return true;
-        case Operation::Update: return update();
-        default:
-            EvDebug::Error(kSetTag, "Invalid operation [%u]", static_cast<unsigned>(m_operation));
-            return refuse(Msg::RequestItemMissingOrInvalid);
-        }
-    }
-
-    bool onEnd() override {
-        if (!m_operationDone) {
-            EvDebug::Error(kSetTag, "The end item came without an operation");
-            return refuse(Msg::RequestItemMissingOrInvalid);
-        }
-        return m_operation == Operation::Delete ? removeWorkflow() : store();
+    bool onDelete() override {
+        EvDebug::DebugLvl(kSetTag, 7, "Deleting workflow [%d]", static_cast<int>(m_workflow.workflowId));
+        if (!unitOfClient() || !lookUpWorkflow()) return false;
+        m_flow.reset();
+        recordChange(Msg::SnapshotWorkflowDeleteOperation, Msg::SnapshotWorkflowDeleted, {m_workflow.name});
+        return true;
     }
 
     std::vector<AuditParameter> auditParameters() override {
@@ -193,8 +176,9 @@ private:
         return true;
     }
 
-    bool add() {
+    bool onAdd() override {
         EvDebug::DebugLvl(kSetTag, 7, "Adding workflow [%s]", m_workflow.name.c_str());
+        if (!unitOfClient()) return false;
         m_flow = std::make_unique<SnapshotVolWorkFlow>(m_unit.unitId, m_workflow.name);
         int rc = m_flow->create();
         if (rc && rc != ApplicationId::kApplicationExists)
@@ -212,9 +196,9 @@ private:
         return true;
     }
 
-    bool update() {
+    bool onUpdate() override {
         EvDebug::DebugLvl(kSetTag, 7, "Updating workflow [%d]", static_cast<int>(m_workflow.workflowId));
-        if (!lookUpWorkflow()) return false;
+        if (!unitOfClient() || !lookUpWorkflow()) return false;
         std::string current;
         if (int rc = m_flow->getWorkflowName(current))
             return failed("Unable to getSubclientName, error [%d]", rc, current);
@@ -230,7 +214,7 @@ private:
         return true;
     }
 
-    bool store() {
+    bool onStoreEnd() override {
         if (!m_operations[0].empty()) {
             if (int rc =
                     m_flow->setWorkFlowOperation(m_operations[0], m_operations[1], m_operations[2], m_operations[3]))
@@ -245,7 +229,7 @@ private:
     }
 
     // Refused while a backup runs for a subclient the unit serves.
-    bool removeWorkflow() {
+    bool onDeleteEnd() override {
         SnapshotVolWorkFlow workflow(m_workflow.workflowId);
         unsigned long unitId = 0;
         if (workflow.lookup() != 0 || workflow.getsnapshotVolId(unitId) != 0) {

@@ -92,7 +92,7 @@ TEST_F(SnapshotVolumeUnits, AnAddAnswersTheNewIdAndStoresItsAssociationsAndVolum
     EXPECT_EQ(propertyOf(61, "Associated Subclients"), "41\n");
     EXPECT_EQ(propertyOf(61, "QR Volumes"), "14\tC:\\web\n");
     EXPECT_EQ(propertyOf(61, "QR Destination Volumes"), "14\tE:\n");
-    EXPECT_EQ(audits(), (Lines{"54000085 [Client [filer]] [Agent type [Snapshot Volume]] [Snapshot volume unit "
+    EXPECT_EQ(audits(), (Lines{"54000085 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit "
                                "[unitB]]"}));
     EXPECT_EQ(alerts(), (Lines{"3021/7 53000099:unitB"}));
     // The same add again meets the unit it made: its id, nothing added.
@@ -118,12 +118,12 @@ TEST_F(SnapshotVolumeUnits, AnUpdateRenamesOrUpdatesAndTwoVolumesReplaceTheMap) 
     const Case cases[] = {
         {"a new name",
          "unitZ",
-         {"54000086 [Client [filer]] [Agent type [Snapshot Volume]] [Snapshot volume unit [unitA] renamed to "
+         {"54000086 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit [unitA] renamed to "
           "[unitZ]]"},
          {"3021/7 5300009A:unitA:unitZ"}},
         {"its own name",
          "unitZ",
-         {"54000087 [Client [filer]] [Agent type [Snapshot Volume]] [Snapshot volume unit [unitZ]]"},
+         {"54000087 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit [unitZ]]"},
          {"3021/7 5300009B:unitZ"}},
     };
     for (const Case& c : cases) {
@@ -158,7 +158,7 @@ TEST_F(SnapshotVolumeUnits, ADeleteTakesTheWorkflowsAndTheUnitInOneTransaction) 
     EXPECT_EQ(workflows(), (Lines{"72:wfForeign:60"}));
     EXPECT_EQ(number("SELECT count(*) FROM APP_SubClientProp WHERE componentNameId = 50"), 0);
     EXPECT_EQ(audits(),
-              (Lines{"54000088 [Client [filer]] [Agent type [Snapshot Volume]] [Snapshot volume unit [unitA]]"}));
+              (Lines{"54000088 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit [unitA]]"}));
     EXPECT_EQ(alerts(), (Lines{"3021/7 5300009C:unitA"}));
 }
 

@@ -106,7 +106,7 @@ TEST_F(SnapshotWorkflows, AnAddAnswersTheNewIdAndStoresWhatTheItemsSaid) {
     EXPECT_EQ(statusOf(set(end(items), 10)), (Answer{73, ""}));
     EXPECT_EQ(workflowItems(73), (Lines{"15011 73 wfNew", "15001 50 unitA", "15013 5", "15014 5 filer", "15015 mount",
                                         "15016 0", "15017", "15012 1 7 8", "15018 14 1 F:", "15012 3 9 0", "2052 0"}));
-    EXPECT_EQ(audits(), (Lines{"54000089 [Client [filer]] [Agent type [Snapshot Volume]] [Snapshot volume unit "
+    EXPECT_EQ(audits(), (Lines{"54000089 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit "
                                "[unitA]] [Snapshot workflow [wfNew]]"}));
     EXPECT_EQ(alerts(), (Lines{"3021/7 5300009D:wfNew:unitA"}));
 }
@@ -120,12 +120,12 @@ TEST_F(SnapshotWorkflows, AnUpdateRenamesOrRecordsAnUpdate) {
     const Case cases[] = {
         {"a new name",
          "wfZ",
-         {"5400008A [Client [filer]] [Agent type [Snapshot Volume]] [Snapshot volume unit [unitA]] [Snapshot "
+         {"5400008A [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit [unitA]] [Snapshot "
           "workflow [wfA] renamed to [wfZ]]"},
          {"3021/7 5300009E:wfA:wfZ"}},
         {"its own name",
          "wfZ",
-         {"5400008B [Client [filer]] [Agent type [Snapshot Volume]] [Snapshot volume unit [unitA]] [Snapshot "
+         {"5400008B [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit [unitA]] [Snapshot "
           "workflow [wfZ]]"},
          {"3021/7 5300009F:wfZ:unitA"}},
     };
@@ -153,7 +153,7 @@ TEST_F(SnapshotWorkflows, ADeleteIsRefusedWhileABackupOfTheUnitRuns) {
     RequestItems items = workflow(2, 70, "wfA");
     EXPECT_EQ(statusOf(set(end(items))), (Answer{1, ""}));
     EXPECT_EQ(workflows(), (Lines{"71:wfB:50", "72:wfForeign:60"}));
-    EXPECT_EQ(audits(), (Lines{"5400008C [Client [filer]] [Agent type [Snapshot Volume]] [Snapshot volume unit "
+    EXPECT_EQ(audits(), (Lines{"5400008C [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit "
                                "[unitA]] [Snapshot workflow [wfA]]"}));
     EXPECT_EQ(alerts(), (Lines{"3021/7 530000A0:wfA"}));
 }
