@@ -1,6 +1,9 @@
 #include "topology/snapshots/SnapshotSetRequest.h"
 
 #include "catalogue/Msg.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/EntityConstants.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"
@@ -11,6 +14,7 @@
 
 namespace {
 
+constexpr int kNoBackupSetRow = 100;
 constexpr long kAlertId = 3021, kChangeCondition = 7, kRefusalCondition = 12;
 // The audit parameters of the client's and the agent type's names.
 constexpr unsigned long kClientNameParameter = 0x550000CA, kAgentTypeNameParameter = 0x550000CE;
@@ -32,6 +36,14 @@ uint32_t itemWord(const char* data, unsigned int length, size_t at) {
 
 std::string itemText(const char* data, unsigned int length, size_t at) {
     return length > at ? std::string(data + at, strnlen(data + at, length - at)) : std::string();
+}
+
+int unitBackupSet(unsigned long clientId, unsigned long appType, unsigned long& backupSetId) {
+    int error = 0;
+    backupSetId = 0;
+    EvExternal(0).getBackupSetIdFromName(&backupSetId, SnapshotVolBackupSetName, clientId, appType,
+                                         KZ_DEFAULT_INSTANCE_ID, &error);
+    return backupSetId != 0 || error == kNoBackupSetRow ? 0 : error;
 }
 
 SnapshotSetRequest::SnapshotSetRequest(LegacyCall& call, std::vector<ItemLimit> limits)
@@ -64,6 +76,9 @@ void SnapshotSetRequest::run() {
             m_operation = static_cast<Operation>(itemWord(item, length, 0));
             goOn = onOperation();
             m_operationDone = goOn;
+        } else if (kind == Item::AssocSnapshotSubclient) {
+            m_unit.unitId = itemWord(item, length, 0);
+            m_unit.name = itemText(item, length, 4);
         } else if (kind == Item::End) {
             goOn = onEnd();
         } else {
@@ -112,6 +127,20 @@ bool SnapshotSetRequest::onEnd() {
         return refuse(Msg::RequestItemMissingOrInvalid);
     }
     return m_operation == Operation::Delete ? onDeleteEnd() : onStoreEnd();
+}
+
+bool SnapshotSetRequest::unitOfClient(unsigned long failure, const std::string& name) {
+    unsigned long backupSetId = 0;
+    int rc = unitBackupSet(m_clientId, m_appType, backupSetId);
+    if (!rc)
+        rc = backupSetId == 0 || m_unit.unitId == 0
+                 ? kEntityNotFound
+                 : ApplicationId(m_halvornId, m_clientId, m_appType, KZ_DEFAULT_INSTANCE_ID, backupSetId, m_unit.unitId)
+                       .getApplicationId();
+    if (rc == 0) return true;
+    EvDebug::Error(m_call.tag(), "Failed to get ApplicationId; error [%d]", rc);
+    if (rc == kEntityNotFound) return refuse(Msg::SnapshotVolumeUnitOfOtherClient, {m_unit.name});
+    return refuse(failure, {name});
 }
 
 bool SnapshotSetRequest::mayManageHost(unsigned long clientId) {

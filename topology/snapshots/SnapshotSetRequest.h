@@ -10,6 +10,7 @@
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "topology/snapshots/SnapshotVolumeRecords.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,9 @@
 uint32_t itemWord(const char* data, unsigned int length, size_t at);
 // The text after an item's first `at` bytes, up to its NUL or its end.
 std::string itemText(const char* data, unsigned int length, size_t at);
+// The backup set of the client's snapshot volume units; 0 with status 0
+// when it has none.
+int unitBackupSet(unsigned long clientId, unsigned long appType, unsigned long& backupSetId);
 
 class SnapshotSetRequest {
 public:
@@ -64,6 +68,10 @@ protected:
     // Whether the user may manage `clientId` (a host that runs the family's
     // commands); false after the refusal's answer.
     bool mayManageHost(unsigned long clientId);
+    // Whether the unit of item 15001 is one of the units of the request's
+    // client's agent; false after the refusal (a read that fails: message
+    // `failure` with `name`).
+    bool unitOfClient(unsigned long failure, const std::string& name);
     // What the request records on success: the audit's operation, the
     // alert's comment message and its texts.
     void recordChange(unsigned long auditOperation, unsigned long comment, const std::vector<std::string>& texts);
@@ -71,6 +79,8 @@ protected:
     LegacyCall& m_call;
     EvEvent& m_event;
     unsigned long m_halvornId = 0, m_clientId = 0, m_appType = 0;
+    // Item 15001.
+    SnapshotVolumeUnitNameItem m_unit;
     Operation m_operation = Operation::None;
     // Set once item 4001 did its part.
     bool m_operationDone = false;

@@ -36,20 +36,10 @@ constexpr const char* kUnitTag =
     "bool EvAppMgr::lookupPropsForSVU(MsgGetSnapshotVolumeUnits*, SnapshotVolumeUnitNameItem*, bool)";
 constexpr const char* kSetTag = "MsgSetSnapshotVolumeUnit";
 constexpr const char* kDeleteTag = "deleteSnapshotVolumeUnit";
-constexpr int kNoBackupSetRow = 100;
 
 constexpr LegacyFrame<MsgGetSnapshotVolumeUnits> kGetUnits{kGetTag, ReplyCode::SnapshotVolumeUnits,
                                                            LegacySession::Checked};
 constexpr LegacyFrame<NoRecord> kSetUnit{kSetTag, kStatusReply, LegacySession::Checked};
-
-// The backup set of the client's units; 0 with status 0 when it has none.
-int unitBackupSet(unsigned long clientId, unsigned long appType, unsigned long& backupSetId, DBtran* tran = nullptr) {
-    int error = 0;
-    backupSetId = 0;
-    EvExternal(0).getBackupSetIdFromName(&backupSetId, SnapshotVolBackupSetName, clientId, appType,
-                                         KZ_DEFAULT_INSTANCE_ID, &error, tran);
-    return backupSetId != 0 || error == kNoBackupSetRow ? 0 : error;
-}
 
 std::string formatted(EvEvent& event, unsigned long messageId, const std::string& name) {
     event << name;
@@ -67,10 +57,6 @@ public:
 private:
     bool onItem(Item item, const char* data, unsigned int length) override {
         switch (item) {
-        case Item::AssocSnapshotSubclient:
-            m_unit.unitId = itemWord(data, length, 0);
-            m_unit.name = itemText(data, length, 4);
-            return true;
         case Item::SnapshotVolumeAssociation: m_associations.push_back(itemWord(data, length, 4)); return true;
         case Item::DestinationVolume: m_destination = itemText(data, length, 0); return true;
         case Item::ReplicatedVolume: return setVolume(data, length);
@@ -80,7 +66,7 @@ private:
 
     bool onDelete() override {
         EvDebug::DebugLvl(kSetTag, 7, "Deleting SVU [%d]", static_cast<int>(m_unit.unitId));
-        if (!resolveUnit()) return false;
+        if (!unitOfClient(Msg::GUIMSG_SVU_CONFIG_FAILED, m_unit.name)) return false;
         recordChange(Msg::SnapshotVolumeUnitDeleteOperation, Msg::SnapshotVolumeUnitDeleted, {m_unit.name});
         return true;
     }
@@ -129,7 +115,7 @@ private:
 
     bool onUpdate() override {
         EvDebug::DebugLvl(kSetTag, 7, "Updating SVU [%d]", static_cast<int>(m_unit.unitId));
-        if (!resolveUnit() || !lookUpUnit()) return false;
+        if (!unitOfClient(Msg::GUIMSG_SVU_CONFIG_FAILED, m_unit.name) || !lookUpUnit()) return false;
         std::string current;
         if (int rc = m_conf->getSubclientName(current))
             return failed("Unable to getSubclientName, error [%d]", rc, current);
@@ -141,20 +127,6 @@ private:
             return failed("Unable to setSubclientName, error [%d]", rc, m_unit.name);
         m_renamedFrom = std::make_unique<std::string>(current);
         recordChange(Msg::SnapshotVolumeUnitRenameOperation, Msg::SnapshotVolumeUnitRenamed, {current, m_unit.name});
-        return true;
-    }
-
-    // The unit of item 15001 under the request's client and agent.
-    bool resolveUnit() {
-        unsigned long backupSetId = 0;
-        int rc = unitBackupSet(m_clientId, m_appType, backupSetId);
-        ApplicationId identity(m_halvornId, m_clientId, m_appType, KZ_DEFAULT_INSTANCE_ID, backupSetId, m_unit.unitId);
-        if (!rc) rc = backupSetId == 0 || m_unit.unitId == 0 ? kEntityNotFound : identity.getApplicationId();
-        if (rc == kEntityNotFound) {
-            EvDebug::Error(kSetTag, "Failed to get ApplicationId; error [%d]", rc);
-            return refuse(Msg::SnapshotVolumeUnitOfOtherClient, {m_unit.name});
-        }
-        if (rc) return failed("Failed to get ApplicationId; error [%d]", rc, m_unit.name);
         return true;
     }
 
@@ -221,7 +193,6 @@ private:
     }
 
     EvAppMgr& m_manager;
-    SnapshotVolumeUnitNameItem m_unit;
     ApplicationId m_identity;
     std::unique_ptr<SnapshotVolSubclient> m_conf;
     std::list<unsigned long> m_associations;

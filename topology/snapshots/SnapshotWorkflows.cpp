@@ -71,10 +71,6 @@ public:
 private:
     bool onItem(Item item, const char* data, unsigned int length) override {
         switch (item) {
-        case Item::AssocSnapshotSubclient:
-            m_unit.unitId = itemWord(data, length, 0);
-            m_unit.name = itemText(data, length, 4);
-            return true;
         case Item::WorkflowName:
             m_workflow.workflowId = itemWord(data, length, 0);
             m_workflow.name = itemText(data, length, 4);
@@ -114,7 +110,7 @@ private:
 
     bool onDelete() override {
         EvDebug::DebugLvl(kSetTag, 7, "Deleting workflow [%d]", static_cast<int>(m_workflow.workflowId));
-        if (!unitOfClient() || !lookUpWorkflow()) return false;
+        if (!unitOfRequest() || !lookUpWorkflow()) return false;
         m_flow.reset();
         recordChange(Msg::SnapshotWorkflowDeleteOperation, Msg::SnapshotWorkflowDeleted, {m_workflow.name});
         return true;
@@ -149,17 +145,9 @@ private:
         return hostId == 0 || SnapshotSetRequest::mayManageHost(hostId);
     }
 
-    // The unit of item 15001 under the request's client and agent.
-    bool unitOfClient() {
-        int error = 0;
-        unsigned long backupSetId = 0;
-        EvExternal(0).getBackupSetIdFromName(&backupSetId, SnapshotVolBackupSetName, m_clientId, m_appType,
-                                             KZ_DEFAULT_INSTANCE_ID, &error);
-        ApplicationId identity(m_halvornId, m_clientId, m_appType, KZ_DEFAULT_INSTANCE_ID, backupSetId, m_unit.unitId);
-        if (backupSetId == 0 || m_unit.unitId == 0 || identity.getApplicationId() != 0) {
-            EvDebug::Error(kSetTag, "Unit [%u] is not one of client [%lu]", m_unit.unitId, m_clientId);
-            return refuse(Msg::SnapshotVolumeUnitOfOtherClient, {m_unit.name});
-        }
+    // The unit of item 15001 under the request's client and agent, and its name.
+    bool unitOfRequest() {
+        if (!unitOfClient(Msg::SnapshotWorkflowOperationFailed, m_workflow.name)) return false;
         m_unitName = unitName(m_unit.unitId);
         return true;
     }
@@ -178,7 +166,7 @@ private:
 
     bool onAdd() override {
         EvDebug::DebugLvl(kSetTag, 7, "Adding workflow [%s]", m_workflow.name.c_str());
-        if (!unitOfClient()) return false;
+        if (!unitOfRequest()) return false;
         m_flow = std::make_unique<SnapshotVolWorkFlow>(m_unit.unitId, m_workflow.name);
         int rc = m_flow->create();
         if (rc && rc != ApplicationId::kApplicationExists)
@@ -198,7 +186,7 @@ private:
 
     bool onUpdate() override {
         EvDebug::DebugLvl(kSetTag, 7, "Updating workflow [%d]", static_cast<int>(m_workflow.workflowId));
-        if (!unitOfClient() || !lookUpWorkflow()) return false;
+        if (!unitOfRequest() || !lookUpWorkflow()) return false;
         std::string current;
         if (int rc = m_flow->getWorkflowName(current))
             return failed("Unable to getSubclientName, error [%d]", rc, current);
@@ -265,7 +253,6 @@ private:
     }
 
     EvAppMgr& m_manager;
-    SnapshotVolumeUnitNameItem m_unit;
     WorkflowNameItem m_workflow;
     std::string m_unitName;
     std::unique_ptr<SnapshotVolWorkFlow> m_flow;
