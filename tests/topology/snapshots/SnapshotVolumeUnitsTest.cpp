@@ -213,6 +213,20 @@ TEST_F(SnapshotVolumeUnits, RequestsOutOfOrderOrOutOfRightsAreRefusedOnce) {
     }
 }
 
+TEST_F(SnapshotVolumeUnits, TheDeletionOfAClosedSessionAnswersNothing) {
+    Envelope envelope;
+    envelope.console(1, kClosedSession);
+    bool deleted = true;
+    const Reply reply = envelope.run([&](MessageInfo* info) {
+        deleted =
+            EvAppMgr().deleteSnapshotVolumeUnit(2, 5, kAgent, kUnit, "unitA", kClosedSession, 1,
+                                                static_cast<long long>(info->requestValue()), &info->socket, nullptr);
+    });
+    EXPECT_FALSE(deleted);
+    EXPECT_TRUE(reply.empty());
+    EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
+}
+
 TEST_F(SnapshotVolumeUnits, TheDeletionAnswersItsOwnFailure) {
     // A unit that is not the client's: the entity store's text; a failing removal: the unit's message.
     struct Case {
