@@ -148,6 +148,25 @@ def value_accessor(kind, cls, args, line):
     return Op(kind, name, decl, body)
 
 
+def list_accessor(kind, cls, args, line):
+    """A list of values kept as one text property, a value a line."""
+    if len(args) < 2:
+        raise DefError(f"line {line}: {kind} NAME TYPE [ATTR]")
+    name, type_ = args[0], f"std::list<{cpp_type(args[1], line)}>"
+    attr, rest = split_attr(" ".join(args[2:]))
+    if rest:
+        raise DefError(f"line {line}: unexpected {rest!r}")
+    attr = literal(attr if attr is not None else stem(name))
+    q = f"{cls.name}::{name}"
+    if kind == "lget":
+        return Op(kind, name, f"int {name}({type_}& values, void* tran = nullptr)",
+                  f"int {q}({type_}& values, void* tran)\n{{\n"
+                  f"    return EntityAccess::readList(*this, state_, {attr}, values, {LOADER});\n}}")
+    return Op(kind, name, f"int {name}(const {type_}& values, void* tran = nullptr)",
+              f"int {q}(const {type_}& values, void*)\n{{\n"
+              f"    return EntityAccess::stage(*this, state_, {attr}, EntityAccess::joinedList(values));\n}}")
+
+
 def password_accessor(kind, cls, args, line):
     """A password kept in its stored form: read as plain text or as the stored
     form, written from plain text."""
@@ -267,6 +286,8 @@ def parse(path):
             cls.ops.append(accessor(key, cls, args, rest, number))
         elif key in ("get", "set", "put", "kget", "kset"):
             cls.ops.append(value_accessor(key, cls, args, number))
+        elif key in ("lget", "lset"):
+            cls.ops.append(list_accessor(key, cls, args, number))
         elif key in ("pget", "pput"):
             cls.ops.append(password_accessor(key, cls, args, number))
         elif key in ("fget", "fset"):

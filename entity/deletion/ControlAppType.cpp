@@ -16,6 +16,7 @@
 #include "platform/entity/ApplicationRows.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityConstants.h"
 #include "platform/entity/JobManagerCleanup.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/NasClients.h"
@@ -50,8 +51,6 @@ const int kWormDataResult = 92;
 const int kDataAgingDisabledResult = -1000;
 const int kNasCheckLine = 2824;
 const int kNoMoreRows = 100;
-// The backup set that holds the workflow agent's snapshot volume units.
-const char* const kSnapshotVolBackupSetName = "SnapshotVolBackupSet";
 
 constexpr ControlFrame kControlAppType{kTag,
                                        Msg::GUIMSG_APPMGR_DEL_APPTYPE,
@@ -200,7 +199,7 @@ bool AgentDeletion::workflowsRemoved() {
         return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_APPTYPE, rows == 0 ? "openCursor error while deleting workflows"
                                                                        : "fetchCursor error while deleting workflows");
     unsigned long unitSet = 0;
-    EvExternal(0).getBackupSetIdFromName(&unitSet, kSnapshotVolBackupSetName, m_ids.clientId, m_type,
+    EvExternal(0).getBackupSetIdFromName(&unitSet, SnapshotVolBackupSetName, m_ids.clientId, m_type,
                                          KZ_DEFAULT_INSTANCE_ID, nullptr, &m_tran);
     std::list<unsigned long> units;
     std::list<std::string> names;

@@ -7,6 +7,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/WorkflowRows.h"
 
 #include <map>
 #include <set>
@@ -248,6 +249,12 @@ int ClientApplicationList::getDefaultBackupSet(unsigned long clientId, unsigned 
             return 0;
         }
     return kEntityNotFound;
+}
+
+int ClientApplicationList::getSnapshotWorkflowList(unsigned long clientId, std::list<unsigned long>& workflowIds,
+                                                   void* tran) {
+    std::string error;
+    return static_cast<int>(WorkflowRows::ofClient(clientId, workflowIds, static_cast<DBtran*>(tran), error));
 }
 
 int ClientApplicationList::getPostgresFSBackupsetId(unsigned long clientId, unsigned long appType,

@@ -75,6 +75,9 @@ public:
     // replicates to `clientId`, by pair id.
     static int GetAllCDRDestinationPathsByClient(unsigned long clientId, std::list<std::string>& paths,
                                                  void* tran = nullptr);
+    // The snapshot workflows of the client's snapshot volume units, by id.
+    static int getSnapshotWorkflowList(unsigned long clientId, std::list<unsigned long>& workflowIds,
+                                       void* tran = nullptr);
     // The default backup set of an instance (status bit 8); kEntityNotFound when it has none.
     static int getDefaultBackupSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                    unsigned long& backupSetId, std::string& name, void* tran = nullptr);

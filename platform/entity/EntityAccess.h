@@ -11,6 +11,7 @@
 #include <list>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace EntityAccess {
 
@@ -101,6 +102,28 @@ int readLines(const ApplProperties& cache, EntityState& state, const std::string
               std::list<std::string>& lines, const Loader& load);
 // The text that readLines reads back as `lines`.
 std::string joinedLines(const std::list<std::string>& lines);
+
+// The values of a list kept a line each; kEntityBadValue, `values` untouched,
+// when a line does not convert.
+template <class T>
+int readList(const ApplProperties& cache, EntityState& state, const std::string& attribute, std::list<T>& values,
+             const Loader& load) {
+    std::list<std::string> lines;
+    if (int rc = readLines(cache, state, attribute, lines, load)) return rc;
+    std::list<T> read;
+    for (const std::string& line : lines)
+        if (!parse(line, read.emplace_back())) return kEntityBadValue;
+    values = std::move(read);
+    return kEntityOk;
+}
+
+// The text that readList reads back as `values`.
+template <class T>
+std::string joinedList(const std::list<T>& values) {
+    std::string text;
+    for (const T& value : values) text += format(value) + "\n";
+    return text;
+}
 
 // Makes the getters answer as of `unixTime` from the property history (0:
 // the current properties): the cache is dropped and read again.

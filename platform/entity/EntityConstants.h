@@ -49,6 +49,8 @@ constexpr int KZ_USE_IMPERSONATION = 1;
 
 // A client's backup set for ad hoc backups and restores, and its subclient.
 constexpr const char* EZBackupSetName = "EZBackupSet";
+// The backup set of a client's snapshot volume units.
+constexpr const char* SnapshotVolBackupSetName = "SnapshotVolBackupSet";
 constexpr const char* EZBackupSubclientName = "default";
 // The index cycle a new ad hoc subclient starts with.
 constexpr int KZ_DEF_NEW_IDX_CYCLE = 1;

@@ -1,10 +1,13 @@
 #include "platform/entity/EntityPropertyServices.h"
 
 #include "Db/Proc/getCompatAppClient.h"
+#include "catalogue/Msg.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "platform/entity/EntityStatus.h"
+#include "platform/entity/WorkflowRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/msg/XMLDecoder.h"
@@ -56,6 +59,39 @@ LibConfigAppClientProp::LibConfigAppClientProp(long long mode, DBtran* tran)
 LibConfigAppClientProp::LibConfigAppClientProp(unsigned long userId, unsigned long localeId, bool constructorFlag,
                                                DBtran* tran)
     : EntityProperties(userId, localeId, constructorFlag, tran) {}
+
+int LibConfigAppClientProp::deleteSnapshotVolumeUnit(unsigned long halvornId, unsigned long clientId,
+                                                     unsigned long appType, unsigned long unitId, long long,
+                                                     int& errorCode, std::string& errorText, unsigned long,
+                                                     DBtran* tran) {
+    if (m_errorCode) {
+        errorCode = static_cast<int>(Msg::GUIMSG_SVU_CONFIG_FAILED);
+        return 0;
+    }
+    DBtran* on = tran ? tran : m_tran;
+    ApplicationId unit(halvornId, clientId, appType, 0, 0, unitId, on);
+    int status = unit.removeApplicationId(on);
+    if (status == kEntityOk && !tran) status = static_cast<int>(m_tranWrapper.commitIfOwnTran(&errorText));
+    if (status == kEntityOk) return 1;
+    errorCode = status == kEntityNotFound ? status : static_cast<int>(Msg::GUIMSG_SVU_CONFIG_FAILED);
+    if (errorText.empty()) errorText = unit.getErrorString(status);
+    EvDebug::Error("LibConfigAppClientProp::deleteSnapshotVolumeUnit", "Unit [%lu] not deleted: %s", unitId,
+                   errorText.c_str());
+    return 0;
+}
+
+int LibConfigAppClientProp::deleteWorkflow(unsigned long workflowId, const std::string& workflowName, int& errorCode,
+                                           DBtran* tran) {
+    std::string error;
+    DBtran* on = tran ? tran : m_tran;
+    long status = m_errorCode ? m_errorCode : WorkflowRows::remove(workflowId, on, error);
+    if (status == 0 && !tran) status = m_tranWrapper.commitIfOwnTran(&error);
+    if (status == 0) return 1;
+    EvDebug::Error("LibConfigAppClientProp::deleteWorkflow", "Workflow [%lu-%s] not deleted: %s", workflowId,
+                   workflowName.c_str(), error.c_str());
+    errorCode = static_cast<int>(Msg::SnapshotWorkflowOperationFailed);
+    return 0;
+}
 
 int LibConfigAppClientProp::createPseudoClient(std::string& xml, BinaryBuffer*) {
     if (m_errorCode) return static_cast<int>(m_errorCode);

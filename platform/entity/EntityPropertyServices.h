@@ -58,6 +58,16 @@ public:
                                     std::string& errorText);
     static void registerClientDeletion(ClientDeletion deletion);
     int getRestoreClients(std::string& xml, BinaryBuffer* buffer = nullptr, int optionFlags = 0);
+    // Removes the snapshot volume unit (its subclient) of the client's agent
+    // on `tran` (null: on the service's own, committed): 1, else 0 with
+    // `errorCode` (Msg::GUIMSG_SVU_CONFIG_FAILED when the removal failed, the
+    // entity store's code when the unit is not the agent's) and `errorText`.
+    int deleteSnapshotVolumeUnit(unsigned long halvornId, unsigned long clientId, unsigned long appType,
+                                 unsigned long unitId, long long userId, int& errorCode, std::string& errorText,
+                                 unsigned long localeId, DBtran* tran);
+    // Removes the workflow's row on `tran` (null: on the service's own): 1, else 0 with `errorCode` a
+    // message taking the workflow's name.
+    int deleteWorkflow(unsigned long workflowId, const std::string& workflowName, int& errorCode, DBtran* tran);
     // Creates or finds the NAS client of each vServer entry, its id left in
     // the entry's arrayInfo.client.id, on the service's transaction, through
     // the array service the application manager registers. 0, or an error

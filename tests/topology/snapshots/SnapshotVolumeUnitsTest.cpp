@@ -1,0 +1,263 @@
+// The older console's snapshot volume units: the list and the set request.
+
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/support/WriteFaults.h"
+#include "tests/topology/snapshots/SnapshotVolumeWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace snapshot_volume_units_test {
+
+using Lines = std::vector<std::string>;
+
+struct MsgGetSnapshotVolumeUnits {
+    uint32_t requestValue[2];
+    uint32_t halvornId, clientId, appType, detail;
+};
+
+class SnapshotVolumeUnits : public SnapshotVolumeWorld {
+protected:
+    LegacyAnswer get(uint32_t detail, uint32_t session = kOpenSession) {
+        Envelope envelope;
+        envelope.console(1, session);
+        envelope.record(MsgGetSnapshotVolumeUnits{{}, 2, 5, kAgent, detail});
+        return callLegacy("onMsgGetSnapshotVolumeUnits", envelope);
+    }
+    static LegacyAnswer set(const RequestItems& items, uint32_t user = 1, uint32_t session = kOpenSession) {
+        return callConsoleItems("onMsgSetSnapshotVolumeUnit", items, user, session);
+    }
+    static RequestItems unit(uint32_t operation, uint32_t id, const std::string& name, uint32_t client = 5) {
+        return request(operation, Item::AssocSnapshotSubclient, id, name, client);
+    }
+    static RequestItems& volume(RequestItems& items, const std::string& destination, uint32_t volumeId,
+                                const std::string& paths) {
+        return items.text(itemId(Item::DestinationVolume), destination)
+            .numbered(itemId(Item::ReplicatedVolume), volumeId, paths);
+    }
+};
+
+TEST_F(SnapshotVolumeUnits, ListedByNameOrInFullTheDeletedUnitSkipped) {
+    // Names only: 15001 and the end item per live unit.
+    EXPECT_EQ(described(get(0).reply), (Lines{"15001 50 unitA", "2052 0"}));
+    // In full: the associations up to the 0, the volume map through the replication step.
+    EXPECT_EQ(described(get(1).reply),
+              (Lines{"15001 50 unitA", "15002 33 40", "15003 D:", "11679 12 C:\\data\tC:\\logs", "2052 0"}));
+    EXPECT_TRUE(get(1).reply.ended());
+}
+
+TEST_F(SnapshotVolumeUnits, AListThatCannotBeAnsweredGetsOneStatus) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        uint32_t detail;
+        std::pair<long long, std::string> answer;
+    };
+    const Case cases[] = {
+        {"a detail that names no unit", [] {}, 2, {0, text(Msg::RequestItemMissingOrInvalid)}},
+        {"an association that is no subclient",
+         [] { sql("UPDATE APP_SubClientProp SET attrVal = '99\n' WHERE attrName = 'Associated Subclients'"); },
+         1,
+         {0, text(Msg::SnapshotVolumeUnitNotRead, {"unitA"})}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        const LegacyAnswer answer = get(c.detail);
+        EXPECT_EQ(statusOf(answer), c.answer);
+        EXPECT_FALSE(answer.reply.ended());
+    }
+}
+
+TEST_F(SnapshotVolumeUnits, AClosedSessionGetsNoReply) {
+    EXPECT_TRUE(get(1, kClosedSession).reply.empty());
+    RequestItems items = unit(1, 0, "unitB");
+    EXPECT_TRUE(set(end(items), 1, kClosedSession).reply.empty());
+    EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
+}
+
+TEST_F(SnapshotVolumeUnits, AnAddAnswersTheNewIdAndStoresItsAssociationsAndVolumes) {
+    RequestItems items = unit(1, 0, "unitB");
+    numbers(items, Item::SnapshotVolumeAssociation, {33, 41});
+    volume(items, "E:", 14, "C:\\web");
+    const LegacyAnswer answer = set(end(items), 10);
+    EXPECT_EQ(statusOf(answer), std::make_pair(61LL, std::string()));
+    EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign", "61:unitB"}));
+    EXPECT_EQ(propertyOf(61, "Associated Subclients"), "41\n");
+    EXPECT_EQ(propertyOf(61, "QR Volumes"), "14\tC:\\web\n");
+    EXPECT_EQ(propertyOf(61, "QR Destination Volumes"), "14\tE:\n");
+    EXPECT_EQ(audits(), (Lines{"54000085 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit "
+                               "[unitB]]"}));
+    EXPECT_EQ(alerts(), (Lines{"3021/7 53000099:unitB"}));
+    // The same add again meets the unit it made: its id, nothing added.
+    RequestItems again = unit(1, 0, "unitB");
+    EXPECT_EQ(statusOf(set(end(again))), std::make_pair(61LL, std::string()));
+    EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign", "61:unitB"}));
+}
+
+TEST_F(SnapshotVolumeUnits, AnAddBeyondTheSubclientLimitIsRefused) {
+    ASSERT_EQ(KZGlobalParam().setMaximumSubclients(4), 0);
+    RequestItems items = unit(1, 0, "unitB");
+    EXPECT_EQ(statusOf(set(end(items))), std::make_pair(0LL, text(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR)));
+    EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
+    EXPECT_TRUE(audits().empty());
+}
+
+TEST_F(SnapshotVolumeUnits, AnUpdateRenamesOrUpdatesAndTwoVolumesReplaceTheMap) {
+    struct Case {
+        const char* name;
+        std::string unitName;
+        Lines audits, alerts;
+    };
+    const Case cases[] = {
+        {"a new name",
+         "unitZ",
+         {"54000086 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit [unitA] renamed to "
+          "[unitZ]]"},
+         {"3021/7 5300009A:unitA:unitZ"}},
+        {"its own name",
+         "unitZ",
+         {"54000087 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit [unitZ]]"},
+         {"3021/7 5300009B:unitZ"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        RequestItems items = unit(3, kUnit, c.unitName);
+        numbers(items, Item::SnapshotVolumeAssociation, {33, 40});
+        volume(items, "F:", 20, "C:\\one");
+        volume(items, "G:", 21, "C:\\two\tC:\\three");
+        EXPECT_EQ(statusOf(set(end(items), 10)), std::make_pair(1LL, std::string()));
+        EXPECT_EQ(units(), (Lines{"50:unitZ", "60:foreign"}));
+        EXPECT_EQ(propertyOf(kUnit, "Associated Subclients"), "40\n");
+        EXPECT_EQ(propertyOf(kUnit, "QR Volumes"), "20\tC:\\one\n21\tC:\\two\tC:\\three\n");
+        EXPECT_EQ(audits(), c.audits);
+        EXPECT_EQ(alerts(), c.alerts);
+    }
+}
+
+TEST_F(SnapshotVolumeUnits, ADeleteTakesTheWorkflowsAndTheUnitInOneTransaction) {
+    {
+        // The second workflow's removal fails: nothing is deleted, its message answers.
+        FailingWrite fault("APP_ZIPWorkFlowName", 2);
+        RequestItems items = unit(2, kUnit, "unitA");
+        EXPECT_EQ(statusOf(set(end(items))), std::make_pair(0LL, text(Msg::SnapshotWorkflowOperationFailed, {"wfB"})));
+    }
+    EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
+    EXPECT_EQ(workflows(), (Lines{"70:wfA:50", "71:wfB:50", "72:wfForeign:60"}));
+    EXPECT_TRUE(audits().empty());
+    RequestItems items = unit(2, kUnit, "unitA");
+    EXPECT_EQ(statusOf(set(end(items))), std::make_pair(1LL, std::string()));
+    EXPECT_EQ(units(), (Lines{"60:foreign"}));
+    EXPECT_EQ(workflows(), (Lines{"72:wfForeign:60"}));
+    EXPECT_EQ(number("SELECT count(*) FROM APP_SubClientProp WHERE componentNameId = 50"), 0);
+    EXPECT_EQ(audits(),
+              (Lines{"54000088 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit [unitA]]"}));
+    EXPECT_EQ(alerts(), (Lines{"3021/7 5300009C:unitA"}));
+}
+
+TEST_F(SnapshotVolumeUnits, RequestsOutOfOrderOrOutOfRightsAreRefusedOnce) {
+    const std::string longName(2044, 'n');
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        std::pair<long long, std::string> answer;
+        Lines alerts;
+    };
+    auto ended = [](RequestItems items) { return end(items); };
+    RequestItems early;
+    early.u32(itemId(Item::Operation), 1);
+    RequestItems volumeFirst = unit(0, kUnit, "unitA");
+    volume(volumeFirst, "D:", 12, "C:\\x");
+    const Case cases[] = {
+        {"an operation before the rights item", ended(early), 1, {0, text(Msg::RequestItemMissingOrInvalid)}, {}},
+        {"a user without the right", ended(unit(3, kUnit, "unitZ")), 16, {0, ""}, {"0/12"}},
+        {"a volume before the operation", volumeFirst, 1, {0, text(Msg::RequestItemMissingOrInvalid)}, {}},
+        {"an end without an operation",
+         ended(unit(0, kUnit, "unitA")),
+         1,
+         {0, text(Msg::RequestItemMissingOrInvalid)},
+         {}},
+        {"a unit item over its size", ended(unit(1, 0, longName)), 1, {0, text(Msg::RequestItemMissingOrInvalid)}, {}},
+        {"another client's unit",
+         ended(unit(3, kForeignUnit, "foreign")),
+         1,
+         {0, text(Msg::SnapshotVolumeUnitOfOtherClient, {"foreign"})},
+         {}},
+        {"another client's unit deleted",
+         ended(unit(2, kForeignUnit, "foreign")),
+         1,
+         {0, text(Msg::SnapshotVolumeUnitOfOtherClient, {"foreign"})},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetRecords();
+        const auto answer = statusOf(set(c.items, c.user));
+        EXPECT_EQ(answer.first, c.answer.first);
+        if (c.answer.second.empty())
+            EXPECT_FALSE(answer.second.empty());
+        else
+            EXPECT_EQ(answer.second, c.answer.second);
+        EXPECT_EQ(alerts(), c.alerts);
+        EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
+        EXPECT_EQ(workflows(), (Lines{"70:wfA:50", "71:wfB:50", "72:wfForeign:60"}));
+        EXPECT_TRUE(audits().empty());
+    }
+}
+
+TEST_F(SnapshotVolumeUnits, TheDeletionOfAClosedSessionAnswersNothing) {
+    Envelope envelope;
+    envelope.console(1, kClosedSession);
+    bool deleted = true;
+    const Reply reply = envelope.run([&](MessageInfo* info) {
+        deleted =
+            EvAppMgr().deleteSnapshotVolumeUnit(2, 5, kAgent, kUnit, "unitA", kClosedSession, 1,
+                                                static_cast<long long>(info->requestValue()), &info->socket, nullptr);
+    });
+    EXPECT_FALSE(deleted);
+    EXPECT_TRUE(reply.empty());
+    EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
+}
+
+TEST_F(SnapshotVolumeUnits, TheDeletionAnswersItsOwnFailure) {
+    // A unit that is not the client's: the entity store's text; a failing removal: the unit's message.
+    struct Case {
+        const char* name;
+        uint32_t client;
+        bool failingRemoval;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"another client's unit", 6, false,
+         "the subclient 50 is not under the given client, agent, instance and "
+         "backup set"},
+        {"a failing removal", 5, true, text(Msg::GUIMSG_SVU_CONFIG_FAILED, {"unitA"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<FailingWrite> fault;
+        if (c.failingRemoval) fault = std::make_unique<FailingWrite>("APP_Application", 1);
+        Envelope envelope;
+        envelope.console(1, kOpenSession);
+        bool deleted = true;
+        const Reply reply = envelope.run([&](MessageInfo* info) {
+            deleted = EvAppMgr().deleteSnapshotVolumeUnit(2, c.client, kAgent, kUnit, "unitA", kOpenSession, 1,
+                                                          static_cast<long long>(info->requestValue()), &info->socket,
+                                                          nullptr);
+        });
+        EXPECT_FALSE(deleted);
+        EXPECT_EQ(reply.status(), 0u);
+        EXPECT_EQ(reply.statusText(), c.text);
+        EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
+    }
+}
+
+}  // namespace snapshot_volume_units_test
