@@ -1,6 +1,10 @@
 #include "topology/snapshots/SnapshotSetRequest.h"
 
 #include "catalogue/Msg.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityStatus.h"
@@ -60,7 +64,7 @@ void SnapshotSetRequest::run() {
             refuse(Msg::RequestItemMissingOrInvalid);
             return;
         }
-        const Item kind = static_cast<Item>(id);
+        const ItemId kind = static_cast<ItemId>(id);
         if ((kind == Item::Operation || kind == Item::End) && !m_rightsPassed) {
             EvDebug::Error(m_call.tag(), "Item [%u] came before the rights check", id);
             refuse(Msg::RequestItemMissingOrInvalid);
@@ -168,7 +172,7 @@ bool SnapshotSetRequest::refuse(unsigned long messageId, const std::vector<std::
     return refuse(m_event.evPrintf(messageId));
 }
 
-bool SnapshotSetRequest::ignored(Item item) {
+bool SnapshotSetRequest::ignored(ItemId item) {
     EvDebug::Error(m_call.tag(), "Has received an unprocessed element type [%u-%s]", itemId(item),
                    getMessageName(static_cast<int>(itemId(item))));
     return true;

@@ -6,7 +6,7 @@
 // first failure, which ends the request; else 1 or the new id), then the
 // alert when it holds a comment and the console audit.
 
-#include "catalogue/Item.h"
+#include "catalogue/ItemId.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -29,7 +29,7 @@ class SnapshotSetRequest {
 public:
     // The longest payload an item may have; items not listed have none.
     struct ItemLimit {
-        Item item;
+        ItemId item;
         unsigned int bytes;
     };
     // An audit parameter: its message and texts.
@@ -53,7 +53,7 @@ protected:
     // Item 2052 after a delete, and after an add or update:
     virtual bool onDeleteEnd() = 0;
     virtual bool onStoreEnd() = 0;
-    virtual bool onItem(Item item, const char* data, unsigned int length) = 0;
+    virtual bool onItem(ItemId item, const char* data, unsigned int length) = 0;
     // The parameters of the audit after the client's and the agent type's.
     virtual std::vector<AuditParameter> auditParameters() = 0;
 
@@ -62,7 +62,7 @@ protected:
     // The same with the text of `messageId`, its arguments `arguments`.
     bool refuse(unsigned long messageId, const std::vector<std::string>& arguments = {});
     // An item the family does not take: logged; true.
-    bool ignored(Item item);
+    bool ignored(ItemId item);
     // A failure the delete functions have answered: no answer more; false.
     bool answeredElsewhere();
     // Whether the user may manage `clientId` (a host that runs the family's

@@ -2,9 +2,11 @@
 // snapshot-volume agent in its backup set SnapshotVolBackupSetName, with
 // the subclients they serve and their volume maps.
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Snapshots.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
@@ -55,7 +57,7 @@ public:
           m_manager(manager) {}
 
 private:
-    bool onItem(Item item, const char* data, unsigned int length) override {
+    bool onItem(ItemId item, const char* data, unsigned int length) override {
         switch (item) {
         case Item::SnapshotVolumeAssociation: m_associations.push_back(itemWord(data, length, 4)); return true;
         case Item::DestinationVolume: m_destination = itemText(data, length, 0); return true;

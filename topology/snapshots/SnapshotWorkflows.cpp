@@ -2,9 +2,10 @@
 // snapshots are used (mount and unmount hosts with their commands, flags,
 // operation and volume entries), kept as SnapshotVolWorkFlow entities.
 
-#include "catalogue/Item.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/items/Snapshots.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/TranWrapper.h"
@@ -69,7 +70,7 @@ public:
           m_manager(manager) {}
 
 private:
-    bool onItem(Item item, const char* data, unsigned int length) override {
+    bool onItem(ItemId item, const char* data, unsigned int length) override {
         switch (item) {
         case Item::WorkflowName:
             m_workflow.workflowId = itemWord(data, length, 0);
@@ -320,7 +321,7 @@ bool EvAppMgr::lookupPropsForWorkflow(MsgGetWorkflows*, WorkflowNameItem* item, 
     if ((rc = workflow.getFlags(flags))) return failed("Unable to getFlags, error [%d]", rc);
     items.addInt(Item::WorkflowFlags, static_cast<uint32_t>(flags));
     struct HostReads {
-        Item host, command;
+        ItemId host, command;
         int (SnapshotVolWorkFlow::*id)(unsigned long&) const;
         int (SnapshotVolWorkFlow::*name)(std::string&) const;
         int (SnapshotVolWorkFlow::*commandText)(std::string&) const;

@@ -9,7 +9,12 @@
 //   client 6 'other' with unit 60 'foreign' in backup set 4;
 //   workflows 70 'wfA' and 71 'wfB' of unit 50, 72 'wfForeign' of unit 60.
 
-#include "catalogue/Item.h"
+#include "catalogue/items/AgentTypeProperties.h"
+#include "catalogue/items/Common.h"
+#include "catalogue/items/Deletion.h"
+#include "catalogue/items/Snapshots.h"
+#include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/items/SubclientLookup.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
@@ -22,7 +27,7 @@
 
 class SnapshotVolumeWorld : public GlobalFilterFixture {
 protected:
-    static constexpr std::pair<Item, size_t> kLeadingWords[] = {
+    static constexpr std::pair<ItemId, size_t> kLeadingWords[] = {
         {Item::AssocSnapshotSubclient, 1}, {Item::SnapshotVolumeAssociation, 2},
         {Item::ReplicatedVolume, 1},       {Item::End, 1},
         {Item::WorkflowName, 1},           {Item::WorkflowOperation, 3},
@@ -78,7 +83,7 @@ protected:
     }
 
     // Items 8515 (Halvorn 2, the client, agent 47), the name item and 4001.
-    static RequestItems request(uint32_t operation, Item nameItem, uint32_t id, const std::string& name,
+    static RequestItems request(uint32_t operation, ItemId nameItem, uint32_t id, const std::string& name,
                                 uint32_t client = 5) {
         const uint32_t header[3] = {2, client, kAgent};
         RequestItems items;
@@ -87,7 +92,7 @@ protected:
         return items;
     }
     static RequestItems& end(RequestItems& items) { return items.add(itemId(Item::End), "", 0); }
-    static RequestItems& numbers(RequestItems& items, Item item, const std::vector<uint32_t>& words) {
+    static RequestItems& numbers(RequestItems& items, ItemId item, const std::vector<uint32_t>& words) {
         return items.add(itemId(item), words.data(), static_cast<uint32_t>(words.size() * sizeof(uint32_t)));
     }
 

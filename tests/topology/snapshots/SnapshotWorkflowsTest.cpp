@@ -56,7 +56,7 @@ protected:
         if (operation) items.u32(itemId(Item::Operation), operation);
         return items;
     }
-    static RequestItems& host(RequestItems& items, Item item, uint32_t clientId, const std::string& name) {
+    static RequestItems& host(RequestItems& items, ItemId item, uint32_t clientId, const std::string& name) {
         return items.numbered(itemId(item), clientId, name);
     }
     static RequestItems& volume(RequestItems& items, uint32_t first, uint32_t second, const std::string& name) {
