@@ -27,6 +27,7 @@ class EvGuiAudit;
 class EvMessageContainer;
 class FkMessageBase;
 class KzCriticalSection;
+enum KZActivityType : unsigned long;
 struct PluginSyncInfo;
 struct MsgCDRData;
 struct MsgVSRefreshTemplates;
