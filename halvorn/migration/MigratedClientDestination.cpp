@@ -22,6 +22,7 @@
 #include "platform/entity/MigratedClientAppTypes.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/services/InstallManagerService.h"
 #include "platform/settings/JMActivityCtrl.h"
@@ -250,7 +251,7 @@ long EvAppMgr::hjmConfigureClientAfterNameChange(unsigned long clientId, const c
             }
             onMsgReconfigureClient(envelope.get(), request);
             TMMsg::GenericResp answer;
-            if (answer.unserialize(request) != 0 || answer.getint64(TMMsg::GenericRespFields::errorCode) != 0) {
+            if (answer.unserialize(request) != 0 || genericResponseCode(answer, nullptr) != 0) {
                 if (clientLevel)
                     EvDebug::Error(kConfigureTag, "Failed to configure the client [id : %d].", id);
                 else

@@ -18,6 +18,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/settings/JMActivityCtrl.h"
 
 #include <ctime>
@@ -84,7 +85,7 @@ bool switchActivitiesOff(int clientId, const std::string& clientName) {
                        clientName.c_str());
         return false;
     }
-    if (const long long code = response.getint64(KZGui::GenericRespFields::errorCode)) {
+    if (const long long code = genericResponseCode(response, nullptr)) {
         EvDebug::Debug(kDisableTag,
                        "Received error code [%d] from APPSetActivityControlProc while issuing disable activity "
                        "request for the client [%s].",

@@ -1,6 +1,7 @@
 // Native body of APPGetSCGScopeEntitiesForUser: the entities user ?1 may
 // choose as the scope of a smart client group, from the rights model's view
-// (facts read once): the client groups and the clients in the user's view.
+// (facts read once): the client groups the user holds a right on and the
+// clients in the user's view.
 // The locale ?2 and the request ?3 select nothing. One row back, one text:
 //   <App_GetSCGScopeEntitiesUserResponse>
 //     <scopeEntity entityType="28" clientGroupId name/>...  (by id)
@@ -43,7 +44,8 @@ int clientGroups(ProcedureCall& call, ListRights& rights, pugi::xml_node& answer
         EvCapabilitySet held;
         if (long rc = evCapabilitiesOf(rights.facts(), EvEntityPath::ofClientGroup(kLocalHalvorn, id), &held, error))
             return static_cast<int>(rc);
-        if (held.visible)
+        // A group is in view also on the way down to a client; it is a scope only with a right held on it.
+        if (held.bits[0] | held.bits[1])
             addEntity(answer, kClientGroupEntity, "clientGroupId", row[0].asInt64(), "name", row[1].asText());
     }
     return 0;
