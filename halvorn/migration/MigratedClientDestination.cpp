@@ -158,6 +158,57 @@ std::unique_ptr<MessageInfo> headerEnvelope(KzEntities::ProcessingInstructionInf
     return envelope;
 }
 
+// The client reconfigured as a whole, or each agent its migration recorded.
+long reconfigure(EvAppMgr& manager, unsigned long clientId, KzEntities::ProcessingInstructionInfo& header) {
+    const int id = static_cast<int>(clientId);
+    SprocWrapper<HJM_IsClientLevelConfigure, HJM_IsClientLevelConfigure_t> level(kConfigureTag, nullptr);
+    level.getCursor()->setValues(id);
+    std::vector<long long> appTypes;
+    const bool read = getOneRow(level.getCursor(), false, -1, 0) == 0;
+    const bool clientLevel = read && level.getDataPtr()->isClientLevelConfig != 0;
+    if (!read || (!clientLevel && readMigratedClientAppTypes(clientId, appTypes, nullptr) != 0)) {
+        EvDebug::Error(kConfigureTag,
+                       "Failed to check if configure is for client or for some appTypes - for clientId: %d]", id);
+        return Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE;
+    }
+    if (clientLevel) appTypes = {0};
+    const std::unique_ptr<MessageInfo> envelope = headerEnvelope(header);
+    for (const long long appTypeId : appTypes) {
+        std::string request = reconfigurationRequest(clientId, appTypeId, header);
+        if (request.empty()) {
+            EvDebug::Debug(kConfigureTag, "%s",
+                           clientLevel ? "Serialize failed for client level ReconfigReq."
+                                       : "Serialize failed for agent level ReconfigReq.");
+            return Msg::GUIMSG_XML_SERIAL_FAILED_ERR;
+        }
+        manager.onMsgReconfigureClient(envelope.get(), request);
+        TMMsg::GenericResp answer;
+        if (answer.unserialize(request) == 0 && genericResponseCode(answer, nullptr) == 0) continue;
+        if (clientLevel)
+            EvDebug::Error(kConfigureTag, "Failed to configure the client [id : %d].", id);
+        else
+            EvDebug::Error(kConfigureTag, "Failed to configure the client [id : %d] appTypeId [ %d ] .", id,
+                           static_cast<int>(appTypeId));
+        return Msg::ClientNotReconfigured;
+    }
+    return 0;
+}
+
+// The libraries of media server `id` made accessible to it, on `tran`.
+long attachLibraries(int id, const char* clientName, DBtran& tran) {
+    if (tran.startTran() != 0) return Msg::LibrariesNotAccessibleToBrankel;
+    SprocWrapper<HJMSetLibrariesAccessible, HJMSetLibrariesAccessible_t> libraries(kConfigureTag, &tran);
+    libraries.getCursor()->setValues(id, 0);
+    if (getOneRow(libraries.getCursor(), false, -1, 0) != 0) {
+        EvDebug::Error(kConfigureTag, "Error. Failed to attach libraries to migrated Brankel [%s - %d]. Error [%s]",
+                       clientName, id, libraries.getDataPtr()->errStr);
+        return Msg::LibrariesNotAccessibleToBrankel;
+    }
+    if (tran.commitTran() != 0) return Msg::LibrariesNotAccessibleToBrankel;
+    EvDebug::Debug(kConfigureTag, "Successfully attached libraries to Brankel [%s - %d].", clientName, id);
+    return 0;
+}
+
 }  // namespace
 
 bool EvAppMgr::syncPackagesWithClientRegistry(unsigned long clientId) {
@@ -224,61 +275,17 @@ long EvAppMgr::hjmConfigureClientAfterNameChange(unsigned long clientId, const c
                                                  std::string& error, KzEntities::ProcessingInstructionInfo& header) {
     const int id = static_cast<int>(clientId);
     DBtran tran;
-    const auto configure = [&]() -> long {
-        SprocWrapper<HJM_IsClientLevelConfigure, HJM_IsClientLevelConfigure_t> level(kConfigureTag, nullptr);
-        level.getCursor()->setValues(id);
-        if (getOneRow(level.getCursor(), false, -1, 0) != 0) {
-            EvDebug::Error(kConfigureTag,
-                           "Failed to check if configure is for client or for some appTypes - for clientId: %d]", id);
-            return Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE;
-        }
-        std::vector<long long> appTypes;
-        const bool clientLevel = level.getDataPtr()->isClientLevelConfig != 0;
-        if (!clientLevel && readMigratedClientAppTypes(clientId, appTypes, nullptr) != 0) {
-            EvDebug::Error(kConfigureTag,
-                           "Failed to check if configure is for client or for some appTypes - for clientId: %d]", id);
-            return Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE;
-        }
-        if (clientLevel) appTypes = {0};
-        const std::unique_ptr<MessageInfo> envelope = headerEnvelope(header);
-        for (const long long appTypeId : appTypes) {
-            std::string request = reconfigurationRequest(clientId, appTypeId, header);
-            if (request.empty()) {
-                EvDebug::Debug(kConfigureTag, "%s",
-                               clientLevel ? "Serialize failed for client level ReconfigReq."
-                                           : "Serialize failed for agent level ReconfigReq.");
-                return Msg::GUIMSG_XML_SERIAL_FAILED_ERR;
-            }
-            onMsgReconfigureClient(envelope.get(), request);
-            TMMsg::GenericResp answer;
-            if (answer.unserialize(request) != 0 || genericResponseCode(answer, nullptr) != 0) {
-                if (clientLevel)
-                    EvDebug::Error(kConfigureTag, "Failed to configure the client [id : %d].", id);
-                else
-                    EvDebug::Error(kConfigureTag, "Failed to configure the client [id : %d] appTypeId [ %d ] .", id,
-                                   static_cast<int>(appTypeId));
-                return Msg::ClientNotReconfigured;
-            }
-        }
-        if (tran.startTran() != 0) return Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE;
-        const MediaServerRead host = readMediaServer(id, false, &tran, 0, kConfigureTag, clientName);
-        if (!host.read || tran.commitTran() != 0) return Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE;
+    long code = reconfigure(*this, clientId, header);
+    MediaServerRead host;
+    if (code == 0) {
+        if (tran.startTran() == 0) host = readMediaServer(id, false, &tran, 0, kConfigureTag, clientName);
+        code = host.read && tran.commitTran() == 0 ? 0 : Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE;
+    }
+    if (code == 0) {
         clientConfigured = true;
         EvDebug::Debug(kConfigureTag, "Successfully configured client [%s - %d].", clientName, id);
-        if (!host.found) return 0;
-        if (tran.startTran() != 0) return Msg::LibrariesNotAccessibleToBrankel;
-        SprocWrapper<HJMSetLibrariesAccessible, HJMSetLibrariesAccessible_t> libraries(kConfigureTag, &tran);
-        libraries.getCursor()->setValues(id, 0);
-        if (getOneRow(libraries.getCursor(), false, -1, 0) != 0) {
-            EvDebug::Error(kConfigureTag, "Error. Failed to attach libraries to migrated Brankel [%s - %d]. Error [%s]",
-                           clientName, id, libraries.getDataPtr()->errStr);
-            return Msg::LibrariesNotAccessibleToBrankel;
-        }
-        if (tran.commitTran() != 0) return Msg::LibrariesNotAccessibleToBrankel;
-        EvDebug::Debug(kConfigureTag, "Successfully attached libraries to Brankel [%s - %d].", clientName, id);
-        return 0;
-    };
-    const long code = configure();
+        if (host.found) code = attachLibraries(id, clientName, tran);
+    }
     if (code == 0) return 0;
     if (tran.isStarted()) tran.rollbackTran();
     if (clientConfigured)
