@@ -31,6 +31,8 @@ class KzcBucket;
 namespace Kzc {
 enum CIPHER : int;
 }  // namespace Kzc
+
+enum KZActivityType : unsigned long;
 struct PluginSyncInfo;
 struct MsgCDRData;
 struct MsgVSRefreshTemplates;

@@ -72,8 +72,12 @@ asynchronous-task entries, builders of parameter XML) are declared in
 table of direct entries that `appmgr-host call NAME [ARG...]` runs. Their
 parameters are numbers, texts (`const char*`, `std::string`, `const
 std::string&`), text outputs (`std::string&`, or `char*`: a zeroed buffer of
-kDirectTextBuffer bytes; printed after the call, up to the first NUL) or
-`void*` (passed null); they return a number, bool, a pointer or nothing.
+kDirectTextBuffer bytes; printed after the call, up to the first NUL),
+activity kinds (`KZActivityType`, given as a number), `void*` or `DBtran*`
+(passed null: no transaction); they return a number, bool, a pointer or
+nothing. An EvAppMgr member of a *Methods.inc file annotated `host: direct`
+takes and returns the same and is a direct entry too, run on an EvAppMgr of
+the host's.
 
 The handler sources (--sources) give each handler's kind and reply code from
 its frame's descriptor, `LegacyFrame<...> kX{TAG, CODE, ...}` or
@@ -130,13 +134,16 @@ RESPONSE_CLASSES = {}
 #                  dispatcher began: listed as a page, it answers nothing alone
 #   true fails     a bool XML handler that returns false once it answered and
 #                  true when it could not: the host answers 0 for false
+#   direct         a plain member that the host runs by name as a direct
+#                  entry (`appmgr-host call`), its parameters those of an
+#                  exported function
 #   reply CODE, chunk CODE, last chunk CODE
 #                  a return handler of the client-machine reply of type CODE
 #                  (a reply of its own, a data chunk of that inner type, the
 #                  last chunk of it)
 ANNOTATION = re.compile(r'[ \t]*//[ \t]*host:[ \t]*([a-z ]+?)(?:[ \t]+([A-Z]\w*|\d+))?[ \t]*$', re.M)
 REPLY_KINDS = {'reply': 'Reply', 'chunk': 'Chunk', 'last chunk': 'LastChunk'}
-ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page', 'true fails') + tuple(REPLY_KINDS)
+ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page', 'true fails', 'direct') + tuple(REPLY_KINDS)
 FRONT_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long', 'unsigned long', 'std::string&']
 HALVORN_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long', 'unsigned long', 'long long',
                 'std::string&']
@@ -250,10 +257,12 @@ def call_expression(name, form, count, front=None):
 EXPORT = re.compile(r'^[ \t]*((?:unsigned[ \t]+)?[A-Za-z_][\w:]*[ \t]*\**)[ \t]*(\w+)[ \t]*\(([^)]*)\)[ \t]*;', re.M)
 DIRECT_NUMBERS = {'int': 'int', 'long': 'long', 'unsigned long': 'unsigned long', 'unsigned int': 'unsigned int',
                   'unsigned': 'unsigned', 'long long': 'long long', 'bool': 'bool'}
+# Enumerations the host passes as numbers of their underlying type.
+DIRECT_ENUMS = {'KZActivityType': 'unsigned long'}
 
 
-def direct_entry(rel, returns, name, parameters):
-    """The table function of one exported plain function."""
+def direct_entry(rel, returns, name, parameters, member=False):
+    """The table function of one exported plain function, or of an EvAppMgr member."""
     types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
     if types == ['void']:
         types = []
@@ -262,6 +271,9 @@ def direct_entry(rel, returns, name, parameters):
         if t in DIRECT_NUMBERS:
             setup.append(f'{DIRECT_NUMBERS[t]} a{k}; if (!directNumber(args, {k}, a{k})) return false;')
             arguments.append(f'a{k}')
+        elif t in DIRECT_ENUMS:
+            setup.append(f'{DIRECT_ENUMS[t]} a{k}; if (!directNumber(args, {k}, a{k})) return false;')
+            arguments.append(f'static_cast<{t}>(a{k})')
         elif t in ('const char*', 'std::string', 'const std::string&'):
             arguments.append(f'directText(args, {k}){".c_str()" if t == "const char*" else ""}')
         elif t == 'std::string&':
@@ -272,11 +284,11 @@ def direct_entry(rel, returns, name, parameters):
             setup.append(f'std::vector<char> a{k}(kDirectTextBuffer, 0);')
             arguments.append(f'a{k}.data()')
             outputs.append(f'out.emplace_back(a{k}.data(), strnlen(a{k}.data(), a{k}.size()));')
-        elif t == 'void*':
+        elif t in ('void*', 'DBtran*'):
             arguments.append('nullptr')
         else:
             raise HandlerError(f'{rel}: export {name}({", ".join(types)}): the host cannot pass a {t}')
-    call = f'{name}({", ".join(arguments)})'
+    call = f'{"EvAppMgr()." if member else ""}{name}({", ".join(arguments)})'
     returns = re.sub(r'\s+', ' ', returns).strip()
     if returns == 'void':
         result = f'{call}; result = 0;'
@@ -608,6 +620,7 @@ def main():
     replies = []  # ((reply kind, type), handler name)
     pages = set()
     true_fails = set()
+    member_directs = []  # (file, returns, name, parameters)
     try:
         front_types = front_classes(args.root, sorted(args.sources))
         # The declarations to read: EvAppMgr's *Methods.inc files, and each front class's
@@ -634,6 +647,11 @@ def main():
                     if (annotation in REPLY_KINDS) != (reply_type is not None):
                         raise HandlerError(f'{name} is annotated "host: {annotated.group(0).split("host:")[1].strip()}"; '
                                            'only a client reply names a type, and it must')
+                    if annotation == 'direct':
+                        if front:
+                            raise HandlerError(f'{name} is annotated "host: direct" but is a member of {front}')
+                        member_directs.append((rel, returns, name, parameters))
+                        continue
                     replying = annotation in REPLY_KINDS
                     kind = classify(returns, name, parameters, 'handler' if replying else annotation, front)
                     if replying and (kind is None or kind[0] != 'legacy' or front):
@@ -667,6 +685,10 @@ def main():
                 if name in directs:
                     raise HandlerError(f'{rel}: export {name} is declared twice')
                 directs[name] = direct_entry(rel, returns, name, parameters)
+        for rel, returns, name, parameters in member_directs:
+            if name in directs:
+                raise HandlerError(f'{rel}: direct entry {name} is also an export')
+            directs[name] = direct_entry(rel, returns, name, parameters, member=True)
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
     reply_handlers = {name for _, name in replies}

@@ -25,6 +25,23 @@ int askService(const char* service, unsigned long type, std::initializer_list<ui
                                                                        : Msg::AgentPropertiesNotSet;
 }
 
+// A client setup sent as `type` and the setup that answers it, allocated
+// here when one came.
+int exchangeSetup(unsigned long type, KZInstallManager::ClientSetup* setup, KZInstallManager::ClientSetup** reply) {
+    *reply = nullptr;
+    std::string text;
+    if (const int code = setup->serialize(text, false)) return code;
+    std::string answer;
+    uint32_t status = 0;
+    if (!reachService(InstallManagerService::kServiceHost, type, {}, {text}, status, answer))
+        return Msg::AgentPropertiesNotSet;
+    if (answer.empty()) return static_cast<int>(status);
+    auto replySetup = std::make_unique<KZInstallManager::ClientSetup>();
+    if (const int code = replySetup->unserialize(answer)) return code;
+    *reply = replySetup.release();
+    return static_cast<int>(status);
+}
+
 }  // namespace
 
 int UpgradeClient(uint64_t userId, int64_t localeId, int flags, uint64_t clientId, DBtran*) {
@@ -48,24 +65,11 @@ int ReconfigureExchApptypesOnClient(uint64_t userId, int64_t localeId, int flags
 }
 
 int ProcessClientSetupRequestOnOQ(KZInstallManager::ClientSetup* setup, KZInstallManager::ClientSetup** reply) {
-    *reply = nullptr;
-    std::string text;
-    if (const int code = setup->serialize(text, false)) return code;
-    std::string answer;
-    uint32_t status = 0;
-    if (!reachService(InstallManagerService::kServiceHost, InstallManagerService::kProcessClientSetup, {}, {text},
-                      status, answer))
-        return Msg::AgentPropertiesNotSet;
-    if (answer.empty()) return static_cast<int>(status);
-    auto replySetup = std::make_unique<KZInstallManager::ClientSetup>();
-    if (const int code = replySetup->unserialize(answer)) return code;
-    *reply = replySetup.release();
-    return static_cast<int>(status);
+    return exchangeSetup(InstallManagerService::kProcessClientSetup, setup, reply);
 }
 
-int SyncPackagesWithClientRegistry(uint64_t clientId, std::string& detail) {
-    return askService(InstallManagerService::kServiceHost, InstallManagerService::kSyncPackages, {clientId}, {},
-                      detail);
+int SynchPackagesWithRemoteClients(KZInstallManager::ClientSetup* request, KZInstallManager::ClientSetup** answer) {
+    return exchangeSetup(InstallManagerService::kSyncPackages, request, answer);
 }
 
 int RegisterClientToNewHJ(uint64_t userId, uint64_t value, uint64_t clientId, uint64_t newServerId,

@@ -45,8 +45,10 @@ int ReconfigureExchApptypesOnClient(uint64_t userId, int64_t localeId, int flags
 // A reply setup the service hands back is allocated here; the caller
 // releases it.
 int ProcessClientSetupRequestOnOQ(KZInstallManager::ClientSetup* setup, KZInstallManager::ClientSetup** reply);
-// The client's installed-package records brought in line with its registry.
-int SyncPackagesWithClientRegistry(uint64_t clientId, std::string& detail);
+// The installed-package records of the clients a setup lists brought in line
+// with their registries; the service's status, 0 when done, and the setup
+// it answered (its SIMError says why it failed).
+int SynchPackagesWithRemoteClients(KZInstallManager::ClientSetup* request, KZInstallManager::ClientSetup** answer);
 int RegisterClientToNewHJ(uint64_t userId, uint64_t value, uint64_t clientId, uint64_t newServerId,
                           const std::string& request, std::string& text);
 

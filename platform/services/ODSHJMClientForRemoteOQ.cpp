@@ -166,24 +166,39 @@ bool RemoveOrRollbackSourceOQCeritficateOnClient(uint64_t clientId, const std::s
            status == 0;
 }
 
-int ODSHJMClientForRemoteOQ::captureClientsToXML(uint64_t halvornId, const std::string& entitiesXml, int,
-                                                 std::string& capturedXml, bool, const std::string&) {
+namespace {
+
+// The central server of registered Halvorn `halvornId` answers request
+// `type` with one text into `answer`; false with the reason logged.
+bool askRegisteredServer(uint64_t halvornId, unsigned long type, std::initializer_list<std::string> texts,
+                         const char* what, std::string& answer) {
     std::string hostName, error;
     uint32_t status = 0;
-    std::vector<std::string> answer;
+    std::vector<std::string> answers;
     if (!serverHostOf(halvornId, hostName, error) ||
-        !askHost(hostName, kCaptureClients, {halvornId}, {entitiesXml}, status, answer, error)) {
-        EvDebug::Error(kMigrationTag, "The clients of Halvorn [%llu] were not captured: %s",
-                       static_cast<unsigned long long>(halvornId), error.c_str());
-        return 0;
+        !askHost(hostName, type, {halvornId}, texts, status, answers, error)) {
+        EvDebug::Error(kMigrationTag, "The central server of Halvorn [%llu] was not reached to %s: %s",
+                       static_cast<unsigned long long>(halvornId), what, error.c_str());
+        return false;
     }
-    if (status != 0 || answer.empty()) {
-        EvDebug::Error(kMigrationTag, "The central server [%s] refused to capture its clients: [%u] %s",
-                       hostName.c_str(), status, answer.empty() ? "" : answer.front().c_str());
-        return 0;
+    if (status != 0 || answers.empty()) {
+        EvDebug::Error(kMigrationTag, "The central server [%s] refused to %s: [%u] %s", hostName.c_str(), what, status,
+                       answers.empty() ? "" : answers.front().c_str());
+        return false;
     }
-    capturedXml = answer.front();
-    return 1;
+    answer = answers.front();
+    return true;
+}
+
+}  // namespace
+
+int ODSHJMClientForRemoteOQ::captureClientsToXML(uint64_t halvornId, const std::string& entitiesXml, int,
+                                                 std::string& capturedXml, bool, const std::string&) {
+    return askRegisteredServer(halvornId, kCaptureClients, {entitiesXml}, "capture its clients", capturedXml) ? 1 : 0;
+}
+
+int ODSHJMClientForRemoteOQ::getRemoteHalvornClients(uint64_t halvornId, std::string& listXml, bool) {
+    return askRegisteredServer(halvornId, kRemoteClientList, {}, "list its clients", listXml) ? 1 : 0;
 }
 
 int ODSHJMClientForRemoteOQ::mergeClientsFromXML(int, const std::string& capturedXml, int importTime, int) {

@@ -53,6 +53,8 @@ public:
     static constexpr unsigned long kRemoveSourceCertificate = 0x0900D009;
     // To another central server: capture its clients that a list names.
     static constexpr unsigned long kCaptureClients = 0x0900D011;
+    // To another central server: list its clients (a RemoteClients document).
+    static constexpr unsigned long kRemoteClientList = 0x0900D013;
     static constexpr int kTimeoutSeconds = 120;
     // The message id of a central server that was not reached.
     static constexpr int kServerNotReached = Msg::AgentPropertiesNotSet;
@@ -107,6 +109,10 @@ public:
     // import time `importTime` (HJMMergeRemoteClients, on its own). 1 when
     // merged, else 0 with the reason logged.
     static int mergeClientsFromXML(int, const std::string& capturedXml, int importTime, int);
+    // The central server of registered Halvorn `halvornId` lists its clients
+    // into `listXml`, a RemoteClients document. 1 when listed, else 0 with
+    // the reason logged.
+    static int getRemoteHalvornClients(uint64_t halvornId, std::string& listXml, bool);
 
     // Stores property `propId` of registered Halvorn `halvornId` (its
     // GRC_HalvornProp row added or replaced) on `tran`: data type 1 keeps

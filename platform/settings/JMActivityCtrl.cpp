@@ -121,6 +121,14 @@ int JMActivityCtrl::disableClientAppType(unsigned long clientId, unsigned long a
     return switchClientAppType(clientId, activityType, appTypeId, false, tran);
 }
 
+bool JMActivityCtrl::enableClient(unsigned long clientId, unsigned long activityType) {
+    return switchClientAppType(clientId, activityType, 0, true, nullptr) == 0;
+}
+
+bool JMActivityCtrl::disableClient(unsigned long clientId, unsigned long activityType) {
+    return switchClientAppType(clientId, activityType, 0, false, nullptr) == 0;
+}
+
 int JMActivityCtrl::getSubclientActivityTimeZone(unsigned long appId, unsigned long activityType, long& reEnableTime,
                                                  long& timeZone) {
     std::vector<DbRow> rows;

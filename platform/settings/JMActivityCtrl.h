@@ -10,6 +10,9 @@
 
 class DBtran;
 
+// An activity kind of the activity-control rows.
+enum KZActivityType : unsigned long { KZ_ACTIVITY_BACKUP = 1, KZ_ACTIVITY_RESTORE = 2 };
+
 // One subclient's activity as isSubclientEnabled and
 // getSubclientActivityTimeZone answer it.
 struct SubclientActivity {
@@ -38,6 +41,10 @@ public:
                                    DBtran* tran);
     static int disableClientAppType(unsigned long clientId, unsigned long activityType, unsigned long appTypeId,
                                     DBtran* tran);
+    // Switches the activity of the whole client on or off at once (no
+    // re-enable time), on its own; true when written.
+    static bool enableClient(unsigned long clientId, unsigned long activityType);
+    static bool disableClient(unsigned long clientId, unsigned long activityType);
     // Removes every activity-control row of a client group, on `tran`.
     static bool deleteClientGroupEntries(unsigned long groupId, DBtran* tran);
     static int getSubclientActivityTimeZone(unsigned long appId, unsigned long activityType, long& reEnableTime,

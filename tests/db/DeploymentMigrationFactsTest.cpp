@@ -232,8 +232,8 @@ TEST_F(DeploymentMigrationTables, AGivenTransactionRegistersEveryKindAndTheBodie
     HJMSetLibrariesAccessible libraries(nullptr);
     libraries.setValues(0, 0);
     const int status = getOneRow(&libraries, false, -1, 0);
-    EXPECT_EQ(status, -1);
-    EXPECT_EQ(libraries.getErrorStr(status), "procedure HJMSetLibrariesAccessible is not defined in this database");
+    EXPECT_EQ(status, 0) << libraries.getErrorStr(status);
+    EXPECT_EQ(libraries.getDataPtr()->errorCode, 0);
 }
 
 }  // namespace deployment_migration_facts_test

@@ -328,6 +328,32 @@ TEST(HandlerTable, ExportedFunctionsBecomeDirectEntries) {
         << readFile(bad.file("errors"));
 }
 
+// Members annotated "host: direct" are direct entries run on an EvAppMgr of their own.
+TEST(HandlerTable, DirectMembersBecomeDirectEntries) {
+    TempDir dir;
+    ASSERT_EQ(generate(dir,
+                       "bool moveThing(int id, const std::string& name, DBtran* tran);  // host: direct\n"
+                       "bool pauseThing(int id, KZActivityType kind, DBtran* tran);  // host: direct\n"
+                       "bool helpThing(int id);\n"),
+              0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"int a0; if (!directNumber(args, 0, a0)) return false; result = static_cast<long>(EvAppMgr().moveThing(a0, "
+          "directText(args, 1), nullptr));",
+          "unsigned long a1; if (!directNumber(args, 1, a1)) return false; result = "
+          "static_cast<long>(EvAppMgr().pauseThing(a0, static_cast<KZActivityType>(a1), nullptr));",
+          "{\"moveThing\", &direct_moveThing, 3},", "const size_t kDirectEntryCount = 2;"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+    EXPECT_EQ(table.find("helpThing"), std::string::npos);
+
+    TempDir bad;
+    EXPECT_NE(generate(bad, "bool moveThing(Thing thing);  // host: direct\n"), 0);
+    EXPECT_NE(readFile(bad.file("errors")).find("export moveThing(Thing): the host cannot pass a Thing"),
+              std::string::npos)
+        << readFile(bad.file("errors"));
+}
+
 TEST(HandlerTable, DirectArgumentsAreNumbersOfTheirType) {
     struct Case {
         const char* text;

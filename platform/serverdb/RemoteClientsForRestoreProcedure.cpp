@@ -1,0 +1,91 @@
+// Native body of HJMGetRemoteHJClientsForRestore: the clients of registered
+// Halvorn ?1 that can be chosen for cross-Halvorn restores. With option ?2 0
+// they are those of ?3, the list the remote central server sent (a
+// RemoteClients document: one APP_Client row per client), each marked with
+// the client here of its GUID; with another option no list was fetched and
+// they are the clients already taken over from that Halvorn (origHJId ?1,
+// remote-client flag 512). One row back, one text:
+//   <App_GetRemoteClientsForRestoreResp halvornId>
+//     <remoteClient clientId clientName hostName GUID localClientId/>...
+// (clientId the remote side's, 0 for a client taken over; localClientId 0
+// when no client here has its GUID). A list that is no document fails (9400).
+
+#include "platform/serverdb/ServerProcedures.h"
+
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kProcedure = "HJMGetRemoteHJClientsForRestore";
+constexpr int kNotADocument = 9400;
+constexpr long long kRemoteClientFlag = 512;
+
+void addClient(pugi::xml_node& answer, long long remoteId, const std::string& name, const std::string& hostName,
+               const std::string& guid, long long localId) {
+    pugi::xml_node client = answer.append_child("remoteClient");
+    client.append_attribute("clientId") = remoteId;
+    client.append_attribute("clientName") = name.c_str();
+    client.append_attribute("hostName") = hostName.c_str();
+    client.append_attribute("GUID") = guid.c_str();
+    client.append_attribute("localClientId") = localId;
+}
+
+// The fetched list's clients, each with the client here of its GUID.
+int fetchedClients(ProcedureCall& call, const std::string& list, pugi::xml_node& answer, std::string* error) {
+    pugi::xml_document document;
+    if (!document.load_string(list.c_str()) || !document.document_element()) {
+        *error = std::string(kProcedure) + ": the client list is not a document";
+        return kNotADocument;
+    }
+    for (const pugi::xml_node& row : document.document_element().child("APP_Client").children("row")) {
+        const std::string guid = row.attribute("GUID").value();
+        std::vector<DbRow> here;
+        if (!guid.empty())
+            if (int rc = call.query("SELECT id FROM APP_Client WHERE GUID = ?1 COLLATE NOCASE ORDER BY id LIMIT 1",
+                                    {DbValue(guid)}, &here)) {
+                *error = call.error();
+                return rc;
+            }
+        addClient(answer, row.attribute("id").as_llong(), row.attribute("name").value(),
+                  row.attribute("net_hostname").value(), guid, here.empty() ? 0 : here[0][0].asInt64());
+    }
+    return 0;
+}
+
+// The clients already taken over from the Halvorn.
+int takenOverClients(ProcedureCall& call, long long halvornId, pugi::xml_node& answer, std::string* error) {
+    std::vector<DbRow> rows;
+    if (int rc = call.query("SELECT id, name, net_hostname, GUID FROM APP_Client WHERE origHJId = ?1 AND "
+                            "specialClientFlags & ?2 <> 0 ORDER BY id",
+                            {DbValue(halvornId), DbValue(kRemoteClientFlag)}, &rows)) {
+        *error = call.error();
+        return rc;
+    }
+    for (const DbRow& row : rows)
+        addClient(answer, 0, row[1].asText(), row[2].asText(), row[3].asText(), row[0].asInt64());
+    return 0;
+}
+
+ServerProcedureRegistration remoteClientsForRestore(kProcedure, [](ProcedureCall& call, std::string* error) {
+    if (call.args().size() < 3) {
+        *error = std::string(kProcedure) + " takes a Halvorn, an option and a client list";
+        return -1;
+    }
+    const long long halvornId = call.args()[0].asInt64();
+    pugi::xml_document document;
+    pugi::xml_node answer = document.append_child("App_GetRemoteClientsForRestoreResp");
+    answer.append_attribute("halvornId") = halvornId;
+    const int status = call.args()[1].asInt64() == 0 ? fetchedClients(call, call.args()[2].asText(), answer, error)
+                                                     : takenOverClients(call, halvornId, answer, error);
+    if (status != 0) return status;
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    call.result.push_back({DbValue(text.str())});
+    return 0;
+});
+
+}  // namespace

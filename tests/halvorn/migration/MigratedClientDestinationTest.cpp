@@ -1,0 +1,220 @@
+#include "framework/EvAppMgr.h"
+#include "msg/KZInstallManager.h"
+#include "msg/KzEntities.h"
+#include "platform/event/EvEvent.h"
+#include "platform/services/InstallManagerService.h"
+#include "platform/settings/JMActivityCtrl.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace migrated_client_destination_test {
+
+// Client 5 "moved" (agents 33 and 29 of operating system 7) came from
+// Halvorn 7; the local Halvorn is 2. The install manager is a scripted peer.
+class MigratedClientDestination : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, kzdPort, evmgrcPort) VALUES "
+            "(5, 'moved.lan', 'moved.example', 7, 8400, 8401)");
+        sql("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (50, 5, 33), (51, 5, 29)");
+        sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 7, 1), (29, 7, "
+            "2)");
+        peer = std::make_unique<ClientPeer>();
+        peer->publish(InstallManagerService::kServiceHost, tempDir().file("platform.ini"));
+    }
+    void TearDown() override {
+        peer.reset();
+        KZPlatformInfo::setSettingsFile("");
+        ServerDbTest::TearDown();
+    }
+    static PeerReply status(unsigned long type, uint32_t value, const std::string& text = "") {
+        return ClientPeer::single(static_cast<uint32_t>(type) + 1, ClientPeer::be32(value) + text);
+    }
+    std::vector<uint32_t> asked() const {
+        std::vector<uint32_t> types;
+        for (const PeerMessage& message : peer->received()) types.push_back(message.messageType);
+        return types;
+    }
+    static KzEntities::ProcessingInstructionInfo header() {
+        KzEntities::ProcessingInstructionInfo header;
+        header.getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+            ->setint64(KzEntities::UserEntityFields::id, 1);
+        return header;
+    }
+
+    std::unique_ptr<ClientPeer> peer;
+};
+
+TEST_F(MigratedClientDestination, PackagesComeFromTheClientsRegistry) {
+    KZInstallManager::ClientSetup refusal;
+    auto* error =
+        refusal.getObjectAccessor<KZInstallManager::SIMError>(true, KZInstallManager::ClientSetupFields::simError);
+    error->setint64(KZInstallManager::SIMErrorFields::errorCode, 12);
+    error->setstring(KZInstallManager::SIMErrorFields::errorText, "registry not read");
+    std::string refusalXml;
+    ASSERT_EQ(refusal.serialize(refusalXml, false), 0);
+    struct Case {
+        const char* name;
+        std::vector<PeerReply> answer;
+        bool result;
+    };
+    const std::vector<Case> cases = {
+        {"synchronised", {status(InstallManagerService::kSyncPackages, 0)}, true},
+        {"refused with the service's error",
+         {status(InstallManagerService::kSyncPackages, 12, refusalXml + '\0')},
+         false},
+        {"no answer", {ClientPeer::hangUp()}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer->on(InstallManagerService::kSyncPackages, c.answer);
+        const size_t before = peer->received().size();
+        EXPECT_EQ(EvAppMgr().syncPackagesWithClientRegistry(5), c.result);
+        const std::vector<PeerMessage> received = peer->receivedAtLeast(before + 1);
+        KZInstallManager::ClientSetup sent;
+        const std::string& payload = received.back().payload;
+        ASSERT_EQ(sent.unserialize(payload.substr(payload.find('<'), payload.rfind('>') - payload.find('<') + 1)), 0);
+        EXPECT_EQ(sent.getint64(KZInstallManager::ClientSetupFields::setupType), 16);
+        const auto* moved = sent.getlistobject<KZInstallManager::ClientsComposition>(
+            KZInstallManager::ClientSetupFields::compositions, false);
+        ASSERT_TRUE(moved && moved->size() == 1);
+        EXPECT_NE(payload.find("moved.example"), std::string::npos);
+        EXPECT_NE(payload.find("8400"), std::string::npos);
+    }
+}
+
+// The migrated bits and the remote flag go (bit 2 stays without package
+// rows), the local Halvorn owns the client, what the source recorded is
+// switched on again and its records go, and a media server taken offline by
+// the migration comes back.
+TEST_F(MigratedClientDestination, WhatTheSourceSwitchedOffIsSwitchedOnAgain) {
+    struct Case {
+        const char* name;
+        bool packages;
+        std::vector<std::vector<int>> records;  // entityType, value
+        int offlineReason;                      // -1: no media server
+        bool result;
+        long long flags;
+        std::vector<std::string> activitiesOff, paths;
+        std::string host;
+    };
+    const std::vector<Case> cases = {
+        {"a client with packages", true, {}, -1, true, 0, {"1", "2"}, {"61:0"}, ""},
+        {"a client without packages keeps bit 2", false, {}, -1, true, 2, {"1", "2"}, {"61:0"}, ""},
+        {"recorded activities and a data path", true, {{1, 1}, {1, 3}, {2, 61}, {5, 9}}, -1, true, 0, {}, {"61:4"}, ""},
+        {"a media server offline for the migration", true, {}, 6, true, 0, {"1", "2"}, {"61:0"}, "1:1:0"},
+        {"a media server offline for another reason", true, {}, 3, true, 0, {"1", "2"}, {"61:0"}, "0:0:3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"APP_ActivityControl", "HJMDisabledEntities", "MMHost", "MMDataPath",
+                                  "simInstalledPackages", "APP_ClientProp"})
+            sql(std::string("DELETE FROM ") + table);
+        sql("UPDATE APP_Client SET specialClientFlags = 546 WHERE id = 5");
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'OwnerHalvornId', "
+            "'7', 0)");
+        sql("INSERT INTO MMDataPath (HostClientId, DataPathId, Flag) VALUES (5, 61, 0)");
+        if (c.packages) sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (5, 1)");
+        ASSERT_TRUE(JMActivityCtrl::disableClient(5, KZ_ACTIVITY_BACKUP));
+        ASSERT_TRUE(JMActivityCtrl::disableClient(5, KZ_ACTIVITY_RESTORE));
+        for (const auto& record : c.records)
+            sql("INSERT INTO HJMDisabledEntities (clientId, entityType, value) VALUES (5, ?1, ?2)",
+                {record[0], record[1]});
+        if (c.offlineReason >= 0)
+            sql("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason) VALUES (5, 0, 0, ?1)",
+                {c.offlineReason});
+
+        EXPECT_EQ(EvAppMgr().hjmReEnableClientActivityAfterNameChange(5, "moved"), c.result);
+        EXPECT_EQ(number("SELECT specialClientFlags FROM APP_Client WHERE id = 5"), c.flags);
+        EXPECT_EQ(queryColumn("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = "
+                              "'OwnerHalvornId'"),
+                  std::vector<std::string>{"2"});
+        EXPECT_EQ(queryColumn("SELECT activityType FROM APP_ActivityControl WHERE enabled = 0 AND clientId = 5 ORDER "
+                              "BY activityType"),
+                  c.activitiesOff);
+        EXPECT_EQ(queryColumn("SELECT DataPathId || ':' || Flag FROM MMDataPath"), c.paths);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM HJMDisabledEntities"), 0);
+        const auto host = queryColumn(
+            "SELECT MmHostSoftState || ':' || MmHostEnabled || ':' || OfflineReason FROM MMHost WHERE ClientId = 5");
+        EXPECT_EQ(host.empty() ? "" : host[0], c.host);
+    }
+}
+
+// The client is configured as a whole, or agent by agent for the types its
+// migration recorded; a media server's libraries are then made accessible.
+TEST_F(MigratedClientDestination, TheClientIsConfiguredHere) {
+    struct Case {
+        const char* name;
+        int clientId;
+        std::vector<int> appTypes;
+        bool mediaServer;
+        std::vector<PeerReply> reconfigure;
+        long code;
+        bool configured;
+        std::vector<uint32_t> asked;
+        std::vector<std::string> controllers;
+    };
+    const uint32_t exchange = InstallManagerService::kReconfigureExchangeAgents,
+                   reconfigure = InstallManagerService::kReconfigureClient;
+    const std::vector<Case> cases = {
+        {"the whole client", 5, {}, false, {status(reconfigure, 0)}, 0, true, {exchange, reconfigure}, {}},
+        {"agent by agent",
+         5,
+         {29, 33},
+         false,
+         {status(reconfigure, 0), status(reconfigure, 0)},
+         0,
+         true,
+         {reconfigure, reconfigure},
+         {}},
+        {"a media server's libraries",
+         5,
+         {},
+         true,
+         {status(reconfigure, 0)},
+         0,
+         true,
+         {exchange, reconfigure},
+         {"1:5", "2:5"}},
+        {"no install manager", 5, {}, false, {ClientPeer::hangUp()}, 0x2300066C, false, {exchange, reconfigure}, {}},
+        {"an unknown client", 9, {}, false, {}, 0x230002CC, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"HJMMigratedClientAppTypes", "MMHost", "MMDrivePool", "MMLibraryController"})
+            sql(std::string("DELETE FROM ") + table);
+        for (int type : c.appTypes)
+            sql("INSERT INTO HJMMigratedClientAppTypes (clientId, appTypeId) VALUES (5, ?1)", {type});
+        if (c.mediaServer) {
+            sql("INSERT INTO MMHost (ClientId, MmHostSoftState) VALUES (5, 1)");
+            sql("INSERT INTO MMDrivePool (ClientId, LibraryId) VALUES (5, 1), (5, 2), (6, 3)");
+        }
+        peer = std::make_unique<ClientPeer>();
+        peer->publish(InstallManagerService::kServiceHost, tempDir().file("platform.ini"));
+        peer->on(exchange, {status(exchange, 0)});
+        peer->on(reconfigure, c.reconfigure);
+        bool configured = false;
+        std::string error;
+        KzEntities::ProcessingInstructionInfo given = header();
+        EXPECT_EQ(EvAppMgr().hjmConfigureClientAfterNameChange(static_cast<unsigned long>(c.clientId), "moved",
+                                                               configured, error, given),
+                  c.code);
+        EXPECT_EQ(configured, c.configured);
+        EXPECT_EQ(error, c.code ? EvEvent().evPrintf(static_cast<unsigned long>(c.code)) : "");
+        EXPECT_EQ(asked(), c.asked);
+        EXPECT_EQ(queryColumn("SELECT LibraryId || ':' || ClientId FROM MMLibraryController ORDER BY LibraryId"),
+                  c.controllers);
+    }
+}
+
+}  // namespace migrated_client_destination_test

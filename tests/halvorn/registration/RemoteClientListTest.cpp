@@ -1,0 +1,209 @@
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/services/OnDemandServiceClient.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace remote_client_list_test {
+
+using Odshjm = ODSHJMClientForRemoteOQ;
+
+// Registered Halvorn 3, its central server cs2 (client 10, cs2.lan) a
+// scripted peer; client 30 "here1" (GUID C-HERE) is a client of this Halvorn
+// that the remote side also lists, client 31 "taken1" one taken over from
+// Halvorn 3 already.
+class RemoteClientListTest : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        App::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name, net_hostname, GUID, origHJId, specialClientFlags) VALUES (10, 'cs2', "
+            "'cs2.lan', '', 0, 0), (30, 'here1', 'here1.lan', 'C-HERE', 0, 0), (31, 'taken1', 'taken1.lan', 'C-T1', 3, "
+            "512)");
+        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (2, 1, 2, 'a', 'G2', 0), "
+            "(3, 2, 10, 'b', 'G3', 1)");
+        peer = std::make_unique<ClientPeer>();
+        peer->publish("cs2.lan", tempDir().file("platform.ini"));
+    }
+    void TearDown() override {
+        peer.reset();
+        KZPlatformInfo::setSettingsFile("");
+        RightsFixture::TearDown();
+    }
+    static App::GetRemoteClientsForRestoreReq request(long long noRemoteFetch) {
+        App::GetRemoteClientsForRestoreReq request;
+        auto* halvorn = request.getObjectAccessor<KzEntities::HalvornEntity>(
+            true, App::GetRemoteClientsForRestoreReqFields::halvorn);
+        halvorn->setint64(KzEntities::HalvornEntityFields::halvornId, 3);
+        halvorn->setstring(KzEntities::HalvornEntityFields::halvornName, "cs2");
+        request.setint64(App::GetRemoteClientsForRestoreReqFields::noRemoteFetch, noRemoteFetch);
+        return request;
+    }
+    // The failure an answer holds in its generic response; {0, ""} for a list.
+    static GenericFailure failureOf(const XmlAnswer& answer) {
+        App::GetRemoteClientsForRestoreResp response;
+        if (answer.xml.find("<remoteClient") != std::string::npos || response.unserialize(answer.xml) != 0) return {};
+        auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::GetRemoteClientsForRestoreRespFields::response);
+        if (!generic) return {};
+        return {generic->getint64(App::GenericRespFields::errorCode),
+                generic->getstring(App::GenericRespFields::errorMessage)};
+    }
+    size_t listRequests() const {
+        size_t asked = 0;
+        for (const PeerMessage& message : peer->received())
+            asked += message.messageType == Odshjm::kRemoteClientList ? 1 : 0;
+        return asked;
+    }
+
+    Envelope envelope;
+    std::unique_ptr<ClientPeer> peer;
+};
+
+TEST_F(RemoteClientListTest, TheRemoteListIsMarkedWithWhatIsHere) {
+    const std::string list =
+        "<RemoteClients oqGUID=\"G3\"><APP_Client><row id=\"41\" name=\"web1\" net_hostname=\"web1.lan\" "
+        "GUID=\"C-WEB1\"/><row id=\"42\" name=\"here1\" net_hostname=\"here1.lan\" GUID=\"C-HERE\"/></APP_Client>"
+        "</RemoteClients>";
+    const auto listed = [](const char* id, const char* name, const char* local) {
+        return std::string("<remoteClient clientId=\"") + id + "\" clientName=\"" + name + "\" hostName=\"" + name +
+               ".lan\" GUID=\"" +
+               (std::string(name) == "web1"    ? "C-WEB1"
+                : std::string(name) == "here1" ? "C-HERE"
+                                               : "C-T1") +
+               "\" localClientId=\"" + local + "\"/>";
+    };
+    struct Case {
+        const char* name;
+        unsigned long user;
+        long long noRemoteFetch;
+        std::vector<PeerReply> remote;
+        long long code;
+        std::vector<std::string> clients;
+        size_t listRequests;
+    };
+    const std::vector<Case> cases = {
+        {"the remote side's list",
+         1,
+         0,
+         {ClientPeer::single(Odshjm::kRemoteClientList + 1, ClientPeer::be32(0) + list + '\0')},
+         0,
+         {listed("41", "web1", "0"), listed("42", "here1", "30")},
+         1},
+        {"number 2 set: the clients taken over, the remote side not asked",
+         1,
+         1,
+         {},
+         0,
+         {listed("0", "taken1", "31")},
+         0},
+        {"a caller who may not manage the Halvorn", 10, 0, {}, 0x23000939, {}, 0},
+        {"the remote side refuses",
+         1,
+         0,
+         {ClientPeer::single(Odshjm::kRemoteClientList + 1, ClientPeer::be32(7) + std::string(1, '\0'))},
+         0x23000939,
+         {},
+         1},
+        {"the remote list is no document",
+         1,
+         0,
+         {ClientPeer::single(Odshjm::kRemoteClientList + 1, ClientPeer::be32(0) + "not xml" + '\0')},
+         0x23000939,
+         {},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer = std::make_unique<ClientPeer>();
+        peer->publish("cs2.lan", tempDir().file("platform.ini"));
+        if (!c.remote.empty()) peer->on(Odshjm::kRemoteClientList, c.remote);
+        envelope.console(static_cast<uint32_t>(c.user));
+        const XmlAnswer answer = callXml("onMsgGetRemoteClientsForRestore", request(c.noRemoteFetch), envelope);
+        const GenericFailure failure = failureOf(answer);
+        EXPECT_EQ(failure.first, c.code) << answer.xml;
+        EXPECT_EQ(answer.result, c.code == 0 ? 0 : 1);  // true only for a list
+        if (c.code != 0) EXPECT_FALSE(failure.second.empty());
+        if (c.user == 10) EXPECT_NE(failure.second.find("alice"), std::string::npos) << failure.second;
+        for (const std::string& client : c.clients) EXPECT_NE(answer.xml.find(client), std::string::npos) << answer.xml;
+        if (c.code == 0) EXPECT_EQ(answer.xml.rfind("<?xml version='1.0'", 0), 0u) << answer.xml;
+        EXPECT_EQ(listRequests(), c.listRequests);
+    }
+    envelope.console(1);
+    EXPECT_EQ(failureOf(callXmlText("onMsgGetRemoteClientsForRestore", "<App_Other/>", envelope)).first, 0x230005B4);
+}
+
+TEST_F(RemoteClientListTest, AnImportIsAcknowledgedWhateverItHolds) {
+    struct Case {
+        const char* text;
+        bool acknowledged;
+    } cases[] = {
+        {"<App_ImportRemoteOstrandDataReq/>", true},
+        {"<App_ImportRemoteOstrandDataReq anything=\"x\"><more deep=\"1\"/></App_ImportRemoteOstrandDataReq>", true},
+        {"<App_Other/>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        envelope.console(1);
+        const XmlAnswer answer = callXmlText("onMsgImportRemoteRarazize", c.text, envelope);
+        const GenericFailure failure = answer.failureAs<App::GenericResp>();
+        EXPECT_EQ(failure.first == 0, c.acknowledged) << answer.xml;
+        EXPECT_EQ(failure.second, "");
+    }
+}
+
+// Client groups 9 and 12 and clients 5, 6 and 7: the administrator may
+// choose them all, dave (the owner of client 7) client 7 only, erin (a role
+// on group 9) group 9.
+TEST_F(RemoteClientListTest, TheScopeEntitiesAreThoseInTheCallersView) {
+    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta'), (7, 'gamma')");
+    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (9, 'north'), (12, 'south')");
+    const auto group = [](const char* id, const char* name) {
+        return std::string("<scopeEntity entityType=\"28\" clientGroupId=\"") + id + "\" name=\"" + name + "\"/>";
+    };
+    const auto client = [](const char* id, const char* name) {
+        return std::string("<scopeEntity entityType=\"3\" clientId=\"") + id + "\" clientName=\"" + name + "\"/>";
+    };
+    struct Case {
+        const char* name;
+        unsigned long user;
+        std::vector<std::string> seen, unseen;
+    };
+    const std::vector<Case> cases = {
+        {"the administrator",
+         1,
+         {group("9", "north"), group("12", "south"), client("5", "alpha"), client("6", "beta")},
+         {}},
+        {"the owner of a client", 13, {client("7", "gamma")}, {group("9", "north"), client("5", "alpha")}},
+        {"a role on a client group", 14, {group("9", "north")}, {group("12", "south"), client("6", "beta")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        envelope.console(static_cast<uint32_t>(c.user));
+        const XmlAnswer answer =
+            callXml("onMsgGetSCGScopeEntitiesUserReq", App::GetSCGScopeEntitiesUserRequest(), envelope);
+        EXPECT_EQ(answer.result, 0);
+        for (const std::string& entity : c.seen) EXPECT_NE(answer.xml.find(entity), std::string::npos) << answer.xml;
+        for (const std::string& entity : c.unseen) EXPECT_EQ(answer.xml.find(entity), std::string::npos) << answer.xml;
+    }
+    envelope.console(1);
+    const XmlAnswer refused = callXmlText("onMsgGetSCGScopeEntitiesUserReq", "<App_Other/>", envelope);
+    App::GetSCGScopeEntitiesUserResponse response;
+    ASSERT_EQ(response.unserialize(refused.xml), 0) << refused.xml;
+    auto* generic =
+        response.getObjectAccessor<App::GenericResp>(false, App::GetSCGScopeEntitiesUserResponseFields::response);
+    ASSERT_NE(generic, nullptr);
+    EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), 0x23000452);
+    EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage),
+              "Failed to fetch information from Ostrand database.");
+}
+
+}  // namespace remote_client_list_test
