@@ -3,6 +3,7 @@
 // of that instance type that can serve one as member servers.
 
 #include "Db/Proc/AppGetCloudAppsPseudoClients.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -36,6 +37,7 @@ constexpr XmlFrame kServers = discoveryFrame(kServersTag);
 // Bit 19 leaves out the clients marked deleted, bit 21 the cloud-apps
 // instances marked deleted (the procedure's flags).
 constexpr long long kLiveClientsAndInstances = 0x280000;
+constexpr int kNoMoreRows = 100;
 
 // Member servers: clients of the instance type's packages that the caller
 // may manage, no cloud connectors themselves, newer than release 15.
@@ -74,8 +76,15 @@ long listPseudoClients(XmlCall& call, const App::CloudConnectorPseudoDiscoverReq
     procedure.setValues(static_cast<int>(request.getint64(App::CloudConnectorPseudoDiscoverReqFields::instanceType)),
                         static_cast<int>(call.userId), kLiveClientsAndInstances);
     std::vector<unsigned long> clients;
-    while (getNextRow(&procedure, nullptr, 0, 0) == 0)
+    int fetched = 0;
+    while ((fetched = getNextRow(&procedure, nullptr, 0, 0)) == 0)
         clients.push_back(static_cast<unsigned long>(procedure.getDataPtr()->Client_id));
+    // A procedure that fails answers the failure, not the rows read before it.
+    if (fetched != kNoMoreRows) {
+        EvDebug::Error(kPseudoTag, "AppGetCloudAppsPseudoClients returned error [%d]: %s", fetched,
+                       procedure.getErrorStr(fetched).c_str());
+        return call.fail(Msg::GUIMSG_DBERROR);
+    }
     std::vector<KzEntities::ClientEntity> entries;
     for (const member_servers::Candidate& client :
          member_servers::ofKind(kPseudoTag, kKindProperty, kKindFailure, clients)) {

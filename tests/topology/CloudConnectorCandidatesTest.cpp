@@ -3,12 +3,14 @@
 // member servers with the object server they serve.
 
 #include "Db/Proc/AppGetCloudAppsPseudoClients.h"
+#include "catalogue/Msg.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
+#include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/MemberServerTexts.h"
 #include "tests/support/RightsFixture.h"
@@ -177,6 +179,16 @@ TEST_F(CloudConnectorCandidatesTest, TheFlagsLeaveOutWhatIsMarkedDeleted) {
     AppGetCloudAppsPseudoClients procedure(nullptr);
     procedure.setValues(3, static_cast<int>(kAdmin), 0x280000);
     EXPECT_NE(getNextRow(&procedure, nullptr, 0, 0), 0) << "a stored type that is no number fails the call";
+}
+
+// A procedure that fails answers the failure, not an empty or shorter list.
+TEST_F(CloudConnectorCandidatesTest, AFailedProcedureAnswersTheFailure) {
+    seedPseudoClients();
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(122, 'Cloud Apps Instance Type', 2, 'three', 1, 0)");
+    const XmlAnswer answer = pseudoClients(3, kAdmin);
+    EXPECT_EQ(answer.result, 1) << answer.xml;
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, EvEvent().evPrintf(Msg::GUIMSG_DBERROR)}));
 }
 
 TEST_F(CloudConnectorCandidatesTest, TheClientsKind) {
