@@ -32,8 +32,10 @@ namespace Nas = App::NasFSAgentPropertiesFields;
 namespace Entity = KzEntities::ClientEntityFields;
 
 constexpr const char* kTag = "EvAppMgr::NasTurboFScreateReq";
-constexpr XmlFrame kCreateAgent =
-    XmlFrame::appGeneric(kTag).sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem).layerCodes();
+constexpr XmlFrame kCreateAgent = XmlFrame::appGeneric(kTag)
+                                      .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                      .layerCodes()
+                                      .decodeFailure(0, Msg::GUIMSG_GENREP_ERROR_UNSERIALIZE_XML_MSG);
 
 constexpr unsigned long kHalvorn = 2;
 constexpr unsigned long kFileSystemAgent = 33, kNfsFileSystemAgent = 29;
