@@ -308,8 +308,7 @@ private:
         parameter.SetMessageID(static_cast<int>(Msg::NasFileSystemAgentClient), true);
         parameter << (hostName[0] ? hostName : "Unknown Client");
         EvGuiAudit record(nullptr);
-        record.setGUIAuditOperation(static_cast<int>(Msg::NetworkErrorRetryPropertiesChanged),
-                                    static_cast<int>(m_call.userId));
+        record.setGUIAuditOperation(static_cast<int>(Msg::ClientPropertiesChanged), static_cast<int>(m_call.userId));
         record.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
         record.guiAudit(0);
     }

@@ -156,8 +156,7 @@ TEST_F(NasTurboFsAgents, AgentCases) {
     EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE componentNameId = 20 AND attrName = 'UseIndexingV2' "
                      "AND modified = 0"),
               1);
-    EXPECT_EQ(
-        number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::NetworkErrorRetryPropertiesChanged}), 4);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::ClientPropertiesChanged}), 4);
 }
 
 TEST_F(NasTurboFsAgents, TheNasSideSettingsGoToTheAgent) {
