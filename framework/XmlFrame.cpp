@@ -240,7 +240,12 @@ struct LayerStep {
 // given, takes the %s of the step's line.
 long layerFailure(const XmlFrame& frame, XmlCall& call, const LayerStep& step, int code, const std::string* request) {
     if (!frame.console() && !frame.layerFailuresAnswered && step.failureCode == 0) {
-        call.text = step.frameText;
+        if (step.failureMessage == 0) {
+            call.text = step.frameText;
+        } else {
+            logFrameLine(frame.tag, step.line, code, request);
+            call.fail(step.failureMessage);
+        }
         return frame.answersLayerCodes ? code : step.frameCode;
     }
     logFrameLine(frame.tag, step.line, code, request);

@@ -287,7 +287,7 @@ public:
     constexpr XmlFrame decodeFailure(long code, const char* text) const {
         return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureText, text);
     }
-    // The same with the localized text of `messageId`.
+    // The same with the localized text of `messageId`; code 0 keeps the road's code.
     constexpr XmlFrame decodeFailure(long code, unsigned long messageId) const {
         return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureMessage, messageId);
     }

@@ -32,8 +32,10 @@ namespace Nas = App::NasFSAgentPropertiesFields;
 namespace Entity = KzEntities::ClientEntityFields;
 
 constexpr const char* kTag = "EvAppMgr::NasTurboFScreateReq";
-constexpr XmlFrame kCreateAgent =
-    XmlFrame::appGeneric(kTag).sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem).layerCodes();
+constexpr XmlFrame kCreateAgent = XmlFrame::appGeneric(kTag)
+                                      .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                      .layerCodes()
+                                      .decodeFailure(0, Msg::GUIMSG_GENREP_ERROR_UNSERIALIZE_XML_MSG);
 
 constexpr unsigned long kHalvorn = 2;
 constexpr unsigned long kFileSystemAgent = 33, kNfsFileSystemAgent = 29;
@@ -306,8 +308,7 @@ private:
         parameter.SetMessageID(static_cast<int>(Msg::NasFileSystemAgentClient), true);
         parameter << (hostName[0] ? hostName : "Unknown Client");
         EvGuiAudit record(nullptr);
-        record.setGUIAuditOperation(static_cast<int>(Msg::NetworkErrorRetryPropertiesChanged),
-                                    static_cast<int>(m_call.userId));
+        record.setGUIAuditOperation(static_cast<int>(Msg::ClientPropertiesChanged), static_cast<int>(m_call.userId));
         record.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
         record.guiAudit(0);
     }

@@ -1,3 +1,4 @@
+#include "catalogue/Msg.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 
@@ -298,6 +299,11 @@ TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
         {"console, own start", console.initializeFailure(1, kXmlInitializeFailed), true, {1, libraryNotStarted}, 1},
         {"common, own decode", common.decodeFailure(7, "not decoded"), false, {7, "not decoded"}, 7},
         {"console, own decode", console.decodeFailure(7, "not decoded"), false, {1, "not decoded"}, 1},
+        {"common, decoder's code with a text of its own",
+         common.layerCodes().decodeFailure(0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR),
+         false,
+         {FkError::MalformedXml, notStarted},
+         FkError::MalformedXml},
     };
     for (const Case& c : cases) {
         std::string xml = c.failInitialize ? request() : std::string("<<not xml");

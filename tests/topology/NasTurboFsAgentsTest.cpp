@@ -156,8 +156,7 @@ TEST_F(NasTurboFsAgents, AgentCases) {
     EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE componentNameId = 20 AND attrName = 'UseIndexingV2' "
                      "AND modified = 0"),
               1);
-    EXPECT_EQ(
-        number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::NetworkErrorRetryPropertiesChanged}), 4);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::ClientPropertiesChanged}), 4);
 }
 
 TEST_F(NasTurboFsAgents, TheNasSideSettingsGoToTheAgent) {
@@ -205,6 +204,20 @@ TEST_F(NasTurboFsAgents, RefusalCases) {
         EXPECT_EQ(number("SELECT count(*) FROM APP_Application"), c.subclients);
         if (c.second) EXPECT_EQ(number("SELECT count(*) FROM APP_SubClientProp"), properties);
     }
+}
+
+// A request that does not decode answers the decoder's code with the text of
+// an unreadable request, logged, and writes nothing.
+TEST_F(NasTurboFsAgents, ARequestThatDoesNotDecodeAnswersItsCode) {
+    Envelope envelope;
+    envelope->userId = 1;
+    const MessageLayerFailure failure = callWithMessageLayerFailure("NasTurboFScreateReq", envelope, false);
+    EXPECT_EQ(failure.answer.result, 0);
+    const GenericFailure answer = failure.answer.failureAs<App::GenericResp>();
+    EXPECT_NE(answer.first, 0) << failure.answer.xml;
+    EXPECT_EQ(answer.second, EvEvent().evPrintf(Msg::GUIMSG_GENREP_ERROR_UNSERIALIZE_XML_MSG));
+    EXPECT_TRUE(failure.logged("ErrorCode [", "] returned from unserialize."));
+    EXPECT_EQ(number("SELECT count(*) FROM APP_JOVName"), 0);
 }
 
 // The indexing step cannot write: the agent stays, the answer is a success

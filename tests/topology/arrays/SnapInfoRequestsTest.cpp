@@ -217,6 +217,24 @@ TEST_F(SnapInfoRequests, AFailedEncryptionChangesNothing) {
     EXPECT_EQ(login(40), "root/" + stored);
 }
 
+// A password that claims its stored form and does not open is neither stored
+// empty nor logged.
+TEST_F(SnapInfoRequests, AStoredFormThatDoesNotOpenChangesNothing) {
+    EVGui::MMSMChangeArrayCredentials request;
+    request.getObjectAccessor(true, Change::array)->setstring(EVGui::IdNameFields::name, "filer");
+    FkMessageBase& account = *request.getObjectAccessor(true, Change::userPassword);
+    account.setstring(Account::userName, "operator");
+    account.setpstringobject(Account::password, FkProtectedText{"not-a-stored-form", 2});
+    Envelope envelope;
+    envelope->userId = 1;
+    EvLogCapture log;
+    XmlAnswer answer = callXml("onMsgMMSMChangeArrayPswdReq", request, envelope);
+    EXPECT_EQ(answer.failure(), (GenericFailure{100, "Error encrypting password"}));
+    EXPECT_EQ(login(40), "root/" + stored);
+    EXPECT_EQ(login(41), "root/" + stored);
+    EXPECT_FALSE(log.contains("not-a-stored-form"));
+}
+
 // The removal of one control host, called directly as no request routes to it.
 TEST_F(SnapInfoRequests, RemovalCases) {
     const std::string usedText = EvEvent().evPrintf(Msg::ArrayUsedByStoragePolicy);
