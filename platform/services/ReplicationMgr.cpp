@@ -21,10 +21,11 @@ public:
         for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(m_bytes[m_at++]);
         return static_cast<int32_t>(value);
     }
-    bool flag() {
-        if (m_at + 1 > m_bytes.size()) return broken(false);
-        return m_bytes[m_at++] != 0;
+    uint8_t byte() {
+        if (m_at + 1 > m_bytes.size()) return broken<uint8_t>(0);
+        return static_cast<uint8_t>(m_bytes[m_at++]);
     }
+    bool flag() { return byte() != 0; }
     std::string text() {
         const size_t end = m_bytes.find('\0', m_at);
         if (end == std::string::npos) return broken(std::string());
@@ -185,7 +186,7 @@ bool ReplicationMgr::CanDeleteQRSnapshot(const CanDeleteQRSnapshotArgs_t& args, 
     std::string record;
     result.canDelete = false;
     if (!exchange(kCanDeleteQRSnapshot, idMessage(args.snapshotId), record, result.text)) return false;
-    return readRecord(record, result.text, [&](AnswerReader& in) { result.canDelete = in.flag(); });
+    return readRecord(record, result.text, [&](AnswerReader& in) { result.canDelete = in.byte() == 1; });
 }
 
 bool ReplicationMgr::QuerySNRVolume(int volumeId, PhysicalVolumeRecord_t& volume, std::string& errorText, DBtran*) {

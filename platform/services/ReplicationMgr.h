@@ -50,7 +50,8 @@ public:
     // volume had no parameters), `result.text` its error text.
     static bool RemoveVolSnapParam(int volumeId, RemoveVolSnapParam42Ret_t& result, DBtran* tran);
     // Whether the snapshot of a replication volume may be deleted now: the
-    // answer's one flag byte (1 may), `result.text` the error text.
+    // answer's one flag byte (1 may, any other value may not), `result.text`
+    // the error text.
     static bool CanDeleteQRSnapshot(const CanDeleteQRSnapshotArgs_t& args, CanDeleteQRSnapshotRet_t& result,
                                     DBtran* tran);
     // A physical volume: its id, state and unique snapshot id.

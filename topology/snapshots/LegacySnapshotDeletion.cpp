@@ -123,19 +123,12 @@ std::string vaultArguments(const SnapshotDeletionWords& w, const std::string& qu
            std::to_string(w.policyId) + " -client " + std::to_string(w.clientId) + " -cn " + quoted;
 }
 
-// The client of a volume's first device; false, logged with `unread` when
-// the devices cannot be read and with `none` when there is none.
-bool deviceClient(int32_t volumeId, int32_t& clientId, const char* unread, const char* none) {
+// The client of a volume's first device; false when the devices cannot be
+// read (`rc` and `error` say why) or there is none (`rc` 0).
+bool deviceClient(int32_t volumeId, int32_t& clientId, long& rc, std::string& error) {
     std::list<VolumeDeviceRecord_t> devices;
-    std::string error;
-    if (const long rc = ReplicaDBClient(1).QuerySNRVolDevName(volumeId, devices, error)) {
-        EvDebug::Error(kTag, unread, static_cast<int>(rc), error.c_str());
-        return false;
-    }
-    if (devices.empty()) {
-        EvDebug::Error(kTag, none, volumeId);
-        return false;
-    }
+    rc = ReplicaDBClient(1).QuerySNRVolDevName(volumeId, devices, error);
+    if (rc != 0 || devices.empty()) return false;
     clientId = devices.front().clientId;
     return true;
 }
@@ -239,10 +232,15 @@ long EvAppMgr::deleteSnapvaultSnapshot(SnapshotDeletion& d) {
     }
     if (users.size() < 2) {
         int32_t owner = 0;
-        if (!deviceClient(w.sourceVolumeId, owner,
-                          "ReplicaDBClient::QuerySNRVolDevName() errorcode [%d], returned error %s",
-                          "ReplicaDBClient::QuerySNRVolDevName() returned no output"))
+        long rc = 0;
+        if (!deviceClient(w.sourceVolumeId, owner, rc, error)) {
+            if (rc != 0)
+                EvDebug::Error(kTag, "ReplicaDBClient::QuerySNRVolDevName() errorcode [%d], returned error %s",
+                               static_cast<int>(rc), error.c_str());
+            else
+                EvDebug::Error(kTag, "ReplicaDBClient::QuerySNRVolDevName() returned no output");
             return notDeleted(d);
+        }
         if (!runOnClient(d, owner, quoted)) return 0;
         d.arguments = vaultArguments(w, quoted);
         return 1;
@@ -309,10 +307,14 @@ long EvAppMgr::deleteTransportableSnapshot(SnapshotDeletion& d) {
         return toolFailed(d, run.exitCode);
     }
     int32_t owner = 0;
-    const char* hostless =
-        "Snapshot has been imported but it could not be deleted because the host id for snapshot volume [%d] cannot "
-        "be found";
-    if (!deviceClient(w.destVolumeId, owner, hostless, hostless)) return notDeleted(d);
+    long rc = 0;
+    if (!deviceClient(w.destVolumeId, owner, rc, error)) {
+        EvDebug::Error(kTag,
+                       "Snapshot has been imported but it could not be deleted because the host id for snapshot "
+                       "volume [%d] cannot be found",
+                       w.destVolumeId);
+        return notDeleted(d);
+    }
     if (!runOnClient(d, owner, quoted)) return 0;
     d.arguments = "-o delete -s " + snapshotList(w.sourceVolumeId, std::to_string(w.destVolumeId)) + " -r " +
                   std::to_string(w.policyId) + " -cn " + quoted;

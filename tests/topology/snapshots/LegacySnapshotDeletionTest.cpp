@@ -10,6 +10,7 @@
 // Volume 63's device is on client 5, volume 82's on client 6.
 
 #include "catalogue/Msg.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -73,23 +74,25 @@ PeerReply toolEnds(uint32_t code) {
 
 // What the replication manager and the machines answer.
 struct Script {
-    bool mayDelete = true, readinessAnswered = true, installed = true;
+    uint8_t mayDelete = 1;  // the readiness answer's flag byte: 1 may go
+    bool readinessAnswered = true, installed = true;
     uint32_t dbExit = 0, importExit = 0;
 };
 constexpr Script kAnswers{};
-constexpr Script kNotReady{false};
-constexpr Script kReadinessUnknown{true, false};
-constexpr Script kNoSoftware{true, true, false};
-constexpr Script kToolFails{true, true, true, 3};
-constexpr Script kImportFails{true, true, true, 0, 2};
+constexpr Script kNotReady{0};
+constexpr Script kReadyFlagTwo{2};
+constexpr Script kReadinessUnknown{1, false};
+constexpr Script kNoSoftware{1, true, false};
+constexpr Script kToolFails{1, true, true, 3};
+constexpr Script kImportFails{1, true, true, 0, 2};
 
 // The replication manager and the two machines of one request.
 struct Machines {
     Machines(const std::string& settings, const Script& script) {
-        replication.on(
-            ReplicationMgr::kCanDeleteQRSnapshot,
-            {script.readinessAnswered ? answer(ReplicationMgr::kCanDeleteQRSnapshot, std::string(1, script.mayDelete))
-                                      : refused(ReplicationMgr::kCanDeleteQRSnapshot)});
+        replication.on(ReplicationMgr::kCanDeleteQRSnapshot,
+                       {script.readinessAnswered ? answer(ReplicationMgr::kCanDeleteQRSnapshot,
+                                                          std::string(1, static_cast<char>(script.mayDelete)))
+                                                 : refused(ReplicationMgr::kCanDeleteQRSnapshot)});
         replication.on(ReplicationMgr::kIsQRInstalled,
                        {answer(ReplicationMgr::kIsQRInstalled, std::string(1, script.installed))});
         replication.on(
@@ -202,6 +205,8 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
         {"an unknown type whose record is not there", unknownType(99), kAnswers, false, kNotDeleted82,
          Msg::SnapshotNotDeleted},
         {"not ready", ordinary(60, 82), kNotReady, false, kNotReady82, Msg::SnapshotNotReadyForDeletion},
+        {"a readiness flag other than 1", ordinary(60, 82), kReadyFlagTwo, false, kNotReady82,
+         Msg::SnapshotNotReadyForDeletion},
         {"readiness not known", ordinary(60, 82), kReadinessUnknown, false, kNotReady82,
          Msg::SnapshotNotReadyForDeletion},
         {"ordinary: three blanks before -cn",
@@ -277,6 +282,20 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
             EXPECT_EQ(number("SELECT COUNT(*) FROM QRApplicationDirs WHERE ReplicationVolumeId = ?1", {c.removed}), 0);
         }
     }
+}
+
+TEST_F(LegacySnapshotDeletion, AnImportWhoseDevicesCannotBeReadNamesTheSnapshotVolume) {
+    seedReplicationVolumes();
+    sql("DROP TABLE QRVolumeDevice");
+    Machines machines(tempDir().file("platform.ini"), kAnswers);
+    EvLogCapture log;
+    const LegacyAnswer answer = remove(transportable(4242));
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(snapshotResult(answer), std::make_pair(0u, std::string(kNotDeleted82)));
+    EXPECT_EQ(toolRuns(machines.importer).size(), 1u);
+    EXPECT_TRUE(
+        log.contains("Snapshot has been imported but it could not be deleted because the host id for "
+                     "snapshot volume [82] cannot be found"));
 }
 
 TEST_F(LegacySnapshotDeletion, ARefusedRightRunsNothing) {
