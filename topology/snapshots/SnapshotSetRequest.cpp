@@ -81,6 +81,7 @@ void SnapshotSetRequest::run() {
             goOn = onOperation();
             m_operationDone = goOn;
         } else if (kind == Item::AssocSnapshotSubclient) {
+            if (!beforeOperation(kind)) return;
             m_unit.unitId = itemWord(item, length, 0);
             m_unit.name = itemText(item, length, 4);
         } else if (kind == Item::End) {
@@ -176,6 +177,12 @@ bool SnapshotSetRequest::ignored(ItemId item) {
     EvDebug::Error(m_call.tag(), "Has received an unprocessed element type [%u-%s]", itemId(item),
                    getMessageName(static_cast<int>(itemId(item))));
     return true;
+}
+
+bool SnapshotSetRequest::beforeOperation(ItemId item) {
+    if (!m_operationDone) return true;
+    EvDebug::Error(m_call.tag(), "Item [%u] came after the operation", itemId(item));
+    return refuse(Msg::RequestItemMissingOrInvalid);
 }
 
 bool SnapshotSetRequest::answeredElsewhere() {
