@@ -131,7 +131,8 @@ bool SnapshotSetRequest::onEnd() {
         EvDebug::Error(m_call.tag(), "The end item came without an operation");
         return refuse(Msg::RequestItemMissingOrInvalid);
     }
-    return m_operation == Operation::Delete ? onDeleteEnd() : onStoreEnd();
+    m_ended = m_operation == Operation::Delete ? onDeleteEnd() : onStoreEnd();
+    return m_ended;
 }
 
 bool SnapshotSetRequest::unitOfClient(unsigned long failure, const std::string& name) {
@@ -198,6 +199,12 @@ void SnapshotSetRequest::recordChange(unsigned long auditOperation, unsigned lon
 }
 
 void SnapshotSetRequest::finish() {
+    // An update or a delete stores nothing before its end item.
+    if ((m_operation == Operation::Update || m_operation == Operation::Delete) && !m_ended) {
+        EvDebug::Error(m_call.tag(), "The operation came without its end item");
+        refuse(Msg::RequestItemMissingOrInvalid);
+        return;
+    }
     m_call.answerStatus(m_successStatus, std::string());
     if (m_alert.getEventMsgCount() > 0) m_alert.sendAlert(0, 0, 0);
     if (m_auditOperation == 0) return;

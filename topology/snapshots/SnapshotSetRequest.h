@@ -101,5 +101,7 @@ private:
     EvSecurityCheck m_security;
     EvAlertEx m_alert;
     bool m_rightsPassed = false;
+    // Set once item 2052 did its part.
+    bool m_ended = false;
     unsigned long m_auditOperation = 0;
 };

@@ -198,6 +198,7 @@ TEST_F(SnapshotVolumeUnits, RequestsOutOfOrderOrOutOfRightsAreRefusedOnce) {
          1,
          {0, text(Msg::SnapshotVolumeUnitOfOtherClient, {"foreign"})},
          {}},
+        {"an update without its end item", unit(3, kUnit, "unitZ"), 1, {0, text(Msg::RequestItemMissingOrInvalid)}, {}},
         {"another unit named after the operation",
          ended(anotherAfterOperation),
          1,

@@ -191,6 +191,7 @@ TEST_F(SnapshotWorkflows, RequestsOutOfOrderOutOfRightsOrOfAnotherUnitAreRefused
          1,
          {0, text(Msg::SnapshotVolumeUnitOfOtherClient, {"foreign"})}},
         {"a user without the right", ended(workflow(1, 0, "wfX")), 16, {0, ""}},
+        {"a delete without its end item", workflow(2, 70, "wfA"), 1, {0, text(Msg::RequestItemMissingOrInvalid)}},
         {"another workflow named after the operation",
          ended(anotherAfterOperation),
          1,
