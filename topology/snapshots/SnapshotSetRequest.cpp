@@ -81,6 +81,7 @@ void SnapshotSetRequest::run() {
             goOn = onOperation();
             m_operationDone = goOn;
         } else if (kind == Item::AssocSnapshotSubclient) {
+            if (!beforeOperation(kind)) return;
             m_unit.unitId = itemWord(item, length, 0);
             m_unit.name = itemText(item, length, 4);
         } else if (kind == Item::End) {
@@ -130,7 +131,8 @@ bool SnapshotSetRequest::onEnd() {
         EvDebug::Error(m_call.tag(), "The end item came without an operation");
         return refuse(Msg::RequestItemMissingOrInvalid);
     }
-    return m_operation == Operation::Delete ? onDeleteEnd() : onStoreEnd();
+    m_ended = m_operation == Operation::Delete ? onDeleteEnd() : onStoreEnd();
+    return m_ended;
 }
 
 bool SnapshotSetRequest::unitOfClient(unsigned long failure, const std::string& name) {
@@ -178,6 +180,12 @@ bool SnapshotSetRequest::ignored(ItemId item) {
     return true;
 }
 
+bool SnapshotSetRequest::beforeOperation(ItemId item) {
+    if (!m_operationDone) return true;
+    EvDebug::Error(m_call.tag(), "Item [%u] came after the operation", itemId(item));
+    return refuse(Msg::RequestItemMissingOrInvalid);
+}
+
 bool SnapshotSetRequest::answeredElsewhere() {
     m_call.abandon();
     return false;
@@ -191,6 +199,12 @@ void SnapshotSetRequest::recordChange(unsigned long auditOperation, unsigned lon
 }
 
 void SnapshotSetRequest::finish() {
+    // An update or a delete stores nothing before its end item.
+    if ((m_operation == Operation::Update || m_operation == Operation::Delete) && !m_ended) {
+        EvDebug::Error(m_call.tag(), "The operation came without its end item");
+        refuse(Msg::RequestItemMissingOrInvalid);
+        return;
+    }
     m_call.answerStatus(m_successStatus, std::string());
     if (m_alert.getEventMsgCount() > 0) m_alert.sendAlert(0, 0, 0);
     if (m_auditOperation == 0) return;

@@ -63,6 +63,9 @@ protected:
     bool refuse(unsigned long messageId, const std::vector<std::string>& arguments = {});
     // An item the family does not take: logged; true.
     bool ignored(ItemId item);
+    // The unit and workflow item 4001 checked are the ones the request acts
+    // on: `item` naming another after it is refused (false).
+    bool beforeOperation(ItemId item);
     // A failure the delete functions have answered: no answer more; false.
     bool answeredElsewhere();
     // Whether the user may manage `clientId` (a host that runs the family's
@@ -98,5 +101,7 @@ private:
     EvSecurityCheck m_security;
     EvAlertEx m_alert;
     bool m_rightsPassed = false;
+    // Set once item 2052 did its part.
+    bool m_ended = false;
     unsigned long m_auditOperation = 0;
 };

@@ -73,6 +73,7 @@ private:
     bool onItem(ItemId item, const char* data, unsigned int length) override {
         switch (item) {
         case Item::WorkflowName:
+            if (!beforeOperation(item)) return false;
             m_workflow.workflowId = itemWord(data, length, 0);
             m_workflow.name = itemText(data, length, 4);
             return true;

@@ -176,6 +176,8 @@ TEST_F(SnapshotVolumeUnits, RequestsOutOfOrderOrOutOfRightsAreRefusedOnce) {
     early.u32(itemId(Item::Operation), 1);
     RequestItems volumeFirst = unit(0, kUnit, "unitA");
     volume(volumeFirst, "D:", 12, "C:\\x");
+    RequestItems anotherAfterOperation = unit(2, kUnit, "unitA");
+    anotherAfterOperation.numbered(itemId(Item::AssocSnapshotSubclient), kForeignUnit, "foreign");
     const Case cases[] = {
         {"an operation before the rights item", ended(early), 1, {0, text(Msg::RequestItemMissingOrInvalid)}, {}},
         {"a user without the right", ended(unit(3, kUnit, "unitZ")), 16, {0, ""}, {"0/12"}},
@@ -195,6 +197,12 @@ TEST_F(SnapshotVolumeUnits, RequestsOutOfOrderOrOutOfRightsAreRefusedOnce) {
          ended(unit(2, kForeignUnit, "foreign")),
          1,
          {0, text(Msg::SnapshotVolumeUnitOfOtherClient, {"foreign"})},
+         {}},
+        {"an update without its end item", unit(3, kUnit, "unitZ"), 1, {0, text(Msg::RequestItemMissingOrInvalid)}, {}},
+        {"another unit named after the operation",
+         ended(anotherAfterOperation),
+         1,
+         {0, text(Msg::RequestItemMissingOrInvalid)},
          {}},
     };
     for (const Case& c : cases) {

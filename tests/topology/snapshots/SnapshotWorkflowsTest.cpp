@@ -169,6 +169,8 @@ TEST_F(SnapshotWorkflows, RequestsOutOfOrderOutOfRightsOrOfAnotherUnitAreRefused
     RequestItems tooLong = workflow(3, 70, "wfA");
     const std::string command(2048, 'c');
     tooLong.text(itemId(Item::WorkflowMountCommand), command);
+    RequestItems anotherAfterOperation = workflow(2, 70, "wfA");
+    anotherAfterOperation.numbered(itemId(Item::WorkflowName), 72, "wfForeign");
     struct Case {
         const char* name;
         RequestItems items;
@@ -189,6 +191,11 @@ TEST_F(SnapshotWorkflows, RequestsOutOfOrderOutOfRightsOrOfAnotherUnitAreRefused
          1,
          {0, text(Msg::SnapshotVolumeUnitOfOtherClient, {"foreign"})}},
         {"a user without the right", ended(workflow(1, 0, "wfX")), 16, {0, ""}},
+        {"a delete without its end item", workflow(2, 70, "wfA"), 1, {0, text(Msg::RequestItemMissingOrInvalid)}},
+        {"another workflow named after the operation",
+         ended(anotherAfterOperation),
+         1,
+         {0, text(Msg::RequestItemMissingOrInvalid)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
