@@ -46,9 +46,9 @@ bool EvAppMgr::onMsgGetRemoteClientsForRestore(std::string& xml) {
         const long long halvornId = halvorn ? halvorn->getint64(KzEntities::HalvornEntityFields::halvornId) : 0;
         const std::string halvornName =
             halvorn ? halvorn->getstring(KzEntities::HalvornEntityFields::halvornName) : std::string();
-        const long long noFetch = request.getint64(App::GetRemoteClientsForRestoreReqFields::noRemoteFetch);
+        const bool noFetch = request.getint64(App::GetRemoteClientsForRestoreReqFields::noRemoteFetch) != 0;
         std::string list;
-        if (noFetch == 0 &&
+        if (!noFetch &&
             ODSHJMClientForRemoteOQ::getRemoteHalvornClients(static_cast<uint64_t>(halvornId), list, true) != 1) {
             EvDebug::Error(call.frame.tag, ":%s:%d: Failed to get clients list xml from remote OQ [%d:%s].", __FILE__,
                            __LINE__, static_cast<int>(halvornId), halvornName.c_str());
@@ -56,7 +56,7 @@ bool EvAppMgr::onMsgGetRemoteClientsForRestore(std::string& xml) {
         }
         SprocWrapper<HJMGetRemoteHJClientsForRestore, HJMGetRemoteHJClientsForRestore_t> procedure(call.frame.tag,
                                                                                                    nullptr);
-        procedure.getCursor()->setValues(static_cast<int>(halvornId), static_cast<int>(noFetch), list.c_str());
+        procedure.getCursor()->setValues(static_cast<int>(halvornId), noFetch ? 1 : 0, list.c_str());
         std::string answer;
         if (const int status = procedure.getXMLFromCursor(answer, nullptr, false, true)) {
             EvDebug::Error(call.frame.tag,

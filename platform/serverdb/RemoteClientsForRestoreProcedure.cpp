@@ -14,6 +14,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,24 +36,58 @@ void addClient(pugi::xml_node& answer, long long remoteId, const std::string& na
     client.append_attribute("localClientId") = localId;
 }
 
-// The fetched list's clients, each with the client here of its GUID.
+// GUIDs compare as the database's NOCASE does: ASCII letters folded.
+std::string foldedGuid(std::string guid) {
+    for (char& c : guid)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return guid;
+}
+
+// `text` as a JSON string, for a list bound as one JSON array.
+std::string jsonString(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escaped;
+            continue;
+        }
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// The fetched list's clients, each with the client here of its GUID (the
+// lowest id), read for the whole list at once.
 int fetchedClients(ProcedureCall& call, const std::string& list, pugi::xml_node& answer, std::string* error) {
     pugi::xml_document document;
     if (!document.load_string(list.c_str()) || !document.document_element()) {
         *error = std::string(kProcedure) + ": the client list is not a document";
         return kNotADocument;
     }
-    for (const pugi::xml_node& row : document.document_element().child("APP_Client").children("row")) {
+    const pugi::xml_node clients = document.document_element().child("APP_Client");
+    std::string guids;
+    for (const pugi::xml_node& row : clients.children("row"))
+        if (*row.attribute("GUID").value())
+            guids += (guids.empty() ? "" : ",") + jsonString(row.attribute("GUID").value());
+    std::map<std::string, long long> here;
+    if (!guids.empty()) {
+        std::vector<DbRow> rows;
+        if (int rc = call.query("SELECT GUID, min(id) FROM APP_Client WHERE GUID COLLATE NOCASE IN (SELECT value "
+                                "FROM json_each(?1)) GROUP BY lower(GUID)",
+                                {DbValue("[" + guids + "]")}, &rows)) {
+            *error = call.error();
+            return rc;
+        }
+        for (const DbRow& row : rows) here[foldedGuid(row[0].asText())] = row[1].asInt64();
+    }
+    for (const pugi::xml_node& row : clients.children("row")) {
         const std::string guid = row.attribute("GUID").value();
-        std::vector<DbRow> here;
-        if (!guid.empty())
-            if (int rc = call.query("SELECT id FROM APP_Client WHERE GUID = ?1 COLLATE NOCASE ORDER BY id LIMIT 1",
-                                    {DbValue(guid)}, &here)) {
-                *error = call.error();
-                return rc;
-            }
+        const auto local = guid.empty() ? here.end() : here.find(foldedGuid(guid));
         addClient(answer, row.attribute("id").as_llong(), row.attribute("name").value(),
-                  row.attribute("net_hostname").value(), guid, here.empty() ? 0 : here[0][0].asInt64());
+                  row.attribute("net_hostname").value(), guid, local == here.end() ? 0 : local->second);
     }
     return 0;
 }

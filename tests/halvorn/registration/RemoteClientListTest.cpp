@@ -1,5 +1,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/services/OnDemandServiceClient.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
@@ -7,6 +9,7 @@
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -105,6 +108,7 @@ TEST_F(RemoteClientListTest, TheRemoteListIsMarkedWithWhatIsHere) {
          0,
          {listed("0", "taken1", "31")},
          0},
+        {"number 2 set only above its low 32 bits", 1, 0x100000000LL, {}, 0, {listed("0", "taken1", "31")}, 0},
         {"a caller who may not manage the Halvorn", 10, 0, {}, 0x23000939, {}, 0},
         {"the remote side refuses",
          1,
@@ -139,6 +143,42 @@ TEST_F(RemoteClientListTest, TheRemoteListIsMarkedWithWhatIsHere) {
     }
     envelope.console(1);
     EXPECT_EQ(failureOf(callXmlText("onMsgGetRemoteClientsForRestore", "<App_Other/>", envelope)).first, 0x230005B4);
+}
+
+// The fetched list is marked with one read of the clients here, however
+// long it is; a GUID matches whatever its case.
+TEST_F(RemoteClientListTest, TheListIsMarkedInOneReadWhateverItsLength) {
+    std::string error;
+    sqlite3* db = DbDatabase::threadConnection(&error)->handle();
+    envelope.console(1);
+    const auto statementsFor = [&](int clients) {
+        std::string rows;
+        for (int i = 0; i < clients; ++i)
+            rows += "<row id=\"" + std::to_string(100 + i) + "\" name=\"r" + std::to_string(i) +
+                    "\" net_hostname=\"r.lan\" GUID=\"" + (i == 0 ? std::string("c-here") : "C-R" + std::to_string(i)) +
+                    "\"/>";
+        peer = std::make_unique<ClientPeer>();
+        peer->publish("cs2.lan", tempDir().file("platform.ini"));
+        peer->on(Odshjm::kRemoteClientList,
+                 {ClientPeer::single(Odshjm::kRemoteClientList + 1,
+                                     ClientPeer::be32(0) + "<RemoteClients oqGUID=\"G3\"><APP_Client>" + rows +
+                                         "</APP_Client></RemoteClients>" + '\0')});
+        int statements = 0;
+        sqlite3_trace_v2(
+            db, SQLITE_TRACE_STMT,
+            [](unsigned, void* count, void*, void*) {
+                ++*static_cast<int*>(count);
+                return 0;
+            },
+            &statements);
+        const XmlAnswer answer = callXml("onMsgGetRemoteClientsForRestore", request(0), envelope);
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        EXPECT_NE(answer.xml.find("GUID=\"c-here\" localClientId=\"30\""), std::string::npos) << answer.xml;
+        EXPECT_EQ(answer.xml.find("localClientId=\"0\"") == std::string::npos, clients == 1) << answer.xml;
+        return statements;
+    };
+    statementsFor(1);  // the first call's one-time reads
+    EXPECT_EQ(statementsFor(20), statementsFor(1));
 }
 
 TEST_F(RemoteClientListTest, AnImportIsAcknowledgedWhateverItHolds) {
