@@ -35,12 +35,13 @@ enum Operation : int64_t { kSet = 0, kList = 1, kRenew = 2, kRevoke = 3, kCreate
 
 constexpr uint32_t kCommandLineCaller = 13;
 
-// The request's header names the caller and the locale unless it already
-// does; the flags say who asks.
+// The request's header names the caller, whoever the request named (the
+// procedure lists what that user may see), and the locale unless it
+// already does; the flags say who asks.
 void stampHeader(GuiServer::CertificateReq& request, const MessageInfo& info, long long locale) {
     auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(true, Request::header);
-    auto* user = header->getObjectAccessor<KzEntities::UserEntity>(true, Header::user);
-    if (!user->isSet(KzEntities::UserEntityFields::id)) user->setint64(KzEntities::UserEntityFields::id, info.userId);
+    header->getObjectAccessor<KzEntities::UserEntity>(true, Header::user)
+        ->setint64(KzEntities::UserEntityFields::id, info.userId);
     auto* localeRecord = header->getObjectAccessor<KzEntities::LocaleEntity>(true, Header::locale);
     if (!localeRecord->isSet(KzEntities::LocaleEntityFields::locale))
         localeRecord->setint64(KzEntities::LocaleEntityFields::locale, locale);

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@ protected:
 
     void SetUp() override {
         BrowseFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         restartPeer();
         ASSERT_EQ(KZPlatformInfo().setString("Base", "sCSGUID", kServerGuid), 0);
         sql("INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (2, 'halvorn', 'halvorn.lan', 'cs-guid'), "
@@ -46,6 +48,11 @@ protected:
     void restartPeer() {
         peer = std::make_unique<ClientPeer>();
         peer->publish(KzFwCtrlClnt::kServiceHost, tempDir().file("platform.ini"));
+    }
+
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        BrowseFixture::TearDown();
     }
 
     static long long now() { return static_cast<long long>(std::time(nullptr)); }

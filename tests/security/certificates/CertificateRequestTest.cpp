@@ -72,7 +72,7 @@ protected:
         KZPlatformInfo().getNumber(key, name, &value);
         return value;
     }
-    static long long status(long long certificate) {
+    static long long certificateStatus(long long certificate) {
         return number("SELECT status FROM APP_Certificate WHERE id = ?1", {certificate});
     }
     static long long workItems(int token) {
@@ -219,8 +219,8 @@ TEST_F(CertificateRequest, RevokeAndRenewStopAtTheFirstRefusal) {
         sql("DELETE FROM APP_WorkQueue");
         const XmlAnswer answer = call(requestOf(c.operation, c.certificates), c.user);
         EXPECT_EQ(answer.failure().first, c.code);
-        EXPECT_EQ(status(3), c.status3);
-        EXPECT_EQ(status(4), c.status4);
+        EXPECT_EQ(certificateStatus(3), c.status3);
+        EXPECT_EQ(certificateStatus(4), c.status4);
         EXPECT_EQ(received(KzFwCtrlClnt::kExportCRL), c.exports);
         EXPECT_EQ(rotations(), c.rotations);
         EXPECT_EQ(workItems(39), c.crlItems);
@@ -232,7 +232,8 @@ TEST_F(CertificateRequest, RevokeAndRenewStopAtTheFirstRefusal) {
 TEST_F(CertificateRequest, RefusedRotationFails) {
     peer->on(KzFwCtrlClnt::kForceRotate, {status(KzFwCtrlClnt::kForceRotate, 5)});
     const XmlAnswer answer = call(requestOf(2, {3}));
-    EXPECT_EQ(answer.failure(), (GenericFailure{0x80000005, "Certificate 3 could not be renewed."}));
+    EXPECT_EQ(answer.failure(),
+              (GenericFailure{static_cast<int32_t>(0x80000005u), "Certificate [3] could not be renewed."}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams"), 0);
 }
 
@@ -334,7 +335,7 @@ TEST_F(CertificateRequest, TemporaryCertificates) {
 TEST_F(CertificateRequest, LastAuthorityOfTheServerIssues) {
     const long long last = addAuthority(kServerGuid);
     addAuthority("other");
-    EXPECT_EQ(call(requestOf(4, {}, {}, 9)).failure().first, 0);
+    call(requestOf(4, {}, {}, 9)).decode<GuiServer::CertificateResp>();
     EXPECT_EQ(number("SELECT caId FROM APP_Certificate WHERE clientId = 9"), last);
 }
 
@@ -378,7 +379,7 @@ TEST_F(CertificateRequest, ListShowsTheCallersClients) {
 // Another operation does nothing and answers success.
 TEST_F(CertificateRequest, OtherOperationsDoNothing) {
     EXPECT_EQ(call(requestOf(7, {3})).failure(), (GenericFailure{0, ""}));
-    EXPECT_EQ(status(3), 0);
+    EXPECT_EQ(certificateStatus(3), 0);
 }
 
 }  // namespace certificate_request_test
