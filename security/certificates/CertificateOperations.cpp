@@ -263,7 +263,7 @@ long CertificateOperations::CertificateOperationRenew(GuiServer::CertificateReq&
 long CertificateOperations::CertificateOperationCreateTemp(GuiServer::CertificateReq& request, int userId,
                                                            char* errorText, std::string& bundle, DBtran* tran) {
     const char* tag = "EvAppMgr::CertificateOperationCreateTemp";
-    const long long locale = 0;
+    const long long locale = m_locale;
     const int clientId = static_cast<int>(request.getint64(Request::clientId));
     // The bundle holds the client's private key: only for a user who may manage the client.
     if (!m_security.canManageClient(static_cast<unsigned long>(userId), m_security.getLocalHalvornId(), clientId)) {

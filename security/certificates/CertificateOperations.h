@@ -19,7 +19,9 @@ class CertificateOperations {
 public:
     static constexpr size_t kErrorTextSize = 1024;
 
-    CertificateOperations(EvSecurityCheck& security, EvGuiAudit& audit) : m_security(security), m_audit(audit) {}
+    // `locale`: the request's, for the texts of the operations that take none.
+    CertificateOperations(EvSecurityCheck& security, EvGuiAudit& audit, long long locale)
+        : m_security(security), m_audit(audit), m_locale(locale) {}
 
     long CertificateOperationSet(GuiServer::CertificateReq& request, int userId, char* errorText, long long locale,
                                  DBtran* tran);
@@ -43,4 +45,5 @@ private:
 
     EvSecurityCheck& m_security;
     EvGuiAudit& m_audit;
+    long long m_locale;
 };

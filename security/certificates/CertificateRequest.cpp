@@ -89,7 +89,7 @@ long EvAppMgr::onMsgCertificateRequest(MessageInfo* info, std::string& xml) {
     const long result = runXmlFrame(kCertificateRequest, info, xml, &request, [&](XmlCall& call) -> long {
         const int userId = static_cast<int>(call.userId);
         const long long locale = static_cast<long long>(info->requestValue() >> 48);
-        CertificateOperations operations(call.security, audit);
+        CertificateOperations operations(call.security, audit, locale);
         char errorText[CertificateOperations::kErrorTextSize] = {};
         long rc = 0;
         switch (request.getint64(Request::operation)) {

@@ -1,6 +1,7 @@
 #include "catalogue/Msg.h"
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/security/certificates/CertificateFixture.h"
 #include "tests/support/HandlerHarness.h"
@@ -307,7 +308,9 @@ TEST_F(CertificateRequest, TemporaryCertificates) {
         KZPlatformInfo().setString("Base", "sCSGUID", kServerGuid);
         c.before();
         const long long before = number("SELECT COUNT(*) FROM APP_Certificate");
+        EvLogCapture log;
         const XmlAnswer answer = call(requestOf(4, {}, {}, c.client), c.user);
+        EXPECT_FALSE(log.contains("PRIVATE KEY"));
         if (c.code != 0) {
             EXPECT_EQ(answer.failure().first, c.code);
             EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Certificate"), before);
