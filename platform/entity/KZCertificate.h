@@ -24,6 +24,10 @@ enum : int64_t { Valid = 0, Revoked = 1, Temporary = 3, NoLongerValid = 10 };
 class KZCertificate {
 public:
     static constexpr int kNotFound = 0x80001;
+    // The code the console's certificate operations answer for a refused
+    // right. The catalogue gives this id another request's text, so the
+    // answer carries the security manager's reason.
+    static constexpr long kRightsRefused = 0x230007F2;
 
     static int findCertificate(int64_t number, _AppCertificateInfo& info, DBtran* tran);
     static int revokeCertificate(int64_t number, DBtran* tran);

@@ -1,8 +1,10 @@
 #include "platform/entity/TemporaryCertificates.h"
 
+#include "platform/crypto/Kzc.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/KZCertificate.h"
+#include "platform/event/KZLastError.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 
@@ -72,10 +74,10 @@ Key keyOfSealed(const std::string& stored) {
     return key;
 }
 
-// A certificate of `subject` for `key`, from `from` for `days`, signed by
-// `issuerKey` as `issuer` (null: itself).
+// A certificate of `subject` (with its GUID `uid` when given) for `key`,
+// from `from` for `days`, signed by `issuerKey` as `issuer` (null: itself).
 Certificate issue(const std::string& subject, EVP_PKEY* key, int64_t serial, int64_t from, int64_t days, X509* issuer,
-                  EVP_PKEY* issuerKey) {
+                  EVP_PKEY* issuerKey, const std::string& uid = std::string()) {
     Certificate certificate(X509_new(), X509_free);
     X509_set_version(certificate.get(), 2);
     ASN1_INTEGER_set_int64(X509_get_serialNumber(certificate.get()), serial);
@@ -86,6 +88,9 @@ Certificate issue(const std::string& subject, EVP_PKEY* key, int64_t serial, int
     X509_NAME* name = X509_get_subject_name(certificate.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(subject.c_str()), -1,
                                -1, 0);
+    if (!uid.empty())
+        X509_NAME_add_entry_by_txt(name, "UID", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(uid.c_str()), -1,
+                                   -1, 0);
     X509_set_issuer_name(certificate.get(), issuer ? X509_get_subject_name(issuer) : name);
     if (X509_sign(certificate.get(), issuerKey, EVP_sha256()) == 0) return Certificate(nullptr, X509_free);
     return certificate;
@@ -134,15 +139,29 @@ bool authorityOf(DBtran* tran, int64_t now, Authority& authority) {
     std::string keyText = pemOf(key.get());
     const std::string stored = sealed(keyText);
     wipe(keyText);
-    if (stored.empty() || dbExecute(tran,
-                                    "UPDATE APP_Certificate SET name = ?2, certificate = ?3, sealedKey = ?4 WHERE id "
-                                    "= ?1",
-                                    {info.values[V::Number], name, pemOf(certificate.get()), stored}, &error) != 0)
+    const std::string owner = rows.empty() ? std::string() : rows[0][0].asText();
+    if (stored.empty() ||
+        dbExecute(tran,
+                  "UPDATE APP_Certificate SET name = ?2, certificate = ?3, sealedKey = ?4, owner = ?5 WHERE id = ?1",
+                  {info.values[V::Number], name, pemOf(certificate.get()), stored, owner}, &error) != 0)
         return false;
     authority.number = info.values[V::Number];
     authority.certificate = std::move(certificate);
     authority.key = std::move(key);
     return true;
+}
+
+// A new RSA pair of `bits` bits from the crypto stand-in; null when it
+// cannot be made.
+Key newPair(int bits) {
+    try {
+        KzcBucket publicKey, privateKey;
+        Kzc::generateRSAPair(bits, publicKey, privateKey, false);
+        const unsigned char* der = privateKey.data();
+        return Key(d2i_AutoPrivateKey(nullptr, &der, static_cast<long>(privateKey.size())), EVP_PKEY_free);
+    } catch (const KzException&) {
+        return Key(nullptr, EVP_PKEY_free);
+    }
 }
 
 // Keys here are never protected by a pass phrase: one that is is refused,
@@ -255,4 +274,46 @@ CYulError hjcApplyTempCerts(const std::string& bundle) {
     if (int rc = KZCertificate::addCertificate(info, nullptr, stored))
         return refusal("The temporary certificate could not be stored (" + std::to_string(rc) + ")");
     return CYulError::Success();
+}
+
+CYulError hjcLoadCerts(std::vector<HJC_CA>& authorities, void*, void*) {
+    authorities.clear();
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(
+            nullptr,
+            "SELECT id, certificate, owner FROM APP_Certificate WHERE clientId = 0 AND sealedKey <> '' "
+            "AND status NOT IN (?1, ?2) AND validTo > ?3 ORDER BY id",
+            {static_cast<long long>(CertificateStatus::Revoked),
+             static_cast<long long>(CertificateStatus::NoLongerValid), static_cast<long long>(std::time(nullptr))},
+            &rows, &error))
+        return refusal("The certificate authorities could not be read (" + std::to_string(rc) + "): " + error);
+    for (const DbRow& row : rows) authorities.push_back({{row[0].asInt64(), row[1].asText()}, row[2].asText()});
+    return CYulError::Success();
+}
+
+CYulError hjcMakeTempCerts(const std::string& clientGuid, const std::string& clientName, int64_t /*clientId*/,
+                           int64_t certificateId, int64_t days, int keyLength, const HJC_CA& authority,
+                           std::string& certificateText, std::string& keyText) {
+    if (keyLength < ODSClient_HJMManager::kKeyBits)
+        return refusal("A key of " + std::to_string(keyLength) + " bits is below the minimum of 2048");
+    Certificate issuer = certificateOf(authority.cert.text);
+    std::string stored;
+    if (!issuer || KZCACertificate::getSigningKey(authority.cert.number, stored, nullptr) != 0)
+        return refusal("The certificate authority " + std::to_string(authority.cert.number) + " cannot sign");
+    Key issuerKey = keyOfSealed(stored);
+    Key key = newPair(keyLength);
+    if (!issuerKey || !key) return refusal("The keys of the temporary certificate could not be made");
+    Certificate certificate = issue(clientName, key.get(), certificateId, static_cast<int64_t>(std::time(nullptr)),
+                                    days, issuer.get(), issuerKey.get(), clientGuid);
+    if (!certificate) return refusal("The temporary certificate could not be signed");
+    certificateText = pemOf(certificate.get());
+    wipe(keyText);
+    keyText = pemOf(key.get());
+    return CYulError::Success();
+}
+
+std::string certificatePemOf(const std::string& text) {
+    Certificate certificate = certificateOf(text);
+    return certificate ? pemOf(certificate.get()) : std::string();
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class DBtran;
 
@@ -33,3 +34,30 @@ public:
 // sound: a current certificate, an RSA key of at least 2,048 bits that is
 // its own.
 CYulError hjcApplyTempCerts(const std::string& bundle);
+
+// An authority's certificate in the certificate cache: its number and PEM text.
+struct HJC_Cert {
+    int64_t number = 0;
+    std::string text;
+};
+
+// A certificate authority of the cache and the GUID of the central server
+// that owns it.
+struct HJC_CA {
+    HJC_Cert cert;
+    std::string ownerGuid;
+};
+
+// The authorities this server signs with that are still valid, oldest first.
+CYulError hjcLoadCerts(std::vector<HJC_CA>& authorities, void*, void*);
+
+// A certificate numbered `certificateId` for client `clientName` (its GUID
+// in the subject), valid from now for `days`, with an RSA key of
+// `keyLength` bits (at least 2,048), signed by `authority`: PEM texts.
+CYulError hjcMakeTempCerts(const std::string& clientGuid, const std::string& clientName, int64_t clientId,
+                           int64_t certificateId, int64_t days, int keyLength, const HJC_CA& authority,
+                           std::string& certificateText, std::string& keyText);
+
+// The first certificate of a PEM text alone, in PEM form: no key, whatever
+// else the text holds ("" when it holds none).
+std::string certificatePemOf(const std::string& text);

@@ -27,17 +27,34 @@ int KzFwCtrlClnt::pullAndSave(bool routes, bool ports, bool clients, bool save) 
 
 int KzFwCtrlClnt::checkAndRotateCerts() { return ask(kCheckAndRotateCerts, std::string()); }
 
-CYulError KzFwCtrlClnt::pushFwCfg(int clientId) {
-    KzFwCtrlClnt client;
+CYulError KzFwCtrlClnt::outcome(unsigned long type, std::string message, const std::string& what) {
     std::string reason;
-    const int status = client.ask(
-        kPushConfiguration,
-        ClientStatusExchange::requestOf({static_cast<uint64_t>(static_cast<int64_t>(clientId))}, {}), &reason);
+    const int status = ask(type, std::move(message), &reason);
     if (status == 0) return CYulError::Success();
-    std::string text = status == kNotReached
-                           ? client.lastError()
-                           : "The firewall control service refused the push to client " + std::to_string(clientId) +
-                                 " with status " + std::to_string(status) + (reason.empty() ? "" : ": " + reason);
+    std::string text = status == kNotReached ? lastError()
+                                             : "The firewall control service refused " + what + " with status " +
+                                                   std::to_string(status) + (reason.empty() ? "" : ": " + reason);
     return CYulError(0x80000000u | static_cast<uint32_t>(status), FXCodeLocation(__FILE__, __func__, __LINE__),
                      std::move(text));
+}
+
+CYulError KzFwCtrlClnt::pushFwCfg(int clientId) {
+    return KzFwCtrlClnt().outcome(
+        kPushConfiguration,
+        ClientStatusExchange::requestOf({static_cast<uint64_t>(static_cast<int64_t>(clientId))}, {}),
+        "the push to client " + std::to_string(clientId));
+}
+
+CYulError KzFwCtrlClnt::exportCRL() { return outcome(kExportCRL, std::string(), "the revocation list's export"); }
+
+CYulError KzFwCtrlClnt::forceRotateCA() {
+    return outcome(kForceRotateCA, std::string(), "the rotation of the certificate authority");
+}
+
+CYulError KzFwCtrlClnt::forceRotate(long clientId, long caId) {
+    return outcome(kForceRotate,
+                   ClientStatusExchange::requestOf({static_cast<uint64_t>(static_cast<int64_t>(clientId)),
+                                                    static_cast<uint64_t>(static_cast<int64_t>(caId))},
+                                                   {}),
+                   "the certificate rotation of client " + std::to_string(clientId));
 }

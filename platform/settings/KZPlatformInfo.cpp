@@ -214,6 +214,13 @@ int KZPlatformInfo::findRarazizerHostName(char* name, unsigned long size) const 
     return 1;
 }
 
+int KZPlatformInfo::findRarazizerGUID(std::string& guid) const {
+    std::string value;
+    if (!getString("Base", "sCSGUID", value) || value.empty()) return 0;
+    guid = value;
+    return 1;
+}
+
 std::string KZPlatformInfo::getPhysicalMachine() const {
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) != 0) return std::string();

@@ -41,6 +41,10 @@ public:
     // Sets `name` in section `key` (added when missing), the file rewritten
     // whole beside itself and renamed into place. 0, else errno's code.
     int setString(const char* key, const char* name, const std::string& value) const;
+    // The same with a number, written in decimal.
+    int setNumber(const char* key, const char* name, long value) const {
+        return setString(key, name, std::to_string(value));
+    }
 
     // Whether this machine is a laptop client in cloud mode: the number
     // "nCloudLaptopClient" of the section "Base" is present and not 0.
@@ -65,6 +69,8 @@ public:
     // (getRarazizerHostName), else the machine's, cut to `size` with its
     // NUL; non-zero when one was found.
     int findRarazizerHostName(char* name, unsigned long size) const;
+    // The central server's GUID ("sCSGUID" of "Base"); non-zero when one is set.
+    int findRarazizerGUID(std::string& guid) const;
 
     // The settings file; the environment's choice until a path is set here.
     static std::string settingsFile();

@@ -3,7 +3,8 @@
 -- to this server by another Halvorn. Times in Unix seconds; status 0 valid,
 -- 1 revoked, 3 temporary, 10 no longer valid. A private key is kept only in
 -- its sealed form (KZPassword), and only where this server signs or
--- authenticates with it.
+-- authenticates with it. An authority's owner is the GUID of the central
+-- server that made it.
 
 CREATE TABLE IF NOT EXISTS APP_Certificate (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -15,6 +16,7 @@ CREATE TABLE IF NOT EXISTS APP_Certificate (
     kind INTEGER NOT NULL DEFAULT 2,
     name TEXT NOT NULL DEFAULT '',
     certificate TEXT NOT NULL DEFAULT '',
-    sealedKey TEXT NOT NULL DEFAULT ''
+    sealedKey TEXT NOT NULL DEFAULT '',
+    owner TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX IF NOT EXISTS APP_Certificate_by_clientId ON APP_Certificate (clientId);

@@ -1,0 +1,114 @@
+// The export of the central server's firewall certificate: its newest valid
+// certificate, the public part only, in PEM form, written to a new file at
+// the absolute path the console names. An existing file is never replaced
+// and a path through ".." is refused.
+
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+#include "framework/XmlFrame.h"
+#include "msg/EVGui.h"
+#include "platform/entity/KZCertificate.h"
+#include "platform/entity/TemporaryCertificates.h"
+#include "platform/event/EvAlertEx.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/security/EvSecurityCheck.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kTag = "EvAppTaskMgr::onExportFirewallCertificateReq";
+// The central server asks for rights on Halvorn number 2 whatever the local one.
+constexpr long kServerHalvorn = 2;
+constexpr long kCentralServerClient = 2;
+constexpr long kRightsAlertCondition = 12;
+
+// A caller without the right also gets a legacy status reply on its socket
+// and raises an alert; the frame then answers the refusal.
+bool mayManageServer(XmlCall& call) {
+    if (call.security.canManageRarazize(call.userId, kServerHalvorn)) return true;
+    const std::string& text = call.security.getResponseString();
+    sendLegacyStatus(static_cast<long long>(call.info->requestValue()), &call.info->socket, 0, text);
+    EvAlertEx alert;
+    alert.setCondition(kRightsAlertCondition);
+    alert.setComment(text);
+    alert.sendAlert(0, 0, 0);
+    return false;
+}
+
+constexpr auto kExportFirewallCertificate = XmlFrame::evGuiConsole(kTag)
+                                                .checksSession()
+                                                .rights(mayManageServer)
+                                                .decodeLine("ErrorCode [%d] returned from unserialize.");
+
+// The newest certificate of the central server's client that is still valid.
+std::string firewallCertificate() {
+    std::vector<_AppCertificateInfo> held;
+    if (KZCertificate::getClientCertificates(kCentralServerClient, held, nullptr) != 0) return std::string();
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        if (KZCertificate::isValid(*it, now)) return certificatePemOf(it->certificate);
+    return std::string();
+}
+
+bool safeTarget(const std::string& path) {
+    if (path.empty() || path.front() != '/') return false;
+    for (size_t start = 0; start != std::string::npos;) {
+        const size_t end = path.find('/', start + 1);
+        if (path.compare(start, end == std::string::npos ? std::string::npos : end - start, "/..") == 0) return false;
+        start = end;
+    }
+    return true;
+}
+
+bool writeNewFile(const std::string& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<size_t>(n);
+    }
+    const bool whole = written == text.size();
+    if (::close(fd) != 0 || !whole) {
+        ::unlink(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool exportTo(const std::string& path) {
+    if (!safeTarget(path)) return false;
+    const std::string certificate = firewallCertificate();
+    return !certificate.empty() && writeNewFile(path, certificate);
+}
+
+}  // namespace
+
+long EvAppMgr::onExportFirewallCertificateReq(MessageInfo* info, std::string& xml) {
+    EvDebug::DebugLvl(kTag, 3, "recvd request [%s]", xml.c_str());
+    EVGui::ExportFirewallCertificateReq request;
+    const long result = runXmlFrame(kExportFirewallCertificate, info, xml, &request, [&](XmlCall& call) -> long {
+        if (!exportTo(request.getstring(EVGui::ExportFirewallCertificateReqFields::target))) {
+            EvDebug::Error(kTag, "Export firewall certificate failed");
+            return call.fail(Msg::FirewallCertificateNotExported);
+        }
+        return call.respondGeneric();
+    });
+    if (result == kXmlSessionClosed) {
+        static const std::string kNoText;
+        evGuiConsoleFailure(kExportFirewallCertificate, {1, kNoText, 0, kNoText}, xml);
+    }
+    EvDebug::DebugLvl(kTag, 3, "sending response xml [%s]", xml.c_str());
+    return 0;
+}

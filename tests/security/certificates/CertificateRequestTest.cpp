@@ -1,0 +1,388 @@
+#include "catalogue/Msg.h"
+#include "msg/GuiServer.h"
+#include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/security/certificates/CertificateFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace certificate_request_test {
+
+namespace Request = GuiServer::CertificateReqFields;
+namespace Settings = GuiServer::CertificateFields;
+namespace Listed = GuiServer::ClientCertificateFields;
+
+constexpr long long kRightsRefused = 0x230007F2;
+
+struct SettingsChange {
+    int caRotation = -1, clientRotation = -1, builtinRefused = -1;  // -1: not in the request
+};
+
+GuiServer::CertificateReq requestOf(int operation, const std::vector<int64_t>& certificates = {},
+                                    const SettingsChange& change = {}, int clientId = 0) {
+    GuiServer::CertificateReq request;
+    request.setint64(Request::operation, operation);
+    if (clientId) request.setint64(Request::clientId, clientId);
+    GuiServer::Certificate settings;
+    if (change.caRotation >= 0) settings.setint64(Settings::caRotation, change.caRotation);
+    if (change.clientRotation >= 0) settings.setint64(Settings::clientRotation, change.clientRotation);
+    if (change.builtinRefused >= 0) settings.setint64(Settings::builtinRefused, change.builtinRefused);
+    std::vector<GuiServer::ClientCertificate> list;
+    for (const int64_t number : certificates) {
+        GuiServer::ClientCertificate listed;
+        listed.setint64(Listed::certificateId, number);
+        list.push_back(listed);
+    }
+    if (!list.empty()) settings.setlistobject(Settings::certificates, list);
+    request.setObjectAccessor(Request::certificate, settings);
+    return request;
+}
+
+uint64_t be64At(const std::string& bytes, size_t at) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < 8; ++i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+
+class CertificateRequest : public CertificateFixture {
+protected:
+    XmlAnswer call(const GuiServer::CertificateReq& request, uint32_t user = kAdmin) {
+        Envelope envelope;
+        envelope.console(user, kOpenSession);
+        return callXml("onMsgCertificateRequest", request, envelope);
+    }
+    // The audit lines' message ids, in order, over every audit record.
+    static std::vector<long long> auditLines() {
+        std::vector<long long> lines;
+        const long long count = number("SELECT COUNT(*) FROM EvGuiAuditParams");
+        for (long long i = 0; i < count; ++i)
+            lines.push_back(number("SELECT messageId FROM EvGuiAuditParams ORDER BY rowid LIMIT 1 OFFSET ?1", {i}));
+        return lines;
+    }
+    static long long setting(const std::string& name) {
+        return number("SELECT CAST(value AS INTEGER) FROM QZGlobalParam WHERE name = ?1", {name});
+    }
+    static long long platformNumber(const char* key, const char* name) {
+        int value = -1;
+        KZPlatformInfo().getNumber(key, name, &value);
+        return value;
+    }
+    static long long certificateStatus(long long certificate) {
+        return number("SELECT status FROM APP_Certificate WHERE id = ?1", {certificate});
+    }
+    static long long workItems(int token) {
+        return number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = ?1", {token});
+    }
+    // The (client, authority) of each forced rotation the service received.
+    std::vector<std::pair<uint64_t, uint64_t>> rotations() const {
+        std::vector<std::pair<uint64_t, uint64_t>> sent;
+        for (const PeerMessage& message : peer->received())
+            if (message.messageType == KzFwCtrlClnt::kForceRotate)
+                sent.emplace_back(be64At(message.payload, 0), be64At(message.payload, 8));
+        return sent;
+    }
+    size_t received(unsigned long type) const {
+        size_t count = 0;
+        for (const PeerMessage& message : peer->received()) count += message.messageType == type;
+        return count;
+    }
+};
+
+// The Halvorn-wide settings: what is stored, what the platform settings
+// hold and what the audit says afterwards.
+TEST_F(CertificateRequest, SettingsAreWrittenWhenTheyChange) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        SettingsChange change;
+        uint32_t user;
+        long long code;
+        long long caRotation, sessionSsl, platformSsl, platformBuiltin;
+        std::vector<long long> audit;
+    };
+    const Case cases[] = {
+        {"rotation changed",
+         [] { KZGlobalParam().setCACertificateRotation(30); },
+         {60, -1, -1},
+         kAdmin,
+         0,
+         60,
+         -1,
+         -1,
+         -1,
+         {Msg::CaCertificateRotationChanged}},
+        {"rotation unchanged",
+         [] { KZGlobalParam().setCACertificateRotation(30); },
+         {30, -1, -1},
+         kAdmin,
+         0,
+         30,
+         -1,
+         -1,
+         -1,
+         {}},
+        {"built-in refused turns on SSL",
+         [] {},
+         {-1, -1, 1},
+         kAdmin,
+         0,
+         -1,
+         1,
+         1,
+         0,
+         {Msg::BuiltinCertificatesRefused}},
+        {"built-in accepted as before", [] {}, {-1, -1, 0}, kAdmin, 0, -1, -1, -1, 1, {}},
+        {"built-in accepted again leaves SSL",
+         [] { KZGlobalParam().setOQAllowBuiltinCertificates(0); },
+         {-1, -1, 0},
+         kAdmin,
+         0,
+         -1,
+         -1,
+         -1,
+         1,
+         {Msg::BuiltinCertificatesAccepted}},
+        {"a user without the right",
+         [] { KZGlobalParam().setCACertificateRotation(30); },
+         {60, -1, 1},
+         kAlice,
+         kRightsRefused,
+         30,
+         -1,
+         -1,
+         -1,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam WHERE name IN ('CACertificateRotation', 'KzSessionEnableSSL', "
+            "'OQAllowBuiltinCertificates')");
+        sql("DELETE FROM EvGuiAuditParams");
+        KZPlatformInfo().setString("Session", "nEnableSSL", "-1");
+        KZPlatformInfo().setString("Kzd", "nOQAllowBuiltinCerts", "-1");
+        c.before();
+        const XmlAnswer answer = call(requestOf(0, {}, c.change), c.user);
+        EXPECT_EQ(answer.failure().first, c.code);
+        EXPECT_EQ(setting("CACertificateRotation"), c.caRotation);
+        EXPECT_EQ(setting("KzSessionEnableSSL"), c.sessionSsl);
+        EXPECT_EQ(platformNumber("Session", "nEnableSSL"), c.platformSsl);
+        EXPECT_EQ(platformNumber("Kzd", "nOQAllowBuiltinCerts"), c.platformBuiltin);
+        EXPECT_EQ(auditLines(), c.audit);
+    }
+}
+
+// Revocation and forced rotation of certificates 3 (alpha) and 4 (beta):
+// alice manages alpha only, so her request stops at beta and nothing of it
+// stays, though the service already acted for alpha.
+TEST_F(CertificateRequest, RevokeAndRenewStopAtTheFirstRefusal) {
+    struct Case {
+        const char* name;
+        int operation;
+        std::vector<int64_t> certificates;
+        uint32_t user;
+        long long code;
+        long long status3, status4;
+        size_t exports;
+        std::vector<std::pair<uint64_t, uint64_t>> rotations;
+        long long crlItems;
+        std::vector<long long> audit;
+    };
+    const Case cases[] = {
+        {"revoke both", 3, {3, 99, 4}, kAdmin, 0, 1, 1, 2, {}, 1, {Msg::CertificateRevoked, Msg::CertificateRevoked}},
+        {"revoke refused on the second", 3, {3, 4}, kAlice, kRightsRefused, 0, 0, 1, {}, 0, {}},
+        {"renew both",
+         2,
+         {3, 4},
+         kAdmin,
+         0,
+         0,
+         0,
+         0,
+         {{5, 1}, {6, 1}},
+         0,
+         {Msg::CertificateRenewed, Msg::CertificateRenewed}},
+        {"renew refused on the second", 2, {3, 4}, kAlice, kRightsRefused, 0, 0, 0, {{5, 1}}, 0, {}},
+        {"nothing found", 3, {99}, kAdmin, 0, 0, 0, 0, {}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartPeer();
+        peer->on(KzFwCtrlClnt::kExportCRL, {status(KzFwCtrlClnt::kExportCRL, 0)});
+        peer->on(KzFwCtrlClnt::kForceRotate, {status(KzFwCtrlClnt::kForceRotate, 0)});
+        sql("UPDATE APP_Certificate SET status = 0 WHERE id IN (3, 4)");
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM APP_WorkQueue");
+        const XmlAnswer answer = call(requestOf(c.operation, c.certificates), c.user);
+        EXPECT_EQ(answer.failure().first, c.code);
+        EXPECT_EQ(certificateStatus(3), c.status3);
+        EXPECT_EQ(certificateStatus(4), c.status4);
+        EXPECT_EQ(received(KzFwCtrlClnt::kExportCRL), c.exports);
+        EXPECT_EQ(rotations(), c.rotations);
+        EXPECT_EQ(workItems(39), c.crlItems);
+        EXPECT_EQ(auditLines(), c.audit);
+    }
+}
+
+// A rotation the service refuses ends the request with the service's code.
+TEST_F(CertificateRequest, RefusedRotationFails) {
+    peer->on(KzFwCtrlClnt::kForceRotate, {status(KzFwCtrlClnt::kForceRotate, 5)});
+    const XmlAnswer answer = call(requestOf(2, {3}));
+    EXPECT_EQ(answer.failure(),
+              (GenericFailure{static_cast<int32_t>(0x80000005u), "Certificate [3] could not be renewed."}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams"), 0);
+}
+
+// A client certificate whose authority is revoked rotates against the first
+// authority that is not, else against its own.
+TEST_F(CertificateRequest, RevokedAuthorityIsReplacedByItsSuccessor) {
+    struct Case {
+        const char* name;
+        bool successor;
+    };
+    for (const Case& c : {Case{"with a successor", true}, Case{"without one", false}}) {
+        SCOPED_TRACE(c.name);
+        restartPeer();
+        peer->on(KzFwCtrlClnt::kForceRotate, {status(KzFwCtrlClnt::kForceRotate, 0)});
+        sql("DELETE FROM APP_Certificate WHERE clientId = 0 AND id <> 1");
+        sql("UPDATE APP_Certificate SET status = 1 WHERE id = 1");
+        uint64_t expected = 1;
+        if (c.successor) {
+            addAuthority(kServerGuid, 1);
+            expected = static_cast<uint64_t>(addAuthority(kServerGuid));
+        }
+        EXPECT_EQ(call(requestOf(2, {3})).failure().first, 0);
+        EXPECT_EQ(rotations(), (std::vector<std::pair<uint64_t, uint64_t>>{{5, expected}}));
+    }
+}
+
+// The authority's own rotation pushes the authorities to the clients.
+TEST_F(CertificateRequest, AuthorityRotationQueuesThePush) {
+    peer->on(KzFwCtrlClnt::kForceRotateCA, {status(KzFwCtrlClnt::kForceRotateCA, 0)});
+    EXPECT_EQ(call(requestOf(2, {1}), kAlice).failure().first, kRightsRefused);
+    EXPECT_EQ(received(KzFwCtrlClnt::kForceRotateCA), 0u);
+    EXPECT_EQ(call(requestOf(2, {1})).failure().first, 0);
+    EXPECT_EQ(received(KzFwCtrlClnt::kForceRotateCA), 1u);
+    EXPECT_EQ(workItems(9), 1);
+}
+
+// Temporary certificates: blocked by a certificate that still counts, made
+// from the last authority of the central server otherwise.
+TEST_F(CertificateRequest, TemporaryCertificates) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        int client;
+        uint32_t user;
+        long long code;
+    };
+    const Case cases[] = {
+        {"a client without certificates", [] {}, 9, kAdmin, 0},
+        {"a client with a valid certificate", [] {}, 5, kAdmin, Msg::ClientHoldsValidCertificates},
+        {"expired and revoked certificates do not block",
+         [] {
+             sql("UPDATE APP_Certificate SET validTo = ?1 WHERE id = 3", {now() - 1});
+             addCertificate(5, 1, now() + kDay, 1);
+             addCertificate(5, 1, now() + kDay, 10);
+         },
+         5, kAdmin, 0},
+        {"another user's client", [] {}, 9, kAlice, kRightsRefused},
+        {"no authority of the central server",
+         [] { sql("UPDATE APP_Certificate SET owner = 'other' WHERE clientId = 0"); }, 9, kAdmin,
+         Msg::TemporaryCertificateNotCreated},
+        {"no central server GUID", [] { KZPlatformInfo().setString("Base", "sCSGUID", ""); }, 9, kAdmin,
+         Msg::TemporaryCertificateNotCreated},
+        {"an unknown client", [] {}, 77, kAdmin, Msg::TemporaryCertificateNotCreated},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_Certificate WHERE id > 4");
+        sql("UPDATE APP_Certificate SET validTo = ?1 WHERE id IN (3, 4)", {now() + 300 * kDay});
+        sql("UPDATE APP_Certificate SET owner = ?1 WHERE id = 1", {kServerGuid});
+        sql("DELETE FROM EvGuiAuditParams");
+        KZPlatformInfo().setString("Base", "sCSGUID", kServerGuid);
+        c.before();
+        const long long before = number("SELECT COUNT(*) FROM APP_Certificate");
+        EvLogCapture log;
+        const XmlAnswer answer = call(requestOf(4, {}, {}, c.client), c.user);
+        EXPECT_FALSE(log.contains("PRIVATE KEY"));
+        if (c.code != 0) {
+            EXPECT_EQ(answer.failure().first, c.code);
+            EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Certificate"), before);
+            EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams"), 0);
+            continue;
+        }
+        auto response = answer.decode<GuiServer::CertificateResp>();
+        auto* certificate =
+            response.getObjectAccessor<GuiServer::Certificate>(false, GuiServer::CertificateRespFields::certificate);
+        ASSERT_NE(certificate, nullptr);
+        const std::string bundle = certificate->getstring(Settings::bundle);
+        const std::string authority = certificatePemOf(bundle);
+        EXPECT_EQ(authority + "\n", bundle.substr(0, authority.size() + 1));
+        EXPECT_NE(bundle.find("PRIVATE KEY-----\n\n"), std::string::npos);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Certificate"), before + 1);
+        EXPECT_EQ(number("SELECT status = 3 AND caId = 1 AND validTo - validFrom = 14 * 86400 FROM APP_Certificate "
+                         "WHERE id = (SELECT MAX(id) FROM APP_Certificate) AND clientId = ?1",
+                         {c.client}),
+                  1);
+        EXPECT_EQ(auditLines(), (std::vector<long long>{Msg::TemporaryCertificateCreated}));
+    }
+}
+
+// With several authorities of the central server the last one issues.
+TEST_F(CertificateRequest, LastAuthorityOfTheServerIssues) {
+    const long long last = addAuthority(kServerGuid);
+    addAuthority("other");
+    call(requestOf(4, {}, {}, 9)).decode<GuiServer::CertificateResp>();
+    EXPECT_EQ(number("SELECT caId FROM APP_Certificate WHERE clientId = 9"), last);
+}
+
+// The list answers the certificates of the clients in the caller's view,
+// whoever the request's header names.
+TEST_F(CertificateRequest, ListShowsTheCallersClients) {
+    struct Case {
+        const char* name;
+        uint32_t user;
+        uint32_t headerUser;
+        std::vector<int64_t> certificates;
+    };
+    const Case cases[] = {
+        {"the administrator", kAdmin, 0, {3, 2, 4}},
+        {"alice", kAlice, 0, {3}},
+        {"alice naming the administrator", kAlice, kAdmin, {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GuiServer::CertificateReq request = requestOf(1);
+        if (c.headerUser) {
+            KzEntities::ProcessingInstructionInfo header;
+            KzEntities::UserEntity user;
+            user.setint64(KzEntities::UserEntityFields::id, c.headerUser);
+            header.setObjectAccessor(KzEntities::ProcessingInstructionInfoFields::user, user);
+            request.setObjectAccessor(Request::header, header);
+        }
+        const XmlAnswer answer = call(request, c.user);
+        auto response = answer.decode<GuiServer::CertificateResp>();
+        auto* certificate =
+            response.getObjectAccessor<GuiServer::Certificate>(false, GuiServer::CertificateRespFields::certificate);
+        ASSERT_NE(certificate, nullptr);
+        std::vector<int64_t> listed;
+        if (auto* list = certificate->getlistobject<GuiServer::ClientCertificate>(Settings::certificates, false))
+            for (const GuiServer::ClientCertificate& entry : *list)
+                listed.push_back(entry.getint64(Listed::certificateId));
+        EXPECT_EQ(listed, c.certificates);
+    }
+}
+
+// Another operation does nothing and answers success.
+TEST_F(CertificateRequest, OtherOperationsDoNothing) {
+    EXPECT_EQ(call(requestOf(7, {3})).failure(), (GenericFailure{0, ""}));
+    EXPECT_EQ(certificateStatus(3), 0);
+}
+
+}  // namespace certificate_request_test
