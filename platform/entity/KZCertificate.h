@@ -4,6 +4,7 @@
 // sign them (client 0). Each call runs on `tran` (none: by itself) and
 // answers 0, or the database's code (0x80001 for a number not found).
 
+#include "catalogue/Msg.h"
 #include "platform/services/CertificateRecords.h"
 
 #include <string>
@@ -27,7 +28,7 @@ public:
     // The code the console's certificate operations answer for a refused
     // right. The catalogue gives this id another request's text, so the
     // answer carries the security manager's reason.
-    static constexpr long kRightsRefused = 0x230007F2;
+    static constexpr long kRightsRefused = Msg::CertificateOperationNotPermitted;
 
     static int findCertificate(int64_t number, _AppCertificateInfo& info, DBtran* tran);
     static int revokeCertificate(int64_t number, DBtran* tran);
