@@ -2147,9 +2147,15 @@ for client, user in ((5, "svc-demo"), (6, "svc-demo"), (7, "svc-other")):
                (client, user, client, sealed))
 db.execute("INSERT INTO APP_Credential (id, name, userName, password, ownerUserId) VALUES (4, 'demo', 'svc-demo', ?, 1)",
            (sealed,))
+db.execute("INSERT INTO TM_Task (taskId, taskName, deleted) VALUES (1, 'nightly restore', 0)")
+for sub, name, user in ((11, 'restore to alpha', 'svc-demo'), (12, 'restore to beta', 'svc-other')):
+    db.execute("INSERT INTO TM_SubTask (subTaskId, subTaskName, taskId) VALUES (?, ?, 1)", (sub, name))
+    db.execute("INSERT INTO TM_SubTaskXMLOptions (subTaskId, xmlValue) VALUES (?, ?)",
+               (sub, '<TMMsg_JobOption><restoreOptions><destination><impersonation userName="%s" password="%s" '
+                     'password_enc="6" /></destination></restoreOptions></TMMsg_JobOption>' % (user, sealed)))
 db.commit()
 PY
-step "a list-only credential change (onMsgSetCredPropsUpd): the job-results directories and saved credentials that use the demo credential"
+step "a list-only credential change (onMsgSetCredPropsUpd): the sub-task options, job-results directories and saved credentials that use the demo credential"
 echo '<GuiServer_ModifyCredsReq listOnly="1"><credentials><oldCredentials userName="svc-demo" password="demo-old" password_enc="1" /><newCredentials userName="svc-demo" password="demo-new" password_enc="1" /></credentials></GuiServer_ModifyCredsReq>' |
     KZ_KEY_DIR=$CRED_KEYS "$HOST" xml onMsgSetCredPropsUpd --db "$CRED_DB" |
     python3 -c '
@@ -2158,7 +2164,8 @@ answer = ET.fromstring(sys.stdin.read())
 print("code", answer.get("errorCode"))
 for change in answer.findall("changes"):
     for entity in change.findall("entityChanges/entity"):
-        print("-", change.get("changeText"), ":", entity.get("clientName") or entity.get("changedEntityName"))
+        print("-", change.get("changeText"), ":",
+              entity.get("clientName") or entity.get("subclientName") or entity.get("changedEntityName"))
 '
 drop_db "$CRED_DB"
 rm -rf "$CRED_KEYS"

@@ -3,6 +3,8 @@
 // saved credentials, listed (list-only) or changed to the new credentials.
 // A use matches on the user name, byte for byte, and the plain password;
 // passwords are opened only to compare and written in stored form. The
+// sub-task and virtual-server options that hold the credential are listed
+// too; the request's handler rewrites those itself. The
 // answer is a GuiServer::ModifyCredsResp: its code and text as a generic
 // response holds them (0 done, 100 nothing to change, 0xA00015 a use the
 // caller may not change) and the uses found.
@@ -11,6 +13,8 @@
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
+#include "msg/VirtualServer.h"
+#include "platform/msg/XMLDecoder.h"
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/serverdb/ServerProcedures.h"
@@ -27,6 +31,9 @@ constexpr const char* kProcedure = "AppCredPropsUpd";
 constexpr const char* kUserProperty = "Job Results Dir Username";
 constexpr const char* kPasswordProperty = "Job Results Dir Password";
 constexpr const char* kSavedCredentialText = "Saved credential";
+constexpr const char* kTaskOptionsText = "Schedule options";
+constexpr const char* kDynamicContentText = "Virtual server dynamic content";
+constexpr int kPlainPassword = 1;
 constexpr long long kNothingToChange = 100, kUseRefused = 0xA00015, kCredentialEntity = 143;
 
 namespace Credentials = Common::UserPasswordFields;
@@ -58,12 +65,37 @@ bool holdsPassword(const std::string& stored, const std::string& plain) {
     return same;
 }
 
+// Whether `credentials` (a Common::UserPassword) holds `account`.
+bool holdsAccount(const FkMessageBase& credentials, const Account& account) {
+    if (credentials.getstringByRef(Credentials::userName) != account.userName) return false;
+    const FkProtectedText& password = credentials.getpstringobjectByRef(Credentials::password);
+    if (password.encryptionType == kPlainPassword || password.value.empty()) return password.value == account.plain;
+    return holdsPassword(password.value, account.plain);
+}
+
+// Whether a Common::UserPassword anywhere in `message` holds `account`.
+bool anywhereHolds(FkMessageBase& message, const Account& account) {
+    if (message.getTagID() == Common::UserPassword().getTagID()) return holdsAccount(message, account);
+    const _ClassDef* definition = XMLDecoder::GetClassDef(message);
+    for (int position = 0; definition && position < definition->getFieldCount(); ++position) {
+        const FieldDef& field = definition->getField(position);
+        if (std::vector<FkMessageBase>* elements = XMLDecoder::ReadFromList(message, field)) {
+            for (FkMessageBase& element : *elements)
+                if (anywhereHolds(element, account)) return true;
+        } else if (FkMessageBase* nested = field.getFieldAddrResolved(message)) {
+            if (anywhereHolds(*nested, account)) return true;
+        }
+    }
+    return false;
+}
+
 // One use of the old credentials: the change's text, the entity named, and
-// the writes that change it.
+// the writes that change it (none for the options, listed only).
 struct Use {
     std::string text;
     KzEntities::GenericEntity entity;
     long long clientId = 0, credentialId = 0;
+    bool listedOnly = false;
 };
 
 class CredentialChange {
@@ -81,14 +113,16 @@ public:
 
     int run(std::string* error) {
         if (!m_valid) return fail("the credentials cannot be read", error);
-        if (findJobResultsAccounts() != 0 || findSavedCredentials() != 0) return fail(m_call.error(), error);
+        if (findJobResultsAccounts() != 0 || findSavedCredentials() != 0 || findTaskOptions() != 0 ||
+            findDynamicContent() != 0)
+            return fail(m_call.error(), error);
         GuiServer::ModifyCredsResp answer;
         if (m_uses.empty()) {
             answer.setint64(Listed::errorCode, kNothingToChange);
             return m_call.answerXml(answer, kProcedure, error);
         }
         for (const Use& use : m_uses) {
-            if (!mayChange(use)) {
+            if (!use.listedOnly && !mayChange(use)) {
                 answer.setint64(Listed::errorCode, kUseRefused);
                 answer.setstring(Listed::errorMessage, "The user may not change the credentials of " + use.text);
                 return m_call.answerXml(answer, kProcedure, error);
@@ -164,6 +198,44 @@ private:
         return 0;
     }
 
+    int findTaskOptions() {
+        return findInDocuments<TMMsg::JobOption>(
+            "SELECT o.subTaskId, ifnull(s.subTaskName, ''), o.xmlValue FROM TM_SubTaskXMLOptions o "
+            "LEFT JOIN TM_SubTask s ON s.subTaskId = o.subTaskId WHERE o.xmlValue IS NOT NULL ORDER BY o.subTaskId",
+            kTaskOptionsText, [](const DbRow& row, KzEntities::GenericEntity& entity) {
+                entity.setstring(Entity::changedEntityName, row[1].asText());
+            });
+    }
+
+    int findDynamicContent() {
+        return findInDocuments<VirtualServer::VMSubClientEntity>(
+            "SELECT p.componentNameId, ifnull(a.subclientName, ''), p.attrVal FROM APP_SubClientProp p "
+            "LEFT JOIN APP_Application a ON a.id = p.componentNameId WHERE p.attrName = 'Virtual Server Dyanimc "
+            "Content' AND p.modified = 0 AND p.attrVal IS NOT NULL ORDER BY p.componentNameId",
+            kDynamicContentText, [](const DbRow& row, KzEntities::GenericEntity& entity) {
+                entity.setint64(Entity::subclientId, row[0].asInt64());
+                entity.setstring(Entity::subclientName, row[1].asText());
+            });
+    }
+
+    // The stored documents of `sql` (number, name, text) that hold the old
+    // credentials, listed as `text` with the entity `name` describes.
+    template <class Document, class Name>
+    int findInDocuments(const char* sql, const char* text, Name name) {
+        std::vector<DbRow> rows;
+        if (int rc = m_call.query(sql, {}, &rows)) return rc;
+        for (const DbRow& row : rows) {
+            Document document;
+            if (document.unserialize(row[2].asText()) != 0 || !anywhereHolds(document, m_old)) continue;
+            Use use;
+            use.text = text;
+            use.listedOnly = true;
+            name(row, use.entity);
+            m_uses.push_back(std::move(use));
+        }
+        return 0;
+    }
+
     // A client's account: who may manage the client; a saved credential:
     // its owner, or who may manage the Halvorn.
     bool mayChange(const Use& use) {
@@ -177,6 +249,7 @@ private:
     int rewrite() {
         const long long now = static_cast<long long>(std::time(nullptr));
         for (const Use& use : m_uses) {
+            if (use.listedOnly) continue;
             if (use.credentialId) {
                 if (int rc =
                         m_call.execute("UPDATE APP_Credential SET userName = ?2, password = ?3 WHERE id = ?1",

@@ -7,6 +7,7 @@
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
+#include "msg/VirtualServer.h"
 #include "platform/db/DbSql.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/Envelope.h"
@@ -134,6 +135,15 @@ protected:
 
 TEST_F(CredentialChangeTest, AListOnlyChangeNamesTheUsesAndChangesNothing) {
     seedTaskOptions();
+    VirtualServer::VMSubClientEntity rule, content;
+    rule.setObjectAccessor(VirtualServer::VMSubClientEntityFields::credentials,
+                           account("svc", {sealPassword("old-pw"), 5}));
+    content.setlistobject(VirtualServer::VMSubClientEntityFields::children,
+                          std::vector<VirtualServer::VMSubClientEntity>{rule});
+    sql("INSERT INTO APP_Application (id, clientId, subclientName) VALUES (30, 5, 'vms')");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrVal, modified) VALUES "
+        "(30, 'Virtual Server Dyanimc Content', ?1, 0)",
+        {DbValue(content.getSerializedXMLString())});
     const std::string options = textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions");
     struct Case {
         const char* what;
@@ -143,13 +153,22 @@ TEST_F(CredentialChangeTest, AListOnlyChangeNamesTheUsesAndChangesNothing) {
     const Case cases[] = {
         {"user and password",
          account("svc2", {"new-pw", 1}),
-         {{"User name for Job Results Directory and user password", 5}, {"Saved credential", 0}}},
+         {{"User name for Job Results Directory and user password", 5},
+          {"Saved credential", 0},
+          {"Schedule options", 0},
+          {"Virtual server dynamic content", 0}}},
         {"the user name only",
          account("svc2", {"old-pw", 1}),
-         {{"User name for Job Results Directory", 5}, {"Saved credential", 0}}},
+         {{"User name for Job Results Directory", 5},
+          {"Saved credential", 0},
+          {"Schedule options", 0},
+          {"Virtual server dynamic content", 0}}},
         {"the password only",
          account("svc", {"new-pw", 1}),
-         {{"Password for Job Results Directory", 5}, {"Saved credential", 0}}},
+         {{"Password for Job Results Directory", 5},
+          {"Saved credential", 0},
+          {"Schedule options", 0},
+          {"Virtual server dynamic content", 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
