@@ -26,6 +26,7 @@ class EvAlertEx;
 class EvGuiAudit;
 class EvMessageContainer;
 class FkMessageBase;
+class _ClassDef;
 class KzCriticalSection;
 class KzcBucket;
 namespace Kzc {

@@ -436,7 +436,7 @@ int EvAppMgr::onSetWebServerConfigReq(MessageInfo* info, std::string& xml) {
             auto* credentials = request.getObjectAccessor<Common::UserPassword>(false, Request::credentials);
             if (credentials->isSet(Common::UserPasswordFields::userName) &&
                 credentials->isSet(Common::UserPasswordFields::password))
-                stored = changeCredentials(settings, *credentials, records);
+                stored = ::changeCredentials(settings, *credentials, records);
         }
         // What was stored before a failure is recorded all the same.
         records.send();

@@ -2123,3 +2123,50 @@ print("-- client ready:", answer.get("clientReady"), " media server ready:", ans
 PY
 drop_db "$READINESS_DB"
 # ---- end of readiness report ----
+
+# ---- stored-credential change ----
+CRED_DB=$PWD/var/credentials-demo.db
+CRED_KEYS=$PWD/var/credentials-demo-keys
+fresh_db "$CRED_DB"
+rm -rf "$CRED_KEYS"
+# The demo credential's password in stored form, sealed by the console's road.
+SEALED=$(echo '<KZGui_GetEncryptedString password="demo-old" password_enc="1" />' |
+    KZ_KEY_DIR=$CRED_KEYS "$HOST" xml onMsgGetEncryptedString --db "$CRED_DB" |
+    python3 -c 'import sys, xml.etree.ElementTree as ET; print(ET.fromstring(sys.stdin.read()).get("password"))')
+python3 - "$CRED_DB" "$SEALED" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+sealed = sys.argv[2]
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta'), (7, 'gamma');
+""")
+for client, user in ((5, "svc-demo"), (6, "svc-demo"), (7, "svc-other")):
+    db.execute("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) "
+               "VALUES (?, 'Job Results Dir Username', ?, 0), (?, 'Job Results Dir Password', ?, 0)",
+               (client, user, client, sealed))
+db.execute("INSERT INTO APP_Credential (id, name, userName, password, ownerUserId) VALUES (4, 'demo', 'svc-demo', ?, 1)",
+           (sealed,))
+db.execute("INSERT INTO TM_Task (taskId, taskName, deleted) VALUES (1, 'nightly restore', 0)")
+for sub, name, user in ((11, 'restore to alpha', 'svc-demo'), (12, 'restore to beta', 'svc-other')):
+    db.execute("INSERT INTO TM_SubTask (subTaskId, subTaskName, taskId) VALUES (?, ?, 1)", (sub, name))
+    db.execute("INSERT INTO TM_SubTaskXMLOptions (subTaskId, xmlValue) VALUES (?, ?)",
+               (sub, '<TMMsg_JobOption><restoreOptions><destination><impersonation userName="%s" password="%s" '
+                     'password_enc="6" /></destination></restoreOptions></TMMsg_JobOption>' % (user, sealed)))
+db.commit()
+PY
+step "a list-only credential change (onMsgSetCredPropsUpd): the sub-task options, job-results directories and saved credentials that use the demo credential"
+echo '<GuiServer_ModifyCredsReq listOnly="1"><credentials><oldCredentials userName="svc-demo" password="demo-old" password_enc="1" /><newCredentials userName="svc-demo" password="demo-new" password_enc="1" /></credentials></GuiServer_ModifyCredsReq>' |
+    KZ_KEY_DIR=$CRED_KEYS "$HOST" xml onMsgSetCredPropsUpd --db "$CRED_DB" |
+    python3 -c '
+import sys, xml.etree.ElementTree as ET
+answer = ET.fromstring(sys.stdin.read())
+print("code", answer.get("errorCode"))
+for change in answer.findall("changes"):
+    for entity in change.findall("entityChanges/entity"):
+        print("-", change.get("changeText"), ":",
+              entity.get("clientName") or entity.get("subclientName") or entity.get("changedEntityName"))
+'
+drop_db "$CRED_DB"
+rm -rf "$CRED_KEYS"
+# ---- end of stored-credential change ----

@@ -1,10 +1,12 @@
 #pragma once
 // Decodes messages from their XML or binary form.
 
+#include "platform/msg/ClassDefinitions.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/XMLSerializer.h"
 
 #include <string>
+#include <vector>
 
 class XMLDecoder {
 public:
@@ -26,6 +28,15 @@ public:
     // The name of `value` in the enumeration `enumeration` of the message
     // sets; 0, or 1 with `name` empty when the enumeration has no such value.
     static int GetEnumString(const char* enumeration, long long value, std::string& name);
+
+    // The class definition of `message` (ClassDefinitions.h); null for a
+    // pair the registry does not know.
+    static const _ClassDef* GetClassDef(const FkMessageBase& message);
+    static bool isListType(FieldDataType type);
+    static bool isPrimitive(FieldDataType type);
+    // The elements of a list of messages; null for an unset list and for
+    // lists of numbers or texts.
+    static std::vector<FkMessageBase>* ReadFromList(FkMessageBase& message, const FieldDef& field);
 
     const EncodingFlags& flags() const { return flags_; }
 

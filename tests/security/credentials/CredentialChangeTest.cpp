@@ -1,0 +1,291 @@
+// The stored-credential change through the handler table, with the
+// procedure's body on the server database.
+
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/GuiServer.h"
+#include "msg/KzEntities.h"
+#include "msg/TMMsg.h"
+#include "msg/VirtualServer.h"
+#include "platform/db/DbSql.h"
+#include "platform/password/KZPassword.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace credential_change_test {
+
+namespace Credentials = Common::UserPasswordFields;
+namespace Request = GuiServer::ModifyCredsReqFields;
+namespace Info = GuiServer::ModifyCredsInfoFields;
+namespace Listed = GuiServer::ModifyCredsRespFields;
+
+constexpr long kNoRight = 0x230009C1;
+
+Common::UserPassword account(const std::string& user, const FkProtectedText& password) {
+    Common::UserPassword credentials;
+    credentials.setstring(Credentials::userName, user);
+    credentials.setpstringobject(Credentials::password, password);
+    return credentials;
+}
+
+GuiServer::ModifyCredsReq change(const Common::UserPassword& from, const Common::UserPassword& to, bool listOnly) {
+    GuiServer::ModifyCredsReq request;
+    auto* record = request.getObjectAccessor<GuiServer::ModifyCredsInfo>(true, Request::credentials);
+    record->setObjectAccessor(Info::oldCredentials, from);
+    record->setObjectAccessor(Info::newCredentials, to);
+    if (listOnly) request.setint64(Request::listOnly, 1);
+    return request;
+}
+
+// The uses an answer lists: each change's text with the client of its entity.
+std::vector<std::pair<std::string, long long>> usesOf(const XmlAnswer& answer) {
+    std::vector<std::pair<std::string, long long>> uses;
+    GuiServer::ModifyCredsResp listed = answer.decode<GuiServer::ModifyCredsResp>();
+    auto* changes = listed.getlistobject<GuiServer::CredentialChange>(Listed::changes, false);
+    if (!changes) return uses;
+    for (GuiServer::CredentialChange& change : *changes) {
+        auto* entities = change.getlistobject<GuiServer::CredentialEntityChange>(
+            GuiServer::CredentialChangeFields::entityChanges, true);
+        for (GuiServer::CredentialEntityChange& entity : *entities)
+            uses.emplace_back(change.getstring(GuiServer::CredentialChangeFields::changeText),
+                              entity.getObjectAccessor(true, GuiServer::CredentialEntityChangeFields::entity)
+                                  ->getint64(KzEntities::GenericEntityFields::clientId));
+    }
+    return uses;
+}
+
+// The outcome of a procedure answer: its code and text as a generic response holds them.
+std::pair<long long, std::string> outcomeOf(const XmlAnswer& answer) {
+    App::GenericResp generic;
+    if (generic.unserialize(answer.xml) == 0)
+        return {generic.getint64(App::GenericRespFields::errorCode),
+                generic.getstring(App::GenericRespFields::errorMessage)};
+    GuiServer::ModifyCredsResp listed = answer.decode<GuiServer::ModifyCredsResp>();
+    return {listed.getint64(Listed::errorCode), listed.getstring(Listed::errorMessage)};
+}
+
+class CredentialChangeTest : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        sql("INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1), "
+            "(20, 'Nobody', 'nobody', '', 1)");
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta')");
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
+            "(5, 'Job Results Dir Username', 'svc', 0), (5, 'Job Results Dir Password', ?1, 0), "
+            "(6, 'Job Results Dir Username', 'svc', 0), (6, 'Job Results Dir Password', ?2, 0)",
+            {DbValue(sealPassword("old-pw")), DbValue(sealPassword("other-pw"))});
+        sql("INSERT INTO APP_Credential (id, name, userName, password, ownerUserId) VALUES (3, 'demo', 'svc', ?1, 1)",
+            {DbValue(sealPassword("old-pw"))});
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        ServerDbTest::TearDown();
+    }
+
+    void seedTaskOptions() {
+        TMMsg::JobOption options;
+        options.getObjectAccessor<TMMsg::RestoreOption>(true, TMMsg::JobOptionFields::restoreOptions)
+            ->getObjectAccessor<TMMsg::RestoreDestination>(true, TMMsg::RestoreOptionFields::destination)
+            ->setObjectAccessor(TMMsg::RestoreDestinationFields::impersonation,
+                                account("svc", {sealPassword("old-pw"), 5}));
+        sql("INSERT INTO TM_Task (taskId, taskName, deleted) VALUES (1, 'nightly', 0)");
+        sql("INSERT INTO TM_SubTask (subTaskId, subTaskName, taskId) VALUES (5, 'full', 1)");
+        sql("INSERT INTO TM_SubTaskXMLOptions (subTaskId, xmlValue) VALUES (5, ?1)",
+            {DbValue(options.getSerializedXMLString())});
+    }
+
+    static std::string clientProperty(int client, const char* name) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr,
+                          "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+                          "modified = 0",
+                          {DbValue(client), DbValue(name)}, &rows, &error),
+                  0)
+            << error;
+        return rows.size() == 1 ? rows[0][0].asText() : "(" + std::to_string(rows.size()) + " rows)";
+    }
+
+    static std::string textOf(const std::string& query) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
+        return rows.empty() ? "" : rows[0][0].asText();
+    }
+
+    XmlAnswer send(const GuiServer::ModifyCredsReq& request, uint32_t user = 1) {
+        envelope->userId = user;
+        return callXml("onMsgSetCredPropsUpd", request, envelope);
+    }
+
+    const Common::UserPassword oldAccount = account("svc", {"old-pw", 1});
+    Envelope envelope;
+};
+
+TEST_F(CredentialChangeTest, AListOnlyChangeNamesTheUsesAndChangesNothing) {
+    seedTaskOptions();
+    VirtualServer::VMSubClientEntity rule, content;
+    rule.setObjectAccessor(VirtualServer::VMSubClientEntityFields::credentials,
+                           account("svc", {sealPassword("old-pw"), 5}));
+    content.setlistobject(VirtualServer::VMSubClientEntityFields::children,
+                          std::vector<VirtualServer::VMSubClientEntity>{rule});
+    sql("INSERT INTO APP_Application (id, clientId, subclientName) VALUES (30, 5, 'vms')");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrVal, modified) VALUES "
+        "(30, 'Virtual Server Dyanimc Content', ?1, 0)",
+        {DbValue(content.getSerializedXMLString())});
+    const std::string options = textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions");
+    struct Case {
+        const char* what;
+        Common::UserPassword to;
+        std::vector<std::pair<std::string, long long>> uses;
+    };
+    const Case cases[] = {
+        {"user and password",
+         account("svc2", {"new-pw", 1}),
+         {{"User name for Job Results Directory and user password", 5},
+          {"Saved credential", 0},
+          {"Schedule options", 0},
+          {"Virtual server dynamic content", 0}}},
+        {"the user name only",
+         account("svc2", {"old-pw", 1}),
+         {{"User name for Job Results Directory", 5},
+          {"Saved credential", 0},
+          {"Schedule options", 0},
+          {"Virtual server dynamic content", 0}}},
+        {"the password only",
+         account("svc", {"new-pw", 1}),
+         {{"Password for Job Results Directory", 5},
+          {"Saved credential", 0},
+          {"Schedule options", 0},
+          {"Virtual server dynamic content", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XmlAnswer answer = send(change(oldAccount, c.to, true));
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(outcomeOf(answer).first, 0);
+        EXPECT_EQ(usesOf(answer), c.uses);
+    }
+    EXPECT_EQ(clientProperty(5, "Job Results Dir Username"), "svc");
+    EXPECT_EQ(openPassword(clientProperty(5, "Job Results Dir Password")), "old-pw");
+    EXPECT_EQ(textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions"), options);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+}
+
+TEST_F(CredentialChangeTest, AnApplyChangesEveryUseAndQueuesTheJobResultsClients) {
+    seedTaskOptions();
+    XmlAnswer answer = send(change(oldAccount, account("svc2", {"new-pw", 1}), false));
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(outcomeOf(answer).first, 0);
+    EXPECT_EQ(clientProperty(5, "Job Results Dir Username"), "svc2");
+    const std::string stored = clientProperty(5, "Job Results Dir Password");
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str()));
+    EXPECT_EQ(openPassword(stored), "new-pw");
+    // Client 6 holds another password; the old rows stay as history.
+    EXPECT_EQ(openPassword(clientProperty(6, "Job Results Dir Password")), "other-pw");
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE componentNameId = 5 AND modified <> 0"), 2);
+    EXPECT_EQ(textOf("SELECT userName FROM APP_Credential WHERE id = 3"), "svc2");
+    EXPECT_EQ(openPassword(textOf("SELECT password FROM APP_Credential WHERE id = 3")), "new-pw");
+    EXPECT_EQ(textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions").find("svc2") != std::string::npos, true);
+
+    EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 21 AND clientId = 5"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = 0x23000749"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 0x54000156"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE messageId IN (0x530000F9, 0x53000080, 0x550005FD)"),
+              3);
+}
+
+TEST_F(CredentialChangeTest, NothingToChangeInTheDatabaseAnswers100OrTheOptionsText) {
+    const Common::UserPassword unknown = account("someone", {"pw", 1});
+    struct Case {
+        const char* what;
+        bool options;
+        long long code;
+        bool text;
+    };
+    const Case cases[] = {
+        {"nothing anywhere", false, 100, false},
+        {"only stored options", true, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM TM_SubTaskXMLOptions");
+        if (c.options) {
+            TMMsg::JobOption options;
+            options.setObjectAccessor(TMMsg::JobOptionFields::restoreOptions, TMMsg::RestoreOption());
+            options.getObjectAccessor(true, TMMsg::JobOptionFields::restoreOptions)
+                ->getObjectAccessor(true, TMMsg::RestoreOptionFields::destination)
+                ->setObjectAccessor(TMMsg::RestoreDestinationFields::impersonation, unknown);
+            sql("INSERT INTO TM_SubTaskXMLOptions (subTaskId, xmlValue) VALUES (9, ?1)",
+                {DbValue(options.getSerializedXMLString())});
+        }
+        XmlAnswer answer = send(change(unknown, account("someone", {"pw2", 1}), false));
+        EXPECT_EQ(answer.result, 0);
+        const auto [code, text] = outcomeOf(answer);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(!text.empty(), c.text) << text;
+        EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId BETWEEN 0x23000749 AND 0x2300074B"), 0);
+    }
+}
+
+TEST_F(CredentialChangeTest, ACallerWithoutTheRightIsRefusedAndNothingChanges) {
+    seedTaskOptions();
+    XmlAnswer answer = send(change(oldAccount, account("svc2", {"new-pw", 1}), false), 20);
+    EXPECT_EQ(answer.result, kNoRight);
+    const auto [code, text] = answer.failure();
+    EXPECT_EQ(code, kNoRight);
+    EXPECT_NE(text.find("Manage User Credentials"), std::string::npos) << text;
+    EXPECT_EQ(clientProperty(5, "Job Results Dir Username"), "svc");
+    EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);
+}
+
+TEST_F(CredentialChangeTest, ARequestThatDoesNotDecodeIsAnsweredWithTheDecodersCode) {
+    XmlAnswer answer = callXmlText("onMsgSetCredPropsUpd", "<GuiServer_Other/>", envelope);
+    EXPECT_EQ(answer.result, 0);
+    const auto [code, text] = answer.failure();
+    EXPECT_NE(code, 0);
+    EXPECT_NE(text.find("unserialization"), std::string::npos) << text;
+}
+
+TEST_F(CredentialChangeTest, CredsPasswordMakesTheStrongAndV5FormsAndRefusesLongInput) {
+    EvAppMgr manager;
+    struct Case {
+        const char* what;
+        std::string password;
+        int form;
+        bool done;
+        char prefix;
+    };
+    const Case cases[] = {
+        {"strong", "s3cret", 5, true, KZPassword::kStrong},
+        {"V5", "s3cret", 10, true, KZPassword::kV5},
+        {"beyond the stored form's limit", std::string(KZPassword::kMaxShortFormPassword + 1, 'p'), 5, false, 0},
+        {"over 263 characters", std::string(264, 'p'), 10, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string password = c.password;
+        EXPECT_EQ(manager.CredsPassword(password, c.form), c.done);
+        if (!c.done) {
+            EXPECT_EQ(password, c.password);
+            continue;
+        }
+        EXPECT_EQ(password.front(), c.prefix);
+        EXPECT_EQ(openPassword(password), c.password);
+    }
+}
+
+}  // namespace credential_change_test
