@@ -166,6 +166,7 @@ protected:
 
 TEST_F(MigrationAnswers, TheAnswersAreStoredWithTheMappedMediaServersLibraries) {
     const XmlAnswer first = callText("onMsgSetHJMAnswers", answers("a", {{"ms1", 5}, {"ms2", 6}}));
+    EXPECT_EQ(first.result, 0);  // true: stored
     EXPECT_EQ(first.failureAs<KZGui::GenericResp>(), (GenericFailure{0, ""}));
     EXPECT_EQ(mapped(), (std::vector<std::string>{"5", "6"}));
     EXPECT_EQ(controllers(), (std::vector<std::string>{"305", "406"}));
@@ -204,6 +205,7 @@ TEST_F(MigrationAnswers, AFailureStoresNothing) {
     for (const Case& c : cases) {
         if (c.fault) sql(c.fault);
         const XmlAnswer answer = callText("onMsgSetHJMAnswers", c.request, c.user);
+        EXPECT_NE(answer.result, 0) << c.what;  // false: nothing stored
         EXPECT_EQ(answer.failureAs<KZGui::GenericResp>(), c.answer) << c.what;
         EXPECT_EQ(mapped(), (std::vector<std::string>{"7"})) << c.what;
         EXPECT_TRUE(controllers().empty()) << c.what;
