@@ -2,6 +2,8 @@
 
 #include "platform/base/FXString.h"
 
+#include <sys/stat.h>
+
 CYulError FXPath::Append(std::string& path, const std::string& component, int flags) {
     if (path.empty()) {
         path = component;
@@ -39,4 +41,9 @@ std::string withoutTrailingDelimiters(const std::string& path) {
 
 bool FXPath::IsSamePathAs(const std::string& first, const std::string& second) {
     return withoutTrailingDelimiters(first) == withoutTrailingDelimiters(second);
+}
+
+bool FXPath::DoesPathExist(const std::string& path) {
+    struct stat status;
+    return !path.empty() && ::stat(path.c_str(), &status) == 0;
 }

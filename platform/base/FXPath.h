@@ -22,4 +22,6 @@ public:
     // True when both name the same path: equal texts once trailing
     // delimiters are dropped ("/data/" is "/data"; the root stays "/").
     static bool IsSamePathAs(const std::string& first, const std::string& second);
+    // True when something (a file or a folder) exists at `path`.
+    static bool DoesPathExist(const std::string& path);
 };

@@ -72,6 +72,18 @@ TEST(FilesAndProcessesTest, LinkIsMeasuredItselfAndFailuresAreKept) {
     EXPECT_EQ(missing.getSize(), 0) << "a failed lookup is not repeated";
 }
 
+TEST(FilesAndProcessesTest, PathExistence) {
+    TempDir dir;
+    std::ofstream(dir.file("file")) << "x";
+    ASSERT_EQ(symlink("missing", dir.file("dangling").c_str()), 0);
+    const struct {
+        std::string path;
+        bool exists;
+    } cases[] = {{dir.path().string(), true},          {dir.file("file"), true},      {dir.file("absent"), false},
+                 {dir.file("file") + "/below", false}, {dir.file("dangling"), false}, {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(FXPath::DoesPathExist(c.path), c.exists) << c.path;
+}
+
 TEST(FilesAndProcessesTest, DirectorySearch) {
     TempDir dir;
     for (const char* name : {"one", "two", "three"}) std::ofstream(dir.file(name)) << name;

@@ -1,0 +1,119 @@
+// Native bodies of the migration console's answers and of the deduplication
+// stores its questions offer.
+//
+// HJMSetAnswersXML takes one element of any name whose attribute "halvorn"
+// is the prefix of the answered question file and whose <mediaServer
+// source="NAME" clientId="N"/> children map each media server of that
+// Halvorn onto a media server here (an MMHost client). The answers replace
+// the Halvorn's earlier ones (HJMAnswerMediaServer), whole or not at all;
+// one row back (0, ""). A text that is no element fails (9400), as does an
+// answer without a Halvorn or a source, or one that names no media server
+// of ours.
+//
+// HJMGetAllHalvornSIDBXML answers one document
+// <HJMSIDBList><SIDBStore id name flags><SubStore id backupSubclientId/>
+// </SIDBStore></HJMSIDBList>, stores and sub-stores in id order.
+
+#include "platform/serverdb/ServerProcedures.h"
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kNotADocument = 9400;
+
+int failed(std::string* error, const std::string& text, int code = -1) {
+    *error = text;
+    return code;
+}
+
+struct MediaServerAnswer {
+    std::string source;
+    long long clientId;
+};
+
+int isMediaServer(ProcedureCall& call, long long clientId, bool& known) {
+    std::vector<DbRow> rows;
+    if (int rc = call.query("SELECT 1 FROM MMHost WHERE ClientId = ?1 LIMIT 1", {clientId}, &rows)) return rc;
+    known = clientId > 0 && !rows.empty();
+    return 0;
+}
+
+int setAnswers(ProcedureCall& call, std::string* error) {
+    if (call.args().size() != 1 || call.args()[0].isNull())
+        return failed(error, "HJMSetAnswersXML takes the answers request");
+    pugi::xml_document document;
+    const std::string text = call.args()[0].asText();
+    const pugi::xml_node root = document.load_string(text.c_str()) ? document.document_element() : pugi::xml_node();
+    if (!root) return failed(error, "XML parsing: the text is no answers request", kNotADocument);
+    const std::string halvorn = root.attribute("halvorn").as_string();
+    if (halvorn.empty()) return failed(error, "The answers name no Halvorn.");
+
+    std::vector<MediaServerAnswer> answers;
+    for (pugi::xml_node node : root.children("mediaServer")) {
+        MediaServerAnswer answer{node.attribute("source").as_string(), node.attribute("clientId").as_llong()};
+        if (answer.source.empty()) return failed(error, "A media server answer names no source media server.");
+        bool known = false;
+        if (int rc = isMediaServer(call, answer.clientId, known)) return failed(error, call.error(), rc);
+        if (!known)
+            return failed(error, "The answer for media server [" + answer.source + "] names client [" +
+                                     std::to_string(answer.clientId) + "], which is no media server here.");
+        answers.push_back(answer);
+    }
+
+    const int rc = call.allOrNothing([&]() -> int {
+        if (int code = call.execute("DELETE FROM HJMAnswerMediaServer WHERE halvorn = ?1", {halvorn})) return code;
+        for (const MediaServerAnswer& answer : answers)
+            if (int code = call.execute("INSERT OR REPLACE INTO HJMAnswerMediaServer (halvorn, sourceMediaServer, "
+                                        "clientId) VALUES (?1, ?2, ?3)",
+                                        {halvorn, answer.source, answer.clientId}))
+                return code;
+        return 0;
+    });
+    if (rc) return failed(error, call.error(), rc);
+    call.result.push_back({DbValue(0LL), DbValue(std::string())});
+    return 0;
+}
+
+int allStores(ProcedureCall& call, std::string* error) {
+    std::vector<DbRow> stores, subStores;
+    if (int rc =
+            call.query("SELECT SIDBStoreId, SIDBStoreName, Flags FROM IdxSIDBStore ORDER BY SIDBStoreId", {}, &stores))
+        return failed(error, call.error(), rc);
+    if (int rc = call.query("SELECT SIDBStoreId, SubStoreId, DDBBackupSubclientId FROM IdxSIDBSubStore "
+                            "ORDER BY SIDBStoreId, SubStoreId",
+                            {}, &subStores))
+        return failed(error, call.error(), rc);
+
+    pugi::xml_document document;
+    pugi::xml_node list = document.append_child("HJMSIDBList");
+    std::map<long long, pugi::xml_node> byId;
+    for (const DbRow& row : stores) {
+        pugi::xml_node store = list.append_child("SIDBStore");
+        store.append_attribute("id") = row[0].asInt64();
+        store.append_attribute("name") = row[1].asText().c_str();
+        store.append_attribute("flags") = row[2].asInt64();
+        byId[row[0].asInt64()] = store;
+    }
+    for (const DbRow& row : subStores) {
+        const auto store = byId.find(row[0].asInt64());
+        if (store == byId.end()) continue;
+        pugi::xml_node subStore = store->second.append_child("SubStore");
+        subStore.append_attribute("id") = row[1].asInt64();
+        subStore.append_attribute("backupSubclientId") = row[2].asInt64();
+    }
+    std::ostringstream out;
+    document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    call.result.push_back({DbValue(out.str())});
+    return 0;
+}
+
+ServerProcedureRegistration answers("HJMSetAnswersXML", setAnswers);
+ServerProcedureRegistration stores("HJMGetAllHalvornSIDBXML", allStores);
+
+}  // namespace
