@@ -2170,3 +2170,24 @@ for change in answer.findall("changes"):
 drop_db "$CRED_DB"
 rm -rf "$CRED_KEYS"
 # ---- end of stored-credential change ----
+
+# The demo Halvorn's health summary: three subclients of client 3, one backed
+# up an hour ago, one never, one excluded from the SLA; the threshold unset.
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName)
+    VALUES (901, 3, 85, 1, 1, 'documents'), (902, 3, 85, 1, 1, 'scratch'), (903, 3, 85, 1, 1, 'archive');
+INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified)
+    VALUES (903, 'Exclude From SLA', 7, '1', 1, 0);
+INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (9001, 2, 901);
+""")
+db.execute("INSERT INTO JMBkpStats (jobId, halvornId, appId, status, servEndDate) VALUES (9001, 2, 901, 1, ?)",
+           (int(time.time()) - 3600,))
+db.commit()
+PY
+step "the Halvorn's health summary: protected, not protected, excluded and the SLA threshold (onMsgHalvornHealthReq)"
+echo '<KZGui_HalvornHealthReq />' | "$HOST" xml onMsgHalvornHealthReq --db "$DEMO_DB"
+echo
+# ---- end of health summary ----
