@@ -86,6 +86,7 @@ const EvRight kRights[] = {
     // Capability 7 of the older model.
     {"canManageInstallation", "Install Client", 7},
     {"canAdministerUser", "User Management", 107},
+    {"canManageReports", "Report Management", 88},
 };
 
 }  // namespace

@@ -84,7 +84,8 @@ enum class EvCheck {
     ManageStorageArray,
     AdminStorageArray,
     ManageInstallation,
-    AdministerUser
+    AdministerUser,
+    ManageReports
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

@@ -133,6 +133,10 @@ int EvSecurityMgr::canAdministerUser(unsigned long userId, long halvornId) {
     return check(evRightOf(EvCheck::AdministerUser), userId, EvEntityPath::Client, {halvornId});
 }
 
+int EvSecurityMgr::canManageReports(unsigned long userId, long halvornId) {
+    return check(evRightOf(EvCheck::ManageReports), userId, EvEntityPath::Client, {halvornId});
+}
+
 int EvSecurityMgr::userHasRight(unsigned long userId, int permission, int associationType, long objectId,
                                 long halvornId) {
     constexpr int kClientAssociation = 2009, kClientGroupAssociation = 2572;

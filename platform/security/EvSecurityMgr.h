@@ -57,6 +57,8 @@ public:
     static constexpr unsigned long kAdministratorUserId = 1;
     // User Management in the Halvorn.
     int canAdministerUser(unsigned long userId, long halvornId);
+    // Report Management in the Halvorn.
+    int canManageReports(unsigned long userId, long halvornId);
     // `permission` on a client (association type 2009) or a client group
     // (2572) of the Halvorn; other types name the Halvorn itself.
     int userHasRight(unsigned long userId, int permission, int associationType, long objectId, long halvornId);
