@@ -1,6 +1,7 @@
 #include "framework/LegacyItems.h"
 
 #include "catalogue/items/Common.h"
+#include "framework/SealedText.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/EvReturnData.h"
@@ -40,15 +41,20 @@ int LegacyItems::addBig(ItemId id, const std::string& data) {
     return m_reply.addBigItem(itemId(id), data.data(), data.size());
 }
 
-bool LegacyItems::addSealed(ItemId id, const MessageInfo* info, const std::string& text, size_t limit) {
+bool sealForCaller(const MessageInfo* info, const std::string& text, size_t limit, std::vector<unsigned char>& sealed) {
     CBaseSecureSocket* socket = info->secureSocket;
     const auto length = static_cast<unsigned>(text.size());
     unsigned sealedLength = 0;
     if (!socket || !socket->EncryptData(length, text.data(), &sealedLength, nullptr, nullptr) || sealedLength > limit)
         return false;
-    std::vector<unsigned char> sealed(sealedLength);
-    if (!socket->EncryptData(length, text.data(), &sealedLength, sealed.data(), nullptr)) return false;
-    m_reply.add(itemId(id), sealed.data(), sealedLength);
+    sealed.resize(sealedLength);
+    return socket->EncryptData(length, text.data(), &sealedLength, sealed.data(), nullptr) != 0;
+}
+
+bool LegacyItems::addSealed(ItemId id, const MessageInfo* info, const std::string& text, size_t limit) {
+    std::vector<unsigned char> sealed;
+    if (!sealForCaller(info, text, limit, sealed)) return false;
+    m_reply.add(itemId(id), sealed.data(), sealed.size());
     return true;
 }
 

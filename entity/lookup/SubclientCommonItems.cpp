@@ -11,7 +11,6 @@
 #include "entity/browse/BrowseRecords.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
-#include "framework/LegacyFrame.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
@@ -73,13 +72,10 @@ Flow sendPrePostUser(LegacyItems& items, const SubclientBlock& b) {
         loggedValue(kTag, sc, &Subclient::getPrePostUserName, "ErrorCode [%d] returned from getPrePostUserName");
     const bool use =
         loggedValue<bool>(kTag, sc, &Subclient::getUsePrePostUser, "ErrorCode [%d] returned from getUsePrePostUser");
-    if (!browserSessionOpen(b.info, kTag)) return Flow::Stop;
     const uint32_t useFlag = htonl(bit(use));
     std::string record(reinterpret_cast<const char*>(&useFlag), sizeof useFlag);
     record += utf8PrefixWithin(user, LegacyItems::kScratchSize - sizeof useFlag - 1);
-    if (!items.addSealed(Item::PrePostUser, b.info, record, SIZE_MAX))
-        EvDebug::Error(kTag, "%s", "Failed to EncryptData for username");
-    return Flow::Next;
+    return sendSealedUser(items, b.info, Item::PrePostUser, record, kTag) ? Flow::Next : Flow::Stop;
 }
 
 // Group C7: the file replication set of the subclient and the storage resource items.

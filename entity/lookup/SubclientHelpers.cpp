@@ -9,6 +9,8 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+#include "framework/SealedText.h"
 #include "platform/db/DBsupport.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/entity/KZClient.h"
@@ -79,20 +81,43 @@ namespace subclient_lookup {
 
 namespace {
 
-thread_local const std::map<unsigned long, ListedSubclient>* listingInUse = nullptr;
+thread_local ListingInUse* listingInUse = nullptr;
 
 }  // namespace
 
-ListingInUse::ListingInUse(const std::map<unsigned long, ListedSubclient>& listing) : m_before(listingInUse) {
-    listingInUse = &listing;
+ListingInUse::ListingInUse(const std::map<unsigned long, ListedSubclient>& listing)
+    : m_listing(listing), m_before(listingInUse) {
+    listingInUse = this;
 }
 
 ListingInUse::~ListingInUse() { listingInUse = m_before; }
 
 const ListedSubclient* ListingInUse::find(unsigned long id) {
     if (!listingInUse) return nullptr;
-    const auto listed = listingInUse->find(id);
-    return listed == listingInUse->end() ? nullptr : &listed->second;
+    const auto listed = listingInUse->m_listing.find(id);
+    return listed == listingInUse->m_listing.end() ? nullptr : &listed->second;
+}
+
+bool ListingInUse::sessionOpen(const MessageInfo* info, const char* tag) {
+    if (listingInUse && listingInUse->m_openFor > 0) {
+        --listingInUse->m_openFor;
+        return true;
+    }
+    if (!browserSessionOpen(info, tag)) return false;
+    if (listingInUse) listingInUse->m_openFor = kRecordsPerSessionCheck - 1;
+    return true;
+}
+
+bool ListingInUse::addSealed(LegacyItems& items, ItemId id, const MessageInfo* info, const std::string& record) {
+    if (!listingInUse) return items.addSealed(id, info, record, SIZE_MAX);
+    auto known = listingInUse->m_sealed.find(record);
+    if (known == listingInUse->m_sealed.end()) {
+        std::vector<unsigned char> sealed;
+        if (!sealForCaller(info, record, SIZE_MAX, sealed)) return false;
+        known = listingInUse->m_sealed.emplace(record, std::move(sealed)).first;
+    }
+    items.addBytes(id, known->second.data(), known->second.size());
+    return true;
 }
 
 uint64_t referenceCopyFlags(EvAppMgr& manager, Subclient& subclient, unsigned long appType) {

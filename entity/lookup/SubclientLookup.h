@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class EvAppMgr;
 class ExchangeMBoxProperty;
@@ -108,7 +110,8 @@ void sendTextIfRead(LegacyItems& items, const char* tag, ItemId id, Entity& enti
 // mode and the mining helper share.
 // The list the lookup is sending on this thread, as read for the whole
 // list, while the object lives: the agent lookups of its subclients read it
-// instead of asking per subclient.
+// instead of asking per subclient, ask for the caller's browser session once
+// per run of sealed records and seal each distinct user record once.
 class ListingInUse {
 public:
     explicit ListingInUse(const std::map<unsigned long, ListedSubclient>& listing);
@@ -118,9 +121,20 @@ public:
 
     // The listed subclient `id`; null outside a list or for a subclient it does not hold.
     static const ListedSubclient* find(unsigned long id);
+    // Whether the caller's browser session is open. Within a list an open
+    // session is asked again after kRecordsPerSessionCheck sealed records, so
+    // a session closed while the list is sent stops it at the next run.
+    static bool sessionOpen(const MessageInfo* info, const char* tag);
+    static constexpr unsigned kRecordsPerSessionCheck = 128;
+    // `record` sealed for the caller; within a list, sealed once and sent again as it was.
+    static bool addSealed(LegacyItems& items, ItemId id, const MessageInfo* info, const std::string& record);
 
 private:
-    const std::map<unsigned long, ListedSubclient>* m_before;
+    const std::map<unsigned long, ListedSubclient>& m_listing;
+    ListingInUse* m_before;
+    // The records still sent on the session's last open answer.
+    unsigned m_openFor = 0;
+    std::map<std::string, std::vector<unsigned char>> m_sealed;
 };
 
 uint64_t referenceCopyFlags(EvAppMgr& manager, Subclient& subclient, unsigned long appType);

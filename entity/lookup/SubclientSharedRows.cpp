@@ -7,7 +7,6 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
-#include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/RefTimes.h"
@@ -100,8 +99,8 @@ uint64_t failOverFlagRows(Subclient& subclient) {
 
 bool sendSealedUser(LegacyItems& items, MessageInfo* info, ItemId id, const std::string& record, const char* tag,
                     const char* sealFailure) {
-    if (!browserSessionOpen(info, tag)) return false;
-    if (!items.addSealed(id, info, record, SIZE_MAX)) EvDebug::Error(tag, "%s", sealFailure);
+    if (!ListingInUse::sessionOpen(info, tag)) return false;
+    if (!ListingInUse::addSealed(items, id, info, record)) EvDebug::Error(tag, "%s", sealFailure);
     return true;
 }
 

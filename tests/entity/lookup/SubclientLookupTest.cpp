@@ -2,6 +2,7 @@
 // property requests, the three modes, the selection of subclients, the
 // shared helpers and the dispatch table.
 
+#include "tests/support/SessionClosedAfter.h"
 #include "tests/support/SubclientFixture.h"
 
 #include "catalogue/AppType.h"
@@ -367,6 +368,31 @@ std::vector<Want> hostItems(const std::string& db, const std::string& arguments,
         items.push_back({id, bytes});
     }
     return items;
+}
+
+TEST_F(SubclientLookup, SessionClosedWhileTheListIsSentStopsIt) {
+    for (int id = 1000; id < 1300; ++id)
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (?1, 5, "
+            "?2, ?3, ?4, ?5)",
+            {id, kLinuxFs, kInstance, kBackupSet, "many" + std::to_string(id)});
+    const auto entries = [](const Reply& reply) {
+        size_t count = 0, sealed = 0;
+        for (const ReplyItem& item : reply.items()) {
+            count += item.id == 2013;
+            sealed += item.id == 5513;
+        }
+        return std::make_pair(count, sealed);
+    };
+    const auto [listed, sealed] = entries(list(Full));
+    ASSERT_GT(listed, 300u);
+    ASSERT_EQ(sealed, listed);
+    // The frame reads the session first, the list once per run of sealed
+    // users: closed after the list's first read, it stops at the next run.
+    SessionClosedAfter closing(dbPath(), 2);
+    const Reply stopped = list(Full);
+    EXPECT_TRUE(stopped.ended());
+    EXPECT_EQ(entries(stopped), std::make_pair(subclient_lookup::ListingInUse::kRecordsPerSessionCheck + size_t{1},
+                                               size_t{subclient_lookup::ListingInUse::kRecordsPerSessionCheck}));
 }
 
 TEST_F(SubclientLookup, HostAnswersTheHarnessReply) {
