@@ -77,7 +77,8 @@ activity kinds (`KZActivityType`, given as a number), `void*` or `DBtran*`
 (passed null: no transaction); they return a number, bool, a pointer or
 nothing. An EvAppMgr member of a *Methods.inc file annotated `host: direct`
 takes and returns the same and is a direct entry too, run on an EvAppMgr of
-the host's.
+the host's; a front class's member so annotated runs on a front class object
+of its own.
 
 The handler sources (--sources) give each handler's kind and reply code from
 its frame's descriptor, `LegacyFrame<...> kX{TAG, CODE, ...}` or
@@ -261,8 +262,8 @@ DIRECT_NUMBERS = {'int': 'int', 'long': 'long', 'unsigned long': 'unsigned long'
 DIRECT_ENUMS = {'KZActivityType': 'unsigned long'}
 
 
-def direct_entry(rel, returns, name, parameters, member=False):
-    """The table function of one exported plain function, or of an EvAppMgr member."""
+def direct_entry(rel, returns, name, parameters, owner_class=None):
+    """The table function of one exported plain function, or of a member of `owner_class`."""
     types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
     if types == ['void']:
         types = []
@@ -288,7 +289,7 @@ def direct_entry(rel, returns, name, parameters, member=False):
             arguments.append('nullptr')
         else:
             raise HandlerError(f'{rel}: export {name}({", ".join(types)}): the host cannot pass a {t}')
-    call = f'{"EvAppMgr()." if member else ""}{name}({", ".join(arguments)})'
+    call = f'{owner_class + "()." if owner_class else ""}{name}({", ".join(arguments)})'
     returns = re.sub(r'\s+', ' ', returns).strip()
     if returns == 'void':
         result = f'{call}; result = 0;'
@@ -620,7 +621,7 @@ def main():
     replies = []  # ((reply kind, type), handler name)
     pages = set()
     true_fails = set()
-    member_directs = []  # (file, returns, name, parameters)
+    member_directs = []  # (file, returns, name, parameters, class)
     try:
         front_types = front_classes(args.root, sorted(args.sources))
         # The declarations to read: EvAppMgr's *Methods.inc files, and each front class's
@@ -648,9 +649,7 @@ def main():
                         raise HandlerError(f'{name} is annotated "host: {annotated.group(0).split("host:")[1].strip()}"; '
                                            'only a client reply names a type, and it must')
                     if annotation == 'direct':
-                        if front:
-                            raise HandlerError(f'{name} is annotated "host: direct" but is a member of {front}')
-                        member_directs.append((rel, returns, name, parameters))
+                        member_directs.append((rel, returns, name, parameters, front or 'EvAppMgr'))
                         continue
                     replying = annotation in REPLY_KINDS
                     kind = classify(returns, name, parameters, 'handler' if replying else annotation, front)
@@ -685,10 +684,10 @@ def main():
                 if name in directs:
                     raise HandlerError(f'{rel}: export {name} is declared twice')
                 directs[name] = direct_entry(rel, returns, name, parameters)
-        for rel, returns, name, parameters in member_directs:
+        for rel, returns, name, parameters, owner_class in member_directs:
             if name in directs:
                 raise HandlerError(f'{rel}: direct entry {name} is also an export')
-            directs[name] = direct_entry(rel, returns, name, parameters, member=True)
+            directs[name] = direct_entry(rel, returns, name, parameters, owner_class)
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
     reply_handlers = {name for _, name in replies}

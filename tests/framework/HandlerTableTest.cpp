@@ -394,8 +394,8 @@ TEST(HandlerTable, AHandlerItCannotCallFailsTheBuild) {
 
 // A front class is a header's class that includes a *Methods.inc in its body or
 // derives from EvReturnData: its handlers are built per call (the XML form with
-// Halvorn 2 and the envelope's locale and user), and the class body of EvAppMgr
-// does not include its files.
+// Halvorn 2 and the envelope's locale and user), as are its direct members, and
+// the class body of EvAppMgr does not include its files.
 TEST(HandlerTable, FrontClassMembersReachTheTable) {
     const std::string form =
         "(MessageInfo* info, unsigned long halvornId, unsigned long locale, unsigned long "
@@ -403,7 +403,10 @@ TEST(HandlerTable, FrontClassMembersReachTheTable) {
     const std::string including = "class EvThing {\npublic:\n#include \"TestMethods.inc\"\n};\n";
     TempDir dir;
     ASSERT_EQ(
-        generate(dir, "long HandleThingMsg" + form + "long ProcessThing(std::string& xml);\n", "", "",
+        generate(dir,
+                 "long HandleThingMsg" + form + "long ProcessThing(std::string& xml);\n" +
+                     "bool prepThing(int id, const std::string& name);  // host: direct\n",
+                 "", "",
                  including +
                      "class EvOther : public EvReturnData {\npublic:\n    long onMsgOther(MessageInfo* info);\n};\n"
                      "class EvPlain {\n    long onMsgPlain(MessageInfo* info);\n};\n"),
@@ -413,7 +416,8 @@ TEST(HandlerTable, FrontClassMembersReachTheTable) {
     for (const char* entry :
          {"#include \"Test.h\"", "return EvThing().HandleThingMsg(i, 2, envelopeLocale(i), envelopeUser(i), n[0], x);",
           "{\"HandleThingMsg\", &xml_HandleThingMsg, 1, nullptr, 0, HandlerRole::Xml, 0, true, false}",
-          "(void)m; EvOther f; return f.onMsgOther(i);"})
+          "(void)m; EvOther f; return f.onMsgOther(i);",
+          "result = static_cast<long>(EvThing().prepThing(a0, directText(args, 1)));"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
     EXPECT_EQ(table.find("ProcessThing"), std::string::npos) << table;
     EXPECT_EQ(table.find("onMsgPlain"), std::string::npos) << table;

@@ -22,10 +22,11 @@ const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 // Entries that do nothing with any request (the array-management router
 // with a type id of no list): they return 0 and leave the text. The global
 // parameters in bulk answer a request that does not decode with the
-// request as it came.
+// request as it came; so does the directory-service dispatcher, for a message
+// type it does not serve.
 const std::set<std::string> kEntriesThatDoNothing = {
-    "onMsgGetGetClientProp",   "onMsgGetGetClientPropForClient", "onMsgGetLogEvevent",  "onSetAgentProperties",
-    "onMsgArrayManagementReq", "onMsgGetGlobalParams",           "onMsgSetGlobalParams"};
+    "onMsgGetGetClientProp",   "onMsgGetGetClientPropForClient", "onMsgGetLogEvevent",   "onSetAgentProperties",
+    "onMsgArrayManagementReq", "onMsgGetGlobalParams",           "onMsgSetGlobalParams", "HandleUMDSMsg"};
 
 class XmlFailureAnswers : public ServerDbTest {
 protected:

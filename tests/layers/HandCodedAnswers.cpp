@@ -19,7 +19,7 @@ const std::set<std::string> kFrames = {
     "framework/HostInterface.cpp",      "framework/LegacyStream.cpp",
     "framework/GenericRespAnswers.cpp", "framework/InstallRequestAnswers.cpp",
     "framework/FrameResponse.cpp",      "entity/deletion/ControlFrame.cpp",
-    "agents/InstanceSetterFrame.cpp",
+    "agents/InstanceSetterFrame.cpp",   "security/UmdsDispatch.cpp",
 };
 
 struct Pattern {

@@ -1,0 +1,16 @@
+#pragma once
+// Texts the directory-service answers carry for the console: sealed for the
+// request's browser session, or complemented byte by byte for the login
+// page, which runs before any session.
+
+#include <string>
+
+class bstring;
+struct MessageInfo;
+
+// `text` sealed for the envelope's secure connection into `out`; false
+// (and `out` unchanged) without an envelope, for a closed session or when it
+// cannot be sealed.
+bool UMDSEncryptString(MessageInfo* info, const std::string& text, bstring* out);
+// Every byte of `text` complemented into `out`: an encoding, not protection.
+bool UMDSsimpleEncryptString(MessageInfo* info, const std::string& text, bstring* out);
