@@ -26,8 +26,7 @@ class KZCertificate {
 public:
     static constexpr int kNotFound = 0x80001;
     // The code the console's certificate operations answer for a refused
-    // right. The catalogue gives this id another request's text, so the
-    // answer carries the security manager's reason.
+    // right, with its catalogue text.
     static constexpr long kRightsRefused = Msg::CertificateOperationNotPermitted;
 
     static int findCertificate(int64_t number, _AppCertificateInfo& info, DBtran* tran);

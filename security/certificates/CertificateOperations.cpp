@@ -19,7 +19,6 @@
 
 #include <openssl/crypto.h>
 
-#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -45,17 +44,9 @@ long failure(char* errorText, long long locale, long code, unsigned long message
     return code;
 }
 
-// A refused right: the security manager's reason as the text.
-long refusal(char* errorText, const EvSecurityCheck& security) {
-    std::snprintf(errorText, CertificateOperations::kErrorTextSize, "%s", security.getResponseString().c_str());
-    return KZCertificate::kRightsRefused;
-}
-
-// The built-in certificate setting's write that failed with `code`.
-long builtinNotSaved(char* errorText, long code) {
-    std::snprintf(errorText, CertificateOperations::kErrorTextSize, "%s",
-                  "The built-in certificate setting could not be saved.");
-    return code;
+// A refused right.
+long refusal(char* errorText, long long locale) {
+    return failure(errorText, locale, KZCertificate::kRightsRefused, Msg::CertificateOperationNotPermitted);
 }
 
 // A settings read that answers "not stored" keeps the caller's default.
@@ -148,7 +139,7 @@ long CertificateOperations::setBuiltinAcceptance(int userId, char* errorText, DB
     if (!readFailed(read) && (current != 0) != accepted) {
         if (int rc = settings.setOQAllowBuiltinCertificates(accepted ? 1 : 0, tran)) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from setOQAllowBuiltinCertificates", rc);
-            return builtinNotSaved(errorText, rc);
+            return failure(errorText, m_locale, rc, Msg::BuiltinCertificateSettingNotSaved);
         }
         int sessionSsl = 0;
         if (int rc = settings.get("KzSessionEnableSSL", sessionSsl, tran); readFailed(rc))
@@ -157,7 +148,7 @@ long CertificateOperations::setBuiltinAcceptance(int userId, char* errorText, DB
             EvDebug::DebugLvl(tag, 1, "Enable KzSessionEnableSSL");
             if (int rc = settings.set("KzSessionEnableSSL", 1, tran)) {
                 EvDebug::Error(tag, "ErrorCode [%d] returned from set KzSessionEnableSSL", rc);
-                return builtinNotSaved(errorText, rc);
+                return failure(errorText, m_locale, rc, Msg::BuiltinCertificateSettingNotSaved);
             }
             KZPlatformInfo().setNumber("Session", "nEnableSSL", 1);
         }
@@ -172,7 +163,7 @@ long CertificateOperations::CertificateOperationSet(GuiServer::CertificateReq& r
     const char* tag = "EvAppMgr::CertificateOperationSet";
     if (!managesServer(userId)) {
         EvDebug::Error(tag, "User %d does not have privileves to change global certificate settings", userId);
-        return refusal(errorText, m_security);
+        return refusal(errorText, locale);
     }
     auto* settings = request.getObjectAccessor<GuiServer::Certificate>(false, Request::certificate);
     if (!settings) return 0;
@@ -202,7 +193,7 @@ long CertificateOperations::CertificateOperationRevoke(GuiServer::CertificateReq
             !m_security.canManageClient(static_cast<unsigned long>(userId), m_security.getLocalHalvornId(), clientId)) {
             EvDebug::Error(tag, "User [%d] does not have privileves to revoke certificates of clientId [%ld]", userId,
                            clientId);
-            return refusal(errorText, m_security);
+            return refusal(errorText, locale);
         }
         if (int rc = KZCertificate::revokeCertificate(number, tran)) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from revokeCertificate", rc);
@@ -234,7 +225,7 @@ long CertificateOperations::CertificateOperationRenew(GuiServer::CertificateReq&
         if (clientId == 0) {
             if (!managesAll) {
                 EvDebug::Error(tag, "User [%d] does not have privileges to rotate CA certificates", userId);
-                return refusal(errorText, m_security);
+                return refusal(errorText, locale);
             }
             rotated = KzFwCtrlClnt().forceRotateCA();
             if (!rotated.IsError() && !CWorkQueueRequest::SubmitWorkQueueRequest(kPushCaCertificatesToken, 0, 0, "",
@@ -245,7 +236,7 @@ long CertificateOperations::CertificateOperationRenew(GuiServer::CertificateReq&
                                                            m_security.getLocalHalvornId(), clientId)) {
                 EvDebug::Error(tag, "User [%d] does not have privileges to rotate certificates of client %ld", userId,
                                clientId);
-                return refusal(errorText, m_security);
+                return refusal(errorText, locale);
             }
             const int64_t authority = renewalAuthority(info.values[V::Authority], static_cast<int>(number));
             rotated = KzFwCtrlClnt().forceRotate(clientId, static_cast<long>(authority));
@@ -268,7 +259,7 @@ long CertificateOperations::CertificateOperationCreateTemp(GuiServer::Certificat
     // The bundle holds the client's private key: only for a user who may manage the client.
     if (!m_security.canManageClient(static_cast<unsigned long>(userId), m_security.getLocalHalvornId(), clientId)) {
         EvDebug::Error(tag, "User [%d] may not create a temporary certificate for client [%d]", userId, clientId);
-        return refusal(errorText, m_security);
+        return refusal(errorText, locale);
     }
     KZClient client(static_cast<unsigned long>(clientId));
     std::string name, guid;

@@ -1,6 +1,7 @@
 #include "catalogue/Msg.h"
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
+#include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/security/certificates/CertificateFixture.h"
@@ -264,7 +265,9 @@ TEST_F(CertificateRequest, RevokedAuthorityIsReplacedByItsSuccessor) {
 // The authority's own rotation pushes the authorities to the clients.
 TEST_F(CertificateRequest, AuthorityRotationQueuesThePush) {
     peer->on(KzFwCtrlClnt::kForceRotateCA, {status(KzFwCtrlClnt::kForceRotateCA, 0)});
-    EXPECT_EQ(call(requestOf(2, {1}), kAlice).failure().first, kRightsRefused);
+    EXPECT_EQ(call(requestOf(2, {1}), kAlice).failure(),
+              (GenericFailure{static_cast<int32_t>(kRightsRefused),
+                              EvEvent().evPrintf(Msg::CertificateOperationNotPermitted)}));
     EXPECT_EQ(received(KzFwCtrlClnt::kForceRotateCA), 0u);
     EXPECT_EQ(call(requestOf(2, {1})).failure().first, 0);
     EXPECT_EQ(received(KzFwCtrlClnt::kForceRotateCA), 1u);
