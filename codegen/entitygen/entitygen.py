@@ -148,15 +148,21 @@ def value_accessor(kind, cls, args, line):
     return Op(kind, name, decl, body)
 
 
+def only_attribute(words, name, line):
+    """The property name of an accessor whose only option is its attribute:
+    the quoted attribute when given, else the accessor's stem."""
+    attr, rest = split_attr(" ".join(words))
+    if rest:
+        raise DefError(f"line {line}: unexpected {rest!r}")
+    return literal(attr if attr is not None else stem(name))
+
+
 def list_accessor(kind, cls, args, line):
     """A list of values kept as one text property, a value a line."""
     if len(args) < 2:
         raise DefError(f"line {line}: {kind} NAME TYPE [ATTR]")
     name, type_ = args[0], f"std::list<{cpp_type(args[1], line)}>"
-    attr, rest = split_attr(" ".join(args[2:]))
-    if rest:
-        raise DefError(f"line {line}: unexpected {rest!r}")
-    attr = literal(attr if attr is not None else stem(name))
+    attr = only_attribute(args[2:], name, line)
     q = f"{cls.name}::{name}"
     if kind == "lget":
         return Op(kind, name, f"int {name}({type_}& values, void* tran = nullptr)",
@@ -173,10 +179,7 @@ def password_accessor(kind, cls, args, line):
     if not args:
         raise DefError(f"line {line}: {kind} NAME [ATTR]")
     name = args[0]
-    attr, rest = split_attr(" ".join(args[1:]))
-    if rest:
-        raise DefError(f"line {line}: unexpected {rest!r}")
-    attr = literal(attr if attr is not None else stem(name))
+    attr = only_attribute(args[1:], name, line)
     q = f"{cls.name}::{name}"
     if kind == "pget":
         return Op(kind, name, f"int {name}(std::string& value, bool storedForm, void* tran = nullptr)",
