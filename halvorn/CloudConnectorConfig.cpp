@@ -4,9 +4,9 @@
 // one fails. Every failure answers code 1 with the text of its event message.
 
 #include "catalogue/Msg.h"
+#include "framework/CentralServerRight.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
-#include "halvorn/CentralServerRight.h"
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"

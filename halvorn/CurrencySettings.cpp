@@ -8,10 +8,10 @@
 #include "Db/Proc/App_SetCurrencyInfo.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/CentralServerRight.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
-#include "halvorn/CentralServerRight.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
 

@@ -7,9 +7,9 @@
 // always empty.
 
 #include "catalogue/Msg.h"
+#include "framework/CentralServerRight.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
-#include "halvorn/CentralServerRight.h"
 #include "msg/App.h"
 #include "platform/base/Base64.h"
 #include "platform/log/EvDebug.h"

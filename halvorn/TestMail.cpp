@@ -6,10 +6,10 @@
 // written into the record or a log line, and is wiped after the send.
 
 #include "catalogue/Msg.h"
+#include "framework/CentralServerRight.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
-#include "halvorn/CentralServerRight.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"

@@ -1,6 +1,7 @@
 // The migration console's defaults: one global parameter read or set, and
 // the fallback data path of imported storage built on it.
 
+#include "framework/CentralServerRight.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/MediaManager.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr const char* kParamTag = "EvAppMgr::setOrGetQzGlobalParams";
 constexpr const char* kDataPathTag = "EvAppMgr::onMsgDefaultDataPath";
 constexpr int kParamReadFailureLevel = 6;
-
-bool mayChangeDefaults(XmlCall& call) {
-    return call.security.canManageRarazize(call.userId, static_cast<long>(KZHalvornInfo::kLocalHalvornId)) == 1;
-}
 
 constexpr auto kDefaultDataPath = XmlFrame::generic(kDataPathTag).sets(MediaManager::RegisterSubsystem);
 
@@ -98,7 +95,7 @@ void EvAppMgr::onMsgDefaultDataPath(MessageInfo* info, std::string& xml) {
         request.unserialize(xml);  // a request that does not decode reads
         FallbackDataPath path = requestedDataPath(request);
         const bool set = !path.drivePool.empty();
-        if (set && !mayChangeDefaults(call)) return call.refused();
+        if (set && !mayManageCentralServer(call)) return call.refused();
         for (auto [name, value] : path.parameters()) {
             if (setOrGetQzGlobalParams(name, *value, set) != 0)
                 EvDebug::Debug(kDataPathTag, "Unable to set or get [%s]  ", name);

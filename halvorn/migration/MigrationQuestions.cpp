@@ -8,6 +8,7 @@
 // this Halvorn; the listings of file names and stores ask nothing.
 
 #include "catalogue/Msg.h"
+#include "framework/CentralServerRight.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
@@ -47,10 +48,6 @@ namespace ReadReq = EVGui::HJMReadQuestionFileReqFields;
 namespace Halvorn = EVGui::HJMHalvornFields;
 namespace Account = Common::UserPasswordFields;
 
-bool mayManageHalvorn(XmlCall& call) {
-    return call.security.canManageRarazize(call.userId, static_cast<long>(KZHalvornInfo::kLocalHalvornId)) == 1;
-}
-
 // Every failure of the listing answers the empty list.
 int emptyList(long, const std::string&, std::string& xml) { return EVGui::HJMProcessQuestionFileResp().serialize(xml); }
 
@@ -69,11 +66,11 @@ int noStores(long, const std::string&, std::string& xml) {
 
 constexpr auto kProcessQuestionFile = XmlFrame::ownResponse(kListTag, emptyList).sets(EVGui::RegisterSubsystem);
 constexpr auto kGetQuestions =
-    XmlFrame::ownResponse(kQuestionsTag, questionsFailed).sets(EVGui::RegisterSubsystem).rights(mayManageHalvorn);
+    XmlFrame::ownResponse(kQuestionsTag, questionsFailed).sets(EVGui::RegisterSubsystem).rights(mayManageCentralServer);
 constexpr auto kSetAnswers = XmlFrame::console(kAnswersTag)
                                  .sets(EVGui::RegisterSubsystem)
                                  .owned()
-                                 .rights(mayManageHalvorn)
+                                 .rights(mayManageCentralServer)
                                  .encodeLine("Error [%d] returned from genericResp::serialize.");
 constexpr auto kGetStores = XmlFrame::ownResponse(kStoresTag, noStores);
 
