@@ -45,13 +45,14 @@ bool messageLayerStarted() {
 // A request or answer text for the log: the message it holds with every
 // password as "********"; a text that holds no message is not shown.
 std::string loggable(const std::string& text) {
+    if (text.empty()) return text;
     std::string tag;
     const FkClassDef* cls = nullptr;
     if (fkReadRootTag(text, tag, cls) == 0 && cls) {
         FkMessageBase message(cls->set, cls->cls);
         if (message.unserialize(text) == 0) return message.logXML();
     }
-    return text.empty() ? std::string() : "(no message)";
+    return "(no message)";
 }
 
 void logText(const char* format, const std::string& text) {

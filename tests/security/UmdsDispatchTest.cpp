@@ -106,7 +106,7 @@ TEST_F(UmdsDispatchTest, AnInternalCallIsNeverRefusedForItsSession) {
 }
 
 // The log shows the request and the answer with every password masked; a
-// text that holds no message is not shown.
+// text that holds no message is not shown, an empty one is not decoded.
 TEST_F(UmdsDispatchTest, TheLogShowsNoPassword) {
     KZGui::CmdBrowseInfo request;
     request.setpstringobject(KZGui::CmdBrowseInfoFields::password, FkProtectedText{"hunter2"});
@@ -120,6 +120,11 @@ TEST_F(UmdsDispatchTest, TheLogShowsNoPassword) {
     EvLogCapture raw;
     handle("<secret password='hunter2'", kNotServed, kOpenSession);
     EXPECT_FALSE(raw.contains("hunter2"));
+
+    EvLogCapture empty;
+    handle("", kNotServed, kOpenSession);
+    EXPECT_TRUE(empty.contains("XML Message received from GUI :  "));
+    EXPECT_FALSE(empty.contains("XML does not parse"));
 }
 
 KZGui::GenericResp decoded(const std::string& xml) {
