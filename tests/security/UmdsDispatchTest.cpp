@@ -133,7 +133,8 @@ KZGui::GenericResp decoded(const std::string& xml) {
     return response;
 }
 
-// The generic answer: the text on one line, the codes cut to signed 32 bits.
+// The generic answer: the text on one line (a success's too), the codes cut
+// to signed 32 bits.
 TEST(UmdsGenericResponse, CodesAndTextsAsTheyAreAnswered) {
     struct Case {
         long code;
@@ -146,6 +147,7 @@ TEST(UmdsGenericResponse, CodesAndTextsAsTheyAreAnswered) {
     } cases[] = {
         {5, "first\r\nsecond\nthird", 7, "detail", 5, "first  second third", 7},
         {0, "", 0, "", 0, "", 0},
+        {0, "saved\nas asked", 0, "", 0, "saved as asked", 0},
         {0x100000005L, "wide", -0x100000001L, "", 5, "wide", -1},
         {-1, nullptr, 0, "", -1, "", 0},
     };
