@@ -188,15 +188,16 @@ bool EvAppMgr::onMsgSetHJMAnswers(MessageInfo* info, std::string& xml) {
             status != 0 || store.getDataPtr()->errorCode) {
             EvDebug::Debug(kAnswersTag, "Error. Failed to set answers in Rarazize DB.  ErrorCode[%d] ErrorMessage[%s]",
                            status ? status : static_cast<int>(store.getDataPtr()->errorCode),
-                           status ? store.getErrorString().c_str() : store.getDataPtr()->errorString);
+                           status ? store.getCursor()->getErrorStr(status).c_str() : store.getDataPtr()->errorString);
             return call.fail(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE);
         }
         SprocWrapper<HJMSetLibrariesAccessible, HJMSetLibrariesAccessible_t> libraries(kAnswersTag, call.tran);
         libraries.getCursor()->setValues(0, 0);
         if (const int status = getOneRow(libraries.getCursor(), false, -1, 0);
             status != 0 || libraries.getDataPtr()->errorCode) {
-            EvDebug::Error(kAnswersTag, "Error. Failed to attach libraries to the mapped Brankels. Error [%s]",
-                           status ? libraries.getErrorString().c_str() : libraries.getDataPtr()->errStr);
+            EvDebug::Error(
+                kAnswersTag, "Error. Failed to attach libraries to the mapped Brankels. Error [%s]",
+                status ? libraries.getCursor()->getErrorStr(status).c_str() : libraries.getDataPtr()->errStr);
             return call.fail(Msg::LibrariesNotAccessibleToBrankel);
         }
         return call.respondGeneric();

@@ -7,6 +7,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/event/MessageCatalogue.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
@@ -186,25 +187,40 @@ TEST_F(MigrationAnswers, AFailureStoresNothing) {
         const char* fault;
         uint32_t user;
         GenericFailure answer;
+        const char* logged;  // the database's text in the failure's line
     };
     const std::string good = answers("a", {{"ms1", 5}});
     const Case cases[] = {
-        {"answers that are no XML", "not xml", nullptr, kAdmin, {1, text(0x230002CC)}},
-        {"answers without a Halvorn", answers("", {{"ms1", 5}}), nullptr, kAdmin, {1, text(0x230002CC)}},
+        {"answers that are no XML",
+         "not xml",
+         nullptr,
+         kAdmin,
+         {1, text(0x230002CC)},
+         "ErrorCode[9400] ErrorMessage[XML parsing: the text is no answers request]"},
+        {"answers without a Halvorn",
+         answers("", {{"ms1", 5}}),
+         nullptr,
+         kAdmin,
+         {1, text(0x230002CC)},
+         "ErrorMessage[The answers name no Halvorn.]"},
         {"a client that is no media server",
          answers("a", {{"ms1", 5}, {"ms2", 9}}),
          nullptr,
          kAdmin,
-         {1, text(0x230002CC)}},
+         {1, text(0x230002CC)},
+         "ErrorMessage[The answer for media server [ms2] names client [9], which is no media server here.]"},
         {"libraries that cannot be made accessible",
          good,
          "CREATE TRIGGER no_controller BEFORE INSERT ON MMLibraryController BEGIN SELECT RAISE(ABORT, 'busy'); END",
          kAdmin,
-         {1, text(0x23000825)}},
+         {1, text(0x23000825)},
+         "Failed to attach libraries to the mapped Brankels. Error [busy"},
     };
     for (const Case& c : cases) {
         if (c.fault) sql(c.fault);
+        EvLogCapture log;
         const XmlAnswer answer = callText("onMsgSetHJMAnswers", c.request, c.user);
+        EXPECT_TRUE(log.contains(c.logged)) << c.what;
         EXPECT_NE(answer.result, 0) << c.what;  // false: nothing stored
         EXPECT_EQ(answer.failureAs<KZGui::GenericResp>(), c.answer) << c.what;
         EXPECT_EQ(mapped(), (std::vector<std::string>{"7"})) << c.what;
