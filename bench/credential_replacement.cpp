@@ -112,20 +112,23 @@ void BM_UpdateVMDynamicContentCredentials(benchmark::State& state) {
     runUpdater(state, &EvAppMgr::updateVMDynamicContentCredentials);
 }
 
-// Every id of `table`, then each document by id: the reads the updater makes.
+// Every id of `table`, then each document by id: the reads the updater makes,
+// in one transaction as the updater's.
 void rawReads(benchmark::State& state, const std::string& ids, const std::string& document) {
     openDatabase();
     for (auto _ : state) {
+        DBtran tran(true);
         std::vector<DbRow> rows;
         std::string error;
-        if (dbQuery(nullptr, ids, {}, &rows, &error) != 0) std::abort();
+        if (dbQuery(&tran, ids, {}, &rows, &error) != 0) std::abort();
         size_t bytes = 0;
         for (const DbRow& row : rows) {
             std::vector<DbRow> one;
-            if (dbQuery(nullptr, document, {row[0]}, &one, &error) != 0) std::abort();
+            if (dbQuery(&tran, document, {row[0]}, &one, &error) != 0) std::abort();
             if (!one.empty()) bytes += one[0][0].asText().size();
         }
         benchmark::DoNotOptimize(bytes);
+        tran.rollbackTran();
     }
     state.SetItemsProcessed(state.iterations() * kDocuments);
 }

@@ -196,10 +196,12 @@ int ProcedureCall::allOrNothing(const std::function<int()>& steps) {
     return status;
 }
 
-void ServerProcedures::registerNative(const std::string& name, Native body) {
+ServerProcedures::Native ServerProcedures::registerNative(const std::string& name, Native body) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    r.natives[lower(name)] = std::move(body);
+    Native& registered = r.natives[lower(name)];
+    std::swap(registered, body);
+    return body;
 }
 
 std::vector<std::string> ServerProcedures::nativeNames() {

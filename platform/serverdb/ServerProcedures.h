@@ -60,7 +60,8 @@ class ServerProcedures {
 public:
     // 0 on success; else a non-zero code with `error` set into the call.
     using Native = std::function<int(ProcedureCall& call, std::string* error)>;
-    static void registerNative(const std::string& name, Native body);
+    // Registers `body` under `name`; the body it replaces (empty when none).
+    static Native registerNative(const std::string& name, Native body);
     // The names of the native bodies (lower case), in order.
     static std::vector<std::string> nativeNames();
 

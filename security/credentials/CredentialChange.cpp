@@ -109,7 +109,7 @@ public:
             m_request.setint64(Request::listOnly, 0);
         }
         if (!procedurePass()) return 0;
-        raiseOutcome();
+        raiseOutcome(listOnly);
         if (m_jobResults) submitJobResultsUpdates();
         if (m_audited) m_audit.guiAudit(0);
         return 0;
@@ -223,13 +223,14 @@ private:
         }
     }
 
-    void raiseOutcome() {
+    // A list changes nothing, so it raises no event of an update.
+    void raiseOutcome(bool listOnly) {
         const long code = m_code;
         const std::string& text = m_text;
         const char* user = m_call.info->userName;
         if (code == 0) {
             EvDebug::DebugLvl(kTag, 6, text.empty() ? "Returned Success" : "%s: (Returned Success)", text.c_str());
-            raise(Msg::CredentialsUpdated, user);
+            if (!listOnly) raise(Msg::CredentialsUpdated, user);
         } else if (code == kNothingUpdated) {
             if (text.empty())
                 EvDebug::DebugLvl(kTag, 6, "Operation succeeded but no credentials were updated.");

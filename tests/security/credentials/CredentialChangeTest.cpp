@@ -10,6 +10,7 @@
 #include "msg/VirtualServer.h"
 #include "platform/db/DbSql.h"
 #include "platform/password/KZPassword.h"
+#include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
@@ -72,6 +73,23 @@ std::pair<long long, std::string> outcomeOf(const XmlAnswer& answer) {
     GuiServer::ModifyCredsResp listed = answer.decode<GuiServer::ModifyCredsResp>();
     return {listed.getint64(Listed::errorCode), listed.getstring(Listed::errorMessage)};
 }
+
+// While it lives, the database's AppCredPropsUpd answers `answer` whatever
+// it is asked: a database whose procedure answers in another form.
+class ProcedureAnswering {
+public:
+    explicit ProcedureAnswering(const std::string& answer)
+        : m_body(ServerProcedures::registerNative("AppCredPropsUpd", [answer](ProcedureCall& call, std::string*) {
+              call.result.push_back({DbValue(answer)});
+              return 0;
+          })) {}
+    ~ProcedureAnswering() { ServerProcedures::registerNative("AppCredPropsUpd", std::move(m_body)); }
+    ProcedureAnswering(const ProcedureAnswering&) = delete;
+    ProcedureAnswering& operator=(const ProcedureAnswering&) = delete;
+
+private:
+    ServerProcedures::Native m_body;
+};
 
 class CredentialChangeTest : public ServerDbTest {
 protected:
@@ -182,6 +200,7 @@ TEST_F(CredentialChangeTest, AListOnlyChangeNamesTheUsesAndChangesNothing) {
     EXPECT_EQ(textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions"), options);
     EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);
     EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = 0x23000749"), 0) << "nothing was updated";
 }
 
 TEST_F(CredentialChangeTest, AnApplyChangesEveryUseAndQueuesTheJobResultsClients) {
@@ -238,6 +257,44 @@ TEST_F(CredentialChangeTest, NothingToChangeInTheDatabaseAnswers100OrTheOptionsT
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(!text.empty(), c.text) << text;
         EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId BETWEEN 0x23000749 AND 0x2300074B"), 0);
+    }
+}
+
+// The answer read as a plain generic response, and one that reads as neither
+// form, on an apply whose stored options hold the credential.
+TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassCommitsNothing) {
+    seedTaskOptions();
+    const std::string options = textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions");
+    struct Case {
+        const char* what;
+        const char* answer;
+        long long code;   // of what the caller receives
+        long long event;  // 0: none
+        bool committed;   // the rewritten options and the audit
+    };
+    const Case cases[] = {
+        {"done", "<App_GenericResp errorCode=\"0\" />", 0, 0x23000749, true},
+        {"nothing to change but the options", "<App_GenericResp errorCode=\"100\" />", 0, 0, true},
+        {"a use the caller may not change", "<App_GenericResp errorCode=\"10485781\" errorMessage=\"refused\" />",
+         0xA00015, 0x2300074A, true},
+        {"another class", "<App_PerformClientGroupResp errorCode=\"0\" />", 0xB0002, 0, false},
+        {"no XML", "done", 0xB0002, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("UPDATE TM_SubTaskXMLOptions SET xmlValue = ?1", {DbValue(options)});
+        sql("DELETE FROM EvEvents");
+        sql("DELETE FROM EvGuiAudits");
+        ProcedureAnswering procedure(c.answer);
+        XmlAnswer answer = send(change(oldAccount, account("svc2", {"new-pw", 1}), false));
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(c.committed ? outcomeOf(answer).first : answer.failure().first, c.code) << answer.xml;
+        EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId BETWEEN 0x23000749 AND 0x2300074B"),
+                  c.event ? 1 : 0);
+        if (c.event) EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {DbValue(c.event)}), 1);
+        EXPECT_EQ(textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions") != options, c.committed);
+        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), c.committed ? 1 : 0);
+        EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);
     }
 }
 
