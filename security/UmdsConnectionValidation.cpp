@@ -93,12 +93,12 @@ struct Validation {
     }
 
     void selectProxyClient() const {
-        auto* firewall = provider.getObjectAccessor<App::FirewallTPPM>(true, P::firewall);
-        if (firewall->getint64(App::FirewallTPPMFields::enabled) == 0 ||
-            !firewall->isSet(App::FirewallTPPMFields::proxyInfo))
-            return;
+        // Read only: the request keeps what it carried.
+        auto* firewall = provider.getObjectAccessor<App::FirewallTPPM>(false, P::firewall);
+        if (!firewall || firewall->getint64(App::FirewallTPPMFields::enabled) == 0) return;
         auto* proxy =
-            firewall->getObjectAccessor<App::FirewallTPPMProxyInformation>(true, App::FirewallTPPMFields::proxyInfo);
+            firewall->getObjectAccessor<App::FirewallTPPMProxyInformation>(false, App::FirewallTPPMFields::proxyInfo);
+        if (!proxy) return;
         const auto* clients =
             proxy->getlistobject<KzEntities::GenericEntity>(App::FirewallTPPMProxyInformationFields::clients, false);
         if (clients && !clients->empty())

@@ -132,6 +132,7 @@ TEST_F(UmdsConnectionValidationTest, AnActiveDirectoryProviderThatChecksOutGoesO
     EXPECT_EQ(outcome.provider.getint64(P::dnsRootStatus), 1);
     EXPECT_EQ(outcome.provider.getstring(P::dnsRoot), "corp.example.com");
     EXPECT_TRUE(outcome.editOrCreate);
+    EXPECT_FALSE(outcome.provider.isSet(P::firewall));
     // The connection's bind, the probe's bind on the DNS root, the login.
     EXPECT_EQ(asked(KzADuserInfo::kBind), (std::vector<std::string>{"admin", "admin"}));
     EXPECT_EQ(asked(KzADuserInfo::kUser), std::vector<std::string>{"admin"});
