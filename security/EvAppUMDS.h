@@ -40,6 +40,7 @@ public:
 
     void setMinfo(MessageInfo* info) { minfo = info; }
     void setlocaleId(long long locale) { localeId = locale; }
+    long long getlocaleId() const { return localeId; }
 
     static constexpr size_t kErrorTextSize = 4104;
 

@@ -144,9 +144,15 @@ void ClientPeer::whenReceived(uint32_t requestType, std::function<void()> work) 
     m_work[requestType] = std::move(work);
 }
 
+void ClientPeer::answerWith(uint32_t requestType, std::function<std::vector<PeerReply>(const PeerMessage&)> respond) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_responders[requestType] = std::move(respond);
+}
+
 bool ClientPeer::answer(int fd, const PeerMessage& message) {
     std::vector<PeerReply> replies;
     std::function<void()> work;
+    std::function<std::vector<PeerReply>(const PeerMessage&)> respond;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (auto found = m_work.find(message.messageType); found != m_work.end()) work = found->second;
@@ -155,9 +161,11 @@ bool ClientPeer::answer(int fd, const PeerMessage& message) {
             size_t& turn = m_turn[message.messageType];
             replies = it->second[std::min(turn, it->second.size() - 1)];
             ++turn;
-        }
+        } else if (auto found = m_responders.find(message.messageType); found != m_responders.end())
+            respond = found->second;
     }
     if (work) work();
+    if (respond) replies = respond(message);
     for (const PeerReply& reply : replies) {
         if (reply.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
         if (reply.hangUp) return false;

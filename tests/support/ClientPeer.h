@@ -51,6 +51,9 @@ public:
     // Runs `work` on the peer's thread when a message of `requestType`
     // arrives, before it is answered (what the program did on the client).
     void whenReceived(uint32_t requestType, std::function<void()> work);
+    // Answers each message of `requestType` that no script answers with the
+    // replies `respond` makes of it (on the peer's thread).
+    void answerWith(uint32_t requestType, std::function<std::vector<PeerReply>(const PeerMessage&)> respond);
     // Every message received so far.
     std::vector<PeerMessage> received() const;
     // The messages once `count` have arrived, for messages that get no reply
@@ -86,6 +89,7 @@ private:
     std::map<uint32_t, std::vector<std::vector<PeerReply>>> m_script;
     std::map<uint32_t, size_t> m_turn;
     std::map<uint32_t, std::function<void()>> m_work;
+    std::map<uint32_t, std::function<std::vector<PeerReply>(const PeerMessage&)>> m_responders;
     std::vector<PeerMessage> m_received;
     int m_stop[2] = {-1, -1};
 };
