@@ -1,5 +1,6 @@
 // The media-type mapping of a migration merge, kept by the database: the
-// list answers its XML, a set hands the request text over whole.
+// list answers its XML, a set hands the request text over whole and answers
+// the database's error text (empty when stored).
 
 #include "framework/CentralServerRight.h"
 #include "framework/EvAppMgr.h"
@@ -25,11 +26,15 @@ int noList(long, const std::string&, std::string& xml) {
     return 0;
 }
 
-// A refused set leaves the request text, as a set the database refuses does.
-int requestLeft(long, const std::string&, std::string&) { return 0; }
+// A failed set answers its error text, as the database's refusal reads:
+// any text but the empty one is a failure to the console.
+int failureText(long, const std::string& text, std::string& xml) {
+    xml = text.empty() ? "Failed to store the media-type mapping." : text;
+    return 0;
+}
 
 constexpr auto kMergeMediaList = XmlFrame::ownResponse(kListTag, noList);
-constexpr auto kSetMergeMedia = XmlFrame::ownResponse(kSetTag, requestLeft).rights(mayManageCentralServer);
+constexpr auto kSetMergeMedia = XmlFrame::ownResponse(kSetTag, failureText).rights(mayManageCentralServer);
 
 }  // namespace
 
@@ -52,7 +57,7 @@ void EvAppMgr::onMsgSetHJMMergeMedia(MessageInfo* info, std::string& xml) {
         if (getOneRow(store.getCursor(), false, -1, 0) != 0) {
             EvDebug::Debug(kSetTag, "Error retrieving from proc HJMMergeSetMediaTypeXML , error = %s",
                            store.getErrorString().c_str());
-            return 1;
+            return call.fail(store.getErrorString());
         }
         const char* errorMsg = store.getDataPtr()->errorMsg;
         call.xml = errorMsg ? errorMsg : "";

@@ -1,6 +1,7 @@
 // The media-type mapping of a migration merge: stored whole, listed in
 // source order, and left as it was after a text the database refuses or a
-// caller who may not manage the central server (the answer then the request).
+// caller who may not manage the central server (the answer then an error
+// text, never empty and never the request).
 
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
@@ -50,7 +51,9 @@ TEST_F(MigrationMergeMedia, TheMappingIsStoredWholeOrNotAtAll) {
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(call("onMsgSetHJMMergeMedia", c.text, c.user).xml, c.text);
+        const std::string answer = call("onMsgSetHJMMergeMedia", c.text, c.user).xml;
+        EXPECT_FALSE(answer.empty());
+        EXPECT_NE(answer, c.text);
         EXPECT_EQ(list(), mapped);
     }
     // Listing asks no right; an empty mapping empties it.
