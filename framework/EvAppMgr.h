@@ -109,6 +109,9 @@ namespace SQLjOV {
 class GetSQLDatabasesDevicesReq;
 class GetSQLDatabasesDevicesRsp;
 }  // namespace SQLjOV
+namespace TMMsg {
+class SqlLinkedServer;
+}  // namespace TMMsg
 namespace VQMGui {
 class SubclientSRMProperties;
 }  // namespace VQMGui

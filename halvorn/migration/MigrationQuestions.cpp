@@ -11,6 +11,7 @@
 #include "framework/CentralServerRight.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/migration/MigrationFileText.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 
@@ -26,9 +27,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -98,18 +97,6 @@ bool questionFileParts(const std::string& file, std::string& prefix, std::string
 bool matchesSearch(const std::string& file) {
     const size_t underscore = file.find('_');
     return underscore != std::string::npos && file.find('.', underscore + 1) != std::string::npos;
-}
-
-// The whole content of file `path`; false when it cannot be opened or read.
-bool readWholeFile(const std::string& path, std::string& content) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    content.clear();
-    char block[65536];
-    ssize_t n;
-    while ((n = ::read(fd, block, sizeof block)) > 0) content.append(block, static_cast<size_t>(n));
-    ::close(fd);
-    return n == 0;
 }
 
 }  // namespace

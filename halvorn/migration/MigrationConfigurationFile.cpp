@@ -1,0 +1,142 @@
+// The Halvorn's configuration tree (the database's HJMGetOQTreeXML) saved
+// into a file of the console's naming, and such a file read back whole.
+//
+// The files are written and read as the server process, so both ask the
+// caller to manage this Halvorn; a saved file is created with mode 0600.
+// Codes: 0 success, 1 a path that does not exist or a file that cannot be
+// opened, created or written, else a decoding error or a database status.
+
+#include "framework/CentralServerRight.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "halvorn/migration/MigrationFileText.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+
+#include "Db/Proc/HJMGetOQTreeXML.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "platform/base/FXPath.h"
+#include "platform/db/DBtable.h"
+#include "platform/log/EvDebug.h"
+#include "platform/security/EvSecurityCheck.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kSaveTag = "EvAppMgr::onMsgSaveConfigurationFile";
+constexpr const char* kLoadTag = "EvAppMgr::onMsgLoadConfigurationFile";
+constexpr long kFileFailed = 1;
+
+int loadAnswer(long code, const std::string&, std::string& xml) {
+    App::LoadHalvornConfigurationFileResp response;
+    response.setint64(App::LoadHalvornConfigurationFileRespFields::resultCode, code);
+    return response.serialize(xml);
+}
+
+constexpr auto kSaveFile =
+    XmlFrame::ownResponse(kSaveTag, encodeAppGenericAnswer).sets(App::RegisterSubsystem).rights(mayManageCentralServer);
+constexpr auto kLoadFile = XmlFrame::ownResponse(kLoadTag, loadAnswer)
+                               .sets(App::RegisterSubsystem)
+                               .rights(mayManageCentralServer)
+                               .encodeLine(
+                                   "Failed to serialize xml message App::LoadHalvornConfigurationFileResp "
+                                   "errorCode [%d]");
+
+std::string filePathOf(FkMessageBase& request, const FkField& file) {
+    const auto* record = request.getObjectAccessor<App::Record19>(false, file);
+    return record ? record->getstring(App::Record19Fields::path) : std::string();
+}
+
+// The configuration tree for `treeRequest`: 0, or the database status.
+long configurationTree(const std::string& treeRequest, std::string& tree) {
+    EVGui::getHJMHalvornInfoReq request;
+    request.setstring(EVGui::getHJMHalvornInfoReqFields::text, treeRequest);
+    request.setint64(EVGui::getHJMHalvornInfoReqFields::flags, 0);
+    std::string requestXml;
+    if (const int rc = request.serialize(requestXml)) return rc;
+    SprocWrapper<HJMGetOQTreeXML, HJMGetOQTreeXML_t> read(kSaveTag, nullptr);
+    read.getCursor()->SetAdminAccess();
+    read.getCursor()->setValues(requestXml.c_str());
+    if (const int status = getOneRow(read.getCursor(), false, -1, 0)) {
+        EvDebug::Error(kSaveTag, "%s", "Failed to read from proc HJMGetOQTreeXML");
+        return status;
+    }
+    const char* text = read.getDataPtr()->r_xml;
+    tree = text ? text : "";
+    return 0;
+}
+
+long saveTree(App::SaveHalvornConfigurationToFileReq& request) {
+    namespace Req = App::SaveHalvornConfigurationToFileReqFields;
+    std::string tree;
+    if (const long status = configurationTree(request.getstring(Req::treeRequest), tree)) return status;
+    const std::string path = filePathOf(request, Req::file);
+    const int fd = createFileForWriting(path);
+    if (fd < 0) {
+        EvDebug::Error(kSaveTag, "Failed to create configuration file [%s]", path.c_str());
+        return kFileFailed;
+    }
+    if (!writeAndClose(fd, tree)) {
+        EvDebug::Error(kSaveTag, "Failed to write configuration file [%s]", path.c_str());
+        return kFileFailed;
+    }
+    return 0;
+}
+
+long loadTree(App::LoadHalvornConfigurationFileReq& request, std::string& content) {
+    const std::string path = filePathOf(request, App::LoadHalvornConfigurationFileReqFields::file);
+    if (!FXPath::DoesPathExist(path)) {
+        EvDebug::Error(kLoadTag, "Invalid config file path [%s], error Code [%d]", path.c_str(),
+                       static_cast<int>(kFileFailed));
+        return kFileFailed;
+    }
+    if (!readWholeFile(path, content)) {
+        EvDebug::Error(kLoadTag, "Failed to open configuration file [%s]", path.c_str());
+        content.clear();
+        return kFileFailed;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int EvAppMgr::onMsgSaveConfigurationFile(MessageInfo* info, std::string& xml) {
+    long code = kFileFailed;
+    runXmlFrame(kSaveFile, info, xml, nullptr, [&](XmlCall& call) -> long {
+        App::SaveHalvornConfigurationToFileReq request;
+        if (const int rc = request.unserialize(call.xml)) {
+            EvDebug::Error(kSaveTag, "Failed to unserialize SaveHalvornConfigurationToFileReq message error[%d]", rc);
+            code = rc;
+        } else {
+            code = saveTree(request);
+        }
+        return code ? call.answerFailure(code, std::string()) : call.respondGeneric();
+    });
+    return static_cast<int>(code);
+}
+
+int EvAppMgr::onMsgLoadConfigurationFile(MessageInfo* info, std::string& xml) {
+    int encoded = 0;
+    runXmlFrame(kLoadFile, info, xml, nullptr, [&](XmlCall& call) -> long {
+        App::LoadHalvornConfigurationFileReq request;
+        App::LoadHalvornConfigurationFileResp response;
+        long code;
+        std::string content;
+        if (const int rc = request.unserialize(call.xml)) {
+            EvDebug::Error(kLoadTag,
+                           "Failed to unserialize xml message App::LoadHalvornConfigurationFileReq errorCode [%d]", rc);
+            code = rc;
+        } else {
+            code = loadTree(request, content);
+        }
+        response.setint64(App::LoadHalvornConfigurationFileRespFields::resultCode, code);
+        if (code == 0) response.setstring(App::LoadHalvornConfigurationFileRespFields::content, content);
+        if ((encoded = response.serialize(call.xml)) != 0)
+            EvDebug::Error(kLoadTag,
+                           "Failed to serialize xml message App::LoadHalvornConfigurationFileResp errorCode [%d]",
+                           encoded);
+        return 0;
+    });
+    return encoded;
+}

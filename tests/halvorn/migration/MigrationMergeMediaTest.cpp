@@ -1,0 +1,65 @@
+// The media-type mapping of a migration merge: stored whole, listed in
+// source order, and left as it was after a text the database refuses or a
+// caller who may not manage the central server (the answer then an error
+// text, never empty and never the request).
+
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace migration_merge_media_test {
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;
+constexpr const char* kDeclaration = "<?xml version='1.0' encoding='utf-8' ?>";
+constexpr const char* kMapping =
+    "<HJMMergeMedia><MediaType source=\"LTO4\" target=\"LTO6\"/><MediaType source=\"DLT\" target=\"\"/>"
+    "</HJMMergeMedia>";
+const std::string kMapped = std::string(kDeclaration) +
+                            "<HJMMergeMediaList><MediaType source=\"DLT\" target=\"\"/><MediaType source=\"LTO4\" "
+                            "target=\"LTO6\"/></HJMMergeMediaList>";
+
+class MigrationMergeMedia : public RightsFixture {
+protected:
+    static XmlAnswer call(const std::string& handler, const std::string& text, uint32_t user = kAdmin) {
+        Envelope env;
+        env->userId = user;
+        return callXmlText(handler, text, env);
+    }
+    static std::string list(uint32_t user = kAdmin) { return call("onMsgGetHJMMergeMediaList", "", user).xml; }
+};
+
+TEST_F(MigrationMergeMedia, TheMappingIsStoredWholeOrNotAtAll) {
+    EXPECT_EQ(list(), std::string(kDeclaration) + "<HJMMergeMediaList/>");
+    EXPECT_EQ(call("onMsgSetHJMMergeMedia", kMapping).xml, "");
+    const std::string mapped = list();
+    EXPECT_EQ(mapped, kMapped);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        uint32_t user;
+    };
+    const Case refused[] = {
+        {"a text that is no element", "no mapping", kAdmin},
+        {"a media type without a source", "<M><MediaType target=\"LTO6\"/></M>", kAdmin},
+        {"a source named twice, in any case",
+         "<M><MediaType source=\"AIT\" target=\"\"/><MediaType source=\"ait\" target=\"LTO6\"/></M>", kAdmin},
+        {"a caller who may not manage the central server", kMapping, kAlice},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        const std::string answer = call("onMsgSetHJMMergeMedia", c.text, c.user).xml;
+        EXPECT_FALSE(answer.empty());
+        EXPECT_NE(answer, c.text);
+        EXPECT_EQ(list(), mapped);
+    }
+    // Listing asks no right; an empty mapping empties it.
+    EXPECT_EQ(list(kAlice), mapped);
+    EXPECT_EQ(call("onMsgSetHJMMergeMedia", "<HJMMergeMedia/>").xml, "");
+    EXPECT_EQ(list(), std::string(kDeclaration) + "<HJMMergeMediaList/>");
+}
+
+}  // namespace migration_merge_media_test
