@@ -129,25 +129,30 @@ TEST_F(SummaryPages, WithoutAPageTheRequestTextStays) {
     }
 }
 
+// A table the page reads made unreadable for the call; the caller's rights
+// that cannot be read fail a client list, never shorten it.
 TEST_F(SummaryPages, AFailingProcedureAnswersCodeOneWithItsPagesText) {
     struct Case {
         long long type;
+        uint32_t user;
         const char* table;
         GenericFailure answer;
     };
     const std::vector<Case> cases = {
-        {0, "UMRoles", {1, "Internal error."}},
-        {1, "simAllOmbrelRel", {1, "Internal error."}},
-        {2, "MMSpareGroup", {1, ""}},
-        {3, "MMTrackedMedia", {1, ""}},
-        {4, "simAllOmbrelRel", {1, "Internal error."}},
+        {0, kAdmin, "UMRoles", {1, "Internal error."}},
+        {1, kAdmin, "simAllOmbrelRel", {1, "Internal error."}},
+        {1, kVera, "UMRoleAssociations", {1, "Internal error."}},
+        {2, kAdmin, "MMSpareGroup", {1, ""}},
+        {3, kAdmin, "MMTrackedMedia", {1, ""}},
+        {4, kAdmin, "simAllOmbrelRel", {1, "Internal error."}},
+        {4, kVera, "UMRoleAssociations", {1, "Internal error."}},
     };
     for (const Case& c : cases) {
         sql(std::string("ALTER TABLE ") + c.table + " RENAME TO away");
-        const XmlAnswer answer = page(c.type);
+        const XmlAnswer answer = page(c.type, c.user);
         sql(std::string("ALTER TABLE away RENAME TO ") + c.table);
-        EXPECT_EQ(answer.result, 1) << c.type;
-        EXPECT_EQ(answer.failure(), c.answer) << c.type;
+        EXPECT_EQ(answer.result, 1) << c.type << " " << c.table;
+        EXPECT_EQ(answer.failure(), c.answer) << c.type << " " << c.table;
     }
 }
 
