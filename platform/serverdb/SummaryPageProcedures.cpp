@@ -1,9 +1,11 @@
 // Native bodies of the summary-page procedures: one XML document per call,
 // <SummaryPage page="..."> around the element of its entity, whose attributes
 // are the entity's facts and whose children list what it holds. An entity
-// that does not exist gives an empty text. The calling user and the locale
-// are accepted; the pages show the same facts to every caller.
+// that does not exist gives an empty text. The locale is accepted; the lists
+// of clients hold the clients in the calling user's view, the other pages
+// show the same facts to every caller.
 
+#include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -220,6 +222,17 @@ int securityPage(ProcedureCall& call, std::string* error) {
     return status ? status : page.answer(node);
 }
 
+// The clients of `membersWhere` in the user's view, with their count, under `node`.
+int clientsInView(Page& page, pugi::xml_node node, long long user, const std::string& membersWhere,
+                  std::vector<DbValue> params, std::string* error) {
+    ListRights rights(user, true);
+    if (long status = rights.read(error)) return static_cast<int>(status);
+    const std::string members = "SELECT " + kClientColumns + kClientFrom + "WHERE C.id > 1" + membersWhere +
+                                rights.restriction("C.id", &params);
+    return firstFailure([&] { return page.count(node, "clients", "SELECT COUNT(*) FROM (" + members + ")", params); },
+                        [&] { return page.rows(node, "Client", kClientNames, members + " ORDER BY C.id", params); });
+}
+
 // Client group 0: every client of the Halvorn; otherwise the group's members.
 int clientComputersPage(ProcedureCall& call, std::string* error) {
     if (!takes(call, 3, "SummPageGetClientComupters", error)) return -1;
@@ -230,13 +243,72 @@ int clientComputersPage(ProcedureCall& call, std::string* error) {
         "ClientComputers", {"clientGroupId", "name"},
         "SELECT ?1, '' WHERE ?1 = 0 UNION ALL SELECT id, name FROM APP_ClientGroup WHERE ?1 <> 0 AND id = ?1", {group},
         &node);
-    const std::string members = "SELECT " + kClientColumns + kClientFrom +
-                                "WHERE C.id > 1 AND (?1 = 0 OR C.id IN "
-                                "(SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1)) ORDER BY C.id";
     if (status == 0 && node)
-        status =
-            firstFailure([&] { return page.count(node, "clients", "SELECT COUNT(*) FROM (" + members + ")", {group}); },
-                         [&] { return page.rows(node, "Client", kClientNames, members, {group}); });
+        status = clientsInView(
+            page, node, call.args()[1].asInt64(),
+            " AND (?1 = 0 OR C.id IN (SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1))", {group},
+            error);
+    return status ? status : page.answer(node);
+}
+
+// A selector (0: every client), the locale, the calling user.
+int clientListPage(ProcedureCall& call, std::string* error) {
+    if (!takes(call, 3, "GetClientSummaryList", error)) return -1;
+    Page page(call, "ClientList");
+    pugi::xml_node node;
+    int status = page.entity("ClientList", {"halvornId"}, "SELECT 2", {}, &node);
+    if (status == 0) status = clientsInView(page, node, call.args()[2].asInt64(), "", {}, error);
+    return status ? status : page.answer(node);
+}
+
+// The spare media groups of each library (library 0: every library), with
+// the tracked media each holds.
+int mediaGroupsPage(ProcedureCall& call, std::string* error) {
+    if (!takes(call, 3, "MMSummPageGetMediaGroupsByLib", error)) return -1;
+    const DbValue library = call.args()[2];
+    Page page(call, "MediaGroupsByLibrary");
+    pugi::xml_node node;
+    int status = page.entity("MediaGroupsByLibrary", {"libraryId"}, "SELECT ?1", {library}, &node);
+    std::vector<pugi::xml_node> libraries;
+    if (status == 0)
+        status = page.rows(node, "Library", {"id", "name"},
+                           "SELECT LibraryId, AliasName FROM MMLibrary WHERE ?1 = 0 OR LibraryId = ?1 "
+                           "ORDER BY LibraryId",
+                           {library}, &libraries);
+    std::vector<DbRow> groups;
+    if (status == 0)
+        status = call.query(
+            "SELECT G.LibraryId, G.SpareGroupId, G.SpareGroupName, "
+            "(SELECT COUNT(*) FROM MMTrackedMedia M WHERE M.SpareGroupId = G.SpareGroupId) FROM MMSpareGroup G "
+            "WHERE ?1 = 0 OR G.LibraryId = ?1 ORDER BY G.LibraryId, G.SpareGroupId",
+            {library}, &groups);
+    if (status != 0) return status;
+    size_t next = 0;
+    for (pugi::xml_node shelf : libraries) {
+        const long long id = shelf.attribute("id").as_llong();
+        while (next < groups.size() && groups[next][0].asInt64() < id) ++next;
+        for (; next < groups.size() && groups[next][0].asInt64() == id; ++next) {
+            pugi::xml_node group = shelf.append_child("SpareGroup");
+            group.append_attribute("id") = groups[next][1].asText().c_str();
+            group.append_attribute("name") = groups[next][2].asText().c_str();
+            group.append_attribute("media") = groups[next][3].asText().c_str();
+        }
+    }
+    return page.answer(node);
+}
+
+// The tracked media: the media sent out of their libraries, where each is.
+int trackedMediaPage(ProcedureCall& call, std::string* error) {
+    if (!takes(call, 2, "MMSummPageGetDresmond", error)) return -1;
+    Page page(call, "TrackedMedia");
+    pugi::xml_node node;
+    int status = page.entity("TrackedMedia", {"media"}, "SELECT COUNT(*) FROM MMTrackedMedia", {}, &node);
+    if (status == 0)
+        status = page.rows(node, "Media", {"id", "barCode", "libraryId", "library", "location", "since"},
+                           "SELECT M.MediaId, M.BarCode, M.LibraryId, ifnull(L.AliasName, ''), M.Location, M.Since "
+                           "FROM MMTrackedMedia M LEFT JOIN MMLibrary L ON L.LibraryId = M.LibraryId "
+                           "ORDER BY M.MediaId",
+                           {});
     return status ? status : page.answer(node);
 }
 
@@ -246,5 +318,8 @@ ServerProcedureRegistration agent("SummPageGetAgentInfo", agentPage);
 ServerProcedureRegistration backupSet("SummPageGetBackupSetInfo", backupSetPage);
 ServerProcedureRegistration security("SummPageGetSecurityInfo", securityPage);
 ServerProcedureRegistration clientComputers("SummPageGetClientComupters", clientComputersPage);
+ServerProcedureRegistration clientList("GetClientSummaryList", clientListPage);
+ServerProcedureRegistration mediaGroups("MMSummPageGetMediaGroupsByLib", mediaGroupsPage);
+ServerProcedureRegistration trackedMedia("MMSummPageGetDresmond", trackedMediaPage);
 
 }  // namespace

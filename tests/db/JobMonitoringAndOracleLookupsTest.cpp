@@ -274,17 +274,4 @@ TEST_F(JobMonitoringAndOracleBodies, AMonitoredSubclientIsAssociatedAndAnUnreada
     EXPECT_EQ(policy.getDataPtr()->isSubclientAssociated, 0);
 }
 
-TEST_F(JobMonitoringAndOracleBodies, TheOtherLookupsComeWithTheirHandlers) {
-    EntityIdToNameConverter names(nullptr);
-    names.setValues("<r/>");
-    const std::vector<std::pair<DBtable*, std::string>> cases = {
-        {&names, "EntityIdToNameConverter"},
-    };
-    for (const auto& [object, name] : cases) {
-        const int status = getOneRow(object, false, -1, 0);
-        EXPECT_EQ(status, -1) << name;
-        EXPECT_EQ(object->getErrorStr(status), "procedure " + name + " is not defined in this database");
-    }
-}
-
 }  // namespace job_monitoring_and_oracle_lookups_test

@@ -2,8 +2,8 @@
 // operations the array handlers use, and the bodies of the array, engine and
 // control-host procedures on seeded rows.
 
+#include "Db/Proc/AppHJPListReq.h"
 #include "Db/Proc/DbXMLStoragePolicySummary.h"
-#include "Db/Proc/MMSummPageGetDresmond.h"
 #include "Db/Proc/MM_SMGetArrayControllers.h"
 #include "Db/Proc/MM_SMGetLastSuccessfulAccessNodeForArray.h"
 #include "Db/Proc/MM_SMXMLGetSnapEngines.h"
@@ -365,12 +365,12 @@ TEST_F(StorageArrays, XmlProceduresWithoutBodyAndTheRerunOfAColumnlessProcedure)
     // With a body, the single-row fetch of a procedure without result
     // columns answers 100 and the text is read after it, the same each time.
     std::filesystem::create_directories(tempDir().path() / "procedures");
-    std::ofstream(tempDir().file("procedures/MMSummPageGetDresmond.sql"))
+    std::ofstream(tempDir().file("procedures/AppHJPListReq.sql"))
         << "SELECT '<copyList selector=\"' || ?1 || '\"/>';\n";
     ScopedDefinitionsDir definitions(tempDir().path().string());
-    MMSummPageGetDresmond copies(nullptr);
+    AppHJPListReq copies(nullptr);
     for (int selector : {0, 1}) {
-        copies.setValues(selector, 0);
+        copies.setValues(selector);
         EXPECT_EQ(getOneRow(&copies, false, -1, 0), 100);
         for (int read = 0; read < 2; ++read) {
             ASSERT_EQ(readText(copies, &xml), 0) << copies.getErrorStr(-1);

@@ -1,6 +1,7 @@
 // The summary-page procedures, run through the procedure wrapper as the page
 // handlers run them, on a seeded Halvorn.
 
+#include "Db/Proc/EntityIdToNameConverter.h"
 #include "Db/Proc/SummPageGetAgentInfo.h"
 #include "Db/Proc/SummPageGetBackupSetInfo.h"
 #include "Db/Proc/SummPageGetClientComupters.h"
@@ -15,6 +16,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace summary_pages_test {
 
@@ -130,6 +132,34 @@ TEST_F(SummaryPages, SecurityAndClientComputers) {
     EXPECT_STREQ(computers.child("Client").attribute("name").value(), "db");
     // An unknown group is an empty page, which is no error.
     EXPECT_EQ(page<SummPageGetClientComupters>(6, 1, 1033), "");
+}
+
+TEST_F(SummaryPages, TheNameConverterNamesEachKindOfIdOnceForTheDocument) {
+    struct Case {
+        const char* what;
+        std::string request, converted;
+    };
+    const std::vector<Case> cases = {
+        {"every kind",
+         "<r><e clientId=\"3\" appTypeId=\"81\" instanceId=\"2\" backupsetId=\"11\" subclientId=\"4\"/>"
+         "<g clientGroupId=\"5\"/><e clientId=\"4\"/></r>",
+         "<r><e clientId=\"3\" appTypeId=\"81\" instanceId=\"2\" backupsetId=\"11\" subclientId=\"4\" "
+         "clientName=\"web\" appName=\"SQL Server\" instanceName=\"SQL1\" backupsetName=\"sqlSet\" "
+         "subclientName=\"sql default\"/><g clientGroupId=\"5\" clientGroupName=\"servers\"/>"
+         "<e clientId=\"4\" clientName=\"db\"/></r>"},
+        {"a name already given and an id of nothing stay",
+         "<r clientId=\"3\" clientName=\"mine\"><e clientId=\"99\"/></r>",
+         "<r clientId=\"3\" clientName=\"mine\"><e clientId=\"99\"/></r>"},
+    };
+    for (const Case& c : cases) {
+        EntityIdToNameConverter names(nullptr);
+        names.setValues(c.request.c_str());
+        ASSERT_EQ(getOneRow(&names, false, -1, 0), 0) << c.what << names.getErrorStr(-1);
+        EXPECT_EQ(std::string(names.getDataPtr()->output), c.converted) << c.what;
+    }
+    EntityIdToNameConverter notADocument(nullptr);
+    notADocument.setValues("no <document");
+    EXPECT_EQ(getOneRow(&notADocument, false, -1, 0), 9400);
 }
 
 }  // namespace summary_pages_test

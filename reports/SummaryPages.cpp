@@ -1,0 +1,196 @@
+// The summary pages: each page is the XML document of one procedure, run with
+// the caller's user and locale. The console asks for one of five pages, a
+// browse list appends its entity's summary to its reply, and a summary
+// request is rendered as an HTML page.
+
+#include "Db/Proc/EntityIdToNameConverter.h"
+#include "Db/Proc/GetClientSummaryList.h"
+#include "Db/Proc/MMSummPageGetDresmond.h"
+#include "Db/Proc/MMSummPageGetMediaGroupsByLib.h"
+#include "Db/Proc/SummPageGetAgentInfo.h"
+#include "Db/Proc/SummPageGetBackupSetInfo.h"
+#include "Db/Proc/SummPageGetClientComupters.h"
+#include "Db/Proc/SummPageGetClientInfo.h"
+#include "Db/Proc/SummPageGetHalvornInfo.h"
+#include "Db/Proc/SummPageGetSecurityInfo.h"
+#include "catalogue/Msg.h"
+#include "catalogue/ReplyCode.h"
+#include "catalogue/items/SubclientLookup.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+#include "framework/LegacyItems.h"
+#include "framework/XmlFrame.h"
+#include "msg/EVGui.h"
+#include "msg/TMMsg.h"
+#include "platform/db/DBtran.h"
+#include "platform/event/EvEvent.h"
+#include "platform/services/KzXMLSummary.h"
+
+#include <string>
+
+namespace {
+
+namespace Q = EVGui::GetSummaryPageReqFields;
+
+const char* const kEntitySummaryTag = "EvAppMgr::GetSummaryPages";
+
+constexpr auto kGetSummaryPages = XmlFrame::console("onMsgGetSummaryPages").errorLines();
+constexpr auto kGetSummaryInfo =
+    XmlFrame::answeredBy("getSummaryInfo", genericWithTextFailure).fromHeader().sets(TMMsg::RegisterSubsystem);
+
+// Runs a page's procedure with its inputs in setValues order: 0, or the
+// wrapper's status with the database's text in `error`. Only a document that
+// is not empty replaces `xml`.
+template <class Proc, class Record, class... Inputs>
+int runPage(const char* tag, std::string& xml, std::string& error, const Inputs&... inputs) {
+    SprocWrapper<Proc, Record> procedure(tag, nullptr);
+    procedure.getCursor()->setValues(inputs...);
+    return procedure.getXMLFromCursor(xml, &error, false, true);
+}
+
+// What the console's pages take.
+struct PageInputs {
+    int user;
+    int locale;
+    int clientGroup;
+    int library;
+};
+
+// A console page: its procedure, the line logged when it fails (with the
+// wrapper's status when `logsStatus`) and the text answered then (none: 0).
+struct ConsolePage {
+    int (*run)(const PageInputs& in, std::string& xml, std::string& error);
+    const char* failureLine;
+    bool logsStatus;
+    unsigned long failureText;
+};
+
+// By page type.
+const ConsolePage kConsolePages[] = {
+    {[](const PageInputs& in, std::string& xml, std::string& error) {
+         return runPage<SummPageGetSecurityInfo, SummPageGetSecurityInfo_t>(kGetSummaryPages.tag, xml, error, in.user,
+                                                                            in.locale);
+     },
+     "SummPageGetSecurityInfoProc Failed : retCode= %d, %s", true, Msg::GUIMSG_INTERNALERROR},
+    {[](const PageInputs& in, std::string& xml, std::string& error) {
+         return runPage<GetClientSummaryList, GetClientSummaryList_t>(kGetSummaryPages.tag, xml, error, 0LL, in.locale,
+                                                                      in.user);
+     },
+     "GetClientSummaryListProc Failed : retCode= %d, %s", true, Msg::GUIMSG_INTERNALERROR},
+    {[](const PageInputs& in, std::string& xml, std::string& error) {
+         return runPage<MMSummPageGetMediaGroupsByLib, MMSummPageGetMediaGroupsByLib_t>(
+             kGetSummaryPages.tag, xml, error, in.user, in.locale, in.library);
+     },
+     "Failed to get DB data: %s", false, 0},
+    {[](const PageInputs& in, std::string& xml, std::string& error) {
+         return runPage<MMSummPageGetDresmond, MMSummPageGetDresmond_t>(kGetSummaryPages.tag, xml, error, in.user,
+                                                                        in.locale);
+     },
+     "Failed to get DB data: %s", false, 0},
+    {[](const PageInputs& in, std::string& xml, std::string& error) {
+         return runPage<SummPageGetClientComupters, SummPageGetClientComupters_t>(kGetSummaryPages.tag, xml, error,
+                                                                                  in.clientGroup, in.user, in.locale);
+     },
+     "SummPageGetClientComuptersProc Failed : retCode= %d, %s", true, Msg::GUIMSG_INTERNALERROR},
+};
+
+// The entities with a summary: by their list's reply code, and two of their own.
+constexpr unsigned long kClientComputers = 14;
+constexpr unsigned long kHalvorn = 7001;
+
+// The entity's page into `xml`; the wrapper's status. A code without a page reads nothing.
+int entityPage(unsigned long entityCode, int user, int locale, int client, int appType, int backupSet, std::string& xml,
+               std::string& error) {
+    const char* const tag = kEntitySummaryTag;
+    switch (entityCode) {
+    case kHalvorn: return runPage<SummPageGetHalvornInfo, SummPageGetHalvornInfo_t>(tag, xml, error, user, locale);
+    case ReplyCode::ClientList:
+        return runPage<SummPageGetClientInfo, SummPageGetClientInfo_t>(tag, xml, error, client, user, locale, "");
+    case ReplyCode::AgentList:
+        return runPage<SummPageGetAgentInfo, SummPageGetAgentInfo_t>(tag, xml, error, client, appType, user, locale);
+    case ReplyCode::BackupSetList:
+        return runPage<SummPageGetBackupSetInfo, SummPageGetBackupSetInfo_t>(tag, xml, error, backupSet, user, locale);
+    case kClientComputers:
+        return runPage<SummPageGetClientComupters, SummPageGetClientComupters_t>(tag, xml, error, 0, user, locale);
+    default: return 0;
+    }
+}
+
+// The request with the names of the entities it names, or as it came when
+// they cannot be read.
+std::string withEntityNames(const std::string& request, DBtran& tran, const char* tag) {
+    EntityIdToNameConverter names(&tran);
+    names.setValues(request.c_str());
+    EvDebug::DebugLvl(tag, 7, "Stored proc input : [%s]", request.c_str());
+    if (getOneRow(&names, false, -1, 0) != 0 || !names.getDataPtr()->output) return request;
+    return names.getDataPtr()->output;
+}
+
+}  // namespace
+
+long EvAppMgr::onMsgGetSummaryPages(MessageInfo* info, std::string& xml) {
+    EVGui::GetSummaryPageReq request;
+    return runXmlFrame(kGetSummaryPages, info, xml, &request, [&](XmlCall& call) {
+        const long long type = request.getint64(Q::pageType);
+        if (type < 0 || type >= static_cast<long long>(std::size(kConsolePages))) return 0L;
+        const ConsolePage& page = kConsolePages[type];
+        const PageInputs inputs{static_cast<int>(call.userId), static_cast<int>(call.event.getLocaleId()),
+                                static_cast<int>(request.getint64(Q::clientGroup)),
+                                static_cast<int>(request.getint64(Q::library))};
+        std::string error;
+        const int status = page.run(inputs, call.xml, error);
+        if (status == 0) return 0L;
+        if (page.logsStatus)
+            EvDebug::Error(call.frame.tag, page.failureLine, status, error.c_str());
+        else
+            EvDebug::Error(call.frame.tag, page.failureLine, error.c_str());
+        return page.failureText ? call.fail(page.failureText) : call.fail(std::string());
+    });
+}
+
+bool EvAppMgr::GetSummaryPages(MessageInfo* info, unsigned long entityCode, uint32_t clientId, uint32_t appType,
+                               uint32_t backupSetId) {
+    EvEvent event;
+    event.setLocaleId(static_cast<long long>(info->requestValue()));
+    std::string xml, error;
+    if (entityPage(entityCode, static_cast<int>(info->userId), static_cast<int>(event.getLocaleId()),
+                   static_cast<int>(clientId), static_cast<int>(appType), static_cast<int>(backupSetId), xml,
+                   error) != 0) {
+        EvDebug::Error(kEntitySummaryTag, "Failed to get DB data: %s", error.c_str());
+        return false;
+    }
+    if (xml.empty()) {
+        EvDebug::DebugLvl(kEntitySummaryTag, 10, "%s", "XMLStr is empty");
+        return true;
+    }
+    // Into the reply of the request's running call, else into this object's.
+    LegacyItems own(*this);
+    LegacyCall* call = LegacyCall::enclosing(info);
+    LegacyItems& items = call ? call->items() : own;
+    items.addText(Item::SummaryXml, xml);
+    items.addInt(Item::SummaryStatus, 0);
+    return true;
+}
+
+long EvAppMgr::getSummaryInfo(std::string& xml) {
+    return runXmlFrame(kGetSummaryInfo, nullptr, xml, nullptr, [&](XmlCall& call) {
+        EvDebug::DebugLvl(call.frame.tag, 7, "XML string from GUI = %s", call.xml.c_str());
+        DBtran tran;
+        ContextFormatOpts options(static_cast<long>(call.event.getLocaleId()));
+        HTMLGuiSummaryRenderContext context(options);
+        KzXMLSummary summary;
+        XmlReqReportHelper helper;
+        XmlTraverse::traverse(call.xml, helper, true, false);
+        const int status = summary.getSummaryInfo(withEntityNames(call.xml, tran, call.frame.tag), context);
+        if (status != 0) {
+            call.text = call.event.evPrintf(Msg::SummaryNotRendered);
+            return static_cast<long>(status);
+        }
+        std::string page = "<HTML>";
+        context.DumpToString(page);
+        page += "</HTML>";
+        EvDebug::DebugLvl(call.frame.tag, 7, "Summary : [%s]", page.c_str());
+        return call.respondGeneric(page);
+    });
+}
