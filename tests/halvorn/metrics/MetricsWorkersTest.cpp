@@ -10,6 +10,7 @@
 #include "platform/services/KZMetricsService.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/halvorn/metrics/MetricsParams.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/MetricsServerPeer.h"
 #include "tests/support/ServerDb.h"
@@ -25,6 +26,9 @@
 
 namespace metrics_workers_test {
 
+using metrics_params::logged;
+using metrics_params::set;
+using metrics_params::stored;
 constexpr uint32_t kServiceRequest = KZMetricsService::kRequest;
 
 class MetricsWorkers : public ServerDbTest {
@@ -66,17 +70,6 @@ protected:
             types.push_back(type);
         }
         return types;
-    }
-    static void set(const char* name, const std::string& value) { ASSERT_EQ(KZGlobalParam().set(name, value), 0); }
-    static std::optional<std::string> stored(const char* name) {
-        std::string value;
-        if (KZGlobalParam().get(name, value) != 0) return std::nullopt;
-        return value;
-    }
-    static bool logged(const EvLogCapture& log, const std::string& text) {
-        for (const EvLogLine& line : log.lines())
-            if (line.text == text) return true;
-        return false;
     }
 
     ClientPeer service;
