@@ -15,7 +15,6 @@
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
-#include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
