@@ -34,6 +34,7 @@ enum CIPHER : int;
 }  // namespace Kzc
 
 enum KZActivityType : unsigned long;
+enum eOstrandSurveyStatus : int;
 struct PluginSyncInfo;
 struct MsgCDRData;
 struct MsgVSRefreshTemplates;
@@ -92,6 +93,7 @@ enum PluginOperation : int;
 }  // namespace Jov
 namespace KZGui {
 class GenericResp;
+enum MetricServiceMsgType : int;
 }  // namespace KZGui
 namespace KZInstallManager {
 class Components;

@@ -9,6 +9,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/metrics/MetricsSettingsUpdate.h"
 #include "halvorn/metrics/MetricsWindow.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -46,7 +47,8 @@ constexpr int kMetricsServerPackage = 809, kMetricsServerWebPackage = 855;
 constexpr int kEndOfRows = 100;
 
 // No transaction: every read stands alone.
-constexpr auto kSurveyConfiguration = XmlFrame::generic(kTag).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+constexpr auto kSurveyConfiguration =
+    XmlFrame::answeredBy(kTag, genericWithTextFailure).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
 
 namespace Config = EVGui::HalvornSurveyConfigurationFields;
 namespace Cloud = EVGui::CloudConfigurationFields;
@@ -374,9 +376,10 @@ const char* refusal(EvAppMgr& manager, XmlCall& call, unsigned long messageType)
 }  // namespace
 
 void EvAppMgr::handleSurveyConfigurationInfoRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
-    if (messageType != kGetSettingsKey && messageType != kGetMetricsKey) return;
+    if (messageType != kGetSettingsKey && messageType != kGetMetricsKey && messageType != kSetSurveySettingsKey) return;
     runXmlFrame(kSurveyConfiguration, info, xml, nullptr, [&](XmlCall& call) {
         if (const char* refused = refusal(*this, call, messageType)) return call.answerFailure(-1, refused);
+        if (messageType == kSetSurveySettingsKey) return updateSurveySettings(*this, call);
         return messageType == kGetSettingsKey ? readSideSettings(call) : readMetricsConfiguration(call);
     });
 }

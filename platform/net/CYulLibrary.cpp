@@ -28,13 +28,17 @@ CYulLibrary::~CYulLibrary() {
     if (m_unloadOnDestruction) Unload();
 }
 
+std::string CYulLibrary::GetLibraryNameForName(const std::string& name) const {
+    std::string folder;
+    if (!isPlainName(name) || !KZPlatformInfo().getString("Base", "dLIBDIR", folder) || folder.empty()) return {};
+    return (std::filesystem::path(folder) / ("lib" + name + ".so")).string();
+}
+
 CYulError CYulLibrary::Load(const std::string& name, bool localSymbols) {
     Unload();
     if (!isPlainName(name)) return failure("Load", "the library name '" + name + "' is not a plain name");
-    std::string folder;
-    if (!KZPlatformInfo().getString("Base", "dLIBDIR", folder) || folder.empty())
-        return failure("Load", "no library folder is set ([Base] dLIBDIR)");
-    const std::string file = (std::filesystem::path(folder) / ("lib" + name + ".so")).string();
+    const std::string file = GetLibraryNameForName(name);
+    if (file.empty()) return failure("Load", "no library folder is set ([Base] dLIBDIR)");
     m_handle = dlopen(file.c_str(), RTLD_NOW | (localSymbols ? RTLD_LOCAL : RTLD_GLOBAL));
     if (!m_handle) {
         const char* reason = dlerror();

@@ -16,6 +16,9 @@ public:
     CYulLibrary& operator=(const CYulLibrary&) = delete;
 
     CYulError Load(const std::string& name, bool localSymbols);
+    // The file of the library named `name`: libNAME.so in the library folder;
+    // empty when the name is not a plain word or no folder is set.
+    std::string GetLibraryNameForName(const std::string& name) const;
     // The address of the entry `name` of the loaded library.
     CYulError GetAddress(const std::string& name, void*& address);
     void Unload();

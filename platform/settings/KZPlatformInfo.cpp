@@ -145,12 +145,18 @@ int KZPlatformInfo::getBoolean(const char* key, const char* name, bool* value) c
     return 0;
 }
 
-int KZPlatformInfo::setString(const char* key, const char* name, const std::string& value) const {
-    const std::string path = settingsFile();
+namespace {
+
+// Rewrites the settings file with `name` of section `key` set to `value` (added
+// when missing) or, without a value, removed: beside itself, then renamed into
+// place. 0, else errno's code; `found` tells whether the entry was there.
+int rewriteEntry(const char* key, const char* name, const std::optional<std::string>& value, bool& found) {
+    const std::string path = KZPlatformInfo::settingsFile();
     std::ifstream in(path);
     std::string line, out;
-    bool inSection = false, written = false, sectionSeen = false;
-    const std::string entry = std::string(name) + " = " + value + "\n";
+    bool inSection = false, sectionSeen = false, written = false;
+    found = false;
+    const std::string entry = value ? std::string(name) + " = " + *value + "\n" : std::string();
     while (std::getline(in, line)) {
         const std::string text = trimmed(line);
         if (!text.empty() && text.front() == '[' && text.back() == ']') {
@@ -163,12 +169,12 @@ int KZPlatformInfo::setString(const char* key, const char* name, const std::stri
         } else if (inSection && !written && text.find('=') != std::string::npos &&
                    strcasecmp(trimmed(text.substr(0, text.find('='))).c_str(), name) == 0) {
             out += entry;
-            written = true;
+            written = found = true;
             continue;
         }
         out += line + "\n";
     }
-    if (!written) out += (sectionSeen ? "" : std::string("[") + key + "]\n") + entry;
+    if (!written && value) out += (sectionSeen ? "" : std::string("[") + key + "]\n") + entry;
     const std::string staged = path + ".new";
     std::ofstream file(staged, std::ios::trunc);
     file << out;
@@ -179,6 +185,19 @@ int KZPlatformInfo::setString(const char* key, const char* name, const std::stri
         return code;
     }
     return 0;
+}
+
+}  // namespace
+
+int KZPlatformInfo::setString(const char* key, const char* name, const std::string& value) const {
+    bool found = false;
+    return rewriteEntry(key, name, value, found);
+}
+
+bool KZPlatformInfo::deleteField(const char* key, const char* name) const {
+    if (!lookUp(key, name)) return false;
+    bool found = false;
+    return rewriteEntry(key, name, std::nullopt, found) == 0 && found;
 }
 
 bool KZPlatformInfo::IsCloudLaptopClient() const {

@@ -41,6 +41,9 @@ public:
     // Sets `name` in section `key` (added when missing), the file rewritten
     // whole beside itself and renamed into place. 0, else errno's code.
     int setString(const char* key, const char* name, const std::string& value) const;
+    // Removes `name` from section `key`; false when it was not there or the
+    // file could not be rewritten.
+    bool deleteField(const char* key, const char* name) const;
     // The same with a number, written in decimal.
     int setNumber(const char* key, const char* name, long value) const {
         return setString(key, name, std::to_string(value));

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -14,15 +15,11 @@ std::mutex g_runningLock;
 std::condition_variable g_runningDone;
 int g_running = 0;
 
-}  // namespace
-
-unsigned long KzThread::getCurrentThreadID() { return static_cast<unsigned long>(syscall(SYS_gettid)); }
-
-int KzThread::createThread(Body body, void* argument) {
+int start(std::function<void()> run) {
     std::lock_guard<std::mutex> lock(g_runningLock);
     try {
-        std::thread([body, argument] {
-            body(argument);
+        std::thread([run = std::move(run)] {
+            run();
             std::lock_guard<std::mutex> done(g_runningLock);
             if (--g_running == 0) g_runningDone.notify_all();
         }).detach();
@@ -31,6 +28,18 @@ int KzThread::createThread(Body body, void* argument) {
     } catch (const std::system_error&) {
         return -1;
     }
+}
+
+}  // namespace
+
+unsigned long KzThread::getCurrentThreadID() { return static_cast<unsigned long>(syscall(SYS_gettid)); }
+
+int KzThread::createThread(Body body, void* argument) {
+    return start([body, argument] { body(argument); });
+}
+
+int KzThread::createThread(PointerBody body, void* argument) {
+    return start([body, argument] { body(argument); });
 }
 
 void KzThread::waitForStartedThreads() {

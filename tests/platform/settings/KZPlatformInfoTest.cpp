@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <utility>
 
 namespace kz_platform_info_test {
 
@@ -93,6 +95,21 @@ TEST_F(KZPlatformInfoTest, MissingFileReadsNothing) {
     KZPlatformInfo::setSettingsFile(m_dir.file("absent.ini"));
     std::string text;
     EXPECT_EQ(m_info.getString("Base", "dOMBRELTEMPDIR", text), 0);
+}
+
+TEST_F(KZPlatformInfoTest, DeletesOneValueOfItsSection) {
+    EXPECT_TRUE(m_info.deleteField("base", "DOMBRELTEMPDIR")) << "names compare without case";
+    std::string text;
+    EXPECT_EQ(m_info.getString("Base", "dOMBRELTEMPDIR", text), 0);
+    EXPECT_EQ(m_info.getString("Other", "dOMBRELTEMPDIR", text), 1) << "another section keeps its value";
+    EXPECT_EQ(text, "/elsewhere");
+    EXPECT_EQ(m_info.getString("Base", "nHex", text), 1);
+    EXPECT_EQ(text, "0x1F");
+    for (const auto& [key, name] :
+         {std::pair{"Base", "dOMBRELTEMPDIR"}, std::pair{"Missing", "nHex"}, std::pair{"Base", "comment"}}) {
+        SCOPED_TRACE(std::string(key) + "/" + name);
+        EXPECT_FALSE(m_info.deleteField(key, name));
+    }
 }
 
 TEST_F(KZPlatformInfoTest, Focus) {

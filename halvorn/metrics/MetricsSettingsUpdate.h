@@ -1,0 +1,13 @@
+#pragma once
+// The change request of the metrics-reporting settings (the request's class
+// key 0x0D7B8DE3), run inside the settings handler's frame once its rights
+// check passed.
+
+class EvAppMgr;
+struct XmlCall;
+
+constexpr unsigned long kSetSurveySettingsKey = 0x0D7B8DE3;
+
+// Stores one side's settings, audits each change and starts the workers
+// after the commit; answers a KZGui::GenericResp.
+long updateSurveySettings(EvAppMgr& manager, XmlCall& call);

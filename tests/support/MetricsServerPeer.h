@@ -1,0 +1,48 @@
+#pragma once
+// A scripted metrics web server on loopback: it answers each HTTP request by
+// the reply scripted for its path (404 otherwise) and keeps what it was sent.
+// The HTTP is written here with its own code, apart from the library's.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct MetricsServerReply {
+    int status = 200;
+    std::string body;
+};
+
+struct MetricsServerRequest {
+    std::string method;
+    std::string path;
+    std::string body;
+};
+
+class MetricsServerPeer {
+public:
+    MetricsServerPeer();
+    ~MetricsServerPeer();
+    MetricsServerPeer(const MetricsServerPeer&) = delete;
+    MetricsServerPeer& operator=(const MetricsServerPeer&) = delete;
+
+    uint16_t port() const { return m_port; }
+    // "http://127.0.0.1:PORT" followed by `path`.
+    std::string site(const std::string& path) const;
+    void on(const std::string& path, MetricsServerReply reply);
+    std::vector<MetricsServerRequest> received() const;
+
+private:
+    void serve();
+    void answer(int fd);
+
+    int m_listener = -1;
+    uint16_t m_port = 0;
+    int m_stop[2] = {-1, -1};
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::map<std::string, MetricsServerReply> m_script;
+    std::vector<MetricsServerRequest> m_received;
+};
