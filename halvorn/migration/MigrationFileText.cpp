@@ -1,9 +1,9 @@
 #include "halvorn/migration/MigrationFileText.h"
 
+#include "platform/base/FdWrite.h"
+
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 bool readWholeFile(const std::string& path, std::string& content) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -21,12 +21,6 @@ int createFileForWriting(const std::string& path) {
 }
 
 bool writeAndClose(int fd, const std::string& text) {
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    return ::close(fd) == 0 && written == text.size();
+    const bool whole = writeAll(fd, text.data(), text.size()) == text.size();
+    return ::close(fd) == 0 && whole;
 }

@@ -54,10 +54,10 @@ void EvAppMgr::onMsgSetHJMMergeMedia(MessageInfo* info, std::string& xml) {
     runXmlFrame(kSetMergeMedia, info, xml, nullptr, [&](XmlCall& call) -> long {
         SprocWrapper<HJMMergeSetMediaTypeXML, HJMMergeSetMediaTypeXML_t> store(kSetTag, nullptr);
         store.getCursor()->setValues(call.xml.c_str());
-        if (getOneRow(store.getCursor(), false, -1, 0) != 0) {
-            EvDebug::Debug(kSetTag, "Error retrieving from proc HJMMergeSetMediaTypeXML , error = %s",
-                           store.getErrorString().c_str());
-            return call.fail(store.getErrorString());
+        if (const int status = getOneRow(store.getCursor(), false, -1, 0)) {
+            const std::string error = store.getCursor()->getErrorStr(status);
+            EvDebug::Debug(kSetTag, "Error retrieving from proc HJMMergeSetMediaTypeXML , error = %s", error.c_str());
+            return call.fail(error);
         }
         const char* errorMsg = store.getDataPtr()->errorMsg;
         call.xml = errorMsg ? errorMsg : "";

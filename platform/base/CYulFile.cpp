@@ -1,5 +1,7 @@
 #include "platform/base/CYulFile.h"
 
+#include "platform/base/FdWrite.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,17 +30,9 @@ CYulError CYulFile::Open(const std::string& name, const char* mode) {
 }
 
 CYulError CYulFile::Write(const void* data, size_t length, size_t* written) {
-    size_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::write(m_fd, static_cast<const char*>(data) + done, length - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            if (written) *written = done;
-            return failure(errno, "CYulFile::Write", "Cannot write the file");
-        }
-        done += static_cast<size_t>(n);
-    }
+    const size_t done = writeAll(m_fd, data, length);
     if (written) *written = done;
+    if (done < length) return failure(errno, "CYulFile::Write", "Cannot write the file");
     return CYulError::Success();
 }
 

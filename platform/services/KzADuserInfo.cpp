@@ -102,9 +102,10 @@ int KzADuserInfo::initializeAdFetch(void*) { return bind(hostName()) ? 1 : 0; }
 int KzADuserInfo::openSession(const std::string& host, std::vector<std::wstring>* hosts) {
     if (!bind(host)) return 0;
     if (!hosts) return 1;
+    // The session is open whether or not the directory lists its hosts.
     std::vector<std::string> found;
-    if (!ask(kHosts, {}, found)) return 0;
-    for (const std::string& name : found) hosts->push_back(wide(name));
+    if (ask(kHosts, {}, found))
+        for (const std::string& name : found) hosts->push_back(wide(name));
     return 1;
 }
 

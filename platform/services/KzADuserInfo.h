@@ -113,7 +113,9 @@ public:
     // when bound, else 0 with the reason in getErrorStringW().
     int initializeAdFetch(void* reserved);
     // Opens a bound session to `host`, and with `hosts` fills it with the
-    // directory's alternate hosts: 1 when the session opened.
+    // directory's alternate hosts: 1 when the session opened (a list the
+    // directory does not give stays as it was, the reason in
+    // getErrorStringW()).
     int openSession(const std::string& host, std::vector<std::wstring>* hosts);
     // 1 when the configured server name is the directory's NetBIOS name
     // (case ignored).

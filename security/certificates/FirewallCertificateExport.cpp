@@ -8,6 +8,7 @@
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
+#include "platform/base/FdWrite.h"
 #include "platform/entity/KZCertificate.h"
 #include "platform/entity/TemporaryCertificates.h"
 #include "platform/event/EvAlertEx.h"
@@ -18,7 +19,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -72,14 +72,7 @@ bool safeTarget(const std::string& path) {
 bool writeNewFile(const std::string& path, const std::string& text) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    const bool whole = written == text.size();
+    const bool whole = writeAll(fd, text.data(), text.size()) == text.size();
     if (::close(fd) != 0 || !whole) {
         ::unlink(path.c_str());
         return false;

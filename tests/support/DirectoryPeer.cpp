@@ -91,6 +91,7 @@ std::vector<PeerReply> DirectoryPeer::respond(const PeerMessage& message) {
         appendText(body, content.dnsRoot);
         break;
     case KzADuserInfo::kHosts:
+        status = content.hostsStatus;
         for (const std::string& host : content.alternateHosts) appendText(body, host);
         break;
     case KzADuserInfo::kGroupNames:

@@ -26,6 +26,7 @@ struct DirectoryContent {
     uint32_t refusedStatus = 49;                       // the bind's status for any other
     std::string netBiosName, dnsRoot;
     std::vector<std::string> alternateHosts;
+    uint32_t hostsStatus = 0;  // the status of the question for them
     std::vector<DirectoryUser> users;
     std::vector<DirectoryGroup> groups;
     int delayMs = 0;  // before every answer

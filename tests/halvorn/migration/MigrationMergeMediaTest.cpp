@@ -1,8 +1,10 @@
 // The media-type mapping of a migration merge: stored whole, listed in
 // source order, and left as it was after a text the database refuses or a
-// caller who may not manage the central server (the answer then an error
-// text, never empty and never the request).
+// caller who may not manage the central server (the answer then the
+// database's or the security manager's text, never empty and never the
+// request).
 
+#include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 
@@ -41,19 +43,22 @@ TEST_F(MigrationMergeMedia, TheMappingIsStoredWholeOrNotAtAll) {
         const char* what;
         std::string text;
         uint32_t user;
+        const char* answered;  // a part of the refusal's text
     };
     const Case refused[] = {
-        {"a text that is no element", "no mapping", kAdmin},
-        {"a media type without a source", "<M><MediaType target=\"LTO6\"/></M>", kAdmin},
+        {"a text that is no element", "no mapping", kAdmin, "the text is no media-type mapping"},
+        {"a media type without a source", "<M><MediaType target=\"LTO6\"/></M>", kAdmin,
+         "A media type of the mapping names no source media type."},
         {"a source named twice, in any case",
-         "<M><MediaType source=\"AIT\" target=\"\"/><MediaType source=\"ait\" target=\"LTO6\"/></M>", kAdmin},
-        {"a caller who may not manage the central server", kMapping, kAlice},
+         "<M><MediaType source=\"AIT\" target=\"\"/><MediaType source=\"ait\" target=\"LTO6\"/></M>", kAdmin, "UNIQUE"},
+        {"a caller who may not manage the central server", kMapping, kAlice, "does not have the right"},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
+        EvLogCapture log;
         const std::string answer = call("onMsgSetHJMMergeMedia", c.text, c.user).xml;
-        EXPECT_FALSE(answer.empty());
-        EXPECT_NE(answer, c.text);
+        EXPECT_NE(answer.find(c.answered), std::string::npos) << answer;
+        EXPECT_TRUE(log.contains(c.answered));
         EXPECT_EQ(list(), mapped);
     }
     // Listing asks no right; an empty mapping empties it.

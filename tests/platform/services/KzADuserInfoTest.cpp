@@ -184,6 +184,18 @@ TEST_F(DirectoryClient, OpenSessionListsTheAlternateHosts) {
     EXPECT_TRUE(hosts.empty());
 }
 
+TEST_F(DirectoryClient, ASessionOpensWhenTheDirectoryKeepsItsHostsToItself) {
+    DirectoryContent content = corp();
+    content.hostsStatus = 50;
+    peer.set(content);
+    KzADuserInfo client;
+    bindAs(client, L"admin");
+    std::vector<std::wstring> hosts;
+    EXPECT_EQ(client.openSession(client.getFQDN(), &hosts), 1);
+    EXPECT_TRUE(hosts.empty());
+    EXPECT_NE(error(client).find(L"status 50"), std::wstring::npos) << error(client);
+}
+
 TEST_F(DirectoryClient, AnswersAboutGroups) {
     KzADuserInfo client;
     bindAs(client, L"admin");
