@@ -271,9 +271,10 @@ long layerFailure(const XmlFrame& frame, XmlCall& call, const LayerStep& step, i
 }
 
 // The road up to the worker's result: the message layer, the sets, the
-// decode, the rights check and the worker.
+// decode, the rights check (first when the descriptor says so) and the worker.
 long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
                    long (*worker)(void* context, XmlCall& call), void* context) {
+    if (frame.rightsBeforeDecode && frame.rightsCheck && !frame.rightsCheck(call)) return call.refused();
     // Whether a failure of the message layer or of the decode stops the request.
     const bool layerStops = frame.console() || frame.layerFailuresAnswered;
     long result = 0;
@@ -305,7 +306,8 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
             takeCallerFromHeader(call, *request);
         }
     }
-    if (frame.rightsCheck && !(layerStops && result != 0) && !frame.rightsCheck(call)) result = call.refused();
+    if (frame.rightsCheck && !frame.rightsBeforeDecode && !(layerStops && result != 0) && !frame.rightsCheck(call))
+        result = call.refused();
     if (result == 0) result = worker(context, call);
     return result;
 }

@@ -240,6 +240,9 @@ public:
     constexpr XmlFrame owned() const { return with(&XmlFrame::transaction, XmlTransaction::Owned); }
     // The caller's rights, checked once the request is decoded.
     constexpr XmlFrame rights(bool (*check)(XmlCall& call)) const { return with(&XmlFrame::rightsCheck, check); }
+    // The rights check runs first, before the message layer starts: a refused
+    // request is not decoded (the check reads no request).
+    constexpr XmlFrame rightsFirst() const { return with(&XmlFrame::rightsBeforeDecode, true); }
     // The browser session checked first.
     constexpr XmlFrame checksSession(XmlSession kind = XmlSession::Checked) const {
         return with(&XmlFrame::session, kind);
@@ -304,6 +307,7 @@ public:
     XmlTransaction transaction = XmlTransaction::None;
     // True when the caller may make the request; null for requests without one.
     bool (*rightsCheck)(XmlCall& call) = nullptr;
+    bool rightsBeforeDecode = false;
     XmlLocale locale = XmlLocale::Request;
     // consoleFailure: the error line of an answer that cannot be encoded,
     // with one %d for the encoder's code.

@@ -20,13 +20,19 @@ namespace xml_failure_answers_test {
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 
 // Entries that do nothing with any request (the array-management router
-// with a type id of no list): they return 0 and leave the text. The global
-// parameters in bulk answer a request that does not decode with the
-// request as it came; so does the directory-service dispatcher, for a message
-// type it does not serve.
-const std::set<std::string> kEntriesThatDoNothing = {
-    "onMsgGetGetClientProp",   "onMsgGetGetClientPropForClient", "onMsgGetLogEvevent",   "onSetAgentProperties",
-    "onMsgArrayManagementReq", "onMsgGetGlobalParams",           "onMsgSetGlobalParams", "HandleUMDSMsg"};
+// with a type id of no list, the search-engine router with a type id of no
+// route): they return 0 and leave the text. The global parameters in bulk
+// answer a request that does not decode with the request as it came; so does
+// the directory-service dispatcher, for a message type it does not serve.
+const std::set<std::string> kEntriesThatDoNothing = {"onMsgGetGetClientProp",
+                                                     "onMsgGetGetClientPropForClient",
+                                                     "onMsgGetLogEvevent",
+                                                     "onSetAgentProperties",
+                                                     "onMsgArrayManagementReq",
+                                                     "onMsgGetGlobalParams",
+                                                     "onMsgSetGlobalParams",
+                                                     "HandleUMDSMsg",
+                                                     "onMsgFAST"};
 
 class XmlFailureAnswers : public ServerDbTest {
 protected:

@@ -13,6 +13,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
+#include "platform/db/DbSql.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"

@@ -1,0 +1,37 @@
+#include "reports/search/SearchEngineFrame.h"
+
+#include "platform/event/EvAlertEx.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/security/EvSecurityCheck.h"
+#include "platform/settings/KZHalvornInfo.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr long kManageAlert = 1020, kManageCondition = 7, kRefusedCondition = 12;
+
+}  // namespace
+
+std::string searchEngineCaller(const XmlCall& call) {
+    return std::string(call.info->userName, strnlen(call.info->userName, sizeof call.info->userName));
+}
+
+bool mayManageSearchEngines(XmlCall& call, const SearchEngineObject& object) {
+    EvAlertEx alert;
+    alert.setWhomId(static_cast<long>(call.userId), nullptr);
+    alert.setHalvornId(static_cast<long>(KZHalvornInfo::kLocalHalvornId), nullptr);
+    alert.setAlert(kManageAlert, nullptr);
+    alert.setCondition(kManageCondition);
+    if (call.security.canManageRarazize(call.userId, alert.getHalvornId()) == 1) return true;
+    EvDebug::Error(call.frame.tag, "User [%s] does not have [Manager Application] permissions for Rarazize",
+                   searchEngineCaller(call).c_str());
+    const std::string text = call.security.getResponseString();
+    alert.setCondition(kRefusedCondition);
+    alert.SetComments(object.alertComment);
+    alert << object.word << text.c_str();
+    alert.setComment(alert.getMsgString());
+    alert.sendAlert(0, 0, 0);
+    return false;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The frame of the search-engine requests: the console road. A reading
+// request answers its response, or the generic response of a failure; a
+// changing request answers the generic response always (respondGeneric),
+// in a transaction of its own, after the manage check:
+//
+//   bool mayManageX(XmlCall& call) { return mayManageSearchEngines(call, kXObject); }
+//   constexpr auto kX = searchEngineChanging("setX", mayManageX);
+
+#include "framework/XmlFrame.h"
+#include "msg/EVGui.h"
+
+// What a refused caller's alert names: its comment message (its arguments the
+// object word and the security manager's text) and the object word.
+struct SearchEngineObject {
+    unsigned long alertComment;
+    const char* word;
+};
+
+constexpr XmlFrame searchEngineReading(const char* tag) {
+    return XmlFrame::console(tag).sets(EVGui::RegisterSubsystem);
+}
+
+// The manage check runs first: a refused request is not decoded.
+constexpr XmlFrame searchEngineChanging(const char* tag, bool (*mayManage)(XmlCall& call)) {
+    return searchEngineReading(tag).owned().rights(mayManage).rightsFirst();
+}
+
+// Whether the caller may manage the local Halvorn (canManageRarazize); a
+// refusal is logged and raises the manage alert (1020, condition 12) with the
+// object's comment. The frame then answers code 1 with the security text.
+bool mayManageSearchEngines(XmlCall& call, const SearchEngineObject& object);
+
+// The caller's name as the envelope holds it.
+std::string searchEngineCaller(const XmlCall& call);

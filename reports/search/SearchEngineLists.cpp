@@ -1,0 +1,103 @@
+// The search-engine clouds and the servers of one cloud.
+
+#include "Db/Proc/AppGetCloudListWithStatus.h"
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "msg/EVGui.h"
+#include "platform/entity/ContentIndexEngine.h"
+#include "platform/entity/KZClient.h"
+#include "platform/log/EvDebug.h"
+#include "platform/security/EvSecurityCheck.h"
+#include "reports/search/SearchEngineFrame.h"
+
+#include <list>
+#include <vector>
+
+namespace {
+
+namespace ListReq = EVGui::FASTCloudListReqFields;
+namespace ListResp = EVGui::FASTCloudListRespFields;
+namespace CloudFields = EVGui::CloudsFields;
+namespace ServersReq = EVGui::FASTCloudServersReqFields;
+namespace ServerFields = EVGui::FASTCloudServerFields;
+namespace IdName = EVGui::utf8IdNameFields;
+
+constexpr int kVisibilityCapability = 25;
+
+constexpr auto kClouds = searchEngineReading("lookupFASTClouds");
+constexpr auto kCloudServers = searchEngineReading("lookupFASTCloudServers");
+
+EVGui::utf8IdName idName(long long id, const std::string& name) {
+    EVGui::utf8IdName entry;
+    entry.setint64(IdName::id, id);
+    entry.setstring(IdName::name, name);
+    return entry;
+}
+
+// The clouds' rows as the procedure answers them: all of them, in its order;
+// a procedure that fails lists none.
+std::vector<AppGetCloudListWithStatus_t> cloudRows(const FkMessageBase& request) {
+    AppGetCloudListWithStatus procedure(nullptr);
+    procedure.setValues(static_cast<int>(request.getint64(ListReq::cloudId)),
+                        request.getint64(ListReq::withAnalytics) != 0 ? 1 : 0, 0);
+    std::vector<AppGetCloudListWithStatus_t> rows;
+    while (getNextRow(&procedure, nullptr, -1, 0) == 0) rows.push_back(*procedure.getDataPtr());
+    return rows;
+}
+
+}  // namespace
+
+long EvAppMgr::lookupFASTClouds(MessageInfo* info, std::string& xml) {
+    EVGui::FASTCloudListReq request;
+    EvSecurityMgr security(static_cast<long long>(info->requestValue()));
+    const bool visible = security.userHasCapability(info->userId, kVisibilityCapability) == 1;
+    // A caller who may not see the clouds gets the empty list; the request is not read.
+    return runXmlFrame(kClouds, info, xml, visible ? &request : nullptr, [&](XmlCall& call) -> long {
+        EVGui::FASTCloudListResp response;
+        if (!visible) {
+            EvDebug::Error(call.frame.tag, "User [%s] does not have visibility permissions for Rarazize",
+                           searchEngineCaller(call).c_str());
+            return call.respond(response);
+        }
+        auto* clouds = response.getlistobject<EVGui::Clouds>(ListResp::clouds, true);
+        auto* unityClouds = response.getlistobject<EVGui::Clouds>(ListResp::unityServerClouds, true);
+        EVGui::Clouds entry;
+        for (const AppGetCloudListWithStatus_t& row : cloudRows(request)) {
+            unsigned long unityServer = 0;
+            ContentIndexEngine(static_cast<unsigned long long>(row.cloudId)).getUnityServerFlag(unityServer, nullptr);
+            entry.setObjectAccessor(CloudFields::cloud, idName(row.cloudId, row.cloudName));
+            entry.setint64(CloudFields::status, row.status);
+            entry.setint64(CloudFields::isMultiNode, row.isMultiNode != 0 ? 1 : 0);
+            entry.setint64(CloudFields::indexType, row.indexType);
+            entry.setint64(CloudFields::engineType, row.engineType);
+            (unityServer != 0 ? unityClouds : clouds)->push_back(entry);
+        }
+        return call.respond(response);
+    });
+}
+
+long EvAppMgr::lookupFASTCloudServers(MessageInfo* info, std::string& xml) {
+    EVGui::FASTCloudServersReq request;
+    return runXmlFrame(kCloudServers, info, xml, &request, [&](XmlCall& call) -> long {
+        ContentIndexEngine engine(static_cast<unsigned long long>(request.getint64(ServersReq::cloudId)));
+        std::list<unsigned long> clients, types;
+        std::string error;
+        if (int rc = engine.getCloudClientList(clients, types, error, nullptr)) {
+            EvDebug::Error(call.frame.tag, "Error [%d-%s] returned from getCloudClientList.", rc, error.c_str());
+            return call.fail(Msg::SearchEnginesNotRead);
+        }
+        EVGui::FASTCloudServersResp response;
+        auto* servers =
+            response.getlistobject<EVGui::FASTCloudServer>(EVGui::FASTCloudServersRespFields::servers, true);
+        EVGui::FASTCloudServer entry;
+        auto type = types.begin();
+        for (auto client = clients.begin(); client != clients.end(); ++client, ++type) {
+            std::string name = "dummy";
+            KZClient(*client).getName(name, nullptr);
+            entry.setint64(ServerFields::type, static_cast<long long>(*type));
+            entry.setObjectAccessor(ServerFields::client, idName(static_cast<long long>(*client), name));
+            servers->push_back(entry);
+        }
+        return call.respond(response);
+    });
+}
