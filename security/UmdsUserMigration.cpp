@@ -38,8 +38,8 @@ struct LookUp {
     void add(const BasicUserInfo& record, const KzADuserInfo& connection, const DirectoryProvider& provider) {
         const std::string email = FXString::ToString(record.email);
         if (!handled.insert(email).second) return;
-        const std::string name = FXString::ToString(connection.getServerName()) + "\\" +
-                                 FXString::ToString(record.loginName);
+        const std::string name =
+            FXString::ToString(connection.getServerName()) + "\\" + FXString::ToString(record.loginName);
         App::UserInfo user;
         auto* entity = user.getObjectAccessor<KzEntities::UserEntity>(true, App::UserInfoFields::user);
         entity->setstring(KzEntities::UserEntityFields::userGUID, withoutBraces(FXString::ToString(record.guid)));
@@ -63,8 +63,7 @@ struct LookUp {
         }
         const int bound = connection.initializeAdFetch(nullptr);
         if (bound == 0)
-            EvDebug::Error(kLookUpTag, "Error[%ls] initializing connection to AD server",
-                           connection.getErrorStringW());
+            EvDebug::Error(kLookUpTag, "Error[%ls] initializing connection to AD server", connection.getErrorStringW());
         if (bound != 1) return false;
         std::vector<BasicUserInfo> records;
         if (connection.GetUserInfoByEmail(addresses, records) != 1) return false;

@@ -51,9 +51,10 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         exec("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (7, 'acme.example', 2, 1)");
-        exec("INSERT INTO UMUsers (id, login, email, enabled) VALUES (1, 'admin', 'ann@acme.example', 1), "
-             "(10, 'ann', 'ann@acme.example', 1), (11, 'bob', 'bob@acme.example', 1), "
-             "(12, 'ann.too', 'Ann@Acme.example', 1)");
+        exec(
+            "INSERT INTO UMUsers (id, login, email, enabled) VALUES (1, 'admin', 'ann@acme.example', 1), "
+            "(10, 'ann', 'ann@acme.example', 1), (11, 'bob', 'bob@acme.example', 1), "
+            "(12, 'ann.too', 'Ann@Acme.example', 1)");
     }
 
     static std::vector<std::string> users() {
@@ -80,14 +81,15 @@ TEST_F(UsersToMigrateUpdate, EveryUserOfTheRequestTakesItsIdentityOrNoneDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exec("UPDATE UMUsers SET login = CASE id WHEN 1 THEN 'admin' WHEN 10 THEN 'ann' WHEN 11 THEN 'bob' "
-             "ELSE 'ann.too' END, userGuid = '', umDSproviderId = 0");
+        exec(
+            "UPDATE UMUsers SET login = CASE id WHEN 1 THEN 'admin' WHEN 10 THEN 'ann' WHEN 11 THEN 'bob' "
+            "ELSE 'ann.too' END, userGuid = '', umDSproviderId = 0");
         AppUpdateUsersToMigrateToAD update(nullptr);
         update.setValues(c.input.c_str());
         ASSERT_EQ(getOneRow(&update, false, -1, 0), 0);
         EXPECT_EQ(update.getDataPtr()->errorCode, c.errorCode) << update.getDataPtr()->errorString;
-        EXPECT_EQ(c.errorCode == 0, update.getDataPtr()->errorString == nullptr ||
-                                        *update.getDataPtr()->errorString == '\0');
+        EXPECT_EQ(c.errorCode == 0,
+                  update.getDataPtr()->errorString == nullptr || *update.getDataPtr()->errorString == '\0');
         EXPECT_EQ(users(), c.users);
     }
 }

@@ -1,6 +1,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
+#include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -20,7 +21,7 @@
 
 namespace umds_user_migration_test {
 
-constexpr int kAdministrator = 1;
+constexpr int kAdmin = 1;
 constexpr int kAcme = 5;
 constexpr int kEmptyCompany = 6;
 constexpr int kFirstProvider = 7;
@@ -95,10 +96,10 @@ protected:
     static Stored stored(int user) {
         std::vector<DbRow> rows;
         std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT login, ifnull(userGuid, ''), ifnull(umDSproviderId, 0) FROM UMUsers WHERE id = ?1",
-                          {user}, &rows, &error),
-                  0)
+        EXPECT_EQ(
+            dbQuery(nullptr, "SELECT login, ifnull(userGuid, ''), ifnull(umDSproviderId, 0) FROM UMUsers WHERE id = ?1",
+                    {user}, &rows, &error),
+            0)
             << error;
         if (rows.size() != 1) return {};
         return {rows[0][0].asText(), rows[0][1].asText(), rows[0][2].asInt64()};
@@ -131,32 +132,39 @@ const std::string kDisabled = "UPDATE UMDSProviders SET enabled = 0 WHERE id = 7
 const Stored kAnnUnmoved{"ann", "", 0}, kBobUnmoved{"bob", "", 0}, kCidUnmoved{"cid", "", 0};
 const Stored kAnnMoved{"ACME\\ann", "A-1", kFirstProvider}, kBobMoved{"ACME\\bob", "B-2", kFirstProvider};
 
+// Users 10, 11 and 12 as stored after the migration.
+using After = std::vector<Stored>;
+const After kNoneMoved = {kAnnUnmoved, kBobUnmoved, kCidUnmoved};
+// cid is not in the directory; braces go, a GUID without them stays.
+const After kFoundMoved = {kAnnMoved, kBobMoved, kCidUnmoved};
+
 struct MigrationCase {
     const char* name;
     std::vector<std::string> arrange;  // statements run first
     int user, company;
     bool result;
-    Stored ann, bob, cid;
+    After after;
+    bool updateRun;     // "Update users to migrate." logged
+    const char* error;  // a logged fragment, or ""
 };
 
-// What each user holds after a migration of company `company` by `user`.
+const char kRefuseBob[] =
+    "CREATE TRIGGER refuseBob BEFORE UPDATE OF login ON UMUsers WHEN NEW.id = 11 BEGIN SELECT RAISE(ABORT, 'no'); END";
+const char kNoProviderLine[] =
+    "Domain [acme.example] Could not be found, wasn't enabled, or other error occurred. DbErr[100][no row]";
+
+const char kDecryptLine[] = "Error decrypting password.";
+const char kUnmigratedLine[] = "Unable to migrate users.";
+
 const MigrationCase kMigrationCases[] = {
-    // cid is not in the directory; braces go, a GUID without them stays.
-    {"found and not found", {}, kAdministrator, kAcme, true, kAnnMoved, kBobMoved, kCidUnmoved},
-    {"a user's own company", {}, 10, -1, true, kAnnMoved, kBobMoved, kCidUnmoved},
-    {"company -1 of a user without one", {}, kAdministrator, -1, true, kAnnUnmoved, kBobUnmoved, kCidUnmoved},
-    {"a company without users", {}, kAdministrator, kEmptyCompany, true, kAnnUnmoved, kBobUnmoved, kCidUnmoved},
-    {"a company the user may not see", {}, 12, kEmptyCompany, true, kAnnUnmoved, kBobUnmoved, kCidUnmoved},
-    {"a password that does not decrypt",
-     {kForgedPassword},
-     kAdministrator, kAcme, true, kAnnUnmoved, kBobUnmoved, kCidUnmoved},
-    {"no enabled provider of the domain",
-     {kDisabled},
-     kAdministrator, kAcme, true, kAnnUnmoved, kBobUnmoved, kCidUnmoved},
-    {"an update that fails rolls every user back",
-     {"CREATE TRIGGER refuseBob BEFORE UPDATE OF login ON UMUsers WHEN NEW.id = 11 "
-      "BEGIN SELECT RAISE(ABORT, 'refused'); END"},
-     kAdministrator, kAcme, false, kAnnUnmoved, kBobUnmoved, kCidUnmoved},
+    {"found and not found", {}, kAdmin, kAcme, true, kFoundMoved, true, ""},
+    {"a user's own company", {}, 10, -1, true, kFoundMoved, true, ""},
+    {"company -1 of a user without one", {}, kAdmin, -1, true, kNoneMoved, false, ""},
+    {"a company without users", {}, kAdmin, kEmptyCompany, true, kNoneMoved, false, ""},
+    {"a company the user may not see", {}, 12, kEmptyCompany, true, kNoneMoved, false, ""},
+    {"a password that does not decrypt", {kForgedPassword}, kAdmin, kAcme, true, kNoneMoved, false, kDecryptLine},
+    {"no enabled provider of the domain", {kDisabled}, kAdmin, kAcme, true, kNoneMoved, false, kNoProviderLine},
+    {"a failed update rolls every user back", {kRefuseBob}, kAdmin, kAcme, false, kNoneMoved, true, kUnmigratedLine},
 };
 
 class UmdsUserMigrationCases : public UmdsUserMigrationTest, public ::testing::WithParamInterface<MigrationCase> {};
@@ -164,21 +172,21 @@ class UmdsUserMigrationCases : public UmdsUserMigrationTest, public ::testing::W
 TEST_P(UmdsUserMigrationCases, MigrationRecordsTheDirectoryIdentityOfTheUsersFound) {
     const MigrationCase& c = GetParam();
     for (const std::string& statement : c.arrange) sql(statement);
+    EvLogCapture log;
     EvAppUMDS umds;
     EXPECT_EQ(umds.MigrateOrganizationUsersToAD(c.user, c.company, "acme.example"), c.result);
-    EXPECT_EQ(stored(10), c.ann);
-    EXPECT_EQ(stored(11), c.bob);
-    EXPECT_EQ(stored(12), c.cid);
+    EXPECT_EQ(log.contains("Update users to migrate."), c.updateRun);
+    if (*c.error) EXPECT_TRUE(log.contains(c.error)) << c.error;
+    EXPECT_EQ((After{stored(10), stored(11), stored(12)}), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UmdsUserMigrationCases, ::testing::ValuesIn(kMigrationCases),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, UmdsUserMigrationCases, ::testing::ValuesIn(kMigrationCases), CaseName());
 
 TEST_F(UmdsUserMigrationTest, OneAddressInTwoRowsGivesBothTheIdentity) {
     sql("INSERT INTO UMUsers (id, login, email, companyId, enabled) VALUES (14, 'ann2', 'ANN@acme.example', ?1, 1)",
         {kAcme});
     EvAppUMDS umds;
-    EXPECT_TRUE(umds.MigrateOrganizationUsersToAD(kAdministrator, kAcme, "acme.example"));
+    EXPECT_TRUE(umds.MigrateOrganizationUsersToAD(kAdmin, kAcme, "acme.example"));
     EXPECT_EQ(stored(10), kAnnMoved);
     EXPECT_EQ(stored(14), kAnnMoved);
     // The directory was asked once, for every address of the domain.
@@ -212,26 +220,24 @@ struct LookUpCase {
 };
 
 const std::string kAnnAddress = "ann@acme.example", kBobAddress = "bob@acme.example";
+const std::vector<std::string> kBoth = {kAnnAddress, kBobAddress};
+const std::string kDomain = "acme.example";
+const std::string kUnreachable = "UPDATE UMDSProviders SET hostName = 'dc9.acme.example' WHERE id = 7";
+// The users added: ann by the first provider, bob by the first or the second.
+const std::string kAnnFirst = "ann@acme.example=ACME\\ann|A-1|7";
+const std::string kBobFirst = "bob@acme.example=ACME\\bob|B-2|7", kBobSecond = "bob@acme.example=ACME2\\bob|B-2|8";
 
 const LookUpCase kLookUpCases[] = {
-    {"the second provider resolves what the first did not", {ann()}, {bob()}, {}, {kAnnAddress, kBobAddress},
-     "acme.example", true, {"ann@acme.example=ACME\\ann|A-1|7", "bob@acme.example=ACME2\\bob|B-2|8"}, 1},
-    {"no second provider once every address is resolved", {ann(), bob()}, {bob()}, {}, {kAnnAddress, kBobAddress},
-     "acme.example", true, {"ann@acme.example=ACME\\ann|A-1|7", "bob@acme.example=ACME\\bob|B-2|7"}, 0},
-    {"a user both providers return is added once", {ann()}, {ann(), bob()}, {}, {kAnnAddress, kBobAddress},
-     "acme.example", true, {"ann@acme.example=ACME\\ann|A-1|7", "bob@acme.example=ACME2\\bob|B-2|8"}, 1},
-    {"no second provider after a failure", {ann()}, {bob()},
-     {"UPDATE UMDSProviders SET hostName = 'dc9.acme.example' WHERE id = 7"},
-     {kAnnAddress, kBobAddress}, "acme.example", false, {}, 0},
-    {"a password that does not decrypt", {ann()}, {bob()},
-     {kForgedPassword},
-     {kAnnAddress, kBobAddress}, "acme.example", false, {}, 0},
-    {"the domain from the directory", {ann()}, {bob()}, {}, {kAnnAddress, kBobAddress}, "", true,
-     {"ann@acme.example=ACME\\ann|A-1|7", "bob@acme.example=ACME2\\bob|B-2|8"}, 1},
-    {"an address no directory knows gives no domain", {ann()}, {bob()}, {}, {"zed@acme.example", kAnnAddress}, "",
-     false, {}, 1},
+    {"the second finds the rest", {ann()}, {bob()}, {}, kBoth, kDomain, true, {kAnnFirst, kBobSecond}, 1},
+    {"no second once all are found", {ann(), bob()}, {bob()}, {}, kBoth, kDomain, true, {kAnnFirst, kBobFirst}, 0},
+    {"a user of both added once", {ann()}, {ann(), bob()}, {}, kBoth, kDomain, true, {kAnnFirst, kBobSecond}, 1},
+    {"no second after a failure", {ann()}, {bob()}, {kUnreachable}, kBoth, kDomain, false, {}, 0},
+    {"a password that does not decrypt", {ann()}, {bob()}, {kForgedPassword}, kBoth, kDomain, false, {}, 0},
+    {"the domain from the directory", {ann()}, {bob()}, {}, kBoth, "", true, {kAnnFirst, kBobSecond}, 1},
+    // Both providers are asked for the unknown first address.
+    {"an unknown address gives no domain", {ann()}, {bob()}, {}, {"zed@acme.example"}, "", false, {}, 1},
     {"a domain without a provider", {ann()}, {bob()}, {}, {kAnnAddress}, "other.example", false, {}, 0},
-    {"no addresses", {ann()}, {bob()}, {}, {}, "acme.example", true, {}, 0},
+    {"no addresses", {ann()}, {bob()}, {}, {}, kDomain, true, {}, 0},
 };
 
 class UmdsUserLookUpCases : public UmdsUserMigrationTest, public ::testing::WithParamInterface<LookUpCase> {};
@@ -277,10 +283,8 @@ const AccountCase kAccountCases[] = {
     {"a known address", {}, false, kAnnAddress, 1, "acme.example\\ann"},
     {"an unknown address", {}, false, "zed@acme.example", 0, "zed@acme.example"},
     {"an empty text", {}, false, "", 0, ""},
-    {"the next provider after one that does not decrypt",
-     {kForgedPassword}, true, kBobAddress, 1, "acme.example\\bob"},
-    {"a disabled provider is not asked",
-     {kDisabled}, false, kAnnAddress, 0, kAnnAddress},
+    {"the next provider after one that does not decrypt", {kForgedPassword}, true, kBobAddress, 1, "acme.example\\bob"},
+    {"a disabled provider is not asked", {kDisabled}, false, kAnnAddress, 0, kAnnAddress},
 };
 
 class DirectoryAccountCases : public UmdsUserMigrationTest, public ::testing::WithParamInterface<AccountCase> {};
