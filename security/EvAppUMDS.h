@@ -4,9 +4,13 @@
 // it decrypted. The host and the internal callers build one per request.
 
 #include <string>
+#include <vector>
 
 class DBtran;
 struct MessageInfo;
+namespace App {
+class UserInfo;
+}
 
 class EvAppUMDS {
 public:
@@ -16,6 +20,7 @@ public:
     EvAppUMDS& operator=(const EvAppUMDS&) = delete;
 
 #include "security/EvAppUMDSMethods.inc"
+#include "security/UmdsUserMigrationMethods.inc"
 
     // Routes the request in `xml` to the worker of its message type; its
     // result, 0 for a type no worker serves.
