@@ -813,6 +813,9 @@ void setDeDuplication(SettingsDocument& document, int64_t enabled, int64_t buffe
     dedup->setint64(DeDup::bufferCacheSize, bufferCacheSize);
 }
 
+// Long enough that a random stored form cannot contain it by chance.
+constexpr const char* kRmsPassword = "rms-decrypt-secret";
+
 void setRightsManagement(SettingsDocument& document) {
     namespace Rms = EVGui::RightManagementServiceFields;
     auto* rms = document.getObjectAccessor<EVGui::RightManagementService>(true, Fields::rmsProperties);
@@ -820,7 +823,7 @@ void setRightsManagement(SettingsDocument& document) {
     rms->setstring(Rms::smtpAddress, "rms@lan");
     auto* user = rms->getObjectAccessor<Common::UserPassword>(true, Rms::decryptUser);
     user->setstring(Common::UserPasswordFields::userName, "svc");
-    user->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{"pw1", 1});
+    user->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{kRmsPassword, 1});
 }
 
 void setThrottling(SettingsDocument& document, int64_t apply) {
@@ -945,7 +948,7 @@ TEST_F(ClientPropertyRequestTest, KeepsTheDecryptingUsersPasswordInItsStoredForm
     ASSERT_TRUE(edited(send(forAlpha().text(itemId(Item::XmlText), xml))));
     const std::string stored = clientProperty("RMS Document Decrypt User Password");
     EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
-    EXPECT_EQ(stored.find("pw1"), std::string::npos);
+    EXPECT_EQ(stored.find(kRmsPassword), std::string::npos);
     sql("DELETE FROM EvAlertComments");
     EXPECT_TRUE(edited(send(forAlpha().text(itemId(Item::XmlText), xml))));
     EXPECT_TRUE(alertComments().empty()) << "the same settings again change nothing";
