@@ -15,6 +15,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
+#include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "tools/SoftwareCacheLookups.h"
@@ -25,8 +26,6 @@ namespace {
 
 namespace Agent = EVGui::UpdateAgentInfoFields;
 
-// The central server's own cache, which the agent lists leave out.
-constexpr long long kCentralServerClient = 2;
 // A row of this state is passed over.
 constexpr long long kHiddenAgentState = 2;
 constexpr long long kEnabledFlag = 1, kAutoSyncFlag = 2, kLocalDriveFlag = 4;
@@ -111,18 +110,27 @@ void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& r
     agent.setObjectAccessor(Agent::contentConfigs, configs);
 }
 
-// The agents the caller sees, in the query's order; a failed read ends the list.
-std::vector<EVGui::UpdateAgentInfo> visibleAgents(XmlCall& call, EvVisibilityCheck& visibility, bool details) {
+// The agents the caller sees, in the query's order (which leaves out the
+// deleted ones and the central server's own cache); the caller's rights are
+// read once for the list. A failed read ends the list.
+std::vector<EVGui::UpdateAgentInfo> visibleAgents(XmlCall& call, bool details) {
     const char* tag = call.frame.tag;
     const int releaseId = details ? newestReleaseId() : 0;
+    EvCallerFacts caller(nullptr, static_cast<long long>(call.userId));
     GetPatchUpdateAgentInfo rows(nullptr);
     rows.setValues(0, 0);
     std::vector<EVGui::UpdateAgentInfo> agents;
     int count = 0;
     while (getNextRow(&rows, &count, -1, 0) == 0) {
         const GetPatchUpdateAgentInfo_t& row = *rows.getDataPtr();
-        if (row.isDeleted == kHiddenAgentState || row.clientId == kCentralServerClient) continue;
-        if (!visibility.canSeeClient(call.userId, static_cast<unsigned long>(row.clientId))) {
+        if (row.isDeleted == kHiddenAgentState) continue;
+        bool seen = false;
+        std::string error;
+        if (evSeesClient(caller, row.clientId, &seen, &error) != 0) {
+            EvDebug::Error(tag, "The rights of user [%lu] cannot be read: [%s]", call.userId, error.c_str());
+            break;
+        }
+        if (!seen) {
             EvDebug::DebugLvl(tag, 8, "User[Id:%lu] doesn't have the required capability to see client[Id:%d].",
                               call.userId, row.clientId);
             continue;
@@ -161,12 +169,12 @@ long EvAppMgr::onMsgGetUpdateAgentInfo(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kGetUpdateAgentInfo, info, xml, &request, [&](XmlCall& call) {
         const char* tag = kGetUpdateAgentInfo.tag;
         const bool details = request.getint64(EVGui::GetUpdateAgentInfoReqFields::identitiesOnly) == 0;
-        EvVisibilityCheck visibility(static_cast<long long>(info->requestValue()));
         EVGui::GetUpdateAgentInfoRsp response;
         EvDebug::DebugLvl(tag, 2, "%s", "Getting software cache agents list ... START");
-        response.setlistobject(EVGui::GetUpdateAgentInfoRspFields::agents, visibleAgents(call, visibility, details));
+        response.setlistobject(EVGui::GetUpdateAgentInfoRspFields::agents, visibleAgents(call, details));
         EvDebug::DebugLvl(tag, 2, "%s", "Getting software cache agents list ... END");
         if (details) {
+            EvVisibilityCheck visibility(static_cast<long long>(info->requestValue()));
             EvDebug::DebugLvl(tag, 2, "%s", "Getting potential software cache agents list . . . START");
             response.setlistobject(EVGui::GetUpdateAgentInfoRspFields::candidates,
                                    candidateClients(hidingUser(visibility, call.userId)));
