@@ -135,6 +135,8 @@ public:
         sqlite3_bind_text(m_stmt, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
     void bind(int index, long long number) { sqlite3_bind_int64(m_stmt, index, number); }
+    // The statement, for a raw side that reads its columns itself.
+    sqlite3_stmt* handle() const { return m_stmt; }
     // Steps through every row, reading each column as text; answers the rows.
     long long readAll() {
         long long rows = 0;

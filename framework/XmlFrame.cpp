@@ -104,10 +104,23 @@ void setNestedEVGuiGenericResponse(FkMessageBase& response, const FkField& field
     setNested<EVGui::GenericResp>(response, field, code, text);
 }
 
-int encodeAppGenericAnswer(long code, const std::string& text, std::string& xml) {
-    App::GenericResp response;
+namespace {
+
+template <class Response>
+int encodeGenericAnswer(long code, const std::string& text, std::string& xml) {
+    Response response;
     setGenericResponse(response, code, text.empty() ? nullptr : &text);
     return response.serialize(xml, false);
+}
+
+}  // namespace
+
+int encodeAppGenericAnswer(long code, const std::string& text, std::string& xml) {
+    return encodeGenericAnswer<App::GenericResp>(code, text, xml);
+}
+
+int encodeKZGuiGenericAnswer(long code, const std::string& text, std::string& xml) {
+    return encodeGenericAnswer<KZGui::GenericResp>(code, text, xml);
 }
 
 void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {

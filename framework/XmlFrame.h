@@ -95,6 +95,8 @@ void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, 
 // An App::GenericResp with `code` and, when not empty, `text` as a request's
 // own answer (ownAnswer); the encoder's code.
 int encodeAppGenericAnswer(long code, const std::string& text, std::string& xml);
+// The same with a KZGui::GenericResp, the console's generic response.
+int encodeKZGuiGenericAnswer(long code, const std::string& text, std::string& xml);
 
 // An App::GenericResp with the code and the text, an empty text too, encoded
 // with its declaration: the client-group requests and any family that

@@ -2191,3 +2191,30 @@ step "the Halvorn's health summary: protected, not protected, excluded and the S
 echo '<KZGui_HalvornHealthReq />' | "$HOST" xml onMsgHalvornHealthReq --db "$DEMO_DB"
 echo
 # ---- end of health summary ----
+
+# The demo Halvorn's update agents: software caches on clients 3 and 8, one
+# shared from a local drive with its password in the stored form.
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO PatchUpdateAgentInfo (clientId, isLocalDrive, cachePath, username, passwd, isEnabled, autoSyncWithOQ,
+                                  inSyncWithOQ, isDeleted, SWSharePath)
+    VALUES (3, 1, '/srv/cache', 'cacheadmin', 'stored-form', 1, 1, 1, 0, ''),
+           (8, 0, '/var/cache/updates', 'webcache', 'stored-form', 1, 0, 0, 0, 'updates');
+""")
+db.commit()
+PY
+step "the Halvorn's update agents with their settings, user names and no password (onMsgGetUpdateAgentInfo)"
+echo '<EVGui_GetUpdateAgentInfoReq identitiesOnly="0" />' | "$HOST" xml onMsgGetUpdateAgentInfo --db "$DEMO_DB" |
+    python3 -c '
+import sys, xml.etree.ElementTree as ET
+text = sys.stdin.read()
+answer = ET.fromstring(text)
+for agent in answer.findall("agents"):
+    print("-", agent.find("client").get("name"), "cache", agent.get("cachePath"), "user",
+          agent.find("account").get("userName"), "share", agent.get("swSharePath") or agent.get("netSharePath"))
+print(len(answer.findall("candidates")), "clients could become update agents;",
+      "a password in the answer" if "stored-form" in text else "no password in the answer")
+'
+# ---- end of update agents ----

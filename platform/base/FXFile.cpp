@@ -10,6 +10,8 @@
 struct DIR_Wrapper {
     DIR* dir;
     std::string directory;
+    // The names the search keeps (MatchesPattern).
+    std::string pattern;
 };
 
 void CloseDirAndChangeDir(DIR_Wrapper* handle) {
@@ -73,7 +75,7 @@ CTimeStamp FXFile::CFileData::getLastWriteTime() const {
 DIR_Wrapper* FXFile::KZFindFirstFile(const std::string& directory, CFileData& data) {
     DIR* dir = opendir(directory.c_str());
     if (!dir) return nullptr;
-    auto* handle = new DIR_Wrapper{dir, directory};
+    auto* handle = new DIR_Wrapper{dir, directory, "*"};
     if (!KZFindNextFile(handle, data)) {
         CloseDirAndChangeDir(handle);
         return nullptr;
@@ -89,4 +91,51 @@ bool FXFile::KZFindNextFile(DIR_Wrapper* handle, CFileData& data) {
         return true;
     }
     return false;
+}
+
+namespace {
+
+bool matchesFrom(const char* pattern, const char* name) {
+    for (; *pattern; ++pattern, ++name) {
+        if (*pattern == '*') {
+            while (pattern[1] == '*') ++pattern;
+            for (const char* rest = name;; ++rest) {
+                if (matchesFrom(pattern + 1, rest)) return true;
+                if (!*rest) return false;
+            }
+        }
+        if (!*name || (*pattern != '?' && *pattern != *name)) return false;
+    }
+    return !*name;
+}
+
+CYulError searchError(const char* function, const std::string& text) {
+    return CYulError(0x80000000u | ENOENT, FXCodeLocation(__FILE__, function, __LINE__), text);
+}
+
+}  // namespace
+
+bool FXFile::MatchesPattern(const std::string& pattern, const std::string& name) {
+    if (matchesFrom(pattern.c_str(), name.c_str())) return true;
+    return name.find('.') == std::string::npos && matchesFrom(pattern.c_str(), (name + ".").c_str());
+}
+
+CYulError FXFile::KZFindFirstFile(auto_find_handle& handle, const std::string& pattern, CFileData& data) {
+    handle.reset();
+    const size_t slash = pattern.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : pattern.substr(0, slash ? slash : 1);
+    DIR* dir = opendir(directory.c_str());
+    if (!dir)
+        return CYulError(0x80000000u | static_cast<unsigned>(errno), FXCodeLocation(__FILE__, __func__, __LINE__),
+                         "Cannot search folder [" + directory + "]: " + std::strerror(errno));
+    handle.reset(new DIR_Wrapper{dir, directory, pattern.substr(slash == std::string::npos ? 0 : slash + 1)});
+    return KZFindNextFile(handle, data);
+}
+
+CYulError FXFile::KZFindNextFile(auto_find_handle& handle, CFileData& data) {
+    DIR_Wrapper* search = handle.get();
+    if (!search) return searchError(__func__, "No search is open");
+    while (KZFindNextFile(search, data))
+        if (MatchesPattern(search->pattern, data.getFileNameAsString())) return CYulError::Success();
+    return searchError(__func__, "No more entries match [" + search->pattern + "]");
 }

@@ -3,6 +3,7 @@
 // status looked up on demand, and the guard of a search handle.
 
 #include "platform/base/CTimeStamp.h"
+#include "platform/base/CYulError.h"
 
 #include <sys/stat.h>
 #include <cstdint>
@@ -13,6 +14,8 @@ struct DIR_Wrapper;
 
 // Ends a search and frees its handle.
 void CloseDirAndChangeDir(DIR_Wrapper* handle);
+
+class auto_find_handle;
 
 class FXFile {
 public:
@@ -54,6 +57,19 @@ public:
     static DIR_Wrapper* KZFindFirstFile(const std::string& directory, CFileData& data);
     // The next entry; false at the end.
     static bool KZFindNextFile(DIR_Wrapper* handle, CFileData& data);
+
+    // A search by pattern: the folder before the last "/" (the current one
+    // without it), its entries whose names match what follows as the
+    // original platform matches them: "*" any run of characters, "?" one,
+    // the rest as it stands, and a name without "." matches as if it ended
+    // in one, so "*.*" is every entry. `handle` holds the search and `data`
+    // the first match; an error when the folder cannot be read or nothing
+    // matches.
+    static CYulError KZFindFirstFile(auto_find_handle& handle, const std::string& pattern, CFileData& data);
+    // The next match; an error at the end.
+    static CYulError KZFindNextFile(auto_find_handle& handle, CFileData& data);
+    // Whether `name` matches `pattern` as the search by pattern matches it.
+    static bool MatchesPattern(const std::string& pattern, const std::string& name);
 };
 
 // Owns a search handle and ends the search when it lets go of it.

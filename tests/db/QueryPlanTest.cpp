@@ -145,6 +145,7 @@ std::vector<std::pair<std::string, std::vector<DbValue>>> nativeCalls(uint32_t u
         {"getClientNameList", {user, 2, 0, 1, 1, 0, 0, 0, 0}},
         {"getClientProps", {2, 5, user}},
         {"GetClientListForUAConfig", {user}},
+        {"GetAssociatedAndQualifiedClientsForUA", {user, 5}},
         {"AppGetCloudAppsPseudoClients", {3, user, 0x280000}},
         {"sec_getJovObjectsForUserWrapper", {user, 3, 0, 1}},
         {"sec_getJovObjectsForUserWrapper", {user, 7, 0, 1}},

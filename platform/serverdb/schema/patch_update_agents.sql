@@ -18,3 +18,18 @@ CREATE TABLE IF NOT EXISTS PatchApplianceOS (
     simOperatingSystemId INTEGER NOT NULL,
     PRIMARY KEY (clientId, simOperatingSystemId)
 );
+
+-- What each software cache holds per release and operating system, by the
+-- cache's client (2 the central server's own): the highest service pack, its
+-- cumulative update, the further updates and the packages, as the update
+-- service records them.
+CREATE TABLE IF NOT EXISTS PatchMultiCache (
+    clientId INTEGER NOT NULL,
+    releaseId INTEGER NOT NULL,
+    osId INTEGER NOT NULL,
+    highestSP TEXT NOT NULL DEFAULT '',
+    cuNumber TEXT NOT NULL DEFAULT '',
+    additionalUpdates TEXT,
+    packagesInCache TEXT,
+    PRIMARY KEY (clientId, releaseId, osId)
+);

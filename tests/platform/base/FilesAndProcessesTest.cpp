@@ -107,6 +107,43 @@ TEST(FilesAndProcessesTest, DirectorySearch) {
     none.reset(nullptr);  // closes nothing
 }
 
+TEST(FilesAndProcessesTest, PatternsMatchAsOnTheOriginalPlatform) {
+    const struct {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    } cases[] = {{"*.*", "Windows", true},  {"*.*", "SP10", true},  {"*.*", "notes.txt", true},
+                 {"*", "SP9", true},        {"SP*", "SP10", true},  {"SP*", "Updates", false},
+                 {"SP?", "SP9", true},      {"SP?", "SP10", false}, {"*.txt", "notes.txt", true},
+                 {"*.txt", "notes", false}, {"SP10", "SP10", true}, {"sp10", "SP10", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FXFile::MatchesPattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+}
+
+TEST(FilesAndProcessesTest, SearchByPattern) {
+    TempDir dir;
+    for (const char* name : {"Windows", "SP10", "notes.txt"}) std::ofstream(dir.file(name)) << name;
+    std::set<std::string> names;
+    FXFile::CFileData data;
+    auto_find_handle handle;
+    for (CYulError result = FXFile::KZFindFirstFile(handle, dir.file("*.*"), data); !result.IsError();
+         result = FXFile::KZFindNextFile(handle, data))
+        names.insert(data.getFileNameAsString());
+    EXPECT_EQ(names, (std::set<std::string>{"Windows", "SP10", "notes.txt"}));
+    EXPECT_TRUE(handle.valid());
+
+    CYulError txt = FXFile::KZFindFirstFile(handle, dir.file("*.txt"), data);
+    ASSERT_FALSE(txt.IsError());
+    EXPECT_EQ(data.getFileNameAsString(), "notes.txt");
+    EXPECT_TRUE(FXFile::KZFindNextFile(handle, data).IsError());
+
+    EXPECT_TRUE(FXFile::KZFindFirstFile(handle, dir.file("*.doc"), data).IsError());
+    EXPECT_TRUE(handle.valid());  // the folder was searched: nothing matched
+    EXPECT_TRUE(FXFile::KZFindFirstFile(handle, dir.file("absent/*.*"), data).IsError());
+    EXPECT_FALSE(handle.valid());
+    EXPECT_TRUE(FXFile::KZFindNextFile(handle, data).IsError());
+}
+
 TEST(FilesAndProcessesTest, ArgumentsAreSplitWithoutAShell) {
     using List = std::vector<std::string>;
     EXPECT_EQ(KzProcess::SplitArguments("a  b\tc"), (List{"a", "b", "c"}));

@@ -1,0 +1,111 @@
+// The update-agent list (onMsgGetUpdateAgentInfo with its details) over 1,000
+// agents and 10,000 candidate clients, for the administrator and for a role
+// user who sees every second client, against a raw read of the same rows in
+// the same run: the caller's rights once, the agent rows, for each agent
+// seen its client's row, its failover property and its content
+// configuration, and the candidates the caller sees. Time per agent.
+
+#include "bench/SeededClients.h"
+#include "framework/EvAppMgr.h"
+#include "msg/EVGui.h"
+#include "platform/net/MessageInfo.h"
+
+#include <string>
+
+namespace {
+
+using seeded_clients::RawRights;
+using seeded_clients::RawStatement;
+
+constexpr int kClients = 10000;
+
+const char kCandidates[] =
+    "SELECT c.id, c.name, COALESCE((SELECT p.attrVal FROM APP_ClientProp p WHERE p.componentNameId = c.id AND "
+    "p.attrName = 'Patch Local Location' AND p.modified = 0 ORDER BY p.id DESC LIMIT 1), ''), "
+    "COALESCE((SELECT u.SWSharePath FROM PatchUpdateAgentInfo u WHERE u.clientId = c.id AND u.isDeleted <> 1 "
+    "ORDER BY u.id LIMIT 1), '') FROM APP_Client c WHERE c.id > 0 AND NOT EXISTS (SELECT 1 FROM APP_ClientProp d "
+    "WHERE d.componentNameId = c.id AND d.attrName = 'Deleted' AND d.modified = 0 AND d.attrVal = '1')";
+
+// The handler's answer: the agents and candidates it lists.
+long long handlerRows(EvAppMgr& manager, MessageInfo& info, const std::string& request) {
+    std::string xml = request;
+    manager.onMsgGetUpdateAgentInfo(&info, xml);
+    EVGui::GetUpdateAgentInfoRsp response;
+    if (response.unserialize(xml) != 0) return -1;
+    const auto* agents =
+        response.getlistobject<EVGui::UpdateAgentInfo>(EVGui::GetUpdateAgentInfoRspFields::agents, false);
+    const auto* candidates =
+        response.getlistobject<EVGui::ClientInfo>(EVGui::GetUpdateAgentInfoRspFields::candidates, false);
+    return static_cast<long long>((agents ? agents->size() : 0) + (candidates ? candidates->size() : 0));
+}
+
+// The same rows read raw, the role user's by the clients it sees.
+class RawAgents {
+public:
+    RawAgents(const benchmark::State& state, const std::string& path, uint32_t user)
+        : m_rights(path, user),
+          m_agents(path,
+                   "SELECT clientId, cachePath, username, isEnabled, autoSyncWithOQ, isLocalDrive, "
+                   "inSyncWithOQ, SWSharePath FROM PatchUpdateAgentInfo WHERE isDeleted NOT IN (1, 2) AND "
+                   "clientId <> 2" +
+                       seeded_clients::seenBy(state, "clientId") + " ORDER BY id"),
+          m_client(path, "SELECT name, displayName, net_hostname FROM APP_Client WHERE id = ?1"),
+          m_failover(path,
+                     "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = "
+                     "'Failover Remote Cache Sync' AND modified = 0"),
+          m_release(path, "SELECT id FROM simAllOmbrelRel ORDER BY id DESC LIMIT 1"),
+          m_config(path, "SELECT contentXml FROM PatchUAContentConfig WHERE clientId = ?1 AND releaseId = ?2"),
+          m_candidates(path, kCandidates + seeded_clients::seenBy(state, "c.id")) {}
+
+    long long operator()() {
+        m_rights.readAll();
+        const long long release =
+            sqlite3_step(m_release.handle()) == SQLITE_ROW ? sqlite3_column_int64(m_release.handle(), 0) : 0;
+        sqlite3_reset(m_release.handle());
+        m_config.bind(2, release);
+        long long rows = 0;
+        for (sqlite3_stmt* agents = m_agents.handle(); sqlite3_step(agents) == SQLITE_ROW; ++rows) {
+            for (int c = 1; c < sqlite3_column_count(agents); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(agents, c));
+            const long long client = sqlite3_column_int64(agents, 0);
+            for (RawStatement* read : {&m_client, &m_failover, &m_config}) {
+                read->bind(1, client);
+                read->readAll();
+            }
+        }
+        sqlite3_reset(m_agents.handle());
+        return rows + m_candidates.readAll();
+    }
+
+private:
+    RawRights m_rights;
+    RawStatement m_agents, m_client, m_failover, m_release, m_config, m_candidates;
+};
+
+void updateAgents(benchmark::State& state) {
+    const std::string& path = seeded_clients::database(kClients);
+    const uint32_t user = seeded_clients::userOf(state);
+    EvAppMgr manager;
+    MessageInfo info;
+    info.userId = user;
+    std::string request;
+    EVGui::GetUpdateAgentInfoReq().serialize(request);
+    RawAgents raw(state, path, user);
+    long long statements = 0;
+    {
+        seeded_clients::StatementCount count;
+        handlerRows(manager, info, request);
+        statements = count.statements();
+    }
+    state.counters["statements_per_agent"] = static_cast<double>(statements) / seeded_clients::kAgents;
+    seeded_clients::sideBySide(
+        state, [&] { return handlerRows(manager, info, request); }, raw);
+    state.counters["per_agent_us"] = 1e3 * state.counters["body_ms"] / seeded_clients::kAgents;
+}
+BENCHMARK(updateAgents)
+    ->Args({kClients, 0})
+    ->Args({kClients, 1})
+    ->ArgNames({"clients", "role"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

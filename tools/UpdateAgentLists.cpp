@@ -1,0 +1,231 @@
+// Update agents as the console lists them.
+
+#include "Db/Cursor/getPatchUpdateAgentInfo.h"
+#include "Db/Proc/GetAssociatedAndQualifiedClientsForUA.h"
+#include "Db/Proc/GetClientListForUAConfig.h"
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/KZClient.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/security/EvCallerFacts.h"
+#include "platform/security/EvRights.h"
+#include "platform/security/EvSecurityCheck.h"
+#include "tools/SoftwareCacheLookups.h"
+
+#include <vector>
+
+namespace {
+
+namespace Agent = EVGui::UpdateAgentInfoFields;
+
+// A row of this state is passed over.
+constexpr long long kHiddenAgentState = 2;
+constexpr long long kEnabledFlag = 1, kAutoSyncFlag = 2, kLocalDriveFlag = 4;
+
+const char* text(const char* value) { return value ? value : ""; }
+
+// The console requests of update agents: no transaction, no rights check.
+constexpr XmlFrame updateAgentFrame(const char* tag, const char* encodeFailureLine) {
+    return XmlFrame::console(tag)
+        .initializeLine("Error [%d] return from FkMessageBase::Initialize.")
+        .decodeLine("Error [%d] returned from unserialize.")
+        .encodeLine(encodeFailureLine);
+}
+constexpr XmlFrame kGetUpdateAgentInfo = updateAgentFrame(
+    "EvAppMgr::onMsgGetUpdateAgentInfo", "Error [%d] return from EVGui::GetUpdateAgentInfoRsp::serialize.");
+constexpr XmlFrame kGetClientListForUA =
+    updateAgentFrame("EvAppMgr::onMsgGetClientListForUA", "Error [%d] return from KZGui::GenericResp::serialize.");
+
+// The cache details answer in their own response, whose error part carries
+// the message number as code and the message as text.
+void setErrorPart(EVGui::GetUpdateAgentCacheDetailsRsp& response, long code, const std::string& text) {
+    App::GenericEntityResponse error;
+    error.setstring(App::GenericEntityResponseFields::errorString, text);
+    error.setint64(App::GenericEntityResponseFields::errorCode, code);
+    response.setObjectAccessor(EVGui::GetUpdateAgentCacheDetailsRspFields::error, error);
+}
+int encodeCacheDetailsAnswer(long code, const std::string& text, std::string& xml) {
+    EVGui::GetUpdateAgentCacheDetailsRsp response;
+    setErrorPart(response, code, text);
+    return response.serialize(xml, false);
+}
+constexpr XmlFrame kGetUpdateCacheDetails =
+    XmlFrame::ownResponse("EvAppMgr::onMsgGetUpdateCacheDetails", encodeCacheDetailsAnswer)
+        .frameFailuresAsIds()
+        .initializeLine("Error [%d] return from FkMessageBase::Initialize.")
+        .decodeLine("Error [%d] returned from unserialize.")
+        .encodeLine("Error [%d] return from EVGui::GetUpdateAgentCacheDetailsRsp::serialize.");
+
+// The caller's number for the procedures that leave out what the caller
+// does not see; 0 when the caller sees everything.
+long long hidingUser(EvVisibilityCheck& visibility, unsigned long userId) {
+    return visibility.isHideEnabled(userId) ? static_cast<long long>(userId) : 0;
+}
+
+// One agent's record: its client, flags and, with `details`, its settings
+// (never the password) and content configuration.
+void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& row, bool details, int releaseId) {
+    const int clientId = row.clientId;
+    KZClient client(static_cast<unsigned long>(clientId));
+    std::string shortName, displayName;
+    client.getShortName(shortName);
+    client.getDisplayName(displayName);
+    EVGui::utf8IdName* identity = agent.getObjectAccessor<EVGui::utf8IdName>(true, Agent::client);
+    identity->setint64(EVGui::utf8IdNameFields::id, clientId);
+    identity->setstring(EVGui::utf8IdNameFields::name, shortName);
+    KzEntities::ClientEntity* entity = agent.getObjectAccessor<KzEntities::ClientEntity>(true, Agent::clientEntity);
+    entity->setint64(KzEntities::ClientEntityFields::clientId, clientId);
+    entity->setstring(KzEntities::ClientEntityFields::clientName, shortName);
+    entity->setint64(KzEntities::ClientEntityFields::entityType, EvEntityPath::Client);
+    entity->setstring(KzEntities::ClientEntityFields::displayName, displayName);
+    agent.setint64(Agent::flags, (row.isEnabled ? kEnabledFlag : 0) + (row.autoSyncWithOQ ? kAutoSyncFlag : 0) +
+                                     (row.isLocalDrive ? kLocalDriveFlag : 0));
+    if (!details) return;
+    agent.setstring(Agent::cachePath, row.cachePath);
+    agent.getObjectAccessor<Common::UserPassword>(true, Agent::account)
+        ->setstring(Common::UserPasswordFields::userName, row.username);
+    agent.setint64(Agent::inSyncWithOQ, row.inSyncWithOQ);
+    int failoverSync = 0;
+    if (ClientProperties(static_cast<unsigned long>(clientId)).getFailoverRemoteCacheSync(failoverSync) != 0)
+        failoverSync = 0;
+    agent.setint64(Agent::failoverRemoteCacheSync, failoverSync);
+    agent.setstring(Agent::swSharePath, row.swShare);
+    if (!row.swShare[0]) {
+        std::string hostName;
+        client.getNetworkHostname(hostName);
+        agent.setstring(Agent::netSharePath, "/net" + hostName + "/SoftwareShare");
+    }
+    agent.setint64(Agent::reserved12, 0);
+    agent.setint64(Agent::reserved10, 0);
+    EVGui::PatchUAContentConfigs configs;
+    getPatchUaConfigsOfRelease(clientId, releaseId, configs);
+    agent.setObjectAccessor(Agent::contentConfigs, configs);
+}
+
+// The agents the caller sees, in the query's order (which leaves out the
+// deleted ones and the central server's own cache); the caller's rights are
+// read once for the list. A failed read ends the list.
+std::vector<EVGui::UpdateAgentInfo> visibleAgents(XmlCall& call, bool details) {
+    const char* tag = call.frame.tag;
+    const int releaseId = details ? newestReleaseId() : 0;
+    EvCallerFacts caller(nullptr, static_cast<long long>(call.userId));
+    GetPatchUpdateAgentInfo rows(nullptr);
+    rows.setValues(0, 0);
+    std::vector<EVGui::UpdateAgentInfo> agents;
+    int count = 0;
+    while (getNextRow(&rows, &count, -1, 0) == 0) {
+        const GetPatchUpdateAgentInfo_t& row = *rows.getDataPtr();
+        if (row.isDeleted == kHiddenAgentState) continue;
+        bool seen = false;
+        std::string error;
+        if (evSeesClient(caller, row.clientId, &seen, &error) != 0) {
+            EvDebug::Error(tag, "The rights of user [%lu] cannot be read: [%s]", call.userId, error.c_str());
+            break;
+        }
+        if (!seen) {
+            EvDebug::DebugLvl(tag, 8, "User[Id:%lu] doesn't have the required capability to see client[Id:%d].",
+                              call.userId, row.clientId);
+            continue;
+        }
+        EVGui::UpdateAgentInfo agent;
+        fillAgent(agent, row, details, releaseId);
+        agents.push_back(std::move(agent));
+    }
+    return agents;
+}
+
+// The clients that could become update agents; a failed read ends the list.
+std::vector<EVGui::ClientInfo> candidateClients(long long user) {
+    GetClientListForUAConfig rows(nullptr);
+    rows.setValues(static_cast<int>(user));
+    std::vector<EVGui::ClientInfo> candidates;
+    EVGui::ClientInfo candidate;
+    int count = 0;
+    while (getNextRow(&rows, &count, -1, 0) == 0) {
+        const GetClientListForUAConfig_t& row = *rows.getDataPtr();
+        EVGui::utf8IdName* identity =
+            candidate.getObjectAccessor<EVGui::utf8IdName>(true, EVGui::ClientInfoFields::client);
+        identity->setint64(EVGui::utf8IdNameFields::id, row.ClientId);
+        identity->setstring(EVGui::utf8IdNameFields::name, row.name);
+        candidate.setstring(EVGui::ClientInfoFields::patchLocalPath, row.PatchLocalPath);
+        candidate.setstring(EVGui::ClientInfoFields::networkSharePath, row.NetworkSharePath);
+        candidates.push_back(candidate);
+    }
+    return candidates;
+}
+
+}  // namespace
+
+long EvAppMgr::onMsgGetUpdateAgentInfo(MessageInfo* info, std::string& xml) {
+    EVGui::GetUpdateAgentInfoReq request;
+    return runXmlFrame(kGetUpdateAgentInfo, info, xml, &request, [&](XmlCall& call) {
+        const char* tag = kGetUpdateAgentInfo.tag;
+        const bool details = request.getint64(EVGui::GetUpdateAgentInfoReqFields::identitiesOnly) == 0;
+        EVGui::GetUpdateAgentInfoRsp response;
+        EvDebug::DebugLvl(tag, 2, "%s", "Getting software cache agents list ... START");
+        response.setlistobject(EVGui::GetUpdateAgentInfoRspFields::agents, visibleAgents(call, details));
+        EvDebug::DebugLvl(tag, 2, "%s", "Getting software cache agents list ... END");
+        if (details) {
+            EvVisibilityCheck visibility(static_cast<long long>(info->requestValue()));
+            EvDebug::DebugLvl(tag, 2, "%s", "Getting potential software cache agents list . . . START");
+            response.setlistobject(EVGui::GetUpdateAgentInfoRspFields::candidates,
+                                   candidateClients(hidingUser(visibility, call.userId)));
+            EvDebug::DebugLvl(tag, 2, "%s", "Getting potential software cache agents list . . . END");
+        }
+        return call.respond(response);
+    });
+}
+
+long EvAppMgr::onMsgGetUpdateCacheDetails(MessageInfo* info, std::string& xml) {
+    EVGui::GetUpdateAgentCacheDetailsReq request;
+    return runXmlFrame(kGetUpdateCacheDetails, info, xml, &request, [&](XmlCall& call) {
+        const char* tag = kGetUpdateCacheDetails.tag;
+        KzEntities::ClientEntity* client = request.getObjectAccessor<KzEntities::ClientEntity>(
+            true, EVGui::GetUpdateAgentCacheDetailsReqFields::client);
+        // The unsigned form of a negative number names no client either.
+        const int clientId = static_cast<int>(client->getint64(KzEntities::ClientEntityFields::clientId));
+        if (clientId <= 0) {
+            EvDebug::Error(tag, "%s", "Client id in the request message is invalid");
+            call.fail(Msg::RequiredEntryMissing);
+            return call.answerFailure(static_cast<long>(Msg::RequiredEntryMissing), call.text);
+        }
+        EvDebug::DebugLvl(tag, 2, "Getting cache details of remote cache client id [%d] ... START", clientId);
+        std::vector<EVGui::CacheContents> contents;
+        getSoftwareCacheContents(clientId, contents);
+        EvDebug::DebugLvl(tag, 2, "Getting cache details of remote cache client id [%d] . . . END", clientId);
+        EVGui::GetUpdateAgentCacheDetailsRsp response;
+        response.setlistobject(EVGui::GetUpdateAgentCacheDetailsRspFields::contents, contents);
+        setErrorPart(response, 0, std::string());
+        return call.respond(response);
+    });
+}
+
+long EvAppMgr::onMsgGetClientListForUA(MessageInfo* info, std::string& xml) {
+    EVGui::GetClientListForUAReq request;
+    return runXmlFrame(kGetClientListForUA, info, xml, &request, [&](XmlCall& call) {
+        const char* tag = kGetClientListForUA.tag;
+        EvVisibilityCheck visibility(static_cast<long long>(info->requestValue()));
+        const long long agentClient =
+            request.getObjectAccessor<EVGui::utf8IdName>(true, EVGui::GetClientListForUAReqFields::client)
+                ->getint64(EVGui::utf8IdNameFields::id);
+        GetAssociatedAndQualifiedClientsForUA clients(nullptr);
+        clients.setValues(static_cast<int>(hidingUser(visibility, call.userId)), static_cast<int>(agentClient));
+        const int status = getOneRow(&clients, false, -1, 0);
+        if (status != 0) {
+            EvDebug::Error(tag, "Error [%d] returned from GetAssociatedAndQualifiedClientsForUA: [%s]", status,
+                           clients.getErrorStr(status).c_str());
+            return call.fail(Msg::GUIMSG_GENERIC_FAILURE);
+        }
+        xml = text(clients.getDataPtr()->xmlText);
+        EvDebug::Debug(tag, "xml String returned from SP %s", xml.c_str());
+        return 0L;
+    });
+}
