@@ -87,7 +87,7 @@ const ApplProperty* ApplProperties::findInPropCache(std::string_view name) const
     constexpr size_t kScannedEntries = 8;
     if (m_cache.size() <= kScannedEntries) {
         for (const ApplProperty& entry : m_cache)
-            if (m_index.key_eq()(entry.getName(), name)) return &entry;
+            if (entry.getName().size() == name.size() && m_index.key_eq()(entry.getName(), name)) return &entry;
         return nullptr;
     }
     auto found = m_index.find(name);
