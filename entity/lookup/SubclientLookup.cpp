@@ -29,6 +29,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 using namespace subclient_lookup;
@@ -183,6 +184,18 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
             client = halvorn;
             instance = KZ_DEFAULT_INSTANCE_ID;
         }
+        // A named subclient is read as of now.
+        KZDate refTime(subclientId != 0 ? 0 : request.refTime);
+        // What the blocks read of every subclient, read for the whole list.
+        std::map<unsigned long, ListedSubclient> listing;
+        std::string error;
+        if (int rc = readSubclientListing(halvorn, type, backupSet, subclientId, refTime.toUnixTime(),
+                                          {kBackupActivity, kArchiveActivity}, kStubbingProperty, listing, error)) {
+            EvDebug::Error(kTag, "Error [%d] reading the subclients: %s", rc, error.c_str());
+            return 0;
+        }
+        const ListingInUse inUse(listing);
+
         std::list<unsigned long> ids;
         std::list<std::string> names;
         if (subclientId != 0) {
@@ -196,27 +209,21 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                 names.push_back(name);
             }
         } else {
-            const int flags = ClientApplicationList::kListDeleted |
-                              (request.includeCommandLine ? ClientApplicationList::kListCommandLine : 0);
+            // Every subclient of the backup set, deleted ones too, by id; command-line ones only when asked for.
             EvDebug::DebugLvl(kTag, 6, "TIME [%ld] before getSubclientList", now());
-            if (int rc = ClientApplicationList::getSubclientList(ids, names, type, backupSet, nullptr, flags)) {
-                EvDebug::Error(kTag, "Error [%ld]", static_cast<long>(rc));
-                return 0;
-            }
+            std::set<unsigned long> commandLine;
+            if (!request.includeCommandLine)
+                if (int rc = ClientApplicationList::getCommandLineSubclients(type, backupSet, commandLine)) {
+                    EvDebug::Error(kTag, "Error [%ld]", static_cast<long>(rc));
+                    return 0;
+                }
+            for (const auto& [id, listed] : listing)
+                if (!commandLine.count(id)) {
+                    ids.push_back(id);
+                    names.push_back(listed.identity.subclientName);
+                }
             EvDebug::DebugLvl(kTag, 6, "TIME [%ld] after getSubclientList", now());
         }
-
-        // A named subclient is read as of now.
-        KZDate refTime(subclientId != 0 ? 0 : request.refTime);
-        // What the blocks read of every subclient, read for the whole list.
-        std::map<unsigned long, ListedSubclient> listing;
-        std::string error;
-        if (int rc = readSubclientListing(halvorn, type, backupSet, subclientId, refTime.toUnixTime(),
-                                          {kBackupActivity, kArchiveActivity}, kStubbingProperty, listing, error)) {
-            EvDebug::Error(kTag, "Error [%d] reading the subclients: %s", rc, error.c_str());
-            return 0;
-        }
-        const ListingInUse inUse(listing);
 
         browse::Filter filter(info, capabilityKind, capabilityArgument);
         const unsigned long user = info->userId;

@@ -2,6 +2,8 @@
 
 #include "platform/entity/EntityStatus.h"
 
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -13,9 +15,27 @@ char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 
 
 size_t ApplProperties::NameHash::operator()(std::string_view name) const {
     if (caseSensitive) return std::hash<std::string_view>()(name);
-    size_t hash = 14695981039346656037ull;  // FNV-1a over the folded bytes
-    for (char c : name) hash = (hash ^ static_cast<unsigned char>(folded(c))) * 1099511628211ull;
-    return hash;
+    // A word at a time, every byte with its 0x20 bit set: names that differ
+    // only in the case of ASCII letters hash alike (so may a few others,
+    // which the equality tells apart).
+    constexpr uint64_t kCaseBits = 0x2020202020202020ull;
+    constexpr uint64_t kMultiplier = 0x9e3779b97f4a7c15ull;
+    uint64_t hash = name.size() * kMultiplier;
+    const auto mix = [&](uint64_t word) {
+        hash = (hash ^ (word | kCaseBits)) * kMultiplier;
+        hash ^= hash >> 32;
+    };
+    size_t at = 0;
+    for (uint64_t word; at + sizeof word <= name.size(); at += sizeof word) {
+        std::memcpy(&word, name.data() + at, sizeof word);
+        mix(word);
+    }
+    if (at < name.size()) {
+        uint64_t rest = 0;
+        std::memcpy(&rest, name.data() + at, name.size() - at);
+        mix(rest);
+    }
+    return static_cast<size_t>(hash);
 }
 
 bool ApplProperties::NameEqual::operator()(std::string_view a, std::string_view b) const {
@@ -62,7 +82,14 @@ void ApplProperties::setPropsCaseSensitive() {
     reindex();
 }
 
-const ApplProperty* ApplProperties::findInPropCache(const std::string& name) const {
+const ApplProperty* ApplProperties::findInPropCache(std::string_view name) const {
+    // A few entries are told apart by their names sooner than the name is hashed.
+    constexpr size_t kScannedEntries = 8;
+    if (m_cache.size() <= kScannedEntries) {
+        for (const ApplProperty& entry : m_cache)
+            if (entry.getName().size() == name.size() && m_index.key_eq()(entry.getName(), name)) return &entry;
+        return nullptr;
+    }
     auto found = m_index.find(name);
     return found == m_index.end() ? nullptr : &*found->second;
 }

@@ -41,7 +41,7 @@ public:
     bool isPropsCaseSensitive() const { return m_caseSensitive; }
 
     // The cached entry named `name`, or null.
-    const ApplProperty* findInPropCache(const std::string& name) const;
+    const ApplProperty* findInPropCache(std::string_view name) const;
 
 protected:
     // Fills the cache from the store when its entity has read only its own

@@ -4,6 +4,7 @@
 #include "Db/Tbl/APP_BackupSetName.h"
 #include "Db/Tbl/APP_InstanceName.h"
 #include "Db/Tbl/APP_JOVName.h"
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityStatus.h"
@@ -185,22 +186,26 @@ int ClientApplicationList::getSubclientList(std::list<unsigned long>& ids, std::
                            appType, instanceId);
 }
 
+int ClientApplicationList::getCommandLineSubclients(unsigned long appType, unsigned long backupSetId,
+                                                    std::set<unsigned long>& ids, void* tran) {
+    std::string error;
+    return static_cast<int>(dbEachRow(
+        static_cast<DBtran*>(tran),
+        "SELECT P.componentNameId FROM APP_SubClientProp P, APP_Application A "
+        "WHERE A.backupSet = ?1 AND A.appTypeId = ?2 AND P.componentNameId = A.id "
+        "AND P.attrName = 'CommandLineSubclient' AND P.modified = 0 AND P.attrVal = '1'",
+        {static_cast<long long>(backupSetId), static_cast<long long>(appType)},
+        [&](const DbResult& row) { ids.insert(static_cast<unsigned long>(row.int64At(0))); }, &error));
+}
+
 int ClientApplicationList::getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names,
                                             unsigned long appType, unsigned long backupSetId, void* tran, int flags) {
     int status = subclientsWhere(ids, names, (flags & kListDeleted) != 0, tran, "appTypeId = %lu AND backupSet = %lu",
                                  appType, backupSetId);
     if (status != 0 || (flags & kListCommandLine)) return status;
     // Command-line subclients only when asked for.
-    std::vector<DbRow> rows;
-    std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran),
-                          "SELECT P.componentNameId FROM APP_SubClientProp P, APP_Application A "
-                          "WHERE A.backupSet = ?1 AND A.appTypeId = ?2 AND P.componentNameId = A.id "
-                          "AND P.attrName = 'CommandLineSubclient' AND P.modified = 0 AND P.attrVal = '1'",
-                          {static_cast<long long>(backupSetId), static_cast<long long>(appType)}, &rows, &error))
-        return static_cast<int>(rc);
     std::set<unsigned long> commandLine;
-    for (const DbRow& row : rows) commandLine.insert(static_cast<unsigned long>(row[0].asInt64()));
+    if (int rc = getCommandLineSubclients(appType, backupSetId, commandLine, tran)) return rc;
     auto name = names.begin();
     for (auto id = ids.begin(); id != ids.end();) {
         if (commandLine.count(*id)) {

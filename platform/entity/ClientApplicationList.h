@@ -4,6 +4,7 @@
 // place. Deleted subclients (status bit 4) place nothing in a list.
 
 #include <list>
+#include <set>
 #include <string>
 
 class ClientApplicationList {
@@ -60,6 +61,9 @@ public:
     static int getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long clientId,
                                 unsigned long appType, unsigned long instanceId, void* reserved, void* tran,
                                 int includeAll);
+    // The command-line subclients of a backup set: their current property "CommandLineSubclient" is 1.
+    static int getCommandLineSubclients(unsigned long appType, unsigned long backupSetId, std::set<unsigned long>& ids,
+                                        void* tran = nullptr);
     // The subclients of a backup set. `flags`: kListDeleted lists deleted
     // subclients too, kListCommandLine command-line subclients too.
     static constexpr int kListDeleted = 0x1;

@@ -69,7 +69,7 @@ bool parse(const std::string& text, unsigned long long& out) {
     return true;
 }
 
-const ApplProperty* find(const ApplProperties& cache, EntityState& state, const std::string& attribute,
+const ApplProperty* find(const ApplProperties& cache, EntityState& state, std::string_view attribute,
                          const Loader& load, int& status) {
     const ApplProperty* found = cache.findInPropCache(attribute);
     if (!found && !state.found && !state.lookedUp) {
@@ -86,7 +86,7 @@ std::string keyed(const std::string& attribute, const std::string& key) { return
 
 std::string keyed(const std::string& attribute, unsigned long key) { return keyed(attribute, std::to_string(key)); }
 
-int readPassword(const ApplProperties& cache, EntityState& state, const std::string& attribute, std::string& out,
+int readPassword(const ApplProperties& cache, EntityState& state, std::string_view attribute, std::string& out,
                  bool storedForm, const Loader& load) {
     int status = kEntityOk;
     const ApplProperty* found = find(cache, state, attribute, load, status);
@@ -130,7 +130,7 @@ int unavailable(std::string& error, const char* operation) {
 
 int unavailable(EntityState& state, const char* operation) { return unavailable(state.lastError, operation); }
 
-int readLines(const ApplProperties& cache, EntityState& state, const std::string& attribute,
+int readLines(const ApplProperties& cache, EntityState& state, std::string_view attribute,
               std::list<std::string>& lines, const Loader& load) {
     std::string text;
     const int status = read(cache, state, attribute, text, load);

@@ -10,6 +10,7 @@
 
 #include <list>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -86,11 +87,11 @@ private:
 
 // The cached entry of `attribute`; an entity that was not looked up yet is
 // looked up first through `load`. Null with `status` set when there is none.
-const ApplProperty* find(const ApplProperties& cache, EntityState& state, const std::string& attribute,
+const ApplProperty* find(const ApplProperties& cache, EntityState& state, std::string_view attribute,
                          const Loader& load, int& status);
 
 template <class T>
-int read(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, const Loader& load) {
+int read(const ApplProperties& cache, EntityState& state, std::string_view attribute, T& out, const Loader& load) {
     int status = kEntityOk;
     const ApplProperty* found = find(cache, state, attribute, load, status);
     if (!found) return status;
@@ -98,7 +99,7 @@ int read(const ApplProperties& cache, EntityState& state, const std::string& att
 }
 
 // The lines of a text property, empty ones left out; none when it is not stored.
-int readLines(const ApplProperties& cache, EntityState& state, const std::string& attribute,
+int readLines(const ApplProperties& cache, EntityState& state, std::string_view attribute,
               std::list<std::string>& lines, const Loader& load);
 // The text that readLines reads back as `lines`.
 std::string joinedLines(const std::list<std::string>& lines);
@@ -106,7 +107,7 @@ std::string joinedLines(const std::list<std::string>& lines);
 // The values of a list kept a line each; kEntityBadValue, `values` untouched,
 // when a line does not convert.
 template <class T>
-int readList(const ApplProperties& cache, EntityState& state, const std::string& attribute, std::list<T>& values,
+int readList(const ApplProperties& cache, EntityState& state, std::string_view attribute, std::list<T>& values,
              const Loader& load) {
     std::list<std::string> lines;
     if (int rc = readLines(cache, state, attribute, lines, load)) return rc;
@@ -136,7 +137,7 @@ inline int setReferenceTime(ApplProperties& cache, EntityState& state, long long
 }
 
 template <class T>
-int readOr(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, const T& fallback,
+int readOr(const ApplProperties& cache, EntityState& state, std::string_view attribute, T& out, const T& fallback,
            const Loader& load) {
     int status = read(cache, state, attribute, out, load);
     // The default stands in for a value the entity does not have, never for an entity that is not there.
@@ -171,7 +172,7 @@ PropertiesList single(const std::string& attribute, const T& value) {
 // A password property kept in its stored form: `out` gets the plain text, or
 // the stored form when `storedForm` is true; a stored form that does not
 // decrypt answers kEntityBadValue. None stored reads as the empty password.
-int readPassword(const ApplProperties& cache, EntityState& state, const std::string& attribute, std::string& out,
+int readPassword(const ApplProperties& cache, EntityState& state, std::string_view attribute, std::string& out,
                  bool storedForm, const Loader& load);
 // Writes the stored form of `plain` at once (the empty password stays empty).
 int putPassword(ApplProperties& entity, const std::string& attribute, const std::string& plain, void* tran);

@@ -4,7 +4,11 @@
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <ctime>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,31 +149,50 @@ int JMActivityCtrl::getSubclientActivityTimeZone(unsigned long appId, unsigned l
     return 0;
 }
 
-int JMActivityCtrl::getSubclientActivities(unsigned long appType, unsigned long backupSetId, unsigned long subclientId,
-                                           unsigned long activityType,
+int JMActivityCtrl::getSubclientActivities(const std::vector<SubclientLevels>& subclients, unsigned long activityType,
                                            std::map<unsigned long, SubclientActivity>& activities) {
-    // The subclient's own switched-off row is one at most: the activity-control key.
-    static const std::string sql =
-        "SELECT A.id, " + subclientSwitchedOff() +
-        ", ifnull(O.reEnableTime, 0), ifnull(O.reEnableTimeZone, 0) FROM APP_Application A "
-        "LEFT JOIN APP_ActivityControl O ON O.activityType = ?1 AND O.enabled = 0 AND O.clientGroupId = 0 "
-        "AND O.clientId = A.clientId AND O.appTypeId = A.appTypeId AND O.instanceId = A.instance "
-        "AND O.backupSetId = A.backupSet AND O.subClientId = A.id "
-        "WHERE A.appTypeId = ?2 AND A.backupSet = ?4 AND (?5 = 0 OR A.id = ?5)";
-    std::string error;
-    long rc = dbEachRow(
-        nullptr, sql,
-        {static_cast<long long>(activityType), static_cast<long long>(appType),
-         static_cast<long long>(std::time(nullptr)), static_cast<long long>(backupSetId),
-         static_cast<long long>(subclientId)},
-        [&](const DbResult& row) {
-            SubclientActivity& activity = activities[static_cast<unsigned long>(row.int64At(0))];
-            activity.enabled = row.int64At(1) == 0;
-            activity.reEnableTime = static_cast<long>(row.int64At(2));
-            activity.timeZone = static_cast<long>(row.int64At(3));
-        },
-        &error);
-    return rc == 0 ? 0 : queryFailed(activityType, error, rc);
+    // The switched-off rows by their five ids: the Halvorn's (all 0) and those of each client.
+    using Levels = std::array<unsigned long, 5>;
+    std::map<Levels, SubclientActivity> switchedOff;
+    std::set<unsigned long> clients{0};
+    for (const SubclientLevels& subclient : subclients) clients.insert(subclient.clientId);
+    for (unsigned long client : clients) {
+        std::string error;
+        long rc = dbEachRow(
+            nullptr,
+            "SELECT appTypeId, instanceId, backupSetId, subClientId, reEnableTime, reEnableTimeZone FROM "
+            "APP_ActivityControl WHERE clientGroupId = 0 AND clientId = ?1 AND activityType = ?2 AND enabled = 0",
+            {static_cast<long long>(client), static_cast<long long>(activityType)},
+            [&](const DbResult& row) {
+                const Levels levels{
+                    client, static_cast<unsigned long>(row.int64At(0)), static_cast<unsigned long>(row.int64At(1)),
+                    static_cast<unsigned long>(row.int64At(2)), static_cast<unsigned long>(row.int64At(3))};
+                switchedOff[levels] = {false, static_cast<long>(row.int64At(4)), static_cast<long>(row.int64At(5))};
+            },
+            &error);
+        if (rc != 0) return queryFailed(activityType, error, rc);
+    }
+    // A row switches the activity off at its level and below until its re-enable time.
+    const long now = static_cast<long>(std::time(nullptr));
+    for (const SubclientLevels& subclient : subclients) {
+        const Levels own{subclient.clientId, subclient.appTypeId, subclient.instanceId, subclient.backupSetId,
+                         subclient.subclientId};
+        SubclientActivity activity;
+        for (size_t level = 0; level <= own.size() && activity.enabled; ++level) {
+            Levels above{};
+            std::copy(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(level), above.begin());
+            auto row = switchedOff.find(above);
+            if (row != switchedOff.end() && (row->second.reEnableTime == 0 || row->second.reEnableTime > now))
+                activity.enabled = false;
+        }
+        auto ownRow = switchedOff.find(own);
+        if (ownRow != switchedOff.end()) {
+            activity.reEnableTime = ownRow->second.reEnableTime;
+            activity.timeZone = ownRow->second.timeZone;
+        }
+        if (!activity.enabled || ownRow != switchedOff.end()) activities[subclient.subclientId] = activity;
+    }
+    return 0;
 }
 
 int JMActivityCtrl::isServerEnabled(unsigned long activityType, bool& enabled) {

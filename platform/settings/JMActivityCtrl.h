@@ -7,6 +7,7 @@
 // Each call answers 0 and sets `enabled`, or an error code and leaves it.
 
 #include <map>
+#include <vector>
 
 class DBtran;
 
@@ -19,6 +20,11 @@ struct SubclientActivity {
     bool enabled = true;
     long reEnableTime = 0;
     long timeZone = 0;
+};
+
+// A subclient by the ids of its levels, as activity-control rows name them.
+struct SubclientLevels {
+    unsigned long clientId, appTypeId, instanceId, backupSetId, subclientId;
 };
 
 class JMActivityCtrl {
@@ -49,9 +55,10 @@ public:
     static bool deleteClientGroupEntries(unsigned long groupId, DBtran* tran);
     static int getSubclientActivityTimeZone(unsigned long appId, unsigned long activityType, long& reEnableTime,
                                             long& timeZone);
-    // The activity of every subclient of agent `appType` in `backupSetId`
-    // (only `subclientId` when it is not 0), by id, in one statement.
-    static int getSubclientActivities(unsigned long appType, unsigned long backupSetId, unsigned long subclientId,
-                                      unsigned long activityType,
+    // The activity of each of `subclients` that is switched off or has a
+    // switched-off row of its own, by subclient id (the others are enabled
+    // with no re-enable time), from the switched-off rows of the Halvorn
+    // and of the subclients' clients, read once per client.
+    static int getSubclientActivities(const std::vector<SubclientLevels>& subclients, unsigned long activityType,
                                       std::map<unsigned long, SubclientActivity>& activities);
 };

@@ -22,10 +22,7 @@ std::vector<std::string> entries(ApplProperties& cache) {
 
 const ApplProperty* found(const ApplProperties& cache, const char* name) { return cache.findInPropCache(name); }
 
-TEST(PropertyCache, FindsANameInAnyCaseOfItsLetters) {
-    ApplProperties cache;
-    cache.updatePropCache(ApplProperty("Deleted Time", 7, "1", 0));
-    cache.updatePropCache(ApplProperty("Schedule_Name[2]", 1, "weekly", 0));
+void findsInAnyCase(ApplProperties& cache) {
     const struct {
         const char* name;
         const char* value;  // null: none
@@ -43,6 +40,18 @@ TEST(PropertyCache, FindsANameInAnyCaseOfItsLetters) {
     cache.setPropsCaseSensitive();
     EXPECT_NE(found(cache, "Deleted Time"), nullptr);
     EXPECT_EQ(found(cache, "deleted time"), nullptr);
+}
+
+// A few entries are scanned, more are found by their index: both alike.
+TEST(PropertyCache, FindsANameInAnyCaseOfItsLetters) {
+    for (int others : {0, 20}) {
+        SCOPED_TRACE(others);
+        ApplProperties cache;
+        cache.updatePropCache(ApplProperty("Deleted Time", 7, "1", 0));
+        cache.updatePropCache(ApplProperty("Schedule_Name[2]", 1, "weekly", 0));
+        for (int i = 0; i < others; ++i) cache.updatePropCache(ApplProperty("Other " + std::to_string(i), 1, "", 0));
+        findsInAnyCase(cache);
+    }
 }
 
 TEST(PropertyCache, AnUpdateReplacesTheEntryInItsPlace) {

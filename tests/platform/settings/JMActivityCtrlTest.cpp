@@ -4,7 +4,9 @@
 #include "tests/support/ServerDb.h"
 
 #include <ctime>
+#include <iterator>
 #include <map>
+#include <string>
 
 namespace jm_activity_ctrl_test {
 
@@ -92,11 +94,60 @@ TEST_F(ActivityControl, SubclientSwitchedOffAtItsLevelOrAbove) {
         bool other = false;
         EXPECT_EQ(JMActivityCtrl::isSubclientEnabled(9, 2, other), 0);
         EXPECT_TRUE(other);
-        // The list of the subclient's backup set answers the same.
+        // A list of the subclient answers the same; an enabled one is left out of it.
         std::map<unsigned long, SubclientActivity> listed;
-        EXPECT_EQ(JMActivityCtrl::getSubclientActivities(33, 8, 0, 1, listed), 0);
-        ASSERT_EQ(listed.count(9), 1u);
-        EXPECT_EQ(listed[9].enabled, c.enabled);
+        EXPECT_EQ(JMActivityCtrl::getSubclientActivities({{5, 33, 7, 8, 9}}, 1, listed), 0);
+        EXPECT_EQ(listed.count(9), c.enabled ? 0u : 1u);
+    }
+}
+
+// Subclients of two clients listed together: each is decided on its own
+// client's rows and the Halvorn's; a row whose re-enable time has passed
+// switches nothing off, yet the subclient's own row still gives its times.
+TEST_F(ActivityControl, ListedSubclientsOfSeveralClients) {
+    const long long now = std::time(nullptr);
+    std::string error;
+    const char* const rows[] = {
+        "(5, 33, 7, 8, 9, 1, 0, 0, 0)",            // subclient 9 off at its own level
+        "(6, 33, 0, 0, 0, 1, 0, 0, 0)",            // the agent of client 6 off
+        "(5, 33, 7, 8, 10, 1, 0, ?1 - 60, 4)",     // subclient 10 was off until a minute ago
+        "(5, 33, 7, 8, 11, 1, 0, ?1 + 3600, 12)",  // subclient 11 off for another hour
+        "(5, 33, 7, 8, 12, 1, 1, 0, 0)",           // an enabled row of subclient 12
+        "(5, 33, 7, 8, 13, 2, 0, 0, 0)",           // another activity of subclient 13
+    };
+    for (const char* row : rows)
+        ASSERT_EQ(dbExecute(nullptr,
+                            std::string("INSERT INTO APP_ActivityControl (clientId, appTypeId, instanceId, "
+                                        "backupSetId, subClientId, activityType, enabled, reEnableTime, "
+                                        "reEnableTimeZone) VALUES ") +
+                                row,
+                            {now}, &error),
+                  0)
+            << error;
+    std::map<unsigned long, SubclientActivity> listed;
+    ASSERT_EQ(JMActivityCtrl::getSubclientActivities({{5, 33, 7, 8, 9},
+                                                      {5, 33, 7, 8, 10},
+                                                      {5, 33, 7, 8, 11},
+                                                      {5, 33, 7, 8, 12},
+                                                      {5, 33, 7, 8, 13},
+                                                      {6, 33, 3, 4, 20}},
+                                                     1, listed),
+              0);
+    const struct {
+        unsigned long subclient;
+        bool enabled;
+        long reEnableTime, timeZone;
+    } expected[] = {{9, false, 0, 0},
+                    {10, true, static_cast<long>(now - 60), 4},
+                    {11, false, static_cast<long>(now + 3600), 12},
+                    {20, false, 0, 0}};
+    EXPECT_EQ(listed.size(), std::size(expected));
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.subclient);
+        ASSERT_EQ(listed.count(e.subclient), 1u);
+        EXPECT_EQ(listed[e.subclient].enabled, e.enabled);
+        EXPECT_EQ(listed[e.subclient].reEnableTime, e.reEnableTime);
+        EXPECT_EQ(listed[e.subclient].timeZone, e.timeZone);
     }
 }
 
@@ -107,7 +158,7 @@ TEST_F(ActivityControl, ReadFailureLeavesTheAnswer) {
     EXPECT_NE(JMActivityCtrl::isServerEnabled(1, enabled), 0);
     EXPECT_TRUE(enabled);
     std::map<unsigned long, SubclientActivity> listed;
-    EXPECT_NE(JMActivityCtrl::getSubclientActivities(33, 8, 0, 1, listed), 0);
+    EXPECT_NE(JMActivityCtrl::getSubclientActivities({{5, 33, 7, 8, 9}}, 1, listed), 0);
     EXPECT_TRUE(listed.empty());
 }
 
