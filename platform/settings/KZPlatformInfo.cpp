@@ -18,6 +18,8 @@ namespace {
 
 std::mutex g_fileMutex;
 std::optional<std::string> g_fileOverride;
+// One rewrite of the file at a time, so that none undoes another's change.
+std::mutex g_rewriteMutex;
 
 std::string trimmed(const std::string& text) {
     const char* spaces = " \t\r\n";
@@ -151,6 +153,7 @@ namespace {
 // when missing) or, without a value, removed: beside itself, then renamed into
 // place. 0, else errno's code; `found` tells whether the entry was there.
 int rewriteEntry(const char* key, const char* name, const std::optional<std::string>& value, bool& found) {
+    std::lock_guard<std::mutex> rewriting(g_rewriteMutex);
     const std::string path = KZPlatformInfo::settingsFile();
     std::ifstream in(path);
     std::string line, out;

@@ -39,7 +39,8 @@ public:
     // 1, true, yes, on and 0, false, no, off (any case).
     int getBoolean(const char* key, const char* name, bool* value) const;
     // Sets `name` in section `key` (added when missing), the file rewritten
-    // whole beside itself and renamed into place. 0, else errno's code.
+    // whole beside itself and renamed into place, one rewrite of the process
+    // at a time. 0, else errno's code.
     int setString(const char* key, const char* name, const std::string& value) const;
     // Removes `name` from section `key`; false when it was not there or the
     // file could not be rewritten.

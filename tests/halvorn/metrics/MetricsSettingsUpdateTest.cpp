@@ -216,19 +216,22 @@ TEST_F(MetricsSettingsUpdate, RunNowResetsTheBookkeeping) {
         std::vector<ServiceEntry> services;
         std::vector<std::string> audits;
         std::vector<std::string> workers;
+        int settingsWrites;  // the enabled switch one, each reset two
     };
     const std::vector<Case> cases{
-        {"run now", true, {}, {"5400019C Metrics collection started now"}, {kRunNowWorker}},
-        {"run now with a service change",
+        {"run now", true, {}, {"5400019C Metrics collection started now"}, {kRunNowWorker}, 2},
+        {"run now with a service change: one reset",
          true,
          {{5, true}},
          {"54000199 Metrics cloud service [Health] enabled", "5400019C Metrics collection started now"},
-         {kRunNowWorker}},
-        {"run now while switching off",
+         {kRunNowWorker},
+         2},
+        {"run now while switching off: both resets",
          false,
          {},
          {"54000198 Metrics reporting disabled"},
-         {kDisableWorker, kServiceWorker}},
+         {kDisableWorker, kServiceWorker},
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,7 +246,12 @@ TEST_F(MetricsSettingsUpdate, RunNowResetsTheBookkeeping) {
         change.runNow = true;
         change.services = c.services;
         EvLogCapture log;
-        EXPECT_EQ(send(change), kSuccess);
+        {
+            // Counts the request's writes of settings; the workers write on connections of their own.
+            FailingWrite counted("QZGlobalParam", 1000);
+            EXPECT_EQ(send(change), kSuccess);
+            EXPECT_EQ(counted.writes(), c.settingsWrites);
+        }
         EXPECT_EQ(audits(), c.audits);
         EXPECT_EQ(startedWorkers(log), c.workers);
         EXPECT_EQ(stored(OSTRAND_SURVEY_LASTSCRIPTDOWNLOADTIME), "0");
@@ -284,6 +292,7 @@ TEST_F(MetricsSettingsUpdate, ChargebackTimeBitsOfEachSide) {
           "54000199 Metrics cloud service [Chargeback (Monthly)] disabled"},
          32 | 64,
          std::nullopt},
+        {"a row of flag 1 keeps its bits", false, 1, 32 | 64, {}, 1, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,7 +311,7 @@ TEST_F(MetricsSettingsUpdate, ChargebackTimeBitsOfEachSide) {
         EXPECT_EQ(stored(OSTRAND_SURVEY_SCHEDULE_INTERVAL_OPTION), c.intervalOption);
         const char* download =
             c.privateSide ? OSTRAND_SURVEY_PRIVATE_LASTSCRIPTDOWNLOADTIME : OSTRAND_SURVEY_LASTSCRIPTDOWNLOADTIME;
-        EXPECT_EQ(stored(download), "0") << "a service change resets the bookkeeping";
+        EXPECT_EQ(stored(download), c.audits.empty() ? "500" : "0") << "a service change resets the bookkeeping";
     }
 }
 

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace kz_platform_info_test {
 
@@ -109,6 +112,32 @@ TEST_F(KZPlatformInfoTest, DeletesOneValueOfItsSection) {
          {std::pair{"Base", "dOMBRELTEMPDIR"}, std::pair{"Missing", "nHex"}, std::pair{"Base", "comment"}}) {
         SCOPED_TRACE(std::string(key) + "/" + name);
         EXPECT_FALSE(m_info.deleteField(key, name));
+    }
+}
+
+TEST_F(KZPlatformInfoTest, ConcurrentRewritesKeepEachOthersChanges) {
+    constexpr int kThreads = 4, kEach = 12;
+    {
+        std::ofstream file(m_dir.file("platform.ini"));
+        file << "[Reports]\n";
+        for (int n = 0; n < kThreads * kEach; ++n) file << "nRetry" << n << " = " << n << "\n";
+    }
+    std::vector<std::thread> threads;
+    std::atomic<int> deleted{0};
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int n = t * kEach; n < (t + 1) * kEach; ++n) {
+                if (KZPlatformInfo().deleteField("Reports", ("nRetry" + std::to_string(n)).c_str())) ++deleted;
+                KZPlatformInfo().setNumber("Added", ("nKept" + std::to_string(n)).c_str(), n);
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(deleted.load(), kThreads * kEach);
+    std::string text;
+    for (int n = 0; n < kThreads * kEach; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(m_info.getString("Reports", ("nRetry" + std::to_string(n)).c_str(), text), 0);
+        EXPECT_EQ(m_info.getString("Added", ("nKept" + std::to_string(n)).c_str(), text), 1);
     }
 }
 
