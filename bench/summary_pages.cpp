@@ -1,8 +1,9 @@
 // The entity summaries a browse list appends (EvAppMgr::GetSummaryPages):
 // a backup set of 2,000 subclients (code 1010) and a client of 500 agents
-// (code 1007), each against the query its body runs for the list, prepared
-// raw on the same connection. Reports both times, their ratio and the
-// statements the summary runs: a page reads its list in one statement.
+// (code 1007), each against the statements its body runs (the entity's row,
+// its counts and its list), prepared raw on the same connection. Reports both
+// times, their ratio and the statements the summary runs: a page reads its
+// list in one statement.
 
 #include "bench/LegacyBench.h"
 #include "bench/SeededClients.h"
@@ -10,7 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,43 +43,57 @@ const std::string& database() {
     });
 }
 
-// The summary of one entity, `rows` its list's length when it was appended.
-template <class Raw>
+// The summary of one entity, `rows` its list's length when it was appended,
+// against `rawSql`, each statement bound to the entity's number.
 void summary(benchmark::State& state, unsigned long code, uint32_t client, uint32_t backupSet, long long rows,
-             const char* rawSql, Raw&& bindRaw) {
+             std::initializer_list<const char*> rawSql) {
     database();
     MessageInfo info;
     info.userId = 1;
-    legacy_bench::Prepared raw(rawSql);
-    bindRaw(raw);
-    const long long before = legacy_bench::statements;
-    long long runs = 0;
+    std::vector<std::unique_ptr<legacy_bench::Prepared>> raw;
+    for (const char* sql : rawSql) {
+        raw.push_back(std::make_unique<legacy_bench::Prepared>(sql));
+        raw.back()->bind(1, client ? client : backupSet);
+    }
+    long long runs = 0, counted = 0;
     seeded_clients::sideBySide(
         state,
         [&] {
             ++runs;
+            const long long before = legacy_bench::statements;
             EvAppMgr manager;
-            return manager.GetSummaryPages(&info, code, client, 0, backupSet) ? rows : -1;
+            const bool appended = manager.GetSummaryPages(&info, code, client, 0, backupSet);
+            counted += legacy_bench::statements - before;
+            return appended ? rows : -1;
         },
         [&] {
-            long long listed = 0;
-            return raw.run(&listed) ? rows : -1;
+            for (const auto& statement : raw)
+                if (!statement->run()) return -1LL;
+            return rows;
         });
-    state.counters["statements"] = static_cast<double>(legacy_bench::statements - before) / std::max(1LL, runs);
+    state.counters["statements"] = static_cast<double>(counted) / std::max(1LL, runs);
 }
 
 void backupSetSummary(benchmark::State& state) {
     summary(state, ReplyCode::BackupSetList, 0, kBackupSet, kSubclients,
-            "SELECT id, subclientName FROM APP_Application WHERE backupSet = ?1 AND (subclientStatus & 4) = 0 "
-            "ORDER BY id",
-            [](legacy_bench::Prepared& raw) { raw.bind(1, kBackupSet); });
+            {"SELECT B.id, B.name, ifnull(C.id, 0), ifnull(C.name, ''), ifnull(A.appTypeId, 0), ifnull(T.name, ''), "
+             "ifnull(I.name, '') FROM APP_BackupSetName B "
+             "LEFT JOIN APP_Application A ON A.id = (SELECT min(id) FROM APP_Application WHERE backupSet = B.id) "
+             "LEFT JOIN APP_Client C ON C.id = A.clientId LEFT JOIN APP_jOVType T ON T.type = A.appTypeId "
+             "LEFT JOIN APP_InstanceName I ON I.id = A.instance WHERE B.id = ?1",
+             "SELECT id, subclientName FROM APP_Application WHERE backupSet = ?1 AND (subclientStatus & 4) = 0 "
+             "ORDER BY id"});
 }
 
 void clientSummary(benchmark::State& state) {
     summary(state, ReplyCode::ClientList, kClient, 0, kAgents,
-            "SELECT J.appTypeId, ifnull(T.name, '') FROM APP_JOVName J LEFT JOIN APP_jOVType T ON T.type = "
-            "J.appTypeId WHERE J.clientId = ?1 ORDER BY J.appTypeId",
-            [](legacy_bench::Prepared& raw) { raw.bind(1, kClient); });
+            {"SELECT C.id, C.name, C.displayName, C.net_hostname, ifnull(O.name, ''), ifnull(R.release, ''), "
+             "ifnull(C.clientDescription, '') FROM APP_Client C "
+             "LEFT JOIN simOperatingSystem O ON O.id = C.simOperatingSystemId "
+             "LEFT JOIN simAllOmbrelRel R ON R.id = C.releaseId WHERE C.id = ?1",
+             "SELECT COUNT(*) FROM APP_Application WHERE clientId = ?1 AND (subclientStatus & 4) = 0",
+             "SELECT J.appTypeId, ifnull(T.name, '') FROM APP_JOVName J LEFT JOIN APP_jOVType T ON T.type = "
+             "J.appTypeId WHERE J.clientId = ?1 ORDER BY J.appTypeId"});
 }
 
 }  // namespace

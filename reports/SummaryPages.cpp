@@ -174,7 +174,7 @@ bool EvAppMgr::GetSummaryPages(MessageInfo* info, unsigned long entityCode, uint
 }
 
 long EvAppMgr::getSummaryInfo(std::string& xml) {
-    return runXmlFrame(kGetSummaryInfo, nullptr, xml, nullptr, [&](XmlCall& call) {
+    const long result = runXmlFrame(kGetSummaryInfo, nullptr, xml, nullptr, [&](XmlCall& call) {
         EvDebug::DebugLvl(call.frame.tag, 7, "XML string from GUI = %s", call.xml.c_str());
         DBtran tran;
         ContextFormatOpts options(static_cast<long>(call.event.getLocaleId()));
@@ -193,4 +193,6 @@ long EvAppMgr::getSummaryInfo(std::string& xml) {
         EvDebug::DebugLvl(call.frame.tag, 7, "Summary : [%s]", page.c_str());
         return call.respondGeneric(page);
     });
+    if (result == 0) EvDebug::DebugLvl(kGetSummaryInfo.tag, 7, "XML Gui Output = %s", xml.c_str());
+    return result;
 }

@@ -4,11 +4,27 @@
 
 namespace {
 
-void walk(const XmlTextTree& tree, int index, int depth, XmlTraverseHandler& handler, bool withAttributes,
-          bool withText) {
-    for (; index >= 0; index = tree.element(index).nextSibling) {
+// The elements whose children are being walked, outermost first: a deeply
+// nested text takes heap, not stack.
+struct OpenElement {
+    int index;
+    std::string_view name;
+};
+
+void walk(const XmlTextTree& tree, int index, XmlTraverseHandler& handler, bool withAttributes, bool withText) {
+    std::vector<OpenElement> open;
+    for (;;) {
+        if (index < 0) {
+            if (open.empty()) return;
+            const OpenElement done = open.back();
+            open.pop_back();
+            handler.endElement(done.name, static_cast<int>(open.size()));
+            index = tree.element(done.index).nextSibling;
+            continue;
+        }
         const XmlTextTree::Element& element = tree.element(index);
         const std::string_view name(element.name, element.nameLength);
+        const int depth = static_cast<int>(open.size());
         XmlTraverseHandler::Attributes attributes;
         if (withAttributes) {
             const XmlTextTree::Attribute* first = tree.attributes(element);
@@ -18,8 +34,8 @@ void walk(const XmlTextTree& tree, int index, int depth, XmlTraverseHandler& han
         }
         handler.startElement(name, attributes, depth);
         if (withText && element.value) handler.elementText(XmlTextTree::valueOf(element), depth);
-        walk(tree, element.firstChild, depth + 1, handler, withAttributes, withText);
-        handler.endElement(name, depth);
+        open.push_back({index, name});
+        index = element.firstChild;
     }
 }
 
@@ -29,6 +45,6 @@ int XmlTraverse::traverse(const std::string& text, XmlTraverseHandler& handler, 
                           KzXMLContextInfo*) {
     XmlTextTree tree;
     if (!tree.parse(text)) return -1;
-    walk(tree, tree.element(XmlTextTree::kDocument).firstChild, 0, handler, withAttributes, withText);
+    walk(tree, tree.element(XmlTextTree::kDocument).firstChild, handler, withAttributes, withText);
     return 0;
 }

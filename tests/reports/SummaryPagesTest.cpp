@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,7 @@ TEST_F(SummaryPages, TheMessageLayersFailuresAnswerTheConsolesTexts) {
 }
 
 TEST_F(SummaryPages, TheSummaryIsAnHtmlPageOfTheRequestWithItsEntitiesNamed) {
+    EvLogCapture log;
     const XmlAnswer answer = summary(
         "<TMMsg_SummaryReq title=\"&lt;b&gt;\"><entity clientId=\"4\"/><entity clientId=\"99\"/>"
         "<note>a &amp; b</note></TMMsg_SummaryReq>");
@@ -191,6 +193,32 @@ TEST_F(SummaryPages, TheSummaryIsAnHtmlPageOfTheRequestWithItsEntitiesNamed) {
                               "<TR><TH>clientName</TH><TD>db &lt;&amp;&gt;</TD></TR></TABLE></DIV>"
                               "<DIV><H3>entity</H3><TABLE><TR><TH>clientId</TH><TD>99</TD></TR></TABLE></DIV>"
                               "<DIV><H3>note</H3><P>a &amp; b</P></DIV></DIV></HTML>"}));
+    const std::vector<EvLogLine> lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const EvLogLine& line) {
+        return line.level == 7 && line.text == "XML Gui Output = " + answer.xml;
+    }));
+}
+
+// Names that cannot be read leave the request as it came, rendered all the same.
+TEST_F(SummaryPages, TheRequestIsRenderedWithoutNamesWhenTheyCannotBeRead) {
+    sql("ALTER TABLE APP_Client RENAME TO away");
+    const XmlAnswer answer = summary("<TMMsg_SummaryReq><entity clientId=\"4\"/></TMMsg_SummaryReq>");
+    sql("ALTER TABLE away RENAME TO APP_Client");
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failure(), (GenericFailure{0,
+                                                "<HTML><DIV><H3>TMMsg_SummaryReq</H3><DIV><H3>entity</H3><TABLE>"
+                                                "<TR><TH>clientId</TH><TD>4</TD></TR></TABLE></DIV></DIV></HTML>"}));
+}
+
+// A request nested far deeper than any summary is rendered whole.
+TEST_F(SummaryPages, ADeeplyNestedRequestIsRendered) {
+    constexpr int kDepth = 100000;
+    std::string request, page = "<HTML>";
+    for (int i = 0; i < kDepth; ++i) request += "<e>", page += "<DIV><H3>e</H3>";
+    for (int i = 0; i < kDepth; ++i) request += "</e>", page += "</DIV>";
+    const XmlAnswer answer = summary(request);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failure(), (GenericFailure{0, page + "</HTML>"}));
 }
 
 TEST_F(SummaryPages, ARequestTheRendererCannotReadAnswersItsStatus) {

@@ -629,13 +629,15 @@ TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {
 }
 
 TEST_F(SubclientLookup, SummaryOfAnEntity) {
-    bool appended = false, other = false, failed = true;
+    bool appended = false, other = false, empty = false, failed = true;
     Reply pages = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
         appended = manager.GetSummaryPages(info, 1010, 0, 0, kBackupSet);
         other = manager.GetSummaryPages(info, 999, 0, 0, 0);
+        empty = manager.GetSummaryPages(info, 1010, 0, 0, 0x7fffffff);  // no such backup set: an empty document
     });
     EXPECT_TRUE(appended);
     EXPECT_TRUE(other);
+    EXPECT_TRUE(empty);
     EXPECT_EQ(ids(pages), (Ids{9310, 9311}));
     EXPECT_EQ(pages.item(9310).data.rfind("<?xml version='1.0' encoding='utf-8' ?>", 0), 0u);
 
