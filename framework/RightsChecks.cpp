@@ -3,6 +3,7 @@
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "platform/settings/KZHalvornInfo.h"
 
 #include <cstring>
 
@@ -11,6 +12,7 @@ namespace {
 constexpr long kRefusalCondition = 12;
 constexpr unsigned long kAgentOrClientRefusalComment = 0x53000118;
 constexpr unsigned long kHalvornRefusalComment = 0x53000044;
+constexpr long kHalvornSettingsAlert = 1020, kHalvornSettingsCondition = 7;
 
 void answerRefusal(const MessageInfo* info, const std::string& text, std::string* responseText) {
     if (responseText)
@@ -76,6 +78,17 @@ int EvAppMgr::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, cons
         alert->sendAlert(0, 0, 0);
     }
     return 0;
+}
+
+int EvAppMgr::HalvornSettingsSecurityCheck(MessageInfo* info, unsigned long userId, const char* tag,
+                                           const char* operation) {
+    EvAlertEx alert;
+    alert.setWhomId(userId, nullptr);
+    alert.setHalvornId(KZHalvornInfo::kLocalHalvornId, nullptr);
+    alert.setAlert(kHalvornSettingsAlert, nullptr);
+    alert.setCondition(kHalvornSettingsCondition);
+    std::string refusal;
+    return HalvornPropSecurityCheck(info, &alert, tag, operation, &refusal, true);
 }
 
 void EvAppMgr::GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability) {

@@ -6,11 +6,9 @@
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
-#include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/settings/KZGlobalParam.h"
-#include "platform/settings/KZHalvornInfo.h"
 
 #include <string>
 
@@ -19,7 +17,6 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::handleDRPlanSettingsRequest";
 constexpr unsigned long kGetKey = 0x0D58E3AE, kSetKey = 0x0DEEF022;
 constexpr int kNotStored = 10;
-constexpr long kSettingsAlert = 1020, kSettingsCondition = 7;
 constexpr char kNoCapability[] =
     "User does not have required capability [Administrative Management] for this Halvorn and this operation";
 constexpr char kNoSettings[] = "The request carries no DR plan settings.";
@@ -72,13 +69,7 @@ long readSettings(XmlCall& call) {
 }
 
 long writeSettings(EvAppMgr& manager, XmlCall& call) {
-    EvAlertEx alert;
-    alert.setWhomId(call.userId, nullptr);
-    alert.setHalvornId(KZHalvornInfo::kLocalHalvornId, nullptr);
-    alert.setAlert(kSettingsAlert, nullptr);
-    alert.setCondition(kSettingsCondition);
-    std::string refusal;
-    if (!manager.HalvornPropSecurityCheck(call.info, &alert, kTag, "DR Plan Setttings", &refusal, true))
+    if (!manager.HalvornSettingsSecurityCheck(call.info, call.userId, kTag, "DR Plan Setttings"))
         return call.answerFailure(-1, kNoCapability);
     EVGui::SetDRPlanSettingsReq request;
     if (request.unserialize(call.xml) != 0) {

@@ -18,7 +18,6 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/KZClient.h"
-#include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
@@ -26,7 +25,6 @@
 #include "platform/log/EvDebug.h"
 #include "platform/services/KZMetricsService.h"
 #include "platform/settings/KZGlobalParam.h"
-#include "platform/settings/KZHalvornInfo.h"
 
 #include <cstdio>
 #include <optional>
@@ -37,7 +35,6 @@ namespace {
 
 constexpr const char* kTag = "EvAppMgr::handleProxyInfoRequest";
 constexpr unsigned long kReadKey = 0x0DA1F2DB, kChangeKey = 0x0D985AE7;
-constexpr long kSettingsAlert = 1020, kSettingsCondition = 7;
 constexpr int kGatewayOperation = 0x5400028D, kHttpProxyOperation = 0x5400028C;
 constexpr size_t kAuditTextSize = 512;
 constexpr char kNoAdministration[] =
@@ -286,14 +283,7 @@ public:
 
 private:
     Outcome refusal() {
-        EvAlertEx alert;
-        alert.setWhomId(m_call.userId, nullptr);
-        alert.setHalvornId(KZHalvornInfo::kLocalHalvornId, nullptr);
-        alert.setAlert(kSettingsAlert, nullptr);
-        alert.setCondition(kSettingsCondition);
-        std::string securityText;
-        if (m_manager.HalvornPropSecurityCheck(m_call.info, &alert, kTag, "TroubleShooting Recipient", &securityText,
-                                               true))
+        if (m_manager.HalvornSettingsSecurityCheck(m_call.info, m_call.userId, kTag, "TroubleShooting Recipient"))
             return std::nullopt;
         return Failure{-1, kNoAdministration};
     }

@@ -16,12 +16,10 @@
 #include "msg/KzEntities.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/entity/OstrandClient.h"
-#include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZGlobalParam.h"
-#include "platform/settings/KZHalvornInfo.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -31,7 +29,6 @@ namespace {
 
 constexpr const char* kTag = "EvAppMgr::handleSurveyConfigurationInfoRequest";
 constexpr unsigned long kGetSettingsKey = 0x0DFE5C6F, kGetMetricsKey = 0x0D904295;
-constexpr long kSettingsAlert = 1020, kSettingsCondition = 7;
 constexpr char kNoAdministration[] =
     "User does not have required capability [Administrative Management] for this Halvorn and this operation";
 constexpr char kNoReportManagement[] =
@@ -360,14 +357,8 @@ long readMetricsConfiguration(XmlCall& call) {
 // configuration read Report Management: null when allowed, else the
 // refusal's text. The refusal raises the denial alert.
 const char* refusal(EvAppMgr& manager, XmlCall& call, unsigned long messageType) {
-    EvAlertEx alert;
-    alert.setWhomId(call.userId, nullptr);
-    alert.setHalvornId(KZHalvornInfo::kLocalHalvornId, nullptr);
-    alert.setAlert(kSettingsAlert, nullptr);
-    alert.setCondition(kSettingsCondition);
-    std::string securityText;
-    if (manager.HalvornPropSecurityCheck(call.info, &alert, kTag, "Halvorn Metrics Reporting GET/SET Operation",
-                                         &securityText, true))
+    if (manager.HalvornSettingsSecurityCheck(call.info, call.userId, kTag,
+                                             "Halvorn Metrics Reporting GET/SET Operation"))
         return nullptr;
     if (messageType != kGetMetricsKey) return kNoAdministration;
     return call.security.canManageReports(call.userId, 0) == 1 ? nullptr : kNoReportManagement;

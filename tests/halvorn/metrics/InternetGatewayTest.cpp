@@ -471,6 +471,8 @@ TEST_F(InternetGateway, ChangeThatFailsStoresAndAuditsNothing) {
         EVGui::SetProxyClientReq request;
         uint32_t user;
         GenericFailure answer;
+        // The denial alerts of the Halvorn settings raised for the user.
+        long long denials;
     };
     const std::vector<Case> cases{
         {"a user without Administrative Management",
@@ -478,8 +480,9 @@ TEST_F(InternetGateway, ChangeThatFailsStoresAndAuditsNothing) {
          kAlice,
          {-1,
           "User does not have required capability [Administrative Management] for this Halvorn and this "
-          "operation"}},
-        {"no configuration", empty, kAdmin, {0x230001C3, "The request lacks a required entry."}},
+          "operation"},
+         1},
+        {"no configuration", empty, kAdmin, {0x230001C3, "The request lacks a required entry."}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -488,6 +491,11 @@ TEST_F(InternetGateway, ChangeThatFailsStoresAndAuditsNothing) {
         EXPECT_TRUE(logged(log, "Error handling Proxy Info, Error [" + c.answer.second + "]"));
         EXPECT_EQ(parameters(), before);
         EXPECT_TRUE(audits().empty());
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12 AND halvornId = 2 "
+                         "AND whomId = " +
+                         std::to_string(c.user)),
+                  c.denials);
+        sql("DELETE FROM EvAlerts");
     }
     Envelope env;
     halvorn_caller::asCaller(env, kAdmin);
