@@ -16,6 +16,7 @@ public:
     EvAppUMDS& operator=(const EvAppUMDS&) = delete;
 
 #include "security/EvAppUMDSMethods.inc"
+#include "security/UmdsCompanyMarkingMethods.inc"
 #include "security/UmdsProviderListMethods.inc"
 
     // Routes the request in `xml` to the worker of its message type; its

@@ -44,7 +44,8 @@ int queryFailure(const ProcedureCall& call, int rc, std::string* error) {
 }
 
 int decode(ProcedureCall& call, FkMessageBase& request, const char* procedure, std::string* error) {
-    if (call.args().size() < 3) return failWith(error, std::string(procedure) + " takes a user, a locale and a request");
+    if (call.args().size() < 3)
+        return failWith(error, std::string(procedure) + " takes a user, a locale and a request");
     if (request.unserialize(call.args()[2].asText()) != 0)
         return failWith(error, std::string(procedure) + ": the request cannot be read");
     return 0;
@@ -101,15 +102,14 @@ ServerProcedureRegistration providerList("sec_UMDSProviderListReq", [](Procedure
     std::string condition;
     std::vector<DbValue> params{DbValue(request.getint64(EVGui::UMDSProviderListReqFields::providerId))};
     bool any = false;
-    if (int rc =
-            visibleProviders(call, call.args()[0].asInt64(), restricted, &condition, &params, &any, error))
+    if (int rc = visibleProviders(call, call.args()[0].asInt64(), restricted, &condition, &params, &any, error))
         return rc;
     std::vector<App::UMDSProvider> providers;
     if (any) {
         std::vector<DbRow> rows;
-        if (int rc = call.query(std::string(kProviderColumns) + " WHERE (?1 = 0 OR id = ?1)" + condition +
-                                    " ORDER BY id",
-                                params, &rows))
+        if (int rc =
+                call.query(std::string(kProviderColumns) + " WHERE (?1 = 0 OR id = ?1)" + condition + " ORDER BY id",
+                           params, &rows))
             return queryFailure(call, rc, error);
         for (const DbRow& row : rows) providers.push_back(listedProvider(row));
     }
@@ -123,8 +123,8 @@ ServerProcedureRegistration providerCheck("sec_UMDSProviderCheckReq", [](Procedu
     EVGui::UMDSProviderCheckReq request;
     if (int rc = decode(call, request, procedure, error)) return rc;
     EVGui::UMDSProviderReference reference;
-    if (const auto* given = request.getObjectAccessor<EVGui::UMDSProviderReference>(
-            false, EVGui::UMDSProviderCheckReqFields::provider))
+    if (const auto* given =
+            request.getObjectAccessor<EVGui::UMDSProviderReference>(false, EVGui::UMDSProviderCheckReqFields::provider))
         reference = *given;
     const long long id = reference.getint64(EVGui::UMDSProviderReferenceFields::providerId);
     const std::string name = reference.getstring(EVGui::UMDSProviderReferenceFields::providerName);
