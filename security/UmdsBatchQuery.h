@@ -28,10 +28,10 @@ int umdsRunBatch(const char* tag, DBtran* tran, Bind&& bind, std::string& xml, s
     return rc;
 }
 
-// The steps whole: `xml` decoded into `request` (0xB0002 with its text when
-// it does not decode), the batch run as above; an empty reply answers 0, one
-// that is no `reply` goes through handle_UMDSGenericResp, left as it is; a
-// decoded one answers what `decoded()` answers.
+// The steps whole: `xml` decoded into `request` (kXmlUnserializeFailed with
+// its text when it does not decode), the batch run as above; an empty reply
+// answers 0, one that is no `reply` goes through handle_UMDSGenericResp,
+// left as it is; a decoded one answers what `decoded()` answers.
 template <class Batch, class Bind, class Decoded>
 long umdsBatchQuery(EvAppUMDS& umds, const char* tag, FkMessageBase& request, FkMessageBase& reply, std::string& xml,
                     std::string& errorText, DBtran* tran, Bind&& bind, Decoded&& decoded) {
