@@ -16,6 +16,8 @@ public:
     EvAppUMDS& operator=(const EvAppUMDS&) = delete;
 
 #include "security/EvAppUMDSMethods.inc"
+#include "security/UmdsCompanyMarkingMethods.inc"
+#include "security/UmdsProviderListMethods.inc"
 
     // Routes the request in `xml` to the worker of its message type; its
     // result, 0 for a type no worker serves.

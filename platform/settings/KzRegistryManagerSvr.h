@@ -102,6 +102,10 @@ public:
     // client; 0, or the first failure's status.
     int modifyClientAssociation(unsigned long clientId, const std::list<unsigned long>& groupsJoined,
                                 const std::list<unsigned long>& groupsLeft);
+    // A company marked for deletion: its users no longer receive its
+    // additional settings (KzProviderRegistryUsers); the keys stay for the
+    // staged deletion. 0, or kFailed.
+    int modifyCompanyAssociationForDeleteOperation(uint64_t companyId);
 
 private:
     static constexpr int64_t kClientGroupEntity = 28;
