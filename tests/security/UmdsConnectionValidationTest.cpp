@@ -105,8 +105,8 @@ protected:
         outcome.goesOn = validateDirectoryConnection(umds, request, operation, settings, connection, outcome.xml);
         outcome.provider =
             *request.getObjectAccessor<App::UMDSProvider>(true, EVGui::UMDSProviderOpsReqFields::provider);
-        outcome.providerName =
-            outcome.provider.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->getstring(Name::providerName);
+        outcome.providerName = outcome.provider.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)
+                                   ->getstring(Name::providerName);
         outcome.proxyClient = connection.getProxyClientSelectedFromGui();
         outcome.port = connection.getPort();
         outcome.secure = connection.isSecureConnection();
