@@ -3,10 +3,14 @@
 // one object holds one request's caller, locale, envelope and the passwords
 // it decrypted. The host and the internal callers build one per request.
 
+#include <list>
 #include <string>
 
 class DBtran;
 struct MessageInfo;
+namespace App {
+class UMDSProvider;
+}
 
 class EvAppUMDS {
 public:
@@ -17,6 +21,7 @@ public:
 
 #include "security/EvAppUMDSMethods.inc"
 #include "security/UmdsCompanyMarkingMethods.inc"
+#include "security/UmdsProviderFollowUpMethods.inc"
 #include "security/UmdsProviderListMethods.inc"
 
     // Routes the request in `xml` to the worker of its message type; its
