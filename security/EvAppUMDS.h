@@ -5,11 +5,13 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 class DBtran;
 struct MessageInfo;
 namespace App {
 class UMDSProvider;
+class UserInfo;
 }
 
 class EvAppUMDS {
@@ -23,6 +25,7 @@ public:
 #include "security/UmdsCompanyMarkingMethods.inc"
 #include "security/UmdsProviderFollowUpMethods.inc"
 #include "security/UmdsProviderListMethods.inc"
+#include "security/UmdsUserMigrationMethods.inc"
 
     // Routes the request in `xml` to the worker of its message type; its
     // result, 0 for a type no worker serves.

@@ -21,6 +21,16 @@ void FXString::RemoveRight(std::string& text, const std::string& suffix) {
     }
 }
 
+std::vector<std::string> FXString::Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    size_t start = 0;
+    for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+        parts.push_back(text.substr(start, end - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;

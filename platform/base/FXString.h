@@ -2,6 +2,7 @@
 // Static text helpers of the base library.
 
 #include <string>
+#include <vector>
 
 class FXString {
 public:
@@ -20,4 +21,7 @@ public:
 
     // Removes every trailing occurrence of `suffix` from `text`.
     static void RemoveRight(std::string& text, const std::string& suffix);
+    // The parts of `text` between the separators, empty ones included; none
+    // for an empty text.
+    static std::vector<std::string> Split(const std::string& text, char separator);
 };

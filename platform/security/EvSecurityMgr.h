@@ -65,6 +65,13 @@ public:
     // Capability `capability` (a bit number) anywhere in the local Halvorn.
     int userHasCapability(unsigned long userId, int capability);
 
+    // The directory account of the e-mail address in `text` (a buffer of at
+    // least 512 bytes), asked of the enabled directory providers in id order:
+    // 1 with "DOMAIN\account" (the provider's domain name) written over
+    // `text`, else 0 with `text` unchanged.
+    int getADUserInfoFromEmail(char* text);
+    static constexpr size_t kDirectoryAccountSize = 512;
+
     const std::string& getResponseString() const { return m_responseString; }
 
     // Whether the Halvorn keeps rights in the new security model: the global

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace string_classes_test {
 
@@ -96,6 +97,14 @@ TEST(StringClassesTest, TextHelpers) {
     FXString::RemoveRight(path, "/");
     EXPECT_EQ(path, "/a/b");
     EXPECT_EQ(ConvertToString::to_string<int>(-42), "-42");
+}
+
+TEST(StringClassesTest, SplitKeepsEmptyParts) {
+    using Parts = std::vector<std::string>;
+    EXPECT_EQ(FXString::Split("", ','), Parts{});
+    EXPECT_EQ(FXString::Split("a", ','), Parts{"a"});
+    EXPECT_EQ(FXString::Split("a,b", ','), (Parts{"a", "b"}));
+    EXPECT_EQ(FXString::Split(",a,", ','), (Parts{"", "a", ""}));
 }
 
 TEST(StringClassesTest, CastsKeepTheValue) {
