@@ -12,7 +12,7 @@ struct MessageInfo;
 namespace App {
 class UMDSProvider;
 class UserInfo;
-}
+}  // namespace App
 
 class EvAppUMDS {
 public:
@@ -25,6 +25,7 @@ public:
 #include "security/UmdsCompanyMarkingMethods.inc"
 #include "security/UmdsProviderFollowUpMethods.inc"
 #include "security/UmdsProviderListMethods.inc"
+#include "security/UmdsProviderOperationsMethods.inc"
 #include "security/UmdsUserMigrationMethods.inc"
 
     // Routes the request in `xml` to the worker of its message type; its

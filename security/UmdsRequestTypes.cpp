@@ -11,6 +11,7 @@ namespace {
 constexpr std::array kRequestTypes{
     UmdsRequestType{0x0D00060F, "EvAppUMDS::handle_UMDSProviderListReq", &EvAppUMDS::handle_UMDSProviderListReq},
     UmdsRequestType{0x0D000622, "EvAppUMDS::handle_UMDSProviderCheckReq", &EvAppUMDS::handle_UMDSProviderCheckReq},
+    UmdsRequestType{0x0D00061D, "EvAppUMDS::handle_UMDSProviderOpsReq", &EvAppUMDS::handle_UMDSProviderOpsReq},
 };
 
 }  // namespace
