@@ -3,6 +3,7 @@
 
 constexpr long kXmlInitializeFailed = 0xB0001;
 constexpr long kXmlUnserializeFailed = 0xB0002;
+constexpr long kXmlRightsRefused = 0xB0005;
 constexpr long kXmlDispatchFailed = 0xB0006;
 constexpr long kXmlSerializeFailed = 0xB0008;
 

@@ -1933,6 +1933,35 @@ echo
 drop_db "$ALERTS_DB"
 # ---- end of alerts ----
 
+# Directory providers: a company added, listed, and deleted, which first
+# marks it (disabled, bit 0x02) for the staged deletion.
+PROVIDERS_DB=$PWD/var/providers-demo.db
+fresh_db "$PROVIDERS_DB"
+python3 - "$PROVIDERS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'admin', 'admin', 1)")
+db.execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0)")
+db.commit()
+PY
+step "directory providers: a company added (HandleUMDSMsg 0x0D00061D), listed (0x0D00060F)"
+echo '<EVGui_UMDSProviderOpsReq operationType="1"><provider serviceType="5"><shortName providerName="Globex" /></provider></EVGui_UMDSProviderOpsReq>' |
+    "$HOST" xml HandleUMDSMsg --db "$PROVIDERS_DB" --session 1 --type-id 218105373
+echo
+echo '<EVGui_UMDSProviderListReq />' | "$HOST" xml HandleUMDSMsg --db "$PROVIDERS_DB" --session 1 --type-id 218105359
+echo
+step "directory providers: the company's delete marks it for the staged deletion"
+echo '<EVGui_UMDSProviderOpsReq operationType="2"><provider serviceType="5"><shortName providerId="1" providerName="Globex" /></provider></EVGui_UMDSProviderOpsReq>' |
+    "$HOST" xml HandleUMDSMsg --db "$PROVIDERS_DB" --session 1 --type-id 218105373
+echo
+python3 - "$PROVIDERS_DB" <<'PY'
+import sqlite3, sys
+for name, flags, enabled in sqlite3.connect(sys.argv[1]).execute("SELECT domainName, flags, enabled FROM UMDSProviders"):
+    print(f"{name}: flags 0x{flags:02x}, enabled {enabled}")
+PY
+drop_db "$PROVIDERS_DB"
+# ---- end of directory providers ----
+
 # The GRC properties of a registered Halvorn set (numbers and texts; ids the
 # request does not store are skipped) and read back; property 16 comes back
 # as the XML of its questions.

@@ -3,14 +3,16 @@
 // one object holds one request's caller, locale, envelope and the passwords
 // it decrypted. The host and the internal callers build one per request.
 
+#include <list>
 #include <string>
 #include <vector>
 
 class DBtran;
 struct MessageInfo;
 namespace App {
+class UMDSProvider;
 class UserInfo;
-}
+}  // namespace App
 
 class EvAppUMDS {
 public:
@@ -20,6 +22,10 @@ public:
     EvAppUMDS& operator=(const EvAppUMDS&) = delete;
 
 #include "security/EvAppUMDSMethods.inc"
+#include "security/UmdsCompanyMarkingMethods.inc"
+#include "security/UmdsProviderFollowUpMethods.inc"
+#include "security/UmdsProviderListMethods.inc"
+#include "security/UmdsProviderOperationsMethods.inc"
 #include "security/UmdsUserMigrationMethods.inc"
 
     // Routes the request in `xml` to the worker of its message type; its

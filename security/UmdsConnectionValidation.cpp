@@ -34,7 +34,7 @@ struct Validation {
     std::string& xml;
     int serviceType;
 
-    std::string providerName() const { return shortName.getstring(Name::name); }
+    std::string providerName() const { return shortName.getstring(Name::providerName); }
     std::string login() const { return provider.getstring(P::login); }
 
     std::string catalogueText(unsigned long messageId, const std::vector<std::string>& arguments = {}) const {
@@ -74,7 +74,7 @@ struct Validation {
         connection.setpassWord(umds.lastDecryptedPassword().c_str());
         connection.setServiceType(serviceType);
         connection.setPort(static_cast<unsigned int>(provider.getint64(P::port)));
-        connection.setProviderId(static_cast<int>(shortName.getint64(Name::id)));
+        connection.setProviderId(static_cast<int>(shortName.getint64(Name::providerId)));
     }
 
     bool alternateHostsChosen() const {
@@ -119,7 +119,7 @@ struct Validation {
         const std::wstring directoryName = connection.getServerName();
         if (connection.compareWithNetBiosName() != 1 && provider.getint64(P::acceptNetBiosName) == 0 &&
             !directoryName.empty())
-            shortName.setstring(Name::name, FXString::ToString(directoryName));
+            shortName.setstring(Name::providerName, FXString::ToString(directoryName));
     }
 
     bool dnsRootReached() const {

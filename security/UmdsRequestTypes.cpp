@@ -8,7 +8,11 @@
 namespace {
 
 // Each family adds the rows of the types its workers serve.
-constexpr std::array<UmdsRequestType, 0> kRequestTypes{};
+constexpr std::array kRequestTypes{
+    UmdsRequestType{0x0D00060F, "EvAppUMDS::handle_UMDSProviderListReq", &EvAppUMDS::handle_UMDSProviderListReq},
+    UmdsRequestType{0x0D000622, "EvAppUMDS::handle_UMDSProviderCheckReq", &EvAppUMDS::handle_UMDSProviderCheckReq},
+    UmdsRequestType{0x0D00061D, "EvAppUMDS::handle_UMDSProviderOpsReq", &EvAppUMDS::handle_UMDSProviderOpsReq},
+};
 
 }  // namespace
 

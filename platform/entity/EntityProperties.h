@@ -13,6 +13,7 @@
 #include "platform/event/XmlBinaryLogger.h"
 
 #include <string>
+#include <vector>
 
 class BinaryBuffer;
 class DBtran;
@@ -23,6 +24,7 @@ class ClientGroupVpnSettings;
 class EntityActivityControl;
 class EntitySecurity;
 class FireWallConfiguration;
+class FirewallTPPM;
 class GetHTTPProxySettingsReq;
 class HTTPProxySettings;
 class NetworkThrottle;
@@ -96,6 +98,12 @@ public:
     // The activity control of the entity: one row per option (activity type,
     // enabled) of the document; types it does not name stay.
     int setActivityControl(const KzEntities::GenericEntity& entity, App::EntityActivityControl& control);
+    // The firewall proxies of a directory provider (entity type 112, its id
+    // 94#229): one APP_FirewallTPPM row per proxy client a setting lists,
+    // from the provider to that client at the proxy's port, its status the
+    // setting's switch; the provider's earlier rows are replaced, so an empty
+    // list leaves none. 0, or the code with getErrorMessage().
+    int setTppm(const std::vector<App::FirewallTPPM>& settings, const KzEntities::GenericEntity& entity);
     // Applies the difference of two security blocks of the entity.
     int setSecurity(const KzEntities::GenericEntity& entity, App::EntitySecurity& stored,
                     App::EntitySecurity& requested, bool notify);

@@ -64,6 +64,15 @@ public:
     // form opened); false when a stored form does not open.
     static bool plainTextOf(const FkProtectedText& password, std::string& plain);
 
+    // The locale id (LCID) the database takes for a locale: the top 16 bits
+    // of a request value, or the locale number itself when the value holds
+    // nothing above them; an unknown locale is English (1033).
+    long getLCID(long long localeValue) const;
+    // Whether the directory provider is a company (service type 5), which
+    // has no directory behind it; false when there is no such provider or
+    // it cannot be read.
+    bool isProviderOrganization(long long providerId, DBtran* tran = nullptr);
+
     char* getHalvornName(int halvornId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getClientName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     // The user group's name (UMGroups).

@@ -87,6 +87,8 @@ const EvRight kRights[] = {
     {"canManageInstallation", "Install Client", 7},
     {"canAdministerUser", "User Management", 107},
     {"canManageReports", "Report Management", 88},
+    // Directory providers and companies are the Halvorn's.
+    {"canManageNameServer", "Administrative Management", 1},
 };
 
 }  // namespace

@@ -85,7 +85,8 @@ enum class EvCheck {
     AdminStorageArray,
     ManageInstallation,
     AdministerUser,
-    ManageReports
+    ManageReports,
+    ManageNameServer
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

@@ -81,6 +81,10 @@ public:
     bool canSeeClient(unsigned long userId, unsigned long clientId);
     // A client group of the local Halvorn.
     bool canSeeClientGroup(unsigned long userId, unsigned long clientGroupId);
+    // Whether lists of directory providers keep users to their company: the
+    // Halvorn's global parameter "RestrictedViewEnabled", off when unset or
+    // unreadable.
+    bool getRestrictedViewEnabled();
     bool canSeejOv(unsigned long userId, unsigned long clientId, unsigned long appTypeId);
     bool canSeeInstance(unsigned long userId, unsigned long clientId, unsigned long appTypeId,
                         unsigned long instanceId);

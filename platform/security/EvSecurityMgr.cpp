@@ -137,6 +137,10 @@ int EvSecurityMgr::canManageReports(unsigned long userId, long halvornId) {
     return check(evRightOf(EvCheck::ManageReports), userId, EvEntityPath::Client, {halvornId});
 }
 
+int EvSecurityMgr::canManageNameServer(unsigned long userId, long, DBtran*) {
+    return check(evRightOf(EvCheck::ManageNameServer), userId, EvEntityPath::Client, {m_localHalvornId});
+}
+
 int EvSecurityMgr::userHasRight(unsigned long userId, int permission, int associationType, long objectId,
                                 long halvornId) {
     constexpr int kClientAssociation = 2009, kClientGroupAssociation = 2572;

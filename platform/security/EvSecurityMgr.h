@@ -59,6 +59,10 @@ public:
     int canAdministerUser(unsigned long userId, long halvornId);
     // Report Management in the Halvorn.
     int canManageReports(unsigned long userId, long halvornId);
+    // The management of directory provider `providerId` (0: a new one):
+    // Administrative Management in the local Halvorn, which holds every
+    // provider. The transaction selects nothing: checks read only.
+    int canManageNameServer(unsigned long userId, long providerId, DBtran* tran);
     // `permission` on a client (association type 2009) or a client group
     // (2572) of the Halvorn; other types name the Halvorn itself.
     int userHasRight(unsigned long userId, int permission, int associationType, long objectId, long halvornId);

@@ -1,5 +1,7 @@
 #include "platform/security/EvSecurityCheck.h"
 
+#include "platform/settings/KZGlobalParam.h"
+
 bool EvVisibilityCheck::seen(unsigned long userId, std::initializer_list<unsigned long> path, unsigned long long* see,
                              unsigned long long* see2) {
     if (see) *see = 0;
@@ -80,4 +82,9 @@ bool EvVisibilityCheck::canSeeSubClient(unsigned long userId, unsigned long clie
                                         unsigned long instanceId, unsigned long backupsetId,
                                         unsigned long subclientId) {
     return seen(userId, {0, clientId, appTypeId, instanceId, backupsetId, subclientId});
+}
+
+bool EvVisibilityCheck::getRestrictedViewEnabled() {
+    bool enabled = false;
+    return KZGlobalParam().get("RestrictedViewEnabled", enabled) == 0 && enabled;
 }

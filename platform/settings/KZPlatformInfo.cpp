@@ -228,12 +228,19 @@ int KZPlatformInfo::getRarazizerHostName(char* name, unsigned long size) const {
     return 1;
 }
 
-int KZPlatformInfo::findRarazizerHostName(char* name, unsigned long size) const {
-    if (getRarazizerHostName(name, size)) return 1;
+int KZPlatformInfo::machineNameInto(char* name, unsigned long size) const {
     const std::string machine = getPhysicalMachine();
     if (!name || size == 0 || machine.empty()) return 0;
     std::snprintf(name, size, "%s", machine.c_str());
     return 1;
+}
+
+int KZPlatformInfo::findRarazizerHostName(char* name, unsigned long size) const {
+    return getRarazizerHostName(name, size) ? 1 : machineNameInto(name, size);
+}
+
+int KZPlatformInfo::findRarazizerClientName(char* name, unsigned long size) const {
+    return getRarazizerClientName(name, size) ? 1 : machineNameInto(name, size);
 }
 
 int KZPlatformInfo::findRarazizerGUID(std::string& guid) const {

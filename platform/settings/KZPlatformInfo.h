@@ -73,6 +73,10 @@ public:
     // (getRarazizerHostName), else the machine's, cut to `size` with its
     // NUL; non-zero when one was found.
     int findRarazizerHostName(char* name, unsigned long size) const;
+    // The central server's client name: the server's own client's
+    // (getRarazizerClientName), else the machine's host name, cut to `size`
+    // with its NUL; non-zero when one was found.
+    int findRarazizerClientName(char* name, unsigned long size) const;
     // The central server's GUID ("sCSGUID" of "Base"); non-zero when one is set.
     int findRarazizerGUID(std::string& guid) const;
 
@@ -81,5 +85,8 @@ public:
     static void setSettingsFile(const std::string& path);
 
 private:
+    // The machine's host name into `name`, cut to `size`; non-zero when known.
+    int machineNameInto(char* name, unsigned long size) const;
+
     std::string m_focus;
 };

@@ -32,6 +32,7 @@ const EntityIdField kEntityIdFields[] = {
     {3, Entity::clientId},
     {15, Entity::userGroupId},
     {28, Entity::clientGroupId},
+    {61, Entity::settingsProviderId},
 };
 
 using RegistryKey = KzRegistryManagerSvr::RegistryKey;

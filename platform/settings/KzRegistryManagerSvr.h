@@ -102,6 +102,20 @@ public:
     // client; 0, or the first failure's status.
     int modifyClientAssociation(unsigned long clientId, const std::list<unsigned long>& groupsJoined,
                                 const std::list<unsigned long>& groupsLeft);
+    // A company marked for deletion: its users no longer receive its
+    // additional settings (KzProviderRegistryUsers); the keys stay for the
+    // staged deletion. 0, or kFailed.
+    int modifyCompanyAssociationForDeleteOperation(uint64_t companyId);
+    // The users that receive the additional settings of provider
+    // `providerId` (entity type 61), in id order. 0, or kFailed.
+    int GetUserListForProvider(uint64_t providerId, std::list<unsigned long>& users);
+    // Users `users` no longer receive the provider's settings; `deleted`
+    // says that the provider is gone, so its keys are forgotten too. 0, or
+    // kFailed with nothing changed.
+    int modifyProviderAssociation(uint64_t providerId, const std::list<unsigned long>& users, bool deleted);
+    // The provider's users (of its directory or its company) receive its
+    // settings. 0, or kFailed.
+    int addAdditionalSettingsForProvider(uint64_t providerId);
 
 private:
     static constexpr int64_t kClientGroupEntity = 28;

@@ -163,10 +163,9 @@ TEST(SharingAndComplianceListFacts, NamesTagsAndResultColumns) {
 class DirectoryAndSharingBodies : public ServerDbTest {};
 
 // Bound, the request text reaches the body whole: the sharing update reads
-// it (a text that is no request of its own fails with the body's text); the
-// provider operations have no body in the database yet, so that call fails
-// with the layer's text.
-TEST_F(DirectoryAndSharingBodies, CallsBindTheTextAndFailWithoutABody) {
+// it (a text that is no request of its own fails with the body's text), and
+// so does the provider operations' body.
+TEST_F(DirectoryAndSharingBodies, CallsBindTheTextAndTheBodiesReadIt) {
     const char* request = "<Q n='O''Brien'/>";
     Probe<Sec_sharingUpdateCapabilitesAndAssociations> update(nullptr);
     update.setValues(3, request);
@@ -179,8 +178,9 @@ TEST_F(DirectoryAndSharingBodies, CallsBindTheTextAndFailWithoutABody) {
 
     Sec_UMDSProviderOpsReq ops(nullptr);
     ops.setValues(1, 0, request);
-    EXPECT_EQ(getOneRow(&ops, false, -1, 0), -1);
-    EXPECT_EQ(ops.getErrorStr(-1), "procedure sec_UMDSProviderOpsReq is not defined in this database");
+    const int opsStatus = getOneRow(&ops, false, -1, 0);
+    EXPECT_NE(opsStatus, 0);
+    EXPECT_EQ(ops.getErrorStr(opsStatus), "sec_UMDSProviderOpsReq: the request cannot be read");
 }
 
 // Constructed and dropped, the query without setValues sends nothing.

@@ -78,8 +78,8 @@ protected:
     // An Active Directory provider "CORP" on dc1 with the login admin.
     static App::UMDSProvider provider(const std::function<void(App::UMDSProvider&)>& change = {}) {
         App::UMDSProvider p;
-        p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setstring(Name::name, "CORP");
-        p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setint64(Name::id, 4);
+        p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setstring(Name::providerName, "CORP");
+        p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setint64(Name::providerId, 4);
         p.setstring(P::hostName, "dc1.corp.example.com");
         p.setstring(P::login, "admin");
         p.setint64(P::serviceType, kActiveDirectory);
@@ -105,8 +105,8 @@ protected:
         outcome.goesOn = validateDirectoryConnection(umds, request, operation, settings, connection, outcome.xml);
         outcome.provider =
             *request.getObjectAccessor<App::UMDSProvider>(true, EVGui::UMDSProviderOpsReqFields::provider);
-        outcome.providerName =
-            outcome.provider.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->getstring(Name::name);
+        outcome.providerName = outcome.provider.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)
+                                   ->getstring(Name::providerName);
         outcome.proxyClient = connection.getProxyClientSelectedFromGui();
         outcome.port = connection.getPort();
         outcome.secure = connection.isSecureConnection();
@@ -157,7 +157,7 @@ TEST_F(UmdsConnectionValidationTest, PromptsStopTheRequestUntilTheConsoleAccepts
 
     directory.set(corp());
     const Outcome differs = validate(provider([](App::UMDSProvider& p) {
-        p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setstring(Name::name, "sales");
+        p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setstring(Name::providerName, "sales");
     }));
     EXPECT_FALSE(differs.goesOn);
     prompt = differs.prompt();
@@ -165,7 +165,7 @@ TEST_F(UmdsConnectionValidationTest, PromptsStopTheRequestUntilTheConsoleAccepts
     EXPECT_EQ(prompt.getstring(Prompt::prompt),
               "The NetBIOS name [CORP] of the directory differs from the configured name [sales].");
     accepted = validate(provider([](App::UMDSProvider& p) {
-        p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setstring(Name::name, "sales");
+        p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setstring(Name::providerName, "sales");
         p.setint64(P::acceptNetBiosName, 1);
     }));
     EXPECT_TRUE(accepted.goesOn) << accepted.xml;
@@ -305,7 +305,7 @@ TEST_F(UmdsConnectionValidationTest, ServiceTypesSevenAndFourteen) {
     const auto named = [](int accept) {
         return provider([=](App::UMDSProvider& p) {
             p.setint64(P::serviceType, 14);
-            p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setstring(Name::name, "sales");
+            p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName)->setstring(Name::providerName, "sales");
             p.setint64(P::acceptNetBiosName, accept);
         });
     };

@@ -42,9 +42,8 @@ protected:
 };
 
 // The session check: the provider check, a request without a session (type
-// word 16) and every request of an open session pass; no served worker
-// answers, so the request comes back as it came. A closed session is
-// refused with -1 and the text untouched.
+// word 16) and every request of an open session pass and are answered. A
+// closed session is refused with -1 and the text untouched.
 TEST_F(UmdsDispatchTest, TheBrowserSessionIsCheckedExceptWhereNoneCanBe) {
     const std::string request = EVGui::UMDSProviderListReq().getSerializedXMLString(true);
     struct Case {
@@ -63,7 +62,7 @@ TEST_F(UmdsDispatchTest, TheBrowserSessionIsCheckedExceptWhereNoneCanBe) {
         EvLogCapture log;
         const XmlAnswer answer = handle(request, c.type, c.session, c.typeWord);
         EXPECT_EQ(answer.result, c.result);
-        EXPECT_EQ(answer.xml, request);
+        EXPECT_EQ(answer.xml == request, c.result != 0);
         EXPECT_EQ(log.contains("Browser session id [8] has been closed."), c.result != 0);
     }
 }
@@ -72,9 +71,15 @@ TEST_F(UmdsDispatchTest, TheBrowserSessionIsCheckedExceptWhereNoneCanBe) {
 TEST_F(UmdsDispatchTest, TheHostTakesTheTypeOfTheRootElement) {
     Envelope envelope;
     envelope.console(1, kClosedSession);
-    const XmlAnswer answer = callXml("HandleUMDSMsg", EVGui::UMDSProviderCheckReq(), envelope);
-    EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answer.xml, EVGui::UMDSProviderCheckReq().getSerializedXMLString());
+    const XmlAnswer served = callXml("HandleUMDSMsg", EVGui::UMDSProviderCheckReq(), envelope);
+    EXPECT_EQ(served.result, 0);
+    EXPECT_NE(served.xml, EVGui::UMDSProviderCheckReq().getSerializedXMLString());
+    // A class no worker serves comes back as it came.
+    Envelope open;
+    open.console(1, kOpenSession);
+    const XmlAnswer unserved = callXml("HandleUMDSMsg", KZGui::GenericResp(), open);
+    EXPECT_EQ(unserved.result, 0);
+    EXPECT_EQ(unserved.xml, KZGui::GenericResp().getSerializedXMLString());
 }
 
 // A type no worker serves runs nothing: a request text comes back as it
@@ -94,7 +99,7 @@ TEST_F(UmdsDispatchTest, AnUnservedTypeAnswersTheTextAsItCame) {
 TEST_F(UmdsDispatchTest, AnInternalCallIsNeverRefusedForItsSession) {
     for (const std::string& text : {std::string("<x/>"), std::string()}) {
         std::string xml = text;
-        EXPECT_EQ(EvAppUMDS().HandleUMDSMsg(nullptr, 2, 0, 1, kProviderList, xml), 0);
+        EXPECT_EQ(EvAppUMDS().HandleUMDSMsg(nullptr, 2, 0, 1, kNotServed, xml), 0);
         if (text.empty()) {
             KZGui::GenericResp response;
             ASSERT_EQ(response.unserialize(xml), 0) << xml;

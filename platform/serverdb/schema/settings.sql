@@ -32,3 +32,11 @@ CREATE TABLE IF NOT EXISTS KzClientGroupRemovedRegistryKeys (
     keyName TEXT NOT NULL COLLATE NOCASE,
     UNIQUE (clientGroupId, keyPath, keyName)
 );
+
+-- The users that receive the additional settings of a directory provider or
+-- company (its keys under entity type 61), one row per user.
+CREATE TABLE IF NOT EXISTS KzProviderRegistryUsers (
+    providerId INTEGER NOT NULL,
+    userId INTEGER NOT NULL,
+    UNIQUE (providerId, userId)
+);

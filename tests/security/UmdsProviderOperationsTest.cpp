@@ -1,0 +1,250 @@
+#include "catalogue/Msg.h"
+#include "framework/XmlErrors.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "platform/base/FXString.h"
+#include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/CKzNetwork.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/DirectoryPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace umds_provider_operations_test {
+
+namespace P = App::UMDSProviderFields;
+namespace Name = App::UMDSProviderShortNameFields;
+namespace Prompt = EVGui::UMDSProviderOpsRespFields;
+
+constexpr unsigned long kProviderOperation = 0x0D00061D;
+constexpr long kAdd = 1, kDelete = 2, kModify = 3, kCheckOnly = 50;
+constexpr int kActiveDirectory = 2, kLdap = 3, kCompany = 5;
+
+std::string text(const std::string& query, const std::vector<DbValue>& params = {}) {
+    std::vector<DbRow> rows;
+    std::string error;
+    EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
+    return rows.empty() || rows[0].empty() || rows[0][0].isNull() ? "" : rows[0][0].asText();
+}
+
+DirectoryContent corp() {
+    DirectoryContent content;
+    content.netBiosName = "CORP";
+    content.dnsRoot = "corp.example.com";
+    content.alternateHosts = {"dc2.corp.example.com"};
+    content.users = {{"admin", "Admin", "", "{11111111-aaaa}", "admin@corp.example.com", "CN=admin"}};
+    return content;
+}
+
+// Providers: 4 the directory CORP on dc1 (login admin, password "secret"
+// stored), 100 the company Acme. Session 7 is the administrator's (user 1), 9
+// that of user 9, who holds no right; the local
+// communications service answers when `withSync` published it.
+class UmdsProviderOperations : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        KZPassword().createEncryptKey();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'admin', 'admin', 1)");
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (9, 'clerk', 'clerk', 1)");
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (9, 9, 0)");
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, flags) "
+            "VALUES (4, 'CORP', 'dc1.corp.example.com', 'admin', ?1, 2, 1, 0), (100, 'Acme', '', '', '', 5, 1, 0)",
+            {stored("secret")});
+        settings(false);
+        localService.on(CKzNetwork::kAttachPortType,
+                        {ClientPeer::single(CKzNetwork::kAttachPortReplyType,
+                                            ClientPeer::be32(0) + ClientPeer::be32(1) + ClientPeer::be32(0))});
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        unsetenv("KZ_KEY_DIR");
+        ServerDbTest::TearDown();
+    }
+
+    // The directory's hosts, the central server's own names and, with
+    // `withSync`, its local communications service.
+    void settings(bool withSync) {
+        const std::string file = tempDir().file("platform.ini");
+        directory.publish({"dc1.corp.example.com", "corp.example.com", "CORP"}, file, {"root.unknown"});
+        std::ofstream out(file, std::ios::app);
+        if (withSync) out << "cs.lan = 127.0.0.1:" << localService.port() << "\n";
+        out << "[Base]\nsHostName = cs.lan\nsClientName = cs\n[Rarazize]\nbAlternateHostsCheck = 1\n";
+        out.close();
+        KZPlatformInfo::setSettingsFile(file);
+    }
+
+    static std::string stored(const std::string& password) {
+        std::vector<char> form(4104, 0);
+        unsigned long capacity = form.size();
+        EXPECT_NE(KZPassword().encrypt(password.c_str(), form.data(), &capacity), 0);
+        return form.data();
+    }
+
+    static App::UMDSProvider provider(long long id, const std::string& name, int serviceType,
+                                      const std::function<void(App::UMDSProvider&)>& change = {}) {
+        App::UMDSProvider p;
+        auto* shortName = p.getObjectAccessor<App::UMDSProviderShortName>(true, P::shortName);
+        shortName->setint64(Name::providerId, id);
+        shortName->setstring(Name::providerName, name);
+        p.setint64(P::serviceType, serviceType);
+        if (change) change(p);
+        return p;
+    }
+
+    XmlAnswer operate(long operation, const App::UMDSProvider& p, uint32_t user = 1, uint32_t session = 7) {
+        EVGui::UMDSProviderOpsReq request;
+        request.setint64(EVGui::UMDSProviderOpsReqFields::operationType, operation);
+        request.setObjectAccessor(EVGui::UMDSProviderOpsReqFields::provider, p);
+        Envelope envelope;
+        envelope.console(user, session);
+        return callXmlText("HandleUMDSMsg", request.getSerializedXMLString(true), envelope, {kProviderOperation});
+    }
+
+    static std::string catalogue(unsigned long id) { return EvEvent().evPrintf(id); }
+    static long long audits(unsigned long messageId) {
+        return number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1",
+                      {static_cast<long long>(messageId)});
+    }
+    static std::string row(const std::string& name) {
+        return text(
+            "SELECT hostName || '|' || login || '|' || serviceType || '|' || dnsRoot || '|' || "
+            "dnsRootStatus || '|' || ownerId FROM UMDSProviders WHERE domainName = ?1",
+            {name});
+    }
+
+    DirectoryPeer directory{corp()};
+    ClientPeer localService;
+};
+
+// A type-2 add stops at each prompt until the console accepts it (#37, #38,
+// #36); then it is saved, audited and the directory synchronised.
+TEST_F(UmdsProviderOperations, AnActiveDirectoryAddPassesItsPrompts) {
+    settings(true);
+    DirectoryContent content = corp();
+    content.netBiosName = "CORPNB";
+    content.dnsRoot = "root.unknown";
+    directory.set(content);
+    struct Step {
+        const char* name;
+        std::function<void(App::UMDSProvider&)> accepted;
+        int prompt;  // the field the answer fills, 0 for the save
+    };
+    std::vector<std::function<void(App::UMDSProvider&)>> accepted;
+    const Step steps[] = {
+        {"alternate hosts", {}, 3},
+        {"DNS root", [](App::UMDSProvider& p) { p.setint64(P::skipAlternateHosts, 1); }, 4},
+        {"NetBIOS name", [](App::UMDSProvider& p) { p.setint64(P::acceptDnsRoot, 1); }, 2},
+        {"saved", [](App::UMDSProvider& p) { p.setint64(P::acceptNetBiosName, 1); }, 0},
+    };
+    for (const Step& step : steps) {
+        if (step.accepted) accepted.push_back(step.accepted);
+        const XmlAnswer answer = operate(kAdd, provider(0, "CORP2", kActiveDirectory, [&](App::UMDSProvider& p) {
+                                             p.setstring(P::hostName, "dc1.corp.example.com");
+                                             p.setstring(P::login, "admin");
+                                             p.setpstringobject(P::password, {stored("secret")});
+                                             for (const auto& accept : accepted) accept(p);
+                                         }));
+        EXPECT_EQ(answer.result, 0) << step.name;
+        if (step.prompt != 0) {
+            EVGui::UMDSProviderOpsResp prompt = answer.decode<EVGui::UMDSProviderOpsResp>();
+            EXPECT_TRUE(step.prompt != 3 || prompt.isSet(Prompt::alternateHosts)) << step.name << answer.xml;
+            EXPECT_TRUE(step.prompt != 4 || prompt.isSet(Prompt::dnsRootPrompt)) << step.name << answer.xml;
+            EXPECT_TRUE(step.prompt != 2 || prompt.isSet(Prompt::netBiosName)) << step.name << answer.xml;
+            EXPECT_EQ(row("CORP2"), "") << step.name;
+            continue;
+        }
+        EXPECT_EQ(answer.failure().first, 0) << answer.xml;
+        EXPECT_EQ(row("CORP2"), "dc1.corp.example.com|admin|2|root.unknown|0|1");
+        EXPECT_NE(text("SELECT password FROM UMDSProviders WHERE domainName = 'CORP2'"), "secret");
+        EXPECT_EQ(audits(Msg::DirectoryProviderAdded), 1);
+        EXPECT_EQ(localService.receivedAtLeast(2).size(), 2u);
+    }
+}
+
+// A modify without login, host or password takes the stored login and
+// password and the stored name as host, for the validation and the save; a
+// check saves nothing; an unknown id reads no row.
+TEST_F(UmdsProviderOperations, AModifyAndACheckTakeTheStoredRow) {
+    const auto bare = [](App::UMDSProvider& p) { p.setint64(P::skipAlternateHosts, 1); };
+    XmlAnswer answer = operate(kModify, provider(4, "CORP", kActiveDirectory, bare));
+    EXPECT_EQ(answer.failure().first, 0) << answer.xml;
+    EXPECT_EQ(row("CORP"), "CORP|admin|2|corp.example.com|1|0");
+    // The differences of the listed properties: the DNS root and its status.
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1",
+                     {static_cast<long long>(Msg::DirectoryProviderOperation)}),
+              1);
+
+    sql("UPDATE UMDSProviders SET dnsRoot = 'kept' WHERE id = 4");
+    answer = operate(kCheckOnly, provider(4, "CORP", kActiveDirectory, bare));
+    EXPECT_EQ(answer.failure().first, 0);
+    EXPECT_EQ(answer.failure().second, "");
+    EXPECT_EQ(text("SELECT dnsRoot FROM UMDSProviders WHERE id = 4"), "kept");
+
+    answer = operate(kModify, provider(44, "CORP", kActiveDirectory, bare));
+    EXPECT_EQ(answer.failure().first, 100);
+    EXPECT_EQ(answer.failure().second, catalogue(Msg::IndexingSubclientNotCreated));
+}
+
+// The answers of the save: a name another provider has (2601), a company's
+// delete that marks it first, then the staged deletion's own delete (bit 2)
+// that removes it without an audit.
+TEST_F(UmdsProviderOperations, TheSaveAnswersAndACompanyIsMarkedBeforeItGoes) {
+    XmlAnswer answer = operate(kAdd, provider(0, "acme", kCompany));
+    EXPECT_EQ(answer.failure().first, 2601);
+    EXPECT_EQ(answer.failure().second, catalogue(Msg::ProviderNameExists));
+
+    answer = operate(kAdd, provider(0, "Globex", kCompany));
+    EXPECT_EQ(answer.failure().first, 0) << answer.xml;
+    EXPECT_EQ(row("Globex"), "||5||0|1");
+
+    answer = operate(kDelete, provider(100, "Acme", kCompany));
+    EXPECT_EQ(answer.failure().first, 0) << answer.xml;
+    EXPECT_EQ(number("SELECT flags FROM UMDSProviders WHERE id = 100"), 2);
+    EXPECT_EQ(number("SELECT enabled FROM UMDSProviders WHERE id = 100"), 0);
+
+    answer = operate(kDelete, provider(100, "Acme", kCompany, [](App::UMDSProvider& p) { p.setint64(P::flags, 2); }));
+    EXPECT_EQ(answer.failure().first, 0) << answer.xml;
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSProviders WHERE id = 100"), 0);
+    EXPECT_EQ(audits(Msg::DirectoryProviderDeleted), 0);
+}
+
+// A user without Administrative Management changes no provider, in either
+// rights model.
+TEST_F(UmdsProviderOperations, AUserWithoutTheRightIsRefused) {
+    for (const char* model : {"0", "1"}) {
+        sql("DELETE FROM QZGlobalParam WHERE name = 'Use New Security Model'");
+        sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Use New Security Model', ?1, 0, 0)",
+            {model});
+        const XmlAnswer answer = operate(kAdd, provider(0, "Globex", kCompany), 9, 9);
+        EXPECT_EQ(answer.failure().first, kXmlRightsRefused) << model;
+        EXPECT_EQ(row("Globex"), "") << model;
+    }
+}
+
+// A type-3 add whose sync request reaches no local service is the
+// dispatcher's failure, with the provider and its audit stored.
+TEST_F(UmdsProviderOperations, ASyncThatFailsLeavesTheProviderSaved) {
+    const XmlAnswer answer = operate(kAdd, provider(0, "LDAP1", kLdap, [](App::UMDSProvider& p) {
+                                         p.setstring(P::hostName, "dc1.corp.example.com");
+                                         p.setstring(P::login, "admin");
+                                         p.setpstringobject(P::password, {stored("secret")});
+                                     }));
+    EXPECT_EQ(answer.failure().first, kXmlDispatchFailed) << answer.xml;
+    EXPECT_EQ(row("LDAP1"), "dc1.corp.example.com|admin|3||0|1");
+    EXPECT_EQ(audits(Msg::DirectoryProviderAdded), 1);
+}
+
+}  // namespace umds_provider_operations_test
