@@ -12,7 +12,7 @@ struct MessageInfo;
 namespace App {
 class UMDSProvider;
 class UserInfo;
-}
+}  // namespace App
 
 class EvAppUMDS {
 public:
