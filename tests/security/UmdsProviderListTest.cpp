@@ -243,4 +243,17 @@ TEST_F(UmdsProviderList, ALongNameIsCutInTheRecord) {
     EXPECT_EQ(found.name, name.substr(0, 2039));
 }
 
+// A database failure after the reply was begun answers a failure status with
+// the database's text and returns the batch's result.
+TEST_F(UmdsProviderList, ALegacyCheckThatCannotReadAnswersAFailure) {
+    sql("ALTER TABLE UMDSProviders RENAME TO UMDSProvidersGone");
+    RequestItems items;
+    items.text(itemId(Item::DirectoryProviderText), "CORP");
+    const LegacyAnswer answer = callLegacyItems("onMsgGetUMDSProvider", items, 0, kClosedSession);
+    sql("ALTER TABLE UMDSProvidersGone RENAME TO UMDSProviders");
+    EXPECT_NE(answer.result, 0);
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_NE(answer.reply.statusText().find("UMDSProviders"), std::string::npos) << answer.reply.statusText();
+}
+
 }  // namespace umds_provider_list_test
