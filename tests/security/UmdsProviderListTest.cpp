@@ -4,6 +4,7 @@
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "security/EvAppUMDS.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/ServerDb.h"
@@ -109,6 +110,25 @@ TEST_F(UmdsProviderList, NoLoginOrPasswordLeavesInPlainForm) {
     EVGui::UMDSProviderListReq request;
     const XmlAnswer answer = handle(request, kProviderList, 1, kOpenSession);
     EXPECT_EQ(answer.xml.find("stored-secret"), std::string::npos);
+}
+
+// An internal caller (no envelope, no transaction) gets the list with
+// nothing sealed: 10#28 stays empty and no plain value is put back.
+TEST_F(UmdsProviderList, AnInternalCallListsWithoutSealing) {
+    EVGui::UMDSProviderListReq request;
+    request.setint64(EVGui::UMDSProviderListReqFields::providerId, 102);
+    std::string xml = request.getSerializedXMLString(true);
+    ASSERT_EQ(EvAppUMDS().HandleUMDSMsg(nullptr, 2, 0, 1, kProviderList, xml), 0);
+    EVGui::UMDSProviderListResp reply;
+    ASSERT_EQ(reply.unserialize(xml), 0) << xml;
+    auto* providers = reply.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, false);
+    ASSERT_TRUE(providers && providers->size() == 1u) << xml;
+    App::UMDSProvider& provider = providers->front();
+    EXPECT_EQ(idOf(provider), 102);
+    EXPECT_EQ(provider.getstring(App::UMDSProviderFields::userName), "corp\\binder");
+    EXPECT_EQ(provider.getstring(App::UMDSProviderFields::login), "");
+    EXPECT_EQ(provider.getstring(App::UMDSProviderFields::listedPassword), "");
+    EXPECT_EQ(provider.getbstring(App::UMDSProviderFields::sealedPassword), "");
 }
 
 // A request that does not decode gets the dispatcher's generic failure.
@@ -221,6 +241,19 @@ TEST_F(UmdsProviderList, ALongNameIsCutInTheRecord) {
     const LegacyCheck found = legacyCheck(items);
     EXPECT_EQ(found.providerId, 104);
     EXPECT_EQ(found.name, name.substr(0, 2039));
+}
+
+// A database failure after the reply was begun answers a failure status with
+// the database's text and returns the batch's result.
+TEST_F(UmdsProviderList, ALegacyCheckThatCannotReadAnswersAFailure) {
+    sql("ALTER TABLE UMDSProviders RENAME TO UMDSProvidersGone");
+    RequestItems items;
+    items.text(itemId(Item::DirectoryProviderText), "CORP");
+    const LegacyAnswer answer = callLegacyItems("onMsgGetUMDSProvider", items, 0, kClosedSession);
+    sql("ALTER TABLE UMDSProvidersGone RENAME TO UMDSProviders");
+    EXPECT_NE(answer.result, 0);
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_NE(answer.reply.statusText().find("UMDSProviders"), std::string::npos) << answer.reply.statusText();
 }
 
 }  // namespace umds_provider_list_test
