@@ -32,6 +32,7 @@ const EntityIdField kEntityIdFields[] = {
     {3, Entity::clientId},
     {15, Entity::userGroupId},
     {28, Entity::clientGroupId},
+    {150, Entity::changedEntityId},  // a search cloud
 };
 
 using RegistryKey = KzRegistryManagerSvr::RegistryKey;
