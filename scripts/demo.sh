@@ -2119,6 +2119,48 @@ echo
 drop_db "$CC_DB"
 # ---- end of cloud connector settings ----
 
+# A search cloud created, described, switched to large files and renamed,
+# its search settings saved and pushed to its node (token-11 work items), its
+# properties read, listed, a server removed and the cloud deleted, every
+# request through the search-engine router (onMsgFAST).
+FAST_DB=$PWD/var/search-cloud-demo.db
+fresh_db "$FAST_DB"
+python3 - "$FAST_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'index1', 'index1.lan');
+INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 1064, 1);
+""")
+db.commit()
+PY
+fast() { "$HOST" xml onMsgFAST --db "$FAST_DB"; echo; }
+step "search cloud: created (onMsgFAST, EVGui_FASTCloudSetPropsReq with create 1)"
+echo '<EVGui_FASTCloudSetPropsReq create="1"><cloud id="0" name="Mail search" /></EVGui_FASTCloudSetPropsReq>' | fast
+CLOUD=$(python3 -c 'import sqlite3,sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT id FROM APP_ComponentProp WHERE componentType = 1 AND stringVal = ?", ("Mail search",)).fetchone()[0])' "$FAST_DB")
+# The index server the search software was installed on joins the cloud.
+python3 - "$FAST_DB" "$CLOUD" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, longlongVal, created, modified) VALUES (2, ?1, 1008, 7, 5, 24, 0, 0)", (int(sys.argv[2]),))
+db.commit()
+PY
+step "search cloud: described, switched to large files, renamed, preview generation on"
+echo "<EVGui_FASTCloudSetPropsReq newName=\"Mail and files\"><cloud id=\"$CLOUD\" name=\"Mail search\" /><properties description=\"mailboxes and file shares\" supportLargeFiles=\"1\" /><searchSettings generatePreview=\"1\" /></EVGui_FASTCloudSetPropsReq>" | fast
+step "search cloud: the settings pushed to its node (registry work items, token 11)"
+python3 -c 'import sqlite3,sys; [print(r) for r in sqlite3.connect(sys.argv[1]).execute("SELECT token, clientId, details FROM APP_WorkQueue WHERE token = 11")]' "$FAST_DB"
+step "search cloud: its properties (EVGui_FASTCloudGetPropsReq) and the list (EVGui_FASTCloudListReq)"
+echo "<EVGui_FASTCloudGetPropsReq cloudId=\"$CLOUD\" />" | fast
+echo '<EVGui_FASTCloudListReq />' | fast
+step "search cloud: its server removed, then the cloud deleted; the audit trail"
+echo "<EVGui_FASTCloudServerDeleteReq><cloud id=\"$CLOUD\" name=\"Mail and files\" /><server><client id=\"5\" name=\"index1\" /></server></EVGui_FASTCloudServerDeleteReq>" | fast
+echo "<EVGui_FASTCloudDeleteReq><cloud id=\"$CLOUD\" /></EVGui_FASTCloudDeleteReq>" | fast
+echo '<EVGui_FASTCloudListReq />' | fast
+python3 -c 'import sqlite3,sys; [print(r) for r in sqlite3.connect(sys.argv[1]).execute("SELECT printf(\"0x%X\", a.operation), p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey ORDER BY a.rowid, p.position")]' "$FAST_DB"
+drop_db "$FAST_DB"
+# ---- end of search clouds ----
+
 # The readiness report of a client with a stored Oracle agent result and a
 # stored workflow result; the client is not reachable from here, so the
 # pages say why.

@@ -146,6 +146,21 @@ int ArchiveManagerOQ::getAnalyticsPolicy(int& policy, DBtran* tran) {
     return 0;
 }
 
+int ArchiveManagerOQ::getArchGroupListByCloudId(const GetArchGroupListByCloudIdArgs_t& args,
+                                                GetArchGroupListByCloudIdRet_t& result, void* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT archGroupId FROM archGroupContentIndexCloud WHERE cloudId = ?1 ORDER BY archGroupId",
+                          {static_cast<long long>(args.cloudId)}, &rows, &error)) {
+        EvDebug::Error(kTag, "%s", error.c_str());
+        return static_cast<int>(rc);
+    }
+    result.storagePolicyIds.clear();
+    for (const DbRow& row : rows) result.storagePolicyIds.push_back(static_cast<int32_t>(row[0].asInt64()));
+    return 0;
+}
+
 int ArchiveManagerOQ::getProperties(unsigned long archGroupId, ArchGroup_t& policy, void* tran) {
     ArchGroup table(static_cast<DBtran*>(tran));
     table.setWhere("id = %lu", archGroupId);

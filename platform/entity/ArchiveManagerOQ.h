@@ -4,6 +4,8 @@
 // application id that is being removed, on the caller's transaction; the
 // host names of a client's archive pipelines.
 
+#include "platform/services/ArchGroupListByCloud.h"
+
 #include <cstdint>
 #include <list>
 #include <map>
@@ -90,6 +92,10 @@ public:
     // global parameter "Analytics Storage Policy" names it: 0, 100 when none
     // is set, or the database code.
     static int getAnalyticsPolicy(int& policy, DBtran* tran = nullptr);
+    // The storage policies whose content is indexed into the cloud
+    // (archGroupContentIndexCloud), by id: 0 or the database code.
+    int getArchGroupListByCloudId(const GetArchGroupListByCloudIdArgs_t& args, GetArchGroupListByCloudIdRet_t& result,
+                                  void* tran = nullptr);
     // The storage policy `archGroupId`: 0, 100 when there is none, or the database code.
     static int getProperties(unsigned long archGroupId, ArchGroup_t& policy, void* tran = nullptr);
 

@@ -199,8 +199,10 @@ int ContentIndexEngine::delCloudClient(unsigned long clientId, std::string& erro
                                 "componentId = ?1 AND propertyTypeId = 1008 AND modified = 0 AND longVal = ?2",
                                 {asNumber(m_cloudId), clientId, nowSeconds()}, &error))
             return static_cast<int>(rc);
+        // A node whose client row is gone holds no property to remove.
         ClientProperties properties(clientId);
-        if (int rc = properties.removeProperties(std::list<std::string>{"Search Engine Cloud Id"}, work)) {
+        const int rc = properties.removeProperties(std::list<std::string>{"Search Engine Cloud Id"}, work);
+        if (rc != 0 && rc != kEntityNotFound) {
             error = properties.getErrorString(rc);
             return rc;
         }

@@ -1,6 +1,7 @@
 #include "platform/entity/SoftwareInstallation.h"
 
 #include "platform/db/DbSql.h"
+#include "platform/entity/ClientRows.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/log/EvDebug.h"
@@ -284,4 +285,18 @@ int KZSimDb::createRowInJOVNameTbl(KZApplicationType& agent, int, DBtran* tran) 
                                   {clientId, appType}, &error);
     if (status) EvDebug::Error("KZSimDb::createRowInJOVNameTbl", "%s", error.c_str());
     return static_cast<int>(status);
+}
+
+bool KZSimDb::markDeleteClientApplication(unsigned long clientId, const std::string& clientName, int, int packageId,
+                                          int, std::string* errorText, DBtran* tran, int) {
+    std::string error;
+    if (const long rc = ClientRows::deactivatePackage(clientId, static_cast<unsigned long>(packageId), tran, &error)) {
+        m_lastError = static_cast<int>(rc);
+        m_lastErrorText = error;
+        if (errorText) *errorText = error;
+        EvDebug::Error("KZSimDb::markDeleteClientApplication", "Package [%d] of client [%s] not marked deleted: %s",
+                       packageId, clientName.c_str(), error.c_str());
+        return false;
+    }
+    return true;
 }

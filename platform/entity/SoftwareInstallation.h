@@ -25,6 +25,12 @@ public:
     // storage policy copy goes through it. True when answered; else
     // getLastError says why.
     bool isArchiveGroupDeleted(const std::string& clientName, bool& deleted, unsigned long clientId, void* tran);
+    // Marks the client's package `packageId` deleted (its installed-package
+    // row made inactive); the kind, the third number and the last argument
+    // are accepted for the callers. True when marked; else getLastError and
+    // `errorText` (when given) say why.
+    bool markDeleteClientApplication(unsigned long clientId, const std::string& clientName, int kind, int packageId,
+                                     int, std::string* errorText, DBtran* tran, int);
     int getLastError() const { return m_lastError; }
     const std::string& getLastErrorText() const { return m_lastErrorText; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Argument and result records of the central server's archive manager.
 
+#include "platform/services/ArchGroupListByCloud.h"
+
 #include <cstdint>
 #include <list>
 #include <string>
@@ -47,12 +49,4 @@ struct GetAfileByTimeRetOQ_t {
     ArchiveFileIdMsg_t archiveFile;
     int64_t archiveFileTime = 0;  // set by the service
     int64_t value = 0;
-};
-
-struct GetArchGroupListByCloudIdArgs_t {
-    int32_t cloudId = 0;
-};
-
-struct GetArchGroupListByCloudIdRet_t {
-    std::list<int32_t> storagePolicyIds;
 };

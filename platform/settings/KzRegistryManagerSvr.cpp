@@ -33,6 +33,8 @@ const EntityIdField kEntityIdFields[] = {
     {15, Entity::userGroupId},
     {28, Entity::clientGroupId},
     {61, Entity::settingsProviderId},
+
+    {150, Entity::changedEntityId},  // a search cloud
 };
 
 using RegistryKey = KzRegistryManagerSvr::RegistryKey;

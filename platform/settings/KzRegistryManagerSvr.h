@@ -97,6 +97,14 @@ public:
     // Forgets a deleted group's keys and the keys removed from it: 0, or
     // kFailed.
     int removeClientGroupKeys(uint64_t clientGroupId);
+    // The search cloud's keys to each of its nodes: one registry work item
+    // per node; 0, or kFailed when one was not queued.
+    int pushRegistryKeysToSearchCloud(uint64_t cloudId);
+    // The push thread's body: the work a manageEntityAssociationInfo names,
+    // which the thread owns and frees. Entity type kSearchCloudPush pushes
+    // a search cloud's keys to its nodes.
+    static int ManageGroupAssociationAndRegPush(void* record);
+    static constexpr int kSearchCloudPush = 168;
     // The keys of the groups client `clientId` joined to it, those of the
     // groups it left withdrawn, as for a group that gains or loses the
     // client; 0, or the first failure's status.
@@ -119,6 +127,7 @@ public:
 
 private:
     static constexpr int64_t kClientGroupEntity = 28;
+    static constexpr int64_t kSearchCloudEntity = 150;
     struct EntityRef {
         int64_t type;
         int64_t id;

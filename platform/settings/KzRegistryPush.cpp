@@ -6,6 +6,9 @@
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
+#include "platform/settings/ManageEntityAssociationInfo.h"
+
+#include <memory>
 
 #include <set>
 #include <string>
@@ -135,6 +138,34 @@ int KzRegistryManagerSvr::pushRegistryKeysToClientGroup(uint64_t clientGroupId) 
     for (const DbRow& row : rows) members.push_back(static_cast<unsigned long>(row[0].asInt64()));
     std::list<unsigned long> none;
     return modifyClientGroupAssociation(clientGroupId, members, none, false);
+}
+
+int KzRegistryManagerSvr::pushRegistryKeysToSearchCloud(uint64_t cloudId) {
+    std::vector<DbRow> rows;
+    std::string error;
+    // The cloud's nodes as the content-index engine keeps them.
+    if (dbQuery(m_tran,
+                "SELECT longVal FROM APP_ComponentProp WHERE componentType = 2 AND componentId = ?1 AND "
+                "propertyTypeId = 1008 AND modified = 0 ORDER BY id",
+                {static_cast<long long>(cloudId)}, &rows, &error) != 0) {
+        EvDebug::Error(kTag, "The nodes of search cloud [%llu] cannot be read: %s",
+                       static_cast<unsigned long long>(cloudId), error.c_str());
+        return kFailed;
+    }
+    KeyNames cloudKeys;
+    if (!keyNames(m_tran, kSearchCloudEntity, static_cast<long long>(cloudId), cloudKeys)) return kFailed;
+    std::list<unsigned long> nodes;
+    for (const DbRow& row : rows) nodes.push_back(static_cast<unsigned long>(row[0].asInt64()));
+    return submitEach(nodes, 0, "receive", cloudKeys, m_tran, false) == 0 ? 0 : kFailed;
+}
+
+int KzRegistryManagerSvr::ManageGroupAssociationAndRegPush(void* record) {
+    std::unique_ptr<manageEntityAssociationInfo> work(static_cast<manageEntityAssociationInfo*>(record));
+    if (work->entityType != kSearchCloudPush) {
+        EvDebug::Error(kTag, "No registry push for entities of type [%d]", work->entityType);
+        return kFailed;
+    }
+    return KzRegistryManagerSvr().pushRegistryKeysToSearchCloud(static_cast<uint64_t>(work->entityId));
 }
 
 int KzRegistryManagerSvr::pushRegistryKeysToClient(unsigned long clientId, bool) {

@@ -14,9 +14,11 @@ namespace {
 std::mutex g_runningLock;
 std::condition_variable g_runningDone;
 int g_running = 0;
+bool g_failCreate = false;
 
 int start(std::function<void()> run) {
     std::lock_guard<std::mutex> lock(g_runningLock);
+    if (g_failCreate) return -1;
     try {
         std::thread([run = std::move(run)] {
             run();
@@ -40,6 +42,11 @@ int KzThread::createThread(Body body, void* argument) {
 
 int KzThread::createThread(PointerBody body, void* argument) {
     return start([body, argument] { body(argument); });
+}
+
+void KzThread::failCreateThread(bool fail) {
+    std::lock_guard<std::mutex> lock(g_runningLock);
+    g_failCreate = fail;
 }
 
 void KzThread::waitForStartedThreads() {

@@ -15,4 +15,6 @@ public:
     static int createThread(PointerBody body, void* argument);
     // Returns once every thread that createThread started has ended.
     static void waitForStartedThreads();
+    // Tests: while set, createThread starts nothing and returns -1.
+    static void failCreateThread(bool fail);
 };

@@ -1,6 +1,9 @@
 #include "reports/search/SearchEngineFrame.h"
 
+#include "catalogue/Msg.h"
 #include "platform/event/EvAlertEx.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -34,4 +37,19 @@ bool mayManageSearchEngines(XmlCall& call, const SearchEngineObject& object) {
     alert.setComment(alert.getMsgString());
     alert.sendAlert(0, 0, 0);
     return false;
+}
+
+long auditSearchEngineChange(XmlCall& call, unsigned long operation,
+                             const std::vector<SearchEngineAuditParam>& params) {
+    EvGuiAudit audit(call.tran);
+    audit.setGUIAuditOperation(static_cast<int>(operation), static_cast<int>(call.userId));
+    for (const SearchEngineAuditParam& param : params) {
+        EvMessageContainer container;
+        container.SetMessageID(static_cast<int>(param.message), true);
+        for (const std::string& text : param.texts) container << text.c_str();
+        audit.addGUIAuditParam(container, 0, 0, nullptr, nullptr);
+    }
+    if (audit.guiAudit(0) == 0) return 0;
+    EvDebug::Error(call.frame.tag, "%s", "Failed to add gui audit.");
+    return call.fail(call.event.evPrintf(Msg::GUIMSG_HJPROP_FAIL_AUDIT) + "\n");
 }

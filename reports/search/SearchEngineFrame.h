@@ -7,8 +7,12 @@
 //   bool mayManageX(XmlCall& call) { return mayManageSearchEngines(call, kXObject); }
 //   constexpr auto kX = searchEngineChanging("setX", mayManageX);
 
+#include "catalogue/Msg.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
+
+#include <string>
+#include <vector>
 
 // What a refused caller's alert names: its comment message (its arguments the
 // object word and the security manager's text) and the object word.
@@ -16,6 +20,12 @@ struct SearchEngineObject {
     unsigned long alertComment;
     const char* word;
 };
+
+// The objects of the changing requests: a cloud's properties, a cloud's
+// deletion and a server's removal.
+inline constexpr SearchEngineObject kCloudPropertiesObject{Msg::PermissionDenied, "Content Indexing Engine Properties"};
+inline constexpr SearchEngineObject kCloudObject{Msg::DeletionPermissionDenied, "Content Indexing Engine"};
+inline constexpr SearchEngineObject kCloudServerObject{Msg::DeletionPermissionDenied, "Content Indexing Server"};
 
 constexpr XmlFrame searchEngineReading(const char* tag) {
     return XmlFrame::console(tag).sets(EVGui::RegisterSubsystem);
@@ -33,3 +43,14 @@ bool mayManageSearchEngines(XmlCall& call, const SearchEngineObject& object);
 
 // The caller's name as the envelope holds it.
 std::string searchEngineCaller(const XmlCall& call);
+
+// One parameter of an audit record: its message and the message's texts.
+struct SearchEngineAuditParam {
+    unsigned long message;
+    std::vector<std::string> texts;
+};
+
+// Writes one audit record of `operation` by the caller on the request's
+// transaction: 0, or the failure answered (0x2300019C, its text ending in a
+// line feed) after the line "Failed to add gui audit.".
+long auditSearchEngineChange(XmlCall& call, unsigned long operation, const std::vector<SearchEngineAuditParam>& params);

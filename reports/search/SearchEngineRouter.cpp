@@ -21,6 +21,10 @@ struct SearchEngineRoute {
 const SearchEngineRoute kRoutes[] = {
     {EVGui::FASTCloudListReq(), &EvAppMgr::lookupFASTClouds},
     {EVGui::FASTCloudServersReq(), &EvAppMgr::lookupFASTCloudServers},
+    {EVGui::FASTCloudSetPropsReq(), &EvAppMgr::setFASTCloudProperties},
+    {EVGui::FASTCloudGetPropsReq(), &EvAppMgr::getFASTCloudProperties},
+    {EVGui::FASTCloudDeleteReq(), &EvAppMgr::deleteFASTCloud},
+    {EVGui::FASTCloudServerDeleteReq(), &EvAppMgr::deleteFASTCloudServer},
 };
 
 }  // namespace

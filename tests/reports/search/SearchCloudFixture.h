@@ -3,11 +3,13 @@
 // alice neither) and the clients 7, 8, 9 and 21-25, made search-engine nodes
 // through the content-index engine.
 
+#include "platform/db/DbSql.h"
 #include "platform/entity/ContentIndexEngine.h"
 #include "tests/support/RightsFixture.h"
 
 #include <list>
 #include <string>
+#include <vector>
 
 class SearchCloudFixture : public RightsFixture {
 protected:
@@ -28,5 +30,22 @@ protected:
         EXPECT_EQ(engine.addCloudClientList(nodes, types, error, nullptr), 0) << error;
         if (unityServer) EXPECT_EQ(engine.setUnityServerFlag(1, nullptr), 0);
         return static_cast<long long>(engine.getCloudId());
+    }
+
+    // The first column of a query's rows, as texts.
+    static std::vector<std::string> column(const std::string& query, const std::vector<DbValue>& params = {}) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
+        std::vector<std::string> values;
+        for (const DbRow& row : rows) values.push_back(row[0].asText());
+        return values;
+    }
+
+    // The audit parameters as "OPERATION MESSAGE: TEXT", record by record.
+    static std::vector<std::string> audits() {
+        return column(
+            "SELECT printf('%X %X: %s', a.operation, p.messageId, p.text) FROM EvGuiAudits a JOIN EvGuiAuditParams p "
+            "ON p.auditKey = a.recordKey ORDER BY a.rowid, p.position");
     }
 };

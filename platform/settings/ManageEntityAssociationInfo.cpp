@@ -1,4 +1,4 @@
-#include "platform/entity/ServiceRecords.h"
+#include "platform/settings/ManageEntityAssociationInfo.h"
 
 manageEntityAssociationInfo::~manageEntityAssociationInfo() {
     for (auto* list : {&entities2, &entities1, &entities3}) {

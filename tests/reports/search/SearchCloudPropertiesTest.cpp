@@ -1,0 +1,332 @@
+// A search cloud's properties: creation, description, rename, large-file
+// support and the search settings pushed to the cloud's nodes, and the read
+// of the properties.
+
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "platform/serverdb/ServerProcedures.h"
+#include "platform/thread/KzThread.h"
+#include "tests/reports/search/SearchCloudFixture.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/WriteFaults.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace search_cloud_properties_test {
+
+namespace SetReq = EVGui::FASTCloudSetPropsReqFields;
+namespace Props = EVGui::FASTCloudPropertiesFields;
+namespace Settings = EVGui::SearchSettingsFields;
+namespace IdName = EVGui::utf8IdNameFields;
+namespace GetResp = EVGui::FASTCloudGetPropsRespFields;
+
+const GenericFailure kDone{0, ""};
+const std::string kPath = "Machines\\<client>\\SearchServer\\Config";
+
+// What a set request changes; an unset optional leaves its field unset.
+struct Change {
+    Change(long long id, std::string cloudName, long long createFlag = 0)
+        : cloudId(id), name(std::move(cloudName)), create(createFlag) {}
+    long long cloudId;
+    std::string name;
+    long long create;
+    std::optional<std::string> description;
+    std::optional<long long> largeFiles;
+    std::optional<std::string> newName;
+    bool settings = false;
+    std::optional<long long> preview;
+    std::optional<long long> dataQuality;
+};
+
+class SearchCloudProperties : public SearchCloudFixture {
+protected:
+    static EVGui::FASTCloudSetPropsReq request(const Change& change) {
+        EVGui::FASTCloudSetPropsReq request;
+        auto* cloud = request.getObjectAccessor<EVGui::utf8IdName>(true, SetReq::cloud);
+        cloud->setint64(IdName::id, change.cloudId);
+        cloud->setstring(IdName::name, change.name);
+        request.setint64(SetReq::create, change.create);
+        if (change.description || change.largeFiles) {
+            auto* properties = request.getObjectAccessor<EVGui::FASTCloudProperties>(true, SetReq::properties);
+            if (change.description) properties->setstring(Props::description, *change.description);
+            if (change.largeFiles) properties->setint64(Props::supportLargeFiles, *change.largeFiles);
+        }
+        if (change.newName) request.setstring(SetReq::newName, *change.newName);
+        if (change.settings) {
+            auto* settings = request.getObjectAccessor<EVGui::SearchSettings>(true, SetReq::searchSettings);
+            if (change.preview) settings->setint64(Settings::generatePreview, *change.preview);
+            if (change.dataQuality) settings->setint64(Settings::dataQuality, *change.dataQuality);
+        }
+        return request;
+    }
+
+    // Through the router, which answers in the text and returns nothing.
+    static XmlAnswer set(const Change& change, uint32_t user = 1) {
+        Envelope envelope;
+        envelope.console(user);
+        XmlAnswer answer = callXml("onMsgFAST", request(change), envelope);
+        KzThread::waitForStartedThreads();
+        return answer;
+    }
+
+    static XmlAnswer get(long long cloudId) {
+        EVGui::FASTCloudGetPropsReq request;
+        request.setint64(EVGui::FASTCloudGetPropsReqFields::cloudId, cloudId);
+        Envelope envelope;
+        envelope.console(1);
+        return callXml("onMsgFAST", request, envelope);
+    }
+
+    static std::vector<std::string> cloudNames() {
+        return column("SELECT stringVal FROM APP_ComponentProp WHERE componentType = 1 AND modified = 0 ORDER BY id");
+    }
+
+    // The cloud's search-setting keys as "name=value", in the order written.
+    static std::vector<std::string> settingKeys(long long cloudId) {
+        return column(
+            "SELECT keyName || '=' || value FROM KzEntityRegistryKeys WHERE entityType = 150 AND entityId = "
+            "?1 AND keyPath = ?2 AND valueType = 'STRING' ORDER BY id",
+            {cloudId, kPath});
+    }
+
+    static std::vector<std::string> pushes() {
+        return column("SELECT clientId || ': ' || details FROM APP_WorkQueue WHERE token = 11 ORDER BY clientId");
+    }
+
+    static unsigned long largeFiles(long long cloudId) {
+        unsigned long flag = 0;
+        EXPECT_EQ(ContentIndexEngine(static_cast<unsigned long long>(cloudId)).getSupportLargeFiles(flag, nullptr), 0);
+        return flag;
+    }
+};
+
+TEST_F(SearchCloudProperties, CreateMakesAUnityServerCloudOfTheGivenName) {
+    Change create{0, "Alpha", 1};
+    create.description = "the first";
+    create.largeFiles = 1;
+    XmlAnswer answer = set(create);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failure(), kDone);
+    ASSERT_EQ(cloudNames(), (std::vector<std::string>{"Alpha"}));
+    ContentIndexEngine engine;
+    ASSERT_EQ(engine.getCloudFromName("Alpha", nullptr), 0);
+    unsigned long unity = 0;
+    engine.getUnityServerFlag(unity, nullptr);
+    EXPECT_EQ(unity, 1u);
+    EXPECT_EQ(largeFiles(static_cast<long long>(engine.getCloudId())), 1u);
+    EXPECT_EQ(audits(), (std::vector<std::string>{"540001DA 5500054C: Support for large files switched on"}));
+
+    // A create of a cloud that has an id changes it; a name in use is refused with the engine's text.
+    Change again{static_cast<long long>(engine.getCloudId()), "Alpha", 1};
+    again.description = "changed";
+    EXPECT_EQ(set(again).failure(), kDone);
+    EXPECT_EQ(cloudNames(), (std::vector<std::string>{"Alpha"}));
+    XmlAnswer taken = set({0, "ALPHA", 1});
+    EXPECT_EQ(taken.failure().first, 1);
+    EXPECT_NE(taken.failure().second.find("ALPHA"), std::string::npos) << taken.failure().second;
+    EXPECT_EQ(cloudNames(), (std::vector<std::string>{"Alpha"}));
+}
+
+TEST_F(SearchCloudProperties, RenameIsAuditedAndAnEmptyNameChangesNothing) {
+    const long long cloudId = addCloud("Old");
+    Change rename{cloudId, "Old"};
+    rename.newName = "";
+    EXPECT_EQ(set(rename).failure(), kDone);
+    EXPECT_EQ(cloudNames(), (std::vector<std::string>{"Old"}));
+    EXPECT_TRUE(audits().empty());
+
+    rename.newName = "New";
+    EXPECT_EQ(set(rename).failure(), kDone);
+    EXPECT_EQ(cloudNames(), (std::vector<std::string>{"New"}));
+    EXPECT_EQ(audits(), (std::vector<std::string>{"540001DA 5500054A: Search engine renamed from [Old] to [New]"}));
+}
+
+TEST_F(SearchCloudProperties, LargeFilesChangeOnlyWhenTheFlagsDiffer) {
+    struct Case {
+        unsigned long stored;
+        long long requested;
+        unsigned long after;
+        std::vector<std::string> audited;
+    };
+    const std::vector<Case> cases = {
+        {1, 5, 1, {}},
+        {0, 0, 0, {}},
+        {0, 1, 1, {"540001DA 5500054C: Support for large files switched on"}},
+        {1, 0, 0, {"540001DA 5500054D: Support for large files switched off"}},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        const long long cloudId = addCloud("Files " + std::to_string(c.stored) + std::to_string(c.requested));
+        ASSERT_EQ(ContentIndexEngine(static_cast<unsigned long long>(cloudId)).setSupportLargeFiles(c.stored, nullptr),
+                  0);
+        Change change{cloudId, "Files"};
+        change.largeFiles = c.requested;
+        EXPECT_EQ(set(change).failure(), kDone);
+        EXPECT_EQ(largeFiles(cloudId), c.after) << c.requested;
+        EXPECT_EQ(audits(), c.audited) << c.requested;
+    }
+}
+
+TEST_F(SearchCloudProperties, ChangedSettingsAreSavedAndPushedToEveryNode) {
+    const long long cloudId = addCloud("Search", {7, 8});
+    Change preview{cloudId, "Search"};
+    preview.settings = true;
+    preview.preview = 1;
+    preview.dataQuality = 1;
+    EXPECT_EQ(set(preview).failure(), kDone);
+    EXPECT_EQ(settingKeys(cloudId), (std::vector<std::string>{"solr.extract.ifGeneratePreview=true",
+                                                              "solr.extract.DQConfigForContentChain=true",
+                                                              "solr.extract.DQConfigForMetaChain=true"}));
+    const std::string keys = "receive\n" + kPath + "\tsolr.extract.DQConfigForContentChain\n" + kPath +
+                             "\tsolr.extract.DQConfigForMetaChain\n" + kPath + "\tsolr.extract.ifGeneratePreview";
+    EXPECT_EQ(pushes(), (std::vector<std::string>{"7: " + keys, "8: " + keys}));
+
+    // Preview 1 against 1 adds nothing; data quality 0 against 1 turns both keys off.
+    sql("DELETE FROM APP_WorkQueue");
+    Change quality{cloudId, "Search"};
+    quality.settings = true;
+    quality.preview = 1;
+    quality.dataQuality = 0;
+    EXPECT_EQ(set(quality).failure(), kDone);
+    EXPECT_EQ(settingKeys(cloudId), (std::vector<std::string>{"solr.extract.ifGeneratePreview=true",
+                                                              "solr.extract.DQConfigForContentChain=false",
+                                                              "solr.extract.DQConfigForMetaChain=false"}));
+    EXPECT_EQ(pushes().size(), 2u);
+
+    // A settings record without either field saves no key and pushes nothing.
+    sql("DELETE FROM APP_WorkQueue");
+    Change neither{cloudId, "Search"};
+    neither.settings = true;
+    EXPECT_EQ(set(neither).failure(), kDone);
+    EXPECT_TRUE(pushes().empty());
+    EXPECT_EQ(settingKeys(cloudId).size(), 3u);
+}
+
+TEST_F(SearchCloudProperties, PreviewOneAgainstZeroIsTheOneKey) {
+    const long long cloudId = addCloud("Preview", {9});
+    Change change{cloudId, "Preview"};
+    change.settings = true;
+    change.preview = 1;
+    change.dataQuality = 0;
+    EXPECT_EQ(set(change).failure(), kDone);
+    EXPECT_EQ(settingKeys(cloudId), (std::vector<std::string>{"solr.extract.ifGeneratePreview=true"}));
+    EXPECT_EQ(pushes(), (std::vector<std::string>{"9: receive\n" + kPath + "\tsolr.extract.ifGeneratePreview"}));
+}
+
+TEST_F(SearchCloudProperties, AFailedPushStartKeepsTheSavedSettings) {
+    const long long cloudId = addCloud("Unpushed", {7});
+    Change change{cloudId, "Unpushed"};
+    change.settings = true;
+    change.preview = 1;
+    KzThread::failCreateThread(true);
+    const XmlAnswer answer = set(change);
+    KzThread::failCreateThread(false);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failure(), kDone);
+    EXPECT_EQ(settingKeys(cloudId), (std::vector<std::string>{"solr.extract.ifGeneratePreview=true"}));
+    EXPECT_TRUE(pushes().empty());
+}
+
+TEST_F(SearchCloudProperties, AFailingStepLeavesNoRow) {
+    const long long cloudId = addCloud("Kept");
+    const std::string auditFailure = "Failed to save Audit Trail Level in Rarazize database.\n";
+    Change rename{cloudId, "Kept"};
+    rename.description = "not kept";
+    rename.newName = "Lost";
+    {
+        FailingWrite audit("EvGuiAudits", 1);
+        const XmlAnswer answer = set(rename);
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, auditFailure}));
+    }
+    Change settings{cloudId, "Kept"};
+    settings.description = "not kept";
+    settings.largeFiles = 1;
+    settings.settings = true;
+    settings.preview = 1;
+    {
+        FailingWrite save("KzEntityRegistryKeys", 1);
+        const XmlAnswer answer = set(settings);
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, "Failed to save Search Engines."}));
+    }
+    {
+        FailingWrite create("APP_ComponentProp", 1);
+        EXPECT_EQ(set({0, "Never", 1}).failure().first, 1);
+    }
+    EXPECT_EQ(cloudNames(), (std::vector<std::string>{"Kept"}));
+    EXPECT_EQ(largeFiles(cloudId), 0u);
+    EXPECT_TRUE(settingKeys(cloudId).empty());
+    EXPECT_TRUE(audits().empty());
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ComponentProp WHERE propertyTypeId = 1001"), 0);
+}
+
+TEST_F(SearchCloudProperties, UndecodableCurrentPropertiesCommitNothing) {
+    const long long cloudId = addCloud("Broken");
+    // The database's procedure answers a failure of its own instead of the properties.
+    auto stored = ServerProcedures::registerNative("AppGetCloudDetails", [](ProcedureCall& call, std::string*) {
+        call.result.push_back({DbValue("<KZGui_GenericResp errorCode=\"5\" errorMessage=\"details unreadable\" />")});
+        return 0;
+    });
+    Change change{cloudId, "Broken"};
+    change.description = "lost";
+    change.settings = true;
+    change.preview = 1;
+    const XmlAnswer answer = set(change);
+    ServerProcedures::registerNative("AppGetCloudDetails", stored);
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "details unreadable"}));
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ComponentProp WHERE propertyTypeId = 1001"), 0);
+    EXPECT_TRUE(settingKeys(cloudId).empty());
+}
+
+TEST_F(SearchCloudProperties, RefusedCallerChangesNothingAndRaisesTheAlert) {
+    const long long cloudId = addCloud("Guarded");
+    Change rename{cloudId, "Guarded"};
+    rename.newName = "Taken";
+    const XmlAnswer answer = set(rename, 10);
+    EXPECT_EQ(answer.failure().first, 1);
+    EXPECT_EQ(cloudNames(), (std::vector<std::string>{"Guarded"}));
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12 AND whomId = 10 AND "
+                     "comments LIKE 'Permission denied for [Content Indexing Engine Properties]: %'"),
+              1);
+}
+
+TEST_F(SearchCloudProperties, TheGetterAnswersTheStoredProperties) {
+    const long long cloudId = addCloud("Read", {7});
+    Change change{cloudId, "Read"};
+    change.description = "indexed mail";
+    change.largeFiles = 1;
+    change.settings = true;
+    change.dataQuality = 1;
+    ASSERT_EQ(set(change).failure(), kDone);
+
+    XmlAnswer answer = get(cloudId);
+    EXPECT_EQ(answer.result, 0);
+    auto response = answer.decode<EVGui::FASTCloudGetPropsResp>();
+    auto* cloud = response.getObjectAccessor<EVGui::utf8IdName>(false, GetResp::cloud);
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->getint64(IdName::id), cloudId);
+    EXPECT_EQ(cloud->getstring(IdName::name), "Read");
+    auto* properties = response.getObjectAccessor<EVGui::FASTCloudProperties>(false, GetResp::properties);
+    ASSERT_NE(properties, nullptr);
+    EXPECT_EQ(properties->getstring(Props::description), "indexed mail");
+    EXPECT_EQ(properties->getint64(Props::supportLargeFiles), 1);
+    auto* settings = response.getObjectAccessor<EVGui::SearchSettings>(false, GetResp::searchSettings);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->getint64(Settings::dataQuality), 1);
+    EXPECT_EQ(settings->getint64(Settings::generatePreview), 0);
+
+    // No such cloud: the empty response; a procedure that fails: its text.
+    XmlAnswer none = get(404);
+    EXPECT_EQ(none.result, 0);
+    EXPECT_FALSE(none.decode<EVGui::FASTCloudGetPropsResp>().isSet(GetResp::cloud));
+    sql("DROP TABLE KzEntityRegistryKeys");
+    XmlAnswer failed = get(cloudId);
+    EXPECT_EQ(failed.failure().first, 1);
+    EXPECT_NE(failed.failure().second.find("KzEntityRegistryKeys"), std::string::npos) << failed.failure().second;
+}
+
+}  // namespace search_cloud_properties_test
