@@ -29,12 +29,11 @@ struct EntityIdField {
     FkField field;
 };
 const EntityIdField kEntityIdFields[] = {
-    {3, Entity::clientId},
-    {15, Entity::userGroupId},
-    {28, Entity::clientGroupId},
-    {61, Entity::settingsProviderId},
-
-    {150, Entity::changedEntityId},  // a search cloud
+    {3, Entity::clientId},             // a client
+    {15, Entity::userGroupId},         // a user group
+    {28, Entity::clientGroupId},       // a client group
+    {61, Entity::settingsProviderId},  // a directory provider
+    {150, Entity::changedEntityId},    // a search cloud
 };
 
 using RegistryKey = KzRegistryManagerSvr::RegistryKey;

@@ -28,7 +28,6 @@ namespace Props = EVGui::FASTCloudPropertiesFields;
 namespace Settings = EVGui::SearchSettingsFields;
 namespace IdName = EVGui::utf8IdNameFields;
 
-constexpr unsigned long kPropertiesChanged = Msg::SearchEnginePropertiesChanged;
 constexpr long long kSearchCloudEntity = 150;
 constexpr char kSettingsPath[] = "Machines\\<client>\\SearchServer\\Config";
 
@@ -124,7 +123,7 @@ long EvAppMgr::setFASTCloudProperties(MessageInfo* info, std::string& xml) {
                 EvDebug::Error(tag, "ErrorCode [%d] returned from setNewSearchEngineName.", rc);
                 return call.fail(Msg::SearchEnginesNotSaved);
             }
-            if (long failed = auditSearchEngineChange(call, kPropertiesChanged,
+            if (long failed = auditSearchEngineChange(call, Msg::SearchEnginePropertiesChanged,
                                                       {{Msg::SearchEngineRenamed, {cloudName, newName}}}))
                 return failed;
         }
@@ -138,7 +137,8 @@ long EvAppMgr::setFASTCloudProperties(MessageInfo* info, std::string& xml) {
                     return call.fail(Msg::SearchEnginesNotSaved);
                 }
                 const unsigned long message = wanted ? Msg::SearchEngineLargeFilesOn : Msg::SearchEngineLargeFilesOff;
-                if (long failed = auditSearchEngineChange(call, kPropertiesChanged, {{message, {}}})) return failed;
+                if (long failed = auditSearchEngineChange(call, Msg::SearchEnginePropertiesChanged, {{message, {}}}))
+                    return failed;
             }
         }
         if (const auto* wanted = request.getObjectAccessor<EVGui::SearchSettings>(false, SetReq::searchSettings)) {

@@ -118,10 +118,9 @@ long EvAppMgr::deleteFASTCloudServer(MessageInfo* info, std::string& xml) {
             EvDebug::Error(tag, "%s", "Error returned from markDeleteClientApplication.");
             return call.fail(Msg::SearchEngineClientNotDeleted);
         }
-        if (long failed =
-                auditSearchEngineChange(call, Msg::SearchEngineServerRemoved,
-                                        {{Msg::SearchEngineAudit, {std::string(cloud.getstring(IdName::name))}},
-                                         {kServerAudit, {clientName}}}))
+        if (long failed = auditSearchEngineChange(
+                call, Msg::SearchEngineServerRemoved,
+                {{Msg::SearchEngineAudit, {std::string(cloud.getstring(IdName::name))}}, {kServerAudit, {clientName}}}))
             return failed;
         return call.respondGeneric();
     });

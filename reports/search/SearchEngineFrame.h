@@ -51,6 +51,6 @@ struct SearchEngineAuditParam {
 };
 
 // Writes one audit record of `operation` by the caller on the request's
-// transaction: 0, or the failure answered (0x2300019C, its text ending in a
-// line feed) after the line "Failed to add gui audit.".
+// transaction: 0, or the audit failure answered (its text ending in a line
+// feed) after the line "Failed to add gui audit.".
 long auditSearchEngineChange(XmlCall& call, unsigned long operation, const std::vector<SearchEngineAuditParam>& params);
