@@ -21,6 +21,7 @@ struct SearchEngineRoute {
 const SearchEngineRoute kRoutes[] = {
     {EVGui::FASTCloudListReq(), &EvAppMgr::lookupFASTClouds},
     {EVGui::FASTCloudServersReq(), &EvAppMgr::lookupFASTCloudServers},
+    {EVGui::FASTCloudServerPropsReq(), &EvAppMgr::getFASTCloudServerProperties},
 };
 
 }  // namespace
