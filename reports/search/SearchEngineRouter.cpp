@@ -22,6 +22,7 @@ const SearchEngineRoute kRoutes[] = {
     {EVGui::FASTCloudListReq(), &EvAppMgr::lookupFASTClouds},
     {EVGui::FASTCloudServersReq(), &EvAppMgr::lookupFASTCloudServers},
     {EVGui::FASTCloudServerPropsReq(), &EvAppMgr::getFASTCloudServerProperties},
+    {EVGui::GetFastTestServiceReq(), &EvAppMgr::testFastCloudNodeService},
 };
 
 }  // namespace
