@@ -117,14 +117,16 @@ TEST_F(SearchNodeService, UrlsOfNoStoredNodeAreRefusedUnfetched) {
 
 TEST_F(SearchNodeService, ANodeThatDoesNotServeTheUrlIsUnreachable) {
     node.on("/broken", {500, "failed"});
+    node.on("/large", {200, std::string((1u << 20) + 1, 'x')});
     // node 8 at a port nothing listens on
     int listener = -1, stop[2] = {-1, -1};
     const std::string closedPort = std::to_string(listenOnLoopback(listener, stop, "closed"));
     closeLoopback(listener, stop);
     store(8, "FAST_hostname", "127.0.0.1");
     store(8, "FAST_baseport", closedPort);
-    for (const std::string& url : {site("/broken"), site("/missing"), "http://127.0.0.1:" + closedPort + "/ping",
-                                   "https://127.0.0.1:" + closedPort + "/solr/admin/ping"}) {
+    for (const std::string& url :
+         {site("/broken"), site("/missing"), site("/large"), "http://127.0.0.1:" + closedPort + "/ping",
+          "https://127.0.0.1:" + closedPort + "/solr/admin/ping"}) {
         EvLogCapture log;
         EXPECT_EQ(probe(url).failure(), unreachable(url)) << url;
         EXPECT_TRUE(log.contains("Error receiving HTTP response from URL: " + url + ".")) << url;
