@@ -41,6 +41,11 @@ int ClientProperties::setObjServerMemberServers(const std::list<unsigned long>& 
     return setProperties(EntityAccess::single("Object Server Member Servers", EntityAccess::joinedLines(lines)), tran);
 }
 
+// A stored property read by its name; kEntityNotFound when the client has none.
+int ClientProperties::getStrProperty(const std::string& name, std::string& value, void* tran) {
+    return EntityAccess::read(*this, state_, name, value, EntityAccess::Loader(*this, tran));
+}
+
 // Binds the object to another client: what was read of the former one is dropped.
 int ClientProperties::setClientId(unsigned long clientId, void*) {
     ApplProperties::operator=(ApplProperties());

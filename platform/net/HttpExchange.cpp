@@ -64,7 +64,9 @@ std::string headerValue(const std::string& head, const char* name) {
     return {};
 }
 
-bool parseAnswer(const std::string& data, HttpAnswer& answer, std::string& error) {
+}  // namespace
+
+bool parseHttpAnswer(const std::string& data, HttpAnswer& answer, std::string& error) {
     const size_t headEnd = data.find("\r\n\r\n");
     if (!startsWith(data, "HTTP/1.") || headEnd == std::string::npos || data.size() < 12) {
         error = "the site's answer is not HTTP";
@@ -89,24 +91,28 @@ bool parseAnswer(const std::string& data, HttpAnswer& answer, std::string& error
     return true;
 }
 
-}  // namespace
-
 bool parseHttpSite(const std::string& url, HttpSite& site, std::string& error) {
-    if (startsWith(url, kHttps)) {
+    if (!parseWebSite(url, site, error)) return false;
+    if (site.tls) {
         error = "https sites are not supported: " + url;
         return false;
     }
-    if (!startsWith(url, kHttp)) {
+    return true;
+}
+
+bool parseWebSite(const std::string& url, HttpSite& site, std::string& error) {
+    site.tls = startsWith(url, kHttps);
+    if (!site.tls && !startsWith(url, kHttp)) {
         error = "not an http site: " + url;
         return false;
     }
-    const std::string rest = url.substr(std::char_traits<char>::length(kHttp));
+    const std::string rest = url.substr(std::char_traits<char>::length(site.tls ? kHttps : kHttp));
     const size_t slash = rest.find('/');
     const std::string authority = rest.substr(0, slash);
     site.path = slash == std::string::npos ? "/" : rest.substr(slash);
     const size_t colon = authority.rfind(':');
     site.host = authority.substr(0, colon);
-    site.port = 80;
+    site.port = site.tls ? 443 : 80;
     if (colon != std::string::npos) {
         char* end = nullptr;
         const unsigned long port = std::strtoul(authority.c_str() + colon + 1, &end, 10);
@@ -124,24 +130,37 @@ bool parseHttpSite(const std::string& url, HttpSite& site, std::string& error) {
     return true;
 }
 
-bool httpExchange(const HttpSite& site, const std::string& method, const std::string& body,
-                  const std::string& contentType, HttpAnswer& answer, std::string& error) {
+int connectToSite(const HttpSite& site, std::string& error) {
     ClientEndpoint endpoint;
     endpoint.port = site.port;
     if (KZ_gethostbyname(site.host, AF_INET, endpoint.address) != 0) {
         error = "the site's host [" + site.host + "] has no address";
-        return false;
+        return -1;
     }
-    const int fd = connectWithin(endpoint, scaledTimeoutMs(kConnectMs), error);
-    if (fd < 0) return false;
-    CYulSocket socket(fd);
+    return connectWithin(endpoint, scaledTimeoutMs(kConnectMs), error);
+}
+
+std::string httpRequestText(const HttpSite& site, const std::string& method, const std::string& body,
+                            const std::string& contentType) {
     std::string request = method + " " + site.path + " HTTP/1.1\r\nHost: " + site.host + ":" +
                           std::to_string(site.port) + "\r\nConnection: close\r\n";
     if (!body.empty()) request += "Content-Type: " + contentType + "\r\n";
-    request += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    return request + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+bool httpExchange(const HttpSite& site, const std::string& method, const std::string& body,
+                  const std::string& contentType, HttpAnswer& answer, std::string& error) {
+    if (site.tls) {
+        error = "https sites are not supported: " + site.host;
+        return false;
+    }
+    const int fd = connectToSite(site, error);
+    if (fd < 0) return false;
+    CYulSocket socket(fd);
+    const std::string request = httpRequestText(site, method, body, contentType);
     std::string data;
     const bool answered = socket.sendAll(request.data(), request.size()) && readToEnd(fd, data, error) &&
-                          parseAnswer(data, answer, error);
+                          parseHttpAnswer(data, answer, error);
     if (!answered && error.empty()) error = "the request could not be sent";
     socket.close();
     return answered;

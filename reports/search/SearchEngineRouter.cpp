@@ -25,6 +25,8 @@ const SearchEngineRoute kRoutes[] = {
     {EVGui::FASTCloudGetPropsReq(), &EvAppMgr::getFASTCloudProperties},
     {EVGui::FASTCloudDeleteReq(), &EvAppMgr::deleteFASTCloud},
     {EVGui::FASTCloudServerDeleteReq(), &EvAppMgr::deleteFASTCloudServer},
+    {EVGui::FASTCloudServerPropsReq(), &EvAppMgr::getFASTCloudServerProperties},
+    {EVGui::GetFastTestServiceReq(), &EvAppMgr::testFastCloudNodeService},
 };
 
 }  // namespace

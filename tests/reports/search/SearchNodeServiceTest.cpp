@@ -1,0 +1,145 @@
+// The node test of the search engines: a stored node's service URL fetched
+// through the HTTP client library, any other URL refused unfetched.
+
+#include "msg/EVGui.h"
+#include "platform/entity/EntityAccess.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/log/EvDebug.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/reports/search/SearchCloudFixture.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/LoopbackListener.h"
+#include "tests/support/MetricsServerPeer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace search_node_service_test {
+
+namespace Resp = EVGui::GetFastTestServiceRespFields;
+
+class SearchNodeService : public SearchCloudFixture {
+protected:
+    void SetUp() override {
+        SearchCloudFixture::SetUp();
+        libraries(libraryFolder());
+        cloudId = addCloud("Search", {7, 8});
+        store(7, "FAST_hostname", "127.0.0.1");
+        store(7, "FAST_baseport", std::to_string(node.port()));
+        node.on("/solr/admin/ping", {200, "<response><str name=\"status\">OK</str></response>"});
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        SearchCloudFixture::TearDown();
+    }
+
+    // The test program sits in tests/ of the build, the libraries in lib/.
+    static std::string libraryFolder() {
+        return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib").string();
+    }
+    void libraries(const std::string& folder) {
+        std::ofstream file(tempDir().file("platform.ini"));
+        file << "[Base]\ndLIBDIR = " << folder << "\n";
+        file.close();
+        KZPlatformInfo::setSettingsFile(tempDir().file("platform.ini"));
+    }
+    static void store(unsigned long clientId, const std::string& name, const std::string& value) {
+        ASSERT_EQ(ClientProperties(clientId).setProperties(EntityAccess::single(name, value)), 0) << name;
+    }
+
+    static XmlAnswer probe(const std::string& url) {
+        EVGui::GetFastTestServiceReq request;
+        request.setstring(EVGui::GetFastTestServiceReqFields::url, url);
+        Envelope envelope;
+        envelope.console(1);
+        return callXml("onMsgFAST", request, envelope);
+    }
+    static GenericFailure unreachable(const std::string& url) {
+        return {1, "Search Engine node with URL [" + url + "] is not reachable."};
+    }
+    std::string site(const std::string& path) const { return node.site(path); }
+
+    MetricsServerPeer node;
+    long long cloudId = 0;
+};
+
+TEST_F(SearchNodeService, ANodesUrlAnswersWhatItServed) {
+    EvLogCapture log;
+    XmlAnswer answer = probe(site("/solr/admin/ping"));
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.decode<EVGui::GetFastTestServiceResp>().getstring(Resp::text),
+              "<response><str name=\"status\">OK</str></response>");
+    ASSERT_EQ(node.received().size(), 1u);
+    EXPECT_EQ(node.received()[0].method, "GET");
+    EXPECT_TRUE(log.contains("KZCurlWrapper library is loaded successfully."));
+    EXPECT_TRUE(log.contains("Using Http module to check for the URL[" + site("/solr/admin/ping") + "]"));
+}
+
+TEST_F(SearchNodeService, TheLettersHttpsAnywhereChooseTheHttpsEntry) {
+    node.on("/https/ping", {200, "pong"});
+    EvLogCapture log;
+    XmlAnswer answer = probe(site("/https/ping"));
+    EXPECT_EQ(answer.decode<EVGui::GetFastTestServiceResp>().getstring(Resp::text), "pong");
+    EXPECT_TRUE(log.contains("Using Https module to check for the URL[" + site("/https/ping") + "]"));
+}
+
+TEST_F(SearchNodeService, AnEmptyUrlAnswersAnEmptyText) {
+    XmlAnswer answer = probe("");
+    EXPECT_EQ(answer.result, 0);
+    auto response = answer.decode<EVGui::GetFastTestServiceResp>();
+    EXPECT_EQ(response.isSet(Resp::text) ? response.getstring(Resp::text) : "", "");
+    EXPECT_TRUE(node.received().empty());
+}
+
+TEST_F(SearchNodeService, UrlsOfNoStoredNodeAreRefusedUnfetched) {
+    const std::string port = std::to_string(node.port());
+    const std::vector<std::string> urls = {
+        "http://127.0.0.1:" + std::to_string(node.port() == 65535 ? 1 : node.port() + 1) + "/solr/admin/ping",
+        "http://127.0.0.2:" + port + "/solr/admin/ping",
+        "http://127.0.0.1/solr/admin/ping",
+        "ftp://127.0.0.1:" + port + "/solr/admin/ping",
+        "file:///etc/passwd",
+        "http://user@127.0.0.1:" + port + "/solr/admin/ping",
+        "127.0.0.1:" + port + "/solr/admin/ping",
+    };
+    for (const std::string& url : urls) EXPECT_EQ(probe(url).failure(), unreachable(url)) << url;
+    EXPECT_TRUE(node.received().empty());
+
+    ContentIndexEngine engine(static_cast<unsigned long long>(cloudId));
+    std::string error;
+    ASSERT_EQ(engine.delCloudClient(7, error, nullptr), 0) << error;
+    EXPECT_EQ(probe(site("/solr/admin/ping")).failure(), unreachable(site("/solr/admin/ping")));
+    EXPECT_TRUE(node.received().empty());
+}
+
+TEST_F(SearchNodeService, ANodeThatDoesNotServeTheUrlIsUnreachable) {
+    node.on("/broken", {500, "failed"});
+    node.on("/large", {200, std::string((1u << 20) + 1, 'x')});
+    // node 8 at a port nothing listens on
+    int listener = -1, stop[2] = {-1, -1};
+    const std::string closedPort = std::to_string(listenOnLoopback(listener, stop, "closed"));
+    closeLoopback(listener, stop);
+    store(8, "FAST_hostname", "127.0.0.1");
+    store(8, "FAST_baseport", closedPort);
+    for (const std::string& url :
+         {site("/broken"), site("/missing"), site("/large"), "http://127.0.0.1:" + closedPort + "/ping",
+          "https://127.0.0.1:" + closedPort + "/solr/admin/ping"}) {
+        EvLogCapture log;
+        EXPECT_EQ(probe(url).failure(), unreachable(url)) << url;
+        EXPECT_TRUE(log.contains("Error receiving HTTP response from URL: " + url + ".")) << url;
+        EXPECT_TRUE(log.contains("Failed to check the service status.Service URL[" + url + "] is not reachable."));
+    }
+}
+
+TEST_F(SearchNodeService, AMissingClientLibraryIsUnreachable) {
+    libraries(tempDir().path().string());
+    EvLogCapture log;
+    EXPECT_EQ(probe(site("/solr/admin/ping")).failure(), unreachable(site("/solr/admin/ping")));
+    EXPECT_TRUE(log.contains("Failed to load library: [libKzCurlWrapper.so]"));
+    EXPECT_TRUE(node.received().empty());
+}
+
+}  // namespace search_node_service_test
