@@ -9,6 +9,7 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,37 @@ TEST(SoftwareCacheFolders, TheHighestServicePackFolderWins) {
     _SPVersion untouched("SP4", "", 0, 0, 0);
     EXPECT_FALSE(GetHighestSP(untouched, none.file("absent").c_str()));
     EXPECT_FALSE(GetHighestSP(untouched, std::string(1100, 'x').c_str()));
+    EXPECT_EQ(untouched.ToStr(false), "4");
+}
+
+// `folder` made deeper, by folders of at most 200 characters, until its path
+// holds `length` characters.
+std::string deepFolder(std::string folder, size_t length) {
+    while (folder.size() < length) {
+        const size_t room = length - folder.size() - 1;
+        size_t take = std::min<size_t>(room, 200);
+        if (room - take == 1) --take;
+        folder += "/" + std::string(take, 'd');
+        std::filesystem::create_directory(folder);
+    }
+    return folder;
+}
+
+// The search pattern (the folder and "/*.*") fills at most 1,023 characters
+// of its 1,024-byte buffer; a longer one is not searched.
+TEST(SoftwareCacheFolders, ThePatternFitsItsBufferOrIsNotSearched) {
+    TempDir root;
+    const std::string fits = deepFolder(root.path().string(), 1023 - 4);
+    ASSERT_EQ(fits.size() + 4, 1023u);
+    std::filesystem::create_directory(fits + "/SP3");
+    _SPVersion highest;
+    EXPECT_TRUE(GetHighestSP(highest, fits.c_str()));
+    EXPECT_EQ(highest.ToStr(false), "3");
+
+    const std::string over = fits + "x";
+    std::filesystem::create_directories(over + "/SP3");
+    _SPVersion untouched("SP4", "", 0, 0, 0);
+    EXPECT_FALSE(GetHighestSP(untouched, over.c_str()));
     EXPECT_EQ(untouched.ToStr(false), "4");
 }
 
