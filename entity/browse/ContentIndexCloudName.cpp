@@ -3,8 +3,7 @@
 
 int EvAppMgr::getCloudNameFromId(unsigned long cloudId, std::string& name) {
     APP_ComponentProp row(nullptr);
-    row.setWhere("id=%d AND componentType=1 AND componentId=2 AND propertyTypeId=1 AND modified=0",
-                 static_cast<int>(cloudId));
+    row.setWhere("id=%lu AND componentType=1 AND componentId=2 AND propertyTypeId=1 AND modified=0", cloudId);
     const int status = getOneRow(&row, false, -1, 0);
     if (status == 0) name = row.getDataPtr()->stringVal ? row.getDataPtr()->stringVal : "";
     return status;
