@@ -154,7 +154,7 @@ long EvAppUMDS::handle_UMDSProviderOpsReq(std::string& xml, std::string& errorTe
     UMDSProviders stored(tran);
     const bool readsStored = (operation == kModify || operation == kCheckOnly) && providerId != 0;
     if (readsStored) {
-        stored.setWhere("id = %d", static_cast<int>(providerId));
+        stored.setWhere("id = %lld", providerId);
         if (const int rc = getOneRow(&stored, false, -1, 0)) {
             EvDebug::Error(kTag, "Provider not modified. %s", stored.getErrorStr(rc).c_str());
             return answer(rc, catalogue(Msg::IndexingSubclientNotCreated));

@@ -124,6 +124,7 @@ bool EvAppUMDS::MigrateOrganizationUsersToAD(int userId, int companyId, std::str
 
     App::UpdateUserPropertiesRequest request;
     request.setlistobject(App::UpdateUserPropertiesRequestFields::users, users);
+    if (companyId > 0) request.setint64(App::UpdateUserPropertiesRequestFields::companyId, companyId);
     std::string text;
     request.serialize(text);
     EvDebug::DebugLvl(kMigrateTag, 10, "Update users to migrate.");

@@ -16,7 +16,8 @@ struct Identity {
     long long provider;
 };
 
-std::string request(const std::vector<Identity>& identities) {
+// The update of `identities`, for the users of `company` when it is above 0.
+std::string request(const std::vector<Identity>& identities, long long company = 0) {
     std::vector<App::UserInfo> users;
     for (const Identity& identity : identities) {
         App::UserInfo user;
@@ -30,6 +31,7 @@ std::string request(const std::vector<Identity>& identities) {
     }
     App::UpdateUserPropertiesRequest update;
     update.setlistobject(App::UpdateUserPropertiesRequestFields::users, users);
+    if (company > 0) update.setint64(App::UpdateUserPropertiesRequestFields::companyId, company);
     std::string text;
     update.serialize(text);
     return text;
@@ -52,9 +54,9 @@ protected:
         ServerDbTest::SetUp();
         exec("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (7, 'acme.example', 2, 1)");
         exec(
-            "INSERT INTO UMUsers (id, login, email, enabled) VALUES (1, 'admin', 'ann@acme.example', 1), "
-            "(10, 'ann', 'ann@acme.example', 1), (11, 'bob', 'bob@acme.example', 1), "
-            "(12, 'ann.too', 'Ann@Acme.example', 1)");
+            "INSERT INTO UMUsers (id, login, email, enabled, companyId) VALUES (1, 'admin', 'ann@acme.example', 1, "
+            "0), (10, 'ann', 'ann@acme.example', 1, 4), (11, 'bob', 'bob@acme.example', 1, 4), "
+            "(12, 'ann.too', 'Ann@Acme.example', 1, 5)");
     }
 
     static std::vector<std::string> users() {
@@ -73,6 +75,10 @@ TEST_F(UsersToMigrateUpdate, EveryUserOfTheRequestTakesItsIdentityOrNoneDoes) {
     const std::vector<Case> cases = {
         // Every row of an address, case ignored, but the administrator's.
         {"moved", request({kAnn, kBob}), 0, {"admin||0", "ACME\\ann|A-1|7", "ACME\\bob|B-2|7", "ACME\\ann|A-1|7"}},
+        // A company named: only its users, another company's user of the same address keeps its identity.
+        {"company 4", request({kAnn, kBob}, 4), 0, {"admin||0", "ACME\\ann|A-1|7", "ACME\\bob|B-2|7", "ann.too||0"}},
+        {"company 5", request({kAnn}, 5), 0, {"admin||0", "ann||0", "bob||0", "ACME\\ann|A-1|7"}},
+        {"an address only another company's user has", request({kBob}, 5), 1, kUnchanged},
         {"an empty list", request({}), 0, kUnchanged},
         {"an address no user has", request({kAnn, unknownAddress}), 1, kUnchanged},
         {"a provider that does not exist", request({kAnn, unknownProvider}), 1, kUnchanged},

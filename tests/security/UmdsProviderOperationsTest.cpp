@@ -193,9 +193,13 @@ TEST_F(UmdsProviderOperations, AModifyAndACheckTakeTheStoredRow) {
     EXPECT_EQ(answer.failure().second, "");
     EXPECT_EQ(text("SELECT dnsRoot FROM UMDSProviders WHERE id = 4"), "kept");
 
-    answer = operate(kModify, provider(44, "CORP", kActiveDirectory, bare));
-    EXPECT_EQ(answer.failure().first, 100);
-    EXPECT_EQ(answer.failure().second, catalogue(Msg::IndexingSubclientNotCreated));
+    // An id beyond 32 bits is not the stored row of its low bits.
+    for (long long missing : {44LL, 4 + (1LL << 32)}) {
+        SCOPED_TRACE(missing);
+        answer = operate(kModify, provider(missing, "CORP", kActiveDirectory, bare));
+        EXPECT_EQ(answer.failure().first, 100);
+        EXPECT_EQ(answer.failure().second, catalogue(Msg::IndexingSubclientNotCreated));
+    }
 }
 
 // The answers of the save: a name another provider has (2601), a company's
