@@ -103,7 +103,11 @@ std::string EvAppUMDS::providerPropertiesForAudit(long long providerId, const ch
                           ? reply.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, false)
                           : nullptr;
     if (!providers || providers->empty()) return "";
-    const std::string properties = providers->front().getSerializedXMLString(true);
+    // The list seals the password afresh for every reply: compared, it would
+    // show as changed by every modify and put its sealed form in the audit.
+    App::UMDSProvider listed = providers->front();
+    listed.setbstring(App::UMDSProviderFields::sealedPassword, "");
+    const std::string properties = listed.getSerializedXMLString(true);
     EvDebug::DebugLvl(kTag, 10,
                       original ? "UMDS provider original properties [%s]" : "UMDS provider updated properties: [%s]",
                       properties.c_str());

@@ -187,6 +187,16 @@ TEST_F(UmdsProviderOperations, AModifyAndACheckTakeTheStoredRow) {
                      {static_cast<long long>(Msg::DirectoryProviderOperation)}),
               1);
 
+    // The same modify again changes nothing: no differences are audited, and
+    // no audit holds the password in any form.
+    const long long params = number("SELECT COUNT(*) FROM EvGuiAuditParams");
+    answer = operate(kModify, provider(4, "CORP", kActiveDirectory, bare));
+    EXPECT_EQ(answer.failure().first, 0) << answer.xml;
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams"), params + 1) << "only the provider's name";
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE text1 LIKE '%sealedPassword=\"_%' OR "
+                     "text2 LIKE '%sealedPassword=\"_%' OR text LIKE '%sealedPassword=\"_%'"),
+              0);
+
     sql("UPDATE UMDSProviders SET dnsRoot = 'kept' WHERE id = 4");
     answer = operate(kCheckOnly, provider(4, "CORP", kActiveDirectory, bare));
     EXPECT_EQ(answer.failure().first, 0);
