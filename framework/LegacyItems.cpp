@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-LegacyItems::LegacyItems(EvReturnData& reply, size_t scratchSize) : m_reply(reply), m_scratch(scratchSize, '\0') {}
+LegacyItems::LegacyItems(EvReturnData& reply, size_t scratchSize) : m_reply(reply), m_scratchSize(scratchSize) {}
 
 int LegacyItems::addInt(ItemId id, uint32_t value) { return m_reply.add(itemId(id), &value, sizeof value); }
 
@@ -20,13 +20,11 @@ int LegacyItems::addText(ItemId id, const std::string& text) {
 }
 
 int LegacyItems::addRecord(ItemId id, uint32_t number, const std::string& text) {
-    const unsigned long length = scratchRecord(number, text);
-    return m_reply.add(itemId(id), m_scratch.data(), length);
+    return record(id, number, text, false);
 }
 
 int LegacyItems::addTerminatedRecord(ItemId id, uint32_t number, const std::string& text) {
-    const unsigned long length = scratchRecord(number, text);
-    return m_reply.add(itemId(id), m_scratch.data(), length + 1);
+    return record(id, number, text, true);
 }
 
 int LegacyItems::addPageText(ItemId id, const std::string& text) {
@@ -67,18 +65,18 @@ int LegacyItems::flush() { return m_reply.send(); }
 
 int LegacyItems::addEnd(uint32_t payload) { return addInt(Item::End, payload); }
 
-int LegacyItems::addEndFromScratch() { return m_reply.add(itemId(Item::End), m_scratch.data(), 4); }
+int LegacyItems::addEndFromScratch() { return m_reply.add(itemId(Item::End), m_scratchHead, sizeof m_scratchHead); }
 
 void LegacyItems::scratchText(const std::string& text) {
-    m_scratch.assign(m_scratch.size(), '\0');
-    const std::string_view kept = utf8PrefixWithin(text, m_scratch.size() - 1);
-    std::memcpy(m_scratch.data(), kept.data(), kept.size());
+    const std::string_view kept = utf8PrefixWithin(text, m_scratchSize - 1);
+    std::memset(m_scratchHead, 0, sizeof m_scratchHead);
+    std::memcpy(m_scratchHead, kept.data(), std::min(kept.size(), sizeof m_scratchHead));
 }
 
-unsigned long LegacyItems::scratchRecord(uint32_t number, const std::string& text) {
-    m_scratch.assign(m_scratch.size(), '\0');
-    std::memcpy(m_scratch.data(), &number, sizeof number);
-    const std::string_view kept = utf8PrefixWithin(text, m_scratch.size() - sizeof number - 1);
-    std::memcpy(m_scratch.data() + sizeof number, kept.data(), kept.size());
-    return sizeof number + kept.size();
+int LegacyItems::record(ItemId id, uint32_t number, const std::string& text, bool terminated) {
+    std::memcpy(m_scratchHead, &number, sizeof number);
+    const std::string_view kept = utf8PrefixWithin(text, m_scratchSize - sizeof number - 1);
+    m_record.assign(reinterpret_cast<const char*>(&number), sizeof number);
+    m_record.append(kept.data(), kept.size());
+    return m_reply.add(itemId(id), m_record.data(), m_record.size() + (terminated ? 1 : 0));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The item writer of legacy replies: tagged items of the catalogue's ids, in
 // the payload forms of the protocol. Records {int32, text} are built in one
-// zeroed scratch buffer that a list reuses for every entry; its first four
-// bytes are also what an end item carries when it is given no payload.
+// buffer that a list reuses for every entry, their texts cut to the scratch
+// size; the first four bytes of the last record or scratch text (zero-padded)
+// are what an end item carries when it is given no payload.
 
 #include "catalogue/ItemId.h"
 
@@ -40,15 +41,18 @@ public:
     int addEnd(uint32_t payload);
     // The end item with the first four bytes of the scratch buffer.
     int addEndFromScratch();
-    // Zeroes the scratch buffer and writes the text from its first byte.
+    // Makes the text's first bytes what the end item from the scratch carries.
     void scratchText(const std::string& text);
 
     // Hands the items written so far on as one frame of the reply.
     int flush();
 
 private:
-    unsigned long scratchRecord(uint32_t number, const std::string& text);
+    int record(ItemId id, uint32_t number, const std::string& text, bool terminated);
 
     EvReturnData& m_reply;
-    std::string m_scratch;
+    size_t m_scratchSize;
+    std::string m_record;
+    // The first four bytes of the scratch buffer.
+    char m_scratchHead[4] = {};
 };

@@ -3,6 +3,8 @@
 // from the policy. The subclient lists record the Halvorn and the policy
 // subclient in the manager before they call it.
 
+#include "entity/browse/SubclientFilters.h"
+
 #include "catalogue/items/AgentPages.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"
@@ -10,34 +12,48 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
+#include <optional>
+
 namespace {
 
 const char* const kTag = "long int EvAppMgr::addFilter(SubclientConf&, int)";
 
+// The filters are read from the subclient's content cache where they lie.
 void sendFilters(LegacyItems& items, SubclientConf& conf, int kind, ItemId id) {
-    BackupContent filters;
-    if (int rc = conf.getFilters(static_cast<unsigned>(kind), filters))
+    if (int rc = conf.accessContentCache()) {
         EvDebug::Error(kTag, "Error [%d] returned from getFilters", rc);
-    for (const std::string* filter : filters) items.addRecord(id, static_cast<uint32_t>(kind), *filter);
+        return;
+    }
+    const auto filters = conf.contentFilters().find(static_cast<unsigned>(kind));
+    if (filters == conf.contentFilters().end()) return;
+    for (const std::string* filter : filters->second) items.addRecord(id, static_cast<uint32_t>(kind), *filter);
 }
 
 }  // namespace
 
 long EvAppMgr::addFilter(SubclientConf& conf, int kind) {
+    addSubclientFilters(*this, conf, &kind, 1);
+    return 0;
+}
+
+void addSubclientFilters(EvAppMgr& manager, SubclientConf& conf, const int* kinds, size_t count) {
     bool decoupled = false;
     if (int rc = conf.getDecoupleSCPcontent(decoupled)) {
         EvDebug::Error(kTag, "Error [%d] returned from getDecoupleSCPcontent", rc);
         decoupled = false;
     }
-    LegacyItems items(*this);
-    sendFilters(items, conf, kind, Item::Filter);
-    if (lookupSubclientPolicyId == 0 || decoupled) return 0;
-    ApplicationId policy(lookupHalvornId, lookupSubclientPolicyId);
-    SubclientConf* inherited = policy.getSubclient();
-    if (!inherited || inherited->lookup() != 0) {
-        EvDebug::Error(kTag, "%s", "Subclient configuration lookup failed.");
-        return 0;
+    std::optional<ApplicationId> policy;
+    SubclientConf* inherited = nullptr;
+    if (manager.lookupSubclientPolicyId != 0 && !decoupled) {
+        inherited = policy.emplace(manager.lookupHalvornId, manager.lookupSubclientPolicyId).getSubclient();
+        if (!inherited || inherited->lookup() != 0) {
+            EvDebug::Error(kTag, "%s", "Subclient configuration lookup failed.");
+            inherited = nullptr;
+        }
     }
-    sendFilters(items, *inherited, kind, Item::PolicyFilter);
-    return 0;
+    LegacyItems items(manager);
+    for (const int* kind = kinds; kind != kinds + count; ++kind) {
+        sendFilters(items, conf, *kind, Item::Filter);
+        if (inherited) sendFilters(items, *inherited, *kind, Item::PolicyFilter);
+    }
 }

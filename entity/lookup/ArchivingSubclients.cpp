@@ -16,6 +16,7 @@
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Jov.h"
@@ -63,7 +64,7 @@ void sendMailboxOpening(EvAppMgr& manager, LegacyItems& items, unsigned long hal
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
     sendVersionRecord(items);
-    for (int kind : kMailboxFilterKinds) manager.addFilter(conf, kind);
+    addSubclientFilters(manager, conf, kMailboxFilterKinds);
 }
 
 bool readProperties(Subclient& conf, PropertiesList& properties, const char* tag) {
@@ -125,7 +126,7 @@ void sendIlmOrContent(EvAppMgr& manager, LegacyItems& items, ApplicationId& iden
     BackupContent content;
     conf.getFiles(content, nullptr);
     for (const std::string* path : content) items.addRecord(Item::Filter, 1, *path);
-    for (int kind : kContentFilterKinds) manager.addFilter(conf, kind);
+    addSubclientFilters(manager, conf, kContentFilterKinds);
 }
 
 // The bits of the archiving rule set in flag word A, as the mailbox archivers map them.

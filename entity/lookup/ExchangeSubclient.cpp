@@ -9,6 +9,7 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Jov.h"
@@ -139,7 +140,7 @@ void sendArchivingItems(EvAppMgr& manager, LegacyItems& items, MsExchangeSubclie
     if (archiver.getArchiverRules(ruleList) == 0)
         rules.setliststring(std::vector<std::string>(ruleList.begin(), ruleList.end()), 1, 1);
     sendDocument(items, rules, "Archive rules XML TO GUI [%s]");
-    for (int kind : kArchivingFilterKinds) manager.addFilter(sc, kind);
+    addSubclientFilters(manager, sc, kArchivingFilterKinds);
     // Each time is read into a holder that starts at -1.
     const auto window = [&](int (Archiving::*get)(long&, void*)) {
         long when = -1;
@@ -188,7 +189,7 @@ long EvAppMgr::lookupExchangeMBDBSubClients(MessageInfo* const info, unsigned lo
     } else if (appType == AppType::SharePointV2Database) {
         lookupSharepointV2DBContent(halvornId, appType, identity, sc, false);
     } else {
-        for (int kind : kMailboxFilterKinds) addFilter(sc, kind);
+        addSubclientFilters(*this, sc, kMailboxFilterKinds);
         lookupMailboxContent(halvornId, appType, identity, sc, false);
         items.addInt(Item::ExchangeBackupLevel,
                      static_cast<uint32_t>(valueOf(sc, &MsExchangeSubclient::getBackupLevel)));

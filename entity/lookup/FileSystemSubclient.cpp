@@ -7,6 +7,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
@@ -115,7 +116,7 @@ void sendFileSystemContent(EvAppMgr& manager, LegacyItems& items, SubclientConf&
     BackupContent content;
     sc.getFiles(content);
     sendContent(items, content, 1);
-    for (int kind : {2, 3, 4, 5, 6, 18}) manager.addFilter(sc, kind);
+    addSubclientFilters(manager, sc, {2, 3, 4, 5, 6, 18});
 }
 
 void sendDecoupledPolicyContent(const EvAppMgr& manager, LegacyItems& items, SubclientConf& sc, const char* tag) {

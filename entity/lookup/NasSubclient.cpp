@@ -7,6 +7,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
@@ -68,7 +69,7 @@ long EvAppMgr::lookupNASSubClients(MessageInfo* const info, unsigned long halvor
     BackupContent content;
     conf.getFiles(content);
     sendContent(items, content, 1);
-    for (int kind : kNasFilterKinds) addFilter(conf, kind);
+    addSubclientFilters(*this, conf, kNasFilterKinds);
     returnStoragePolicies(halvornId, identity);
     sendCommands(items, conf);
     sendBackupTimes(items, conf);

@@ -8,6 +8,7 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/AppGroupDef.h"
@@ -88,7 +89,7 @@ void sendArchivingNumbers(LegacyItems& items, LotusNotesDMSubclient& conf) {
 
 long EvAppMgr::lookupNotesSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                      ApplicationId& identity, LotusNotesSubclient& conf) {
-    for (int kind : kNotesFilterKinds) addFilter(conf, kind);
+    addSubclientFilters(*this, conf, kNotesFilterKinds);
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
     sendCommands(items, conf);
@@ -116,7 +117,7 @@ long EvAppMgr::lookupNotesSubClients(MessageInfo* const info, unsigned long halv
 long EvAppMgr::lookupLNDMSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                     ApplicationId& identity, LotusNotesDMSubclient& conf) {
     using Dm = LotusNotesDMSubclient;
-    for (int kind : kArchivingFilterKinds) addFilter(conf, kind);
+    addSubclientFilters(*this, conf, kArchivingFilterKinds);
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
     sendCommands(items, conf);

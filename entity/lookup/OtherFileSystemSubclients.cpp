@@ -6,6 +6,7 @@
 #include "catalogue/items/OtherFileSystems.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
@@ -73,7 +74,7 @@ long sendMember(EvAppMgr& manager, unsigned long halvornId, unsigned long appTyp
     BackupContent content;
     member.rawContent ? conf.getRawFiles(content) : conf.getFiles(content);
     sendContent(items, content, 1);
-    for (int kind : {2, 3, 4, 5, 6}) manager.addFilter(conf, kind);
+    addSubclientFilters(manager, conf, {2, 3, 4, 5, 6});
     manager.returnStoragePolicies(halvornId, identity);
     sendCommands(items, conf);
     if (!ownItems(items)) return 0;

@@ -11,6 +11,7 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
@@ -84,7 +85,7 @@ void sendContentAndFilters(EvAppMgr& manager, LegacyItems& items, MsExchangeSubc
     }
     const int ownFilterKinds[] = {22, 23, 4, 5, 6};
     const int filterKinds[] = {2, 3, 4, 5, 6};
-    for (int kind : ownKinds ? ownFilterKinds : filterKinds) manager.addFilter(conf, kind);
+    addSubclientFilters(manager, conf, ownKinds ? ownFilterKinds : filterKinds);
 }
 
 // The SharePoint databases of a database subclient of type 78.
@@ -227,7 +228,7 @@ long EvAppMgr::lookupSPDMSubClients(unsigned long halvornId, unsigned long appTy
     BackupContent content;
     conf.getFiles(content);
     sendContent(items, content, 1);
-    for (int kind : {2, 3, 4, 5, 6}) addFilter(conf, kind);
+    addSubclientFilters(*this, conf, {2, 3, 4, 5, 6});
     items.addInt(Item::NumDaysOldModified, static_cast<uint32_t>(valueOf(conf, &SubclientConf::getNumDaysOldModified)));
     items.addInt(Item::NumDaysOldCreated, static_cast<uint32_t>(valueOf(conf, &SubclientConf::getNumDaysOldCreated)));
     items.addInt(Item::MinFileSize, static_cast<uint32_t>(valueOf(conf, &SubclientConf::getMinFileSize)));

@@ -6,6 +6,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/OtherFileSystems.h"
+#include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
@@ -67,7 +68,7 @@ long EvAppMgr::lookupSRMSubClients(unsigned long halvornId, unsigned long client
         conf->getFiles(content);
         sendContent(items, content, 1);
         returnStoragePolicies(halvornId, identity);
-        for (int kind : {2, 3, 4, 5, 6}) addFilter(*conf, kind);
+        addSubclientFilters(*this, *conf, {2, 3, 4, 5, 6});
         modified = rowModified(appId);
     }
     if (!readTime(&SRMAgentSubClientConfiguration::getLastModifiedTime, "mod", modified)) return 0;

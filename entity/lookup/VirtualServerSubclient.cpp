@@ -12,6 +12,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
@@ -206,7 +207,7 @@ long EvAppMgr::lookupVirtualServerSubClients(MessageInfo* const info, unsigned l
     BackupContent content;
     conf.getFiles(content);
     for (const std::string* entry : content) items.addRecord(Item::Filter, 1, *entry);
-    for (int kind : kVsaFilterKinds) addFilter(conf, kind);
+    addSubclientFilters(*this, conf, kVsaFilterKinds);
     sendBackupTimes(items, conf);
     if (!sendUncPathUser(items, info, conf, kVsaTag)) return 0;
     unsigned long subclientId = 0;

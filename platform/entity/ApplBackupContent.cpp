@@ -195,13 +195,7 @@ void ApplBackupContent::getContentDifference(const BackupContent& first, const B
 
 void ApplBackupContent::loadStoredContent(const StoredLists& lists) {
     clearContentCache();
-    for (const auto& [key, paths] : lists) {
-        if (key.first == 0)
-            simpleUpdateFiles(key.second, paths);
-        else if (key.first == 1)
-            simpleUpdateFilters(key.second, paths);
-        else
-            simpleUpdateSymbolicLinkContent(paths);
-    }
+    for (const auto& [key, paths] : lists)
+        select(key.first == 0 ? Group::Files : key.first == 1 ? Group::Filters : Group::Links, key.second) = paths;
     markContentInitialized();
 }

@@ -31,14 +31,16 @@ int EvReturnData::add(unsigned long itemId, const void* data, unsigned long leng
     if (length > kMaxFramePayload - 8) return -1;
     if (data == nullptr && length != 0) return -1;
     if (m_buffer.size() + 8 + length > kMaxFramePayload && flush(0) != 0) return -1;
-    char head[8];
+    // The head and the payload are written in one growth of the buffer.
+    const size_t at = m_buffer.size();
+    m_buffer.resize(at + 8 + length);
+    char* out = m_buffer.data() + at;
     const uint32_t id = static_cast<uint32_t>(itemId), len = static_cast<uint32_t>(length);
     for (int i = 0; i < 4; ++i) {
-        head[i] = static_cast<char>(id >> (8 * i));
-        head[4 + i] = static_cast<char>(len >> (8 * i));
+        out[i] = static_cast<char>(id >> (8 * i));
+        out[4 + i] = static_cast<char>(len >> (8 * i));
     }
-    m_buffer.append(head, 8);
-    if (length) m_buffer.append(static_cast<const char*>(data), length);
+    if (length) std::memcpy(out + 8, data, length);
     ++m_itemCount;
     return 0;
 }
