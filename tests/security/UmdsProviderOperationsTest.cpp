@@ -187,14 +187,14 @@ TEST_F(UmdsProviderOperations, AModifyAndACheckTakeTheStoredRow) {
                      {static_cast<long long>(Msg::DirectoryProviderOperation)}),
               1);
 
-    // The same modify again changes nothing: no differences are audited, and
-    // no audit holds the password in any form.
+    // The same modify again changes nothing, so it audits nothing; no audit
+    // holds the password the list seals afresh for every reply.
     const long long params = number("SELECT COUNT(*) FROM EvGuiAuditParams");
     answer = operate(kModify, provider(4, "CORP", kActiveDirectory, bare));
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams"), params + 1) << "only the provider's name";
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE text1 LIKE '%sealedPassword=\"_%' OR "
-                     "text2 LIKE '%sealedPassword=\"_%' OR text LIKE '%sealedPassword=\"_%'"),
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams"), params);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE (text1 || text2 || text) LIKE "
+                     "'%sealedPassword=\"%' AND (text1 || text2 || text) NOT LIKE '%sealedPassword=\"\"%'"),
               0);
 
     sql("UPDATE UMDSProviders SET dnsRoot = 'kept' WHERE id = 4");
