@@ -11,6 +11,7 @@
 // An open (7) and a closed (8) browser session of the administrator.
 
 #include "platform/db/DbSql.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
@@ -50,12 +51,7 @@ protected:
     }
 
     static std::vector<std::string> column(const std::string& query, const std::vector<DbValue>& params = {}) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-        std::vector<std::string> values;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
+        return queryColumn(query, params);
     }
 
     static std::vector<std::string> members(int group) {

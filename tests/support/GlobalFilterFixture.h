@@ -4,6 +4,7 @@
 // records.
 
 #include "platform/db/DbSql.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,7 @@ protected:
     }
 
     static std::vector<std::string> column(const std::string& query, const std::vector<DbValue>& params = {}) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-        std::vector<std::string> values;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
+        return queryColumn(query, params);
     }
     // The current entries of a list of Halvorn 2, in order.
     static std::vector<std::string> stored(const std::string& list) {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-std::vector<std::string> queryColumn(const std::string& query) {
+std::vector<std::string> queryColumn(const std::string& query, const std::vector<DbValue>& params) {
     std::vector<DbRow> rows;
     std::string error;
-    EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
+    EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
     std::vector<std::string> values;
     for (const DbRow& row : rows) values.push_back(row[0].asText());
     return values;

@@ -5,6 +5,7 @@
 
 #include "platform/db/DbSql.h"
 #include "platform/entity/ContentIndexEngine.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 
 #include <list>
@@ -34,12 +35,7 @@ protected:
 
     // The first column of a query's rows, as texts.
     static std::vector<std::string> column(const std::string& query, const std::vector<DbValue>& params = {}) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-        std::vector<std::string> values;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
+        return queryColumn(query, params);
     }
 
     // The audit parameters as "OPERATION MESSAGE: TEXT", record by record.
