@@ -200,7 +200,7 @@ private:
         m_call.header().instanceId = static_cast<uint32_t>(instanceId);
         if (!m_call.createCommandLineSubclient(app, dbinstance::commandLineSubclient)) return 0;
         if (!indexingSubclient()) {
-            m_call.setPending(Msg::IndexingSubclientNotCreated);
+            m_call.setPending(Msg::EntryNotReadOrCreated);
             return 0;
         }
         const long result =

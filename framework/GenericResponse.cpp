@@ -60,7 +60,7 @@ void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
 void directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.answered) return directoryFailure(frame, failure, xml);
     char text[1024] = {};
-    EvEvent().evPrintf(Msg::BackupSetContentNotChanged, text, sizeof text, 0);
+    EvEvent().evPrintf(Msg::RequestNotCompleted, text, sizeof text, 0);
     static const std::string kNoDetail;
     directoryFailure(frame, {kXmlDispatchFailed, text, 0, kNoDetail}, xml);
 }

@@ -66,7 +66,7 @@ void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
 // The directory requests' dispatcher: a failure a handler answered itself
 // (answerFailure) as directoryFailure answers it; any other, the handler's
 // code or the frame's own, the dispatcher's generic failure: kXmlDispatchFailed with
-// the text of Msg::BackupSetContentNotChanged and no detail.
+// the text of Msg::RequestNotCompleted and no detail.
 void directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The console requests: the frame's own failures answer code 1 and a
 // localized text (or none); the message layer and the decode fail with the

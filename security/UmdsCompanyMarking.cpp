@@ -46,7 +46,7 @@ long EvAppUMDS::markCompanyForDelete(long long companyId, std::string& xml, DBtr
     if (const int rc = getNextRow(&marking, &rows, -1, 0)) {
         code = rc;
         EvDebug::Error(kTag, "Provider not deleted. ErrorCode-[%d]", rc);
-        text = event.evPrintf(Msg::IndexingSubclientNotCreated);
+        text = event.evPrintf(Msg::EntryNotReadOrCreated);
     } else {
         const AppMarkProviderForDelete_t& row = *marking.getDataPtr();
         code = row.errorCode;

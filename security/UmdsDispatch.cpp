@@ -85,7 +85,7 @@ long EvAppUMDS::HandleUMDSMsg(MessageInfo* info, unsigned long adminScope, unsig
     setlocaleId(requestLocale);
     const int rc = vectorRequests(messageType, xml, handlerText);
     if (rc == 0 && !xml.empty()) return 0;
-    event.evPrintf(Msg::BackupSetContentNotChanged, errorText, kDispatchTextSize, event.getLocaleId());
+    event.evPrintf(Msg::RequestNotCompleted, errorText, kDispatchTextSize, event.getLocaleId());
     std::string noDetail;
     return returnGenericResp(xml, kXmlDispatchFailed, errorText, 0, noDetail);
 }

@@ -56,7 +56,7 @@ bool readNewProviderId(EvAppUMDS& umds, const std::string& name, long long& prov
     if (const int rc = getOneRow(&providers, false, -1, 0)) {
         EvDebug::Error(kTag, "Provider not created. %s", providers.getErrorStr(rc).c_str());
         std::string noDetail;
-        umds.returnGenericResp(xml, rc, catalogueText(umds.getlocaleId(), Msg::IndexingSubclientNotCreated).c_str(), 0,
+        umds.returnGenericResp(xml, rc, catalogueText(umds.getlocaleId(), Msg::EntryNotReadOrCreated).c_str(), 0,
                                noDetail);
         return false;
     }

@@ -161,7 +161,7 @@ long EvAppUMDS::handle_UMDSProviderOpsReq(std::string& xml, std::string& errorTe
         stored.setWhere("id = %lld", providerId);
         if (const int rc = getOneRow(&stored, false, -1, 0)) {
             EvDebug::Error(kTag, "Provider not modified. %s", stored.getErrorStr(rc).c_str());
-            return answer(rc, catalogue(Msg::IndexingSubclientNotCreated));
+            return answer(rc, catalogue(Msg::EntryNotReadOrCreated));
         }
     }
     std::list<unsigned long> usersBefore;
@@ -210,7 +210,7 @@ long EvAppUMDS::handle_UMDSProviderOpsReq(std::string& xml, std::string& errorTe
             },
             xml, errorText)) {
         EvDebug::Error(kTag, "Provider not added. %s", errorText.c_str());
-        return answer(rc, catalogue(Msg::IndexingSubclientNotCreated));
+        return answer(rc, catalogue(Msg::EntryNotReadOrCreated));
     }
     App::GenericEntityResponse saved;
     long code = kXmlUnserializeFailed;

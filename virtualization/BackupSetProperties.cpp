@@ -475,8 +475,8 @@ long EvAppMgr::setVirtualServerBackupSetProps(MessageInfo* info, std::string& xm
         ContentFlush content(state);
         if (auto* entries = prop->getlistobject<EVGui::VMEntitySubclientAssociation>(B::vmContent, false))
             for (EVGui::VMEntitySubclientAssociation& entry : *entries)
-                if (!content.add(entry)) return call.fail(Msg::BackupSetContentNotChanged);
-        if (!content.flush()) return call.fail(Msg::BackupSetContentNotChanged);
+                if (!content.add(entry)) return call.fail(Msg::RequestNotCompleted);
+        if (!content.flush()) return call.fail(Msg::RequestNotCompleted);
 
         if (!guestSystems(state, rules)) return notStored(call, record, "Guest Operating Systems");
 

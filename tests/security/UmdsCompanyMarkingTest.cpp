@@ -99,7 +99,7 @@ TEST_F(UmdsCompanyMarking, AnUnreadableMarkingAnswersTheReadsCode) {
     const Marked marked = mark(100);
     EXPECT_EQ(marked.result, 0);
     EXPECT_NE(marked.code, 0);
-    EXPECT_EQ(marked.text, EvEvent().evPrintf(Msg::IndexingSubclientNotCreated));
+    EXPECT_EQ(marked.text, EvEvent().evPrintf(Msg::EntryNotReadOrCreated));
     EXPECT_EQ(state(100), "1/1");
     EXPECT_EQ(number("SELECT COUNT(*) FROM KzProviderRegistryUsers WHERE providerId = 100"), 2);
 }

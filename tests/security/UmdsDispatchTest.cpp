@@ -36,7 +36,7 @@ protected:
 
     static std::string dispatchFailureText() {
         char text[1024] = {};
-        EvEvent().evPrintf(Msg::BackupSetContentNotChanged, text, sizeof text, 0);
+        EvEvent().evPrintf(Msg::RequestNotCompleted, text, sizeof text, 0);
         return text;
     }
 };

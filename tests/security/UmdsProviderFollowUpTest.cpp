@@ -181,7 +181,7 @@ TEST_F(UmdsProviderFollowUp, AnAddReadsTheNewIdBackByName) {
     const Answer missing = firewall(provider(0, ""), kAdd, none);
     EXPECT_FALSE(missing.goesOn);
     EXPECT_EQ(missing.code, 100);
-    EXPECT_EQ(missing.text, catalogue(Msg::IndexingSubclientNotCreated));
+    EXPECT_EQ(missing.text, catalogue(Msg::EntryNotReadOrCreated));
 }
 
 // A company's add saves its keys under its id read back (entity 61) and its

@@ -208,7 +208,7 @@ TEST_F(UmdsProviderOperations, AModifyAndACheckTakeTheStoredRow) {
         SCOPED_TRACE(missing);
         answer = operate(kModify, provider(missing, "CORP", kActiveDirectory, bare));
         EXPECT_EQ(answer.failure().first, 100);
-        EXPECT_EQ(answer.failure().second, catalogue(Msg::IndexingSubclientNotCreated));
+        EXPECT_EQ(answer.failure().second, catalogue(Msg::EntryNotReadOrCreated));
     }
 }
 
