@@ -333,10 +333,17 @@ bool sessionOpen(const XmlFrame& frame, const MessageInfo* info) {
 }
 
 // A failure of the database layer (the transaction's start or its commit):
-// the console road logs the text, the writers of the other roads log it.
-long databaseFailure(const XmlFrame& frame, long code, const std::string& text) {
+// the console road logs the text, and answers the descriptor's message after
+// its `line` when it names one; the writers of the other roads log it.
+long databaseFailure(const XmlFrame& frame, long code, const char* line, EvEvent& event, std::string& text) {
     if (!frame.console()) return code;
     EvDebug::Error(frame.tag, "%s", text.c_str());
+    if (frame.transactionFailureMessage != 0) {
+        EvDebug::Error(frame.tag, "%s", line);
+        char localized[1024] = {};
+        event.evPrintf(frame.transactionFailureMessage, localized, sizeof localized, 0);
+        text = localized;
+    }
     return 1;
 }
 
@@ -365,7 +372,8 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     TranWrapper tran(nullptr, frame.tag);
     long result = 0;
     if (frame.transaction == XmlTransaction::Owned)
-        if (long opened = tran.ensureTran(&text)) result = databaseFailure(frame, opened, text);
+        if (long opened = tran.ensureTran(&text))
+            result = databaseFailure(frame, opened, "Failed to start transaction.", event, text);
     XmlCall call{frame, event, security, info, info->userId, xml, text, tran, request};
     if (result == 0) result = decodeAndWork(frame, call, request, worker, context);
 
@@ -373,7 +381,7 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
         std::string rollbackText;
         tran.rollbackIfOwnTran(&rollbackText);
     } else if (long committed = tran.commitIfOwnTran(&text)) {
-        result = databaseFailure(frame, committed, text);
+        result = databaseFailure(frame, committed, "Failed to commit transaction.", event, text);
     }
 
     static const std::string kNoText;

@@ -302,6 +302,12 @@ public:
     constexpr XmlFrame initializeFailure(long code, unsigned long messageId) const {
         return with(&XmlFrame::initializeFailureCode, code).with(&XmlFrame::initializeFailureMessage, messageId);
     }
+    // The console road: a transaction that cannot start or commit fails with
+    // the localized text of `messageId` after the line "Failed to start
+    // transaction." or "Failed to commit transaction.", not the database's text.
+    constexpr XmlFrame transactionFailure(unsigned long messageId) const {
+        return with(&XmlFrame::transactionFailureMessage, messageId);
+    }
 
     const char* tag;
     void (*registerSets[4])() = {};
@@ -337,6 +343,9 @@ public:
     // instead of the road's own (0: those).
     long initializeFailureCode = 0;
     unsigned long initializeFailureMessage = 0;
+    // A transaction that cannot start or commit fails with this message's
+    // text (0: the database's).
+    unsigned long transactionFailureMessage = 0;
     XmlSession session = XmlSession::None;
     bool answersLayerCodes = false;
     bool layerFailuresAnswered = false;

@@ -33,8 +33,10 @@ constexpr char kSettingsPath[] = "Machines\\<client>\\SearchServer\\Config";
 
 bool mayManageProperties(XmlCall& call) { return mayManageSearchEngines(call, kCloudPropertiesObject); }
 
-constexpr auto kSetProperties = searchEngineChanging("setFASTCloudProperties", mayManageProperties);
-constexpr auto kGetProperties = searchEngineReading("getFASTCloudProperties").owned();
+constexpr auto kSetProperties =
+    searchEngineChanging("setFASTCloudProperties", mayManageProperties).transactionFailure(Msg::SearchEnginesNotSaved);
+constexpr auto kGetProperties =
+    searchEngineReading("getFASTCloudProperties").owned().transactionFailure(Msg::SearchClientNotRead);
 
 using CloudDetails = SprocWrapper<AppGetCloudDetails, AppGetCloudDetails_t>;
 

@@ -28,8 +28,10 @@ constexpr unsigned long kServerAudit = 0x550000CA;
 bool mayDeleteCloud(XmlCall& call) { return mayManageSearchEngines(call, kCloudObject); }
 bool mayRemoveServer(XmlCall& call) { return mayManageSearchEngines(call, kCloudServerObject); }
 
-constexpr auto kDeleteCloud = searchEngineChanging("deleteFASTCloud", mayDeleteCloud);
-constexpr auto kDeleteServer = searchEngineChanging("deleteFASTCloudServer", mayRemoveServer);
+constexpr auto kDeleteCloud =
+    searchEngineChanging("deleteFASTCloud", mayDeleteCloud).transactionFailure(Msg::SearchEngineNotDeleted);
+constexpr auto kDeleteServer = searchEngineChanging("deleteFASTCloudServer", mayRemoveServer)
+                                   .transactionFailure(Msg::SearchEngineClientNotDeleted);
 
 EVGui::utf8IdName idNameOf(FkMessageBase& message, const FkField& field) {
     const auto* given = message.getObjectAccessor<EVGui::utf8IdName>(false, field);

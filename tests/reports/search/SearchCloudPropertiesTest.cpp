@@ -264,6 +264,38 @@ TEST_F(SearchCloudProperties, AFailingStepLeavesNoRow) {
     EXPECT_EQ(number("SELECT count(*) FROM APP_ComponentProp WHERE propertyTypeId = 1001"), 0);
 }
 
+TEST_F(SearchCloudProperties, ATransactionThatCannotStartOrCommitAnswersTheRequestsText) {
+    const long long cloudId = addCloud("Held", {7});
+    Change change{cloudId, "Held"};
+    change.description = "not kept";
+    change.settings = true;
+    change.preview = 1;
+    struct Case {
+        bool commitFails;  // else another connection holds the database's lock
+        std::string line;
+    };
+    const Case cases[] = {{true, "Failed to commit transaction."}, {false, "Failed to start transaction."}};
+    for (const Case& c : cases) {
+        EvLogCapture log;
+        XmlAnswer setAnswer, getAnswer;
+        if (c.commitFails) {
+            FailingCommit refused;
+            setAnswer = set(change);
+            getAnswer = get(cloudId);
+        } else {
+            HeldDatabaseLock lock(dbPath());
+            setAnswer = set(change);
+            getAnswer = get(cloudId);
+        }
+        EXPECT_EQ(setAnswer.failure(), (GenericFailure{1, "Failed to save Search Engines."})) << c.line;
+        EXPECT_EQ(getAnswer.failure(), (GenericFailure{1, "Failed to get Search Client."})) << c.line;
+        EXPECT_TRUE(log.contains(c.line)) << c.line;
+    }
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ComponentProp WHERE propertyTypeId = 1001"), 0);
+    EXPECT_TRUE(settingKeys(cloudId).empty());
+    EXPECT_TRUE(pushes().empty());
+}
+
 TEST_F(SearchCloudProperties, UndecodableCurrentPropertiesCommitNothing) {
     const long long cloudId = addCloud("Broken");
     // The database's procedure answers a failure of its own instead of the properties.

@@ -159,6 +159,31 @@ TEST_F(SearchEngineDeletion, AFailingStepLeavesTheServerInItsCloud) {
     EXPECT_TRUE(audits().empty());
 }
 
+TEST_F(SearchEngineDeletion, AFailedCommitOrAHeldDatabaseAnswersTheDeletionsText) {
+    const long long emptyCloud = addCloud("Lone");
+    const long long served = addCloud("Served", {7});
+    for (const bool commitFails : {true, false}) {
+        EvLogCapture log;
+        XmlAnswer cloudAnswer, serverAnswer;
+        if (commitFails) {
+            FailingCommit refused;
+            cloudAnswer = deleteCloud(emptyCloud);
+            serverAnswer = removeServer(served, "Served", 7, "node7");
+        } else {
+            HeldDatabaseLock lock(dbPath());
+            cloudAnswer = deleteCloud(emptyCloud);
+            serverAnswer = removeServer(served, "Served", 7, "node7");
+        }
+        EXPECT_EQ(cloudAnswer.failure(), (GenericFailure{1, "Failed to delete Search Engine."})) << commitFails;
+        EXPECT_EQ(serverAnswer.failure(), (GenericFailure{1, "Failed to delete Search Engine Client."})) << commitFails;
+        EXPECT_TRUE(log.contains(commitFails ? "Failed to commit transaction." : "Failed to start transaction."));
+    }
+    EXPECT_EQ(liveClouds(), 2);
+    EXPECT_EQ(nodes(served), (std::vector<std::string>{"7"}));
+    EXPECT_EQ(activeSearchPackage(7), 1);
+    EXPECT_TRUE(audits().empty());
+}
+
 TEST_F(SearchEngineDeletion, RefusedCallersDeleteNothingAndRaiseTheAlert) {
     const long long cloudId = addCloud("Guarded", {7});
     EXPECT_EQ(removeServer(cloudId, "Guarded", 7, "node7", 10).failure().first, 1);
