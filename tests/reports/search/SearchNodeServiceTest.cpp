@@ -147,6 +147,21 @@ TEST_F(SearchNodeService, AMissingClientLibraryIsUnreachable) {
     EXPECT_TRUE(node.received().empty());
 }
 
+TEST_F(SearchNodeService, AClientLibraryWithoutTheEntryIsUnreachable) {
+    // a library of the build that is no HTTP client, under the client library's name
+    std::filesystem::create_symlink(std::filesystem::path(libraryFolder()) / "libKZBZConfigAPI.so",
+                                    tempDir().file("libKzCurlWrapper.so"));
+    libraries(tempDir().path().string());
+    const std::string https = "https://127.0.0.1:" + std::to_string(node.port()) + "/solr/admin/ping";
+    for (const auto& [url, entry] : {std::pair{site("/solr/admin/ping"), "HttpGet"}, {https, "HttpsGet"}}) {
+        EvLogCapture log;
+        EXPECT_EQ(probe(url).failure(), unreachable(url)) << url;
+        EXPECT_TRUE(log.contains(std::string("Failed to get address of function: ") + entry + "().")) << url;
+        EXPECT_TRUE(log.contains("KZCurlWrapper library is loaded successfully.")) << url;
+    }
+    EXPECT_TRUE(node.received().empty());
+}
+
 TEST_F(SearchNodeService, AnHttpsNodeAnswersOnlyWithATrustedCertificateForItsHost) {
     libraries(libraryFolder(), "[HostNames]\nnode8.example = 127.0.0.1\n");
     struct Case {

@@ -132,6 +132,15 @@ TEST_F(SearchServerProperties, HttpsSettingChoosesTheScheme) {
     }
 }
 
+TEST_F(SearchServerProperties, TheFirstOfSeveralCoresGivesTheSpaceAndCounts) {
+    storeSettings();
+    core(7, 16, 3, 10, 2, 1);
+    core(7, 8, 4, 20, 5, 5);
+    EVGui::Record61 record = server(7);
+    EXPECT_EQ(record.getint64(Server::collectionSize), 10);
+    EXPECT_EQ(record.getint64(Server::totalItems), 13);
+}
+
 TEST_F(SearchServerProperties, CoresOfOtherRolesOrContentAnalysisCloudsAreNotTheServers) {
     storeSettings();
     store(7, "FAST_free-space", "900");
@@ -193,6 +202,24 @@ TEST_F(SearchServerProperties, VersionAndUpdateStatusOfTheClient) {
             " " + std::to_string(status->getint64(Status::status)) + " [" + status->getstring(Status::text) + "]");
     }
     EXPECT_EQ(agents, (std::vector<std::string>{"29 Oracle 0 []", "33 File System 2 [SP24]", "81 SQL Server 1 [15]"}));
+}
+
+TEST_F(SearchServerProperties, TheSearchPackagesVersionAndTheClientsUpdateInformation) {
+    storeSettings();
+    core(7, 8, 3, 0, 0, 0);
+    sql("INSERT OR REPLACE INTO simAllOmbrelRel (id, release, buildNum) VALUES (16, '11.0', 80)");
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id = 7");
+    sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (1064, 0, 9)");
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive, HighestSP, AdditionalPatches, Baseline) "
+        "VALUES (7, 9, 1, 28, '11.28.5', 2)");
+    EVGui::Record61 record = server(7);
+    auto* update = record.getObjectAccessor<EVGui::ClientUpdateInfo>(false, Server::update);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->getstring(Update::version), "11.0 SP28");
+    EXPECT_EQ(update->getstring(Update::updateInfo), "11.28.5");
+    auto* baseline = update->getObjectAccessor<EVGui::Record184>(false, Update::status);
+    ASSERT_NE(baseline, nullptr);
+    EXPECT_EQ(baseline->getint64(Status::status), 2);
 }
 
 }  // namespace search_server_properties_test
