@@ -197,6 +197,7 @@ TEST_F(SearchServerProperties, VersionAndUpdateStatusOfTheClient) {
     for (EVGui::AppTypeUpdateInfo& agent :
          *update->getlistobject<EVGui::AppTypeUpdateInfo>(Update::agentTypes, false)) {
         auto* status = agent.getObjectAccessor<EVGui::Record184>(false, AgentUpdate::status);
+        EXPECT_TRUE(status->isSet(Status::text)) << agent.getstring(AgentUpdate::appTypeName);
         agents.push_back(
             std::to_string(agent.getint64(AgentUpdate::appTypeId)) + " " + agent.getstring(AgentUpdate::appTypeName) +
             " " + std::to_string(status->getint64(Status::status)) + " [" + status->getstring(Status::text) + "]");
