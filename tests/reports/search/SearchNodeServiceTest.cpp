@@ -191,7 +191,9 @@ TEST_F(SearchNodeService, AnHttpsNodeAnswersOnlyWithATrustedCertificateForItsHos
         if (c.answers) {
             EXPECT_EQ(answer.result, 0) << label;
             EXPECT_EQ(answer.decode<EVGui::GetFastTestServiceResp>().getstring(Resp::text), "secure pong") << label;
-            EXPECT_EQ(secure.received().size(), 1u) << label;
+            ASSERT_EQ(secure.received().size(), 1u) << label;
+            // a name goes in the handshake, a numeric address does not
+            EXPECT_EQ(secure.received()[0].serverName, std::string(c.host) == "127.0.0.1" ? "" : c.host) << label;
         } else {
             EXPECT_EQ(answer.failure(), unreachable(url)) << label;
             EXPECT_TRUE(secure.received().empty()) << label;
