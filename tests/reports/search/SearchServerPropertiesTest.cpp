@@ -5,11 +5,13 @@
 #include "msg/EVGui.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -157,16 +159,33 @@ TEST_F(SearchServerProperties, CoresOfOtherRolesOrContentAnalysisCloudsAreNotThe
 }
 
 TEST_F(SearchServerProperties, AMissingReadFailsTheRequest) {
-    // the setting left out; the free space and index size stored unless named
-    const std::vector<std::string> cases = {"FAST_hostname",   "Sim OS Info",    "FAST_username",   "FAST_install-dir",
-                                            "FAST_index-dir",  "FAST_temp-dir",  "FAST_remote-cmd", "FAST_baseport",
-                                            "FAST_free-space", "FAST_index-size"};
-    for (const std::string& left : cases) {
+    // the setting left out (the free space and index size stored unless named)
+    // and the line its failed read logs: its start before the code, its end after it
+    const std::vector<std::vector<std::string>> cases = {
+        {"FAST_hostname", "ErrorCode [", "] returned from getStrProperty for FAST_hostname."},
+        {"Sim OS Info", "ErrorCode [", "] returned from getSimOSInfo."},
+        {"FAST_username", "ErrorCode [", "] returned from getStrProperty for FAST_username."},
+        {"FAST_install-dir", "ErrorCode [", "] returned from getStrProperty for FAST_installDir."},
+        {"FAST_index-dir", "ErrorCode [", "] returned from getStrProperty for FAST_indexDir."},
+        {"FAST_temp-dir", "ErrorCode [", "] returned from getStrProperty for FAST_tempDir."},
+        {"FAST_remote-cmd", "ErrorCode [", "] returned from getStrProperty for FAST_remoteCmd."},
+        {"FAST_baseport", "Error [", "] returned from getStrProperty for FAST_basePort."},
+        {"FAST_free-space", "ErrorCode [", "] returned from getFastFreeSpace."},
+        {"FAST_index-size", "ErrorCode [", "] returned from getFastIndexSize."},
+    };
+    for (const auto& c : cases) {
+        const std::string& left = c[0];
         sql("DELETE FROM APP_ClientProp");
         storeSettings(left);
         for (const char* counter : {"FAST_free-space", "FAST_index-size"})
             if (left != counter) store(7, counter, "1");
+        EvLogCapture log;
         EXPECT_EQ(properties(7).failure(), kNotRead) << left;
+        const std::vector<EvLogLine> lines = log.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const EvLogLine& line) {
+            return line.text.rfind(c[1], 0) == 0 && line.text.size() > c[2].size() &&
+                   line.text.compare(line.text.size() - c[2].size(), c[2].size(), c[2]) == 0;
+        })) << left;
     }
 }
 
