@@ -112,10 +112,19 @@ bool readIndexSpace(XmlCall& call, unsigned long clientId, EVGui::Record61& serv
     return true;
 }
 
-EVGui::Record184 updateStatus(long long status, const std::string& text = {}) {
+EVGui::Record184 updateStatus(long long status) {
     EVGui::Record184 record;
     record.setint64(Status::status, status);
-    if (!text.empty()) record.setstring(Status::text, text);
+    return record;
+}
+
+// An agent's status with its baseline difference: "SP" and the service-pack
+// difference, else the update difference, else the empty text.
+EVGui::Record184 agentUpdateStatus(const RptGetUpdateBaseline_t& row) {
+    EVGui::Record184 record = updateStatus(row.o_status);
+    const std::string servicePack = row.o_baselineDeltaSP ? row.o_baselineDeltaSP : "";
+    const std::string updateDelta = row.o_baselineDeltaUpdate ? row.o_baselineDeltaUpdate : "";
+    record.setstring(Status::text, !servicePack.empty() ? "SP" + servicePack : updateDelta);
     return record;
 }
 
@@ -137,12 +146,9 @@ void GetUpdateStatusForClient(int clientId, EVGui::ClientUpdateInfo& update) {
     EVGui::AppTypeUpdateInfo agent;
     while (getNextRow(&rows, nullptr, -1, 0) == 0) {
         const RptGetUpdateBaseline_t& row = *rows.getDataPtr();
-        const std::string servicePack = row.o_baselineDeltaSP ? row.o_baselineDeltaSP : "";
-        const std::string updateDelta = row.o_baselineDeltaUpdate ? row.o_baselineDeltaUpdate : "";
         agent.setint64(AgentUpdate::appTypeId, row.o_appTypeId);
         agent.setstring(AgentUpdate::appTypeName, row.o_appTypeName);
-        agent.setObjectAccessor(AgentUpdate::status,
-                                updateStatus(row.o_status, !servicePack.empty() ? "SP" + servicePack : updateDelta));
+        agent.setObjectAccessor(AgentUpdate::status, agentUpdateStatus(row));
         agents->push_back(agent);
     }
 }

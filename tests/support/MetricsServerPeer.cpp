@@ -1,9 +1,11 @@
 #include "tests/support/MetricsServerPeer.h"
 
 #include "tests/support/LoopbackListener.h"
+#include "tests/support/PeerCertificate.h"
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <strings.h>
@@ -13,19 +15,32 @@ namespace {
 
 constexpr int kReadMs = 10000;
 
-// Reads until `done` holds on what arrived, the peer closes or 10 s pass.
-template <class Done>
-bool readUntil(int fd, std::string& data, Done done) {
-    char buffer[4096];
-    while (!done(data)) {
-        pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, kReadMs) <= 0) return false;
-        const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
-        if (got <= 0) return false;
-        data.append(buffer, static_cast<size_t>(got));
+// The connection, plain or inside TLS; each read waits at most 10 s.
+class PeerConnection {
+public:
+    PeerConnection(int fd, SSL* tls) : m_fd(fd), m_tls(tls) {}
+    // Reads until `done` holds on what arrived, the peer closes or a read times out.
+    template <class Done>
+    bool readUntil(std::string& data, Done done) {
+        char buffer[4096];
+        while (!done(data)) {
+            const long got = m_tls ? SSL_read(m_tls, buffer, sizeof buffer) : recv(m_fd, buffer, sizeof buffer, 0);
+            if (got <= 0) return false;
+            data.append(buffer, static_cast<size_t>(got));
+        }
+        return true;
     }
-    return true;
-}
+    void send(const std::string& text) {
+        if (m_tls)
+            (void)!SSL_write(m_tls, text.data(), static_cast<int>(text.size()));
+        else
+            (void)!::send(m_fd, text.data(), text.size(), MSG_NOSIGNAL);
+    }
+
+private:
+    int m_fd;
+    SSL* m_tls;
+};
 
 size_t contentLength(const std::string& head) {
     for (size_t at = head.find("\r\n"); at != std::string::npos; at = head.find("\r\n", at + 2))
@@ -36,7 +51,7 @@ size_t contentLength(const std::string& head) {
 
 }  // namespace
 
-MetricsServerPeer::MetricsServerPeer() {
+MetricsServerPeer::MetricsServerPeer(const PeerCertificate* tls) : m_tls(tls) {
     m_port = listenOnLoopback(m_listener, m_stop, "MetricsServerPeer");
     m_thread = std::thread([this] { serve(); });
 }
@@ -48,7 +63,7 @@ MetricsServerPeer::~MetricsServerPeer() {
 }
 
 std::string MetricsServerPeer::site(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    return (m_tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(m_port) + path;
 }
 
 void MetricsServerPeer::on(const std::string& path, MetricsServerReply reply) {
@@ -73,16 +88,24 @@ void MetricsServerPeer::serve() {
 }
 
 void MetricsServerPeer::answer(int fd) {
+    const timeval wait{kReadMs / 1000, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    PeerTlsSession tls(nullptr, SSL_free);
+    if (m_tls && !(tls = m_tls->accept(fd))) return;
+    PeerConnection connection(fd, tls.get());
     std::string data;
-    if (!readUntil(fd, data, [](const std::string& d) { return d.find("\r\n\r\n") != std::string::npos; })) return;
+    if (!connection.readUntil(data, [](const std::string& d) { return d.find("\r\n\r\n") != std::string::npos; }))
+        return;
     const size_t headEnd = data.find("\r\n\r\n") + 4;
     const size_t length = contentLength(data.substr(0, headEnd));
-    if (!readUntil(fd, data, [&](const std::string& d) { return d.size() >= headEnd + length; })) return;
+    if (!connection.readUntil(data, [&](const std::string& d) { return d.size() >= headEnd + length; })) return;
     MetricsServerRequest request;
     const size_t space = data.find(' '), second = data.find(' ', space + 1);
     request.method = data.substr(0, space);
     request.path = data.substr(space + 1, second - space - 1);
     request.body = data.substr(headEnd, length);
+    if (const char* name = tls ? SSL_get_servername(tls.get(), TLSEXT_NAMETYPE_host_name) : nullptr)
+        request.serverName = name;
     MetricsServerReply reply{404, {}};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -92,5 +115,6 @@ void MetricsServerPeer::answer(int fd) {
     const std::string text = "HTTP/1.1 " + std::to_string(reply.status) +
                              " Scripted\r\nContent-Length: " + std::to_string(reply.body.size()) +
                              "\r\nConnection: close\r\n\r\n" + reply.body;
-    (void)!send(fd, text.data(), text.size(), MSG_NOSIGNAL);
+    connection.send(text);
+    if (tls) SSL_shutdown(tls.get());
 }

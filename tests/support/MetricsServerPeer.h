@@ -1,7 +1,8 @@
 #pragma once
 // A scripted metrics web server on loopback: it answers each HTTP request by
 // the reply scripted for its path (404 otherwise) and keeps what it was sent.
-// The HTTP is written here with its own code, apart from the library's.
+// The HTTP is written here with its own code, apart from the library's. Given
+// a certificate, it speaks HTTPS and presents it.
 
 #include <cstdint>
 #include <map>
@@ -9,6 +10,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+class PeerCertificate;
 
 struct MetricsServerReply {
     int status = 200;
@@ -19,17 +22,19 @@ struct MetricsServerRequest {
     std::string method;
     std::string path;
     std::string body;
+    std::string serverName;  // the name the client gave in the TLS handshake (SNI)
 };
 
 class MetricsServerPeer {
 public:
-    MetricsServerPeer();
+    // `tls` (kept by the caller while the peer lives): serve HTTPS with it.
+    explicit MetricsServerPeer(const PeerCertificate* tls = nullptr);
     ~MetricsServerPeer();
     MetricsServerPeer(const MetricsServerPeer&) = delete;
     MetricsServerPeer& operator=(const MetricsServerPeer&) = delete;
 
     uint16_t port() const { return m_port; }
-    // "http://127.0.0.1:PORT" followed by `path`.
+    // "http://127.0.0.1:PORT" (https with a certificate) followed by `path`.
     std::string site(const std::string& path) const;
     void on(const std::string& path, MetricsServerReply reply);
     std::vector<MetricsServerRequest> received() const;
@@ -38,6 +43,7 @@ private:
     void serve();
     void answer(int fd);
 
+    const PeerCertificate* m_tls;
     int m_listener = -1;
     uint16_t m_port = 0;
     int m_stop[2] = {-1, -1};

@@ -2,58 +2,16 @@
 
 #include "tests/support/LoopbackListener.h"
 
-#include <openssl/bio.h>
 #include <openssl/evp.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <functional>
 #include <memory>
-#include <stdexcept>
 
 namespace {
-
-std::string pemOf(const std::function<int(BIO*)>& write) {
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
-    if (!bio || write(bio.get()) != 1) throw std::runtime_error("the SMTP peer cannot write its certificate");
-    char* data = nullptr;
-    const long length = BIO_get_mem_data(bio.get(), &data);
-    return std::string(data, static_cast<size_t>(length));
-}
-
-// A self-signed certificate for 127.0.0.1 and its key, as PEM.
-void makeCertificate(std::string& certificate, std::string& key) {
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), X509_free);
-    if (!pkey || !cert) throw std::runtime_error("the SMTP peer cannot make its key");
-    X509_set_version(cert.get(), 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
-    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
-    X509_set_pubkey(cert.get(), pkey.get());
-    X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("smtp peer"), -1, -1,
-                               0);
-    X509_set_issuer_name(cert.get(), name);
-    X509V3_CTX context;
-    X509V3_set_ctx_nodb(&context);
-    X509V3_set_ctx(&context, cert.get(), cert.get(), nullptr, nullptr, 0);
-    for (auto [id, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, {NID_basic_constraints, "CA:TRUE"}}) {
-        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, id, value);
-        X509_add_ext(cert.get(), extension, -1);
-        X509_EXTENSION_free(extension);
-    }
-    if (X509_sign(cert.get(), pkey.get(), EVP_sha256()) == 0) throw std::runtime_error("the SMTP peer cannot sign");
-    certificate = pemOf([&](BIO* bio) { return PEM_write_bio_X509(bio, cert.get()); });
-    key = pemOf(
-        [&](BIO* bio) { return PEM_write_bio_PrivateKey(bio, pkey.get(), nullptr, nullptr, 0, nullptr, nullptr); });
-}
 
 std::string decodeBase64(const std::string& text) {
     std::string out(text.size(), '\0');
@@ -95,9 +53,8 @@ private:
 
 SmtpPeer::SmtpPeer(SmtpScript script, const std::string& folder) : m_script(script) {
     if (m_script.tls) {
-        makeCertificate(m_certificate, m_key);
-        m_caFile = folder + "/smtp-peer.pem";
-        std::ofstream(m_caFile) << m_certificate;
+        m_certificate = std::make_unique<PeerCertificate>();
+        m_caFile = m_certificate->writeTo(folder + "/smtp-peer.pem");
     }
     m_port = listenOnLoopback(m_listener, m_stop, "the SMTP peer");
     m_thread = std::thread([this] { serve(); });
@@ -122,24 +79,10 @@ void SmtpPeer::serve() {
     m_connected = true;
     timeval wait{10, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(nullptr, SSL_CTX_free);
-    std::unique_ptr<SSL, decltype(&SSL_free)> ssl(nullptr, SSL_free);
-    if (m_script.tls) {
-        context.reset(SSL_CTX_new(TLS_server_method()));
-        std::unique_ptr<BIO, decltype(&BIO_free)> certBio(BIO_new_mem_buf(m_certificate.data(), -1), BIO_free);
-        std::unique_ptr<BIO, decltype(&BIO_free)> keyBio(BIO_new_mem_buf(m_key.data(), -1), BIO_free);
-        std::unique_ptr<X509, decltype(&X509_free)> cert(PEM_read_bio_X509(certBio.get(), nullptr, nullptr, nullptr),
-                                                         X509_free);
-        std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-            PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
-        SSL_CTX_use_certificate(context.get(), cert.get());
-        SSL_CTX_use_PrivateKey(context.get(), key.get());
-        ssl.reset(SSL_new(context.get()));
-        SSL_set_fd(ssl.get(), fd);
-        if (SSL_accept(ssl.get()) != 1) {
-            ::close(fd);
-            return;
-        }
+    PeerTlsSession ssl(nullptr, SSL_free);
+    if (m_script.tls && !(ssl = m_certificate->accept(fd))) {
+        ::close(fd);
+        return;
     }
     PeerChannel channel(fd, ssl.get());
     channel.write("220 peer ESMTP\r\n");

@@ -5,7 +5,10 @@
 // from the connect, with a certificate for 127.0.0.1 made for it alone
 // (caFile() names it, for SSL_CERT_FILE).
 
+#include "tests/support/PeerCertificate.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,7 +45,7 @@ private:
     int m_stop[2] = {-1, -1};
     uint16_t m_port = 0;
     std::string m_caFile;
-    std::string m_certificate, m_key;  // PEM
+    std::unique_ptr<PeerCertificate> m_certificate;
     std::vector<std::string> m_commands;
     std::string m_message;
     bool m_connected = false;

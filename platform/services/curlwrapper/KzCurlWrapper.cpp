@@ -7,6 +7,7 @@
 #include "platform/net/CYulSocket.h"
 #include "platform/net/HttpExchange.h"
 
+#include <arpa/inet.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <sys/socket.h>
@@ -24,6 +25,11 @@ constexpr int kFailed = -1;
 
 using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 using TlsSession = std::unique_ptr<SSL, decltype(&SSL_free)>;
+
+bool numericAddress(const std::string& host) {
+    unsigned char address[16];
+    return inet_pton(AF_INET, host.c_str(), address) == 1 || inet_pton(AF_INET6, host.c_str(), address) == 1;
+}
 
 // Every socket wait of a TLS exchange ends after the answer's time.
 void limitWaits(int fd) {
@@ -52,8 +58,10 @@ bool getOverTls(const HttpSite& site, HttpAnswer& answer, std::string& error) {
         SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1)
         return false;
     SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
+    // The certificate is checked against the host, a name or an address; only
+    // a name goes in the handshake (SNI holds no address).
     TlsSession tls(SSL_new(context.get()), SSL_free);
-    if (!tls || SSL_set_tlsext_host_name(tls.get(), site.host.c_str()) != 1 ||
+    if (!tls || (!numericAddress(site.host) && SSL_set_tlsext_host_name(tls.get(), site.host.c_str()) != 1) ||
         SSL_set1_host(tls.get(), site.host.c_str()) != 1)
         return false;
     const int fd = connectToSite(site, error);

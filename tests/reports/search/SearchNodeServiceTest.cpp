@@ -11,6 +11,9 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/MetricsServerPeer.h"
+#include "tests/support/PeerCertificate.h"
+
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +35,7 @@ protected:
         node.on("/solr/admin/ping", {200, "<response><str name=\"status\">OK</str></response>"});
     }
     void TearDown() override {
+        unsetenv("SSL_CERT_FILE");
         KZPlatformInfo::setSettingsFile("");
         SearchCloudFixture::TearDown();
     }
@@ -40,9 +44,10 @@ protected:
     static std::string libraryFolder() {
         return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib").string();
     }
-    void libraries(const std::string& folder) {
+    // The settings: the library folder, then `more`.
+    void libraries(const std::string& folder, const std::string& more = "") {
         std::ofstream file(tempDir().file("platform.ini"));
-        file << "[Base]\ndLIBDIR = " << folder << "\n";
+        file << "[Base]\ndLIBDIR = " << folder << "\n" << more;
         file.close();
         KZPlatformInfo::setSettingsFile(tempDir().file("platform.ini"));
     }
@@ -140,6 +145,60 @@ TEST_F(SearchNodeService, AMissingClientLibraryIsUnreachable) {
     EXPECT_EQ(probe(site("/solr/admin/ping")).failure(), unreachable(site("/solr/admin/ping")));
     EXPECT_TRUE(log.contains("Failed to load library: [libKzCurlWrapper.so]"));
     EXPECT_TRUE(node.received().empty());
+}
+
+TEST_F(SearchNodeService, AClientLibraryWithoutTheEntryIsUnreachable) {
+    // a library of the build that is no HTTP client, under the client library's name
+    std::filesystem::create_symlink(std::filesystem::path(libraryFolder()) / "libKZBZConfigAPI.so",
+                                    tempDir().file("libKzCurlWrapper.so"));
+    libraries(tempDir().path().string());
+    const std::string https = "https://127.0.0.1:" + std::to_string(node.port()) + "/solr/admin/ping";
+    for (const auto& [url, entry] : {std::pair{site("/solr/admin/ping"), "HttpGet"}, {https, "HttpsGet"}}) {
+        EvLogCapture log;
+        EXPECT_EQ(probe(url).failure(), unreachable(url)) << url;
+        EXPECT_TRUE(log.contains(std::string("Failed to get address of function: ") + entry + "().")) << url;
+        EXPECT_TRUE(log.contains("KZCurlWrapper library is loaded successfully.")) << url;
+    }
+    EXPECT_TRUE(node.received().empty());
+}
+
+TEST_F(SearchNodeService, AnHttpsNodeAnswersOnlyWithATrustedCertificateForItsHost) {
+    libraries(libraryFolder(), "[HostNames]\nnode8.example = 127.0.0.1\n");
+    struct Case {
+        const char* subject;  // of the node's certificate
+        bool trusted;         // SSL_CERT_FILE holds it, else another one
+        const char* host;     // of the node's URL
+        bool answers;
+    };
+    const std::vector<Case> cases = {
+        {"IP:127.0.0.1", true, "127.0.0.1", true},           {"DNS:node8.example", true, "node8.example", true},
+        {"IP:127.0.0.1", false, "127.0.0.1", false},         {"IP:127.0.0.2", true, "127.0.0.1", false},
+        {"DNS:other.example", true, "node8.example", false}, {"DNS:node8.example", true, "127.0.0.1", false},
+    };
+    const PeerCertificate stranger;
+    for (const Case& c : cases) {
+        const PeerCertificate certificate(c.subject);
+        const std::string trustFile = tempDir().file("trusted.pem");
+        setenv("SSL_CERT_FILE", (c.trusted ? certificate : stranger).writeTo(trustFile).c_str(), 1);
+        MetricsServerPeer secure(&certificate);
+        secure.on("/solr/admin/ping", {200, "secure pong"});
+        store(8, "FAST_hostname", c.host);
+        store(8, "FAST_baseport", std::to_string(secure.port()));
+        const std::string url =
+            std::string("https://") + c.host + ":" + std::to_string(secure.port()) + "/solr/admin/ping";
+        const std::string label = std::string(c.subject) + (c.trusted ? " trusted, " : " untrusted, ") + url;
+        XmlAnswer answer = probe(url);
+        if (c.answers) {
+            EXPECT_EQ(answer.result, 0) << label;
+            EXPECT_EQ(answer.decode<EVGui::GetFastTestServiceResp>().getstring(Resp::text), "secure pong") << label;
+            ASSERT_EQ(secure.received().size(), 1u) << label;
+            // a name goes in the handshake, a numeric address does not
+            EXPECT_EQ(secure.received()[0].serverName, std::string(c.host) == "127.0.0.1" ? "" : c.host) << label;
+        } else {
+            EXPECT_EQ(answer.failure(), unreachable(url)) << label;
+            EXPECT_TRUE(secure.received().empty()) << label;
+        }
+    }
 }
 
 }  // namespace search_node_service_test

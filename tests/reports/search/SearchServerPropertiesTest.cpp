@@ -5,11 +5,13 @@
 #include "msg/EVGui.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -132,6 +134,15 @@ TEST_F(SearchServerProperties, HttpsSettingChoosesTheScheme) {
     }
 }
 
+TEST_F(SearchServerProperties, TheFirstOfSeveralCoresGivesTheSpaceAndCounts) {
+    storeSettings();
+    core(7, 16, 3, 10, 2, 1);
+    core(7, 8, 4, 20, 5, 5);
+    EVGui::Record61 record = server(7);
+    EXPECT_EQ(record.getint64(Server::collectionSize), 10);
+    EXPECT_EQ(record.getint64(Server::totalItems), 13);
+}
+
 TEST_F(SearchServerProperties, CoresOfOtherRolesOrContentAnalysisCloudsAreNotTheServers) {
     storeSettings();
     store(7, "FAST_free-space", "900");
@@ -148,16 +159,33 @@ TEST_F(SearchServerProperties, CoresOfOtherRolesOrContentAnalysisCloudsAreNotThe
 }
 
 TEST_F(SearchServerProperties, AMissingReadFailsTheRequest) {
-    // the setting left out; the free space and index size stored unless named
-    const std::vector<std::string> cases = {"FAST_hostname",   "Sim OS Info",    "FAST_username",   "FAST_install-dir",
-                                            "FAST_index-dir",  "FAST_temp-dir",  "FAST_remote-cmd", "FAST_baseport",
-                                            "FAST_free-space", "FAST_index-size"};
-    for (const std::string& left : cases) {
+    // the setting left out (the free space and index size stored unless named)
+    // and the line its failed read logs: its start before the code, its end after it
+    const std::vector<std::vector<std::string>> cases = {
+        {"FAST_hostname", "ErrorCode [", "] returned from getStrProperty for FAST_hostname."},
+        {"Sim OS Info", "ErrorCode [", "] returned from getSimOSInfo."},
+        {"FAST_username", "ErrorCode [", "] returned from getStrProperty for FAST_username."},
+        {"FAST_install-dir", "ErrorCode [", "] returned from getStrProperty for FAST_installDir."},
+        {"FAST_index-dir", "ErrorCode [", "] returned from getStrProperty for FAST_indexDir."},
+        {"FAST_temp-dir", "ErrorCode [", "] returned from getStrProperty for FAST_tempDir."},
+        {"FAST_remote-cmd", "ErrorCode [", "] returned from getStrProperty for FAST_remoteCmd."},
+        {"FAST_baseport", "Error [", "] returned from getStrProperty for FAST_basePort."},
+        {"FAST_free-space", "ErrorCode [", "] returned from getFastFreeSpace."},
+        {"FAST_index-size", "ErrorCode [", "] returned from getFastIndexSize."},
+    };
+    for (const auto& c : cases) {
+        const std::string& left = c[0];
         sql("DELETE FROM APP_ClientProp");
         storeSettings(left);
         for (const char* counter : {"FAST_free-space", "FAST_index-size"})
             if (left != counter) store(7, counter, "1");
+        EvLogCapture log;
         EXPECT_EQ(properties(7).failure(), kNotRead) << left;
+        const std::vector<EvLogLine> lines = log.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const EvLogLine& line) {
+            return line.text.rfind(c[1], 0) == 0 && line.text.size() > c[2].size() &&
+                   line.text.compare(line.text.size() - c[2].size(), c[2].size(), c[2]) == 0;
+        })) << left;
     }
 }
 
@@ -188,11 +216,30 @@ TEST_F(SearchServerProperties, VersionAndUpdateStatusOfTheClient) {
     for (EVGui::AppTypeUpdateInfo& agent :
          *update->getlistobject<EVGui::AppTypeUpdateInfo>(Update::agentTypes, false)) {
         auto* status = agent.getObjectAccessor<EVGui::Record184>(false, AgentUpdate::status);
+        EXPECT_TRUE(status->isSet(Status::text)) << agent.getstring(AgentUpdate::appTypeName);
         agents.push_back(
             std::to_string(agent.getint64(AgentUpdate::appTypeId)) + " " + agent.getstring(AgentUpdate::appTypeName) +
             " " + std::to_string(status->getint64(Status::status)) + " [" + status->getstring(Status::text) + "]");
     }
     EXPECT_EQ(agents, (std::vector<std::string>{"29 Oracle 0 []", "33 File System 2 [SP24]", "81 SQL Server 1 [15]"}));
+}
+
+TEST_F(SearchServerProperties, TheSearchPackagesVersionAndTheClientsUpdateInformation) {
+    storeSettings();
+    core(7, 8, 3, 0, 0, 0);
+    sql("INSERT OR REPLACE INTO simAllOmbrelRel (id, release, buildNum) VALUES (16, '11.0', 80)");
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id = 7");
+    sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (1064, 0, 9)");
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive, HighestSP, AdditionalPatches, Baseline) "
+        "VALUES (7, 9, 1, 28, '11.28.5', 2)");
+    EVGui::Record61 record = server(7);
+    auto* update = record.getObjectAccessor<EVGui::ClientUpdateInfo>(false, Server::update);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->getstring(Update::version), "11.0 SP28");
+    EXPECT_EQ(update->getstring(Update::updateInfo), "11.28.5");
+    auto* baseline = update->getObjectAccessor<EVGui::Record184>(false, Update::status);
+    ASSERT_NE(baseline, nullptr);
+    EXPECT_EQ(baseline->getint64(Status::status), 2);
 }
 
 }  // namespace search_server_properties_test
