@@ -14,3 +14,17 @@ bool StopRunningJobs(int groupId, int companyId);
 void CheckCompanyStoragePoliciesHasData(int companyId);
 int DeleteCompanyCredentialsAndKeyProviders(int companyId);
 void SetCompanyDeleteProcessed(int companyId);
+
+// The company's clients retired by a job, its stored id checked in later
+// calls; `pending` is left true until the pass is known to be finished.
+void RetireCompanyClients(int companyId, int adminUserId, std::string companyName, int companyGroupId, bool& pending,
+                          bool brankelPass);
+// Asks for one retire job of the listed clients; always 0. The job id, or 1
+// for nothing to retire, goes through the pointers (either may be null);
+// neither is set when the request failed. The group id is not used.
+int DeleteCompanyClients(int companyId, std::string companyName, int userId, bool fromEntityList, int companyGroupId,
+                         bool brankelPass, long long* jobId, int* nothingToRetire);
+int DeleteCompanyBZClientJobs(int companyId);
+int DeleteCompanyBrankels(int companyId, int adminUserId, std::string companyName);
+int DeleteCompanyBackupsets(int companyId, std::string companyName, int userId);
+int DeleteCompanySubclients(int companyId, std::string companyName, int userId);

@@ -159,6 +159,7 @@ int runPerEntityStage(const PerEntityStage& stage, int companyId, int userId, co
         if (stage.nothingLine) EvDebug::DebugLvl(stage.tag, 1, stage.nothingLine, companyId);
         return 0;
     }
+    if (stage.startLine) EvDebug::DebugLvl(stage.tag, 2, stage.startLine, companyId);
     const std::vector<std::string> names =
         stage.names ? stage.names(ids) : std::vector<std::string>(ids.size(), std::string());
     int failures = 0;

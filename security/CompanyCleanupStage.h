@@ -84,7 +84,8 @@ struct StageEntity {
 struct PerEntityStage {
     const char* tag;
     EntityType listed;
-    const char* nothingLine;  // level 1, with the company id
+    const char* nothingLine;  // level 1, with the company id; null: none
+    const char* startLine;    // level 2, with the company id, when there are entities; null: none
     const char* successLine;  // level 2, with the company id; null: none
     Audit audit;
     bool audited;
