@@ -28,3 +28,7 @@ int DeleteCompanyBZClientJobs(int companyId);
 int DeleteCompanyBrankels(int companyId, int adminUserId, std::string companyName);
 int DeleteCompanyBackupsets(int companyId, std::string companyName, int userId);
 int DeleteCompanySubclients(int companyId, std::string companyName, int userId);
+
+int DeleteCompanyStoragePolicies(int companyId, int adminUserId, std::string companyName);
+int DeleteCompanyStoragePools(int companyId, int adminUserId, std::string companyName);
+int DeleteCompanyUnusedLibraries(int companyId, std::string companyName, int adminUserId);

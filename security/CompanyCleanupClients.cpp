@@ -270,7 +270,7 @@ int DeleteCompanyBrankels(int companyId, int adminUserId, std::string companyNam
     constexpr const char* kTag = "DeleteCompanyBrankels";
     return CompanyCleanup::runPerEntityStage(
         {kTag, EntityType::Brankel, "No brankel to delete for company id [%d]", "Deleting brankels for company %d",
-         "Successfully deleted all brankels for company %d", CompanyCleanup::Audit::Brankels, true,
+         "Successfully deleted all brankels for company %d", 2, CompanyCleanup::Audit::Brankels, true,
          CompanyCleanup::clientNames,
          [&](const CompanyCleanup::StageEntity& client) {
              App::DeleteBrankelClientReq request;

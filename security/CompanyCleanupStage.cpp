@@ -4,6 +4,7 @@
 #include "Db/Tbl/APP_Client.h"
 #include "Db/Tbl/APP_ClientGroup.h"
 #include "Db/Tbl/App_CompanyEntities.h"
+#include "Db/Tbl/archGroup.h"
 #include "catalogue/Msg.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -105,6 +106,10 @@ std::vector<std::string> clientGroupNames(const std::vector<int>& ids) {
     return namesOf<APP_ClientGroup>(ids, &APP_ClientGroup_t::name);
 }
 
+std::vector<std::string> archiveGroupNames(const std::vector<int>& ids) {
+    return namesOf<ArchGroup>(ids, &ArchGroup_t::name);
+}
+
 void writeAudit(Audit audit, int userId, const std::vector<std::string>& texts, int companyId) {
     for (const AuditForm& form : kAudits) {
         if (form.audit != audit) continue;
@@ -132,6 +137,7 @@ void setRequestHeader(FkMessageBase& request, int userId, bool withLocale) {
 SubRequest sendRequest(int userId, const FkMessageBase& request) {
     SubRequest sent;
     if (request.serialize(sent.reply, true) != 0) {
+        sent.written = false;
         sent.result = 1;
         sent.errorText = "The request could not be written.";
         return sent;
@@ -170,7 +176,8 @@ int runPerEntityStage(const PerEntityStage& stage, int companyId, int userId, co
         else
             ++failures;
     }
-    if (failures == 0 && stage.successLine) EvDebug::DebugLvl(stage.tag, 2, stage.successLine, companyId);
+    if (failures == 0 && stage.successLine)
+        EvDebug::DebugLvl(stage.tag, stage.successLevel, stage.successLine, companyId);
     const std::string text = joinNames(deleted);
     if (stage.audited && !text.empty()) writeAudit(stage.audit, userId, {text, companyName});
     return failures;

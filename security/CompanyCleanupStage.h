@@ -51,6 +51,7 @@ bool companyEntities(int companyId, EntityType type, int selection, std::vector<
 // The stored names of rows of the name tables, read once for the list.
 std::vector<std::string> clientNames(const std::vector<int>& ids);
 std::vector<std::string> clientGroupNames(const std::vector<int>& ids);
+std::vector<std::string> archiveGroupNames(const std::vector<int>& ids);
 
 // Writes the record for `userId` with the texts as its arguments; one that
 // names a company (entity type 61) names `companyId`.
@@ -61,6 +62,7 @@ void setRequestHeader(FkMessageBase& request, int userId, bool withLocale);
 
 // A request sent to the service that answers it.
 struct SubRequest {
+    bool written = true;    // false: the request could not be serialised, nothing was sent
     long result = 0;        // 0: handled, the reply in `reply`
     std::string reply;      // the reply, or the reason of a failure
     long code = 0;          // the reply's error code
@@ -86,7 +88,8 @@ struct PerEntityStage {
     EntityType listed;
     const char* nothingLine;  // level 1, with the company id; null: none
     const char* startLine;    // level 2, with the company id, when there are entities; null: none
-    const char* successLine;  // level 2, with the company id; null: none
+    const char* successLine;  // with the company id, when nothing failed; null: none
+    int successLevel;
     Audit audit;
     bool audited;
     // The names of the listed ids, in their order (read for the whole list).
