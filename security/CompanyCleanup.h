@@ -32,3 +32,6 @@ int DeleteCompanySubclients(int companyId, std::string companyName, int userId);
 int DeleteCompanyStoragePolicies(int companyId, int adminUserId, std::string companyName);
 int DeleteCompanyStoragePools(int companyId, int adminUserId, std::string companyName);
 int DeleteCompanyUnusedLibraries(int companyId, std::string companyName, int adminUserId);
+
+int DeleteCompanySchedulePolicies(int companyId, int adminUserId, std::string companyName);
+int DeleteCompanyScheduleTasks(int companyId);

@@ -57,7 +57,7 @@ const ForeignDataKind kSubclients{
 int deleteForeignData(const ForeignDataKind& kind, int companyId, int userId) {
     EvDebug::DebugLvl(kind.tag, 5, kind.startLine, companyId);
     return CompanyCleanup::runBatchedStage(
-        {kind.tag, kind.listed, 0,
+        {kind.tag, kind.listed, 0, nullptr,
          [&](const std::vector<int>& ids) {
              FkMessageBase request = kind.request();
              CompanyCleanup::setRequestHeader(request, userId, true);

@@ -4,6 +4,7 @@
 #include "Db/Tbl/APP_Client.h"
 #include "Db/Tbl/APP_ClientGroup.h"
 #include "Db/Tbl/App_CompanyEntities.h"
+#include "Db/Tbl/TM_Task.h"
 #include "Db/Tbl/archGroup.h"
 #include "catalogue/Msg.h"
 #include "msg/App.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int kCompanyEntityType = 61;
 constexpr char kScheduledForDeletion[] = ": scheduled for deletion";
-// Ids read in one statement; a shorter list repeats its last id, so the text repeats.
-constexpr size_t kIdsPerRead = 100;
 
 struct AuditForm {
     Audit audit;
@@ -43,33 +42,15 @@ constexpr AuditForm kAudits[] = {
     {Audit::StoragePools, Msg::DeletedCompanyStoragePoolsOperation, Msg::DeletedCompanyStoragePools},
 };
 
-// The "id IN (...)" condition of `count` ids.
-std::string idCondition(size_t count) {
-    std::string condition = "id IN (";
-    for (size_t i = 0; i < count; ++i) condition += i ? ",%d" : "%d";
-    return condition + ")";
-}
-
-// The names of `ids` from the table `T`, whose record's `name` member is
-// the name column: read a chunk of ids at a time.
+// The names of `ids` in their order, from the table `T` by the record's
+// `id` and `name` members.
 template <class T, class Record, size_t N>
-std::vector<std::string> namesOf(const std::vector<int>& ids, char (Record::*name)[N]) {
-    static const std::string condition = idCondition(kIdsPerRead);
+std::vector<std::string> namesOf(const std::vector<int>& ids, const char* idColumn, int Record::*id,
+                                 char (Record::*name)[N]) {
     std::map<int, std::string> found;
-    for (size_t start = 0; start < ids.size(); start += kIdsPerRead) {
-        std::vector<SqlArg> args;
-        for (size_t i = 0; i < kIdsPerRead; ++i) args.emplace_back(ids[std::min(start + i, ids.size() - 1)]);
-        T table(nullptr);
-        table.newSetIsolationType(4);
-        table.setWhereArgs(condition.c_str(), args.data(), args.size());
-        int count = 0;
-        while (getNextRow(&table, &count, -1, 0) == 0) {
-            const Record& row = *table.getDataPtr();
-            found[row.id] = displayName(row.*name);
-        }
-    }
+    readByIds<T>(ids, idColumn, [&](const Record& row) { found[row.*id] = displayName(row.*name); });
     std::vector<std::string> names;
-    for (int id : ids) names.push_back(found.count(id) ? found[id] : std::string());
+    for (int each : ids) names.push_back(found.count(each) ? found[each] : std::string());
     return names;
 }
 
@@ -99,15 +80,19 @@ bool companyEntities(int companyId, EntityType type, int selection, std::vector<
 }
 
 std::vector<std::string> clientNames(const std::vector<int>& ids) {
-    return namesOf<APP_Client>(ids, &APP_Client_t::displayName);
+    return namesOf<APP_Client>(ids, "id", &APP_Client_t::id, &APP_Client_t::displayName);
 }
 
 std::vector<std::string> clientGroupNames(const std::vector<int>& ids) {
-    return namesOf<APP_ClientGroup>(ids, &APP_ClientGroup_t::name);
+    return namesOf<APP_ClientGroup>(ids, "id", &APP_ClientGroup_t::id, &APP_ClientGroup_t::name);
+}
+
+std::vector<std::string> taskNames(const std::vector<int>& ids) {
+    return namesOf<TM_Task>(ids, "taskId", &TM_Task_t::taskId, &TM_Task_t::taskName);
 }
 
 std::vector<std::string> archiveGroupNames(const std::vector<int>& ids) {
-    return namesOf<ArchGroup>(ids, &ArchGroup_t::name);
+    return namesOf<ArchGroup>(ids, "id", &ArchGroup_t::id, &ArchGroup_t::name);
 }
 
 void writeAudit(Audit audit, int userId, const std::vector<std::string>& texts, int companyId) {
@@ -186,8 +171,9 @@ int runPerEntityStage(const PerEntityStage& stage, int companyId, int userId, co
 int runBatchedStage(const BatchedStage& stage, int companyId) {
     std::vector<int> ids;
     if (!companyEntities(companyId, stage.listed, stage.selection, ids)) return 1;
-    if (ids.empty()) return 0;
-    return stage.send(ids) ? 0 : 1;
+    if (!ids.empty()) return stage.send(ids) ? 0 : 1;
+    if (stage.nothingLine) EvDebug::DebugLvl(stage.tag, 1, stage.nothingLine, companyId);
+    return 0;
 }
 
 }  // namespace CompanyCleanup

@@ -4,6 +4,9 @@
 // header and judging of the requests they send to other services, and the
 // two forms of a stage (one request per entity, or one for all of them).
 
+#include "platform/db/DBtable.h"
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,12 +49,34 @@ std::string displayName(const std::string& stored);
 // The names joined with ", ", empty ones left out.
 std::string joinNames(const std::vector<std::string>& names);
 
+// Ids read in one statement; a shorter chunk repeats its last id, so the text repeats.
+constexpr size_t kIdsPerRead = 100;
+
+// Calls `each` with every row of the table `T` whose `column` is one of `ids`,
+// reading a chunk of ids at a time.
+template <class T, class Each>
+void readByIds(const std::vector<int>& ids, const std::string& column, Each each) {
+    std::string condition = column + " IN (";
+    for (size_t i = 0; i < kIdsPerRead; ++i) condition += i ? ",%d" : "%d";
+    condition += ")";
+    for (size_t start = 0; start < ids.size(); start += kIdsPerRead) {
+        std::vector<SqlArg> args;
+        for (size_t i = 0; i < kIdsPerRead; ++i) args.emplace_back(ids[std::min(start + i, ids.size() - 1)]);
+        T table(nullptr);
+        table.newSetIsolationType(4);
+        table.setWhereArgs(condition.c_str(), args.data(), args.size());
+        int count = 0;
+        while (getNextRow(&table, &count, -1, 0) == 0) each(*table.getDataPtr());
+    }
+}
+
 // The ids the company still owns of `type`; false on a database error.
 bool companyEntities(int companyId, EntityType type, int selection, std::vector<int>& ids);
 // The stored names of rows of the name tables, read once for the list.
 std::vector<std::string> clientNames(const std::vector<int>& ids);
 std::vector<std::string> clientGroupNames(const std::vector<int>& ids);
 std::vector<std::string> archiveGroupNames(const std::vector<int>& ids);
+std::vector<std::string> taskNames(const std::vector<int>& ids);
 
 // Writes the record for `userId` with the texts as its arguments; one that
 // names a company (entity type 61) names `companyId`.
@@ -104,7 +129,8 @@ struct BatchedStage {
     const char* tag;
     EntityType listed;
     int selection;
-    // Sends the request for `ids` (none: nothing to do); true when done.
+    const char* nothingLine;  // level 1, with the company id; null: none
+    // Sends the request for `ids`; true when done.
     std::function<bool(const std::vector<int>& ids)> send;
 };
 int runBatchedStage(const BatchedStage& stage, int companyId);
