@@ -35,3 +35,13 @@ int DeleteCompanyUnusedLibraries(int companyId, std::string companyName, int adm
 
 int DeleteCompanySchedulePolicies(int companyId, int adminUserId, std::string companyName);
 int DeleteCompanyScheduleTasks(int companyId);
+
+// Every client group of the company but, with the entity list, its own
+// group `companyGroupId`, which the final deletion removes last.
+int DeleteCompanyClientGroups(int companyId, std::string companyName, int userId, bool fromEntityList,
+                              int companyGroupId);
+// True when the group was deleted, or for a group id below 1.
+bool DeleteCompanyClientGroup(int companyId, int groupId, int userId);
+// 0, or the database's or the request's failure.
+int DeleteCompanyFolder(int companyId);
+int DeleteThirdPartyApps(int companyId, int userId, int localeValue, int mode);

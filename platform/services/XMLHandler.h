@@ -7,7 +7,8 @@
 // request is one message of type kRequest: the acting user and the request's
 // tag id (64 bits each, big-endian), then the request text (NUL-terminated);
 // the answer is the service's result (0 done), then the reply text, or the
-// reason of a failure.
+// reason of a failure. A request this library answers itself goes to the
+// handler registered for its message type, in process.
 
 #include <string>
 
@@ -22,4 +23,8 @@ public:
                              const char* reserved, int flags);
     // The service that answers requests of `messageType`.
     static const char* serviceOf(unsigned long messageType);
+    // A request answered in process: 0 with the reply in `text`, else the
+    // failure explained in `errorText`.
+    using LocalHandler = long (*)(int userId, std::string& text, std::string& errorText);
+    static void answerInProcess(unsigned long messageType, LocalHandler handler);
 };
