@@ -267,10 +267,6 @@ LibConfigSubClientProp::LibConfigSubClientProp(DBtran* tran) : EntityProperties(
     m_constructorFlag = true;
 }
 
-int LibConfigSubClientProp::handleSubClientPropertiesRequest(std::string&, BinaryBuffer*) {
-    return unavailable("LibConfigSubClientProp::handleSubClientPropertiesRequest");
-}
-
 LibconfigAppPlanConfig::LibconfigAppPlanConfig(int userId, int localeId, DBtran* tran)
     : EntityProperties(static_cast<unsigned long>(static_cast<long>(userId)),
                        static_cast<unsigned long>(static_cast<long>(localeId)), false, tran),
@@ -317,10 +313,6 @@ bool LibconfigAppPlanConfig::GetPlanDefaultBrankels(int planId, int& storagePoli
 }
 
 RetireClient::RetireClient(DBtran* tran) : EntityProperties(0, 0, false, tran) {}
-
-int RetireClient::handleRetireClientRequest(std::string&, BinaryBuffer*) {
-    return unavailable("RetireClient::handleRetireClientRequest");
-}
 
 ClientGroupProp::ClientGroupProp(long long mode, DBtran* tran) : EntityProperties(0, kAnyLocale, mode != 0, tran) {}
 

@@ -151,7 +151,16 @@ class LibConfigSubClientProp : public EntityProperties {
 public:
     explicit LibConfigSubClientProp(DBtran* tran);
 
+    // Deletes every subclient of an App::DeleteSubClientRequest, all in one
+    // transaction (nested in the service's), through the deletion the
+    // application manager registers, as the header's user. 0 when all went;
+    // else nothing is deleted and `xml` receives the App::GenericResp.
     int handleSubClientPropertiesRequest(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // The deletion of one subclient by the requesting user: true when it
+    // went, else false with the reason in `errorText`.
+    using SubclientDeletion = bool (*)(unsigned long userId, unsigned long subclientId, DBtran* tran,
+                                       std::string& errorText);
+    static void registerSubclientDeletion(SubclientDeletion deletion);
     // True on success; otherwise the error code and text tell why.
     bool UpdateVMSubclientAssociation(unsigned long subclientId);
     // Whether the agent's log policy follows the one its data policy names.

@@ -235,8 +235,11 @@ int KZClientGroup::hasAssociation(const char* sql, bool& found, void* tran) {
 }
 
 int KZClientGroup::isCompanyClientGroup(bool& company, void* tran) {
-    return hasAssociation("SELECT 1 FROM App_CompanyEntities WHERE entityType = ?2 AND entityId = ?1 LIMIT 1", company,
-                          tran);
+    // A company marked for deletion no longer holds its groups: its clean-up deletes them.
+    return hasAssociation(
+        "SELECT 1 FROM App_CompanyEntities e WHERE e.entityType = ?2 AND e.entityId = ?1 AND NOT EXISTS (SELECT 1 "
+        "FROM UMDSProviders p WHERE p.id = e.companyId AND p.enabled = 0 AND (p.flags & 2) <> 0) LIMIT 1",
+        company, tran);
 }
 
 int KZClientGroup::isPlanClientGroup(bool& plan, void* tran) {

@@ -1,11 +1,14 @@
 #pragma once
-// Requests of the server's other services that travel as XML text: the
-// media manager answers them as the service "MediaManager" of the client
-// directory (`[ClientMachines] MediaManager = 127.0.0.1:PORT`). A request is
-// one message of type kRequest: the kind and the request's tag id (64 bits
-// each, big-endian), then the request text (NUL-terminated); the answer is
-// the service's result (0 done), then the reply text, or the reason of a
-// failure.
+// Requests of the server's other services that travel as XML text, each sent
+// to the service that answers its message set, at the endpoint the client
+// directory gives that service (`[ClientMachines] NAME = 127.0.0.1:PORT`):
+// job-manager requests to "JobManager", task-manager requests to
+// "TaskManager", every other one to the media manager ("MediaManager"). A
+// request is one message of type kRequest: the acting user and the request's
+// tag id (64 bits each, big-endian), then the request text (NUL-terminated);
+// the answer is the service's result (0 done), then the reply text, or the
+// reason of a failure. A request this library answers itself goes to the
+// handler registered for its message type, in process.
 
 #include <string>
 
@@ -16,6 +19,12 @@ public:
     static constexpr int kTimeoutSeconds = 120;
     // Non-zero when not done, explained in `errorText`; `text` carries the
     // request in and the reply out.
-    static long handleXMLReq(int kind, unsigned long tagId, std::string& text, std::string& errorText,
+    static long handleXMLReq(int userId, unsigned long messageType, std::string& text, std::string& errorText,
                              const char* reserved, int flags);
+    // The service that answers requests of `messageType`.
+    static const char* serviceOf(unsigned long messageType);
+    // A request answered in process: 0 with the reply in `text`, else the
+    // failure explained in `errorText`.
+    using LocalHandler = long (*)(int userId, std::string& text, std::string& errorText);
+    static void answerInProcess(unsigned long messageType, LocalHandler handler);
 };

@@ -1,0 +1,189 @@
+#include "security/CompanyCleanupStage.h"
+
+#include "Db/Proc/AppGetDeletedCompanyEntities.h"
+#include "Db/Tbl/APP_Client.h"
+#include "Db/Tbl/APP_ClientGroup.h"
+#include "Db/Tbl/App_CompanyEntities.h"
+#include "Db/Tbl/TM_Task.h"
+#include "Db/Tbl/archGroup.h"
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/event/EvGuiAudit.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
+#include "platform/services/XMLHandler.h"
+#include "security/CompanyCleanup.h"
+
+#include <map>
+
+namespace CompanyCleanup {
+
+namespace {
+
+constexpr int kCompanyEntityType = 61;
+constexpr char kScheduledForDeletion[] = ": scheduled for deletion";
+
+struct AuditForm {
+    Audit audit;
+    unsigned long operation;
+    unsigned long message;
+};
+
+constexpr AuditForm kAudits[] = {
+    {Audit::CompanyDeleted, Msg::CompanyDeletedOperation, Msg::CompanyDeleted},
+    {Audit::Plans, Msg::DeletedCompanyPlansOperation, Msg::DeletedCompanyPlans},
+    {Audit::ClientGroups, Msg::DeletedCompanyClientGroupsOperation, Msg::DeletedCompanyClientGroups},
+    {Audit::Brankels, Msg::DeletedCompanyBrankelsOperation, Msg::DeletedCompanyBrankels},
+    {Audit::NonDataBearing, Msg::DeletedCompanyUsersOperation, Msg::DeletedCompanyUsers},
+    {Audit::Clients, Msg::DeletedCompanyClientsOperation, Msg::DeletedCompanyClients},
+    {Audit::SchedulePolicies, Msg::DeletedCompanySchedulePoliciesOperation, Msg::DeletedCompanySchedulePolicies},
+    {Audit::StoragePolicies, Msg::DeletedCompanyStoragePoliciesOperation, Msg::DeletedCompanyStoragePolicies},
+    {Audit::StoragePools, Msg::DeletedCompanyStoragePoolsOperation, Msg::DeletedCompanyStoragePools},
+};
+
+// The names of `ids` in their order, from the table `T` by the record's
+// `id` and `name` members.
+template <class T, class Record, size_t N>
+std::vector<std::string> namesOf(const std::vector<int>& ids, const char* idColumn, int Record::*id,
+                                 char (Record::*name)[N]) {
+    std::map<int, std::string> found;
+    readByIds<T>(ids, idColumn, [&](const Record& row) { found[row.*id] = displayName(row.*name); });
+    std::vector<std::string> names;
+    for (int each : ids) names.push_back(found.count(each) ? found[each] : std::string());
+    return names;
+}
+
+}  // namespace
+
+std::string displayName(const std::string& stored) {
+    const size_t at = stored.find(kScheduledForDeletion);
+    return at == std::string::npos || at == 0 ? stored : stored.substr(0, at);
+}
+
+std::string joinNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        if (!name.empty()) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+bool companyEntities(int companyId, EntityType type, int selection, std::vector<int>& ids) {
+    AppGetDeletedCompanyEntities list(nullptr);
+    list.setValues(companyId, static_cast<int>(type), selection);
+    int count = 0, status;
+    while ((status = getNextRow(&list, &count, -1, 0)) == 0) ids.push_back(list.getDataPtr()->r_entityId);
+    if (status == 100) return true;
+    EvDebug::Error("CompanyCleanup", "Error while listing entities of type [%d] for company [%d]. %s",
+                   static_cast<int>(type), companyId, list.getErrorStr(status).c_str());
+    return false;
+}
+
+std::vector<std::string> clientNames(const std::vector<int>& ids) {
+    return namesOf<APP_Client>(ids, "id", &APP_Client_t::id, &APP_Client_t::displayName);
+}
+
+std::vector<std::string> clientGroupNames(const std::vector<int>& ids) {
+    return namesOf<APP_ClientGroup>(ids, "id", &APP_ClientGroup_t::id, &APP_ClientGroup_t::name);
+}
+
+std::vector<std::string> taskNames(const std::vector<int>& ids) {
+    return namesOf<TM_Task>(ids, "taskId", &TM_Task_t::taskId, &TM_Task_t::taskName);
+}
+
+std::vector<std::string> archiveGroupNames(const std::vector<int>& ids) {
+    return namesOf<ArchGroup>(ids, "id", &ArchGroup_t::id, &ArchGroup_t::name);
+}
+
+void writeAudit(Audit audit, int userId, const std::vector<std::string>& texts, int companyId) {
+    for (const AuditForm& form : kAudits) {
+        if (form.audit != audit) continue;
+        EvGuiAudit record(nullptr);
+        record.setGUIAuditOperation(static_cast<int>(form.operation), userId);
+        if (companyId != 0) record.SetEntityParam(kCompanyEntityType, companyId);
+        EvMessageContainer container;
+        container.SetMessageID(static_cast<int>(form.message), true);
+        for (const std::string& text : texts) container << text.c_str();
+        record.addGUIAuditParam(container, 0, 0, nullptr, nullptr);
+        record.guiAudit(0);
+    }
+}
+
+void setRequestHeader(FkMessageBase& request, int userId, bool withLocale) {
+    KzEntities::ProcessingInstructionInfo header;
+    header.getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+        ->setint64(KzEntities::UserEntityFields::id, userId);
+    if (withLocale)
+        header.getObjectAccessor<KzEntities::LocaleEntity>(true, KzEntities::ProcessingInstructionInfoFields::locale)
+            ->setint64(KzEntities::LocaleEntityFields::locale, 0);
+    request.setObjectAccessor(header, 0, 0);
+}
+
+SubRequest sendRequest(int userId, const FkMessageBase& request) {
+    SubRequest sent;
+    if (request.serialize(sent.reply, true) != 0) {
+        sent.written = false;
+        sent.result = 1;
+        sent.errorText = "The request could not be written.";
+        return sent;
+    }
+    sent.result = XMLHandler::handleXMLReq(userId, request.getTagID(), sent.reply, sent.errorText, "", 0);
+    return sent;
+}
+
+void judgeAppResponse(SubRequest& sent) {
+    if (sent.result != 0) return;
+    App::GenericResp reply;
+    if (reply.unserialize(sent.reply) != 0) {
+        sent.code = 1;
+        sent.errorText = "The reply could not be read.";
+        return;
+    }
+    sent.code = genericResponseCode(reply, &sent.errorText);
+    sent.succeeded = sent.code < 1;
+}
+
+int runPerEntityStage(const PerEntityStage& stage, int companyId, int userId, const std::string& companyName) {
+    std::vector<int> ids;
+    if (!companyEntities(companyId, stage.listed, 0, ids)) return 1;
+    if (ids.empty()) {
+        if (stage.nothingLine) EvDebug::DebugLvl(stage.tag, 1, stage.nothingLine, companyId);
+        return 0;
+    }
+    if (stage.startLine) EvDebug::DebugLvl(stage.tag, 2, stage.startLine, companyId);
+    const std::vector<std::string> names =
+        stage.names ? stage.names(ids) : std::vector<std::string>(ids.size(), std::string());
+    int failures = 0;
+    std::vector<std::string> deleted;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (stage.remove({ids[i], names[i]}))
+            deleted.push_back(names[i]);
+        else
+            ++failures;
+    }
+    if (failures == 0 && stage.successLine)
+        EvDebug::DebugLvl(stage.tag, stage.successLevel, stage.successLine, companyId);
+    const std::string text = joinNames(deleted);
+    if (stage.audited && !text.empty()) writeAudit(stage.audit, userId, {text, companyName});
+    return failures;
+}
+
+int runBatchedStage(const BatchedStage& stage, int companyId) {
+    std::vector<int> ids;
+    if (!companyEntities(companyId, stage.listed, stage.selection, ids)) return 1;
+    if (!ids.empty()) return stage.send(ids) ? 0 : 1;
+    if (stage.nothingLine) EvDebug::DebugLvl(stage.tag, 1, stage.nothingLine, companyId);
+    return 0;
+}
+
+}  // namespace CompanyCleanup
+
+void DeleteAppCompanyEntity(int entityType, int entityId, int companyId) {
+    App_CompanyEntities rows(nullptr);
+    rows.setWhere("entityType = %d AND entityId = %d AND companyId = %d", entityType, entityId, companyId);
+    if (const int status = rows.rowDelete(); status != 0 && status != 100)
+        EvDebug::Error("DeleteAppCompanyEntity",
+                       "Error while deleting row from App_CompanyEntities table. entityType = %d AND entityId = %d AND "
+                       "companyId = %d",
+                       entityType, entityId, companyId);
+}

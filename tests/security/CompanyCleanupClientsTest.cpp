@@ -1,0 +1,180 @@
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "msg/JobManager.h"
+#include "msg/KzEntities.h"
+#include "platform/msg/GenericResponse.h"
+#include "security/CompanyCleanup.h"
+#include "tests/security/CompanyCleanupFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace company_cleanup_clients_test {
+
+// Acme owns client 101 and media server 102 (a client and a Brankel client
+// at once); client 103 is the other company's.
+class CompanyCleanupClients : public CompanyCleanupFixture {
+protected:
+    void SetUp() override {
+        CompanyCleanupFixture::SetUp();
+        sql("INSERT INTO APP_Client (id, name, displayName) VALUES (101, 'web1', 'web one: scheduled for deletion'), "
+            "(102, 'media1', 'media one'), (103, 'db1', 'db one')");
+        sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 3, 101), (5, 3, 102), "
+            "(5, 11, 102), (6, 3, 103)");
+        peer.reply(startJob(), genericReply(0, ""));
+    }
+    static uint32_t startJob() { return JobManager::RetireClientsJobReq().getTagID(); }
+    static uint32_t deleteBrankel() { return App::DeleteBrankelClientReq().getTagID(); }
+    static std::string genericReply(long code, const std::string& text) {
+        return encodeGenericResponse(App::GenericResp(), code, text);
+    }
+    static void storeJob(long long job, bool brankelPass = false) {
+        sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, modified) VALUES (5, ?1, ?2, 0)",
+            {brankelPass ? "CompanyRetireBZClientsJobId" : "CompanyRetireClientsJobId", std::to_string(job)});
+    }
+    static std::vector<std::string> storedJobs() {
+        return column(
+            "SELECT attrVal FROM App_CompanyProp WHERE componentNameId = 5 AND attrName = "
+            "'CompanyRetireClientsJobId' AND modified = 0");
+    }
+    // The client ids of each retire job the job manager was asked to start.
+    std::vector<std::vector<long long>> startedJobs() const {
+        std::vector<std::vector<long long>> jobs;
+        for (const ServiceRequest& sent : peer.requests(startJob())) {
+            JobManager::RetireClientsJobReq request;
+            EXPECT_EQ(request.unserialize(sent.text), 0) << sent.text;
+            std::vector<long long> ids;
+            if (auto* clients =
+                    request.getObjectAccessor<App::Associations>(false, JobManager::RetireClientsJobReqFields::clients))
+                for (const auto& entity :
+                     *clients->getlistobject<KzEntities::GenericEntity>(App::AssociationsFields::entities, true))
+                    ids.push_back(entity.getint64(KzEntities::GenericEntityFields::clientId));
+            jobs.push_back(ids);
+        }
+        return jobs;
+    }
+};
+
+// Each state of a stored retire job, as the next call finds it.
+TEST_F(CompanyCleanupClients, TheFirstPassFollowsItsStoredJob) {
+    const struct {
+        const char* what;
+        long long stored;  // 0: none
+        const char* running;
+        const char* finished;  // status of a finished row, null: none
+        bool pending;
+        size_t requests;
+    } cases[] = {
+        {"no job yet", 0, nullptr, nullptr, true, 1},
+        {"still running", 40, "40", nullptr, true, 0},
+        {"completed", 41, nullptr, "1", false, 0},
+        {"completed with another status", 42, nullptr, "3", true, 1},
+        {"in neither table", 43, nullptr, nullptr, true, 1},
+        {"only its low 32 bits run", 4294967340LL, "44", nullptr, true, 1},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM App_CompanyProp");
+        sql("DELETE FROM JMJobInfo");
+        sql("DELETE FROM JMAdminJobStatsTable");
+        const size_t before = peer.requests(startJob()).size();
+        if (c.stored) storeJob(c.stored);
+        if (c.running) sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (?1, 2)", {std::stoll(c.running)});
+        if (c.finished)
+            sql("INSERT INTO JMAdminJobStatsTable (jobId, halvornId, status) VALUES (?1, 2, ?2)",
+                {c.stored, std::stoll(c.finished)});
+        bool pending = true;
+        RetireCompanyClients(kAcme, 1, "Acme", 201, pending, false);
+        EXPECT_EQ(pending, c.pending) << c.what;
+        EXPECT_EQ(peer.requests(startJob()).size() - before, c.requests) << c.what;
+        const std::vector<std::string> stored = storedJobs();
+        ASSERT_EQ(stored.size(), c.stored || c.requests ? 1u : 0u) << c.what;
+        if (c.requests)
+            EXPECT_NE(stored[0], std::to_string(c.stored)) << c.what;
+        else if (c.stored)
+            EXPECT_EQ(stored[0], std::to_string(c.stored)) << c.what;
+    }
+    // The first pass leaves the media server out; every start names the user and is audited.
+    for (const auto& job : startedJobs()) EXPECT_EQ(job, (std::vector<long long>{101})) << job.size();
+    for (const ServiceRequest& sent : peer.requests(startJob())) EXPECT_EQ(sent.userId, 1);
+    const std::vector<std::string> audits = this->audits(Msg::DeletedCompanyClientsOperation);
+    EXPECT_EQ(audits.size(), 4u);
+    for (const std::string& text : audits) EXPECT_NE(text.find("web one"), std::string::npos) << text;
+}
+
+// A started job is a running job the job manager took; one it refuses is
+// forgotten and the pass stays pending with nothing stored.
+TEST_F(CompanyCleanupClients, ARefusedJobIsNotKept) {
+    peer.reply(startJob(), genericReply(9, "busy"));
+    bool pending = false;
+    RetireCompanyClients(kAcme, 1, "Acme", 201, pending, false);
+    EXPECT_TRUE(pending);
+    EXPECT_TRUE(storedJobs().empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM JMJobInfo"), 0);
+    EXPECT_TRUE(audits(Msg::DeletedCompanyClientsOperation).empty());
+
+    peer.reply(startJob(), genericReply(0, ""));
+    RetireCompanyClients(kAcme, 1, "Acme", 201, pending, false);
+    EXPECT_TRUE(pending);
+    const std::vector<std::string> stored = storedJobs();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM JMJobInfo WHERE halvornId = 2 AND jobId = ?1", {std::stoll(stored[0])}), 1);
+}
+
+// Nothing left to retire: no request and nothing pending; the Brankel pass
+// takes the media server too; a retired client is not listed again.
+TEST_F(CompanyCleanupClients, NothingToRetireAndTheBrankelPass) {
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (101, 'Deleted', '1', 0)");
+    bool pending = true;
+    RetireCompanyClients(kAcme, 1, "Acme", 201, pending, false);
+    EXPECT_FALSE(pending);
+    EXPECT_TRUE(peer.requests(startJob()).empty());
+    RetireCompanyClients(kAcme, 1, "Acme", 201, pending, true);
+    EXPECT_TRUE(pending);
+    EXPECT_EQ(startedJobs(), (std::vector<std::vector<long long>>{{102}}));
+    EXPECT_EQ(column("SELECT attrName FROM App_CompanyProp"),
+              (std::vector<std::string>{"CompanyRetireBZClientsJobId"}));
+
+    long long job = -1;
+    int nothing = 0;
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (102, 'Deleted', '1', 0)");
+    EXPECT_EQ(DeleteCompanyClients(kAcme, "Acme", 1, false, 0, false, &job, &nothing), 0);
+    EXPECT_EQ(job, -1);
+    EXPECT_EQ(nothing, 1);
+}
+
+// Each Brankel client alone: a deleted one loses its entity row and is
+// audited, a failed one keeps it and counts.
+TEST_F(CompanyCleanupClients, BrankelClientsDeletedOneByOne) {
+    sql("INSERT INTO APP_Client (id, name, displayName) VALUES (104, 'media2', 'media two')");
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 11, 104)");
+    peer.answer(deleteBrankel(), [](const ServiceRequest& sent) {
+        App::DeleteBrankelClientReq request;
+        request.unserialize(sent.text);
+        const long long client =
+            request.getObjectAccessor<KzEntities::ClientEntity>(false, App::DeleteBrankelClientReqFields::client)
+                ->getint64(KzEntities::ClientEntityFields::clientId);
+        return ServiceAnswer{0, genericReply(client == 104 ? 5 : -1, client == 104 ? "in use" : "")};
+    });
+    EXPECT_EQ(DeleteCompanyBrankels(kAcme, 1, "Acme"), 1);
+    EXPECT_EQ(column("SELECT entityId FROM App_CompanyEntities WHERE companyId = 5 AND entityType = 11"),
+              (std::vector<std::string>{"104"}));
+    EXPECT_EQ(audits(Msg::DeletedCompanyBrankelsOperation).size(), 1u);
+    EXPECT_EQ(peer.requests(deleteBrankel()).size(), 2u);
+
+    peer.fail(deleteBrankel(), 3, "media manager down");
+    EXPECT_EQ(DeleteCompanyBrankels(kAcme, 1, "Acme"), 1);
+    EXPECT_EQ(audits(Msg::DeletedCompanyBrankelsOperation).size(), 1u);
+    sql("DELETE FROM App_CompanyEntities WHERE entityType = 11");
+    EXPECT_EQ(DeleteCompanyBrankels(kAcme, 1, "Acme"), 0);
+}
+
+// A Brankel client without applications has no jobs to delete; the stage
+// counts nothing then.
+TEST_F(CompanyCleanupClients, BrankelJobsWithoutApplications) {
+    EXPECT_EQ(DeleteCompanyBZClientJobs(kAcme), 0);
+    EXPECT_EQ(DeleteCompanyBZClientJobs(kOther), 0);
+}
+
+}  // namespace company_cleanup_clients_test

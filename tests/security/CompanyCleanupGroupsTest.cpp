@@ -1,0 +1,98 @@
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/msg/GenericResponse.h"
+#include "security/CompanyCleanup.h"
+#include "tests/security/CompanyCleanupFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace company_cleanup_groups_test {
+
+// Acme's own client group 201 and its group 202; 203 is the other company's.
+class CompanyCleanupGroups : public CompanyCleanupFixture {
+protected:
+    void SetUp() override {
+        CompanyCleanupFixture::SetUp();
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (201, 'acme: scheduled for deletion'), (202, 'acme web: "
+            "scheduled for deletion'), (203, 'other')");
+        sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 28, 201), (5, 28, 202), "
+            "(6, 28, 203)");
+    }
+    static std::vector<std::string> groups() { return column("SELECT id FROM APP_ClientGroup ORDER BY id"); }
+    static uint32_t folderRequest() { return App::PerformSmartFolderReq().getTagID(); }
+};
+
+// The groups go through the client-group dispatcher in process, as the
+// given user; with the entity list the company's own group stays.
+TEST_F(CompanyCleanupGroups, TheCompanysGroupsButItsOwn) {
+    EXPECT_EQ(DeleteCompanyClientGroups(kAcme, "Acme", 1, true, 201), 0);
+    EXPECT_EQ(groups(), (std::vector<std::string>{"201", "203"}));
+    const std::vector<std::string> audits = this->audits(Msg::DeletedCompanyClientGroupsOperation);
+    ASSERT_EQ(audits.size(), 1u);
+    EXPECT_NE(audits[0].find("acme web"), std::string::npos) << audits[0];
+    EXPECT_TRUE(peer.requests().empty());
+
+    // The procedure's list (the direct deletion) skips none.
+    EXPECT_EQ(DeleteCompanyClientGroups(kAcme, "Acme", 1, false, 201), 0);
+    EXPECT_EQ(groups(), (std::vector<std::string>{"203"}));
+    EXPECT_TRUE(DeleteCompanyClientGroup(kAcme, 0, 1));
+}
+
+// A user without the right on a group keeps it, and it is not audited.
+TEST_F(CompanyCleanupGroups, ARefusedGroupCounts) {
+    EXPECT_EQ(DeleteCompanyClientGroups(kAcme, "Acme", 10, true, 201), 1);
+    EXPECT_EQ(groups(), (std::vector<std::string>{"201", "202", "203"}));
+    EXPECT_TRUE(audits(Msg::DeletedCompanyClientGroupsOperation).empty());
+    EXPECT_FALSE(DeleteCompanyClientGroup(kAcme, 999, 1));
+}
+
+// The other company's group is still its own: the dispatcher refuses it.
+TEST_F(CompanyCleanupGroups, AGroupOfACompanyNotBeingDeletedStays) {
+    EXPECT_FALSE(DeleteCompanyClientGroup(kAcme, 203, 1));
+    EXPECT_EQ(groups(), (std::vector<std::string>{"201", "202", "203"}));
+}
+
+// The folder: a number sends the deletion, anything else sends nothing.
+TEST_F(CompanyCleanupGroups, TheCompanysFolder) {
+    const struct {
+        const char* what;
+        const char* value;  // null: no row
+        int result;
+        size_t requests;
+    } cases[] = {{"a folder", "77", 0, 1}, {"no number", "abc", 0, 0}, {"none", nullptr, 100, 0}};
+    peer.reply(folderRequest(), "");
+    for (const auto& c : cases) {
+        sql("DELETE FROM App_CompanyProp");
+        if (c.value)
+            sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'Associated "
+                "Folder', ?1, 0)",
+                {c.value});
+        const size_t before = peer.requests(folderRequest()).size();
+        EXPECT_EQ(DeleteCompanyFolder(kAcme), c.result) << c.what;
+        EXPECT_EQ(peer.requests(folderRequest()).size() - before, c.requests) << c.what;
+    }
+    App::PerformSmartFolderReq request;
+    ASSERT_EQ(request.unserialize(peer.requests(folderRequest()).at(0).text), 0);
+    EXPECT_EQ(request.getint64(App::PerformSmartFolderReqFields::operationType), 3);
+    EXPECT_EQ(request.getObjectAccessor<App::Record1212>(false, App::PerformSmartFolderReqFields::folder)
+                  ->getObjectAccessor<KzEntities::FolderEntity>(false, App::Record1212Fields::entity)
+                  ->getint64(KzEntities::FolderEntityFields::folderId),
+              77);
+    peer.fail(folderRequest(), 6, "no folder service");
+    sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'Associated Folder', "
+        "'77', 0)");
+    EXPECT_EQ(DeleteCompanyFolder(kAcme), 6);
+}
+
+TEST_F(CompanyCleanupGroups, IdentityServersOfTheCompanysUsers) {
+    sql("INSERT INTO App_ThirdPartyApp (id, appKey, ownerId) VALUES (1, 'k1', 10), (2, 'k2', 12)");
+    EXPECT_EQ(DeleteThirdPartyApps(kAcme, 1, 0, 1), 0);
+    EXPECT_EQ(column("SELECT id FROM App_ThirdPartyApp"), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(DeleteThirdPartyApps(0, 1, 0, 1), 1);
+}
+
+}  // namespace company_cleanup_groups_test

@@ -1,0 +1,89 @@
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "msg/TMMsg.h"
+#include "platform/msg/GenericResponse.h"
+#include "security/CompanyCleanup.h"
+#include "tests/security/CompanyCleanupFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace company_cleanup_schedules_test {
+
+// Acme's schedule policies 70 (schedules 700, 701) and 71 (schedule 710),
+// and its schedule task 90.
+class CompanyCleanupSchedules : public CompanyCleanupFixture {
+protected:
+    void SetUp() override {
+        CompanyCleanupFixture::SetUp();
+        sql("INSERT INTO TM_Task (taskId, taskName) VALUES (70, 'nightly: scheduled for deletion'), (71, 'weekly'), "
+            "(90, 'report')");
+        sql("INSERT INTO TM_SubTask (subTaskId, taskId) VALUES (700, 70), (701, 70), (710, 71)");
+        sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 35, 70), (5, 35, 71), "
+            "(5, 68, 700), (5, 68, 701), (5, 68, 710), (5, 68, 90)");
+    }
+    static uint32_t taskOperation() { return TMMsg::TaskOperationReq().getTagID(); }
+    static std::vector<std::string> entities(int type) {
+        return column("SELECT entityId FROM App_CompanyEntities WHERE companyId = 5 AND entityType = ?1 ORDER BY 1",
+                      {type});
+    }
+};
+
+TEST_F(CompanyCleanupSchedules, PoliciesWithTheirSchedulesInOneRequest) {
+    peer.reply(taskOperation(), encodeGenericResponse(App::GenericResp(), 0, ""));
+    EXPECT_EQ(DeleteCompanySchedulePolicies(kAcme, 1, "Acme"), 0);
+    EXPECT_TRUE(entities(35).empty());
+    EXPECT_EQ(entities(68), (std::vector<std::string>{"90"}));
+    const std::vector<std::string> audits = this->audits(Msg::DeletedCompanySchedulePoliciesOperation);
+    ASSERT_EQ(audits.size(), 1u);
+    EXPECT_NE(audits[0].find("nightly, weekly"), std::string::npos) << audits[0];
+    const std::vector<ServiceRequest> sent = peer.requests(taskOperation());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].userId, 1);
+    TMMsg::TaskOperationReq request;
+    ASSERT_EQ(request.unserialize(sent[0].text), 0) << sent[0].text;
+    EXPECT_EQ(request.getint64(TMMsg::TaskOperationReqFields::operation), 3);
+    EXPECT_EQ(*request.getlistint64(TMMsg::TaskOperationReqFields::taskIds, true), (std::vector<int64_t>{70, 71}));
+    EXPECT_EQ(request.getlistobject<KzEntities::TaskEntity>(TMMsg::TaskOperationReqFields::tasks, true)->size(), 2u);
+
+    // Nothing left: no request.
+    EXPECT_EQ(DeleteCompanySchedulePolicies(kAcme, 1, "Acme"), 0);
+    EXPECT_EQ(peer.requests(taskOperation()).size(), 1u);
+}
+
+// A failed request keeps every row and writes no audit.
+TEST_F(CompanyCleanupSchedules, AFailureKeepsEverythingAndAuditsNothing) {
+    const struct {
+        const char* what;
+        bool serviceFails;
+        long code;
+    } cases[] = {{"refused", false, 2}, {"not reached", true, 0}};
+    for (const auto& c : cases) {
+        if (c.serviceFails)
+            peer.fail(taskOperation(), 5, "task manager down");
+        else
+            peer.reply(taskOperation(), encodeGenericResponse(App::GenericResp(), c.code, "busy"));
+        EXPECT_EQ(DeleteCompanySchedulePolicies(kAcme, 1, "Acme"), 1) << c.what;
+        EXPECT_EQ(DeleteCompanyScheduleTasks(kAcme), 1) << c.what;
+        EXPECT_EQ(entities(35).size(), 2u) << c.what;
+        EXPECT_EQ(entities(68).size(), 4u) << c.what;
+    }
+    EXPECT_TRUE(audits(Msg::DeletedCompanySchedulePoliciesOperation).empty());
+}
+
+// The tasks' request names every listed task and removes no row.
+TEST_F(CompanyCleanupSchedules, TasksInOneRequest) {
+    peer.reply(taskOperation(), encodeGenericResponse(App::GenericResp(), -3, ""));
+    EXPECT_EQ(DeleteCompanyScheduleTasks(kAcme), 0);
+    TMMsg::TaskOperationReq request;
+    ASSERT_EQ(request.unserialize(peer.requests(taskOperation()).at(0).text), 0);
+    EXPECT_EQ(*request.getlistint64(TMMsg::TaskOperationReqFields::taskIds, true),
+              (std::vector<int64_t>{90, 700, 701, 710}));
+    EXPECT_EQ(entities(68).size(), 4u);
+    EXPECT_EQ(DeleteCompanyScheduleTasks(kOther), 0);
+}
+
+}  // namespace company_cleanup_schedules_test
