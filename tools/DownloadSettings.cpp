@@ -36,13 +36,10 @@ constexpr const char* kTag = "int EvAppMgr::onMsgXMLGetAutoPatchUpdateInfo(std::
 constexpr int kServerClient = 2;
 constexpr long long kPassiveFtp = 8, kPassiveFtpProxy = 16;
 
-// A failure leaves `xml` as the worker left it: the request after a request
-// that does not decode, a refused caller or a transaction that does not
-// start; the generic answer of a setting that cannot be read.
-void keepWorkersText(const XmlFrame&, const XmlFailure&, std::string&) {}
-
+// Every failure is answered as an App::GenericResp of its code and text
+// (the code's own text when it has none), and the handler returns the code.
 constexpr auto kGetDownloadSettings =
-    XmlFrame::answeredBy(kTag, keepWorkersText)
+    XmlFrame::headerCaller(kTag)
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
         .fromHeader()
         .decodeLine("Unserialize Failed.Input XML[%s]")
@@ -277,12 +274,14 @@ int EvAppMgr::onMsgXMLGetAutoPatchUpdateInfo(std::string& xml) {
     EVGui::GetRarazizeSoftwareCacheDetailsReq request;
     return static_cast<int>(runXmlFrame(kGetDownloadSettings, nullptr, xml, &request, [&](XmlCall& call) -> long {
         if (call.security.canManageRarazize(call.userId, static_cast<long>(KZHalvornInfo::kLocalHalvornId)) != 1) {
-            EvDebug::Error(kTag, "Failed security check. Error: [%s].", call.security.getResponseString().c_str());
+            call.text = call.security.getResponseString();
+            EvDebug::Error(kTag, "Failed security check. Error: [%s].", call.text.c_str());
             return static_cast<long>(Msg::RarazizeManagementRefused);
         }
         DBtran tran;
         if (long rc = tran.startTran()) {
-            EvDebug::Error(kTag, "DBTran::startTran() failed error [%ld/%s].", rc, tran.errorText().c_str());
+            call.text = tran.errorText();
+            EvDebug::Error(kTag, "DBTran::startTran() failed error [%ld/%s].", rc, call.text.c_str());
             return rc;
         }
         EVGui::GetRarazizeSoftwareCacheDetailsResp response;
@@ -314,12 +313,12 @@ int EvAppMgr::onMsgXMLGetAutoPatchUpdateInfo(std::string& xml) {
                 xml.clear();
             }
         if (long rc = tran.commitTran()) {
-            EvDebug::Error(kTag, "DBTran::commitTran() failed error [%ld/%s].", rc, tran.errorText().c_str());
+            call.text = tran.errorText();
+            EvDebug::Error(kTag, "DBTran::commitTran() failed error [%ld/%s].", rc, call.text.c_str());
             return rc;
         }
         if (failedGetter) {
-            encodeAppGenericAnswer(
-                failure, "The download setting read by " + std::string(failedGetter) + " could not be read.", xml);
+            call.text = "The download setting read by " + std::string(failedGetter) + " could not be read.";
             return failure;
         }
         return 0L;

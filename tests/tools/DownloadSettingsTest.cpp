@@ -201,8 +201,8 @@ TEST_F(DownloadSettings, TheCacheStatusFollowsTheServersRow) {
     }
 }
 
-// The session's user decides, whatever the request header names; a request
-// that does not decode or is refused comes back as it came.
+// The session's user decides, whatever the request header names; a refused
+// request and one that does not decode are answered with their codes.
 TEST_F(DownloadSettings, TheSessionsUserMustManageTheServer) {
     const struct {
         uint32_t sessionUser;
@@ -216,12 +216,15 @@ TEST_F(DownloadSettings, TheSessionsUserMustManageTheServer) {
         SCOPED_TRACE(c.sessionUser);
         const XmlAnswer answer = get(c.sessionUser, c.headerUser);
         EXPECT_EQ(answer.result, c.result);
-        if (c.result != 0) EXPECT_NE(answer.xml.find("EVGui_GetRarazizeSoftwareCacheDetailsReq"), std::string::npos);
+        if (c.result == 0) continue;
+        const GenericFailure failure = answer.failureAs<App::GenericResp>();
+        EXPECT_EQ(failure.first, c.result);
+        EXPECT_FALSE(failure.second.empty());
     }
     envelope.console(1);
     const XmlAnswer garbled = callXmlText("onMsgXMLGetAutoPatchUpdateInfo", "<not xml", envelope);
     EXPECT_EQ(garbled.result, static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
-    EXPECT_EQ(garbled.xml, "<not xml");
+    EXPECT_EQ(garbled.failureAs<App::GenericResp>().first, static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
 }
 
 // A setting that cannot be read stops the reading: the answer and the
