@@ -1,8 +1,8 @@
 // The local Halvorn's identity and the central server's update text.
 
 #include "framework/EvAppMgr.h"
+#include "framework/IdNameItem.h"
 #include "framework/PasswordWrapper.h"
-#include "halvorn/IdNameItem.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/entity/SoftwareInstallation.h"

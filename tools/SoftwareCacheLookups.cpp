@@ -174,10 +174,7 @@ int newestReleaseId() {
 }
 
 bool getPatchUaConfigs(int clientId, EVGui::PatchUAContentConfigs& configs) {
-    return getPatchUaConfigsOfRelease(clientId, newestReleaseId(), configs);
-}
-
-bool getPatchUaConfigsOfRelease(int clientId, int releaseId, EVGui::PatchUAContentConfigs& configs) {
+    const int releaseId = newestReleaseId();
     EvDebug::DebugLvl(kTag, 2, "Current cache configuration for release: %d , client: %d", releaseId, clientId);
     GetPatchUAContentConfig stored(nullptr);
     stored.setValues(kContentConfigOwner, clientId, releaseId, 0);

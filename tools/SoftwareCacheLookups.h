@@ -39,8 +39,6 @@ bool getSoftwareCacheContents(int clientId, std::vector<EVGui::CacheContents>& c
 // newest release; `configs` untouched when none is stored or it cannot be
 // read, false when it does not decode.
 bool getPatchUaConfigs(int clientId, EVGui::PatchUAContentConfigs& configs);
-// The same for a release read once for a list of agents (newestReleaseId).
-bool getPatchUaConfigsOfRelease(int clientId, int releaseId, EVGui::PatchUAContentConfigs& configs);
 // The newest release; 0 when there is none or it cannot be read.
 int newestReleaseId();
 // Opens `table`'s cursor on its first row: 0 with `reply` untouched; after a

@@ -10,8 +10,8 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/ClientShortName.h"
+#include "platform/entity/UpdateAgentRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
@@ -20,6 +20,8 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "tools/SoftwareCacheLookups.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -70,14 +72,32 @@ long long hidingUser(EvVisibilityCheck& visibility, unsigned long userId) {
     return visibility.isHideEnabled(userId) ? static_cast<long long>(userId) : 0;
 }
 
+// The configurations of an agent's stored content configuration that name
+// the agent (or no client); none when it does not decode.
+EVGui::PatchUAContentConfigs agentsOwnConfigs(const std::string& xml, int clientId) {
+    namespace Config = EVGui::PatchUAContentConfigFields;
+    EVGui::PatchUAContentConfigs configs;
+    if (configs.unserialize(xml) != 0) {
+        EvDebug::DebugLvl(kGetUpdateAgentInfo.tag, 1, "%s", "Failed to unserialize UAContent xml string.");
+        return EVGui::PatchUAContentConfigs();
+    }
+    if (auto* list =
+            configs.getlistobject<EVGui::PatchUAContentConfig>(EVGui::PatchUAContentConfigsFields::configs, false))
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [clientId](EVGui::PatchUAContentConfig& config) {
+                                       return config.isSet(Config::clientId.pos) &&
+                                              config.getint64(Config::clientId) != clientId;
+                                   }),
+                    list->end());
+    return configs;
+}
+
 // One agent's record: its client, flags and, with `details`, its settings
 // (never the password) and content configuration.
-void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& row, bool details, int releaseId) {
+void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& row, bool details,
+               const UpdateAgentRows::AgentClient& client) {
     const int clientId = row.clientId;
-    KZClient client(static_cast<unsigned long>(clientId));
-    std::string shortName, displayName;
-    client.getShortName(shortName);
-    client.getDisplayName(displayName);
+    const std::string shortName = clientShortName(client.name);
     EVGui::utf8IdName* identity = agent.getObjectAccessor<EVGui::utf8IdName>(true, Agent::client);
     identity->setint64(EVGui::utf8IdNameFields::id, clientId);
     identity->setstring(EVGui::utf8IdNameFields::name, shortName);
@@ -85,7 +105,7 @@ void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& r
     entity->setint64(KzEntities::ClientEntityFields::clientId, clientId);
     entity->setstring(KzEntities::ClientEntityFields::clientName, shortName);
     entity->setint64(KzEntities::ClientEntityFields::entityType, EvEntityPath::Client);
-    entity->setstring(KzEntities::ClientEntityFields::displayName, displayName);
+    entity->setstring(KzEntities::ClientEntityFields::displayName, client.displayName);
     agent.setint64(Agent::flags, (row.isEnabled ? kEnabledFlag : 0) + (row.autoSyncWithOQ ? kAutoSyncFlag : 0) +
                                      (row.isLocalDrive ? kLocalDriveFlag : 0));
     if (!details) return;
@@ -93,33 +113,25 @@ void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& r
     agent.getObjectAccessor<Common::UserPassword>(true, Agent::account)
         ->setstring(Common::UserPasswordFields::userName, row.username);
     agent.setint64(Agent::inSyncWithOQ, row.inSyncWithOQ);
-    int failoverSync = 0;
-    if (ClientProperties(static_cast<unsigned long>(clientId)).getFailoverRemoteCacheSync(failoverSync) != 0)
-        failoverSync = 0;
-    agent.setint64(Agent::failoverRemoteCacheSync, failoverSync);
+    agent.setint64(Agent::failoverRemoteCacheSync, client.failoverSync);
     agent.setstring(Agent::swSharePath, row.swShare);
-    if (!row.swShare[0]) {
-        std::string hostName;
-        client.getNetworkHostname(hostName);
-        agent.setstring(Agent::netSharePath, "/net" + hostName + "/SoftwareShare");
-    }
+    if (!row.swShare[0]) agent.setstring(Agent::netSharePath, "/net" + client.netHostname + "/SoftwareShare");
     agent.setint64(Agent::reserved12, 0);
     agent.setint64(Agent::reserved10, 0);
-    EVGui::PatchUAContentConfigs configs;
-    getPatchUaConfigsOfRelease(clientId, releaseId, configs);
-    agent.setObjectAccessor(Agent::contentConfigs, configs);
+    agent.setObjectAccessor(Agent::contentConfigs, client.contentXml ? agentsOwnConfigs(*client.contentXml, clientId)
+                                                                     : EVGui::PatchUAContentConfigs());
 }
 
 // The agents the caller sees, in the query's order (which leaves out the
 // deleted ones and the central server's own cache); the caller's rights are
-// read once for the list. A failed read ends the list.
+// read once for the list, and what the records show of the agents' clients
+// once for the agents seen. A failed read ends the list.
 std::vector<EVGui::UpdateAgentInfo> visibleAgents(XmlCall& call, bool details) {
     const char* tag = call.frame.tag;
-    const int releaseId = details ? newestReleaseId() : 0;
     EvCallerFacts caller(nullptr, static_cast<long long>(call.userId));
     GetPatchUpdateAgentInfo rows(nullptr);
     rows.setValues(0, 0);
-    std::vector<EVGui::UpdateAgentInfo> agents;
+    std::vector<GetPatchUpdateAgentInfo_t> seenRows;
     int count = 0;
     while (getNextRow(&rows, &count, -1, 0) == 0) {
         const GetPatchUpdateAgentInfo_t& row = *rows.getDataPtr();
@@ -135,10 +147,17 @@ std::vector<EVGui::UpdateAgentInfo> visibleAgents(XmlCall& call, bool details) {
                               call.userId, row.clientId);
             continue;
         }
-        EVGui::UpdateAgentInfo agent;
-        fillAgent(agent, row, details, releaseId);
-        agents.push_back(std::move(agent));
+        seenRows.push_back(row);
     }
+    std::vector<int> clientIds;
+    for (const GetPatchUpdateAgentInfo_t& row : seenRows) clientIds.push_back(row.clientId);
+    std::map<int, UpdateAgentRows::AgentClient> clients;
+    std::string error;
+    if (UpdateAgentRows::agentClients(clientIds, details ? newestReleaseId() : 0, clients, &error) != 0)
+        EvDebug::Error(tag, "The clients of the update agents cannot be read: [%s]", error.c_str());
+    std::vector<EVGui::UpdateAgentInfo> agents(seenRows.size());
+    for (size_t k = 0; k < seenRows.size(); ++k)
+        fillAgent(agents[k], seenRows[k], details, clients[seenRows[k].clientId]);
     return agents;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbSql.h"
 #include "platform/entity/Adapters.h"
+#include "platform/entity/ClientShortName.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/EntityStore.h"
 #include "platform/net/MangledHostName.h"
@@ -98,7 +99,7 @@ int KZClient::getName(std::string& name, void* tran) { return readField(name, m_
 
 int KZClient::getShortName(std::string& name, void* tran) {
     const int rc = getName(name, tran);
-    if (rc == 0) name = name.substr(0, name.find('.'));
+    if (rc == 0) name = clientShortName(name);
     return rc;
 }
 

@@ -197,6 +197,25 @@ bool KZGlobalParam::isSecret(const std::string& name) {
     return false;
 }
 
+int KZGlobalParam::getServer(const char* name, std::string& host, int& port, void* tran) {
+    const int hostRead = get(name, host, tran);
+    if (hostRead != 0 && hostRead != KZGP_NOT_FOUND) return hostRead;
+    const int portRead = get(portName(name), port, tran);
+    if (portRead != 0 && portRead != KZGP_NOT_FOUND) return portRead;
+    return hostRead == KZGP_NOT_FOUND && portRead == KZGP_NOT_FOUND ? KZGP_NOT_FOUND : 0;
+}
+
+int KZGlobalParam::setServer(const char* name, const std::string& host, int port, void* tran) {
+    std::string error;
+    TranWrapper wrapper(transactionOf(tran), kTag);
+    long rc = wrapper.ensureTran(&error);
+    if (rc == 0) rc = set(name, host, static_cast<DBtran*>(wrapper));
+    if (rc == 0) rc = set(portName(name), port, static_cast<DBtran*>(wrapper));
+    if (rc == 0) rc = wrapper.commitIfOwnTran(&error);
+    if (rc != 0) wrapper.rollbackIfOwnTran(&error);
+    return static_cast<int>(rc);
+}
+
 int KZGlobalParam::getIndexPruningProperties(int& first, int& second, int& third, void* tran) {
     int* properties[] = {&first, &second, &third};
     for (int key = 1; key <= 3; ++key) {

@@ -82,6 +82,11 @@ public:
     int setter(const std::string& stored, bool record, void* tran = nullptr) { \
         return setSecret(recordName(name, record), stored, tran);              \
     }
+#define KZGP_SERVER_SETTING(getter, setter, name)                                                                \
+    int getter(std::string& host, int& port, void* tran = nullptr) { return getServer(name, host, port, tran); } \
+    int setter(const std::string& host, const int& port, void* tran = nullptr) {                                 \
+        return setServer(name, host, port, tran);                                                                \
+    }
 #include "platform/settings/KZGlobalParam.def"
 
     // Whether `path` may be the folder of the DR dumps: kERPathValid, or a
@@ -112,6 +117,12 @@ public:
 private:
     // Stores a password given in its stored form (or empty); refuses clear text.
     int setSecret(const std::string& name, const std::string& stored, void* tran);
+    // A host and its port ("name" and "name.Port"): KZGP_NOT_FOUND when
+    // neither is stored, a missing one leaving its value as it was.
+    int getServer(const char* name, std::string& host, int& port, void* tran);
+    // The two in one transaction (the caller's, or one of its own).
+    int setServer(const char* name, const std::string& host, int port, void* tran);
+    static std::string portName(const char* name) { return std::string(name) + ".Port"; }
     static bool parseSigned(const std::string& text, long long min, long long max, long long& number);
     static bool parseUnsigned(const std::string& text, unsigned long long max, unsigned long long& number);
     static int badValue(const std::string& name);

@@ -4,8 +4,8 @@
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "framework/HostInterface.h"
+#include "framework/IdNameItem.h"
 #include "framework/PasswordWrapper.h"
-#include "halvorn/IdNameItem.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 

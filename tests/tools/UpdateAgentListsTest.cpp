@@ -254,4 +254,30 @@ TEST_F(UpdateAgentLists, TheClientsOfAnAgent) {
     }
 }
 
+// Each agent keeps of its stored content configuration the entries that
+// name it or no client; one that does not decode gives none; an older
+// release's is not read; a failover property that is no number reads 0.
+TEST_F(UpdateAgentLists, EachAgentShowsItsOwnContentConfiguration) {
+    sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (29, '10.0.0')");
+    sql("UPDATE PatchUAContentConfig SET contentXml = '<EVGui_PatchUAContentConfigs><configs clientId=\"5\"/>"
+        "<configs clientId=\"9\"/><configs/></EVGui_PatchUAContentConfigs>' WHERE clientId = 5");
+    sql("INSERT INTO PatchUAContentConfig (clientId, releaseId, contentXml) VALUES (7, 30, 'not a document'), "
+        "(7, 29, '<EVGui_PatchUAContentConfigs><configs clientId=\"7\"/></EVGui_PatchUAContentConfigs>')");
+    sql("UPDATE APP_ClientProp SET attrVal = 'on' WHERE componentNameId = 5 AND attrName = 'Failover Remote Cache "
+        "Sync'");
+    auto response = agentInfo(1, 0).decode<EVGui::GetUpdateAgentInfoRsp>();
+    auto* agents = response.getlistobject<EVGui::UpdateAgentInfo>(EVGui::GetUpdateAgentInfoRspFields::agents, false);
+    ASSERT_NE(agents, nullptr);
+    ASSERT_EQ(agents->size(), 2u);
+    const size_t expected[] = {2, 0};
+    for (size_t k = 0; k < agents->size(); ++k) {
+        auto* configs = (*agents)[k].getObjectAccessor<EVGui::PatchUAContentConfigs>(false, Agent::contentConfigs);
+        ASSERT_NE(configs, nullptr);
+        auto* list =
+            configs->getlistobject<EVGui::PatchUAContentConfig>(EVGui::PatchUAContentConfigsFields::configs, false);
+        EXPECT_EQ(list ? list->size() : 0u, expected[k]) << k;
+    }
+    EXPECT_EQ((*agents)[0].getint64(Agent::failoverRemoteCacheSync), 0);
+}
+
 }  // namespace update_agent_lists_test

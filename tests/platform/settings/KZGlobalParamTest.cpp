@@ -212,4 +212,42 @@ TEST_F(KZGlobalParamTest, PasswordsAreKeptOnlyInStoredForm) {
     unsetenv("KZ_KEY_DIR");
 }
 
+// A proxy server is its host under the setting's name and its port under
+// the name and ".Port", written together; either alone reads, neither is
+// not found.
+TEST_F(KZGlobalParamTest, AServerKeepsItsHostAndPortTogether) {
+    std::string host = "kept";
+    int port = 7;
+    EXPECT_EQ(params.getRarazizePatchHTTPProxyServer(host, port), KZGP_NOT_FOUND);
+    EXPECT_EQ(host, "kept");
+    EXPECT_EQ(port, 7);
+    ASSERT_EQ(params.setRarazizePatchHTTPProxyServer("proxy.lan", 3128), 0);
+    ASSERT_EQ(params.getRarazizePatchHTTPProxyServer(host, port), 0);
+    EXPECT_EQ(host, "proxy.lan");
+    EXPECT_EQ(port, 3128);
+    EXPECT_EQ(rowCount("RarazizePatchHTTPProxyServer.Port"), 1);
+    EXPECT_EQ(params.getRarazizePatchFTPProxyServer(host, port), KZGP_NOT_FOUND);
+    store("RarazizePatchFTPProxyServer.Port", "21");
+    ASSERT_EQ(params.getRarazizePatchFTPProxyServer(host, port), 0);
+    EXPECT_EQ(port, 21);
+    EXPECT_EQ(host, "proxy.lan");
+    store("RarazizePatchFTPProxyServer", "ftp-proxy.lan");
+    ASSERT_EQ(params.set("RarazizePatchFTPProxyServer.Port", "twenty-one"), 0);
+    EXPECT_EQ(params.getRarazizePatchFTPProxyServer(host, port), KZGP_BAD_VALUE);
+
+    // Inside the caller's transaction, a rollback takes both back.
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    ASSERT_EQ(params.setRarazizePatchHTTPProxyServer("other.lan", 8080, &tran), 0);
+    ASSERT_EQ(tran.rollbackTran(), 0);
+    ASSERT_EQ(params.getRarazizePatchHTTPProxyServer(host, port), 0);
+    EXPECT_EQ(host, "proxy.lan");
+    EXPECT_EQ(port, 3128);
+
+    for (const char* secret : {"RarazizeFTPSitePassword", "RarazizePatchHTTPProxyPassword",
+                               "RarazizePatchFTPProxyPassword", "RarazizePatchDirectoryPassword"})
+        EXPECT_TRUE(KZGlobalParam::isSecret(secret)) << secret;
+    EXPECT_FALSE(KZGlobalParam::isSecret("RarazizeFTPSiteUserName"));
+}
+
 }  // namespace kz_global_param_test

@@ -1,0 +1,61 @@
+#include "platform/entity/UpdateAgentRows.h"
+
+#include "platform/entity/RowQueries.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace UpdateAgentRows {
+
+namespace {
+
+// The ids as the JSON array the statements take them in.
+std::string idArray(const std::vector<int>& ids) {
+    std::string array = "[";
+    for (size_t k = 0; k < ids.size(); ++k) array += (k ? "," : "") + std::to_string(ids[k]);
+    return array + "]";
+}
+
+// A property's decimal text as a number; 0 for any other text.
+int numberOr0(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    return errno == 0 && end != text.c_str() && *end == '\0' ? static_cast<int>(value) : 0;
+}
+
+}  // namespace
+
+long agentClients(const std::vector<int>& clientIds, int releaseId, std::map<int, AgentClient>& clients,
+                  std::string* error) {
+    const DbValue ids(idArray(clientIds));
+    std::vector<DbRow> names, failovers, configs;
+    long status = RowQueries::rows(nullptr,
+                                   "SELECT id, name, displayName, net_hostname FROM APP_Client WHERE id IN (SELECT "
+                                   "value FROM json_each(?1))",
+                                   {ids}, names, error);
+    if (status == 0)
+        status = RowQueries::rows(nullptr,
+                                  "SELECT componentNameId, attrVal FROM APP_ClientProp WHERE componentNameId IN "
+                                  "(SELECT value FROM json_each(?1)) AND attrName = 'Failover Remote Cache Sync' AND "
+                                  "modified = 0 ORDER BY id",
+                                  {ids}, failovers, error);
+    if (status == 0)
+        status = RowQueries::rows(nullptr,
+                                  "SELECT clientId, contentXml FROM PatchUAContentConfig WHERE clientId IN (SELECT "
+                                  "value FROM json_each(?1)) AND releaseId = ?2",
+                                  {ids, releaseId}, configs, error);
+    if (status != 0) return status;
+    for (const DbRow& row : names) {
+        AgentClient& client = clients[static_cast<int>(row[0].asInt64())];
+        client.name = row[1].asText();
+        client.displayName = row[2].asText();
+        client.netHostname = row[3].asText();
+    }
+    for (const DbRow& row : failovers)
+        clients[static_cast<int>(row[0].asInt64())].failoverSync = numberOr0(row[1].asText());
+    for (const DbRow& row : configs) clients[static_cast<int>(row[0].asInt64())].contentXml = row[1].asText();
+    return 0;
+}
+
+}  // namespace UpdateAgentRows

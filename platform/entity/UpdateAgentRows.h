@@ -1,0 +1,28 @@
+#pragma once
+// What the console's list of update agents shows of the agents' clients,
+// read for the whole list: one statement per kind of fact over the clients'
+// ids, joined in memory by the caller.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace UpdateAgentRows {
+
+struct AgentClient {
+    std::string name;  // APP_Client.name
+    std::string displayName;
+    std::string netHostname;
+    int failoverSync = 0;  // "Failover Remote Cache Sync"; 0 when none or no number is stored
+    // The content configuration stored for the release (PatchUAContentConfig).
+    std::optional<std::string> contentXml;
+};
+
+// The facts of `clientIds` by client id; a client without any row reads as
+// an AgentClient of empty texts. 0 or the database's code, with its text in
+// `error`.
+long agentClients(const std::vector<int>& clientIds, int releaseId, std::map<int, AgentClient>& clients,
+                  std::string* error);
+
+}  // namespace UpdateAgentRows

@@ -1,0 +1,282 @@
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace download_settings_test {
+
+namespace Details = EVGui::RarazizeSoftwareCacheDetailsFields;
+namespace Agent = EVGui::UpdateAgentInfoFields;
+namespace Account = Common::UserPasswordFields;
+
+// The central server (client 2, platform type 1) with its own cache row,
+// contents of release 30 and a content configuration; client 5 serves the
+// Unix share.
+class DownloadSettings : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan'), (5, 'alpha', "
+            "'alpha')");
+        sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (2, 1)");
+        sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, cachePath, username, passwd, inSyncWithOQ, packageStatus) "
+            "VALUES (1, 2, '/cache', 'u2', 'stored-secret', 1, 3)");
+        sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (30, '11.0.0')");
+        sql("INSERT INTO PatchMultiCache (clientId, releaseId, osId, highestSP, cuNumber) VALUES (2, 30, 1, '24', "
+            "'3')");
+        sql("INSERT INTO PatchUAContentConfig (clientId, releaseId, contentXml) VALUES (2, 30, "
+            "'<EVGui_PatchUAContentConfigs><configs clientId=\"2\"/></EVGui_PatchUAContentConfigs>')");
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        RightsFixture::TearDown();
+    }
+
+    static std::string storedForm(const char* clear) {
+        char stored[KZPassword::kMaxShortForm + 1];
+        unsigned long capacity = sizeof stored;
+        EXPECT_TRUE(KZPassword().encryptStrong(clear, stored, &capacity));
+        return stored;
+    }
+
+    // Every setting stored, its passwords too.
+    void storeEverySetting() {
+        KZGlobalParam params;
+        ASSERT_EQ(params.setRarazizeFTPSite("ftp.updates.lan"), 0);
+        ASSERT_EQ(params.setRarazizeFTPSiteUserName("ftpuser"), 0);
+        ASSERT_EQ(params.setRarazizeFTPSitePassword(storedForm("ftp-secret")), 0);
+        ASSERT_EQ(params.setRarazizePatchFTPOperationType(2), 0);
+        ASSERT_EQ(params.setRarazizePatchShouldUsePassiveFTP(1), 0);
+        ASSERT_EQ(params.setRarazizePatchShouldUsePassiveFTPProxy(1), 0);
+        ASSERT_EQ(params.setRarazizePatchHTTPProxyServer("http-proxy.lan", 3128), 0);
+        ASSERT_EQ(params.setRarazizePatchHTTPProxyUsername("httpuser"), 0);
+        ASSERT_EQ(params.setRarazizePatchHTTPProxyPassword(storedForm("http-secret")), 0);
+        ASSERT_EQ(params.setRarazizePatchFTPProxyServer("ftp-proxy.lan", 2121), 0);
+        ASSERT_EQ(params.setRarazizePatchFTPProxyUsername("proxyuser"), 0);
+        ASSERT_EQ(params.setRarazizePatchFTPProxyPassword(storedForm("proxy-secret")), 0);
+        ASSERT_EQ(params.setRarazizePatchFTPProxyLocation("site-proxy"), 0);
+        ASSERT_EQ(params.setRarazizePatchDirectory("/var/cache/updates"), 0);
+        ASSERT_EQ(params.setRarazizePatchDirectoryUserName("cacheuser"), 0);
+        ASSERT_EQ(params.setRarazizePatchDirectoryPassword(storedForm("cache-secret")), 0);
+        ASSERT_EQ(params.setRarazizePatchUnixShareLocation("/net/server/cache"), 0);
+        ASSERT_EQ(params.setRarazizePatchUnixUserName("unixuser"), 0);
+        ASSERT_EQ(params.setRarazizePatchUnixShareClient(5), 0);
+        ASSERT_EQ(params.setRarazizePatchUnixShareFlag(5ull), 0);
+        ASSERT_EQ(params.setRarazizePatchDownloadProtocol("HTTPS"), 0);
+        ASSERT_EQ(params.setRarazizeHTTPSite("https://updates.lan"), 0);
+        ASSERT_EQ(params.setRarazizeHTTPUseToken(true), 0);
+        ASSERT_EQ(params.setRarazizeConfigFilePrefix("cfg"), 0);
+    }
+
+    // The request, its header naming `headerUser`, from session user `sessionUser`.
+    XmlAnswer get(uint32_t sessionUser, long long headerUser = 1, long long productDefaults = -1) {
+        EVGui::GetRarazizeSoftwareCacheDetailsReq request;
+        auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(
+            true, EVGui::GetRarazizeSoftwareCacheDetailsReqFields::header);
+        header->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+            ->setint64(KzEntities::UserEntityFields::id, headerUser);
+        if (productDefaults >= 0)
+            request.setint64(EVGui::GetRarazizeSoftwareCacheDetailsReqFields::productDefaults, productDefaults);
+        envelope.console(sessionUser);
+        return callXml("onMsgXMLGetAutoPatchUpdateInfo", request, envelope);
+    }
+    static EVGui::RarazizeSoftwareCacheDetails details(const XmlAnswer& answer) {
+        auto response = answer.decode<EVGui::GetRarazizeSoftwareCacheDetailsResp>();
+        auto* found = response.getObjectAccessor<EVGui::RarazizeSoftwareCacheDetails>(
+            false, EVGui::GetRarazizeSoftwareCacheDetailsRespFields::details);
+        EXPECT_NE(found, nullptr) << answer.xml;
+        return found ? *found : EVGui::RarazizeSoftwareCacheDetails();
+    }
+    static std::string userName(EVGui::RarazizeSoftwareCacheDetails& record, const FkField& field) {
+        auto* account = record.getObjectAccessor<Common::UserPassword>(false, field);
+        return account ? account->getstring(Account::userName) : "<none>";
+    }
+
+    Envelope envelope;
+};
+
+TEST_F(DownloadSettings, EverySettingIsReadAndNoPasswordAnswered) {
+    storeEverySetting();
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
+        "(2, 'Software Cache Current Space', '1048576', 0), (2, 'Software Cache Expected Space', '0', 0), "
+        "(2, 'Software Cache Free Space', '999', 1700000000)");
+    const XmlAnswer answer = get(1);
+    EXPECT_EQ(answer.result, 0) << answer.xml;
+    for (const char* secret : {"secret", "stored", "password="}) EXPECT_EQ(answer.xml.find(secret), std::string::npos);
+    EVGui::RarazizeSoftwareCacheDetails record = details(answer);
+    const struct {
+        const FkField& field;
+        const char* text;
+    } texts[] = {{Details::ftpSite, "ftp.updates.lan"},
+                 {Details::httpProxyHost, "http-proxy.lan"},
+                 {Details::ftpProxyHost, "ftp-proxy.lan"},
+                 {Details::ftpProxyLocation, "site-proxy"},
+                 {Details::cacheDirectory, "/var/cache/updates"},
+                 {Details::unixShareLocation, "/net/server/cache"},
+                 {Details::unixUserName, "unixuser"},
+                 {Details::downloadProtocol, "HTTPS"},
+                 {Details::httpSite, "https://updates.lan"},
+                 {Details::configFilePrefix, "cfg"}};
+    for (const auto& t : texts) EXPECT_EQ(record.getstring(t.field), t.text) << t.text;
+    const struct {
+        const FkField& field;
+        long long number;
+    } numbers[] = {{Details::ftpFlags, 26},     {Details::httpProxyPort, 3128}, {Details::ftpProxyPort, 2121},
+                   {Details::unixShareFlag, 1}, {Details::httpUseToken, 1},     {Details::currentSpace, 1048576},
+                   {Details::expectedSpace, 0}};
+    for (const auto& n : numbers) EXPECT_EQ(record.getint64(n.field), n.number) << n.number;
+    EXPECT_FALSE(record.isSet(Details::freeSpace.pos));
+    const struct {
+        const FkField& field;
+        const char* user;
+    } accounts[] = {{Details::ftpAccount, "ftpuser"},
+                    {Details::httpProxyAccount, "httpuser"},
+                    {Details::ftpProxyAccount, "proxyuser"},
+                    {Details::cacheDirectoryAccount, "cacheuser"}};
+    for (const auto& a : accounts) {
+        EXPECT_EQ(userName(record, a.field), a.user);
+        auto* account = record.getObjectAccessor<Common::UserPassword>(false, a.field);
+        EXPECT_FALSE(account && account->isSet(Account::password.pos)) << a.user;
+    }
+    auto* shareClient = record.getObjectAccessor<KzEntities::ClientEntity>(false, Details::unixShareClient);
+    ASSERT_NE(shareClient, nullptr);
+    EXPECT_EQ(shareClient->getint64(KzEntities::ClientEntityFields::clientId), 5);
+    EXPECT_EQ(shareClient->getstring(KzEntities::ClientEntityFields::clientName), "alpha");
+
+    auto* cache = record.getObjectAccessor<EVGui::UpdateAgentInfo>(false, Details::serverCache);
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(cache->getint64(Agent::inSyncWithOQ), 1);
+    EXPECT_EQ(cache->getint64(Agent::failoverRemoteCacheSync), 1);
+    EXPECT_TRUE(cache->isSet(Agent::reserved11.pos) && cache->isSet(Agent::reserved12.pos));
+    EXPECT_EQ(cache->getint64(Agent::reserved11), 0);
+    auto* contents = cache->getlistobject<EVGui::CacheContents>(Agent::cacheContents, false);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->size(), 1u);
+    auto* configs = cache->getObjectAccessor<EVGui::PatchUAContentConfigs>(false, Agent::contentConfigs);
+    ASSERT_NE(configs, nullptr);
+    auto* configList =
+        configs->getlistobject<EVGui::PatchUAContentConfig>(EVGui::PatchUAContentConfigsFields::configs, false);
+    EXPECT_EQ(configList ? configList->size() : 0u, 1u);
+}
+
+// Settings never stored read as their defaults; the cache's statuses follow
+// its row: none gives both 0, a cache out of sync a package status of 0.
+TEST_F(DownloadSettings, TheCacheStatusFollowsTheServersRow) {
+    const struct {
+        const char* row;  // the update of client 2's row, or null to delete it
+        long long cacheStatus, packageStatus;
+    } cases[] = {{"inSyncWithOQ = 1, packageStatus = 3", 1, 1},
+                 {"inSyncWithOQ = 0, packageStatus = 3", 0, 0},
+                 {"inSyncWithOQ = 3, packageStatus = 2", 3, 2},
+                 {nullptr, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row ? c.row : "no row");
+        if (c.row)
+            sql(std::string("UPDATE PatchUpdateAgentInfo SET ") + c.row + " WHERE clientId = 2");
+        else
+            sql("DELETE FROM PatchUpdateAgentInfo WHERE clientId = 2");
+        const XmlAnswer answer = get(1, 1, 0);
+        EXPECT_EQ(answer.result, 0);
+        EVGui::RarazizeSoftwareCacheDetails record = details(answer);
+        EXPECT_EQ(record.getstring(Details::ftpSite), "");
+        EXPECT_EQ(record.getint64(Details::ftpFlags), 0);
+        auto* cache = record.getObjectAccessor<EVGui::UpdateAgentInfo>(false, Details::serverCache);
+        ASSERT_NE(cache, nullptr);
+        EXPECT_EQ(cache->getint64(Agent::inSyncWithOQ), c.cacheStatus);
+        EXPECT_EQ(cache->getint64(Agent::failoverRemoteCacheSync), c.packageStatus);
+        auto* contents = cache->getlistobject<EVGui::CacheContents>(Agent::cacheContents, false);
+        EXPECT_EQ(contents ? contents->size() : 0u, 1u);
+        EXPECT_NE(cache->getObjectAccessor<EVGui::PatchUAContentConfigs>(false, Agent::contentConfigs), nullptr);
+    }
+}
+
+// The session's user decides, whatever the request header names; a refused
+// request and one that does not decode are answered with their codes.
+TEST_F(DownloadSettings, TheSessionsUserMustManageTheServer) {
+    const struct {
+        uint32_t sessionUser;
+        long long headerUser;
+        long result;
+    } cases[] = {{1, 1, 0},
+                 {1, 10, 0},
+                 {10, 1, static_cast<long>(Msg::RarazizeManagementRefused)},
+                 {16, 1, static_cast<long>(Msg::RarazizeManagementRefused)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sessionUser);
+        const XmlAnswer answer = get(c.sessionUser, c.headerUser);
+        EXPECT_EQ(answer.result, c.result);
+        if (c.result == 0) continue;
+        const GenericFailure failure = answer.failureAs<App::GenericResp>();
+        EXPECT_EQ(failure.first, c.result);
+        EXPECT_FALSE(failure.second.empty());
+    }
+    envelope.console(1);
+    const XmlAnswer garbled = callXmlText("onMsgXMLGetAutoPatchUpdateInfo", "<not xml", envelope);
+    EXPECT_EQ(garbled.result, static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
+    EXPECT_EQ(garbled.failureAs<App::GenericResp>().first, static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
+}
+
+// A setting that cannot be read stops the reading: the answer and the
+// result carry its code, the answer a text naming it, instead of a partial
+// record.
+TEST_F(DownloadSettings, AnUnreadableSettingIsAnsweredAsAFailure) {
+    storeEverySetting();
+    const struct {
+        const char* parameter;
+        const char* getter;
+    } cases[] = {{"RarazizePatchFTPOperationType", "getRarazizePatchFTPOperationType"},
+                 {"RarazizePatchFTPProxyServer.Port", "getRarazizePatchFTPProxyServer"},
+                 {"RarazizePatchUnixShareFlag", "getRarazizePatchUnixShareFlag"},
+                 {"RarazizeHTTPUseToken", "getRarazizeHTTPUseToken"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        std::string before;
+        ASSERT_EQ(KZGlobalParam().get(c.parameter, before), 0);
+        ASSERT_EQ(KZGlobalParam().set(c.parameter, "not a number"), 0);
+        const XmlAnswer answer = get(1);
+        EXPECT_EQ(answer.result, KZGP_BAD_VALUE);
+        const GenericFailure failure = answer.failureAs<App::GenericResp>();
+        EXPECT_EQ(failure.first, KZGP_BAD_VALUE);
+        EXPECT_NE(failure.second.find(c.getter), std::string::npos) << failure.second;
+        ASSERT_EQ(KZGlobalParam().set(c.parameter, before), 0);
+    }
+    EXPECT_EQ(get(1).result, 0);
+}
+
+// The product defaults: the OEM's FTP site and user name, nothing else.
+TEST_F(DownloadSettings, TheDefaultsModeAnswersTheOemsDefaults) {
+    storeEverySetting();
+    const struct {
+        const char* settings;
+        const char *site, *user;
+    } cases[] = {
+        {"[Brand]\nnOEMID = 7\n[OEM 7]\nFTP Site = ftp.oem7.lan\nFTP User Name = oem7\n", "ftp.oem7.lan", "oem7"},
+        {"[Brand]\nnOEMID = 7\n[OEM 7]\nFTP Site = ftp.oem7.lan\n", "ftp.oem7.lan", ""},
+        {"[OEM 0]\nFTP Site = ftp.any.lan\n", "ftp.any.lan", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        const std::string file = tempDir().file("platform.ini");
+        std::ofstream(file) << c.settings;
+        KZPlatformInfo::setSettingsFile(file);
+        const XmlAnswer answer = get(1, 1, 1);
+        EXPECT_EQ(answer.result, 0);
+        EVGui::RarazizeSoftwareCacheDetails record = details(answer);
+        EXPECT_EQ(record.getstring(Details::ftpSite), c.site);
+        EXPECT_EQ(userName(record, Details::ftpAccount), c.user);
+        EXPECT_FALSE(record.isSet(Details::serverCache.pos) || record.isSet(Details::cacheDirectory.pos) ||
+                     record.isSet(Details::ftpFlags.pos));
+    }
+}
+
+}  // namespace download_settings_test
