@@ -9,6 +9,7 @@
 
 class DBtran;
 struct MessageInfo;
+struct UmdsExternalGroupSet;
 namespace App {
 class UMDSProvider;
 class UserInfo;
@@ -28,6 +29,8 @@ public:
 #include "security/EvAppUMDSMethods.inc"
 #include "security/UmdsCompanyMarkingMethods.inc"
 #include "security/UmdsDirectoryLookupsMethods.inc"
+#include "security/UmdsGroupAuditMethods.inc"
+#include "security/UmdsGroupOperationsMethods.inc"
 #include "security/UmdsProviderFollowUpMethods.inc"
 #include "security/UmdsProviderListMethods.inc"
 #include "security/UmdsProviderOperationsMethods.inc"
