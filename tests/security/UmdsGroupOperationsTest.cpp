@@ -259,6 +259,7 @@ TEST_F(UmdsGroupOperations, RefusalsAndTheirReplies) {
         {"empty name, Api set, after the connection", kApiSet, kAdd, {0, "", kDown}, 0xA0001, unreachable},
         {"whole name in the older set", kOlderSet, kAdd, {0, "CORP\\Sales"}, 0xA0001, notInDirectory},
         {"not in the directory", kApiSet, kAdd, {0, "Nobody"}, 0xA0001, notInDirectory},
+        {"modify of a group the directory no longer has", kOlderSet, kModify, {55, "Nobody"}, 0xA0001, notInDirectory},
         {"delete, directory unreachable", kOlderSet, kDelete, {55, "Sales", kDown}, 0xA0001, unreachable},
         {"delete, unreachable, Api set", kApiSet, kDelete, {55, "Sales", kDown}, 0xA0001, unreachable},
         {"delete, validation off", kOlderSet, kDelete, {55, "Sales", kDown}, 2, "Group [55] does not exist.", true},
