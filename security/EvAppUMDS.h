@@ -9,10 +9,15 @@
 
 class DBtran;
 struct MessageInfo;
+struct UmdsExternalGroupSet;
 namespace App {
 class UMDSProvider;
 class UserInfo;
 }  // namespace App
+namespace KzEntities {
+class ExternalGroupEntity;
+class UserGroupEntity;
+}  // namespace KzEntities
 
 class EvAppUMDS {
 public:
@@ -23,6 +28,9 @@ public:
 
 #include "security/EvAppUMDSMethods.inc"
 #include "security/UmdsCompanyMarkingMethods.inc"
+#include "security/UmdsDirectoryLookupsMethods.inc"
+#include "security/UmdsGroupAuditMethods.inc"
+#include "security/UmdsGroupOperationsMethods.inc"
 #include "security/UmdsProviderFollowUpMethods.inc"
 #include "security/UmdsProviderListMethods.inc"
 #include "security/UmdsProviderOperationsMethods.inc"
