@@ -86,17 +86,13 @@ int failWith(unsigned long message, std::string& errorText) {
 }  // namespace
 
 int EvAppMgr::getPhysicalClientForO365(int pseudoClientId, int appType, int& chosenClientId, std::string& errorText) {
-    switch (appType) {
-    case AppType::ExchangeTrindle:
+    if (appType == AppType::ExchangeTrindle)
         return getPhysicalClientForExchangeDiscovery(pseudoClientId, chosenClientId, errorText);
-    case AppType::SharePoint:
+    if (appType == AppType::SharePoint)
         return getPhysicalClientForSharepoint(pseudoClientId, chosenClientId, errorText);
-    case AppType::CloudApps:
-        return getPhysicalClientForOnedrive(pseudoClientId, chosenClientId, errorText);
-    default:
-        EvDebug::Error(kTag, "Unknown AppType : %d", appType);
-        return kNotChosen;
-    }
+    if (appType == AppType::CloudApps) return getPhysicalClientForOnedrive(pseudoClientId, chosenClientId, errorText);
+    EvDebug::Error(kTag, "Unknown AppType : %d", appType);
+    return kNotChosen;
 }
 
 int EvAppMgr::getPhysicalClientForExchangeDiscovery(int pseudoClientId, int& chosenClientId, std::string& errorText) {
