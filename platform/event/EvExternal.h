@@ -25,6 +25,9 @@ class DBtran;
 class FkMessageBase;
 struct FkProtectedText;
 struct MessageInfo;
+namespace Jov {
+class GetOffice365OneDriveV2MemberServerResp;
+}
 
 class EvExternal : public EvReturnData {
 public:
@@ -152,4 +155,12 @@ public:
     // The entity library reaches the access nodes; it registers how.
     using CloudDiscoveryRunner = int (*)(const CloudDiscovery& discovery);
     static void setCloudDiscoveryRunner(CloudDiscoveryRunner runner);
+
+    // The member servers of a OneDrive pseudo client, in stored order, as the
+    // reply's list; false when they cannot be read. The entity library reads
+    // them and registers its reader when the library loads.
+    bool GetOffice365OneDriveV2MemberServer(Jov::GetOffice365OneDriveV2MemberServerResp& reply, int clientId,
+                                            int flags);
+    using MemberServerReader = bool (*)(Jov::GetOffice365OneDriveV2MemberServerResp& reply, unsigned long clientId);
+    static void setOneDriveMemberServerReader(MemberServerReader reader);
 };
