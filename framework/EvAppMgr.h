@@ -53,6 +53,7 @@ class CloudVMPowerManagementInfo;
 class GenericEntityResponse;
 class GenericResp;
 class GetVSCountReq;
+class Office365ServiceAccount;
 class PerformClientGroupReq;
 class PerformClientGroupResp;
 class RegistryKeyInfo;

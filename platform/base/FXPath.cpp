@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 CYulError FXPath::Append(std::string& path, const std::string& component, int flags) {
     if (path.empty()) {
         path = component;
@@ -46,4 +48,31 @@ bool FXPath::IsSamePathAs(const std::string& first, const std::string& second) {
 bool FXPath::DoesPathExist(const std::string& path) {
     struct stat status;
     return !path.empty() && ::stat(path.c_str(), &status) == 0;
+}
+
+namespace {
+
+bool separator(char c) { return c == '/' || c == '\\'; }
+
+}  // namespace
+
+CYulError FXPath::SplitParentPath(const std::string& path, std::string& parent, std::string& last) {
+    size_t end = path.size();
+    while (end > 0 && separator(path[end - 1])) --end;
+    if (end == 0)
+        return CYulError(0x80000000u | EINVAL, FXCodeLocation(__FILE__, "FXPath::SplitParentPath", __LINE__),
+                         "the path [" + path + "] has no component");
+    size_t start = end;
+    while (start > 0 && !separator(path[start - 1])) --start;
+    last = path.substr(start, end - start);
+    size_t parentEnd = start;
+    while (parentEnd > 1 && separator(path[parentEnd - 1])) --parentEnd;
+    parent = path.substr(0, parentEnd);
+    return CYulError::Success();
+}
+
+void path_append(std::string& path, const std::string& component) {
+    const char delimiter = path.find('\\') != std::string::npos && path.find('/') == std::string::npos ? '\\' : '/';
+    if (!path.empty() && !separator(path.back())) path += delimiter;
+    path += component;
 }

@@ -24,4 +24,12 @@ public:
     static bool IsSamePathAs(const std::string& first, const std::string& second);
     // True when something (a file or a folder) exists at `path`.
     static bool DoesPathExist(const std::string& path);
+    // The folder that holds the path's last component, and that component;
+    // "/" and "\\" both separate (a client's path may be either), trailing
+    // separators are dropped. An error for a path without a component.
+    static CYulError SplitParentPath(const std::string& path, std::string& parent, std::string& last);
 };
+
+// `component` appended to `path` with one separator, a backslash when the
+// path separates by backslashes, else "/".
+void path_append(std::string& path, const std::string& component);

@@ -1,7 +1,8 @@
 // The lists an Exchange or Notes archiving subclient or an archiver instance
 // keeps as one property each, an entry a line: the folders to migrate or
 // exclude, the archiver rules, the storage groups, directory groups and
-// wildcard expressions, and the target mailboxes.
+// wildcard expressions, and the target mailboxes; the storage groups of an
+// Exchange mailbox backup set.
 
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
@@ -76,4 +77,20 @@ int MsExchangeSubclient::setActiveDirectoryAssociations(const std::list<std::str
 
 int MsExchangeSubclient::SetWilcardExpAssociation(const std::list<std::string>& expressions, void* tran) {
     return setProperties(EntityAccess::single("Exchange Wildcards", EntityAccess::joinedLines(expressions)), tran);
+}
+
+int MsExchangeSubclient::getStoreAssociations(std::list<std::string>& stores, void* tran) {
+    return readLines(*this, state_, "Exchange Storage Groups", stores, tran);
+}
+
+int MsExchangeSubclient::getActiveDirectoryAssociations(std::list<std::string>& groups, void* tran) {
+    return readLines(*this, state_, "Exchange Active Directory Groups", groups, tran);
+}
+
+int MsExchangeSubclient::getWilcardExpAssociation(std::list<std::string>& expressions, void* tran) {
+    return readLines(*this, state_, "Exchange Wildcards", expressions, tran);
+}
+
+int ExchangeMBoxBackupSet::getStoreList(std::list<std::string>& stores, void* tran) {
+    return readLines(*this, state_, "Exchange Storage Groups", stores, tran);
 }

@@ -25,6 +25,9 @@ class DBtran;
 class FkMessageBase;
 struct FkProtectedText;
 struct MessageInfo;
+namespace Jov {
+class GetOffice365OneDriveV2MemberServerResp;
+}
 
 class EvExternal : public EvReturnData {
 public:
@@ -137,4 +140,27 @@ public:
     // their own, and under backup sets. The type must be known.
     int isInstanceSupported(unsigned long appType, bool& supported, DBtran* tran = nullptr);
     int isBackupSetSupported(unsigned long appType, bool& supported, DBtran* tran = nullptr);
+
+    // A cloud client's discovery handed to one of its access nodes: the
+    // Office 365 discovery of an instance, or the OneDrive discovery of the
+    // client. 0 when a node ran it, else the reason's code.
+    struct CloudDiscovery {
+        unsigned long clientId = 0;
+        unsigned long instanceId = 0;  // 0: the OneDrive discovery of the client
+        int discoveryType = 0;
+        bool incremental = false;
+    };
+    int LaunchOffice365Discovery(unsigned long clientId, unsigned long instanceId, int discoveryType, bool incremental);
+    int LaunchOneDriveV2Discovery(unsigned long clientId, int discoveryType);
+    // The entity library reaches the access nodes; it registers how.
+    using CloudDiscoveryRunner = int (*)(const CloudDiscovery& discovery);
+    static void setCloudDiscoveryRunner(CloudDiscoveryRunner runner);
+
+    // The member servers of a OneDrive pseudo client, in stored order, as the
+    // reply's list; false when they cannot be read. The entity library reads
+    // them and registers its reader when the library loads.
+    bool GetOffice365OneDriveV2MemberServer(Jov::GetOffice365OneDriveV2MemberServerResp& reply, int clientId,
+                                            int flags);
+    using MemberServerReader = bool (*)(Jov::GetOffice365OneDriveV2MemberServerResp& reply, unsigned long clientId);
+    static void setOneDriveMemberServerReader(MemberServerReader reader);
 };

@@ -144,6 +144,13 @@ int KzADuserInfo::getAllGroupNames(std::vector<std::wstring>& names, std::vector
     return 1;
 }
 
+int KzADuserInfo::getAllUserNames(std::vector<std::wstring>& names) {
+    std::vector<std::string> answer;
+    if (!ask(kUserNames, {}, answer)) return 0;
+    for (const std::string& name : answer) names.push_back(wide(name));
+    return 1;
+}
+
 int KzADuserInfo::DoesGroupExist(const std::wstring& name, bool& exists, std::wstring& email) {
     std::wstring guid;
     return DoesGroupExist(name, exists, email, L"", guid);

@@ -17,6 +17,7 @@
 //   kGroupMembers group name -> the members, six texts each
 //   kUser         login -> one user, six texts
 //   kUsersByMail  addresses -> the users found, six texts each
+//   kUserNames    -> every user's login name
 // A user's six texts are those of BasicUserInfo, in its order.
 
 #include <cstdint>
@@ -70,6 +71,7 @@ public:
     static constexpr unsigned long kGroupMembers = 0x0900B009;
     static constexpr unsigned long kUser = 0x0900B00B;
     static constexpr unsigned long kUsersByMail = 0x0900B00D;
+    static constexpr unsigned long kUserNames = 0x0900B00F;
     static constexpr int kTimeoutSeconds = 30;
 
     KzADuserInfo();
@@ -124,6 +126,7 @@ public:
     // The questions need a bound session; each answers 1 when the directory
     // answered, else 0 with the reason in getErrorStringW().
     int getAllGroupNames(std::vector<std::wstring>& names, std::vector<std::wstring>& secondNames);
+    int getAllUserNames(std::vector<std::wstring>& names);
     int DoesGroupExist(const std::wstring& name, bool& exists, std::wstring& email);
     int DoesGroupExist(const std::wstring& name, bool& exists, std::wstring& email, const std::wstring& text,
                        std::wstring& guid);

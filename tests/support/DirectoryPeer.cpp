@@ -44,7 +44,7 @@ constexpr uint32_t kNoSuchEntry = 32;
 DirectoryPeer::DirectoryPeer(DirectoryContent content) : m_content(std::move(content)) {
     for (const unsigned long type :
          {KzADuserInfo::kBind, KzADuserInfo::kHosts, KzADuserInfo::kGroupNames, KzADuserInfo::kGroup,
-          KzADuserInfo::kGroupMembers, KzADuserInfo::kUser, KzADuserInfo::kUsersByMail})
+          KzADuserInfo::kGroupMembers, KzADuserInfo::kUser, KzADuserInfo::kUsersByMail, KzADuserInfo::kUserNames})
         m_peer.answerWith(static_cast<uint32_t>(type), [this](const PeerMessage& message) { return respond(message); });
 }
 
@@ -99,6 +99,9 @@ std::vector<PeerReply> DirectoryPeer::respond(const PeerMessage& message) {
             appendText(body, group.name);
             appendText(body, group.secondName);
         }
+        break;
+    case KzADuserInfo::kUserNames:
+        for (const DirectoryUser& user : content.users) appendText(body, user.login);
         break;
     case KzADuserInfo::kGroup: {
         const DirectoryGroup* group = groupOf(content, first);

@@ -1,0 +1,234 @@
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/CKzNetwork.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "platform/thread/KzThread.h"
+#include "reports/mail/JobResultsPoll.h"
+#include "tests/reports/mail/ProgramRuns.h"
+#include "tests/support/BrowseFixture.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace office365_job_results_test {
+
+constexpr uint32_t kBob = 11;  // no rights
+// The Office 365 pseudo client 20 of agent type `appType`, whose instance 60
+// has alpha (5) as its member server; alpha has that agent too.
+constexpr uint32_t kPseudoClient = 20, kInstance = 60, kBackupSet = 61;
+
+std::atomic<int> g_polls{0};
+
+// Each poll waits for the move thread to end, so that it reads what the
+// thread left.
+void threadsEnded(int, int) {
+    ++g_polls;
+    KzThread::waitForStartedThreads();
+}
+
+class Office365JobResultsTest : public BrowseFixture {
+protected:
+    void SetUp() override {
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        BrowseFixture::SetUp();
+        g_polls = 0;
+        setJobResultsPollWait(threadsEnded);
+        sql("INSERT INTO APP_Client (id, name, net_hostname, jobResultDir) VALUES (?1, 'o365', '', "
+            "'C:\\Old\\JobResults')",
+            {kPseudoClient});
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'o365-instance')", {kInstance});
+        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (?1, 'defaultBackupSet')", {kBackupSet});
+        sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+            "(?1, 'VS Member Servers', 1, '<App_MemberServers><servers><entity clientId=\"5\"/></servers>"
+            "</App_MemberServers>', 0, 0)",
+            {kInstance});
+    }
+    void TearDown() override {
+        KzThread::waitForStartedThreads();
+        setJobResultsPollWait(nullptr);
+        m_proxy.reset();
+        KZPlatformInfo::setSettingsFile("");
+        BrowseFixture::TearDown();
+        unsetenv("KZ_KEY_DIR");
+    }
+
+    void pseudoClientOf(uint32_t appType) {
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (?1, ?2), (5, ?2)", {kPseudoClient, appType});
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(?1, ?2, ?3, ?4, 'default')",
+            {kPseudoClient, appType, kInstance, kBackupSet});
+    }
+    // alpha's machine, whose "moveDir.exe" answers with `reply`.
+    void proxyAnswers(PeerReply reply) {
+        m_proxy = std::make_unique<ClientPeer>();
+        m_proxy->on(CKzNetwork::kRemoteExecuteType, {reply});
+        m_proxy->publish("alpha.lan", tempDir().file("platform.ini"));
+    }
+    static PeerReply exits(uint32_t code) {
+        return ClientPeer::single(CKzNetwork::kRemoteExecuteReplyType, ClientPeer::be32(code));
+    }
+
+    struct Move {
+        uint32_t appType = 137;
+        std::string directory = "D:\\Mail";
+        std::string password;  // "": no admin account
+        bool clientGiven = true;
+        uint32_t user = kAdmin;
+    };
+    static XmlAnswer move(const Move& m) {
+        namespace Request = App::Office365JobResultDirectoryUpdateReqFields;
+        App::Office365JobResultDirectoryUpdateReq request;
+        if (m.clientGiven) request.setint64(Request::clientId, kPseudoClient);
+        request.setint64(Request::appType, m.appType);
+        request.setstring(Request::jobResultDirectory, m.directory);
+        if (!m.password.empty()) {
+            auto* account = request.getObjectAccessor<App::Office365ServiceAccount>(true, Request::adminAccount);
+            auto* credentials =
+                account->getObjectAccessor<Common::UserPassword>(true, App::Office365ServiceAccountFields::credentials);
+            credentials->setstring(Common::UserPasswordFields::userName, "svc@example.com");
+            credentials->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{m.password, 1});
+            account->setstring(App::Office365ServiceAccountFields::serviceName, "Exchange Online");
+            account->setint64(App::Office365ServiceAccountFields::serviceType, 2);
+            account->setint64(App::Office365ServiceAccountFields::accountFlags, 8);
+        }
+        Envelope env;
+        env.console(m.user, kOpenSession);
+        return callXml("jobResultDirUpdateO365", request, env);
+    }
+    static std::string storedDirectory() {
+        return queryColumn("SELECT jobResultDir FROM APP_Client WHERE id = ?1", {kPseudoClient}).at(0);
+    }
+    static std::string storedAccount(uint32_t appType) {
+        const auto rows = queryColumn(
+            "SELECT account FROM APP_Office365ServiceAccount WHERE clientId = ?1 AND "
+            "appType = ?2",
+            {kPseudoClient, appType});
+        return rows.empty() ? "" : rows[0];
+    }
+    std::vector<std::string> runs() const { return m_proxy ? programRuns(*m_proxy) : std::vector<std::string>(); }
+
+    std::unique_ptr<ClientPeer> m_proxy;
+};
+
+TEST_F(Office365JobResultsTest, TheDirectoryMovesOnTheProxyAndIsRecorded) {
+    struct Case {
+        const char* name;
+        std::string directory;
+        std::string moved;
+    };
+    const Case cases[] = {
+        {"JobResults appended", "D:\\Mail", "D:\\Mail\\JobResults"},
+        {"already JobResults", "D:\\Mail\\JobResults", "D:\\Mail\\JobResults"},
+        {"JobResults in another case", "D:\\Mail\\jobresults", "D:\\Mail\\jobresults\\JobResults"},
+        {"characters a shell would read", "D:\\a;b & c\\`d`", "D:\\a;b & c\\`d`\\JobResults"},
+    };
+    pseudoClientOf(137);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        proxyAnswers(exits(0));
+        Move request;
+        request.directory = c.directory;
+        const XmlAnswer answer = move(request);
+        EXPECT_EQ(answer.failure(), (GenericFailure{0, ""})) << answer.xml;
+        EXPECT_EQ(storedDirectory(), c.moved);
+        EXPECT_EQ(runs(), (std::vector<std::string>{"moveDir.exe alpha \"" + c.moved + "\" 4 20 500"}));
+    }
+}
+
+TEST_F(Office365JobResultsTest, TheProgramsErrorIsAnsweredWithItsTextInTheHalvornsLocale) {
+    pseudoClientOf(137);
+    proxyAnswers(exits(Msg::CommandNotRun));
+    const XmlAnswer answer = move({});
+    EvEvent event;
+    EXPECT_EQ(answer.failure(), (GenericFailure{Msg::CommandNotRun, event.evPrintf(Msg::CommandNotRun)}));
+    EXPECT_EQ(storedDirectory(), "C:\\Old\\JobResults");
+    EXPECT_EQ(g_polls, 1);
+}
+
+TEST_F(Office365JobResultsTest, FivePollsWithoutTheNewPathAnswerOne) {
+    pseudoClientOf(137);
+    proxyAnswers(ClientPeer::hangUp());  // the program never reports
+    EXPECT_EQ(move({}).failure(), (GenericFailure{1, ""}));
+    EXPECT_EQ(g_polls, 5);
+    EXPECT_EQ(storedDirectory(), "C:\\Old\\JobResults");
+}
+
+TEST_F(Office365JobResultsTest, RefusedRequestsRunNothing) {
+    struct Case {
+        const char* name;
+        Move request;
+        long code;
+    };
+    Move noClient, quoted, tooLong, bob, otherType;
+    noClient.clientGiven = false;
+    quoted.directory = "D:\\a\"b";
+    tooLong.directory = "D:\\" + std::string(1020, 'x');
+    bob.user = kBob;
+    const Case cases[] = {
+        {"no client id", noClient, 0x230000B5},
+        {"a quote in the directory", quoted, 0x230000B5},
+        {"an argument line over 1023 characters", tooLong, 0x230000B5},
+        {"no management of the pseudo client", bob, -1},
+    };
+    pseudoClientOf(137);
+    proxyAnswers(exits(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(move(c.request).failure().first, c.code);
+        EXPECT_TRUE(runs().empty());
+        EXPECT_EQ(storedDirectory(), "C:\\Old\\JobResults");
+    }
+}
+
+TEST_F(Office365JobResultsTest, TheAdminAccountIsStoredInTheFormOfItsAgentType) {
+    struct Case {
+        const char* name;
+        uint32_t appType;
+        const char* root;  // of the stored record
+    };
+    const Case cases[] = {
+        {"Exchange", 137,
+         "<App_ExchangeAdminAccount serviceType=\"2\" serviceName=\"Exchange Online\" accountFlags=\"8\">"},
+        {"OneDrive", 134,
+         "<App_Office365ServiceAccount serviceName=\"Exchange Online\" serviceType=\"2\" accountFlags=\"8\">"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pseudoClientOf(c.appType);
+        proxyAnswers(exits(0));
+        Move request;
+        request.appType = c.appType;
+        request.password = "Pa55word";
+        EXPECT_EQ(move(request).failure(), (GenericFailure{0, ""}));
+        const std::string account = storedAccount(c.appType);
+        EXPECT_EQ(account.rfind(c.root, 0), 0u) << account;
+        EXPECT_EQ(account.find("Pa55word"), std::string::npos) << account;
+        EXPECT_NE(account.find("svc@example.com"), std::string::npos) << account;
+    }
+}
+
+TEST_F(Office365JobResultsTest, AnAccountWithoutPasswordIsNotStored) {
+    pseudoClientOf(137);
+    proxyAnswers(exits(0));
+    EXPECT_EQ(move({}).failure(), (GenericFailure{0, ""}));
+    EXPECT_EQ(storedAccount(137), "");
+}
+
+TEST_F(Office365JobResultsTest, AnotherAgentTypeStoresNoAccount) {
+    EvAppMgr manager;
+    App::Office365ServiceAccount account;
+    EXPECT_EQ(manager.addO365AdminAccount(kPseudoClient, 33, &account), 1);
+}
+
+}  // namespace office365_job_results_test
