@@ -4,6 +4,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityMgr.h"
+#include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "security/EvAppUMDS.h"
 #include "tests/support/DirectoryPeer.h"

@@ -115,11 +115,19 @@ bool SmtpPeer::finished() {
 }
 
 void SmtpPeer::serve() {
-    pollfd waits[2] = {{m_listener, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
-    if (::poll(waits, 2, -1) <= 0 || (waits[1].revents & POLLIN)) return;
-    const int fd = ::accept(m_listener, nullptr, nullptr);
-    if (fd < 0) return;
-    m_connected = true;
+    for (int served = 0; served < m_script.sessions; ++served) {
+        pollfd waits[2] = {{m_listener, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+        if (::poll(waits, 2, -1) <= 0 || (waits[1].revents & POLLIN)) return;
+        const int fd = ::accept(m_listener, nullptr, nullptr);
+        if (fd < 0) return;
+        m_connected = true;
+        m_messages.emplace_back();
+        session(fd);
+        ::close(fd);
+    }
+}
+
+void SmtpPeer::session(int fd) {
     timeval wait{10, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(nullptr, SSL_CTX_free);
@@ -136,14 +144,12 @@ void SmtpPeer::serve() {
         SSL_CTX_use_PrivateKey(context.get(), key.get());
         ssl.reset(SSL_new(context.get()));
         SSL_set_fd(ssl.get(), fd);
-        if (SSL_accept(ssl.get()) != 1) {
-            ::close(fd);
-            return;
-        }
+        if (SSL_accept(ssl.get()) != 1) return;
     }
     PeerChannel channel(fd, ssl.get());
     channel.write("220 peer ESMTP\r\n");
     std::string line;
+    std::string& message = m_messages.back();
     while (!m_script.closeAfterGreeting && channel.line(line)) {
         const std::string verb = line.substr(0, 4);
         if (verb == "AUTH") {
@@ -158,7 +164,7 @@ void SmtpPeer::serve() {
             channel.write(m_script.refuseLogin ? "535 5.7.8 refused\r\n" : "235 2.7.0 accepted\r\n");
         } else if (verb == "DATA") {
             channel.write("354 go on\r\n");
-            while (channel.line(line) && line != ".") m_message += line + "\n";
+            while (channel.line(line) && line != ".") message += line + "\n";
             channel.write("250 2.0.0 queued\r\n");
         } else if (verb == "QUIT") {
             channel.write("221 bye\r\n");
@@ -167,5 +173,4 @@ void SmtpPeer::serve() {
             channel.write("250 ok\r\n");
         }
     }
-    ::close(fd);
 }
