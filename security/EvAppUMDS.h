@@ -13,6 +13,10 @@ namespace App {
 class UMDSProvider;
 class UserInfo;
 }  // namespace App
+namespace KzEntities {
+class ExternalGroupEntity;
+class UserGroupEntity;
+}  // namespace KzEntities
 
 class EvAppUMDS {
 public:
@@ -23,6 +27,7 @@ public:
 
 #include "security/EvAppUMDSMethods.inc"
 #include "security/UmdsCompanyMarkingMethods.inc"
+#include "security/UmdsDirectoryLookupsMethods.inc"
 #include "security/UmdsProviderFollowUpMethods.inc"
 #include "security/UmdsProviderListMethods.inc"
 #include "security/UmdsProviderOperationsMethods.inc"

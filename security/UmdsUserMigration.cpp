@@ -7,12 +7,12 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
-#include "platform/base/Utf8Cut.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/DirectoryProviders.h"
 #include "platform/security/EvSecurityMgr.h"
 #include "platform/services/KzADuserInfo.h"
 #include "security/EvAppUMDS.h"
+#include "security/UmdsDirectoryUser.h"
 
 #include <cstdio>
 #include <set>
@@ -22,12 +22,6 @@ namespace {
 constexpr const char* kMigrateTag = "EvAppUMDS::MigrateOrganizationUsersToAD";
 constexpr const char* kLookUpTag = "EvAppUMDS::GetADUserInfoForUsers";
 constexpr int kEndOfRows = 100;
-constexpr size_t kUserNameSize = 1024;
-
-std::string withoutBraces(const std::string& guid) {
-    if (guid.size() >= 2 && guid.front() == '{' && guid.back() == '}') return guid.substr(1, guid.size() - 2);
-    return guid;
-}
 
 // One look-up: the users it added and the addresses it handled.
 struct LookUp {
@@ -38,20 +32,8 @@ struct LookUp {
     void add(const BasicUserInfo& record, const KzADuserInfo& connection, const DirectoryProvider& provider) {
         const std::string email = FXString::ToString(record.email);
         if (!handled.insert(email).second) return;
-        const std::string name =
-            FXString::ToString(connection.getServerName()) + "\\" + FXString::ToString(record.loginName);
-        App::UserInfo user;
-        auto* entity = user.getObjectAccessor<KzEntities::UserEntity>(true, App::UserInfoFields::user);
-        entity->setstring(KzEntities::UserEntityFields::userGUID, withoutBraces(FXString::ToString(record.guid)));
-        entity->setstring(KzEntities::UserEntityFields::name, std::string(utf8PrefixWithin(name, kUserNameSize - 1)));
-        user.setstring(App::UserInfoFields::fullName, FXString::ToString(record.fullName));
-        user.setstring(App::UserInfoFields::description, FXString::ToString(record.description));
-        user.setstring(App::UserInfoFields::email, email);
-        auto* owner = user.getObjectAccessor<KzEntities::ProviderEntity>(true, App::UserInfoFields::provider);
-        owner->setint64(KzEntities::ProviderEntityFields::providerId, provider.id);
-        owner->setstring(KzEntities::ProviderEntityFields::providerDomainName, provider.domainName);
-        owner->setstring(KzEntities::ProviderEntityFields::providerGUID, provider.guid);
-        users.push_back(user);
+        users.push_back(directoryUserInfo(record, FXString::ToString(connection.getServerName()),
+                                          {provider.id, provider.domainName, provider.guid}));
         ++added;
     }
 
