@@ -144,3 +144,21 @@ void InviteUserSendEmail(std::string address, bool downloadOnly, int invitationV
     }
     EvDebug::DebugLvl(kTag, 10, "InviteUserSendEmail is completed");
 }
+
+void inviteListedAddresses(const char* list, bool downloadOnly, bool systemGenerated, int invitationValue,
+                           int inviteMailValue, int& mailStatus, std::string& mailText, DBtran* tran) {
+    App::InviteUsers invitees;
+    if (!list || invitees.unserialize(std::string(list)) != 0) return;
+    const auto* addresses = invitees.getliststring(App::InviteUsersFields::emails, false);
+    if (!addresses) return;
+    for (const std::string& address : *addresses) {
+        int status = 0;
+        std::string text;
+        InviteUserSendEmail(address, downloadOnly, invitationValue, inviteMailValue, status, text, systemGenerated,
+                            tran);
+        if (status != 0 && mailStatus == 0) {
+            mailStatus = status;
+            mailText = text;
+        }
+    }
+}

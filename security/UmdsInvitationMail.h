@@ -10,3 +10,8 @@ class DBtran;
 
 void InviteUserSendEmail(std::string address, bool downloadOnly, int invitationValue, int inviteMailValue,
                          int& mailStatus, std::string& mailText, bool systemGenerated, DBtran* tran);
+
+// Mails every address of field 1 of an App::InviteUsers text (null: none);
+// the first failure goes to `mailStatus` and `mailText` while they hold none.
+void inviteListedAddresses(const char* list, bool downloadOnly, bool systemGenerated, int invitationValue,
+                           int inviteMailValue, int& mailStatus, std::string& mailText, DBtran* tran);

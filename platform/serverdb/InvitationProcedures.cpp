@@ -32,8 +32,10 @@
 #include "msg/KzEntities.h"
 #include "platform/serverdb/ServerProcedures.h"
 
+#include <boost/algorithm/string/case_conv.hpp>
 #include <cstdio>
 #include <set>
+
 #include <string>
 #include <vector>
 
@@ -64,12 +66,6 @@ std::string jsonTexts(const std::vector<std::string>& texts) {
     return json + "]";
 }
 
-std::string lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // The list column: an App::InviteUsers of the addresses, null for none.
 DbValue addressList(const std::vector<std::string>& addresses) {
     if (addresses.empty()) return DbValue();
@@ -84,7 +80,8 @@ DbValue addressList(const std::vector<std::string>& addresses) {
 class Invitees {
 public:
     void add(const std::string& address) {
-        if (!address.empty() && m_seen.insert(lowered(address)).second) m_addresses.push_back(address);
+        if (!address.empty() && m_seen.insert(boost::algorithm::to_lower_copy(address)).second)
+            m_addresses.push_back(address);
     }
     const std::vector<std::string>& addresses() const { return m_addresses; }
 
@@ -107,7 +104,7 @@ public:
         std::set<std::string> users;
         for (const DbRow& row : known) users.insert(row.at(0).asText());
         for (const std::string& address : m_addresses)
-            (users.count(lowered(address)) ? download : registerFirst).push_back(address);
+            (users.count(boost::algorithm::to_lower_copy(address)) ? download : registerFirst).push_back(address);
         return 0;
     }
 

@@ -305,20 +305,26 @@ TEST(HandlerTable, ExportedFunctionsBecomeDirectEntries) {
                        "void* runThingThread(void* context);\n"
                        "int buildThingXml(const char* name, unsigned long id, std::string& xml);\n"
                        "void cleanUpThings();\n"
-                       "void nameThing(char* out);\n"),
+                       "void nameThing(char* out);\n"
+                       "int readThing(std::string& xml, BinaryBuffer* buffer);\n"),
               0)
         << readFile(dir.file("errors"));
     EXPECT_NE(readFile(dir.file("out/exports.inc")).find("#include \"TestExports.inc\""), std::string::npos);
     const std::string table = readFile(dir.file("out/table.cpp"));
     for (const char* entry :
          {"result = runThingThread(nullptr) ? 1 : 0;",
-          "unsigned long a1; if (!directNumber(args, 1, a1)) return false; std::string a2; result = "
-          "static_cast<long>(buildThingXml(directText(args, 0).c_str(), a1, a2)); out.push_back(a2);",
+          "unsigned long a1; if (!directNumber(args, 1, a1)) return false; std::string a2 = directText(args, 2); "
+          "result = static_cast<long>(buildThingXml(directText(args, 0).c_str(), a1, a2)); out.push_back(a2);",
+          // A text in and out, and a message in binary form (null for an empty argument).
+          "std::string a0 = directText(args, 0); BinaryBuffer a1; const bool binary1 = !directText(args, 1).empty(); "
+          "if (binary1) setBinaryBufferXml(a1, directText(args, 1)); result = static_cast<long>(readThing(a0, binary1 "
+          "? &a1 : nullptr)); out.push_back(a0); if (binary1) { std::string x1; binaryBufferXml(a1, x1); "
+          "out.push_back(x1); }",
           "cleanUpThings(); result = 0;", "{\"buildThingXml\", &direct_buildThingXml, 3},",
           // A text output into a zeroed buffer, printed up to its NUL.
           "std::vector<char> a0(kDirectTextBuffer, 0); nameThing(a0.data()); result = 0; "
           "out.emplace_back(a0.data(), strnlen(a0.data(), a0.size()));",
-          "const size_t kDirectEntryCount = 4;"})
+          "const size_t kDirectEntryCount = 5;"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 
     TempDir bad;
