@@ -12,14 +12,17 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/net/MessageInfo.h"
+#include "platform/password/KZPassword.h"
 #include "security/EvAppUMDS.h"
 #include "security/UmdsPlanUserInvitation.h"
+#include "tests/support/DirectoryPeer.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/SmtpPeer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -188,6 +191,84 @@ TEST_F(PlanUserInvitation, ARequestThatDoesNotDecodeIsLeftAsItCame) {
     std::string working;
     EXPECT_EQ(invite(kAdmin, working, &broken), 0);
     EXPECT_EQ(broken.bytes(), "FKB1");
+}
+
+// Entries resolved through the directory: provider 7 corp.example (on a
+// scripted directory) with its group Sales, whose members gus and eve share
+// an address; the company Acme (5); the stored external user bob.
+class DirectoryPlanInvitation : public PlanUserInvitation {
+protected:
+    void SetUp() override {
+        PlanUserInvitation::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        KZPassword().createEncryptKey();
+        peer.publish({"dc1.corp.example"}, tempDir().file("platform.ini"));
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, GUID, port) "
+            "VALUES (7, 'corp.example', 'dc1.corp.example', 'admin', ?1, 2, 1, 'P-7', 0), "
+            "(5, 'Acme', '', '', '', 5, 1, 'P-5', 0)",
+            {sealPassword("secret")});
+        sql("INSERT INTO UMGroups (id, name, umdsProviderId) VALUES (20, 'Sales', 7), (21, 'Acme staff', 5)");
+        sql("INSERT INTO UMUsers (id, login, email, enabled, flags, umDSproviderId) VALUES "
+            "(31, 'CORP\\bob', 'bob@corp.example', 1, 1, 7)");
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        PlanUserInvitation::TearDown();
+    }
+    static DirectoryContent corp() {
+        DirectoryContent content;
+        content.netBiosName = "CORP";
+        content.users = {{"eve", "Eve East", "", "{E}", "eve@corp.example", "CN=eve"},
+                         {"fay", "Fay Fox", "", "{F}", "fay@corp.example", "CN=fay"},
+                         {"gus", "Gus Gray", "", "{G}", "eve@corp.example", "CN=gus"}};
+        content.groups = {{"Sales", "", "sales@corp.example", "{S}", {"eve", "fay", "gus"}}};
+        return content;
+    }
+    static Api::PlanUser external(const std::string& name, const std::string& domain, long long flag) {
+        Api::PlanUser entry;
+        auto* group = entry.getObjectAccessor<KzEntities::ExternalGroupEntity>(true, Plan::externalGroup);
+        group->setstring(KzEntities::ExternalGroupEntityFields::externalGroupName, name);
+        group->setstring(KzEntities::ExternalGroupEntityFields::providerDomainName, domain);
+        entry.setint64(Plan::inviteFlag, flag);
+        return entry;
+    }
+    DirectoryPeer peer{corp()};
+};
+
+TEST_F(DirectoryPlanInvitation, DirectoryEntriesAreResolvedAndTheirMembersInvitedOncePerAddress) {
+    SmtpPeer mail(SmtpScript{.sessions = 3});
+    mailServer(mail.port());
+    Api::PlanUser byName;
+    byName.getObjectAccessor<KzEntities::UserEntity>(true, Plan::user)
+        ->setstring(KzEntities::UserEntityFields::name, "corp.example\\eve");
+    byName.setint64(Plan::inviteFlag, 1);
+    Api::PlanUser byAddress;
+    byAddress.setstring(Plan::email, "bob@corp.example");
+    byAddress.setint64(Plan::inviteFlag, 1);
+    std::string xml = requestOf({external("Sales", "corp.example", 1), byName, byAddress,
+                                 external("Acme staff", "Acme", 1), external("Lost", "nowhere.example", 1)});
+    EXPECT_EQ(invite(kAdmin, xml), 0);
+    ASSERT_TRUE(mail.finished());
+    EXPECT_EQ(recipients(mail), (std::vector<std::string>{"RCPT TO:<bob@corp.example>", "RCPT TO:<eve@corp.example>",
+                                                          "RCPT TO:<fay@corp.example>"}));
+
+    Api::UpdatePlanUsers answer;
+    ASSERT_EQ(answer.unserialize(xml), 0) << xml;
+    auto* users = answer.getlistobject<Api::PlanUser>(Api::UpdatePlanUsersFields::users, true);
+    ASSERT_EQ(users->size(), 4u) << "the group of an unknown provider is dropped\n" << xml;
+    auto* sales = (*users)[0].getObjectAccessor<KzEntities::ExternalGroupEntity>(true, Plan::externalGroup);
+    EXPECT_EQ(sales->getint64(KzEntities::ExternalGroupEntityFields::providerId), 7);
+    EXPECT_EQ((*users)[1].getint64(Plan::inviteFlag), 0) << "a directory user found by name";
+    EXPECT_EQ((*users)[1].getstring(Plan::email), "eve@corp.example");
+    EXPECT_EQ((*users)[2]
+                  .getObjectAccessor<KzEntities::ProviderEntity>(true, Plan::provider)
+                  ->getint64(KzEntities::ProviderEntityFields::providerId),
+              7);
+    EXPECT_EQ((*users)[3]
+                  .getObjectAccessor<KzEntities::ExternalGroupEntity>(true, Plan::externalGroup)
+                  ->getint64(KzEntities::ExternalGroupEntityFields::providerId),
+              5)
+        << "an organisation group without number is kept and gives no members";
 }
 
 TEST(SetPIExitVal, AppendsThePairAndLeavesANullMessageAlone) {
