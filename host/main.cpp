@@ -1,7 +1,6 @@
 // appmgr-host: a stand-in of the event-manager host. It builds the request
 // envelope and calls the library's handlers from the command line.
 
-#include "framework/HandlerTable.h"
 #include "framework/HostInterface.h"
 #include "host/ExitCodes.h"
 #include "host/LegacyCall.h"
@@ -324,12 +323,10 @@ int runCall(const Options& o) {
     if (o.method.empty()) fail("call needs a NAME (see 'appmgr-host methods')");
     if (checkDirectEntry(o.method) != CallStatus::Done) fail("no exported function named '" + o.method + "'");
     openDatabase(o);
-    // A member of a front class that checks its caller takes the host's.
-    auto info = envelope(o);
-    HostEnvelope caller(info.get());
+    auto caller = envelope(o);
     std::vector<std::string> out;
     long result = 0;
-    if (callDirectEntry(o.method, o.arguments, out, result) != CallStatus::Done)
+    if (callDirectEntry(o.method, o.arguments, out, result, caller.get()) != CallStatus::Done)
         fail(o.method + ": an argument is not a number of its parameter's type");
     for (const std::string& text : out) std::printf("%s\n", text.c_str());
     std::printf("result %ld\n", result);

@@ -7,6 +7,7 @@
 #include "security/UmdsPlanUserInvitation.h"
 #include "Db/Proc/AppConfigureAdminTovraInvitedUser.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/GenericRespAnswers.h"
 #include "framework/XmlErrors.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -87,8 +88,7 @@ void writeBinary(const FkMessageBase& reply, BinaryBuffer& buffer) {
 // Answers the failure, its code also as "exitval", in the request's form.
 void answerFailure(long code, const std::string& text, std::string& xml, BinaryBuffer* buffer) {
     Api::GenericResp failure;
-    failure.setint64(Api::GenericRespFields::errorCode, code);
-    failure.setstring(Api::GenericRespFields::errorString, text);
+    SetGenericResp(failure, code, text);
     FkMessageBase* reply = &failure;
     setPIExitVal(static_cast<int>(code), &reply);
     if (buffer)

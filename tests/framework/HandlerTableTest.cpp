@@ -301,13 +301,15 @@ TEST(HandlerTable, AnnotationsSayWhatAMemberIs) {
 // The exported plain functions get a table of direct entries.
 TEST(HandlerTable, ExportedFunctionsBecomeDirectEntries) {
     TempDir dir;
-    ASSERT_EQ(generate(dir, "", "",
-                       "void* runThingThread(void* context);\n"
-                       "int buildThingXml(const char* name, unsigned long id, std::string& xml);\n"
-                       "void cleanUpThings();\n"
-                       "void nameThing(char* out);\n"
-                       "int readThing(std::string& xml, BinaryBuffer* buffer);\n"),
-              0)
+    ASSERT_EQ(
+        generate(dir, "", "",
+                 "void* runThingThread(void* context);\n"
+                 "int buildThingXml(const char* name, unsigned long id, std::string& xml);\n"
+                 "void cleanUpThings();\n"
+                 "void nameThing(char* out);\n"
+                 "int readThing(std::string& xml, BinaryBuffer* buffer);\n"
+                 "int nameThings(Api::ThingRequest request, std::vector<std::string>& names, std::wstring& text);\n"),
+        0)
         << readFile(dir.file("errors"));
     EXPECT_NE(readFile(dir.file("out/exports.inc")).find("#include \"TestExports.inc\""), std::string::npos);
     const std::string table = readFile(dir.file("out/table.cpp"));
@@ -324,7 +326,11 @@ TEST(HandlerTable, ExportedFunctionsBecomeDirectEntries) {
           // A text output into a zeroed buffer, printed up to its NUL.
           "std::vector<char> a0(kDirectTextBuffer, 0); nameThing(a0.data()); result = 0; "
           "out.emplace_back(a0.data(), strnlen(a0.data(), a0.size()));",
-          "const size_t kDirectEntryCount = 5;"})
+          // A message decoded from its XML, a list of texts and a wide text printed.
+          "Api::ThingRequest a0; if (!directText(args, 0).empty() && a0.unserialize(directText(args, 0)) != 0) return "
+          "false; std::vector<std::string> a1; std::wstring a2; result = static_cast<long>(nameThings(a0, a1, a2)); "
+          "out.insert(out.end(), a1.begin(), a1.end()); out.push_back(wideToUtf8(a2));",
+          "#include \"msg/Api.h\"", "const size_t kDirectEntryCount = 6;"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 
     TempDir bad;
