@@ -2289,3 +2289,32 @@ print(len(answer.findall("candidates")), "clients could become update agents;",
       "a password in the answer" if "stored-form" in text else "no password in the answer")
 '
 # ---- end of update agents ----
+
+# An external group of a company (no directory behind it) added through the
+# directory-service dispatcher, and its audit record.
+GROUPS_DB=$PWD/var/external-groups-demo.db
+fresh_db "$GROUPS_DB"
+python3 - "$GROUPS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'admin', 'admin', 1)")
+db.execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0)")
+db.execute("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (1, 'Globex', 5, 1)")
+db.commit()
+PY
+step "external groups: Sales added to the company Globex (HandleUMDSMsg 0x0D00061B) and audited"
+echo '<EVGui_UMDSExternalGroupOpsReq operationType="1"><group name="Sales"><provider providerId="1" providerName="Globex" /></group></EVGui_UMDSExternalGroupOpsReq>' |
+    "$HOST" xml HandleUMDSMsg --db "$GROUPS_DB" --session 1 --type-id 218105371
+echo
+python3 - "$GROUPS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for name, provider in db.execute("SELECT name, umdsProviderId FROM UMGroups"):
+    print(f"group {name} of provider {provider}")
+for operation, user, text in db.execute(
+        "SELECT a.operation, a.userId, p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
+        "WHERE p.messageId = 0x550000D6"):
+    print(f"audit 0x{operation:08X} by user {user}: {text}")
+PY
+drop_db "$GROUPS_DB"
+# ---- end of external groups ----

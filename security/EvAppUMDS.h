@@ -13,6 +13,7 @@ struct MessageInfo;
 namespace Api {
 class InviteUsersRequest;
 }  // namespace Api
+struct UmdsExternalGroupSet;
 namespace App {
 class UMDSProvider;
 class UserInfo;
@@ -32,6 +33,8 @@ public:
 #include "security/EvAppUMDSMethods.inc"
 #include "security/UmdsCompanyMarkingMethods.inc"
 #include "security/UmdsDirectoryLookupsMethods.inc"
+#include "security/UmdsGroupAuditMethods.inc"
+#include "security/UmdsGroupOperationsMethods.inc"
 #include "security/UmdsProviderFollowUpMethods.inc"
 #include "security/UmdsProviderListMethods.inc"
 #include "security/UmdsProviderOperationsMethods.inc"

@@ -12,6 +12,11 @@ constexpr std::array kRequestTypes{
     UmdsRequestType{0x0D00060F, "EvAppUMDS::handle_UMDSProviderListReq", &EvAppUMDS::handle_UMDSProviderListReq},
     UmdsRequestType{0x0D000622, "EvAppUMDS::handle_UMDSProviderCheckReq", &EvAppUMDS::handle_UMDSProviderCheckReq},
     UmdsRequestType{0x0D00061D, "EvAppUMDS::handle_UMDSProviderOpsReq", &EvAppUMDS::handle_UMDSProviderOpsReq},
+    UmdsRequestType{0x0D00061B, "EvAppUMDS::handle_UMDSExternalGroupOpsReq",
+                    &EvAppUMDS::handle_UMDSExternalGroupOpsReq},
+    UmdsRequestType{0x76D78E79, "EvAppUMDS::handle_ApiUMDSExternalGroupOpsReq",
+                    &EvAppUMDS::handle_ApiUMDSExternalGroupOpsReq},
+    UmdsRequestType{0x0D00061C, "EvAppUMDS::handle_UMDSLocalGroupOpsReq", &EvAppUMDS::handle_UMDSLocalGroupOpsReq},
 };
 
 }  // namespace

@@ -124,6 +124,15 @@ public:
     // The provider's users (of its directory or its company) receive its
     // settings. 0, or kFailed.
     int addAdditionalSettingsForProvider(uint64_t providerId);
+    // The users of user group `groupId` (entity type 15) that receive its
+    // settings: `usersToReceive` join, `usersToLose` leave; `deleted` says
+    // that the group is gone, so every user leaves and its keys are
+    // forgotten. The last number selects nothing. 0, or kFailed with nothing
+    // changed.
+    int modifyUserGroupAssociation(uint64_t groupId, const std::list<unsigned long>& usersToReceive,
+                                   const std::list<unsigned long>& usersToLose, bool deleted, int);
+    // The group's member users receive its settings. 0, or kFailed.
+    int addAdditionalSettingsForUserGroup(uint64_t groupId);
 
 private:
     static constexpr int64_t kClientGroupEntity = 28;

@@ -1,0 +1,83 @@
+#include "catalogue/Msg.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "security/EvAppUMDS.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace umds_group_audit_test {
+
+namespace S = EVGui::UMDSLocalGroupsForExternalGroupFields;
+
+// Provider 4 CORP; group 20 Sales of CORP with local groups 30 and 31
+// associated, 30 "Laptop users" and 31 "Staff" local.
+class UmdsGroupAudit : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (4, 'CORP', 2, 1)");
+        sql("INSERT INTO UMGroups (id, name, umdsProviderId, email, GUID) VALUES (20, 'Sales', 4, 's@corp', 'G-20'), "
+            "(30, 'Laptop users', 0, '', ''), (31, 'Staff', 0, '', '')");
+        sql("INSERT INTO UMDSLocalGroupExternalGroups (externalGroupId, localGroupId) VALUES (20, 31), (20, 30)");
+    }
+
+    static long long audited(unsigned long operation, const std::string& name) {
+        return number(
+            "SELECT COUNT(*) FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
+            "WHERE a.operation = ?1 AND p.messageId = ?2 AND p.text LIKE ?3",
+            {static_cast<long long>(operation), static_cast<long long>(Msg::ExternalGroupAudit), "%" + name + "%"});
+    }
+
+    EvAppUMDS umds;
+};
+
+TEST_F(UmdsGroupAudit, PropertiesOfAnExternalGroup) {
+    std::string xml;
+    ASSERT_EQ(umds.getUMDSUserGroupPropertiesForAudit(20, xml, nullptr), 0);
+    EVGui::UMDSLocalGroupsForExternalGroup properties;
+    ASSERT_EQ(properties.unserialize(xml), 0) << xml;
+    EXPECT_EQ(properties.getstring(S::email), "s@corp");
+    EXPECT_EQ(properties.getstring(S::guid), "G-20");
+    const auto* locals = properties.getlistobject<KzEntities::UserGroupEntity>(S::localGroups, false);
+    ASSERT_TRUE(locals);
+    ASSERT_EQ(locals->size(), 2u);
+    EXPECT_EQ(locals->front().getint64(KzEntities::UserGroupEntityFields::userGroupId), 30);
+}
+
+TEST_F(UmdsGroupAudit, NoPropertiesLeaveTheTextAsItWas) {
+    for (unsigned long id : {30ul, 99ul}) {
+        std::string xml = "kept";
+        EXPECT_EQ(umds.getUMDSUserGroupPropertiesForAudit(id, xml, nullptr), 0) << id;
+        EXPECT_EQ(xml, "kept") << id;
+    }
+}
+
+TEST_F(UmdsGroupAudit, OneRecordPerOperation) {
+    struct Case {
+        const char* name;
+        long operation;
+        std::string before;
+        unsigned long recorded;
+    };
+    std::string current;
+    umds.getUMDSUserGroupPropertiesForAudit(20, current, nullptr);
+    const std::vector<Case> cases{{"add against an empty text", 1, "", Msg::ExternalGroupAdded},
+                                  {"modify without a change", 3, current, Msg::ExternalGroupModified},
+                                  {"modify with a change", 3, "<old/>", Msg::ExternalGroupModified},
+                                  {"delete", 2, "", Msg::ExternalGroupDeleted},
+                                  {"another operation", 7, "", Msg::ExternalGroupDeleted}};
+    for (const Case& c : cases) {
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        umds.auditExternalGroupOperation(c.operation, 20, "Sales", c.before, nullptr);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 1) << c.name;
+        EXPECT_EQ(audited(c.recorded, "Sales"), 1) << c.name;
+    }
+}
+
+}  // namespace umds_group_audit_test

@@ -1,0 +1,402 @@
+#include "catalogue/Msg.h"
+#include "framework/XmlErrors.h"
+#include "msg/Api.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
+#include "platform/password/KZPassword.h"
+#include "platform/services/KzADuserInfo.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "security/EvAppUMDS.h"
+#include "tests/support/DirectoryPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace umds_group_operations_test {
+
+namespace G = EVGui::UMDSGroupFields;
+namespace AG = Api::UMDSGroupFields;
+
+constexpr unsigned long kOlderSet = 0x0D00061B, kApiSet = 0x76D78E79, kLocalGroups = 0x0D00061C;
+constexpr long kAdd = 1, kDelete = 2, kModify = 3;
+constexpr int kCorp = 4, kDown = 6, kAcme = 100;
+constexpr long long kLaptopUsers = 30;
+
+std::string text(const std::string& query, const std::vector<DbValue>& params = {}) {
+    std::vector<DbRow> rows;
+    std::string error;
+    EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
+    return rows.empty() || rows[0].empty() || rows[0][0].isNull() ? "" : rows[0][0].asText();
+}
+
+DirectoryContent corp() {
+    DirectoryContent content;
+    content.netBiosName = "CORP";
+    content.groups = {{"Sales", "", "sales@corp.example", "{S-1}", {}}, {"Ops", "", "ops@corp.example", "{O-1}", {}}};
+    return content;
+}
+
+// A group of either set: id, name, provider, and with the older set its
+// additional settings.
+struct GroupSpec {
+    GroupSpec(long long groupId, std::string groupName, long long providerId = kCorp)
+        : id(groupId), name(std::move(groupName)), provider(providerId) {}
+
+    long long id;
+    std::string name;
+    long long provider;
+    std::vector<EVGui::RegistryKeyInfo> settings;
+    long long associationPermission = -1;  // none below 0
+    std::vector<EVGui::UMDSLocalGroupOp> localOps;
+};
+
+EVGui::UMDSLocalGroupOp associate(long long id, const std::string& name) {
+    EVGui::UMDSLocalGroupOp op;
+    op.setint64(EVGui::UMDSLocalGroupOpFields::operationType, 1);
+    auto* group = op.getObjectAccessor<KzEntities::UserGroupEntity>(true, EVGui::UMDSLocalGroupOpFields::localGroup);
+    group->setint64(KzEntities::UserGroupEntityFields::userGroupId, id);
+    group->setstring(KzEntities::UserGroupEntityFields::userGroupName, name);
+    return op;
+}
+
+// Providers: 4 CORP (directory on dc1), 6 DOWN (its machine does not
+// answer), 100 the company Acme. Users: 1 the administrator (session 7), 9
+// a clerk without rights (session 9). Group 30 "Laptop users" is local.
+class UmdsGroupOperations : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        KZPassword().createEncryptKey();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'admin', 'admin', 1), (9, 'clerk', 'clerk', 1)");
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (9, 9, 0)");
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled) VALUES "
+            "(4, 'CORP', 'dc1.corp.example', 'admin', ?1, 2, 1), (6, 'DOWN', 'dc9.down.example', 'admin', ?1, 2, 1), "
+            "(100, 'Acme', '', '', '', 5, 1)",
+            {sealPassword("secret")});
+        sql("INSERT INTO UMGroups (id, name, umdsProviderId) VALUES (30, 'Laptop users', 0)");
+        settings(false);
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        unsetenv("KZ_KEY_DIR");
+        ServerDbTest::TearDown();
+    }
+
+    void settings(bool validationOff) {
+        const std::string file = tempDir().file("platform.ini");
+        directory.publish({"dc1.corp.example"}, file, {"dc9.down.example"});
+        std::ofstream out(file, std::ios::app);
+        if (validationOff) out << "[Rarazize]\nnDisableADGroupValidate = 1\n";
+        out.close();
+        KZPlatformInfo::setSettingsFile(file);
+    }
+
+    static std::string olderRequest(long operation, const GroupSpec& spec) {
+        EVGui::UMDSGroup group;
+        group.setint64(G::groupId, spec.id);
+        group.setstring(G::name, spec.name);
+        EVGui::UMDSProviderReference provider;
+        provider.setint64(EVGui::UMDSProviderReferenceFields::providerId, spec.provider);
+        provider.setstring(EVGui::UMDSProviderReferenceFields::providerName, "CORP");
+        group.setObjectAccessor(G::provider, provider);
+        if (!spec.settings.empty()) group.setlistobject(G::additionalSettings, spec.settings);
+        if (spec.associationPermission >= 0)
+            group.setObjectAccessor(G::securityAssociations, associations(spec.associationPermission));
+        EVGui::UMDSExternalGroupOpsReq request;
+        request.setint64(EVGui::UMDSExternalGroupOpsReqFields::operationType, operation);
+        request.setObjectAccessor(EVGui::UMDSExternalGroupOpsReqFields::group, group);
+        if (!spec.localOps.empty())
+            request.setlistobject(EVGui::UMDSExternalGroupOpsReqFields::localGroupOps, spec.localOps);
+        return request.getSerializedXMLString(true);
+    }
+
+    static std::string apiRequest(long operation, const GroupSpec& spec) {
+        Api::UMDSGroup group;
+        group.setint64(AG::groupId, spec.id);
+        group.setstring(AG::name, spec.name);
+        Api::UMDSProviderReference provider;
+        provider.setint64(Api::UMDSProviderReferenceFields::providerId, spec.provider);
+        group.setObjectAccessor(AG::provider, provider);
+        if (spec.associationPermission >= 0)
+            group.setObjectAccessor(AG::securityAssociations, associations(spec.associationPermission));
+        Api::UMDSExternalGroupOpsReq request;
+        request.setint64(Api::UMDSExternalGroupOpsReqFields::operationType, operation);
+        request.setObjectAccessor(Api::UMDSExternalGroupOpsReqFields::group, group);
+        return request.getSerializedXMLString(true);
+    }
+
+    // User 9 gets permission `permission` on the group.
+    static App::SecurityAssociationForEntityList associations(long long permission = 3) {
+        App::SecurityAssociationForEntityList list;
+        list.setint64(App::SecurityAssociationForEntityListFields::associationsOperationType, 1);
+        App::SecurityAssociation association;
+        KzEntities::GenericEntity user, granted;
+        user.setint64(KzEntities::GenericEntityFields::userId, 9);
+        association.setlistobject(App::SecurityAssociationFields::userOrGroup,
+                                  std::vector<KzEntities::GenericEntity>{user});
+        granted.setint64(KzEntities::GenericEntityFields::permissionId, permission);
+        App::SecurityPermissionSet permissions;
+        permissions.setlistobject(App::SecurityPermissionSetFields::permissions,
+                                  std::vector<KzEntities::GenericEntity>{granted});
+        association.setObjectAccessor(App::SecurityAssociationFields::permissions, permissions);
+        list.setlistobject(App::SecurityAssociationForEntityListFields::associations,
+                           std::vector<App::SecurityAssociation>{association});
+        return list;
+    }
+
+    XmlAnswer call(unsigned long type, const std::string& request, uint32_t user = 1, uint32_t session = 7) {
+        Envelope envelope;
+        envelope.console(user, session);
+        return callXmlText("HandleUMDSMsg", request, envelope, {type});
+    }
+
+    static KZGui::GenericResp reply(const XmlAnswer& answer) {
+        KZGui::GenericResp response;
+        EXPECT_EQ(response.unserialize(answer.xml), 0) << answer.xml;
+        return response;
+    }
+    static long code(const XmlAnswer& answer) {
+        return static_cast<long>(reply(answer).getint64(KZGui::GenericRespFields::errorCode));
+    }
+    static std::string replyText(const XmlAnswer& answer) {
+        return reply(answer).getstring(KZGui::GenericRespFields::errorMessage);
+    }
+    static std::string catalogue(unsigned long id) { return EvEvent().evPrintf(id); }
+    static long long audits(unsigned long operation) {
+        return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {static_cast<long long>(operation)});
+    }
+    static std::string group(const std::string& name) {
+        return text(
+            "SELECT g.id || '|' || g.umdsProviderId || '|' || ifnull(g.email, '') || '|' || ifnull(g.GUID, '') "
+            "|| '|' || ifnull(d.name, '-') FROM UMGroups g LEFT JOIN UMDSgroups d ON d.id = g.id "
+            "WHERE g.name = ?1",
+            {name});
+    }
+
+    DirectoryPeer directory{corp()};
+};
+
+TEST_F(UmdsGroupOperations, AddModifyAndDeleteInTheOlderSet) {
+    GroupSpec sales{0, "Sales"};
+    sales.localOps = {associate(kLaptopUsers, "")};
+    EVGui::RegistryKeyInfo key;
+    key.setstring(EVGui::RegistryKeyInfoFields::keyName, "nLaptopSetting");
+    key.setstring(EVGui::RegistryKeyInfoFields::value, "1");
+    sales.settings = {key};
+    XmlAnswer added = call(kOlderSet, olderRequest(kAdd, sales));
+    ASSERT_EQ(added.result, 0) << added.xml;
+    EXPECT_EQ(code(added), 0) << replyText(added);
+    const long long id = number("SELECT id FROM UMGroups WHERE name = 'Sales'");
+    EXPECT_EQ(group("Sales"), std::to_string(id) + "|4|sales@corp.example|{S-1}|Sales");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSLocalGroupExternalGroups WHERE externalGroupId = ?1 AND "
+                     "localGroupId = ?2",
+                     {id, kLaptopUsers}),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM KzEntityRegistryKeys WHERE entityType = 15 AND entityId = ?1", {id}), 1);
+    EXPECT_EQ(audits(Msg::ExternalGroupAdded), 1);
+    // The add's difference is against an empty text.
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
+                     "WHERE a.operation = ?1 AND p.messageId = 0 AND p.text1 = '' AND p.text2 LIKE '%Sales%'",
+                     {static_cast<long long>(Msg::ExternalGroupAdded)}),
+              1);
+
+    sales.id = id;
+    sales.localOps.clear();
+    sales.settings.clear();
+    directory.set([] {
+        DirectoryContent content = corp();
+        content.groups[0].email = "sales-team@corp.example";
+        return content;
+    }());
+    XmlAnswer modified = call(kOlderSet, olderRequest(kModify, sales));
+    EXPECT_EQ(code(modified), 0) << replyText(modified);
+    EXPECT_EQ(group("Sales"), std::to_string(id) + "|4|sales-team@corp.example|{S-1}|Sales");
+    EXPECT_EQ(audits(Msg::ExternalGroupModified), 1);
+
+    XmlAnswer deleted = call(kOlderSet, olderRequest(kDelete, sales));
+    EXPECT_EQ(code(deleted), 0) << replyText(deleted);
+    EXPECT_EQ(group("Sales"), "");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM KzEntityRegistryKeys WHERE entityType = 15 AND entityId = ?1", {id}), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSLocalGroupExternalGroups"), 0);
+    EXPECT_EQ(audits(Msg::ExternalGroupDeleted), 1);
+}
+
+TEST_F(UmdsGroupOperations, RefusalsAndTheirReplies) {
+    struct Case {
+        const char* name;
+        unsigned long type;
+        long operation;
+        GroupSpec group;
+        long code;
+        std::string text;
+        bool validationOff = false;
+        uint32_t user = 1;
+    };
+    const std::string notInDirectory = catalogue(Msg::GroupNotInDirectory);
+    const std::string unreachable = catalogue(Msg::BackupSetContentNotChanged);
+    const std::vector<Case> cases{
+        {"provider id 0", kOlderSet, kAdd, {0, "Sales", 0}, kXmlDispatchFailed, catalogue(Msg::GUIMSG_GENERIC_FAILURE)},
+        {"no right", kOlderSet, kAdd, {0, "Sales"}, kXmlRightsRefused, "", false, 9},
+        {"empty name, older set", kOlderSet, kAdd, {0, ""}, Msg::GroupNameEmpty, catalogue(Msg::GroupNameEmpty)},
+        {"empty name for a company, older set",
+         kOlderSet,
+         kAdd,
+         {0, "", kAcme},
+         Msg::GroupNameEmpty,
+         catalogue(Msg::GroupNameEmpty)},
+        {"empty name, Api set, after the connection", kApiSet, kAdd, {0, "", kDown}, 0xA0001, unreachable},
+        {"whole name in the older set", kOlderSet, kAdd, {0, "CORP\\Sales"}, 0xA0001, notInDirectory},
+        {"not in the directory", kApiSet, kAdd, {0, "Nobody"}, 0xA0001, notInDirectory},
+        {"delete, directory unreachable", kOlderSet, kDelete, {55, "Sales", kDown}, 0xA0001, unreachable},
+        {"delete, unreachable, Api set", kApiSet, kDelete, {55, "Sales", kDown}, 0xA0001, unreachable},
+        {"delete, validation off", kOlderSet, kDelete, {55, "Sales", kDown}, 2, "Group [55] does not exist.", true},
+        {"delete for a company", kOlderSet, kDelete, {55, "Sales", kAcme}, 2, "Group [55] does not exist."},
+        {"unknown provider", kOlderSet, kAdd, {0, "Sales", 77}, 100, catalogue(Msg::IndexingSubclientNotCreated)},
+    };
+    for (const Case& c : cases) {
+        settings(c.validationOff);
+        const std::string request =
+            c.type == kApiSet ? apiRequest(c.operation, c.group) : olderRequest(c.operation, c.group);
+        XmlAnswer answer = call(c.type, request, c.user, c.user == 1 ? 7 : 9);
+        ASSERT_EQ(answer.result, 0) << c.name;
+        EXPECT_EQ(code(answer), c.code) << c.name;
+        if (!c.text.empty()) EXPECT_EQ(replyText(answer), c.text) << c.name;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMGroups"), 1) << c.name;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0) << c.name;
+    }
+}
+
+TEST_F(UmdsGroupOperations, TheApiSetLooksUpTheNameAfterItsDomain) {
+    XmlAnswer added = call(kApiSet, apiRequest(kAdd, {0, "CORP\\Sales"}));
+    EXPECT_EQ(code(added), 0) << replyText(added);
+    // No GUID in the Api set; the full name is kept.
+    const long long id = number("SELECT id FROM UMGroups WHERE name = 'CORP\\Sales'");
+    EXPECT_EQ(group("CORP\\Sales"), std::to_string(id) + "|4|sales@corp.example||CORP\\Sales");
+    EXPECT_EQ(audits(Msg::ExternalGroupAdded), 1);
+    // An empty name for a company goes to the procedure in the Api set.
+    XmlAnswer company = call(kApiSet, apiRequest(kAdd, {0, "", kAcme}));
+    EXPECT_EQ(code(company), 0) << replyText(company);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMGroups WHERE name = '' AND umdsProviderId = 100"), 1);
+}
+
+TEST_F(UmdsGroupOperations, AnExistingGroupAnswersTheCatalogueText) {
+    for (unsigned long type : {kOlderSet, kApiSet}) {
+        const std::string request = type == kApiSet ? apiRequest(kAdd, {0, "Ops"}) : olderRequest(kAdd, {0, "Ops"});
+        call(type, request);
+        XmlAnswer again = call(type, request);
+        EXPECT_EQ(code(again), 2601);
+        EXPECT_EQ(replyText(again), catalogue(Msg::ExternalGroupExists));
+        sql("DELETE FROM UMDSgroups");
+        sql("DELETE FROM UMGroups WHERE id <> 30");
+    }
+    EXPECT_EQ(audits(Msg::ExternalGroupAdded), 2);
+}
+
+TEST_F(UmdsGroupOperations, AnUnknownOperationChangesNothingAndIsAuditedAsADelete) {
+    call(kOlderSet, olderRequest(kAdd, {0, "Sales"}));
+    const long long id = number("SELECT id FROM UMGroups WHERE name = 'Sales'");
+    XmlAnswer seventh = call(kOlderSet, olderRequest(7, {id, "Sales"}));
+    EXPECT_EQ(code(seventh), 0) << replyText(seventh);
+    EXPECT_NE(group("Sales"), "");
+    EXPECT_EQ(audits(Msg::ExternalGroupDeleted), 1);
+}
+
+TEST_F(UmdsGroupOperations, AFailedSettingsSaveIsAFailureWithTheGroupKept) {
+    GroupSpec sales{0, "Sales"};
+    EVGui::RegistryKeyInfo nameless;
+    nameless.setstring(EVGui::RegistryKeyInfoFields::value, "1");
+    sales.settings = {nameless};
+    XmlAnswer answer = call(kOlderSet, olderRequest(kAdd, sales));
+    EXPECT_EQ(answer.failure().first, kXmlDispatchFailed) << answer.xml;
+    EXPECT_NE(group("Sales"), "");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+}
+
+TEST_F(UmdsGroupOperations, AssociationsAreSetOnTheNewGroupAndAFailureIsStillAudited) {
+    struct Case {
+        const char* name;
+        unsigned long type;
+        long long permission;
+        long code;
+        long long rows;
+    };
+    const std::vector<Case> cases{{"older set", kOlderSet, 3, 0, 1},
+                                  {"Api set", kApiSet, 3, 0, 1},
+                                  {"a permission no entity takes", kOlderSet, 70, 1, 0}};
+    for (const Case& c : cases) {
+        GroupSpec sales{0, "Sales"};
+        sales.associationPermission = c.permission;
+        XmlAnswer answer = call(c.type, c.type == kApiSet ? apiRequest(kAdd, sales) : olderRequest(kAdd, sales));
+        EXPECT_EQ(code(answer), c.code) << c.name << ": " << replyText(answer);
+        if (c.code != 0) EXPECT_EQ(replyText(answer), "Permission [70] cannot be given on an entity") << c.name;
+        const long long id = number("SELECT id FROM UMGroups WHERE name = 'Sales'");
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMUserandGroupEntityAssociation WHERE entityType = 15 AND "
+                         "objectId = ?1 AND userId = 9 AND capabilities = 8",
+                         {id}),
+                  c.rows)
+            << c.name;
+        // The group stays and its add is audited either way.
+        EXPECT_EQ(audits(Msg::ExternalGroupAdded), 1) << c.name;
+        sql("DELETE FROM UMDSgroups");
+        sql("DELETE FROM UMGroups WHERE id <> 30");
+        sql("DELETE FROM UMUserandGroupEntityAssociation");
+        sql("DELETE FROM EvGuiAudits");
+    }
+}
+
+TEST_F(UmdsGroupOperations, AnAddWithAnUnknownLocalGroupStoresNothing) {
+    GroupSpec sales{0, "Sales"};
+    sales.localOps = {associate(kLaptopUsers, ""), associate(0, "Nobody")};
+    XmlAnswer answer = call(kOlderSet, olderRequest(kAdd, sales));
+    EXPECT_EQ(code(answer), 2);
+    EXPECT_EQ(group("Sales"), "");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSgroups"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSLocalGroupExternalGroups"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+}
+
+TEST_F(UmdsGroupOperations, LocalGroupOperation) {
+    call(kOlderSet, olderRequest(kAdd, {0, "Sales"}));
+    const long long id = number("SELECT id FROM UMGroups WHERE name = 'Sales'");
+    EVGui::UMDSLocalGroupOpsReq request;
+    request.getObjectAccessor<KzEntities::UserGroupEntity>(true, EVGui::UMDSLocalGroupOpsReqFields::externalGroup)
+        ->setint64(KzEntities::UserGroupEntityFields::userGroupId, id);
+    request.setlistobject(EVGui::UMDSLocalGroupOpsReqFields::localGroupOps,
+                          std::vector<EVGui::UMDSLocalGroupOp>{associate(0, "Laptop users")});
+    const std::string text = request.getSerializedXMLString(true);
+    XmlAnswer refused = call(kLocalGroups, text, 9, 9);
+    EXPECT_EQ(code(refused), kXmlRightsRefused);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSLocalGroupExternalGroups"), 0);
+    XmlAnswer done = call(kLocalGroups, text);
+    EXPECT_EQ(code(done), 0) << done.xml;
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSLocalGroupExternalGroups WHERE localGroupId = ?1", {kLaptopUsers}), 1);
+    // An unknown local group changes nothing and answers code 2.
+    request.setlistobject(EVGui::UMDSLocalGroupOpsReqFields::localGroupOps,
+                          std::vector<EVGui::UMDSLocalGroupOp>{associate(0, "Nobody")});
+    XmlAnswer unknown = call(kLocalGroups, request.getSerializedXMLString(true));
+    EXPECT_EQ(code(unknown), 2);
+}
+
+TEST_F(UmdsGroupOperations, RarazizeSettingIsReadEachTime) {
+    EvAppUMDS umds;
+    unsigned long value = 7;
+    EXPECT_EQ(umds.getRegistryItemValueRarazizer("nDisableADGroupValidate", value), -1);
+    EXPECT_EQ(value, 0u);
+    settings(true);
+    EXPECT_EQ(umds.getRegistryItemValueRarazizer("nDisableADGroupValidate", value), 0);
+    EXPECT_EQ(value, 1u);
+}
+
+}  // namespace umds_group_operations_test
