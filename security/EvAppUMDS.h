@@ -68,6 +68,7 @@ public:
     static constexpr size_t kErrorTextSize = 4104;
 
 #include "security/UmdsInvitationRightsMethods.inc"
+#include "security/UmdsInvitationsMethods.inc"
 #include "security/UmdsPlanUserInvitationMethods.inc"
 
 private:

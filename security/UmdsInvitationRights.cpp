@@ -8,7 +8,8 @@
 #include "security/EvAppUMDS.h"
 
 bool EvAppUMDS::callerMayInviteUsers(std::string& refusal) {
-    const unsigned long caller = userId ? static_cast<unsigned long>(userId) : envelopeUser(HostEnvelope::current());
+    if (userId == 0) userId = envelopeUser(HostEnvelope::current());
+    const auto caller = static_cast<unsigned long>(userId);
     EvSecurityCheck security(localeId);
     if (!security.isNewSecurity()) {
         const long scope = adminScopeId ? static_cast<long>(adminScopeId) : EvEntityPath::kLocalHalvornId;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """appmgr-host inviting a plan's users: a user and a local group's member mailed through a scripted SMTP server,
 the procedure's answer in text and in binary form with its "exitval", and a caller without user management refused
-before anyone is invited."""
+before anyone is invited; an e-mail invitation of two addresses."""
 import os
 import socket
 import threading
@@ -82,6 +82,15 @@ def plan_invitation(host, tmp):
     check('errorCode="720901"' in refused.stdout and 'value="720901"' in refused.stdout,
           "the refusal: " + refused.stdout)
     check(len(server.recipients) == 4, "nothing mailed for the refused caller: %r" % server.recipients)
+
+    invitation = ("<App_InviteUsers><emails>alice@example.com</emails><emails>new@example.com</emails>"
+                  "</App_InviteUsers>")
+    run = host("call", "handle_InviteUserRequest", invitation, "3", "--db", db)
+    check(run.returncode == 0 and 'errorCode="0" errorMessage="Success"' in run.stdout, "the e-mail invitation: "
+          + run.stdout)
+    check(sorted(server.recipients[4:]) == ["<alice@example.com>", "<new@example.com>"],
+          "the invitation's mails: %r" % server.recipients)
+    check(rows(INVITED)[-1] == ("new@example.com",), "the new address is recorded")
 
 
 if __name__ == "__main__":
