@@ -16,6 +16,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "security/EvAppUMDS.h"
 #include "security/UmdsInvitationMail.h"
 #include "security/UmdsLoggable.h"
@@ -202,8 +203,8 @@ long EvAppUMDS::InviteUserRequest(std::string& xml, int invitationValue) {
             handle_UMDSExternalGroupOpsReq(groupXml, groupError, nullptr);
             userId = 1;
             KZGui::GenericResp answer;
-            const long code = answer.unserialize(groupXml) == 0 ? answer.getint64(KZGui::GenericRespFields::errorCode)
-                                                                : kXmlUnserializeFailed;
+            const long code =
+                answer.unserialize(groupXml) == 0 ? genericResponseCode(answer, nullptr) : kXmlUnserializeFailed;
             if (code != 0 && code != kGroupExists) {
                 EvDebug::DebugLvl(kTag, 1, "Error: Failed to set external group [%s].", umdsLoggable(groupXml).c_str());
                 xml = groupXml;
