@@ -18,6 +18,8 @@ std::string rendered(EvEvent& event, unsigned long messageId, unsigned long loca
 
 }  // namespace
 
+void SetGenericResp(FkMessageBase& resp, long code, const std::string& text) { setGenericResponse(resp, code, &text); }
+
 void SetGenericResp(App::GenericResp& resp, int code, const std::string& text) {
     setGenericResponse(resp, code, &text);
 }

@@ -6,11 +6,14 @@
 
 #include <string>
 
+class FkMessageBase;
 namespace App {
 class GenericResp;
 }
 
 void SetGenericResp(App::GenericResp& resp, int code, const std::string& text);
+// The same for the generic response of another set (fields 1 and 2).
+void SetGenericResp(FkMessageBase& resp, long code, const std::string& text);
 // The text only when `text` is not null.
 void SetGenericResp(App::GenericResp& resp, int code, const char* text);
 // The text is message `messageId` in the locale.

@@ -100,9 +100,10 @@ CallStatus checkDirectEntry(const std::string& name) {
 }
 
 CallStatus callDirectEntry(const std::string& name, const std::vector<std::string>& args, std::vector<std::string>& out,
-                           long& result) {
+                           long& result, const MessageInfo* caller) {
     for (size_t i = 0; i < kDirectEntryCount; ++i) {
         if (name != kDirectEntryTable[i].name) continue;
+        HostEnvelope host(caller ? caller : HostEnvelope::current());
         return kDirectEntryTable[i].run(args, out, result) ? CallStatus::Done : CallStatus::WrongKind;
     }
     return CallStatus::UnknownHandler;

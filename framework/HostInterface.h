@@ -35,10 +35,11 @@ std::vector<std::string> listDirectEntries();
 // Done when an exported plain function of that name exists.
 CallStatus checkDirectEntry(const std::string& name);
 // Runs the exported plain function `name` on `args`; `out` gets its text
-// outputs and `result` its result. WrongKind: an argument is not a number of
-// its parameter's type.
+// outputs and `result` its result. A member that checks its caller takes
+// `caller`'s user. WrongKind: an argument is not a number of its parameter's
+// type.
 CallStatus callDirectEntry(const std::string& name, const std::vector<std::string>& args, std::vector<std::string>& out,
-                           long& result);
+                           long& result, const MessageInfo* caller = nullptr);
 
 // Runs an XML handler on its own EvAppMgr; `result` gets its status. A
 // handler without an envelope that takes numbers (the request's operation)

@@ -323,9 +323,10 @@ int runCall(const Options& o) {
     if (o.method.empty()) fail("call needs a NAME (see 'appmgr-host methods')");
     if (checkDirectEntry(o.method) != CallStatus::Done) fail("no exported function named '" + o.method + "'");
     openDatabase(o);
+    auto caller = envelope(o);
     std::vector<std::string> out;
     long result = 0;
-    if (callDirectEntry(o.method, o.arguments, out, result) != CallStatus::Done)
+    if (callDirectEntry(o.method, o.arguments, out, result, caller.get()) != CallStatus::Done)
         fail(o.method + ": an argument is not a number of its parameter's type");
     for (const std::string& text : out) std::printf("%s\n", text.c_str());
     std::printf("result %ld\n", result);

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+class BinaryBuffer;
 class DBtran;
 struct MessageInfo;
+namespace Api {
+class InviteUsersRequest;
+}  // namespace Api
 struct UmdsExternalGroupSet;
 namespace App {
 class UMDSProvider;
@@ -62,6 +66,10 @@ public:
     long long getlocaleId() const { return localeId; }
 
     static constexpr size_t kErrorTextSize = 4104;
+
+#include "security/UmdsInvitationRightsMethods.inc"
+#include "security/UmdsInvitationsMethods.inc"
+#include "security/UmdsPlanUserInvitationMethods.inc"
 
 private:
     long long localeId = 0;

@@ -7,11 +7,11 @@
 #include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
-#include "platform/msg/FkXmlCodec.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvBrowserSession.h"
 #include "security/EvAppUMDS.h"
+#include "security/UmdsLoggable.h"
 #include "security/UmdsRequestTypes.h"
 
 #include <mutex>
@@ -42,21 +42,8 @@ bool messageLayerStarted() {
     return true;
 }
 
-// A request or answer text for the log: the message it holds with every
-// password as "********"; a text that holds no message is not shown.
-std::string loggable(const std::string& text) {
-    if (text.empty()) return text;
-    std::string tag;
-    const FkClassDef* cls = nullptr;
-    if (fkReadRootTag(text, tag, cls) == 0 && cls) {
-        FkMessageBase message(cls->set, cls->cls);
-        if (message.unserialize(text) == 0) return message.logXML();
-    }
-    return "(no message)";
-}
-
 void logText(const char* format, const std::string& text) {
-    if (EvDebug::writes(7)) EvDebug::DebugLvl("EvAppUMDS::vectorRequests", 7, format, loggable(text).c_str());
+    if (EvDebug::writes(7)) EvDebug::DebugLvl("EvAppUMDS::vectorRequests", 7, format, umdsLoggable(text).c_str());
 }
 
 }  // namespace

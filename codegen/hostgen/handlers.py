@@ -71,8 +71,14 @@ asynchronous-task entries, builders of parameter XML) are declared in
 *Exports.inc files; they are gathered into --exports and written into the
 table of direct entries that `appmgr-host call NAME [ARG...]` runs. Their
 parameters are numbers, texts (`const char*`, `std::string`, `const
-std::string&`), text outputs (`std::string&`, or `char*`: a zeroed buffer of
-kDirectTextBuffer bytes; printed after the call, up to the first NUL),
+std::string&`), texts given and printed after the call (`std::string&`), text
+outputs (`char*`: a zeroed buffer of kDirectTextBuffer bytes; printed after
+the call, up to the first NUL), messages in binary form (`BinaryBuffer*`: the
+XML given is passed in binary form and the XML the buffer holds after the
+call is printed; an empty argument passes null), messages by value
+(`Set::Class`: the XML given, decoded; an empty argument passes an empty
+message), list and wide-text outputs (`std::vector<std::string>&`, each
+text printed; `std::wstring&`, printed as UTF-8),
 activity kinds (`KZActivityType`, given as a number), `void*` or `DBtran*`
 (passed null: no transaction); they return a number, bool, a pointer or
 nothing. An EvAppMgr member of a *Methods.inc file annotated `host: direct`
@@ -260,6 +266,8 @@ DIRECT_NUMBERS = {'int': 'int', 'long': 'long', 'unsigned long': 'unsigned long'
                   'unsigned': 'unsigned', 'long long': 'long long', 'bool': 'bool'}
 # Enumerations the host passes as numbers of their underlying type.
 DIRECT_ENUMS = {'KZActivityType': 'unsigned long'}
+# The message sets of the messages direct entries take (their headers are included).
+DIRECT_MESSAGE_SPACES = set()
 
 
 def direct_entry(rel, returns, name, parameters, owner_class=None):
@@ -278,13 +286,31 @@ def direct_entry(rel, returns, name, parameters, owner_class=None):
         elif t in ('const char*', 'std::string', 'const std::string&'):
             arguments.append(f'directText(args, {k}){".c_str()" if t == "const char*" else ""}')
         elif t == 'std::string&':
-            setup.append(f'std::string a{k};')
+            setup.append(f'std::string a{k} = directText(args, {k});')
             arguments.append(f'a{k}')
             outputs.append(f'out.push_back(a{k});')
+        elif t == 'BinaryBuffer*':
+            setup.append(f'BinaryBuffer a{k}; const bool binary{k} = !directText(args, {k}).empty(); '
+                         f'if (binary{k}) setBinaryBufferXml(a{k}, directText(args, {k}));')
+            arguments.append(f'binary{k} ? &a{k} : nullptr')
+            outputs.append(f'if (binary{k}) {{ std::string x{k}; binaryBufferXml(a{k}, x{k}); out.push_back(x{k}); }}')
         elif t == 'char*':
             setup.append(f'std::vector<char> a{k}(kDirectTextBuffer, 0);')
             arguments.append(f'a{k}.data()')
             outputs.append(f'out.emplace_back(a{k}.data(), strnlen(a{k}.data(), a{k}.size()));')
+        elif t == 'std::vector<std::string>&':
+            setup.append(f'std::vector<std::string> a{k};')
+            arguments.append(f'a{k}')
+            outputs.append(f'out.insert(out.end(), a{k}.begin(), a{k}.end());')
+        elif t == 'std::wstring&':
+            setup.append(f'std::wstring a{k};')
+            arguments.append(f'a{k}')
+            outputs.append(f'out.push_back(wideToUtf8(a{k}));')
+        elif re.fullmatch(r'\w+::\w+', t) and not t.startswith('std::'):
+            DIRECT_MESSAGE_SPACES.add(t.split('::')[0])
+            setup.append(f'{t} a{k}; if (!directText(args, {k}).empty() && '
+                         f'a{k}.unserialize(directText(args, {k})) != 0) return false;')
+            arguments.append(f'a{k}')
         elif t in ('void*', 'DBtran*'):
             arguments.append('nullptr')
         else:
@@ -696,9 +722,11 @@ def main():
     write(args.exports, ''.join(f'#include "{rel}"\n' for rel in export_files))
     lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/ReplyCode.h"',
              '#include "framework/DirectEntries.h"', '#include "framework/EvAppMgr.h"',
-             '#include "framework/HandlerTable.h"']
+             '#include "framework/HandlerTable.h"', '#include "platform/base/Utf8Wide.h"',
+             '#include "platform/msg/BinaryBuffer.h"']
     lines += [f'#include "{header}"' for header in sorted({header for header, _, _ in front_types.values()})]
-    lines += [f'#include "msg/{space}.h"' for space in sorted({cls.split('::')[0] for cls in RESPONSE_CLASSES.values()})]
+    spaces = {cls.split('::')[0] for cls in RESPONSE_CLASSES.values()} | DIRECT_MESSAGE_SPACES
+    lines += [f'#include "msg/{space}.h"' for space in sorted(spaces)]
     lines += ['', 'namespace {']
     entries, frames = [], []
     for name in sorted(handlers):

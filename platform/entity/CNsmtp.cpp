@@ -4,8 +4,10 @@
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "platform/base/Utf8Wide.h"
+#include "platform/db/DbSql.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/net/SmtpSession.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZHalvornInfo.h"
 
 #include <openssl/crypto.h>
@@ -45,6 +47,11 @@ unsigned long failureMessage(SmtpFailure failure) {
     return Msg::SmtpMailRefused;
 }
 
+void addRecipients(FkMessageBase& email, SmtpMail& mail) {
+    if (const auto* recipients = email.getlistobject<App::Email>(App::EmailInfoFields::recipients, false))
+        for (const App::Email& to : *recipients) mail.to.push_back(to.getstring(App::EmailFields::address));
+}
+
 // The mail an App::SendMailInfo describes; false when it names no server.
 bool readMail(const std::string& sendMailInfo, SmtpMail& mail) {
     App::SendMailInfo info;
@@ -65,9 +72,27 @@ bool readMail(const std::string& sendMailInfo, SmtpMail& mail) {
         mail.from = sender->getstring(App::MailSenderFields::address);
     mail.subject = email->getstring(Mail::subject);
     mail.body = email->getstring(Mail::body);
-    if (const auto* recipients = email->getlistobject<App::Email>(Mail::recipients, false))
-        for (const App::Email& to : *recipients) mail.to.push_back(to.getstring(App::EmailFields::address));
+    addRecipients(*email, mail);
     return true;
+}
+
+// The stored invitation template of the two numbers into `mail`: 0, the
+// database's code, or InviteMailTemplateMissing.
+int readTemplate(int invitationValue, int inviteMailValue, SmtpMail& mail, std::string& error) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(nullptr,
+                              "SELECT senderAddress, subject, body FROM InviteMailTemplates WHERE invitationValue = ?1 "
+                              "AND inviteMailValue = ?2",
+                              {invitationValue, inviteMailValue}, &rows, &error))
+        return static_cast<int>(status);
+    if (rows.empty()) {
+        error = "No customised invitation template is stored.";
+        return static_cast<int>(Msg::InviteMailTemplateMissing);
+    }
+    mail.from = rows[0][0].asText();
+    mail.subject = rows[0][1].asText();
+    mail.body = rows[0][2].asText();
+    return 0;
 }
 
 }  // namespace
@@ -87,4 +112,53 @@ int CNsmtp::SendSMTPMail(std::string& sendMailInfo, std::string password, std::w
     for (std::string* secret : {&password, &mail.password})
         if (!secret->empty()) OPENSSL_cleanse(secret->data(), secret->size());
     return result;
+}
+
+int CNsmtp::sendThroughSettings(SmtpMail& mail, std::string& error) {
+    if (int status = setHost(true)) {
+        error = "The mail server settings cannot be read.";
+        return status;
+    }
+    if (m_host.empty()) {
+        error = "No mail server is set.";
+        return static_cast<int>(Msg::GUIMSG_SMTP_RESOLVE_ERROR);
+    }
+    mail.server = m_host;
+    mail.port = m_port;
+    std::string encrypted;
+    mail.tls = KZGlobalParam().get("bUseEncryptedMailServer", encrypted, nullptr) == 0 && encrypted == "true";
+    const SmtpOutcome outcome = sendSmtpMail(mail);
+    error = outcome.text;
+    return static_cast<int>(failureMessage(outcome.failure));
+}
+
+int CNsmtp::SendSMTPMail(std::string& emailInfo, std::wstring& error) {
+    App::EmailInfo email;
+    std::string text;
+    int result = static_cast<int>(Msg::GUIMSG_XMLERROR);
+    if (email.unserialize(emailInfo) != 0) {
+        text = "The mail description cannot be read.";
+    } else {
+        SmtpMail mail;
+        if (FkMessageBase* sender = email.getObjectAccessor(false, App::EmailInfoFields::sender))
+            mail.from = sender->getstring(App::EmailFields::address);
+        mail.subject = email.getstring(App::EmailInfoFields::subject);
+        mail.body = email.getstring(App::EmailInfoFields::body);
+        addRecipients(email, mail);
+        result = sendThroughSettings(mail, text);
+    }
+    error = utf8ToWide(text);
+    return result;
+}
+
+int CNsmtp::SendEmailTemplateMail(int invitationValue, int inviteMailValue, std::string settings, std::string& error) {
+    App::EmailInfo recipients;
+    if (recipients.unserialize(settings) != 0) {
+        error = "The invitation mail settings cannot be read.";
+        return static_cast<int>(Msg::GUIMSG_XMLERROR);
+    }
+    SmtpMail mail;
+    if (int status = readTemplate(invitationValue, inviteMailValue, mail, error)) return status;
+    addRecipients(recipients, mail);
+    return sendThroughSettings(mail, error);
 }

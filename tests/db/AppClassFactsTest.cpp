@@ -247,12 +247,12 @@ TEST_F(AppClassLife, ReadCodesAndRowDeletionByWhereText) {
     int count = 0;
     EXPECT_EQ(getNextRow(&none, &count, -1, 0), 100);
 
-    AppSetKestrumDriveExternalGroupForLaptopOEM unwritten(nullptr);  // its body comes with its handlers
-    unwritten.setValues(5);
-    int status = getOneRow(&unwritten, false, -1, 0);
-    EXPECT_EQ(status, -1);
-    EXPECT_EQ(unwritten.getErrorStr(status),
-              "procedure AppSetKestrumDriveExternalGroupForLaptopOEM is not defined in this database");
+    AppSetKestrumDriveExternalGroupForLaptopOEM noGroup(nullptr);  // no UMDSgroups row 5: refused in its row
+    noGroup.setValues(5);
+    int status = getOneRow(&noGroup, false, -1, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(noGroup.getDataPtr()->errorCode, 1);
+    EXPECT_STREQ(noGroup.getDataPtr()->errorString, "No external group [5].");
 
     std::string error;
     ASSERT_EQ(

@@ -301,24 +301,36 @@ TEST(HandlerTable, AnnotationsSayWhatAMemberIs) {
 // The exported plain functions get a table of direct entries.
 TEST(HandlerTable, ExportedFunctionsBecomeDirectEntries) {
     TempDir dir;
-    ASSERT_EQ(generate(dir, "", "",
-                       "void* runThingThread(void* context);\n"
-                       "int buildThingXml(const char* name, unsigned long id, std::string& xml);\n"
-                       "void cleanUpThings();\n"
-                       "void nameThing(char* out);\n"),
-              0)
+    ASSERT_EQ(
+        generate(dir, "", "",
+                 "void* runThingThread(void* context);\n"
+                 "int buildThingXml(const char* name, unsigned long id, std::string& xml);\n"
+                 "void cleanUpThings();\n"
+                 "void nameThing(char* out);\n"
+                 "int readThing(std::string& xml, BinaryBuffer* buffer);\n"
+                 "int nameThings(Api::ThingRequest request, std::vector<std::string>& names, std::wstring& text);\n"),
+        0)
         << readFile(dir.file("errors"));
     EXPECT_NE(readFile(dir.file("out/exports.inc")).find("#include \"TestExports.inc\""), std::string::npos);
     const std::string table = readFile(dir.file("out/table.cpp"));
     for (const char* entry :
          {"result = runThingThread(nullptr) ? 1 : 0;",
-          "unsigned long a1; if (!directNumber(args, 1, a1)) return false; std::string a2; result = "
-          "static_cast<long>(buildThingXml(directText(args, 0).c_str(), a1, a2)); out.push_back(a2);",
+          "unsigned long a1; if (!directNumber(args, 1, a1)) return false; std::string a2 = directText(args, 2); "
+          "result = static_cast<long>(buildThingXml(directText(args, 0).c_str(), a1, a2)); out.push_back(a2);",
+          // A text in and out, and a message in binary form (null for an empty argument).
+          "std::string a0 = directText(args, 0); BinaryBuffer a1; const bool binary1 = !directText(args, 1).empty(); "
+          "if (binary1) setBinaryBufferXml(a1, directText(args, 1)); result = static_cast<long>(readThing(a0, binary1 "
+          "? &a1 : nullptr)); out.push_back(a0); if (binary1) { std::string x1; binaryBufferXml(a1, x1); "
+          "out.push_back(x1); }",
           "cleanUpThings(); result = 0;", "{\"buildThingXml\", &direct_buildThingXml, 3},",
           // A text output into a zeroed buffer, printed up to its NUL.
           "std::vector<char> a0(kDirectTextBuffer, 0); nameThing(a0.data()); result = 0; "
           "out.emplace_back(a0.data(), strnlen(a0.data(), a0.size()));",
-          "const size_t kDirectEntryCount = 4;"})
+          // A message decoded from its XML, a list of texts and a wide text printed.
+          "Api::ThingRequest a0; if (!directText(args, 0).empty() && a0.unserialize(directText(args, 0)) != 0) return "
+          "false; std::vector<std::string> a1; std::wstring a2; result = static_cast<long>(nameThings(a0, a1, a2)); "
+          "out.insert(out.end(), a1.begin(), a1.end()); out.push_back(wideToUtf8(a2));",
+          "#include \"msg/Api.h\"", "const size_t kDirectEntryCount = 6;"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 
     TempDir bad;

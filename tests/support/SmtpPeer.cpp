@@ -72,21 +72,27 @@ bool SmtpPeer::finished() {
 }
 
 void SmtpPeer::serve() {
-    pollfd waits[2] = {{m_listener, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
-    if (::poll(waits, 2, -1) <= 0 || (waits[1].revents & POLLIN)) return;
-    const int fd = ::accept(m_listener, nullptr, nullptr);
-    if (fd < 0) return;
-    m_connected = true;
+    for (int served = 0; served < m_script.sessions; ++served) {
+        pollfd waits[2] = {{m_listener, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+        if (::poll(waits, 2, -1) <= 0 || (waits[1].revents & POLLIN)) return;
+        const int fd = ::accept(m_listener, nullptr, nullptr);
+        if (fd < 0) return;
+        m_connected = true;
+        m_messages.emplace_back();
+        session(fd);
+        ::close(fd);
+    }
+}
+
+void SmtpPeer::session(int fd) {
     timeval wait{10, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     PeerTlsSession ssl(nullptr, SSL_free);
-    if (m_script.tls && !(ssl = m_certificate->accept(fd))) {
-        ::close(fd);
-        return;
-    }
+    if (m_script.tls && !(ssl = m_certificate->accept(fd))) return;
     PeerChannel channel(fd, ssl.get());
     channel.write("220 peer ESMTP\r\n");
     std::string line;
+    std::string& message = m_messages.back();
     while (!m_script.closeAfterGreeting && channel.line(line)) {
         const std::string verb = line.substr(0, 4);
         if (verb == "AUTH") {
@@ -101,7 +107,7 @@ void SmtpPeer::serve() {
             channel.write(m_script.refuseLogin ? "535 5.7.8 refused\r\n" : "235 2.7.0 accepted\r\n");
         } else if (verb == "DATA") {
             channel.write("354 go on\r\n");
-            while (channel.line(line) && line != ".") m_message += line + "\n";
+            while (channel.line(line) && line != ".") message += line + "\n";
             channel.write("250 2.0.0 queued\r\n");
         } else if (verb == "QUIT") {
             channel.write("221 bye\r\n");
@@ -110,5 +116,4 @@ void SmtpPeer::serve() {
             channel.write("250 ok\r\n");
         }
     }
-    ::close(fd);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A scripted SMTP server on loopback for one mail: it greets, answers EHLO
+// A scripted SMTP server on loopback for one mail or a given number of mails,
+// one session each, one after the other: it greets, answers EHLO
 // (offering AUTH PLAIN), takes or refuses the login, takes MAIL FROM, RCPT TO
 // and DATA, and keeps what the client sent. With TLS it speaks inside TLS
 // from the connect, with a certificate for 127.0.0.1 made for it alone
@@ -17,6 +18,7 @@ struct SmtpScript {
     bool tls = false;
     bool refuseLogin = false;
     bool closeAfterGreeting = false;
+    int sessions = 1;
 };
 
 class SmtpPeer {
@@ -29,16 +31,23 @@ public:
 
     uint16_t port() const { return m_port; }
     const std::string& caFile() const { return m_caFile; }
-    // Waits for the session to end (the peer had a connection), then what it got.
+    // Waits for the sessions to end (the peer had a connection), then what it got.
     bool finished();
     // The command lines (AUTH's argument decoded: "AUTH PLAIN \0user\0password").
     const std::vector<std::string>& commands() const { return m_commands; }
-    // The message of the DATA step, as sent.
-    const std::string& message() const { return m_message; }
+    // The message of the first session's DATA step, as sent.
+    const std::string& message() const {
+        static const std::string none;
+        return m_messages.empty() ? none : m_messages.front();
+    }
+    // The message of each session, in order.
+    const std::vector<std::string>& messages() const { return m_messages; }
     bool connected() const { return m_connected; }
 
 private:
     void serve();
+    // One session on `fd`.
+    void session(int fd);
 
     SmtpScript m_script;
     int m_listener = -1;
@@ -47,7 +56,7 @@ private:
     std::string m_caFile;
     std::unique_ptr<PeerCertificate> m_certificate;
     std::vector<std::string> m_commands;
-    std::string m_message;
+    std::vector<std::string> m_messages;
     bool m_connected = false;
     std::thread m_thread;
 };

@@ -1,0 +1,17 @@
+#pragma once
+// The invitation mail to one address: the mail service's customised
+// template, or, when there is none, a default mail of our own. The outcome
+// goes only to `mailStatus` and `mailText` (the status of the last mail step
+// and the text of the last failure); a failed mail never stops the caller.
+
+#include <string>
+
+class DBtran;
+
+void InviteUserSendEmail(std::string address, bool downloadOnly, int invitationValue, int inviteMailValue,
+                         int& mailStatus, std::string& mailText, bool systemGenerated, DBtran* tran);
+
+// Mails every address of field 1 of an App::InviteUsers text (null: none);
+// the first failure goes to `mailStatus` and `mailText` while they hold none.
+void inviteListedAddresses(const char* list, bool downloadOnly, bool systemGenerated, int invitationValue,
+                           int inviteMailValue, int& mailStatus, std::string& mailText, DBtran* tran);

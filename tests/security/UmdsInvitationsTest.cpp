@@ -1,0 +1,197 @@
+// The e-mail invitation: addresses recorded and mailed, external groups added
+// through the group operation against a scripted directory, mailed at their
+// own address and given the laptop Kestrum drive, through a scripted SMTP
+// peer; the first failure that ends the groups; the caller's right.
+
+#include "framework/HandlerTable.h"
+#include "framework/XmlErrors.h"
+#include "msg/App.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/KZHalvorn.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "security/EvAppUMDS.h"
+#include "tests/support/DirectoryPeer.h"
+#include "tests/support/RightsFixture.h"
+#include "tests/support/SmtpPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace umds_invitations_test {
+
+namespace External = KzEntities::ExternalGroupEntityFields;
+constexpr unsigned long kAdmin = 1, kAlice = 10;
+
+KzEntities::ExternalGroupEntity group(const std::string& name, long long provider) {
+    KzEntities::ExternalGroupEntity entity;
+    entity.setstring(External::externalGroupName, name);
+    entity.setstring(External::providerDomainName, "CORP");
+    if (provider != 0) entity.setint64(External::providerId, provider);
+    return entity;
+}
+
+std::string invitationOf(const std::vector<std::string>& addresses,
+                         const std::vector<KzEntities::ExternalGroupEntity>& groups) {
+    App::InviteUsers request;
+    if (!addresses.empty()) request.setliststring(App::InviteUsersFields::emails, addresses);
+    if (!groups.empty()) request.setlistobject(App::InviteUsersFields::externalGroups, groups);
+    std::string xml;
+    request.serialize(xml);
+    return xml;
+}
+
+struct Answer {
+    long result;
+    long long code;
+    std::string text;
+};
+
+// Provider 4 CORP on a scripted directory with the groups Sales and
+// Support; group 30 "Laptop users"; alice has an address of a user.
+class Invitations : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        KZPassword().createEncryptKey();
+        directory.publish({"dc1.corp.example"}, tempDir().file("platform.ini"));
+        sql("UPDATE UMUsers SET email = 'alice@example.com' WHERE id = 10");
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled) VALUES "
+            "(4, 'CORP', 'dc1.corp.example', 'admin', ?1, 2, 1)",
+            {sealPassword("secret")});
+        sql("INSERT INTO UMGroups (id, name, umdsProviderId) VALUES (30, 'Laptop users', 0)");
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        unsetenv("KZ_KEY_DIR");
+        RightsFixture::TearDown();
+    }
+    static DirectoryContent corp() {
+        DirectoryContent content;
+        content.netBiosName = "CORP";
+        content.groups = {{"Sales", "", "sales@corp.example", "{S}", {}},
+                          {"Support", "", "support@corp.example", "{T}", {}},
+                          {"Third", "", "third@corp.example", "{3}", {}}};
+        return content;
+    }
+    static void mailServer(unsigned short port) {
+        KZHalvorn halvorn(2);
+        halvorn.setSMTPServerName("127.0.0.1");
+        halvorn.setSmtpServerPort(port);
+        ASSERT_EQ(halvorn.update(), 0);
+    }
+    static Answer invite(const std::string& request, unsigned long caller = kAdmin) {
+        MessageInfo info;
+        info.userId = static_cast<uint32_t>(caller);
+        HostEnvelope host(&info);
+        std::string xml = request;
+        Answer answer{EvAppUMDS().handle_InviteUserRequest(xml, 3), -1, ""};
+        KZGui::GenericResp response;
+        EXPECT_EQ(response.unserialize(xml), 0) << xml;
+        answer.code = response.getint64(KZGui::GenericRespFields::errorCode);
+        answer.text = response.getstring(KZGui::GenericRespFields::errorMessage);
+        return answer;
+    }
+    static std::vector<std::string> recipients(const SmtpPeer& peer) {
+        std::vector<std::string> to;
+        for (const std::string& command : peer.commands())
+            if (command.rfind("RCPT TO:", 0) == 0) to.push_back(command.substr(8));
+        std::sort(to.begin(), to.end());
+        return to;
+    }
+    static long long associated() { return number("SELECT count(*) FROM LaptopKestrumDriveGroups"); }
+
+    DirectoryPeer directory{corp()};
+};
+
+TEST_F(Invitations, TwoAddressesAndTwoGroupsAreRecordedAddedMailedAndAssociated) {
+    SmtpPeer peer(SmtpScript{.sessions = 4});
+    mailServer(peer.port());
+    const Answer answer =
+        invite(invitationOf({"alice@example.com", "new@example.com"}, {group("Sales", 4), group("Support", 4)}));
+    ASSERT_TRUE(peer.finished());
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.code, 0);
+    EXPECT_EQ(answer.text, "Success");
+    EXPECT_EQ(recipients(peer), (std::vector<std::string>{"<alice@example.com>", "<new@example.com>",
+                                                          "<sales@corp.example>", "<support@corp.example>"}));
+    EXPECT_EQ(number("SELECT count(*) FROM InvitedUsers"), 2);
+    EXPECT_EQ(number("SELECT count(*) FROM UMDSgroups WHERE name IN ('Sales', 'Support')"), 2);
+    EXPECT_EQ(associated(), 2);
+}
+
+TEST_F(Invitations, AGroupThatExistsIsMailedAndAssociatedLikeANewOne) {
+    SmtpPeer peer(SmtpScript{.sessions = 2});
+    mailServer(peer.port());
+    for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(invite(invitationOf({}, {group("Sales", 4)})).code, 0);
+    ASSERT_TRUE(peer.finished());
+    EXPECT_EQ(recipients(peer), (std::vector<std::string>{"<sales@corp.example>", "<sales@corp.example>"}));
+    EXPECT_EQ(associated(), 1);
+}
+
+// The first failure ends the request; the groups before it stay done.
+struct FailureCase {
+    const char* name;
+    std::vector<KzEntities::ExternalGroupEntity> groups;
+    std::string text;
+};
+
+class FirstFailure : public Invitations, public ::testing::WithParamInterface<FailureCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstFailure,
+    ::testing::Values(
+        FailureCase{"NoProviderIdOnTheSecond",
+                    {group("Sales", 4), group("Support", 0), group("Third", 4)},
+                    "Failed to configure external group, providerDomainName is not available in input request."},
+        FailureCase{"NoNameOnTheSecond",
+                    {group("Sales", 4), group("", 4)},
+                    "Failed to configure external group, externalGroupName is not available in input request"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FirstFailure, EndsTheGroupsWithItsText) {
+    SmtpPeer peer({});
+    mailServer(peer.port());
+    const Answer answer = invite(invitationOf({}, GetParam().groups));
+    ASSERT_TRUE(peer.finished());
+    EXPECT_EQ(answer.code, 1);
+    EXPECT_EQ(answer.text, GetParam().text);
+    EXPECT_EQ(recipients(peer), (std::vector<std::string>{"<sales@corp.example>"}));
+    EXPECT_EQ(number("SELECT count(*) FROM UMDSgroups"), 1);
+    EXPECT_EQ(associated(), 1);
+}
+
+TEST_F(Invitations, RefusalsAndFailuresBeforeTheGroups) {
+    // A caller without user management invites no one.
+    Answer answer = invite(invitationOf({"new@example.com"}, {group("Sales", 4)}), kAlice);
+    EXPECT_EQ(answer.code, kXmlRightsRefused);
+    EXPECT_EQ(number("SELECT count(*) FROM InvitedUsers") + number("SELECT count(*) FROM UMDSgroups"), 0);
+
+    // Neither list: success.
+    answer = invite(invitationOf({}, {}));
+    EXPECT_EQ(answer.code, 0);
+    EXPECT_EQ(answer.text, "Success");
+
+    // Without "Laptop users" no group is added.
+    sql("DELETE FROM UMGroups WHERE id = 30");
+    answer = invite(invitationOf({}, {group("Sales", 4)}));
+    EXPECT_EQ(answer.code, 1);
+    EXPECT_EQ(answer.text, "Failed to identify Laptop users id.");
+
+    // Addresses the procedure cannot record: its code, and the groups untouched.
+    sql("INSERT INTO UMGroups (id, name, umdsProviderId) VALUES (30, 'Laptop users', 0)");
+    sql("DROP TABLE InvitedUsers");
+    answer = invite(invitationOf({"new@example.com"}, {group("Sales", 4)}));
+    EXPECT_NE(answer.code, 0);
+    EXPECT_EQ(answer.text, "Error while processing user.");
+    EXPECT_EQ(number("SELECT count(*) FROM UMDSgroups"), 0);
+}
+
+}  // namespace umds_invitations_test
