@@ -13,6 +13,7 @@
 #include "platform/entity/Adapters.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "reports/mail/EmailDiscoveryTypes.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +24,6 @@ constexpr const char* kStoreTag = "setEmailPolicyConfiguration";
 constexpr const char* kGetTag =
     "long int EvAppMgr::onMsgGetEmailPolicyConfigurationRequest(MessageInfo*, long unsigned int, std::string&)";
 constexpr const char* kPstTag = "PstIngestionTasks";
-constexpr long kPstDiscovery = 9;
 constexpr long kStoreFailed = -1;
 
 constexpr auto kGetAssociations = XmlFrame::generic(kGetTag).sets(Jov::RegisterSubsystem);
@@ -72,7 +72,7 @@ long EvAppMgr::onMsgGetEmailPolicyConfigurationRequest(MessageInfo* info, unsign
                 return call.answerFailure(Msg::GUIMSG_XML_SERIAL_FAILED_ERR,
                                           EvEvent().evPrintf(Msg::GUIMSG_XML_SERIAL_FAILED_ERR));
             }
-            if (request.getint64(Jov::GetEmailPolicyAssociationReqFields::discoverType) == kPstDiscovery)
+            if (request.getint64(Jov::GetEmailPolicyAssociationReqFields::discoverType) == EmailDiscovery::kPstTasks)
                 return getExchangePstTasks(request, call.xml);
         }
         std::string output;
@@ -98,7 +98,8 @@ long EvAppMgr::getExchangePstTasks(Jov::GetEmailPolicyAssociationReq& request, s
         std::vector<Jov::EmailAssociation> tasks;
         std::string errorText;
         if (int rc = EmailPolicyAssociation().getEmailPolicyAssociation(
-                association, static_cast<Jov::EmailDiscoverByType>(kPstDiscovery), &tasks, errorText, nullptr)) {
+                association, static_cast<Jov::EmailDiscoverByType>(EmailDiscovery::kPstTasks), &tasks, errorText,
+                nullptr)) {
             EvDebug::Error(kPstTag, "Failed getEmailPolicyAssociation() errorCode:%d errorMessage:%s ", rc,
                            errorText.c_str());
             return rc;
