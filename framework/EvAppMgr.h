@@ -41,6 +41,7 @@ struct MsgVSRefreshTemplates;
 struct RefreshOutcome;
 class XmlMessageHandler;
 struct XmlCall;
+class SeenKeys;
 struct DataPairConflict;
 namespace Api {
 class GetSQLRestoreOptionsRequest;
@@ -87,9 +88,15 @@ class ThrottleJobOption;
 }  // namespace EVGui
 namespace Jov {
 class DBBaseInstanceStatus;
+class EmailAssociation;
+class EmailDiscoverInfo;
+class EmailDiscoverReq;
+class EmailDiscoverResp;
+class GetEmailPolicyAssociationReq;
 class OracleInstanceStatus;
 class PluginConfigResp;
 class SAPOracleInstanceStatus;
+class SetEmailPolicyAssociationReq;
 enum PluginOperation : int;
 }  // namespace Jov
 namespace KZGui {

@@ -2318,3 +2318,28 @@ for operation, user, text in db.execute(
 PY
 drop_db "$GROUPS_DB"
 # ---- end of external groups ----
+
+# A mailbox subclient of the demo Halvorn: an Office 365 pseudo client (40)
+# with its Exchange agent, whose subclient "users" gets an e-mail association.
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (40, 'o365', '');
+INSERT OR IGNORE INTO APP_jOVType (type, name, displayName) VALUES (137, 'Exchange Mailbox', 'Exchange Mailbox');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (40, 137);
+INSERT INTO APP_InstanceName (id, name) VALUES (4001, 'mailboxes');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (4001, 'defaultBackupSet', 8);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus)
+    VALUES (4001, 40, 137, 4001, 4001, 'users', 0);
+""")
+db.commit()
+PY
+step "an e-mail association of the mailbox subclient stored, then read (onMsgSetEmailPolicyConfigurationRequest, onMsgGetEmailPolicyConfigurationRequest)"
+echo '<Jov_SetEmailPolicyAssociationReq><association><discoverInfo discoverType="1"><users><user userGUID="{ann}" name="Ann" /></users><users><user userGUID="{bob}" name="Bob" /></users></discoverInfo><subclient subclientId="4001" clientId="40" appTypeId="137" /></association></Jov_SetEmailPolicyAssociationReq>' |
+    "$HOST" xml onMsgSetEmailPolicyConfigurationRequest --user 1 --user-name admin --db "$DEMO_DB"
+echo
+echo '<Jov_GetEmailPolicyAssociationReq discoverType="1"><association><subclient subclientId="4001" /></association></Jov_GetEmailPolicyAssociationReq>' |
+    "$HOST" xml onMsgGetEmailPolicyConfigurationRequest --user 1 --user-name admin --db "$DEMO_DB"
+echo
+# ---- end of e-mail associations ----

@@ -1,0 +1,249 @@
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CKzNetwork.h"
+#include "platform/thread/KzThread.h"
+#include "tests/reports/mail/MailboxFixture.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace exchange_discovery_test {
+
+constexpr uint32_t kAttach = CKzNetwork::kAttachType, kAttached = CKzNetwork::kAttachReplyType,
+                   kXml = CKzNetwork::kXmlMessageType;
+
+// The pseudo client's mailbox backup set 70 holds user mailboxes; its member
+// server node-b (22) plays the discover tool, which finds two users.
+class ExchangeDiscoveryTest : public MailboxFixture {
+protected:
+    void SetUp() override {
+        MailboxFixture::SetUp();
+        sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+            "(70, 'UserMailBoxes', 7, '1', 1, 0)");
+        memberServers({kNodeA, kNodeB});
+        reachable({"node-b.lan"});
+        Jov::EmailDiscoverResp found;
+        std::vector<Jov::UserMailBoxInfo> users(2);
+        users[0]
+            .getObjectAccessor<KzEntities::UserEntity>(true, Jov::UserMailBoxInfoFields::user)
+            ->setstring(KzEntities::UserEntityFields::userGUID, "{found-1}");
+        users[1]
+            .getObjectAccessor<KzEntities::UserEntity>(true, Jov::UserMailBoxInfoFields::user)
+            ->setstring(KzEntities::UserEntityFields::userGUID, "{found-2}");
+        found.getObjectAccessor<Jov::EmailDiscoverInfo>(true, Jov::EmailDiscoverRespFields::info)
+            ->setlistobject(Jov::EmailDiscoverInfoFields::users, users);
+        found.setint64(Jov::EmailDiscoverRespFields::percent, 100);
+        std::string xml;
+        ASSERT_EQ(found.serialize(xml, true), 0);
+        peer("node-b.lan")
+            .on(kAttach, {ClientPeer::single(kAttached, ClientPeer::be32(0)), ClientPeer::single(kXml, xml)});
+    }
+    void TearDown() override {
+        KzThread::failCreateThread(false);
+        KzThread::waitForStartedThreads();
+        MailboxFixture::TearDown();
+    }
+    struct Set {
+        unsigned long subclientId = kDefaultSubclient;
+        long type = 1;
+        bool withInfo = true;
+        bool storeFirst = false;
+        bool automatic = false;
+        bool onThread = false;
+        std::vector<std::string> guids;
+    };
+    static Jov::SetEmailPolicyAssociationReq setRequest(const Set& s) {
+        Jov::EmailPolicyAssociation policy;
+        auto* entity =
+            policy.getObjectAccessor<KzEntities::SubClientEntity>(true, Jov::EmailPolicyAssociationFields::subclient);
+        entity->setint64(KzEntities::SubClientEntityFields::subclientId, s.subclientId);
+        entity->setint64(KzEntities::SubClientEntityFields::clientId, kPseudo);
+        entity->setint64(KzEntities::SubClientEntityFields::appTypeId, 137);
+        if (s.withInfo) {
+            auto* info =
+                policy.getObjectAccessor<Jov::EmailDiscoverInfo>(true, Jov::EmailPolicyAssociationFields::discoverInfo);
+            info->setint64(Jov::EmailDiscoverInfoFields::discoverType, s.type);
+            std::vector<Jov::UserMailBoxInfo> users(s.guids.size());
+            for (size_t i = 0; i < s.guids.size(); ++i)
+                users[i]
+                    .getObjectAccessor<KzEntities::UserEntity>(true, Jov::UserMailBoxInfoFields::user)
+                    ->setstring(KzEntities::UserEntityFields::userGUID, s.guids[i]);
+            if (!users.empty()) info->setlistobject(Jov::EmailDiscoverInfoFields::users, users);
+            if (s.type == 9)
+                info->setliststring({"a.pst"}, Jov::EmailDiscoverInfoFields::pstTasks.pos,
+                                    Jov::EmailDiscoverInfoFields::pstTasks.num);
+        }
+        if (s.storeFirst) policy.setint64(Jov::EmailPolicyAssociationFields::storeFirst, 1);
+        if (s.automatic)
+            policy.getObjectAccessor<Jov::Record329>(true, Jov::EmailPolicyAssociationFields::autoDiscovery)
+                ->setint64(Jov::Record329Fields::enabled, 1);
+        Jov::SetEmailPolicyAssociationReq request;
+        request.setObjectAccessor(Jov::SetEmailPolicyAssociationReqFields::association, policy);
+        if (s.onThread) request.setint64(Jov::SetEmailPolicyAssociationReqFields::onThread, 1);
+        return request;
+    }
+    static XmlAnswer set(const Set& s, uint32_t user = kAdmin) {
+        Envelope envelope;
+        envelope.console(user, kOpenSession);
+        return callXml("onMsgSetEmailPolicyConfigurationRequest", setRequest(s), envelope);
+    }
+    static GenericFailure statusOf(const XmlAnswer& answer) {
+        auto reply = answer.decode<Jov::EmailAssociationsResp>();
+        auto* status = reply.getObjectAccessor<Jov::GenericResp>(false, Jov::EmailAssociationsRespFields::response);
+        if (!status) return {-999, "none"};
+        std::string text;
+        const long code = genericResponseCode(*status, &text);
+        return {code, text};
+    }
+    static std::vector<std::string> stored(long type) {
+        std::vector<std::string> keys;
+        const long long count = number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc WHERE discoverType = ?1", {type});
+        for (long long i = 0; i < count; ++i)
+            keys.push_back(
+                std::to_string(number("SELECT kind FROM APP_EmailPolicyAssoc WHERE discoverType = ?1 "
+                                      "ORDER BY id LIMIT 1 OFFSET ?2",
+                                      {type, i})));
+        return keys;
+    }
+    size_t toolRuns() {
+        size_t runs = 0;
+        for (const PeerMessage& message : peer("node-b.lan").received()) runs += message.messageType == kAttach;
+        return runs;
+    }
+};
+
+// What the switches decide: stored at once, discovered first, or both.
+TEST_F(ExchangeDiscoveryTest, TheSwitchesDecideBetweenStoreAndDiscovery) {
+    struct Case {
+        const char* name;
+        Set request;
+        GenericFailure status;
+        size_t runs;
+        long long stored;
+    };
+    const Case cases[] = {
+        {"plain type 1", {kDefaultSubclient, 1, true, false, false, false, {"{typed}"}}, {0, ""}, 0, 1},
+        {"no discover info", {kDefaultSubclient, 1, false}, {0, ""}, 0, 0},
+        {"type 2 discovered", {kDefaultSubclient, 2}, {-999, "none"}, 1, 2},
+        {"type 2 store first", {kDefaultSubclient, 2, true, true, false, false, {"{typed}"}}, {0, ""}, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_EmailPolicyAssoc");
+        const size_t before = toolRuns();
+        const XmlAnswer answer = set(c.request);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(statusOf(answer), c.status);
+        EXPECT_EQ(toolRuns() - before, c.runs);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc"), c.stored);
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc WHERE discoverType = 2 AND entryKey = '{found-1}'"), 1);
+}
+
+// A request without association answers an empty reply; type 9 goes to the
+// PST worker; another user may not write the subclient's associations.
+TEST_F(ExchangeDiscoveryTest, EmptyPstAndRefusedRequests) {
+    Envelope envelope;
+    envelope.console(kAdmin, kOpenSession);
+    const XmlAnswer empty =
+        callXml("onMsgSetEmailPolicyConfigurationRequest", Jov::SetEmailPolicyAssociationReq(), envelope);
+    EXPECT_EQ(statusOf(empty), (GenericFailure{-999, "none"}));
+
+    Set pst;
+    pst.type = 9;
+    EXPECT_EQ(statusOf(set(pst)), (GenericFailure{0, ""}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc WHERE discoverType = 9 AND kind = 4"), 1);
+
+    const GenericFailure refused = statusOf(set(Set{}, kAlice));
+    EXPECT_EQ(refused.first, 1);
+    EXPECT_FALSE(refused.second.empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc WHERE discoverType = 1"), 0);
+    EXPECT_EQ(toolRuns(), 0u);
+}
+
+// On a thread the handler answers at once and the thread stores what it
+// found; a thread that cannot start changes nothing in the reply.
+TEST_F(ExchangeDiscoveryTest, ABackgroundDiscoveryStoresItsResult) {
+    Set background;
+    background.type = 2;
+    background.onThread = true;
+    EXPECT_EQ(statusOf(set(background)), (GenericFailure{-999, "none"}));
+    KzThread::waitForStartedThreads();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc WHERE discoverType = 2"), 2);
+
+    sql("DELETE FROM APP_EmailPolicyAssoc");
+    KzThread::failCreateThread(true);
+    EvLogCapture log;
+    EXPECT_EQ(statusOf(set(background)), (GenericFailure{-999, "none"}));
+    EXPECT_TRUE(log.contains("Failed to Create Thread for exchange trindle discovery"));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc"), 0);
+}
+
+// What the discovery resolves before the proxy runs anything.
+TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> seed;
+        unsigned long clientId;
+        unsigned long appType;
+        long code;
+        long returned;  // the instance and backup-set lookup returns its own status
+    };
+    const Case cases[] = {
+        {"no member server reachable",
+         {"DELETE FROM APP_JOVName WHERE clientId = 22"},
+         kPseudo,
+         137,
+         static_cast<long>(Msg::NoProxyReachable),
+         0},
+        {"client 1", {}, 1, 137, static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), 0},
+        {"two instances",
+         {"INSERT INTO APP_InstanceName (id, name) VALUES (61, 'second')",
+          "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (82, 20, "
+          "137, 61, 70, 'other')"},
+         kPseudo,
+         137,
+         static_cast<long>(Msg::DiscoveryNotBegun),
+         static_cast<long>(Msg::DiscoveryNotBegun)},
+        {"no default subclient",
+         {"UPDATE APP_Application SET subclientStatus = 0"},
+         kPseudo,
+         137,
+         static_cast<long>(Msg::DiscoveryNotBegun),
+         0},
+        {"type not accepted",
+         {"UPDATE APP_Application SET appTypeId = 106", "UPDATE APP_JOVName SET appTypeId = 106 WHERE clientId = 20"},
+         kPseudo,
+         106,
+         static_cast<long>(Msg::ApplicationTypeNotSupported),
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("SAVEPOINT discovery_case");
+        for (const std::string& statement : c.seed) sql(statement);
+        Jov::EmailDiscoverReq request;
+        auto* entity =
+            request.getObjectAccessor<KzEntities::SubClientEntity>(true, Jov::EmailDiscoverReqFields::subclient);
+        entity->setint64(KzEntities::SubClientEntityFields::clientId, c.clientId);
+        entity->setint64(KzEntities::SubClientEntityFields::appTypeId, c.appType);
+        std::string xml;
+        ASSERT_EQ(request.serialize(xml), 0);
+        const size_t before = toolRuns();
+        EvAppMgr manager;
+        EXPECT_EQ(manager.discoverExchange(nullptr, xml, false), c.returned);
+        XmlAnswer answer{0, xml};
+        EXPECT_EQ(answer.failure().first, c.code);
+        EXPECT_EQ(toolRuns(), before);
+        sql("ROLLBACK TO discovery_case");
+        sql("RELEASE discovery_case");
+    }
+}
+
+}  // namespace exchange_discovery_test

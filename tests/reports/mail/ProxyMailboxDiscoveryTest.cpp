@@ -1,0 +1,389 @@
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "msg/FkSession.h"
+#include "platform/base/Base64.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CKzNetwork.h"
+#include "reports/mail/SeenKeys.h"
+#include "tests/reports/mail/MailboxFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace proxy_mailbox_discovery_test {
+
+constexpr uint32_t kAttach = CKzNetwork::kAttachType, kAttached = CKzNetwork::kAttachReplyType,
+                   kXml = CKzNetwork::kXmlMessageType, kRun = CKzNetwork::kRemoteExecuteType,
+                   kRan = CKzNetwork::kRemoteExecuteReplyType;
+
+// A command line split as the client's runtime splits it: blanks separate,
+// quotes group, 2n backslashes before a quote are n, 2n+1 are n and a quote.
+std::vector<std::string> splitArguments(const std::string& line) {
+    std::vector<std::string> arguments;
+    std::string current;
+    bool quoted = false, inArgument = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\\') {
+            size_t slashes = 0;
+            while (i < line.size() && line[i] == '\\') ++slashes, ++i;
+            if (i < line.size() && line[i] == '"') {
+                current.append(slashes / 2, '\\');
+                if (slashes % 2)
+                    current += '"', inArgument = true;
+                else
+                    --i;
+            } else {
+                current.append(slashes, '\\');
+                --i;
+            }
+            inArgument = true;
+        } else if (c == '"') {
+            quoted = !quoted;
+            inArgument = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (inArgument) arguments.push_back(current), current.clear(), inArgument = false;
+        } else {
+            current += c, inArgument = true;
+        }
+    }
+    if (inArgument) arguments.push_back(current);
+    return arguments;
+}
+
+// What a run of the discover tool was given.
+struct ToolRun {
+    std::string program;
+    std::string line;
+    std::vector<std::string> arguments;
+    std::string option(const std::string& name) const {
+        for (size_t i = 0; i + 1 < arguments.size(); ++i)
+            if (arguments[i] == name) return arguments[i + 1];
+        return "<absent>";
+    }
+    bool has(const std::string& name) const {
+        for (const std::string& argument : arguments)
+            if (argument == name) return true;
+        return false;
+    }
+};
+
+ToolRun runOf(const PeerMessage& message) {
+    const size_t nul = message.payload.find('\0');
+    FkSession::kzsExecuteRemoteCommandType command;
+    EXPECT_EQ(command.unserialize(message.payload.substr(nul + 1)), 0);
+    ToolRun run;
+    run.program = command.getstring(FkSession::kzsExecuteRemoteCommandTypeFields::executable);
+    run.line = command.getstring(FkSession::kzsExecuteRemoteCommandTypeFields::arguments);
+    run.arguments = splitArguments(run.line);
+    return run;
+}
+
+Jov::UserMailBoxInfo user(const std::string& guid) {
+    Jov::UserMailBoxInfo entry;
+    entry.getObjectAccessor<KzEntities::UserEntity>(true, Jov::UserMailBoxInfoFields::user)
+        ->setstring(KzEntities::UserEntityFields::userGUID, guid);
+    return entry;
+}
+
+// One message of the tool's stream: users found and the percent done.
+PeerReply progress(const std::vector<std::string>& guids, int percent, long errorCode = 0) {
+    Jov::EmailDiscoverResp response;
+    if (!guids.empty()) {
+        std::vector<Jov::UserMailBoxInfo> users;
+        for (const std::string& guid : guids) users.push_back(user(guid));
+        response.getObjectAccessor<Jov::EmailDiscoverInfo>(true, Jov::EmailDiscoverRespFields::info)
+            ->setlistobject(Jov::EmailDiscoverInfoFields::users, users);
+    }
+    response.setint64(Jov::EmailDiscoverRespFields::percent, percent);
+    if (errorCode != 0) {
+        Jov::GenericResp status;
+        status.setint64(Jov::GenericRespFields::errorCode, errorCode);
+        response.setObjectAccessor(Jov::EmailDiscoverRespFields::response, status);
+    }
+    std::string xml;
+    EXPECT_EQ(response.serialize(xml, true), 0);
+    return ClientPeer::single(kXml, xml);
+}
+
+class ProxyMailboxDiscoveryTest : public MailboxFixture {
+protected:
+    void SetUp() override {
+        MailboxFixture::SetUp();
+        reachable({"node-b.lan"});
+    }
+    // The proxy plays the tool: `answer` gives each run's stream after the start.
+    void tool(std::function<std::vector<PeerReply>(const ToolRun&)> answer) {
+        peer("node-b.lan").answerWith(kAttach, [answer](const PeerMessage& message) {
+            std::vector<PeerReply> replies{ClientPeer::single(kAttached, ClientPeer::be32(0))};
+            for (PeerReply& reply : answer(runOf(message))) replies.push_back(reply);
+            return replies;
+        });
+    }
+    std::vector<ToolRun> runs() {
+        std::vector<ToolRun> found;
+        for (const PeerMessage& message : peer("node-b.lan").received())
+            if (message.messageType == kAttach) found.push_back(runOf(message));
+        return found;
+    }
+    static Jov::EmailDiscoverReq request(long type, const std::vector<std::string>& databases = {}) {
+        Jov::EmailDiscoverReq ask;
+        auto* info = ask.getObjectAccessor<Jov::EmailDiscoverInfo>(true, Jov::EmailDiscoverReqFields::discoverInfo);
+        info->setint64(Jov::EmailDiscoverInfoFields::discoverType, type);
+        std::vector<Jov::ExchangeDatabaseInfo> list(databases.size());
+        for (size_t i = 0; i < databases.size(); ++i)
+            list[i].setstring(Jov::ExchangeDatabaseInfoFields::name, databases[i]);
+        if (!list.empty()) info->setlistobject(Jov::EmailDiscoverInfoFields::databases, list);
+        return ask;
+    }
+    struct Outcome {
+        long result;
+        std::string reply;
+    };
+    Outcome discover(Jov::EmailDiscoverReq& ask, long type, unsigned long appType = 137, bool automatic = false,
+                     unsigned long appId = kDefaultSubclient) {
+        Outcome outcome{0, "unchanged"};
+        outcome.result = manager.discoverForExchangeMB(0, 2, appId, kNodeB, kPseudo, appType, outcome.reply, &ask,
+                                                       static_cast<int>(type), static_cast<int>(type), automatic, 7);
+        return outcome;
+    }
+    // The users of a merged answer: GUID and whether it is marked associated.
+    static std::vector<std::string> usersOf(const std::string& reply) {
+        Jov::EmailDiscoverResp response;
+        EXPECT_EQ(response.unserialize(reply), 0) << reply;
+        std::vector<std::string> users;
+        auto* info = response.getObjectAccessor<Jov::EmailDiscoverInfo>(false, Jov::EmailDiscoverRespFields::info);
+        auto* list =
+            info ? info->getlistobject<Jov::UserMailBoxInfo>(Jov::EmailDiscoverInfoFields::users, false) : nullptr;
+        if (list)
+            for (Jov::UserMailBoxInfo& entry : *list)
+                users.push_back(entry.getObjectAccessor<KzEntities::UserEntity>(true, Jov::UserMailBoxInfoFields::user)
+                                    ->getstring(KzEntities::UserEntityFields::userGUID) +
+                                (entry.getint64(Jov::UserMailBoxInfoFields::associated) == 1 ? "*" : ""));
+        return users;
+    }
+
+    EvAppMgr manager;
+};
+
+// 25 databases of 100 characters: three runs of 11, 11 and 3 names, users
+// of the databases, one user found in every run and listed once.
+TEST_F(ProxyMailboxDiscoveryTest, DatabasesAreDiscoveredInFilterChunks) {
+    std::vector<std::string> databases;
+    for (int i = 0; i < 25; ++i) {
+        std::string name = "db" + std::to_string(i) + "-";
+        databases.push_back(name + std::string(100 - name.size(), 'x'));
+    }
+    tool([](const ToolRun& run) {
+        const std::string filter = run.option("-filter");
+        const std::string first = filter.substr(0, filter.find('|'));
+        return std::vector<PeerReply>{progress({"{" + first.substr(0, 4) + "}", "{everyone}"}, 50), progress({}, 100)};
+    });
+    Jov::EmailDiscoverReq ask = request(2, databases);
+    const Outcome outcome = discover(ask, 2);
+    EXPECT_EQ(outcome.result, 0);
+    const std::vector<ToolRun> made = runs();
+    ASSERT_EQ(made.size(), 3u);
+    std::vector<std::string> reached;
+    std::vector<size_t> counts;
+    for (const ToolRun& run : made) {
+        EXPECT_EQ(run.program, "VADaZedodize.exe");
+        EXPECT_EQ(run.option("-dt"), "2");
+        EXPECT_EQ(run.option("-ot"), "1");
+        EXPECT_EQ(run.option("-a"), "2:80");
+        EXPECT_EQ(run.option("-c"), "20");
+        EXPECT_EQ(run.option("-m"), "node-b.lan");
+        const std::string filter = run.option("-filter");
+        size_t count = 0;
+        for (size_t start = 0;; ++count) {
+            const size_t bar = filter.find('|', start);
+            reached.push_back(filter.substr(start, bar - start));
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
+        counts.push_back(count + 1);
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{11, 11, 3}));
+    EXPECT_EQ(reached, databases);
+    EXPECT_EQ(usersOf(outcome.reply), (std::vector<std::string>{"{db0-}", "{everyone}", "{db11}", "{db22}"}));
+}
+
+// Type 2 without databases runs once without filter, with the request's
+// options; a user that a stored association of the type holds comes back
+// marked.
+TEST_F(ProxyMailboxDiscoveryTest, OneRunWithoutFilterMarksStoredUsers) {
+    sql("INSERT INTO APP_EmailPolicyAssoc (subclientId, discoverType, kind, entryKey, entry) VALUES (80, 1, 1, "
+        "'{known}', ?1)",
+        {[] {
+            Jov::EmailAssociation entry;
+            entry.setObjectAccessor(Jov::EmailAssociationFields::user, user("{known}"));
+            std::string xml;
+            entry.serialize(xml, true);
+            return xml;
+        }()});
+    tool([](const ToolRun&) { return std::vector<PeerReply>{progress({"{known}", "{new}"}, 100)}; });
+    Jov::EmailDiscoverReq ask = request(2);
+    ask.setint64(Jov::EmailDiscoverReqFields::refreshDatabases, 1);
+    ask.getObjectAccessor<Jov::Record708>(true, Jov::EmailDiscoverReqFields::paging)
+        ->setint64(Jov::Record708Fields::pageSize, 50);
+    ask.getObjectAccessor<Jov::Record709>(true, Jov::EmailDiscoverReqFields::search)
+        ->setstring(Jov::Record709Fields::searchKey, "Ann \"O'Neil\" & co; \\");
+    const Outcome outcome = discover(ask, 2);
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_EQ(usersOf(outcome.reply), (std::vector<std::string>{"{known}", "{new}"}));
+    const std::vector<ToolRun> made = runs();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_FALSE(made[0].has("-filter"));
+    EXPECT_EQ(made[0].option("-ot"), "2");
+    EXPECT_TRUE(made[0].has("-refreshMailboxDB"));
+    EXPECT_EQ(made[0].option("-pageSize"), "50");
+    EXPECT_EQ(made[0].option("-pageNumber"), "0");
+    EXPECT_EQ(made[0].option("-searchKey"), base64Encode("Ann \"O'Neil\" & co; \\"));
+    EXPECT_EQ(made[0].line.rfind("-j 0 -a 2:80 -c 20 -at 137 -m node-b.lan -t 2 -r 0 -i 0 -dt 2 -ot 2", 0), 0u)
+        << made[0].line;
+
+    Jov::EmailDiscoverReq users = request(1);
+    EXPECT_EQ(usersOf(discover(users, 1).reply), (std::vector<std::string>{"{known}*", "{new}"}));
+}
+
+// Names reach the tool exactly as they are; one holding a quote is left out.
+TEST_F(ProxyMailboxDiscoveryTest, FilterNamesReachTheToolAsTheyAre) {
+    const std::vector<std::string> names{"plain", "semi;colon & amp", "quo\"te", "back\\slash\\"};
+    tool([](const ToolRun&) { return std::vector<PeerReply>{progress({}, 100)}; });
+    Jov::EmailDiscoverReq ask = request(2, names);
+    EXPECT_EQ(discover(ask, 2).result, 0);
+    const std::vector<ToolRun> made = runs();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].option("-filter"), "plain|semi;colon & amp|back\\slash\\");
+}
+
+// What ends a run early: the tool's error code is answered; a drop, an empty
+// or foreign message fail the discovery instead of ending it without data.
+TEST_F(ProxyMailboxDiscoveryTest, AToolErrorOrABrokenStreamFailsTheDiscovery) {
+    struct Case {
+        const char* name;
+        std::vector<PeerReply> stream;
+        long code;
+        const char* line;
+    };
+    const std::string notBegun = EvEvent().evPrintf(Msg::DiscoveryNotBegun);
+    const Case cases[] = {
+        {"tool error", {progress({"{a}"}, 100, 0x23000415)}, 0x23000415, nullptr},
+        {"drop",
+         {progress({"{a}"}, 50), ClientPeer::hangUp()},
+         static_cast<long>(Msg::DiscoveryNotBegun),
+         "Could not receive response from discover.  Terminating with error code"},
+        {"foreign message",
+         {ClientPeer::single(kXml, "<Jov_EmailDiscoverReq/>")},
+         static_cast<long>(Msg::DiscoveryNotBegun),
+         "Did not get valid response.  Terminating."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<PeerReply> stream = c.stream;
+        tool([stream](const ToolRun&) { return stream; });
+        EvLogCapture log;
+        Jov::EmailDiscoverReq ask = request(1);
+        const Outcome outcome = discover(ask, 1);
+        EXPECT_EQ(outcome.result, 0);
+        XmlAnswer answer{0, outcome.reply};
+        EXPECT_EQ(answer.failure().first, c.code);
+        if (c.line) EXPECT_TRUE(log.contains(c.line));
+    }
+}
+
+// The program by the proxy's release and agent: none below 13, " -ca" for a
+// compliance archiver of type 54 above 14, " -tm" for type 67.
+TEST_F(ProxyMailboxDiscoveryTest, TheProgramAndItsFlagsFollowTheProxysRelease) {
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(70, 'ComplianceArchiverBkpSet', 7, '1', 1, 0)");
+    tool([](const ToolRun&) { return std::vector<PeerReply>{progress({}, 100)}; });
+    struct Case {
+        int release;
+        unsigned long appType;
+        const char* program;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {12, 54, "", " -dt 1 -ot 1"},
+        {15, 54, "VADaZedodize.exe", " -ca"},
+        {14, 54, "VADaZedodize.exe", " -dt 1 -ot 1"},
+        {15, 67, "VADaZedodize.exe", " -tm 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.release) + "/" + std::to_string(c.appType));
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = 22", {c.release});
+        const size_t before = runs().size();
+        Jov::EmailDiscoverReq ask = request(1);
+        EXPECT_EQ(discover(ask, 1, c.appType).result, 0);
+        const std::vector<ToolRun> made = runs();
+        ASSERT_EQ(made.size(), before + 1);
+        EXPECT_EQ(made.back().program, c.program);
+        const std::string suffix = c.suffix;
+        EXPECT_EQ(made.back().line.substr(made.back().line.size() - suffix.size()), suffix) << made.back().line;
+    }
+}
+
+// Automatic discovery of type 3 launches the monitor and leaves the reply.
+TEST_F(ProxyMailboxDiscoveryTest, AutomaticDiscoveryLaunchesTheMonitor) {
+    sql("UPDATE APP_Client SET net_hostname = 'o365.lan' WHERE id = 20");
+    peer("node-b.lan").on(kRun, {ClientPeer::single(kRan, ClientPeer::be32(0))});
+    Jov::EmailDiscoverReq ask = request(3);
+    const Outcome outcome = discover(ask, 3, 137, true);
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_EQ(outcome.reply, "unchanged");
+    const std::vector<PeerMessage> sent = peer("node-b.lan").received();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].messageType, kRun);
+    FkSession::kzsRemoteExecuteAsUserRequestType run;
+    ASSERT_EQ(run.unserialize(sent[0].payload.substr(sent[0].payload.find('\0') + 1)), 0);
+    auto* command =
+        run.getObjectAccessor<FkSession::Record1>(false, FkSession::kzsRemoteExecuteAsUserRequestTypeFields::command);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->getstring(FkSession::Record1Fields::executable), "AdMailboxMonitor.exe");
+    EXPECT_EQ(command->getstring(FkSession::Record1Fields::arguments).find("-o autodiscover -a 2 -c 20:o365.lan"), 0u);
+    EXPECT_NE(command->getstring(FkSession::Record1Fields::arguments).find("-refreshInterval 0 -sc 80"),
+              std::string::npos);
+
+    peer("node-b.lan").on(kRun, {ClientPeer::single(kRan, ClientPeer::be32(5))});
+    XmlAnswer failed{0, discover(ask, 3, 137, true).reply};
+    EXPECT_EQ(failed.failure().first, static_cast<long>(Msg::DiscoveryNotBegun));
+}
+
+// The merge: with mark every entry is kept and stored ones flagged, without
+// it an entry met before is dropped; the seen keys keep their order.
+TEST_F(ProxyMailboxDiscoveryTest, TheMergeKeepsOrMarksEntriesMetBefore) {
+    Jov::EmailDiscoverInfo source;
+    source.setlistobject(Jov::EmailDiscoverInfoFields::users,
+                         std::vector<Jov::UserMailBoxInfo>{user("{b}"), user("{a}"), user(""), user("{b}")});
+    struct Case {
+        bool mark;
+        std::vector<std::string> seen;
+        size_t entries;
+        int count;
+        std::vector<std::string> seenAfter;
+    };
+    const Case cases[] = {
+        {false, {"{a}"}, 2, 2, {"{a}", "{b}"}},
+        {true, {"{a}"}, 4, 4, {"{a}"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark);
+        Jov::EmailDiscoverInfo target;
+        SeenKeys users(c.seen), databases, groups;
+        int count = 0;
+        EXPECT_EQ(manager.setDiscoveryInfo(&source, &target, users, databases, groups, count, true, c.mark), 0);
+        auto* merged = target.getlistobject<Jov::UserMailBoxInfo>(Jov::EmailDiscoverInfoFields::users, false);
+        ASSERT_TRUE(merged);
+        EXPECT_EQ(merged->size(), c.entries);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(users.keys(), c.seenAfter);
+    }
+}
+
+}  // namespace proxy_mailbox_discovery_test
