@@ -83,16 +83,18 @@ def update_agents(host, tmp):
           rows("SELECT longVal FROM APP_ComponentProp WHERE componentId = 9 AND modified = 0") == [(0,)],
           "a dissociation clears both: %s" % done.stdout)
 
-    machine = update_service(0)
-    done = run(agent_request(0, operation=2), machine)
-    check(answered(done) and len(machine.of(XML)) == 1, "a sync against the scripted service: %s %r"
-          % (done.stdout, machine.received))
-    done = run(agent_request(0, operation=4), None)
-    check(done.returncode == 1 and 'errorCode="1"' in done.stdout and "could not be reached" in done.stdout,
-          "without an update service the operation fails with a clear text: %s" % done.stdout)
+    for operation in (1, 2, 3, 4):
+        machine = update_service(0)
+        done = run(agent_request(0, operation=operation), machine)
+        check(answered(done) and len(machine.of(XML)) == 1 and b'operation="%d"' % operation in machine.of(XML)[0],
+              "operation %d against the scripted service: %s %r" % (operation, done.stdout, machine.received))
+        done = run(agent_request(0, operation=operation), None)
+        check(done.returncode == 1 and 'errorCode="1"' in done.stdout and "could not be reached" in done.stdout,
+              "without an update service operation %d fails with a clear text: %s" % (operation, done.stdout))
     check(rows("SELECT printf('%X', c.commentMessageId) FROM EvAlerts a JOIN EvAlertComments c ON c.alertKey = "
-               "a.recordKey WHERE a.alertId = 1020 AND c.argumentType = 14 ORDER BY a.created") ==
-          [("53000608",), ("53000609",)], "each operation is alerted with its comment")
+               "a.recordKey WHERE a.alertId = 1020 AND c.argumentType = 14 ORDER BY a.rowid") ==
+          [("53000607",)] * 2 + [("53000608",)] * 2 + [("5300060A",)] * 2 + [("53000609",)] * 2,
+          "each operation is alerted with its comment, a failed one too: %r" % rows("SELECT * FROM EvAlertComments"))
 
 
 def main():
