@@ -63,6 +63,11 @@ int ClientGroupSetting::writeLong(unsigned long property, long long value, void*
     return write(property, kNumberKind, 0, value, "", tran);
 }
 
+ClientGroupUpdateAgent::~ClientGroupUpdateAgent() = default;
+int ClientGroupUpdateAgent::setClientGroupUA(unsigned long agentId, void* tran) {
+    return writeNumber(Property::kUpdateAgent, agentId, tran);
+}
+
 ClientGroupAuth::~ClientGroupAuth() = default;
 int ClientGroupAuth::setMSSQLOverrideGlobalAuth(unsigned long value, void* tran) {
     return writeNumber(Property::kSqlOverrideGlobalAuth, value != 0, tran);

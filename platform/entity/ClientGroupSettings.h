@@ -44,6 +44,8 @@ enum : unsigned long {
     // Kept for the archive manager and the job manager.
     kRegionStoragePolicy = 3969,
     kJobStartTime = 3970,
+    // The update agent (software cache) whose cache the group's clients use.
+    kUpdateAgent = 1300,
 };
 }  // namespace ClientGroupSettingProperty
 
@@ -87,6 +89,15 @@ public:
     int getMSSQLUseWindowsAuth(unsigned long& value, void* tran);
     int getMSSQLUserName(std::string& name, void* tran);
     int getMSSQLUserPassword(std::string& storedPassword, void* tran);
+};
+
+// The update agent of one client group; agent 0 clears it.
+class ClientGroupUpdateAgent : public ClientGroupSetting {
+public:
+    explicit ClientGroupUpdateAgent(unsigned long clientGroupId) : ClientGroupSetting(clientGroupId) {}
+    ~ClientGroupUpdateAgent() override;
+
+    int setClientGroupUA(unsigned long agentId, void* tran);
 };
 
 class ClientGroupWebSearchServer : public ClientGroupSetting {

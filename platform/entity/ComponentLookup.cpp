@@ -25,9 +25,3 @@ int ComponentLookup::setComponentProp(unsigned long& rowId, unsigned long proper
                                         {intValue, longValue, textValue}, error, tran);
     return status != 0 ? fail(status, error) : 0;
 }
-
-ClientGroupUpdateAgent::~ClientGroupUpdateAgent() = default;
-
-int ClientGroupUpdateAgent::setClientGroupUA(unsigned long, void*) {
-    return unavailable("ClientGroupUpdateAgent::setClientGroupUA");
-}

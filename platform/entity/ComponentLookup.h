@@ -33,16 +33,3 @@ private:
     bool m_preservePIT = false;
     long long m_refTime = 0;
 };
-
-// Client-group updates of one client.
-class ClientGroupUpdateAgent : public ComponentLookup {
-public:
-    explicit ClientGroupUpdateAgent(unsigned long clientId) : m_clientId(clientId) {}
-    ~ClientGroupUpdateAgent() override;
-
-    unsigned long getClientId() const { return m_clientId; }
-    int setClientGroupUA(unsigned long clientGroupId, void* tran);
-
-private:
-    unsigned long m_clientId;
-};

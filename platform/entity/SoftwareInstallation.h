@@ -6,11 +6,17 @@
 
 #include "platform/entity/ServiceRecords.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class CKzNetwork;
 class DBtran;
+class FkMessageBase;
 class KZApplicationType;
+namespace UpdatePatches {
+class GenericResponse;
+}
 
 class KZSimDb {
 public:
@@ -111,8 +117,45 @@ private:
     DBtran* m_tran;
 };
 
+// The update library: what the server database knows of the software on
+// clients, and the update service of a client machine. The service is the
+// one named kUpdateService on the machine that the client directory reaches
+// by the client's network host name; a request is one XML message on a
+// session attached to it, answered by an UpdatePatches::GenericResponse.
 class CKZPatchesUpdateDBServer {
 public:
+    static constexpr const char* kUpdateService = "UpdateService";
+    // Seconds to attach and to wait for the service's answer.
+    static constexpr int kServiceSeconds = 120;
+
+    CKZPatchesUpdateDBServer();
+    // Attaches to the update service of the client machine `clientHostName`
+    // on `network`, or on a session of its own when null, as `serverHostName`;
+    // the numbers and the flag are the connection's kind as the callers pass
+    // them. A failed attach leaves the object unconnected: the next send
+    // fails with the reason.
+    CKZPatchesUpdateDBServer(const char* serverHostName, int serverKind, const char* clientHostName, int clientKind,
+                             CKzNetwork* network, unsigned long flags, int peerKind, bool secure);
+    ~CKZPatchesUpdateDBServer();
+    CKZPatchesUpdateDBServer(const CKZPatchesUpdateDBServer&) = delete;
+    CKZPatchesUpdateDBServer& operator=(const CKZPatchesUpdateDBServer&) = delete;
+
+    // Sends `request` to the attached service and reads its answer into
+    // `response`: true when the service carried the request out (code 0);
+    // else lastError() says why.
+    bool SendAndReceiveXMLMsg(FkMessageBase* request, UpdatePatches::GenericResponse* response);
+    // Runs a software-cache operation on the update service of the cache's
+    // client (the record's client, else the client of its name): true when
+    // the service carried it out. `messageId` receives the number of the
+    // localized message to show (0 for none; Msg::UpdateServiceNotReached
+    // when the service did not answer) and `errorText` the reason of a failure.
+    bool PerformOperationOnSWAgentCache(SWCacheOperation& operation, std::string& errorText, unsigned long& messageId);
+    // The cache status of the client's update agent: its in-sync mark when
+    // `setInSync`, its package status when `setPackageStatus`. 0, or the
+    // database's code.
+    int SetUpdateAgentCacheStatus(int clientId, int inSync, int packageStatus, bool setInSync, bool setPackageStatus);
+    const std::string& lastError() const { return m_lastError; }
+
     // The update baseline of the agent's installed package: 0 up to date,
     // else the stored baseline status; kEntityNotFound with status 0 when
     // the package is not installed.
@@ -133,6 +176,13 @@ public:
     // "UPDATE CACHE AGENT ID") and that agent's client; both 0 when none is
     // named. False when it cannot be read or names an agent that has no row.
     bool GetCacheSourceForClient(int clientId, int& agentId, int& agentClientId, int&, int&, DBtran* tran = nullptr);
+
+private:
+    bool attach(const std::string& clientHostName, const std::string& requester);
+
+    std::unique_ptr<CKzNetwork> m_ownSession;
+    CKzNetwork* m_session = nullptr;
+    std::string m_lastError;
 };
 
 // The installed-package rows of clients (simInstalledPackages).

@@ -29,6 +29,9 @@ public:
                    ? m_invalidERDestinationKey.c_str()
                    : nullptr;
     }
+    // The central server's host name (findRarazizerHostName), cut to `size`
+    // with its NUL; non-zero when one was found.
+    int getRarazizeHostName(char* name, unsigned long size) const { return findRarazizerHostName(name, size); }
 
 private:
     std::string m_invalidERDestinationKey;

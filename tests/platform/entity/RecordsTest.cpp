@@ -1,5 +1,6 @@
 #include "platform/entity/Adapters.h"
 #include "platform/entity/AppIdInfo.h"
+#include "platform/entity/ClientGroupSettings.h"
 #include "platform/entity/ComponentLookup.h"
 #include "platform/entity/ContentIndexEngine.h"
 #include "platform/entity/ContentRecords.h"
@@ -82,7 +83,7 @@ TEST(AdapterShapes, ComponentLookupPointInTime) {
     EXPECT_EQ(engine.getCloudId(), 9u);
     EXPECT_EQ(ContentIndexEngine().getCloudId(), 0u);
     ClientGroupUpdateAgent agent(7);
-    EXPECT_EQ(agent.getClientId(), 7u);
+    EXPECT_EQ(agent.getClientGroupId(), 7u);
     EXPECT_FALSE(agent.getPreservePIT());
 }
 
