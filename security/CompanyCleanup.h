@@ -33,6 +33,9 @@ int DeleteCompanyStoragePolicies(int companyId, int adminUserId, std::string com
 int DeleteCompanyStoragePools(int companyId, int adminUserId, std::string companyName);
 int DeleteCompanyUnusedLibraries(int companyId, std::string companyName, int adminUserId);
 
+// With the entity list, or else the plans' own list procedure.
+int DeleteCompanyPlans(int companyId, int userId, std::string companyName, bool fromEntityList);
+
 int DeleteCompanySchedulePolicies(int companyId, int adminUserId, std::string companyName);
 int DeleteCompanyScheduleTasks(int companyId);
 
