@@ -5,6 +5,13 @@
 
 #include <string>
 
+struct UMDSProviders_t;
+
+// The company's own client group, then its provider row; `allDone` cleared
+// when the provider is not deleted.
+void DeleteCompany(UMDSProviders_t* company, int adminUserId, int companyGroupId, bool& allDone);
+void AuditCompanyDeletion(int adminUserId, int companyId, std::string companyName);
+
 void DeleteAppCompanyEntity(int entityType, int entityId, int companyId);
 void UpdateDeletedCompanyEntityNames(int companyId);
 // True when the company's users and user groups were deleted.

@@ -73,8 +73,8 @@ PlanDeletion::Entry planEntry() {
     std::lock_guard<std::mutex> lock(guard);
     if (entry) return entry;
     std::string path = KZPI_PlatformBase().getBaseHomeDirectory();
-    FXPath::Append(path, std::filesystem::path(library.GetLibraryNameForName(PlanDeletion::kLibrary)).filename().string(),
-                   0);
+    FXPath::Append(path,
+                   std::filesystem::path(library.GetLibraryNameForName(PlanDeletion::kLibrary)).filename().string(), 0);
     if (library.LoadFile(path, true).IsError()) {
         EvDebug::Error(kTag, "CRITICAL ERROR: LoadLibrary() Failed to load VoVizULib.Dll.");
         return nullptr;
@@ -136,19 +136,18 @@ bool CompanyCleanup::planPruned(const std::string& reply) {
 }
 
 int DeleteCompanyPlans(int companyId, int userId, std::string companyName, bool fromEntityList) {
-    CompanyCleanup::PerEntityStage stage{kTag,
-                                         EntityType::Plan,
-                                         "No app plan to delete for company id [%d]",
-                                         nullptr,
-                                         "Successfully deleted all app plans for company id [%d]",
-                                         1,
-                                         CompanyCleanup::Audit::Plans,
-                                         true,
-                                         CompanyCleanup::planNames,
-                                         [&](const CompanyCleanup::StageEntity& plan) {
-                                             return deletePlan(companyId, plan.id, userId);
-                                         },
-                                         nullptr};
+    CompanyCleanup::PerEntityStage stage{
+        kTag,
+        EntityType::Plan,
+        "No app plan to delete for company id [%d]",
+        nullptr,
+        "Successfully deleted all app plans for company id [%d]",
+        1,
+        CompanyCleanup::Audit::Plans,
+        true,
+        CompanyCleanup::planNames,
+        [&](const CompanyCleanup::StageEntity& plan) { return deletePlan(companyId, plan.id, userId); },
+        nullptr};
     if (!fromEntityList) stage.list = proceduralPlans;
     return CompanyCleanup::runPerEntityStage(stage, companyId, userId, companyName);
 }

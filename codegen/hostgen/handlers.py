@@ -72,7 +72,8 @@ asynchronous-task entries, builders of parameter XML) are declared in
 table of direct entries that `appmgr-host call NAME [ARG...]` runs. Their
 parameters are numbers, texts (`const char*`, `std::string`, `const
 std::string&`), text outputs (`std::string&`, or `char*`: a zeroed buffer of
-kDirectTextBuffer bytes; printed after the call, up to the first NUL),
+kDirectTextBuffer bytes; printed after the call, up to the first NUL), flag
+outputs (`bool*`: set before the call, printed after it as its name and 1 or 0),
 activity kinds (`KZActivityType`, given as a number), `void*` or `DBtran*`
 (passed null: no transaction); they return a number, bool, a pointer or
 nothing. An EvAppMgr member of a *Methods.inc file annotated `host: direct`
@@ -152,6 +153,12 @@ HALVORN_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long
 
 class HandlerError(Exception):
     pass
+
+
+def parameter_name(parameter):
+    """The name of one parameter, empty when it has none."""
+    words = re.findall(r'\w+', parameter)
+    return words[-1] if len(words) > 1 and words[-1] not in ('long', 'int', 'unsigned', 'bool', 'char') else ''
 
 
 def parameter_type(parameter):
@@ -285,6 +292,11 @@ def direct_entry(rel, returns, name, parameters, owner_class=None):
             setup.append(f'std::vector<char> a{k}(kDirectTextBuffer, 0);')
             arguments.append(f'a{k}.data()')
             outputs.append(f'out.emplace_back(a{k}.data(), strnlen(a{k}.data(), a{k}.size()));')
+        elif t == 'bool*':
+            label = parameter_name(parameters.split(',')[k]) or f'output{k}'
+            setup.append(f'bool a{k} = true;')
+            arguments.append(f'&a{k}')
+            outputs.append(f'out.push_back(std::string("{label} ") + (a{k} ? "1" : "0"));')
         elif t in ('void*', 'DBtran*'):
             arguments.append('nullptr')
         else:

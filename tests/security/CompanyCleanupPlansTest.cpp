@@ -27,7 +27,8 @@ TEST_F(CompanyCleanupPlans, EachPlanWithItsRowsByTheLibrary) {
     EXPECT_EQ(column("SELECT entityId FROM App_CompanyEntities WHERE entityType = 158"),
               (std::vector<std::string>{"82"}));
     // One record of the first call; the second found nothing.
-    EXPECT_EQ(audits(Msg::DeletedCompanyPlansOperation), (std::vector<std::string>{"Plans [gold, silver] of company [Acme] deleted"}));
+    EXPECT_EQ(audits(Msg::DeletedCompanyPlansOperation),
+              (std::vector<std::string>{"Plans [gold, silver] of company [Acme] deleted"}));
     EXPECT_EQ(column("SELECT flag FROM App_Plan WHERE id = 82"), (std::vector<std::string>{"0"}));
 }
 
@@ -35,7 +36,8 @@ TEST_F(CompanyCleanupPlans, APlanThatIsGoneCountsOneFailureAndTheOthersGoOn) {
     sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 158, 79), (5, 158, 0)");
     EXPECT_EQ(DeleteCompanyPlans(kAcme, 1, "Acme", true), 1);
     EXPECT_EQ(plans(), (std::vector<std::string>{"82"}));
-    EXPECT_EQ(audits(Msg::DeletedCompanyPlansOperation), (std::vector<std::string>{"Plans [gold, silver] of company [Acme] deleted"}));
+    EXPECT_EQ(audits(Msg::DeletedCompanyPlansOperation),
+              (std::vector<std::string>{"Plans [gold, silver] of company [Acme] deleted"}));
 }
 
 TEST_F(CompanyCleanupPlans, NothingToDeleteWritesNoRecord) {
@@ -78,8 +80,8 @@ TEST(PlanPruned, JudgesTheErrorList) {
         long code;
         bool deleted;
     };
-    for (const Case& c : {Case{-1, 0, true}, Case{0, 0, false}, Case{1, 0, true}, Case{1, 5, false},
-                          Case{2, 0, false}, Case{2, 5, false}}) {
+    for (const Case& c : {Case{-1, 0, true}, Case{0, 0, false}, Case{1, 0, true}, Case{1, 5, false}, Case{2, 0, false},
+                          Case{2, 5, false}}) {
         SCOPED_TRACE(std::to_string(c.entries) + " " + std::to_string(c.code));
         EXPECT_EQ(CompanyCleanup::planPruned(pruneReply(c.entries, c.code)), c.deleted);
     }
