@@ -149,8 +149,8 @@ TEST_F(CompanyCleanupDriver, ProcessedOnlyDeletes) {
     EXPECT_EQ(plans(), (std::vector<std::string>{"80", "81", "82"}));
 }
 
-// A stage failure in the counted steps holds the company before its end; a
-// failed stop of running jobs at once.
+// A stage failure in the counted steps (6, 9, 12) holds the company before
+// its end; a failed stop of running jobs at once.
 TEST_F(CompanyCleanupDriver, FailuresHoldTheCompanyBack) {
     const struct {
         const char* what;
@@ -169,6 +169,9 @@ TEST_F(CompanyCleanupDriver, FailuresHoldTheCompanyBack) {
              peer.reply(taskOperation(), genericReply(4, "busy"));
          },
          0x02 | 0x40 | 0x80},
+        {"a backup set not deleted",
+         [] { sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 6, 9999)"); },
+         0x02 | 0x40 | 0x80},
         {"a plan not deleted",
          [] { sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 158, 79)"); },
          0x02 | 0x40 | 0x80},
@@ -182,7 +185,7 @@ TEST_F(CompanyCleanupDriver, FailuresHoldTheCompanyBack) {
         EXPECT_TRUE(acmeLeft());
         EXPECT_EQ(flags(), c.flags);
         EXPECT_TRUE(audits(Msg::CompanyDeletedOperation).empty());
-        sql("DELETE FROM App_CompanyEntities WHERE companyId = 5 AND entityType IN (28, 35) OR entityId = 79");
+        sql("DELETE FROM App_CompanyEntities WHERE companyId = 5 AND entityType IN (6, 28, 35) OR entityId = 79");
         sql("DELETE FROM App_CompanyProp");
         sql("DELETE FROM APP_ClientGroup");
         sql("UPDATE UMDSProviders SET flags = 2 WHERE id = 5");
