@@ -1959,6 +1959,17 @@ import sqlite3, sys
 for name, flags, enabled in sqlite3.connect(sys.argv[1]).execute("SELECT domainName, flags, enabled FROM UMDSProviders"):
     print(f"{name}: flags 0x{flags:02x}, enabled {enabled}")
 PY
+step "company clean-up: CleanupUMDSProviders deletes the marked company, nothing of it being left"
+"$HOST" call CleanupUMDSProviders --db "$PROVIDERS_DB"
+python3 - "$PROVIDERS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+print("providers left:", db.execute("SELECT COUNT(*) FROM UMDSProviders").fetchone()[0])
+for operation, company, text in db.execute(
+        "SELECT a.operation, a.entityId, p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
+        "WHERE a.operation = 0x540002AC ORDER BY a.id, p.position"):
+    print(f"audit 0x{operation:08X}: {text} (company {company})")
+PY
 drop_db "$PROVIDERS_DB"
 # ---- end of directory providers ----
 

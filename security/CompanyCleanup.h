@@ -5,6 +5,13 @@
 
 #include <string>
 
+struct UMDSProviders_t;
+
+// The company's own client group, then its provider row; `allDone` cleared
+// when the provider is not deleted.
+void DeleteCompany(UMDSProviders_t* company, int adminUserId, int companyGroupId, bool& allDone);
+void AuditCompanyDeletion(int adminUserId, int companyId, std::string companyName);
+
 void DeleteAppCompanyEntity(int entityType, int entityId, int companyId);
 void UpdateDeletedCompanyEntityNames(int companyId);
 // True when the company's users and user groups were deleted.
@@ -32,6 +39,9 @@ int DeleteCompanySubclients(int companyId, std::string companyName, int userId);
 int DeleteCompanyStoragePolicies(int companyId, int adminUserId, std::string companyName);
 int DeleteCompanyStoragePools(int companyId, int adminUserId, std::string companyName);
 int DeleteCompanyUnusedLibraries(int companyId, std::string companyName, int adminUserId);
+
+// With the entity list, or else the plans' own list procedure.
+int DeleteCompanyPlans(int companyId, int userId, std::string companyName, bool fromEntityList);
 
 int DeleteCompanySchedulePolicies(int companyId, int adminUserId, std::string companyName);
 int DeleteCompanyScheduleTasks(int companyId);

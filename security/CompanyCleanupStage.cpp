@@ -4,6 +4,7 @@
 #include "Db/Tbl/APP_Client.h"
 #include "Db/Tbl/APP_ClientGroup.h"
 #include "Db/Tbl/App_CompanyEntities.h"
+#include "Db/Tbl/App_Plan.h"
 #include "Db/Tbl/TM_Task.h"
 #include "Db/Tbl/archGroup.h"
 #include "catalogue/Msg.h"
@@ -91,6 +92,10 @@ std::vector<std::string> taskNames(const std::vector<int>& ids) {
     return namesOf<TM_Task>(ids, "taskId", &TM_Task_t::taskId, &TM_Task_t::taskName);
 }
 
+std::vector<std::string> planNames(const std::vector<int>& ids) {
+    return namesOf<App_Plan>(ids, "id", &App_Plan_t::id, &App_Plan_t::name);
+}
+
 std::vector<std::string> archiveGroupNames(const std::vector<int>& ids) {
     return namesOf<ArchGroup>(ids, "id", &ArchGroup_t::id, &ArchGroup_t::name);
 }
@@ -145,7 +150,7 @@ void judgeAppResponse(SubRequest& sent) {
 
 int runPerEntityStage(const PerEntityStage& stage, int companyId, int userId, const std::string& companyName) {
     std::vector<int> ids;
-    if (!companyEntities(companyId, stage.listed, 0, ids)) return 1;
+    if (!(stage.list ? stage.list(companyId, ids) : companyEntities(companyId, stage.listed, 0, ids))) return 1;
     if (ids.empty()) {
         if (stage.nothingLine) EvDebug::DebugLvl(stage.tag, 1, stage.nothingLine, companyId);
         return 0;

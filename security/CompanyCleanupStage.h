@@ -77,6 +77,7 @@ std::vector<std::string> clientNames(const std::vector<int>& ids);
 std::vector<std::string> clientGroupNames(const std::vector<int>& ids);
 std::vector<std::string> archiveGroupNames(const std::vector<int>& ids);
 std::vector<std::string> taskNames(const std::vector<int>& ids);
+std::vector<std::string> planNames(const std::vector<int>& ids);
 
 // Writes the record for `userId` with the texts as its arguments; one that
 // names a company (entity type 61) names `companyId`.
@@ -106,6 +107,10 @@ struct StageEntity {
     std::string name;
 };
 
+// True when the plan library's Api::PrunePlanResp says the plan was deleted:
+// no error list, or exactly one entry whose code is 0.
+bool planPruned(const std::string& reply);
+
 // A per-entity stage: the entities listed, each deleted in turn; the
 // deleted ones' names make the audit text. Answers the failures.
 struct PerEntityStage {
@@ -121,6 +126,8 @@ struct PerEntityStage {
     std::function<std::vector<std::string>(const std::vector<int>&)> names;
     // Deletes one entity: true when deleted.
     std::function<bool(const StageEntity&)> remove;
+    // Lists the ids instead of the entity rows of `listed`; false on a database error.
+    std::function<bool(int companyId, std::vector<int>& ids)> list = nullptr;
 };
 int runPerEntityStage(const PerEntityStage& stage, int companyId, int userId, const std::string& companyName);
 

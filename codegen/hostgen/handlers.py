@@ -78,7 +78,8 @@ XML given is passed in binary form and the XML the buffer holds after the
 call is printed; an empty argument passes null), messages by value
 (`Set::Class`: the XML given, decoded; an empty argument passes an empty
 message), list and wide-text outputs (`std::vector<std::string>&`, each
-text printed; `std::wstring&`, printed as UTF-8),
+text printed; `std::wstring&`, printed as UTF-8), flag outputs (`bool*`: set
+before the call, printed after it as its name and 1 or 0),
 activity kinds (`KZActivityType`, given as a number), `void*` or `DBtran*`
 (passed null: no transaction); they return a number, bool, a pointer or
 nothing. An EvAppMgr member of a *Methods.inc file annotated `host: direct`
@@ -158,6 +159,12 @@ HALVORN_FORM = ['MessageInfo*', 'unsigned long', 'unsigned long', 'unsigned long
 
 class HandlerError(Exception):
     pass
+
+
+def parameter_name(parameter):
+    """The name of one parameter, empty when it has none."""
+    words = re.findall(r'\w+', parameter)
+    return words[-1] if len(words) > 1 and words[-1] not in ('long', 'int', 'unsigned', 'bool', 'char') else ''
 
 
 def parameter_type(parameter):
@@ -311,6 +318,11 @@ def direct_entry(rel, returns, name, parameters, owner_class=None):
             setup.append(f'{t} a{k}; if (!directText(args, {k}).empty() && '
                          f'a{k}.unserialize(directText(args, {k})) != 0) return false;')
             arguments.append(f'a{k}')
+        elif t == 'bool*':
+            label = parameter_name(parameters.split(',')[k]) or f'output{k}'
+            setup.append(f'bool a{k} = true;')
+            arguments.append(f'&a{k}')
+            outputs.append(f'out.push_back(std::string("{label} ") + (a{k} ? "1" : "0"));')
         elif t in ('void*', 'DBtran*'):
             arguments.append('nullptr')
         else:

@@ -4,6 +4,9 @@
 // transaction per delete operation.
 
 #include "Db/Proc/archDeleteIndexingAFOnDeletingBackupSet.h"
+#include "Db/Tbl/APP_Application.h"
+#include "Db/Tbl/APP_BackupSetName.h"
+#include "Db/Tbl/APP_Client.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
 #include "entity/deletion/ControlFrame.h"
@@ -14,6 +17,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/JMAppMgr.h"
 #include "platform/entity/JobManagerCleanup.h"
 #include "platform/entity/JobRows.h"
@@ -35,6 +39,7 @@ constexpr const char* kTag = "::onControlBackupSet";
 const unsigned long kConsistencyPoints = 0x39000072;
 
 const int kPairNew = 0, kPairAborted = 6;
+constexpr unsigned long kLocalHalvorn = 2;
 
 constexpr ControlFrame kControlBackupSet{kTag,
                                          Msg::GUIMSG_APPMGR_DEL_BACKUPSET,
@@ -272,6 +277,45 @@ ControlOutcome deleteBackupSet(ControlCall& call) {
     deletion.completePairs();
     return ControlOutcome::NextItem;
 }
+
+// The ids and names of backup set `backupSetId` as its delete item would
+// give them: its client, agent and instance from its first subclient.
+bool listedBackupSetIds(unsigned long backupSetId, ControlIds& ids, std::string& errorText) {
+    APP_Application subclient(nullptr);
+    subclient.setWhere("backupSet = %lu", backupSetId);
+    if (const int status = getOneRow(&subclient, false, -1, 0); status != 0 && status != 1004) {
+        errorText =
+            status == 100 ? "No backup set [" + std::to_string(backupSetId) + "]." : subclient.getErrorStr(status);
+        return false;
+    }
+    const APP_Application_t& row = *subclient.getDataPtr();
+    ids.halvornId = kLocalHalvorn;
+    ids.clientId = static_cast<unsigned long>(row.clientId);
+    ids.appType = static_cast<unsigned long>(row.appTypeId);
+    ids.instanceId = static_cast<unsigned long>(row.instance);
+    ids.backupSetId = backupSetId;
+    ids.operation = OPERATION_DELETE;
+    APP_Client client(nullptr);
+    client.setWhere("id = %lu", ids.clientId);
+    if (getOneRow(&client, false, -1, 0) == 0) ids.clientName = client.getDataPtr()->name;
+    APP_BackupSetName set(nullptr);
+    set.setWhere("id = %lu", backupSetId);
+    if (getOneRow(&set, false, -1, 0) == 0) ids.backupSetName = set.getDataPtr()->name;
+    return true;
+}
+
+// A backup set of the configuration service's delete request, deleted as
+// the console's operation deletes it (its transaction nested in the caller's).
+bool deleteListedBackupSet(unsigned long userId, unsigned long backupSetId, std::string& errorText) {
+    ControlIds ids;
+    if (!listedBackupSetIds(backupSetId, ids, errorText)) return false;
+    errorText = "The backup set [" + std::to_string(backupSetId) + "] was not deleted.";
+    ControlCall call(kControlBackupSet, ids, userId, errorText);
+    deleteBackupSet(call);
+    return errorText.empty();
+}
+
+const bool kDeletionRegistered = (LibConfigBackupSetProp::registerBackupSetDeletion(&deleteListedBackupSet), true);
 
 }  // namespace
 

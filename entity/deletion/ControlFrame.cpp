@@ -62,11 +62,29 @@ std::string getMessageName(unsigned int itemId) { return "ITEM_" + std::to_strin
 
 ControlCall::ControlCall(const ControlFrame& frame, MessageInfo* info) : m_frame(frame), m_info(info) {}
 
-void ControlCall::succeed() { sendResponse(requestValue(), &m_info->socket, 1, nullptr, nullptr); }
+ControlCall::ControlCall(const ControlFrame& frame, const ControlIds& ids, unsigned long userId, std::string& answer)
+    : m_frame(frame), m_info(nullptr), m_ids(ids), m_userId(userId), m_answer(&answer) {}
 
-void ControlCall::fail(unsigned long messageId) { sendLegacyFailure(m_info, m_event, messageId); }
+void ControlCall::succeed() {
+    if (m_answer)
+        m_answer->clear();
+    else
+        sendResponse(requestValue(), &m_info->socket, 1, nullptr, nullptr);
+}
 
-void ControlCall::failText(const std::string& text) { sendLegacyFailure(m_info, text); }
+void ControlCall::fail(unsigned long messageId) {
+    if (!m_answer) return sendLegacyFailure(m_info, m_event, messageId);
+    char text[1024] = {};
+    m_event.evPrintf(messageId, text, sizeof text, 0);
+    *m_answer = text;
+}
+
+void ControlCall::failText(const std::string& text) {
+    if (m_answer)
+        *m_answer = text;
+    else
+        sendLegacyFailure(m_info, text);
+}
 
 ControlOutcome ControlCall::invalidOperation() {
     EvDebug::Error(m_frame.tag, m_frame.invalidOperationLine, m_ids.operation);

@@ -70,12 +70,15 @@ enum class ControlOutcome { NextItem, EndRequest };
 class ControlCall {
 public:
     ControlCall(const ControlFrame& frame, MessageInfo* info);
+    // An operation of another service on `ids`, as `userId`: its answers go
+    // to `answer` (a failure's text; emptied on success) instead of a console.
+    ControlCall(const ControlFrame& frame, const ControlIds& ids, unsigned long userId, std::string& answer);
 
     const ControlFrame& frame() const { return m_frame; }
     EvEvent& event() { return m_event; }
     MessageInfo* info() const { return m_info; }
-    long long requestValue() const { return static_cast<long long>(m_info->requestValue()); }
-    unsigned long userId() const { return m_info->userId; }
+    long long requestValue() const { return m_info ? static_cast<long long>(m_info->requestValue()) : 0; }
+    unsigned long userId() const { return m_info ? m_info->userId : m_userId; }
     const ControlIds& ids() const { return m_ids; }
 
     // Status 1 without a text.
@@ -113,6 +116,8 @@ private:
     MessageInfo* m_info;
     EvEvent m_event;
     ControlIds m_ids;
+    unsigned long m_userId = 0;
+    std::string* m_answer = nullptr;
 };
 
 // Runs the frame and `operation` for each operation item; `afterLastItem`,

@@ -237,10 +237,6 @@ LibConfigBackupSetProp::LibConfigBackupSetProp(long long mode, DBtran* tran)
     m_associations.getlistobject<KzEntities::GenericEntity>(App::AssociationsFields::entities, true);
 }
 
-int LibConfigBackupSetProp::deleteBackupSet(std::string&, BinaryBuffer*) {
-    return unavailable("LibConfigBackupSetProp::deleteBackupSet");
-}
-
 LibConfigInstanceProp::LibConfigInstanceProp(long long mode, DBtran* tran)
     : EntityProperties(0, kAnyLocale, mode != 0, tran) {}
 

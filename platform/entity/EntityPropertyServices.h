@@ -102,7 +102,15 @@ class LibConfigBackupSetProp : public EntityProperties {
 public:
     LibConfigBackupSetProp(long long mode, DBtran* tran);
 
+    // Deletes every backup set of an App::DeleteBackupsetsRequest through the
+    // deletion the application manager registers, as the header's user, all
+    // in the service's transaction. 0 when all went; else nothing is deleted
+    // and `xml` receives the App::GenericResp with the reasons.
     int deleteBackupSet(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // The deletion of one backup set by the requesting user: true when it
+    // went, else false with the reason in `errorText`.
+    using BackupSetDeletion = bool (*)(unsigned long userId, unsigned long backupSetId, std::string& errorText);
+    static void registerBackupSetDeletion(BackupSetDeletion deletion);
     // Moves the VM backup sets of `guids` to the index server client named
     // `indexServerName` ("Index Server Client Id" of each backup set) on
     // `tran`; 0, or the failure with nothing changed.

@@ -39,6 +39,11 @@ CYulError CYulLibrary::Load(const std::string& name, bool localSymbols) {
     if (!isPlainName(name)) return failure("Load", "the library name '" + name + "' is not a plain name");
     const std::string file = GetLibraryNameForName(name);
     if (file.empty()) return failure("Load", "no library folder is set ([Base] dLIBDIR)");
+    return LoadFile(file, localSymbols);
+}
+
+CYulError CYulLibrary::LoadFile(const std::string& file, bool localSymbols) {
+    Unload();
     m_handle = dlopen(file.c_str(), RTLD_NOW | (localSymbols ? RTLD_LOCAL : RTLD_GLOBAL));
     if (!m_handle) {
         const char* reason = dlerror();

@@ -16,6 +16,9 @@ public:
     CYulLibrary& operator=(const CYulLibrary&) = delete;
 
     CYulError Load(const std::string& name, bool localSymbols);
+    // Loads the file at `file`, a path the caller built from the settings
+    // (never from a request).
+    CYulError LoadFile(const std::string& file, bool localSymbols);
     // The file of the library named `name`: libNAME.so in the library folder;
     // empty when the name is not a plain word or no folder is set.
     std::string GetLibraryNameForName(const std::string& name) const;

@@ -186,11 +186,10 @@ TEST(EntityPropertiesNoDatabase, AFailedTransactionShowsOnlyInTheErrorCode) {
 
 TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheText) {
     LibConfigBackupSetProp backupSets(0, nullptr);
-    std::string xml = "<App_DeleteBackupSetRequest/>";
-    EXPECT_EQ(backupSets.deleteBackupSet(xml), kEntityNotAvailable);
+    EXPECT_EQ(backupSets.SendAlertForSecurityFailure("", 0, 0, 0, 0, 0), kEntityNotAvailable);
     EXPECT_EQ(backupSets.getErrorCode(), kEntityNotAvailable);
     std::string message = backupSets.getErrorMessage();
-    EXPECT_NE(message.find("LibConfigBackupSetProp::deleteBackupSet"), std::string::npos);
+    EXPECT_NE(message.find("EntityProperties::SendAlertForSecurityFailure"), std::string::npos);
     message.clear();
     EXPECT_FALSE(backupSets.getErrorMessage().empty());  // a copy was handed out
 

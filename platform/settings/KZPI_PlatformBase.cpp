@@ -1,0 +1,9 @@
+#include "platform/settings/KZPI_PlatformBase.h"
+
+#include "platform/settings/KZPlatformInfo.h"
+
+std::string KZPI_PlatformBase::getBaseHomeDirectory() const {
+    std::string directory;
+    KZPlatformInfo().getString("Base", "dBASEHOME", directory);
+    return directory;
+}

@@ -1,0 +1,225 @@
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "msg/JobManager.h"
+#include "msg/TMMsg.h"
+#include "platform/msg/GenericResponse.h"
+#include "security/CompanyCleanup.h"
+#include "security/CompanyCleanupExports.inc"
+#include "tests/security/CompanyCleanupPlanFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace company_cleanup_driver_test {
+
+// The marked company Acme (5) beside Other (6), which is never touched;
+// the plans of the plan fixture, and whatever a test adds.
+class CompanyCleanupDriver : public CompanyCleanupPlanFixture {
+protected:
+    void SetUp() override {
+        CompanyCleanupPlanFixture::SetUp();
+        peer.reply(startJob(), genericReply(0, ""));
+        peer.reply(taskOperation(), genericReply(0, ""));
+        peer.reply(stopJobs(), jobReply(0));
+    }
+    static uint32_t startJob() { return JobManager::RetireClientsJobReq().getTagID(); }
+    static uint32_t taskOperation() { return TMMsg::TaskOperationReq().getTagID(); }
+    static uint32_t stopJobs() { return JobManager::PerformMultiCellJobOpReq().getTagID(); }
+    static std::string genericReply(long code, const std::string& text) {
+        return encodeGenericResponse(App::GenericResp(), code, text);
+    }
+    static std::string jobReply(long code) {
+        JobManager::PerformMultiCellJobOpResp reply;
+        reply.getObjectAccessor<JobManager::Record147>(true, JobManager::PerformMultiCellJobOpRespFields::response)
+            ->setint64(JobManager::Record147Fields::errorCode, code);
+        return reply.getSerializedXMLString(true);
+    }
+    // Acme's own client group 201, stored as its company group.
+    static void ownGroup() {
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (201, 'acme: scheduled for deletion')");
+        sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 28, 201)");
+        sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrValInt) VALUES (5, 'Associated Smart Client "
+            "Group', 201)");
+    }
+    // Acme's client 101.
+    static void client() {
+        sql("INSERT INTO APP_Client (id, name, displayName) VALUES (101, 'web1', 'web one')");
+        sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 3, 101)");
+    }
+    static long long flags() { return number("SELECT flags FROM UMDSProviders WHERE id = 5"); }
+    static bool acmeLeft() { return number("SELECT COUNT(*) FROM UMDSProviders WHERE id = 5") == 1; }
+    static long long otherRows() {
+        return number(
+            "SELECT (SELECT COUNT(*) FROM UMDSProviders WHERE id = 6 AND enabled = 1 AND flags = 0) + (SELECT "
+            "COUNT(*) FROM App_Plan WHERE id = 82) + (SELECT COUNT(*) FROM App_CompanyEntities WHERE companyId = 6)");
+    }
+    static int cleanup(bool& allDone) {
+        allDone = true;
+        return CleanupUMDSProviders(&allDone);
+    }
+    // The stored retire job of the first pass.
+    static long long storedJob() {
+        return number(
+            "SELECT CAST(attrVal AS INTEGER) FROM App_CompanyProp WHERE componentNameId = 5 AND attrName = "
+            "'CompanyRetireClientsJobId' AND modified = 0");
+    }
+    static void retire(long long job) {
+        sql("DELETE FROM JMJobInfo WHERE jobId = ?1", {job});
+        sql("INSERT INTO JMAdminJobStatsTable (jobId, halvornId, status) VALUES (?1, 2, 1)", {job});
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (101, 'Deleted', '1', "
+            "0)");
+    }
+};
+
+// Over several calls: the retire job running, then finished; each call's
+// state and audit rows; the other company untouched.
+TEST_F(CompanyCleanupDriver, AMarkedCompanyOverSeveralCalls) {
+    ownGroup();
+    client();
+    sql("INSERT INTO TM_Task (taskId, taskName) VALUES (70, 'nightly')");
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 35, 70)");
+    bool allDone = true;
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_FALSE(allDone);
+    EXPECT_EQ(flags(), 0x02 | 0x40);
+    const long long job = storedJob();
+    ASSERT_NE(job, 0);
+    EXPECT_EQ(peer.requests(stopJobs()).size(), 1u);
+
+    // Still running: the first phase is not run again.
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_FALSE(allDone);
+    EXPECT_EQ(peer.requests(stopJobs()).size(), 1u);
+    EXPECT_EQ(peer.requests(startJob()).size(), 1u);
+    EXPECT_EQ(plans(), (std::vector<std::string>{"80", "81", "82"}));
+
+    retire(job);
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_TRUE(allDone);
+    EXPECT_FALSE(acmeLeft());
+    EXPECT_EQ(plans(), (std::vector<std::string>{"82"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ClientGroup WHERE id = 201"), 0);
+    EXPECT_EQ(audits(Msg::CompanyDeletedOperation).size(), 1u);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1 AND entityType = 61 AND entityId = 5",
+                     {static_cast<long long>(Msg::CompanyDeletedOperation)}),
+              1);
+    EXPECT_EQ(audits(Msg::DeletedCompanyPlansOperation).size(), 1u);
+    EXPECT_EQ(audits(Msg::DeletedCompanySchedulePoliciesOperation).size(), 1u);
+    EXPECT_EQ(audits(Msg::DeletedCompanyClientGroupsOperation).size(), 1u);
+    EXPECT_EQ(otherRows(), 3);
+
+    EXPECT_EQ(cleanup(allDone), 100);
+    EXPECT_TRUE(allDone);
+}
+
+// Nothing left but plans: deleted in the first call, without a company
+// group (no running jobs stopped), with no registry value.
+TEST_F(CompanyCleanupDriver, NothingLeftIsDeletedInTheFirstCall) {
+    bool allDone = true;
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_TRUE(allDone);
+    EXPECT_FALSE(acmeLeft());
+    EXPECT_TRUE(peer.requests(stopJobs()).empty());
+    EXPECT_EQ(audits(Msg::CompanyDeletedOperation).size(), 1u);
+    EXPECT_EQ(otherRows(), 3);
+}
+
+// A company whose entities were processed is only deleted; a company group
+// that cannot be deleted holds it back.
+TEST_F(CompanyCleanupDriver, ProcessedOnlyDeletes) {
+    client();
+    sql("UPDATE UMDSProviders SET flags = 2 | 32 WHERE id = 5");
+    sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrValInt) VALUES (5, 'Associated Smart Client "
+        "Group', 203)");
+    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (203, 'other')");
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (6, 28, 203)");
+    bool allDone = true;
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_FALSE(allDone);
+    EXPECT_TRUE(acmeLeft());
+
+    sql("DELETE FROM App_CompanyProp WHERE componentNameId = 5");
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_TRUE(allDone);
+    EXPECT_FALSE(acmeLeft());
+    EXPECT_TRUE(peer.requests(startJob()).empty());
+    EXPECT_EQ(plans(), (std::vector<std::string>{"80", "81", "82"}));
+}
+
+// A stage failure in the counted steps (6, 9, 12) holds the company before
+// its end; a failed stop of running jobs at once.
+TEST_F(CompanyCleanupDriver, FailuresHoldTheCompanyBack) {
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        long long flags;
+    } cases[] = {
+        {"running jobs not stopped",
+         [this] {
+             ownGroup();
+             peer.reply(stopJobs(), jobReply(3));
+         },
+         0x02},
+        {"a schedule policy not deleted",
+         [this] {
+             sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 35, 70)");
+             peer.reply(taskOperation(), genericReply(4, "busy"));
+         },
+         0x02 | 0x40 | 0x80},
+        {"a backup set not deleted",
+         [] { sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 6, 9999)"); },
+         0x02 | 0x40 | 0x80},
+        {"a plan not deleted",
+         [] { sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 158, 79)"); },
+         0x02 | 0x40 | 0x80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        bool allDone = true;
+        EXPECT_EQ(cleanup(allDone), 0);
+        EXPECT_FALSE(allDone);
+        EXPECT_TRUE(acmeLeft());
+        EXPECT_EQ(flags(), c.flags);
+        EXPECT_TRUE(audits(Msg::CompanyDeletedOperation).empty());
+        sql("DELETE FROM App_CompanyEntities WHERE companyId = 5 AND entityType IN (6, 28, 35) OR entityId = 79");
+        sql("DELETE FROM App_CompanyProp");
+        sql("DELETE FROM APP_ClientGroup");
+        sql("UPDATE UMDSProviders SET flags = 2 WHERE id = 5");
+    }
+}
+
+// The direct deletion: no storage or data stages; the provider goes once
+// the clients' retirement was taken, else it stays marked; `allDone` stays.
+TEST_F(CompanyCleanupDriver, TheDirectDeletion) {
+    settings("[Base]\ndBASEHOME = " + libraryFolder() + "\ndLIBDIR = " + libraryFolder() +
+             "\n[EventManager]\nbAllowCompanyDelete = 0\n");
+    client();
+    peer.reply(startJob(), genericReply(9, "busy"));
+    bool allDone = true;
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_TRUE(allDone);
+    EXPECT_TRUE(acmeLeft());
+    EXPECT_EQ(flags(), 0x02);
+
+    peer.reply(startJob(), genericReply(0, ""));
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_TRUE(allDone);
+    EXPECT_FALSE(acmeLeft());
+    EXPECT_EQ(plans(), (std::vector<std::string>{"82"}));
+    EXPECT_EQ(audits(Msg::CompanyDeletedOperation).size(), 1u);
+    EXPECT_EQ(otherRows(), 3);
+}
+
+TEST_F(CompanyCleanupDriver, NoMarkedCompany) {
+    sql("UPDATE UMDSProviders SET enabled = 1 WHERE id = 5");
+    bool allDone = true;
+    EXPECT_EQ(cleanup(allDone), 100);
+    EXPECT_TRUE(allDone);
+    EXPECT_EQ(CleanupUMDSProviders(nullptr), 100);
+}
+
+}  // namespace company_cleanup_driver_test
