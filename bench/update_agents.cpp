@@ -1,9 +1,10 @@
 // The update-agent list (onMsgGetUpdateAgentInfo with its details) over 1,000
 // agents and 10,000 candidate clients, for the administrator and for a role
 // user who sees every second client, against a raw read of the same rows in
-// the same run: the caller's rights once, the agent rows, for each agent
-// seen its client's row, its failover property and its content
-// configuration, and the candidates the caller sees. Time per agent.
+// the same run: the caller's rights once, the newest release, the agents
+// seen joined to their clients' rows, failover properties and content
+// configurations in one statement, and the candidates the caller sees.
+// Time per agent.
 
 #include "bench/SeededClients.h"
 #include "framework/EvAppMgr.h"
@@ -44,17 +45,15 @@ class RawAgents {
 public:
     RawAgents(const benchmark::State& state, const std::string& path, uint32_t user)
         : m_rights(path, user),
-          m_agents(path,
-                   "SELECT clientId, cachePath, username, isEnabled, autoSyncWithOQ, isLocalDrive, "
-                   "inSyncWithOQ, SWSharePath FROM PatchUpdateAgentInfo WHERE isDeleted NOT IN (1, 2) AND "
-                   "clientId <> 2" +
-                       seeded_clients::seenBy(state, "clientId") + " ORDER BY id"),
-          m_client(path, "SELECT name, displayName, net_hostname FROM APP_Client WHERE id = ?1"),
-          m_failover(path,
-                     "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = "
-                     "'Failover Remote Cache Sync' AND modified = 0"),
           m_release(path, "SELECT id FROM simAllOmbrelRel ORDER BY id DESC LIMIT 1"),
-          m_config(path, "SELECT contentXml FROM PatchUAContentConfig WHERE clientId = ?1 AND releaseId = ?2"),
+          m_agents(path,
+                   "SELECT a.clientId, a.cachePath, a.username, a.isEnabled, a.autoSyncWithOQ, a.isLocalDrive, "
+                   "a.inSyncWithOQ, a.SWSharePath, c.name, c.displayName, c.net_hostname, f.attrVal, u.contentXml "
+                   "FROM PatchUpdateAgentInfo a LEFT JOIN APP_Client c ON c.id = a.clientId LEFT JOIN "
+                   "APP_ClientProp f ON f.componentNameId = a.clientId AND f.attrName = 'Failover Remote Cache "
+                   "Sync' AND f.modified = 0 LEFT JOIN PatchUAContentConfig u ON u.clientId = a.clientId AND "
+                   "u.releaseId = ?1 WHERE a.isDeleted NOT IN (1, 2) AND a.clientId <> 2" +
+                       seeded_clients::seenBy(state, "a.clientId") + " ORDER BY a.id"),
           m_candidates(path, kCandidates + seeded_clients::seenBy(state, "c.id")) {}
 
     long long operator()() {
@@ -62,24 +61,13 @@ public:
         const long long release =
             sqlite3_step(m_release.handle()) == SQLITE_ROW ? sqlite3_column_int64(m_release.handle(), 0) : 0;
         sqlite3_reset(m_release.handle());
-        m_config.bind(2, release);
-        long long rows = 0;
-        for (sqlite3_stmt* agents = m_agents.handle(); sqlite3_step(agents) == SQLITE_ROW; ++rows) {
-            for (int c = 1; c < sqlite3_column_count(agents); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(agents, c));
-            const long long client = sqlite3_column_int64(agents, 0);
-            for (RawStatement* read : {&m_client, &m_failover, &m_config}) {
-                read->bind(1, client);
-                read->readAll();
-            }
-        }
-        sqlite3_reset(m_agents.handle());
-        return rows + m_candidates.readAll();
+        m_agents.bind(1, release);
+        return m_agents.readAll() + m_candidates.readAll();
     }
 
 private:
     RawRights m_rights;
-    RawStatement m_agents, m_client, m_failover, m_release, m_config, m_candidates;
+    RawStatement m_release, m_agents, m_candidates;
 };
 
 void updateAgents(benchmark::State& state) {

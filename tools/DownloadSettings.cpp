@@ -5,6 +5,7 @@
 #include "Db/Tbl/APP_ClientProp.h"
 #include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -307,10 +308,12 @@ int EvAppMgr::onMsgXMLGetAutoPatchUpdateInfo(std::string& xml) {
                 readSpace(*details, KZ_PROP_CACHE_FREE_SPACE, Details::freeSpace);
             }
         }
+        bool encoded = true;
         if (!failedGetter)
             if (int rc = response.serialize(xml, false)) {
                 EvDebug::Error(kTag, "Error [%d] returned from serialize.", rc);
                 xml.clear();
+                encoded = false;
             }
         if (long rc = tran.commitTran()) {
             call.text = tran.errorText();
@@ -320,6 +323,10 @@ int EvAppMgr::onMsgXMLGetAutoPatchUpdateInfo(std::string& xml) {
         if (failedGetter) {
             call.text = "The download setting read by " + std::string(failedGetter) + " could not be read.";
             return failure;
+        }
+        if (!encoded) {
+            call.text = kSerializeFailedText;
+            return kXmlSerializeFailed;
         }
         return 0L;
     }));

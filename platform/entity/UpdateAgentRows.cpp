@@ -1,9 +1,12 @@
 #include "platform/entity/UpdateAgentRows.h"
 
+#include "Db/Tbl/APP_Client.h"
+#include "platform/db/DBsupport.h"
 #include "platform/entity/RowQueries.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <type_traits>
 
 namespace UpdateAgentRows {
 
@@ -14,6 +17,14 @@ std::string idArray(const std::vector<int>& ids) {
     std::string array = "[";
     for (size_t k = 0; k < ids.size(); ++k) array += (k ? "," : "") + std::to_string(ids[k]);
     return array + "]";
+}
+
+// A text of the client row as the record's fixed field `Field` keeps it: cut
+// between two characters within the field, as the client object reads it.
+template <class Field>
+std::string clientRowText(const std::string& text) {
+    char field[std::extent_v<Field>];
+    return kzstrcpy(field, text.c_str(), sizeof field);
 }
 
 // A property's decimal text as a number; 0 for any other text.
@@ -48,9 +59,9 @@ long agentClients(const std::vector<int>& clientIds, int releaseId, std::map<int
     if (status != 0) return status;
     for (const DbRow& row : names) {
         AgentClient& client = clients[static_cast<int>(row[0].asInt64())];
-        client.name = row[1].asText();
-        client.displayName = row[2].asText();
-        client.netHostname = row[3].asText();
+        client.name = clientRowText<decltype(APP_Client_t::name)>(row[1].asText());
+        client.displayName = clientRowText<decltype(APP_Client_t::displayName)>(row[2].asText());
+        client.netHostname = clientRowText<decltype(APP_Client_t::net_hostname)>(row[3].asText());
     }
     for (const DbRow& row : failovers)
         clients[static_cast<int>(row[0].asInt64())].failoverSync = numberOr0(row[1].asText());

@@ -1,8 +1,10 @@
 #include "catalogue/Msg.h"
+#include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -277,6 +279,22 @@ TEST_F(DownloadSettings, TheDefaultsModeAnswersTheOemsDefaults) {
         EXPECT_FALSE(record.isSet(Details::serverCache.pos) || record.isSet(Details::cacheDirectory.pos) ||
                      record.isSet(Details::ftpFlags.pos));
     }
+}
+
+// An answer that cannot be encoded is a failure: its code, and no answer
+// (the failure's own cannot be encoded either).
+TEST_F(DownloadSettings, AnAnswerThatCannotBeEncodedIsAFailure) {
+    storeEverySetting();
+    EVGui::GetRarazizeSoftwareCacheDetailsReq request;
+    std::string text;
+    ASSERT_EQ(request.serialize(text), 0);
+    envelope.console(1);
+    FkMessageTestHooks::failSerialize(true);
+    const XmlAnswer answer = callXmlText("onMsgXMLGetAutoPatchUpdateInfo", text, envelope);
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_EQ(answer.result, kXmlSerializeFailed);
+    EXPECT_EQ(answer.xml, "");
+    EXPECT_EQ(get(1).result, 0);
 }
 
 }  // namespace download_settings_test

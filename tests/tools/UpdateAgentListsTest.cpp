@@ -3,6 +3,8 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
@@ -278,6 +280,39 @@ TEST_F(UpdateAgentLists, EachAgentShowsItsOwnContentConfiguration) {
         EXPECT_EQ(list ? list->size() : 0u, expected[k]) << k;
     }
     EXPECT_EQ((*agents)[0].getint64(Agent::failoverRemoteCacheSync), 0);
+}
+
+// What the records show of an agent's client is what the client object
+// answers, texts longer than the client row's fields included: cut where
+// that row cuts them, between two characters.
+TEST_F(UpdateAgentLists, TheAgentsClientReadsAsTheClientObjectReadsIt) {
+    const std::string wide = "\xC3\xA9";  // two bytes, one character
+    const std::string name = std::string(509, 'n') + wide + ".lab";
+    const std::string displayName = std::string(508, 'd') + wide + "tail";
+    const std::string hostName = std::string(600, 'h');
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "UPDATE APP_Client SET name = ?1, displayName = ?2, net_hostname = ?3 WHERE id = 5",
+                        {name, displayName, hostName}, &error),
+              0)
+        << error;
+    KZClient client(5);
+    std::string shortName, display, network;
+    ASSERT_EQ(client.getShortName(shortName), 0);
+    ASSERT_EQ(client.getDisplayName(display), 0);
+    ASSERT_EQ(client.getNetworkHostname(network), 0);
+    auto response = agentInfo(1, 0).decode<EVGui::GetUpdateAgentInfoRsp>();
+    auto* agents = response.getlistobject<EVGui::UpdateAgentInfo>(EVGui::GetUpdateAgentInfoRspFields::agents, false);
+    ASSERT_NE(agents, nullptr);
+    ASSERT_FALSE(agents->empty());
+    EVGui::UpdateAgentInfo& agent = agents->front();
+    auto* identity = agent.getObjectAccessor<EVGui::utf8IdName>(false, Agent::client);
+    ASSERT_NE(identity, nullptr);
+    EXPECT_EQ(identity->getstring(IdName::name), shortName);
+    auto* entity = agent.getObjectAccessor<KzEntities::ClientEntity>(false, Agent::clientEntity);
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->getstring(KzEntities::ClientEntityFields::clientName), shortName);
+    EXPECT_EQ(entity->getstring(KzEntities::ClientEntityFields::displayName), display);
+    EXPECT_EQ(agent.getstring(Agent::netSharePath), "/net" + network + "/SoftwareShare");
 }
 
 }  // namespace update_agent_lists_test
