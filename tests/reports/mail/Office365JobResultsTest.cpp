@@ -1,7 +1,6 @@
 #include "catalogue/Msg.h"
 #include "msg/App.h"
 #include "msg/Common.h"
-#include "platform/event/EvEvent.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -150,8 +149,8 @@ TEST_F(Office365JobResultsTest, TheProgramsErrorIsAnsweredWithItsTextInTheHalvor
     pseudoClientOf(137);
     proxyAnswers(exits(Msg::CommandNotRun));
     const XmlAnswer answer = move({});
-    EvEvent event;
-    EXPECT_EQ(answer.failure(), (GenericFailure{Msg::CommandNotRun, event.evPrintf(Msg::CommandNotRun)}));
+    EXPECT_EQ(answer.failure(),
+              (GenericFailure{Msg::CommandNotRun, "Failed to set new Job Results directory on Client."}));
     EXPECT_EQ(storedDirectory(), "C:\\Old\\JobResults");
     EXPECT_EQ(g_polls, 1);
 }
