@@ -125,12 +125,16 @@ TEST_F(Office365JobResultsTest, TheDirectoryMovesOnTheProxyAndIsRecorded) {
         const char* name;
         std::string directory;
         std::string moved;
+        std::string sent;  // the directory's argument as the line carries it; "": the moved one quoted
     };
     const Case cases[] = {
-        {"JobResults appended", "D:\\Mail", "D:\\Mail\\JobResults"},
-        {"already JobResults", "D:\\Mail\\JobResults", "D:\\Mail\\JobResults"},
-        {"JobResults in another case", "D:\\Mail\\jobresults", "D:\\Mail\\jobresults\\JobResults"},
-        {"characters a shell would read", "D:\\a;b & c\\`d`", "D:\\a;b & c\\`d`\\JobResults"},
+        {"JobResults appended", "D:\\Mail", "D:\\Mail\\JobResults", ""},
+        {"already JobResults", "D:\\Mail\\JobResults", "D:\\Mail\\JobResults", ""},
+        {"JobResults in another case", "D:\\Mail\\jobresults", "D:\\Mail\\jobresults\\JobResults", ""},
+        {"characters a shell would read", "D:\\a;b & c\\`d`", "D:\\a;b & c\\`d`\\JobResults", ""},
+        // The client reads a backslash before a quote as escaping it.
+        {"a separator after JobResults", "D:\\Mail\\JobResults\\", "D:\\Mail\\JobResults\\",
+         "\"D:\\Mail\\JobResults\\\\\""},
     };
     pseudoClientOf(137);
     for (const Case& c : cases) {
@@ -141,7 +145,8 @@ TEST_F(Office365JobResultsTest, TheDirectoryMovesOnTheProxyAndIsRecorded) {
         const XmlAnswer answer = move(request);
         EXPECT_EQ(answer.failure(), (GenericFailure{0, ""})) << answer.xml;
         EXPECT_EQ(storedDirectory(), c.moved);
-        EXPECT_EQ(runs(), (std::vector<std::string>{"moveDir.exe alpha \"" + c.moved + "\" 4 20 500"}));
+        const std::string sent = c.sent.empty() ? "\"" + c.moved + "\"" : c.sent;
+        EXPECT_EQ(runs(), (std::vector<std::string>{"moveDir.exe alpha " + sent + " 4 20 500"}));
     }
 }
 
