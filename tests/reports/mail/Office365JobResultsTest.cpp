@@ -55,6 +55,7 @@ protected:
     }
     void TearDown() override {
         KzThread::waitForStartedThreads();
+        KzThread::failCreateThread(false);
         setJobResultsPollWait(nullptr);
         m_proxy.reset();
         KZPlatformInfo::setSettingsFile("");
@@ -174,8 +175,11 @@ TEST_F(Office365JobResultsTest, RefusedRequestsRunNothing) {
         Move request;
         long code;
     };
-    Move noClient, quoted, tooLong, bob, otherType;
+    Move noClient, quoted, tooLong, bob, otherType, noProxy;
     noClient.clientGiven = false;
+    otherType.appType = 33;
+    otherType.password = "Pa55word";
+    noProxy.appType = 134;  // the pseudo client has no OneDrive member server
     quoted.directory = "D:\\a\"b";
     tooLong.directory = "D:\\" + std::string(1020, 'x');
     bob.user = kBob;
@@ -184,6 +188,8 @@ TEST_F(Office365JobResultsTest, RefusedRequestsRunNothing) {
         {"a quote in the directory", quoted, 0x230000B5},
         {"an argument line over 1023 characters", tooLong, 0x230000B5},
         {"no management of the pseudo client", bob, -1},
+        {"an account of an agent type without accounts", otherType, 1},
+        {"no member server for the agent type", noProxy, 1},
     };
     pseudoClientOf(137);
     proxyAnswers(exits(0));
@@ -193,6 +199,16 @@ TEST_F(Office365JobResultsTest, RefusedRequestsRunNothing) {
         EXPECT_TRUE(runs().empty());
         EXPECT_EQ(storedDirectory(), "C:\\Old\\JobResults");
     }
+}
+
+TEST_F(Office365JobResultsTest, AThreadThatCannotStartAnswersOne) {
+    pseudoClientOf(137);
+    proxyAnswers(exits(0));
+    KzThread::failCreateThread(true);
+    EXPECT_EQ(move({}).failure(), (GenericFailure{1, ""}));
+    EXPECT_EQ(g_polls, 0);
+    EXPECT_TRUE(runs().empty());
+    EXPECT_EQ(storedDirectory(), "C:\\Old\\JobResults");
 }
 
 TEST_F(Office365JobResultsTest, TheAdminAccountIsStoredInTheFormOfItsAgentType) {
