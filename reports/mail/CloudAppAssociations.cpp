@@ -35,6 +35,8 @@ namespace Subclient = KzEntities::SubClientEntityFields;
 
 constexpr long kLocalHalvorn = 2;
 constexpr int kGroupsDiscovery = 12;
+// The wrapper's code of a record that is not stored.
+constexpr long kNotStored = -1;
 constexpr unsigned long kOffice365Instance = 35, kOffice365Instance2 = 36;
 
 // The answer of the update and the two set requests: the generic part holds
@@ -89,14 +91,27 @@ const KzEntities::SubClientEntity* subclientOf(FkMessageBase& request) {
                : nullptr;
 }
 
-// The agent management of the subclient the association names; a subclient
-// that cannot be resolved is left to the procedure, which refuses it.
-bool mayManage(XmlCall& call, const KzEntities::SubClientEntity& entity) {
+// The subclient the association names, resolved; false when it cannot be,
+// which is left to the procedure, which refuses it.
+bool resolvedSubclient(const KzEntities::SubClientEntity& entity, AppIdInfo& ids) {
     const auto subclientId = static_cast<unsigned long>(entity.getint64(Subclient::subclientId));
     ApplicationId identity(kLocalHalvorn, subclientId);
-    if (subclientId == 0 || identity.getApplicationId() != 0) return true;
-    AppIdInfo ids;
+    if (subclientId == 0 || identity.getApplicationId() != 0) return false;
     identity.getAppIdInfo(ids);
+    return true;
+}
+
+// The discovery takes the client and the instance from the record: where it
+// gives them, they must be the subclient's own.
+bool namesItsOwnIds(const KzEntities::SubClientEntity& entity, const AppIdInfo& ids) {
+    const auto own = [&](const FkField& field, unsigned long long id) {
+        const int64_t given = entity.getint64(field);
+        return given == 0 || static_cast<unsigned long long>(given) == id;
+    };
+    return own(Subclient::clientId, ids.clientId) && own(Subclient::instanceId, ids.instanceId);
+}
+
+bool mayManage(XmlCall& call, const AppIdInfo& ids) {
     return call.security.canManageApplication(call.userId, kLocalHalvorn, static_cast<long>(ids.clientId),
                                               static_cast<long>(ids.appTypeId), static_cast<long>(ids.instanceId),
                                               static_cast<long>(ids.backupSetId),
@@ -126,7 +141,16 @@ long storeAssociation(MessageInfo* info, std::string& xml, const AssociationRequ
         const KzEntities::SubClientEntity* entity = subclientOf(request);
         const bool recordGiven = request.isSet(Jov::UpdateCloudAppPolicyAssociationReqFields::association);
         if (recordGiven) {
-            if (entity && !mayManage(call, *entity)) return call.refused();
+            AppIdInfo ids;
+            if (entity && resolvedSubclient(*entity, ids)) {
+                if (!namesItsOwnIds(*entity, ids)) {
+                    EvDebug::Error(how.frame.tag,
+                                   "The association of subclient [%llu] names another client or instance.",
+                                   ids.subclientId);
+                    return call.answerFailure(kNotStored, "");
+                }
+                if (!mayManage(call, ids)) return call.refused();
+            }
             EvDebug::DebugLvl(how.frame.tag, 7, how.callingLine, request.logXML().c_str());
             SprocWrapper<Procedure, Row> procedure(how.frame.tag, nullptr);
             procedure.getCursor()->setValues(requestText.c_str());

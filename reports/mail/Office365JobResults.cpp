@@ -78,10 +78,14 @@ void scaledSleep(int, int waitMs) { std::this_thread::sleep_for(std::chrono::mil
 
 std::atomic<JobResultsPollWait> g_pollWait{scaledSleep};
 
-// A directory that can stand in the program's quoted argument.
-bool quotable(const std::string& directory) {
+// The directory as one quoted argument that the client splits back to it
+// (backslashes before the closing quote doubled); false for one that cannot
+// stand in it, holding a quote or a control character.
+bool quotedArgument(const std::string& directory, std::string& argument) {
     for (unsigned char c : directory)
         if (c == '"' || c < 0x20 || c == 0x7F) return false;
+    const size_t trailing = directory.size() - (directory.find_last_not_of('\\') + 1);
+    argument = "\"" + directory + std::string(trailing, '\\') + "\"";
     return true;
 }
 
@@ -149,8 +153,10 @@ long moveDirectory(EvAppMgr& manager, XmlCall& call) {
     EvDebug::Error(kTag, "Proxy client name[%s] mangled name[%s]", proxyName.c_str(), host.c_str());
 
     // The directory reaches the program as exactly one argument.
-    const std::string arguments = proxyName + " \"" + directory + "\" 4 " + std::to_string(clientId) + " 500";
-    if (!quotable(directory) || arguments.size() > kArgumentLimit) {
+    std::string quoted;
+    const bool quotable = quotedArgument(directory, quoted);
+    const std::string arguments = proxyName + " " + quoted + " 4 " + std::to_string(clientId) + " 500";
+    if (!quotable || arguments.size() > kArgumentLimit) {
         EvDebug::Error(kTag, "The directory [%s] cannot be passed to %s.", directory.c_str(), kMover);
         return call.answerFailure(kDirectoryNotSet, "");
     }

@@ -58,12 +58,14 @@ protected:
             {kInstance, std::to_string(type)});
     }
 
-    // An association record of `subclient` on alpha's instance, with the
-    // extra attributes the console sends beside the ones we read.
-    std::string record(uint32_t subclient, const std::string& extra = "") const {
+    // An association record of `subclient` on alpha's instance (or the
+    // client and instance given), with the extra attributes the console
+    // sends beside the ones we read.
+    std::string record(uint32_t subclient, const std::string& extra = "", uint32_t client = 5,
+                       uint32_t instance = kInstance) const {
         return "<association planName=\"gold\"" + extra + "><subClientEntity subclientId=\"" +
-               std::to_string(subclient) + "\" clientId=\"5\" instanceId=\"" + std::to_string(kInstance) +
-               "\"/></association>";
+               std::to_string(subclient) + "\" clientId=\"" + std::to_string(client) + "\" instanceId=\"" +
+               std::to_string(instance) + "\"/></association>";
     }
     static std::string request(const char* root, const std::string& attributes, const std::string& body) {
         return std::string("<") + root + attributes + ">" + body + "</" + root + ">";
@@ -172,6 +174,14 @@ TEST_F(CloudAppAssociationsTest, FailuresAnswerInTheResponseAndStartNoDiscovery)
          {-1, ""}},
         {"no subclient named",
          request("Jov_SetCloudAppPolicyAssociationReq", " discoverGroups=\"1\"", record(0)),
+         kAdmin,
+         {-1, ""}},
+        {"a client other than the subclient's",
+         request("Jov_SetCloudAppPolicyAssociationReq", " discoverGroups=\"1\"", record(users, "", 6)),
+         kAdmin,
+         {-1, ""}},
+        {"an instance other than the subclient's",
+         request("Jov_SetCloudAppPolicyAssociationReq", " discoverGroups=\"1\"", record(users, "", 5, 13)),
          kAdmin,
          {-1, ""}},
         {"no management of the subclient",

@@ -1,7 +1,6 @@
 #include "catalogue/Msg.h"
 #include "msg/App.h"
 #include "msg/Common.h"
-#include "platform/event/EvEvent.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -56,6 +55,7 @@ protected:
     }
     void TearDown() override {
         KzThread::waitForStartedThreads();
+        KzThread::failCreateThread(false);
         setJobResultsPollWait(nullptr);
         m_proxy.reset();
         KZPlatformInfo::setSettingsFile("");
@@ -126,12 +126,16 @@ TEST_F(Office365JobResultsTest, TheDirectoryMovesOnTheProxyAndIsRecorded) {
         const char* name;
         std::string directory;
         std::string moved;
+        std::string sent;  // the directory's argument as the line carries it; "": the moved one quoted
     };
     const Case cases[] = {
-        {"JobResults appended", "D:\\Mail", "D:\\Mail\\JobResults"},
-        {"already JobResults", "D:\\Mail\\JobResults", "D:\\Mail\\JobResults"},
-        {"JobResults in another case", "D:\\Mail\\jobresults", "D:\\Mail\\jobresults\\JobResults"},
-        {"characters a shell would read", "D:\\a;b & c\\`d`", "D:\\a;b & c\\`d`\\JobResults"},
+        {"JobResults appended", "D:\\Mail", "D:\\Mail\\JobResults", ""},
+        {"already JobResults", "D:\\Mail\\JobResults", "D:\\Mail\\JobResults", ""},
+        {"JobResults in another case", "D:\\Mail\\jobresults", "D:\\Mail\\jobresults\\JobResults", ""},
+        {"characters a shell would read", "D:\\a;b & c\\`d`", "D:\\a;b & c\\`d`\\JobResults", ""},
+        // The client reads a backslash before a quote as escaping it.
+        {"a separator after JobResults", "D:\\Mail\\JobResults\\", "D:\\Mail\\JobResults\\",
+         "\"D:\\Mail\\JobResults\\\\\""},
     };
     pseudoClientOf(137);
     for (const Case& c : cases) {
@@ -142,7 +146,8 @@ TEST_F(Office365JobResultsTest, TheDirectoryMovesOnTheProxyAndIsRecorded) {
         const XmlAnswer answer = move(request);
         EXPECT_EQ(answer.failure(), (GenericFailure{0, ""})) << answer.xml;
         EXPECT_EQ(storedDirectory(), c.moved);
-        EXPECT_EQ(runs(), (std::vector<std::string>{"moveDir.exe alpha \"" + c.moved + "\" 4 20 500"}));
+        const std::string sent = c.sent.empty() ? "\"" + c.moved + "\"" : c.sent;
+        EXPECT_EQ(runs(), (std::vector<std::string>{"moveDir.exe alpha " + sent + " 4 20 500"}));
     }
 }
 
@@ -150,8 +155,8 @@ TEST_F(Office365JobResultsTest, TheProgramsErrorIsAnsweredWithItsTextInTheHalvor
     pseudoClientOf(137);
     proxyAnswers(exits(Msg::CommandNotRun));
     const XmlAnswer answer = move({});
-    EvEvent event;
-    EXPECT_EQ(answer.failure(), (GenericFailure{Msg::CommandNotRun, event.evPrintf(Msg::CommandNotRun)}));
+    EXPECT_EQ(answer.failure(),
+              (GenericFailure{Msg::CommandNotRun, "Failed to set new Job Results directory on Client."}));
     EXPECT_EQ(storedDirectory(), "C:\\Old\\JobResults");
     EXPECT_EQ(g_polls, 1);
 }
@@ -170,8 +175,11 @@ TEST_F(Office365JobResultsTest, RefusedRequestsRunNothing) {
         Move request;
         long code;
     };
-    Move noClient, quoted, tooLong, bob, otherType;
+    Move noClient, quoted, tooLong, bob, otherType, noProxy;
     noClient.clientGiven = false;
+    otherType.appType = 33;
+    otherType.password = "Pa55word";
+    noProxy.appType = 134;  // the pseudo client has no OneDrive member server
     quoted.directory = "D:\\a\"b";
     tooLong.directory = "D:\\" + std::string(1020, 'x');
     bob.user = kBob;
@@ -180,6 +188,8 @@ TEST_F(Office365JobResultsTest, RefusedRequestsRunNothing) {
         {"a quote in the directory", quoted, 0x230000B5},
         {"an argument line over 1023 characters", tooLong, 0x230000B5},
         {"no management of the pseudo client", bob, -1},
+        {"an account of an agent type without accounts", otherType, 1},
+        {"no member server for the agent type", noProxy, 1},
     };
     pseudoClientOf(137);
     proxyAnswers(exits(0));
@@ -189,6 +199,16 @@ TEST_F(Office365JobResultsTest, RefusedRequestsRunNothing) {
         EXPECT_TRUE(runs().empty());
         EXPECT_EQ(storedDirectory(), "C:\\Old\\JobResults");
     }
+}
+
+TEST_F(Office365JobResultsTest, AThreadThatCannotStartAnswersOne) {
+    pseudoClientOf(137);
+    proxyAnswers(exits(0));
+    KzThread::failCreateThread(true);
+    EXPECT_EQ(move({}).failure(), (GenericFailure{1, ""}));
+    EXPECT_EQ(g_polls, 0);
+    EXPECT_TRUE(runs().empty());
+    EXPECT_EQ(storedDirectory(), "C:\\Old\\JobResults");
 }
 
 TEST_F(Office365JobResultsTest, TheAdminAccountIsStoredInTheFormOfItsAgentType) {
