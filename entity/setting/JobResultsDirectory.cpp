@@ -317,7 +317,7 @@ private:
             if (CKzNetwork::ExecRemoteCmdAndWait(mangled, request, localMachineName(), response, kWaitSeconds, 0)
                     .IsError()) {
                 m_event.Error(kTag, "Error returned from executeRemoteCommand %s", kMover);
-                return answer(Msg::CommandNotRun, kRefused);
+                return answer(Msg::JobResultsDirectoryNotSet, kRefused);
             }
             code = static_cast<uint32_t>(response.returnCode);
         }
@@ -336,7 +336,7 @@ private:
                           "Unable to lookup locale message for process return code [%x] (expected only for various "
                           "UNIX clients).",
                           code);
-            return answer(Msg::CommandNotRun, kRefused);
+            return answer(Msg::JobResultsDirectoryNotSet, kRefused);
         }
         return answer(code, kRefused);
     }

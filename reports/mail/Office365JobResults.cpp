@@ -69,7 +69,7 @@ constexpr int kPollMs = 10000;
 constexpr size_t kArgumentLimit = 1023;
 constexpr long kFailed = 1, kUnknownAppType = 1;
 constexpr long kLocalHalvorn = 2;
-constexpr long kDirectoryNotSet = static_cast<long>(Msg::CommandNotRun);
+constexpr long kDirectoryNotSet = static_cast<long>(Msg::JobResultsDirectoryNotSet);
 
 constexpr XmlFrame kMove = XmlFrame::generic(kTag).sets(App::RegisterSubsystem, Common::RegisterSubsystem,
                                                         KzEntities::RegisterSubsystem, FkSession::RegisterSubsystem);

@@ -153,10 +153,10 @@ TEST_F(Office365JobResultsTest, TheDirectoryMovesOnTheProxyAndIsRecorded) {
 
 TEST_F(Office365JobResultsTest, TheProgramsErrorIsAnsweredWithItsTextInTheHalvornsLocale) {
     pseudoClientOf(137);
-    proxyAnswers(exits(Msg::CommandNotRun));
+    proxyAnswers(exits(Msg::JobResultsDirectoryNotSet));
     const XmlAnswer answer = move({});
     EXPECT_EQ(answer.failure(),
-              (GenericFailure{Msg::CommandNotRun, "Failed to set new Job Results directory on Client."}));
+              (GenericFailure{Msg::JobResultsDirectoryNotSet, "Failed to set new Job Results directory on Client."}));
     EXPECT_EQ(storedDirectory(), "C:\\Old\\JobResults");
     EXPECT_EQ(g_polls, 1);
 }
