@@ -21,10 +21,7 @@
 #include "security/UmdsInvitationMail.h"
 #include "security/UmdsLoggable.h"
 
-#include <boost/algorithm/string/case_conv.hpp>
-
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -38,15 +35,11 @@ constexpr int kOrganisation = 5;
 namespace Plan = Api::PlanUserFields;
 namespace Info = App::UserInfoFields;
 
-// The members handed to the invitation procedure: an address already
-// collected (case ignored) is not added again.
+// The members handed to the invitation procedure, in the order collected,
+// each with the invite flag of the entry it came from.
 class Members {
 public:
-    void add(App::UserInfo member) {
-        const std::string address = boost::algorithm::to_lower_copy(member.getstring(Info::email));
-        if (!address.empty() && !m_seen.insert(address).second) return;
-        m_users.push_back(std::move(member));
-    }
+    void add(App::UserInfo member) { m_users.push_back(std::move(member)); }
     // One member per address with the invite flag, no provider unless given.
     void addAddresses(const std::vector<std::string>& addresses, long long providerId) {
         for (const std::string& address : addresses) {
@@ -70,7 +63,6 @@ public:
 
 private:
     std::vector<App::UserInfo> m_users;
-    std::unordered_set<std::string> m_seen;
 };
 
 long long providerOf(App::UserInfo& user, long long none) {

@@ -7,6 +7,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/net/SmtpSession.h"
+#include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZHalvornInfo.h"
 
@@ -95,6 +96,30 @@ int readTemplate(int invitationValue, int inviteMailValue, SmtpMail& mail, std::
     return 0;
 }
 
+// The settings' account into `mail` when they require a login: 0, or the
+// message id of what cannot be read, with its text in `error`.
+int settingsAccount(SmtpMail& mail, std::string& error) {
+    KZHalvorn halvorn(KZHalvornInfo::kLocalHalvornId);
+    int required = 0;
+    if (halvorn.getIsCredRequired(required) != 0) {
+        error = "The mail server settings cannot be read.";
+        return static_cast<int>(Msg::GUIMSG_SMTP_USERNAME_FAILED);
+    }
+    if (required == 0) return 0;
+    std::string stored;
+    if (halvorn.getSMTPUsername(mail.user) != 0 || mail.user.empty()) {
+        error = "The mail server needs a login and no SMTP user name is set.";
+        return static_cast<int>(Msg::GUIMSG_SMTP_USERNAME_FAILED);
+    }
+    const bool opened = halvorn.getSmtpPassword(stored) == 0 && openPassword(stored, mail.password);
+    if (!stored.empty()) OPENSSL_cleanse(stored.data(), stored.size());
+    if (!opened) {
+        error = "The stored SMTP password cannot be read.";
+        return static_cast<int>(Msg::GUIMSG_SMTP_PASSWORD_FAILED);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int CNsmtp::SendSMTPMail(std::string& sendMailInfo, std::string password, std::wstring& error) {
@@ -127,9 +152,14 @@ int CNsmtp::sendThroughSettings(SmtpMail& mail, std::string& error) {
     mail.port = m_port;
     std::string encrypted;
     mail.tls = KZGlobalParam().get("bUseEncryptedMailServer", encrypted, nullptr) == 0 && encrypted == "true";
-    const SmtpOutcome outcome = sendSmtpMail(mail);
-    error = outcome.text;
-    return static_cast<int>(failureMessage(outcome.failure));
+    int result = settingsAccount(mail, error);
+    if (result == 0) {
+        const SmtpOutcome outcome = sendSmtpMail(mail);
+        error = outcome.text;
+        result = static_cast<int>(failureMessage(outcome.failure));
+    }
+    if (!mail.password.empty()) OPENSSL_cleanse(mail.password.data(), mail.password.size());
+    return result;
 }
 
 int CNsmtp::SendSMTPMail(std::string& emailInfo, std::wstring& error) {

@@ -26,8 +26,9 @@ public:
     int SendSMTPMail(std::string& sendMailInfo, std::string password, std::wstring& error);
     // Sends the mail of an App::EmailInfo (the sender's 1#1, subject, body,
     // recipients) through the SMTP server of the settings (TLS when the
-    // global parameter "bUseEncryptedMailServer" is "true"). 0, or the
-    // message id of what failed with a description in `error`.
+    // global parameter "bUseEncryptedMailServer" is "true"), logging in
+    // with the settings' SMTP account when they require credentials. 0, or
+    // the message id of what failed with a description in `error`.
     int SendSMTPMail(std::string& emailInfo, std::wstring& error);
     // Sends the invitation template that the two numbers choose to the
     // recipients of `settings` (an App::EmailInfo) as SendSMTPMail does: 0,

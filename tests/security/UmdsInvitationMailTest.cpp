@@ -6,12 +6,14 @@
 #include "platform/entity/CNsmtp.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/event/EvEvent.h"
+#include "platform/password/KZPassword.h"
 #include "security/UmdsInvitationMail.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/SmtpPeer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,62 @@ TEST_F(InvitationMail, WithoutAMailServerTheDefaultMailFailsClearly) {
     EXPECT_EQ(CNsmtp().SendEmailTemplateMail(1, 2, "<App_EmailInfo/>", text),
               static_cast<int>(Msg::InviteMailTemplateMissing));
     EXPECT_EQ(CNsmtp().SendEmailTemplateMail(1, 2, "not a message", text), static_cast<int>(Msg::GUIMSG_XMLERROR));
+}
+
+// The mail service logs in with the settings' SMTP account when they
+// require credentials, and sends nothing when that account cannot be read.
+struct AccountCase {
+    const char* name;
+    int credentialsRequired;
+    const char* user;
+    const char* password;  // sealed before it is stored; null: a forged stored form
+    bool refuseLogin;
+    unsigned long status;
+    const char* login;  // the AUTH line's user, null: no login; "": nothing sent
+};
+
+class SettingsAccount : public InvitationMail, public ::testing::WithParamInterface<AccountCase> {
+protected:
+    void SetUp() override {
+        InvitationMail::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        KZPassword().createEncryptKey();
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        InvitationMail::TearDown();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsAccount,
+    ::testing::Values(AccountCase{"NotRequiredSendsWithoutLogin", 0, "mailer", "pw", false, 0, nullptr},
+                      AccountCase{"RequiredLogsInWithTheStoredAccount", 1, "mailer", "pw", false, 0, "mailer"},
+                      AccountCase{"ARefusedLoginFails", 1, "mailer", "pw", true, Msg::SmtpLoginRefused, "mailer"},
+                      AccountCase{"AForgedPasswordSendsNothing", 1, "mailer", nullptr, false,
+                                  Msg::GUIMSG_SMTP_PASSWORD_FAILED, ""},
+                      AccountCase{"NoUserNameSendsNothing", 1, "", "pw", false, Msg::GUIMSG_SMTP_USERNAME_FAILED, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SettingsAccount, DecidesTheLogin) {
+    const AccountCase& c = GetParam();
+    SmtpPeer peer({.refuseLogin = c.refuseLogin});
+    mailServer(peer.port());
+    KZHalvorn halvorn(2);
+    halvorn.setIsCredRequired(c.credentialsRequired);
+    halvorn.setSMTPUsername(c.user);
+    halvorn.setSmtpPassword(c.password ? sealPassword(c.password) : std::string("1forged"));
+    ASSERT_EQ(halvorn.update(), 0);
+    const Sent sent = invite("ann@example.com", true);
+    EXPECT_EQ(sent.status, static_cast<int>(c.status));
+    if (c.login && !*c.login) {
+        EXPECT_FALSE(peer.connected());
+        return;
+    }
+    ASSERT_TRUE(peer.finished());
+    const bool loggedIn = peer.commands().size() > 1 && peer.commands()[1].rfind("AUTH", 0) == 0;
+    EXPECT_EQ(loggedIn, c.login != nullptr);
+    if (c.login) EXPECT_EQ(peer.commands()[1], std::string("AUTH PLAIN ") + '\0' + c.login + '\0' + "pw");
 }
 
 }  // namespace umds_invitation_mail_test

@@ -271,6 +271,22 @@ TEST_F(DirectoryPlanInvitation, DirectoryEntriesAreResolvedAndTheirMembersInvite
         << "an organisation group without number is kept and gives no members";
 }
 
+// Every member goes to the procedure with its own entry's flag: eve, first
+// met uninvited in Sales, is still invited when an entry names her with the flag.
+TEST_F(DirectoryPlanInvitation, AMemberMetAgainWithTheInviteFlagIsInvited) {
+    SmtpPeer mail({});
+    mailServer(mail.port());
+    Api::PlanUser byName;
+    byName.getObjectAccessor<KzEntities::UserEntity>(true, Plan::user)
+        ->setstring(KzEntities::UserEntityFields::name, "corp.example\\eve");
+    byName.setint64(Plan::inviteFlag, 1);
+    std::string xml = requestOf({external("Sales", "corp.example", 0), byName});
+    EXPECT_EQ(invite(kAdmin, xml), 0);
+    ASSERT_EQ(invited(), (std::vector<std::string>{"eve@corp.example"}));
+    ASSERT_TRUE(mail.finished());
+    EXPECT_EQ(recipients(mail), (std::vector<std::string>{"RCPT TO:<eve@corp.example>"}));
+}
+
 TEST(SetPIExitVal, AppendsThePairAndLeavesANullMessageAlone) {
     Api::UpdatePlanUsers reply;
     FkMessageBase* message = &reply;
