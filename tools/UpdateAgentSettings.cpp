@@ -134,7 +134,8 @@ SWCacheOperation operationRecord(EVGui::SetUpdateAgentInfoReq& request, EVGui::U
 long runOperation(XmlCall& call, EVGui::SetUpdateAgentInfoReq& request, EVGui::UpdateAgentInfo& agent,
                   EvAlertEx& alert) {
     SWCacheOperation record = operationRecord(request, agent);
-    const OperationKind* kind = operationKind(record.operation);
+    // Chosen on the number as carried: one beyond 32 bits is no operation.
+    const OperationKind* kind = operationKind(agent.getint64(Agent::operation));
     if (!kind) {
         EvDebug::Error(kTag, "%s", "Unrecognized software cache operation");
         return call.fail(std::string());

@@ -112,7 +112,9 @@ bool CKZPatchesUpdateDBServer::PerformOperationOnSWAgentCache(SWCacheOperation& 
         UpdatePatches::SoftwareCacheOperation message = operationMessage(operation);
         done = SendAndReceiveXMLMsg(&message, &response);
     }
-    const bool answered = response.isSet(Response::errorCode.pos);
+    // A service that carried the operation out was reached, also when its
+    // answer of success leaves its fields at 0 out.
+    const bool answered = done || response.isSet(Response::errorCode.pos);
     messageId =
         answered ? static_cast<unsigned long>(response.getint64(Response::messageId)) : Msg::UpdateServiceNotReached;
     errorText = m_lastError;

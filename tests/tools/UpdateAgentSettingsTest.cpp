@@ -70,11 +70,12 @@ protected:
         KZPlatformInfo::setSettingsFile(file);
     }
     void optimalSync(const char* value) { settings(std::string("[UpdateFlags]\nnPerformOptimalSyncup = ") + value); }
-    // The service attaches and answers every request with `code` and `messageId`.
+    // The service attaches and answers every request with `code` and
+    // `messageId`, leaving a field at 0 out as an answer of success may.
     void serviceAnswers(long long code, long long messageId = 0) {
         UpdatePatches::GenericResponse answer;
-        answer.setint64(UpdatePatches::GenericResponseFields::errorCode, code);
-        answer.setint64(UpdatePatches::GenericResponseFields::messageId, messageId);
+        if (code != 0) answer.setint64(UpdatePatches::GenericResponseFields::errorCode, code);
+        if (messageId != 0) answer.setint64(UpdatePatches::GenericResponseFields::messageId, messageId);
         std::string xml;
         ASSERT_EQ(answer.serialize(xml, true), 0);
         service.on(kAttach, {ClientPeer::single(CKzNetwork::kAttachServiceReplyType, ClientPeer::be32(0))});
@@ -343,6 +344,7 @@ TEST_F(UpdateAgentSettings, OperationsRunOnTheUpdateServiceAndAreAlerted) {
         {"a refusal without a message", 5, 3, "alpha", true, 7, 0, {1, ""}, Msg::SoftwareCacheTestOperation},
         {"no update service", 5, 2, "alpha", false, 0, 0, {1, notReached}, Msg::SoftwareCacheSyncOperation},
         {"operation 5", 5, 5, "alpha", true, 0, 0, {1, ""}, 0},
+        {"operation 1 beyond 32 bits", 5, (1LL << 32) + 1, "alpha", true, 0, 0, {1, ""}, 0},
         {"neither a name nor client 2", 5, 2, "", true, 0, 0, {1, ""}, 0},
     };
     for (const auto& c : cases) {
