@@ -59,10 +59,18 @@ bool mayManageSubclient(XmlCall& call) {
     if (id.getApplicationId() != 0) return false;
     AppIdInfo place;
     id.getAppIdInfo(place);
-    return call.security.canManageApplication(call.userId, kLocalHalvorn, static_cast<long>(place.clientId),
-                                              static_cast<long>(place.appTypeId), static_cast<long>(place.instanceId),
-                                              static_cast<long>(place.backupSetId),
-                                              static_cast<long>(place.subclientId)) == 1;
+    if (call.security.canManageApplication(call.userId, kLocalHalvorn, static_cast<long>(place.clientId),
+                                           static_cast<long>(place.appTypeId), static_cast<long>(place.instanceId),
+                                           static_cast<long>(place.backupSetId),
+                                           static_cast<long>(place.subclientId)) != 1)
+        return false;
+    // The discovery reads the mailboxes of the client the entity names: another
+    // client than the subclient's needs its management too.
+    const unsigned long named = entity->isSet(Entity::clientId)
+                                    ? static_cast<uint32_t>(entity->getint64(Entity::clientId))
+                                    : static_cast<unsigned long>(place.clientId);
+    return named == place.clientId ||
+           call.security.canManageClient(call.userId, kLocalHalvorn, static_cast<long>(named)) == 1;
 }
 
 constexpr auto kSetAssociation =

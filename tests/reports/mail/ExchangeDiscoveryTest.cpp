@@ -168,6 +168,28 @@ TEST_F(ExchangeDiscoveryTest, EmptyPstAndRefusedRequests) {
     EXPECT_EQ(toolRuns(), 0u);
 }
 
+// The discovery reads the client the request names: a user who manages the
+// subclient but not that other client is refused before anything runs.
+TEST_F(ExchangeDiscoveryTest, ADiscoveryOfAnotherClientNeedsItsManagement) {
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (9, 'agents', '2')");
+    sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId) VALUES (9, 10, 2, 20)");
+    Set own;
+    own.type = 2;
+    EXPECT_EQ(statusOf(set(own, kAlice)), (GenericFailure{-999, "none"}));
+    EXPECT_EQ(toolRuns(), 1u);
+
+    Jov::SetEmailPolicyAssociationReq other = setRequest(own);
+    other.getObjectAccessor<Jov::EmailPolicyAssociation>(false, Jov::SetEmailPolicyAssociationReqFields::association)
+        ->getObjectAccessor<KzEntities::SubClientEntity>(false, Jov::EmailPolicyAssociationFields::subclient)
+        ->setint64(KzEntities::SubClientEntityFields::clientId, kNodeB);
+    Envelope envelope;
+    envelope.console(kAlice, kOpenSession);
+    const GenericFailure refused = statusOf(callXml("onMsgSetEmailPolicyConfigurationRequest", other, envelope));
+    EXPECT_EQ(refused.first, 1);
+    EXPECT_FALSE(refused.second.empty());
+    EXPECT_EQ(toolRuns(), 1u);
+}
+
 // A request that does not decode is answered with the decoder's code and
 // the text of the decode failure; nothing is stored or discovered.
 TEST_F(ExchangeDiscoveryTest, ARequestThatDoesNotDecodeAnswersTheDecodersCode) {
