@@ -31,6 +31,8 @@ constexpr const char* kDiscoverTag = "discoverEmailPolicyConfiguration";
 constexpr const char* kExchangeTag = "discoverExchange";
 constexpr const char* kBackupSetTag = "getExchangeUserOrJournalBackupset";
 constexpr unsigned long kLocalHalvorn = 2;
+// The answer to an agent that is not discovered here.
+constexpr const char* kAgentNotSupported = "Morvane Specified not supported";
 
 namespace Policy = Jov::EmailPolicyAssociationFields;
 namespace SetReq = Jov::SetEmailPolicyAssociationReqFields;
@@ -57,15 +59,26 @@ bool mayManageSubclient(XmlCall& call) {
     if (id.getApplicationId() != 0) return false;
     AppIdInfo place;
     id.getAppIdInfo(place);
-    return call.security.canManageApplication(call.userId, kLocalHalvorn, static_cast<long>(place.clientId),
-                                              static_cast<long>(place.appTypeId), static_cast<long>(place.instanceId),
-                                              static_cast<long>(place.backupSetId),
-                                              static_cast<long>(place.subclientId)) == 1;
+    if (call.security.canManageApplication(call.userId, kLocalHalvorn, static_cast<long>(place.clientId),
+                                           static_cast<long>(place.appTypeId), static_cast<long>(place.instanceId),
+                                           static_cast<long>(place.backupSetId),
+                                           static_cast<long>(place.subclientId)) != 1)
+        return false;
+    // The discovery reads the mailboxes of the client the entity names: another
+    // client than the subclient's needs its management too.
+    const unsigned long named = entity->isSet(Entity::clientId)
+                                    ? static_cast<uint32_t>(entity->getint64(Entity::clientId))
+                                    : static_cast<unsigned long>(place.clientId);
+    return named == place.clientId ||
+           call.security.canManageClient(call.userId, kLocalHalvorn, static_cast<long>(named)) == 1;
 }
 
-constexpr auto kSetAssociation = XmlFrame::ownResponse(kSetTag, associationsAnswer)
-                                     .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                     .rights(mayManageSubclient);
+constexpr auto kSetAssociation =
+    XmlFrame::ownResponse(kSetTag, associationsAnswer)
+        .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .answersLayerFailures()
+        .decodeLine("ErrorCode [%d] return from Jov::SetEmailPolicyAssociationReq::unserialize.")
+        .rights(mayManageSubclient);
 
 long discoveryTypeOf(Jov::EmailPolicyAssociation* association) {
     auto* info =
@@ -294,7 +307,7 @@ long EvAppMgr::discoverExchange(MessageInfo*, std::string& xml, bool autoDiscove
     }
     if (!AppTypeSet::mailboxDiscoveryAgents(appType)) {
         EvDebug::Error(kExchangeTag, "Specified apptypeId [%d] is not supported", static_cast<int>(appType));
-        return answerWith(Msg::ApplicationTypeNotSupported, EvEvent().evPrintf(Msg::ApplicationTypeNotSupported));
+        return answerWith(Msg::ApplicationTypeNotSupported, kAgentNotSupported);
     }
     return discoverForExchangeMB(0, halvornId, appId, static_cast<unsigned long>(proxyId), clientId, appType, xml,
                                  &request, discoveryType, discoveryType, autoDiscovery, tmNumber);

@@ -2,6 +2,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/XMLDecoder.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/thread/KzThread.h"
 #include "tests/reports/mail/MailboxFixture.h"
@@ -167,6 +168,46 @@ TEST_F(ExchangeDiscoveryTest, EmptyPstAndRefusedRequests) {
     EXPECT_EQ(toolRuns(), 0u);
 }
 
+// The discovery reads the client the request names: a user who manages the
+// subclient but not that other client is refused before anything runs.
+TEST_F(ExchangeDiscoveryTest, ADiscoveryOfAnotherClientNeedsItsManagement) {
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (9, 'agents', '2')");
+    sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId) VALUES (9, 10, 2, 20)");
+    Set own;
+    own.type = 2;
+    EXPECT_EQ(statusOf(set(own, kAlice)), (GenericFailure{-999, "none"}));
+    EXPECT_EQ(toolRuns(), 1u);
+
+    Jov::SetEmailPolicyAssociationReq other = setRequest(own);
+    other.getObjectAccessor<Jov::EmailPolicyAssociation>(false, Jov::SetEmailPolicyAssociationReqFields::association)
+        ->getObjectAccessor<KzEntities::SubClientEntity>(false, Jov::EmailPolicyAssociationFields::subclient)
+        ->setint64(KzEntities::SubClientEntityFields::clientId, kNodeB);
+    Envelope envelope;
+    envelope.console(kAlice, kOpenSession);
+    const GenericFailure refused = statusOf(callXml("onMsgSetEmailPolicyConfigurationRequest", other, envelope));
+    EXPECT_EQ(refused.first, 1);
+    EXPECT_FALSE(refused.second.empty());
+    EXPECT_EQ(toolRuns(), 1u);
+}
+
+// A request that does not decode is answered with the decoder's code and
+// the text of the decode failure; nothing is stored or discovered.
+TEST_F(ExchangeDiscoveryTest, ARequestThatDoesNotDecodeAnswersTheDecodersCode) {
+    const std::string broken = "<Jov_SetEmailPolicyAssociationReq><association";
+    Jov::SetEmailPolicyAssociationReq probe;
+    const int decoderCode = XMLDecoder().unSerialize(probe, broken, nullptr);
+    ASSERT_NE(decoderCode, 0);
+    Envelope envelope;
+    envelope.console(kAdmin, kOpenSession);
+    EvLogCapture log;
+    const XmlAnswer answer = callXmlText("onMsgSetEmailPolicyConfigurationRequest", broken, envelope);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(statusOf(answer), (GenericFailure{decoderCode, EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)}));
+    EXPECT_TRUE(log.contains("return from Jov::SetEmailPolicyAssociationReq::unserialize."));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc"), 0);
+    EXPECT_EQ(toolRuns(), 0u);
+}
+
 // On a thread the handler answers at once and the thread stores what it
 // found; a thread that cannot start changes nothing in the reply.
 TEST_F(ExchangeDiscoveryTest, ABackgroundDiscoveryStoresItsResult) {
@@ -194,6 +235,7 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
         unsigned long appType;
         long code;
         long returned;  // the instance and backup-set lookup returns its own status
+        const char* text = nullptr;
     };
     const Case cases[] = {
         {"no member server reachable",
@@ -222,7 +264,8 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
          kPseudo,
          106,
          static_cast<long>(Msg::ApplicationTypeNotSupported),
-         0},
+         0,
+         "Morvane Specified not supported"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,6 +283,7 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
         EXPECT_EQ(manager.discoverExchange(nullptr, xml, false), c.returned);
         XmlAnswer answer{0, xml};
         EXPECT_EQ(answer.failure().first, c.code);
+        if (c.text) EXPECT_EQ(answer.failure().second, c.text);
         EXPECT_EQ(toolRuns(), before);
         sql("ROLLBACK TO discovery_case");
         sql("RELEASE discovery_case");
