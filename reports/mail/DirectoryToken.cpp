@@ -12,7 +12,7 @@ char* getAdUserTokenVal(char* token, char* text) {
         if (strncasecmp(text + at, token, tokenLength) != 0) continue;
         char* value = text + at + tokenLength;
         for (char* c = value; *c; ++c)
-            if (*c == '/' && (c == value || c[-1] != '\\')) {
+            if (*c == '/' && (c == text || c[-1] != '\\')) {
                 *c = '\0';
                 break;
             }

@@ -17,6 +17,7 @@ TEST(DirectoryToken, TheValueRunsToTheFirstUnescapedSlash) {
     const Case cases[] = {
         {"server=", "Server=dc1/OU=x", std::string("dc1"), "Server=dc1"},
         {"a", "a\\/b/c", std::string("\\/b"), "a\\/b"},
+        {"a\\", "a\\/b/c", std::string("/b"), "a\\/b"},  // the token's backslash escapes the '/'
         {"OU=", "Server=dc1/ou=sales", std::string("sales"), "Server=dc1/ou=sales"},
         {"ou=", "Server=dc1/OU=x", std::string("x"), "Server=dc1/OU=x"},
         {"port=", "Server=dc1/OU=x", std::nullopt, "Server=dc1/OU=x"},
