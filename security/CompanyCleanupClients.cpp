@@ -66,13 +66,10 @@ int finishedJobStatus(long long jobId, int& status) {
     return found == 1004 ? 0 : found;
 }
 
-std::vector<int> proceduralClients(int companyId) {
+bool proceduralClients(int companyId, std::vector<int>& ids) {
     AppGetDeletedCompanyClients list(nullptr);
     list.setValues(companyId);
-    std::vector<int> ids;
-    int count = 0;
-    while (getNextRow(&list, &count, -1, 0) == 0) ids.push_back(list.getDataPtr()->r_clientId);
-    return ids;
+    return CompanyCleanup::listIds(list, &AppGetDeletedCompanyClients_t::r_clientId, ids, "deleted clients", companyId);
 }
 
 App::RetireClientRequest retireRequest(const std::vector<int>& ids, int userId) {
@@ -96,10 +93,10 @@ int DeleteCompanyClients(int companyId, std::string companyName, int userId, boo
                          long long* jobId, int* nothingToRetire) {
     constexpr const char* kTag = "DeleteCompanyClients";
     std::vector<int> ids;
-    if (fromEntityList)
-        CompanyCleanup::companyEntities(companyId, EntityType::Client, brankelPass ? 0 : 1, ids);
-    else
-        ids = proceduralClients(companyId);
+    // A list that cannot be read is no proof that nothing is left to retire.
+    if (!(fromEntityList ? CompanyCleanup::companyEntities(companyId, EntityType::Client, brankelPass ? 0 : 1, ids)
+                         : proceduralClients(companyId, ids)))
+        return 0;
     if (ids.empty()) {
         if (nothingToRetire) *nothingToRetire = 1;
         EvDebug::DebugLvl(kTag, 1, "No client to delete for company id [%d] of type [%d]", companyId,

@@ -21,13 +21,11 @@ using CompanyCleanup::EntityType;
 constexpr int kDeleteOperation = 3;
 constexpr int kActingUser = 1;
 
-std::vector<int> proceduralGroups(int companyId) {
+bool proceduralGroups(int companyId, std::vector<int>& ids) {
     AppGetDeletedCompanyClientGroups list(nullptr);
     list.setValues(companyId);
-    std::vector<int> ids;
-    int count = 0;
-    while (getNextRow(&list, &count, -1, 0) == 0) ids.push_back(list.getDataPtr()->r_clientGroupId);
-    return ids;
+    return CompanyCleanup::listIds(list, &AppGetDeletedCompanyClientGroups_t::r_clientGroupId, ids,
+                                   "deleted client groups", companyId);
 }
 
 }  // namespace
@@ -64,10 +62,9 @@ int DeleteCompanyClientGroups(int companyId, std::string companyName, int userId
                               int companyGroupId) {
     constexpr const char* kTag = "DeleteCompanyClientGroups";
     std::vector<int> ids;
-    if (fromEntityList)
-        CompanyCleanup::companyEntities(companyId, EntityType::ClientGroup, 0, ids);
-    else
-        ids = proceduralGroups(companyId);
+    if (!(fromEntityList ? CompanyCleanup::companyEntities(companyId, EntityType::ClientGroup, 0, ids)
+                         : proceduralGroups(companyId, ids)))
+        return 1;
     if (ids.empty()) {
         EvDebug::DebugLvl(kTag, 1, "No client group to delete for company id [%d]", companyId);
         return 0;

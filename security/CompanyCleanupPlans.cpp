@@ -30,9 +30,7 @@ constexpr const char* kTag = "DeleteCompanyPlans";
 bool proceduralPlans(int companyId, std::vector<int>& ids) {
     AppGetDeletedCompanyPlans list(nullptr);
     list.setValues(companyId);
-    int count = 0;
-    while (getNextRow(&list, &count, -1, 0) == 0) ids.push_back(list.getDataPtr()->r_PlanId);
-    return true;
+    return CompanyCleanup::listIds(list, &AppGetDeletedCompanyPlans_t::r_PlanId, ids, "deleted plans", companyId);
 }
 
 // The XML answer of the plan procedure `P` for the plan; false when it

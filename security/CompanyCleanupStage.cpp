@@ -69,15 +69,16 @@ std::string joinNames(const std::vector<std::string>& names) {
     return text;
 }
 
+void logListingError(const std::string& what, int companyId, const std::string& error) {
+    EvDebug::Error("CompanyCleanup", "Error while listing %s for company [%d]. %s", what.c_str(), companyId,
+                   error.c_str());
+}
+
 bool companyEntities(int companyId, EntityType type, int selection, std::vector<int>& ids) {
     AppGetDeletedCompanyEntities list(nullptr);
     list.setValues(companyId, static_cast<int>(type), selection);
-    int count = 0, status;
-    while ((status = getNextRow(&list, &count, -1, 0)) == 0) ids.push_back(list.getDataPtr()->r_entityId);
-    if (status == 100) return true;
-    EvDebug::Error("CompanyCleanup", "Error while listing entities of type [%d] for company [%d]. %s",
-                   static_cast<int>(type), companyId, list.getErrorStr(status).c_str());
-    return false;
+    return listIds(list, &AppGetDeletedCompanyEntities_t::r_entityId, ids,
+                   "entities of type [" + std::to_string(static_cast<int>(type)) + "]", companyId);
 }
 
 std::vector<std::string> clientNames(const std::vector<int>& ids) {

@@ -70,6 +70,19 @@ void readByIds(const std::vector<int>& ids, const std::string& column, Each each
     }
 }
 
+void logListingError(const std::string& what, int companyId, const std::string& error);
+
+// Reads `column` of every row of the opened list into `ids`; false on a
+// database error, logged as the listing of `what`.
+template <class List, class Row>
+bool listIds(List& list, int Row::*column, std::vector<int>& ids, const std::string& what, int companyId) {
+    int count = 0, status;
+    while ((status = getNextRow(&list, &count, -1, 0)) == 0) ids.push_back(list.getDataPtr()->*column);
+    if (status == 100) return true;
+    logListingError(what, companyId, list.getErrorStr(status));
+    return false;
+}
+
 // The ids the company still owns of `type`; false on a database error.
 bool companyEntities(int companyId, EntityType type, int selection, std::vector<int>& ids);
 // The stored names of rows of the name tables, read once for the list.

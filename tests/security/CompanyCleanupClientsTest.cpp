@@ -144,6 +144,22 @@ TEST_F(CompanyCleanupClients, NothingToRetireAndTheBrankelPass) {
     EXPECT_EQ(nothing, 1);
 }
 
+// A client list that cannot be read is no proof that nothing is left: the
+// pass stays pending and nothing is sent, on either list.
+TEST_F(CompanyCleanupClients, AListThatCannotBeReadKeepsThePassPending) {
+    sql("DROP TABLE App_CompanyEntities");
+    bool pending = false;
+    RetireCompanyClients(kAcme, 1, "Acme", 201, pending, false);
+    EXPECT_TRUE(pending);
+    long long job = -1;
+    int nothing = 0;
+    EXPECT_EQ(DeleteCompanyClients(kAcme, "Acme", 1, false, 0, false, &job, &nothing), 0);
+    EXPECT_EQ(job, -1);
+    EXPECT_EQ(nothing, 0);
+    EXPECT_TRUE(peer.requests(startJob()).empty());
+    EXPECT_TRUE(column("SELECT attrName FROM App_CompanyProp").empty());
+}
+
 // Each Brankel client alone: a deleted one loses its entity row and is
 // audited, a failed one keeps it and counts.
 TEST_F(CompanyCleanupClients, BrankelClientsDeletedOneByOne) {

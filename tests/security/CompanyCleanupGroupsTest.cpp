@@ -50,6 +50,14 @@ TEST_F(CompanyCleanupGroups, ARefusedGroupCounts) {
     EXPECT_FALSE(DeleteCompanyClientGroup(kAcme, 999, 1));
 }
 
+// A group list that cannot be read counts as a failure on either list.
+TEST_F(CompanyCleanupGroups, AListThatCannotBeReadCounts) {
+    sql("DROP TABLE App_CompanyEntities");
+    EXPECT_EQ(DeleteCompanyClientGroups(kAcme, "Acme", 1, true, 201), 1);
+    EXPECT_EQ(DeleteCompanyClientGroups(kAcme, "Acme", 1, false, 201), 1);
+    EXPECT_EQ(groups(), (std::vector<std::string>{"201", "202", "203"}));
+}
+
 // The other company's group is still its own: the dispatcher refuses it.
 TEST_F(CompanyCleanupGroups, AGroupOfACompanyNotBeingDeletedStays) {
     EXPECT_FALSE(DeleteCompanyClientGroup(kAcme, 203, 1));

@@ -46,6 +46,14 @@ TEST_F(CompanyCleanupPlans, NothingToDeleteWritesNoRecord) {
     EXPECT_TRUE(audits(Msg::DeletedCompanyPlansOperation).empty());
 }
 
+// A plan list that cannot be read counts as a failure on either list.
+TEST_F(CompanyCleanupPlans, AListThatCannotBeReadCounts) {
+    sql("DROP TABLE App_CompanyEntities");
+    EXPECT_EQ(DeleteCompanyPlans(kAcme, 1, "Acme", true), 1);
+    EXPECT_EQ(DeleteCompanyPlans(kAcme, 1, "Acme", false), 1);
+    EXPECT_EQ(plans(), (std::vector<std::string>{"80", "81", "82"}));
+}
+
 TEST_F(CompanyCleanupPlans, TheLibraryDeletesOnlyAPlanPendingDeletion) {
     CYulLibrary library(true);
     ASSERT_FALSE(library.LoadFile(libraryFolder() + "/libVoVizULib.so", true).IsError());
