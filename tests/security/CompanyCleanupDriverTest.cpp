@@ -2,6 +2,7 @@
 #include "msg/App.h"
 #include "msg/JobManager.h"
 #include "msg/TMMsg.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "security/CompanyCleanup.h"
 #include "security/CompanyCleanupExports.inc"
@@ -190,6 +191,26 @@ TEST_F(CompanyCleanupDriver, FailuresHoldTheCompanyBack) {
         sql("DELETE FROM APP_ClientGroup");
         sql("UPDATE UMDSProviders SET flags = 2 WHERE id = 5");
     }
+}
+
+// The counted steps add up in the line that holds the company back: a
+// failed backup-set request (1), two plans not deleted (2), a failed
+// schedule-policy request (1); the stages after a failed one still run.
+TEST_F(CompanyCleanupDriver, TheHeldBackLineSumsTheCounts) {
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 6, 9999), (5, 158, 78), (5, "
+        "158, 79), (5, 35, 70)");
+    peer.reply(taskOperation(), genericReply(4, "busy"));
+    EvLogCapture log;
+    bool allDone = true;
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_FALSE(allDone);
+    EXPECT_TRUE(acmeLeft());
+    EXPECT_TRUE(
+        log.contains("Not deleting company [5] in this iteration as deletion of few associated entities "
+                     "failed. Failed entity type count [4]."));
+    EXPECT_EQ(plans(), (std::vector<std::string>{"82"}));
+    EXPECT_EQ(peer.requests(taskOperation()).size(), 1u);
+    EXPECT_TRUE(audits(Msg::CompanyDeletedOperation).empty());
 }
 
 // The direct deletion: no storage or data stages; the provider goes once
