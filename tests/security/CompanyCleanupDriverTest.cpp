@@ -150,6 +150,29 @@ TEST_F(CompanyCleanupDriver, ProcessedOnlyDeletes) {
     EXPECT_EQ(plans(), (std::vector<std::string>{"80", "81", "82"}));
 }
 
+// Stored progress skips the first phase: the first phase done (0x40), or the
+// clients retired (0x80, alone); no running jobs stopped, the company's user
+// kept, and the company goes.
+TEST_F(CompanyCleanupDriver, StoredProgressSkipsTheFirstPhase) {
+    for (const long long stored : {0x02 | 0x40, 0x02 | 0x80}) {
+        SCOPED_TRACE(stored);
+        ownGroup();
+        sql("UPDATE UMDSProviders SET flags = ?1 WHERE id = 5", {stored});
+        bool allDone = true;
+        EXPECT_EQ(cleanup(allDone), 0);
+        EXPECT_TRUE(allDone);
+        EXPECT_FALSE(acmeLeft());
+        EXPECT_TRUE(peer.requests(stopJobs()).empty());
+        EXPECT_TRUE(audits(Msg::DeletedCompanyUsersOperation).empty());
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE id = 10"), 1);
+        sql("DELETE FROM App_CompanyEntities WHERE companyId = 5");
+        sql("DELETE FROM App_CompanyProp");
+        sql("DELETE FROM APP_ClientGroup");
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, serviceType, enabled, flags) VALUES (5, 'acme', "
+            "'Acme', 5, 0, 2)");
+    }
+}
+
 // A stage failure in the counted steps (6, 9, 12) holds the company before
 // its end; a failed stop of running jobs at once.
 TEST_F(CompanyCleanupDriver, FailuresHoldTheCompanyBack) {
