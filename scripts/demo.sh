@@ -1945,7 +1945,7 @@ db.execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0)"
 db.commit()
 PY
 step "directory providers: a company added (HandleUMDSMsg 0x0D00061D), listed (0x0D00060F)"
-echo '<EVGui_UMDSProviderOpsReq operationType="1"><provider serviceType="5"><shortName providerName="Globex" /></provider></EVGui_UMDSProviderOpsReq>' |
+echo '<EVGui_UMDSProviderOpsReq operationType="1"><provider serviceType="5" hostName="Globex"><shortName providerName="Globex" /></provider></EVGui_UMDSProviderOpsReq>' |
     "$HOST" xml HandleUMDSMsg --db "$PROVIDERS_DB" --session 1 --type-id 218105373
 echo
 echo '<EVGui_UMDSProviderListReq />' | "$HOST" xml HandleUMDSMsg --db "$PROVIDERS_DB" --session 1 --type-id 218105359

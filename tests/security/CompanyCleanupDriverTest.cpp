@@ -2,6 +2,7 @@
 #include "msg/App.h"
 #include "msg/JobManager.h"
 #include "msg/TMMsg.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "security/CompanyCleanup.h"
 #include "security/CompanyCleanupExports.inc"
@@ -149,6 +150,29 @@ TEST_F(CompanyCleanupDriver, ProcessedOnlyDeletes) {
     EXPECT_EQ(plans(), (std::vector<std::string>{"80", "81", "82"}));
 }
 
+// Stored progress skips the first phase: the first phase done (0x40), or the
+// clients retired (0x80, alone); no running jobs stopped, the company's user
+// kept, and the company goes.
+TEST_F(CompanyCleanupDriver, StoredProgressSkipsTheFirstPhase) {
+    for (const long long stored : {0x02 | 0x40, 0x02 | 0x80}) {
+        SCOPED_TRACE(stored);
+        ownGroup();
+        sql("UPDATE UMDSProviders SET flags = ?1 WHERE id = 5", {stored});
+        bool allDone = true;
+        EXPECT_EQ(cleanup(allDone), 0);
+        EXPECT_TRUE(allDone);
+        EXPECT_FALSE(acmeLeft());
+        EXPECT_TRUE(peer.requests(stopJobs()).empty());
+        EXPECT_TRUE(audits(Msg::DeletedCompanyUsersOperation).empty());
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE id = 10"), 1);
+        sql("DELETE FROM App_CompanyEntities WHERE companyId = 5");
+        sql("DELETE FROM App_CompanyProp");
+        sql("DELETE FROM APP_ClientGroup");
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, serviceType, enabled, flags) VALUES (5, 'acme', "
+            "'Acme', 5, 0, 2)");
+    }
+}
+
 // A stage failure in the counted steps (6, 9, 12) holds the company before
 // its end; a failed stop of running jobs at once.
 TEST_F(CompanyCleanupDriver, FailuresHoldTheCompanyBack) {
@@ -190,6 +214,26 @@ TEST_F(CompanyCleanupDriver, FailuresHoldTheCompanyBack) {
         sql("DELETE FROM APP_ClientGroup");
         sql("UPDATE UMDSProviders SET flags = 2 WHERE id = 5");
     }
+}
+
+// The counted steps add up in the line that holds the company back: a
+// failed backup-set request (1), two plans not deleted (2), a failed
+// schedule-policy request (1); the stages after a failed one still run.
+TEST_F(CompanyCleanupDriver, TheHeldBackLineSumsTheCounts) {
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 6, 9999), (5, 158, 78), (5, "
+        "158, 79), (5, 35, 70)");
+    peer.reply(taskOperation(), genericReply(4, "busy"));
+    EvLogCapture log;
+    bool allDone = true;
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_FALSE(allDone);
+    EXPECT_TRUE(acmeLeft());
+    EXPECT_TRUE(
+        log.contains("Not deleting company [5] in this iteration as deletion of few associated entities "
+                     "failed. Failed entity type count [4]."));
+    EXPECT_EQ(plans(), (std::vector<std::string>{"82"}));
+    EXPECT_EQ(peer.requests(taskOperation()).size(), 1u);
+    EXPECT_TRUE(audits(Msg::CompanyDeletedOperation).empty());
 }
 
 // The direct deletion: no storage or data stages; the provider goes once
