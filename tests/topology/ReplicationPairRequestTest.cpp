@@ -140,13 +140,15 @@ TEST_F(ReplicationPairRequest, NewPairsOnAUnixDestinationAreWrittenAnsweredAndNo
     EXPECT_EQ(replyStatus(reply), 1u);
     EXPECT_EQ(replyText(reply), "");
     EXPECT_EQ(pairRows(kUnixSet), (std::vector<std::string>{"C:\\data>/rep/data", "D:\\more>/rep/more"}));
-    // Named apart: FLR + (t + 1) and FLR + (t + 2).
+    // Named apart: FLR + (t + 1), then FLR + (t' + 2) with t' the clock at the
+    // second pair, a later second on a slow run.
     const long long first = number(
         "SELECT CAST(SUBSTR(subclientName, 4) AS INTEGER) FROM APP_Application WHERE backupSet = 30 AND "
         "subclientName LIKE 'FLR%' ORDER BY id LIMIT 1");
     EXPECT_GE(first, before + 1);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 30 AND subclientName = ?1",
-                     {"FLR" + std::to_string(first + 1)}),
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 30 AND subclientName LIKE 'FLR%' "
+                     "AND CAST(SUBSTR(subclientName, 4) AS INTEGER) > ?1",
+                     {first}),
               1);
     EXPECT_TRUE(notified(kUnixSet));
     // No volume GUIDs are asked for a Unix destination.
