@@ -13,6 +13,7 @@
 #include "security/CompanyCleanup.h"
 #include "security/CompanyCleanupStage.h"
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -54,14 +55,13 @@ const ArchiveGroupKind kPools{"DeleteCompanyStoragePools",
                               "Error [%s] error code [%d] in processing delete storage pool request for Id [%d]. ",
                               "Successfully deleted all storage pools of company [%d]"};
 
-std::vector<int> copiesOf(int archiveGroupId) {
-    ArchGroupCopy copies(nullptr);
-    copies.newSetIsolationType(4);
-    copies.setWhere("archGroupId = %d", archiveGroupId);
-    std::vector<int> ids;
-    int count = 0;
-    while (getNextRow(&copies, &count, -1, 0) == 0) ids.push_back(copies.getDataPtr()->id);
-    return ids;
+// The copies of each of the archive groups, read for the whole list.
+std::map<int, std::vector<int>> copiesOf(const std::vector<int>& archiveGroups) {
+    std::map<int, std::vector<int>> copies;
+    CompanyCleanup::readByIds<ArchGroupCopy>(archiveGroups, "archGroupId", [&](const ArchGroupCopy_t& copy) {
+        copies[copy.archGroupId].push_back(copy.id);
+    });
+    return copies;
 }
 
 App::DeleteStoragePolicyReq deletionRequest(int archiveGroupId, int adminUserId) {
@@ -75,12 +75,16 @@ App::DeleteStoragePolicyReq deletionRequest(int archiveGroupId, int adminUserId)
 }
 
 int deleteArchiveGroups(const ArchiveGroupKind& kind, int companyId, int adminUserId, const std::string& companyName) {
+    // Read with the names, before any group is deleted.
+    std::map<int, std::vector<int>> copies;
     return CompanyCleanup::runPerEntityStage(
         {kind.tag, kind.listed, kind.nothingLine, nullptr, kind.allDoneLine, 1, kind.audit, true,
-         CompanyCleanup::archiveGroupNames,
+         [&](const std::vector<int>& ids) {
+             copies = copiesOf(ids);
+             return CompanyCleanup::archiveGroupNames(ids);
+         },
          [&](const CompanyCleanup::StageEntity& group) {
              EvDebug::DebugLvl(kind.tag, 2, kind.deletingLine, group.id, companyId);
-             const std::vector<int> copies = copiesOf(group.id);
              CompanyCleanup::SubRequest sent =
                  CompanyCleanup::sendRequest(kActingUser, deletionRequest(group.id, adminUserId));
              if (sent.result != 0) {
@@ -101,7 +105,7 @@ int deleteArchiveGroups(const ArchiveGroupKind& kind, int companyId, int adminUs
              }
              EvDebug::DebugLvl(kind.tag, 1, kind.deletedLine, group.id, companyId);
              DeleteAppCompanyEntity(static_cast<int>(EntityType::StoragePolicy), group.id, companyId);
-             for (int copy : copies)
+             for (int copy : copies[group.id])
                  DeleteAppCompanyEntity(static_cast<int>(EntityType::StoragePolicyCopy), copy, companyId);
              return true;
          }},

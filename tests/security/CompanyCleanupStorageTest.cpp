@@ -84,6 +84,26 @@ TEST_F(CompanyCleanupStorage, PoliciesAfterTheSubclientReset) {
     EXPECT_EQ(DeleteCompanyStoragePolicies(kAcme, 1, "Acme"), 0);
 }
 
+// The copies of more policies than one read takes: each deleted policy
+// takes exactly its own copies' rows, another company's stay.
+TEST_F(CompanyCleanupStorage, CopiesOfManyPolicies) {
+    for (int policy = 1000; policy < 1150; ++policy) {
+        sql("INSERT INTO archGroup (id, name) VALUES (?1, 'policy')", {policy});
+        sql("INSERT INTO archGroupCopy (id, archGroupId, copy, name) VALUES (?1 * 10, ?1, 1, 'a'), (?1 * 10 + 1, ?1, "
+            "2, 'b')",
+            {policy});
+        sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 17, ?1), (5, 18, ?1 * 10), "
+            "(5, 18, ?1 * 10 + 1)",
+            {policy});
+    }
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (6, 18, 10000)");
+    EXPECT_EQ(DeleteCompanyStoragePolicies(kAcme, 1, "Acme"), 0);
+    EXPECT_EQ(entities(17), (std::vector<std::string>{"41", "42"}));
+    EXPECT_EQ(entities(18), (std::vector<std::string>{"411", "412", "413", "421"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM App_CompanyEntities WHERE companyId = 6 AND entityType = 18"), 1);
+    EXPECT_EQ(peer.requests(deletePolicy()).size(), 151u);
+}
+
 // Each unused library of the company alone; any non-zero code fails.
 TEST_F(CompanyCleanupStorage, UnusedLibraries) {
     const struct {
