@@ -29,7 +29,6 @@ constexpr const char* kProcedureTag = "onMsgGUIDataSubClient";
 constexpr uint32_t kSqlServer = 81;
 constexpr int kFullBackupTime = 1, kBlockLevelReason = 29, kOptimizeReason = 35;
 constexpr int kDriverInstalled = 2, kDriverInstalledRebootPending = 1;
-constexpr long kAlreadyInstalled = 183;
 constexpr unsigned long kNativeSnapEngine = 1;
 
 bool blockLevelAgent(uint32_t appType) { return appType == kSqlServer || appType == AppType::DunvaryDatabase; }

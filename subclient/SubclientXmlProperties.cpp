@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char* kTag = "EvSubClient::processXmlItem";
 constexpr unsigned kDagAgent = 53, kVirtualServerAgent = 106, kEndpointAgent = 127, kDocumentumAgent = 128;
 constexpr unsigned kSqlServer = 81;
 constexpr uint32_t kClientGroupChanged = 0x53000366, kDiscoveryChanged = 0x53000363;

@@ -46,8 +46,8 @@ constexpr const char* kArchivingSetName = "DefaultArchivingSet";
 constexpr const char* kSubclientName = "default";
 constexpr size_t kTextLimit = 2047;
 
-constexpr long kNoClient = 0x30001, kNoTransaction = 0xA0000, kRefused = 0xA00015, kNoAgentObject = 0x40001,
-               kNoApplicationId = 65537, kAgentExists = 0x40002, kNotBuilt = 0xA0001, kArchivingFailed = 1;
+constexpr long kNoClient = 0x30001, kNoTransaction = 0xA0000, kRefused = 0xA00015, kNoApplicationId = 65537,
+               kAgentExists = 0x40002, kNotBuilt = 0xA0001, kArchivingFailed = 1;
 
 // The subclient defaults, in order; the first failure ends the request.
 enum class When { Always, NotArchiving, Archiving };

@@ -40,10 +40,10 @@ template <class... Args>
 void record(InstanceSettingRequest& state, unsigned long id, const Args&... args) {
     EvMessageContainer parameter;
     parameter.SetMessageID(static_cast<int>(id), true);
-    (parameter << ... << args);
+    (void)(parameter << ... << args);
     state.audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
     state.alert.SetComments(id);
-    (state.alert << ... << args);
+    (void)(state.alert << ... << args);
 }
 
 const SettingRow<Vs> kWebPluginHost[] = {

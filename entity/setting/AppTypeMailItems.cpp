@@ -504,7 +504,6 @@ ItemEnd azureAccountKey(R& r) {
     return ItemEnd::Next;
 }
 
-const char kOnlineAccountGet[] = "Unable to getExchangeOnlineAccount, error [%d]";
 const char kDeletedRetentionGet[] = "Error [%d] returned from getBackupDeletedItemRetention.";
 const char kOutlookGet[] = "Error [%d] returned from getForceRecallsForOutlookAddinUser.";
 const char kOwaGet[] = "Error [%d] returned from getForceRecallsOWAUser.";

@@ -102,7 +102,7 @@ TEST_F(NasFileSystems, MethodAndListByCase) {
          1,
          {"/", "/vol/a", "/vol/b"}},
         {"array type other than 3: NDMP",
-         [this] { sql("UPDATE SMControlHost SET SMHostOption = 2"); },
+         [] { sql("UPDATE SMControlHost SET SMHostOption = 2"); },
          7,
          response(0, 1, {"/vol/a"}),
          0,
@@ -181,7 +181,7 @@ TEST_F(NasFileSystems, FailuresAnswerAStatusWithTheirText) {
         {"a Brankel that hangs up", [this] { m_brankel.on(kNasClientConfig, {ClientPeer::hangUp()}); },
          "The file systems could not be detected: the detect Brankel [bz] did not answer."},
         {"no NDMP credentials",
-         [this] {
+         [] {
              sql("DELETE FROM SMControlHost");
              sql("DELETE FROM MMNDMPHostInfo");
          },
