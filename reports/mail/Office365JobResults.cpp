@@ -26,6 +26,7 @@
 #include "platform/settings/KZHalvornInfo.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/thread/KzThread.h"
+#include "reports/mail/ClientArgument.h"
 #include "reports/mail/JobResultsPoll.h"
 #include "reports/mail/MailRequestDecode.h"
 #include "reports/mail/Office365Accounts.h"
@@ -84,8 +85,7 @@ std::atomic<JobResultsPollWait> g_pollWait{scaledSleep};
 bool quotedArgument(const std::string& directory, std::string& argument) {
     for (unsigned char c : directory)
         if (c == '"' || c < 0x20 || c == 0x7F) return false;
-    const size_t trailing = directory.size() - (directory.find_last_not_of('\\') + 1);
-    argument = "\"" + directory + std::string(trailing, '\\') + "\"";
+    argument = quotedClientArgument(directory);
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "reports/mail/ClientArgument.h"
 #include "reports/mail/EmailDiscoveryTypes.h"
 #include "reports/mail/SeenKeys.h"
 
@@ -65,14 +66,6 @@ std::string connectionName(unsigned long clientId) {
     std::string host;
     KZClient(clientId).getNetworkHostnameMangled(host);
     return host;
-}
-
-// A filter argument the client parses back to `text`: quoted, backslashes
-// before the closing quote doubled (the names hold no quote).
-std::string quoted(const std::string& text) {
-    size_t trailing = 0;
-    while (trailing < text.size() && text[text.size() - 1 - trailing] == '\\') ++trailing;
-    return "\"" + text + std::string(trailing, '\\') + "\"";
 }
 
 template <class Entry>
@@ -128,7 +121,7 @@ std::string toolArguments(unsigned long halvornId, unsigned long appId, unsigned
                                  appId, clientId, appType, proxyHost, 2, 0, 0, requestedType, effectiveType);
     if (refresh) line += " -refreshMailboxDB";
     if (showAll) line += " -showAllMailboxes";
-    if (!filter.empty()) line += " -filter " + quoted(filter);
+    if (!filter.empty()) line += " -filter " + quotedClientArgument(filter);
     if (!request) return line;
     if (auto* paging = request->getObjectAccessor<Jov::Record708>(false, Req::paging))
         line += " -pageSize " + std::to_string(paging->getint64(Jov::Record708Fields::pageSize)) + " -pageNumber " +
