@@ -2354,3 +2354,22 @@ echo '<Jov_GetEmailPolicyAssociationReq discoverType="1"><association><subclient
     "$HOST" xml onMsgGetEmailPolicyConfigurationRequest --user 1 --user-name admin --db "$DEMO_DB"
 echo
 # ---- end of e-mail associations ----
+
+step "the Halvorn's SLA window changed and read back, with its event and audit record (onMsgSetHalvornLevelSLAReq, onMsgGetHalvornLevelSLAReq)"
+echo '<App_SetHalvornLevelSLA slaInterval="5" />' |
+    "$HOST" xml onMsgSetHalvornLevelSLAReq --user 1 --user-name admin --db "$DEMO_DB"
+echo
+echo '<App_GetHalvornLevelSLAReq />' | "$HOST" xml onMsgGetHalvornLevelSLAReq --user 1 --user-name admin --db "$DEMO_DB"
+echo
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for message, text in db.execute("SELECT messageId, text FROM EvEvents WHERE messageId = 0x23000B8B"):
+    print(f"event 0x{message:08X}: {text}")
+for operation, user, entity, text in db.execute(
+        "SELECT a.operation, a.userId, a.entityType || ':' || a.entityId, p.text FROM EvGuiAudits a "
+        "JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey WHERE a.operation = 0x54000142 "
+        "AND p.messageId = 0x23000B8B"):
+    print(f"audit 0x{operation:08X} by user {user} on {entity}: {text}")
+PY
+# ---- end of the Halvorn's SLA settings ----

@@ -162,3 +162,17 @@ int KZHalvorn::setUseSarrowenGlobalFilters(unsigned long value, void* tran) {
     stored.addToContent(std::to_string(value));
     return writeList(kSarrowenSwitch, stored, tran);
 }
+
+int KZHalvorn::readNumber(const char* name, int fallback, int& value, void* tran) {
+    BackupContent stored;
+    if (int status = readList(name, stored, tran)) return status;
+    value =
+        stored.size() == 0 ? fallback : static_cast<int>(std::strtoll(stored.getList().front()->c_str(), nullptr, 10));
+    return kEntityOk;
+}
+
+int KZHalvorn::writeNumber(const char* name, int value, void* tran) {
+    BackupContent stored;
+    stored.addToContent(std::to_string(value));
+    return writeList(name, stored, tran);
+}

@@ -55,6 +55,12 @@ public:
     int setter(const Type& value) { return stage(name, value); }
 #include "platform/entity/KZHalvornSettings.def"
 
+    // The SLA settings: read with their default when never stored, written at once.
+#define KZH_SLA_SETTING(suffix, name, fallback)                                                                    \
+    int get_halvorn_##suffix(int& value, void* tran = nullptr) { return readNumber(name, fallback, value, tran); } \
+    int set_halvorn_##suffix(int value, void* tran = nullptr) { return writeNumber(name, value, tran); }
+#include "platform/entity/KZHalvornSla.def"
+
     // Writes the staged settings in one transaction: 0, or the database's code
     // with nothing written (the settings stay staged).
     int update(void* tran = nullptr);
@@ -83,6 +89,10 @@ private:
             m_staged[name] = std::to_string(static_cast<long long>(value));
         return 0;
     }
+    // The stored number of `name`, else `fallback`.
+    int readNumber(const char* name, int fallback, int& value, void* tran);
+    // Stores `value` as the one row of `name`.
+    int writeNumber(const char* name, int value, void* tran);
     // The staged text of `name`, else the stored one, else empty.
     int readText(const char* name, std::string& text, void* tran);
 

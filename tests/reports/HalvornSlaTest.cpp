@@ -1,0 +1,180 @@
+// The Halvorn-level SLA settings: defaults read on a fresh Halvorn, the set's
+// checks field by field, its events and its one audit record.
+
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RightsFixture.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace halvorn_sla_test {
+
+namespace F = App::SetHalvornLevelSLAFields;
+namespace R = App::HalvornLevelSLARespFields;
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;
+
+class HalvornSla : public RightsFixture {
+protected:
+    XmlAnswer get() {
+        Envelope env;
+        env->userId = kAdmin;
+        return callXmlText("onMsgGetHalvornLevelSLAReq", "<App_GetHalvornLevelSLAReq />", env);
+    }
+    App::HalvornLevelSLAResp settings() {
+        const XmlAnswer answer = get();
+        EXPECT_EQ(answer.result, 0);
+        return answer.decode<App::HalvornLevelSLAResp>();
+    }
+    XmlAnswer set(const std::vector<std::pair<FkField, int64_t>>& fields, uint32_t user = kAdmin) {
+        App::SetHalvornLevelSLA request;
+        for (const auto& [field, value] : fields) request.setint64(field, value);
+        Envelope env;
+        env->userId = user;
+        return callXml("onMsgSetHalvornLevelSLAReq", request, env);
+    }
+    static std::vector<std::string> events() {
+        return queryColumn("SELECT printf('%X', messageId) || ' ' || text FROM EvEvents ORDER BY id");
+    }
+    static std::vector<std::string> audits() {
+        return queryColumn("SELECT printf('%X %d %d:%d', operation, userId, entityType, entityId) FROM EvGuiAudits");
+    }
+    static std::vector<std::string> auditParams() {
+        return queryColumn(
+            "SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY auditKey, position");
+    }
+};
+
+TEST_F(HalvornSla, AFreshHalvornAnswersTheDefaults) {
+    const App::HalvornLevelSLAResp sla = settings();
+    const std::pair<FkField, int64_t> defaults[] = {
+        {R::slaInterval, 1},
+        {R::strikeIgnoreInterval, 0},
+        {R::countSnapJobs, 1},
+        {R::copyRedundancy, 1},
+        {R::copyFallenBehindDays, 7},
+        {R::rpoMinutes, 1440},
+        {R::rtoMinutes, 240},
+        {R::excludeCmdLine, 0},
+        {R::gracePeriodDays, 7},
+        {R::maxOfflineDays, 30},
+        {R::snapMetSLAIfBackupCopyDisabled, 0},
+        {R::incrClearFullStrike, 0},
+        {R::skipWeekend, 0},
+        {R::countVSAAndJOVs, 0},
+    };
+    for (const auto& [field, value] : defaults) {
+        EXPECT_TRUE(sla.isSet(field)) << field.pos;
+        EXPECT_EQ(sla.getint64(field), value) << field.pos;
+    }
+}
+
+TEST_F(HalvornSla, ChangesAreWrittenWithTheirEventsAndOneAuditRecord) {
+    const XmlAnswer answer = set({{F::slaInterval, 3},
+                                  {F::gracePeriodDays, 2},
+                                  {F::excludeCmdLine, 1},
+                                  {F::strikeIgnoreInterval, 5},
+                                  {F::skipWeekend, 1},
+                                  {F::rpoMinutes, 1440}});  // unchanged: neither written nor audited
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{0, ""}));
+    const App::HalvornLevelSLAResp sla = settings();
+    EXPECT_EQ(sla.getint64(R::slaInterval), 3);
+    EXPECT_EQ(sla.getint64(R::gracePeriodDays), 2);
+    EXPECT_EQ(sla.getint64(R::excludeCmdLine), 1);
+    EXPECT_EQ(sla.getint64(R::strikeIgnoreInterval), 5);
+    EXPECT_EQ(sla.getint64(R::skipWeekend), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HalvornSetting WHERE name = 'SLARPOMinutes'"), 0);
+
+    // In the order the settings are visited; the weekend setting is silent.
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{
+                  "23000B8B Halvorn level SLA intervel changed from [1] to [3]",
+                  "23000DA4 SLA Grace Period for new clients at Halvorn level is changed from [7] days to [2] days.",
+                  "23000DA3 Exclude (Command Line) Subclients From SLA option is enabled at Halvorn level.",
+                  "23000B8C Halvorn level Exclude strikes older than interval changed from [0] to [5]"}));
+    EXPECT_EQ(audits(), std::vector<std::string>{"54000142 1 1:2"});
+    EXPECT_EQ(auditParams().size(), 4u);
+}
+
+TEST_F(HalvornSla, ValuesAreCheckedAsEachSettingAccepts) {
+    struct Case {
+        const char* what;
+        FkField field;
+        int64_t value;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"SLA window 0", F::slaInterval, 0, false},
+        {"strike interval 0", F::strikeIgnoreInterval, 0, false},
+        {"negative SLA window", F::slaInterval, -4, true},
+        {"negative strike interval", F::strikeIgnoreInterval, -1, true},
+        {"snapshot jobs 2", F::countSnapJobs, 2, false},
+        {"command line -1", F::excludeCmdLine, -1, false},
+        {"weekend 2", F::skipWeekend, 2, false},
+        {"copy redundancy any", F::copyRedundancy, -9, true},
+        {"64-bit value truncated", F::rtoMinutes, (int64_t{1} << 32) + 15, true},
+    };
+    for (const Case& c : cases) {
+        const XmlAnswer answer = set({{c.field, c.value}});
+        EXPECT_EQ(answer.result, 0) << c.what;
+        EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{c.accepted ? 0 : 1, ""})) << c.what;
+        if (c.accepted) EXPECT_EQ(settings().getint64(c.field), static_cast<int32_t>(c.value)) << c.what;
+    }
+}
+
+TEST_F(HalvornSla, TheStrikeExclusionAndTheCommandLineSwitchAuditTheirOwnTexts) {
+    ASSERT_EQ(set({{F::excludeCmdLine, 1}, {F::strikeIgnoreInterval, 4}}).failureAs<EVGui::GenericResp>().first, 0);
+    sql("DELETE FROM EvEvents");
+    sql("DELETE FROM EvGuiAuditParams");
+    ASSERT_EQ(set({{F::excludeCmdLine, 0}, {F::strikeIgnoreInterval, -1}}).failureAs<EVGui::GenericResp>().first, 0);
+    EXPECT_EQ(events(), (std::vector<std::string>{
+                            "23000DA2 Exclude (Command Line) Subclients From SLA option is disabled at Halvorn level.",
+                            "23000B8C Halvorn level Exclude strikes older than interval changed from [4] to [-1]"}));
+    EXPECT_EQ(auditParams(),
+              (std::vector<std::string>{
+                  "23000DA2 Exclude (Command Line) Subclients From SLA option is disabled at Halvorn level.",
+                  "23000CA2 Halvorn level property to exclude strikes is disabled."}));
+}
+
+TEST_F(HalvornSla, SilentSettingsAndEmptyRequestsWriteNoAudit) {
+    EXPECT_EQ(set({}).failureAs<EVGui::GenericResp>(), (GenericFailure{0, ""}));
+    EXPECT_EQ(set({{F::snapMetSLAIfBackupCopyDisabled, 1},
+                   {F::skipWeekend, 1},
+                   {F::countVSAAndJOVs, 1},
+                   {F::incrClearFullStrike, 6}})
+                  .failureAs<EVGui::GenericResp>(),
+              (GenericFailure{0, ""}));
+    EXPECT_EQ(settings().getint64(R::incrClearFullStrike), 6);
+    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(audits().empty());
+}
+
+TEST_F(HalvornSla, AnInvalidFieldAfterAValidOneLeavesTheFirstWrittenAndAuditsNothing) {
+    // Field 9 is visited before field 3.
+    const XmlAnswer answer = set({{F::countSnapJobs, 3}, {F::gracePeriodDays, 12}});
+    EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""}));
+    EXPECT_EQ(settings().getint64(R::gracePeriodDays), 12);
+    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(audits().empty());
+}
+
+TEST_F(HalvornSla, OnlyAManagerOfTheHalvornMaySet) {
+    const XmlAnswer refused = set({{F::slaInterval, 9}}, kAlice);
+    EXPECT_EQ(refused.failureAs<EVGui::GenericResp>().first, 1);
+    EXPECT_EQ(settings().getint64(R::slaInterval), 1);
+    EXPECT_TRUE(audits().empty());
+}
+
+TEST_F(HalvornSla, AFailedReadAnswersCodeOneWithoutText) {
+    sql("DROP TABLE APP_HalvornSetting");
+    EXPECT_EQ(get().failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""}));
+    EXPECT_EQ(set({{F::slaInterval, 9}}).failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""}));
+}
+
+}  // namespace halvorn_sla_test
