@@ -2373,3 +2373,23 @@ for operation, user, entity, text in db.execute(
     print(f"audit 0x{operation:08X} by user {user} on {entity}: {text}")
 PY
 # ---- end of the Halvorn's SLA settings ----
+
+# The operation windows of a seeded client: two rules of its File System agent,
+# the first of three intervals, answered as one merged window each.
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (41, 'windows-client', '')")
+rows = [(1, 0b0111110, 0, 3600), (1, 0b0111110, 43200, 46800), (1, 0b1000001, 0, 86399),
+        (2, 0b0000001, 7200, 10800)]
+for rule, days, start, end in rows:
+    db.execute("INSERT INTO APP_OpWindowRule (id, clientId, appTypeId, opType, daysOfWeek, startTime, endTime, "
+               "enable, description, weekOfTheMonth, doNotSubmitJob) VALUES (?, 41, 33, 1, ?, ?, ?, 0, ?, "
+               "4294967295, 1)", (1000 + rule, days, start, end, "backups off" if rule == 1 else "sunday copies"))
+db.commit()
+PY
+step "the operation windows of a client with two rules, one of three intervals (onMsgGetOperationWindowsRulesEx)"
+echo '<Api_GetOperationWindowReq><entity clientId="41" appTypeId="33" /></Api_GetOperationWindowReq>' |
+    "$HOST" xml onMsgGetOperationWindowsRulesEx --user 1 --user-name admin --db "$DEMO_DB"
+echo
+# ---- end of operation windows ----

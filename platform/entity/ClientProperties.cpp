@@ -1,4 +1,5 @@
 #include "catalogue/AppType.h"
+#include "platform/base/TimeZoneRecords.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStore.h"
@@ -47,6 +48,15 @@ int ClientProperties::getStrProperty(const std::string& name, std::string& value
 }
 
 // Binds the object to another client: what was read of the former one is dropped.
+// The client's stored zone text ("Client TimeZone") as the zone's name.
+int ClientProperties::getTimeZone(TimeZoneData& zone, bool, void* tran) {
+    std::string text;
+    if (int rc = getClientTimeZone(text, tran)) return rc;
+    zone = TimeZoneData();
+    text.copy(zone.name, sizeof zone.name - 1);
+    return 0;
+}
+
 int ClientProperties::setClientId(unsigned long clientId, void*) {
     ApplProperties::operator=(ApplProperties());
     state_ = EntityState();

@@ -58,3 +58,38 @@ struct OpWindowRuleEntry {
     std::string name;
     OpWindowRuleLevel level = OpWindowRuleLevel::Halvorn;
 };
+
+// One row of the rule lookup: one interval of a rule with the rule's entity
+// and names. `weekOfTheMonth` is -1 when the rule gives no weeks.
+struct OperationWindowsRulesListItem {
+    long long ruleId = 0;
+    long long opType = 0;
+    long long daysOfWeek = 0;
+    long long startDate = 0;
+    long long endDate = 0;
+    long long startTime = 0;
+    long long endTime = 0;
+    long long utilization = 0;
+    long long weekOfTheMonth = -1;
+    long long doNotSubmitJob = 0;
+    int level = 0;
+    bool enable = false;
+    std::string name;
+    std::string halvornName;
+    long long clientGroupId = 0;
+    std::string clientGroupName;
+    long long clientId = 0;
+    std::string clientName;
+    long long appTypeId = 0;
+    std::string appTypeName;
+    long long instanceId = 0;
+    std::string instanceName;
+    long long backupsetId = 0;
+    std::string backupsetName;
+    long long subclientId = 0;
+    std::string subclientName;
+    long long schedulePolicyId = 0;
+    std::string schedulePolicyName;
+    long long companyId = 0;
+    std::string companyName;
+};

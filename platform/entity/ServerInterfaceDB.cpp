@@ -1,5 +1,7 @@
 #include "platform/entity/ServerInterfaceDB.h"
 
+#include "msg/Api.h"
+#include "msg/KzEntities.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
@@ -85,6 +87,35 @@ int ServerInterfaceDB::getJobCtrlFilterlList(std::list<JobCtrlFilterInfo>& filte
         filter.text1 = row[3].asText();
         filter.text2 = row[4].asText();
         filters.push_back(std::move(filter));
+    }
+    return 0;
+}
+
+int ServerInterfaceDB::getTableFiltersList(int filterId, int flag, int userId, std::string& xml, std::string& errorText,
+                                           void* tran) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(transaction(tran),
+                              "SELECT id, name, definition FROM APP_JobCtrlFilter WHERE flag = ?1 AND userId = ?2 "
+                              "AND (?3 = 0 OR id = ?3) ORDER BY id",
+                              {flag, userId, filterId}, &rows, &errorText))
+        return static_cast<int>(status);
+    namespace F = Api::TableFilterFields;
+    Api::GetTableFiltersResponse response;
+    std::vector<Api::TableFilter>& filters =
+        *response.getlistobject<Api::TableFilter>(Api::GetTableFiltersResponseFields::tableFilters, true);
+    for (const DbRow& row : rows) {
+        Api::TableFilter filter;
+        FkMessageBase& entity = *filter.getObjectAccessor(true, F::filterEntity);
+        entity.setint64(KzEntities::TableFilterEntityFields::filterId, row[0].asInt64());
+        entity.setstring(KzEntities::TableFilterEntityFields::filterName, row[1].asText());
+        filter.setint64(F::flag, flag);
+        filter.setstring(F::definition, row[2].asText());
+        filter.getObjectAccessor(true, F::owner)->setint64(KzEntities::UserEntityFields::id, userId);
+        filters.push_back(filter);
+    }
+    if (response.serialize(xml) != 0) {
+        errorText = "The table filters could not be encoded.";
+        return 1;
     }
     return 0;
 }

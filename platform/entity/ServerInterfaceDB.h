@@ -26,6 +26,11 @@ public:
     int removeTableFilter(int filterId, unsigned long userId, std::string& errorText, void* tran);
     // Every stored filter, in id order.
     int getJobCtrlFilterlList(std::list<JobCtrlFilterInfo>& filters, std::string& errorText, void* tran);
+    // The user's filters of kind `flag` (only `filterId` when not 0) as the
+    // XML of an Api::GetTableFiltersResponse: one Api::TableFilter each, by
+    // id, with its id and name, flag, definition and owner. 0, or the
+    // database's code with `errorText`.
+    int getTableFiltersList(int filterId, int flag, int userId, std::string& xml, std::string& errorText, void* tran);
     // Removes the filters of the ids of `filters`, all or none. 0, or an error
     // code with `errorText` (also when one of the ids names no filter).
     int removeJobCtrlFilterlList(const std::list<JobCtrlFilterInfo>& filters, std::string& errorText, void* tran);
