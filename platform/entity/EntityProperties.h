@@ -22,6 +22,7 @@ class Subclient;
 namespace App {
 class ClientGroupVpnSettings;
 class EntityActivityControl;
+class EntityAudit;
 class EntitySecurity;
 class FireWallConfiguration;
 class FirewallTPPM;
@@ -104,6 +105,10 @@ public:
     // setting's switch; the provider's earlier rows are replaced, so an empty
     // list leaves none. 0, or the code with getErrorMessage().
     int setTppm(const std::vector<App::FirewallTPPM>& settings, const KzEntities::GenericEntity& entity);
+    // Adds the audit notes `notes` to the entity (type, id), each as written
+    // by `userId` now (APP_EntityAuditNote), all or none; the service's own
+    // transaction commits. 0, or the code with getErrorMessage().
+    int setEntityAuditProperties(int entityType, int entityId, int userId, const std::vector<App::EntityAudit>& notes);
     // Applies the difference of two security blocks of the entity.
     int setSecurity(const KzEntities::GenericEntity& entity, App::EntitySecurity& stored,
                     App::EntitySecurity& requested, bool notify);

@@ -141,15 +141,17 @@ int connectToSite(const HttpSite& site, std::string& error) {
 }
 
 std::string httpRequestText(const HttpSite& site, const std::string& method, const std::string& body,
-                            const std::string& contentType) {
+                            const std::string& contentType, const std::vector<std::string>& headers) {
     std::string request = method + " " + site.path + " HTTP/1.1\r\nHost: " + site.host + ":" +
                           std::to_string(site.port) + "\r\nConnection: close\r\n";
     if (!body.empty()) request += "Content-Type: " + contentType + "\r\n";
+    for (const std::string& header : headers) request += header + "\r\n";
     return request + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 bool httpExchange(const HttpSite& site, const std::string& method, const std::string& body,
-                  const std::string& contentType, HttpAnswer& answer, std::string& error) {
+                  const std::string& contentType, HttpAnswer& answer, std::string& error,
+                  const std::vector<std::string>& headers) {
     if (site.tls) {
         error = "https sites are not supported: " + site.host;
         return false;
@@ -157,7 +159,7 @@ bool httpExchange(const HttpSite& site, const std::string& method, const std::st
     const int fd = connectToSite(site, error);
     if (fd < 0) return false;
     CYulSocket socket(fd);
-    const std::string request = httpRequestText(site, method, body, contentType);
+    const std::string request = httpRequestText(site, method, body, contentType, headers);
     std::string data;
     const bool answered = socket.sendAll(request.data(), request.size()) && readToEnd(fd, data, error) &&
                           parseHttpAnswer(data, answer, error);

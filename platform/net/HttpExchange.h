@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct HttpSite {
     std::string host;
@@ -30,10 +31,12 @@ struct HttpAnswer {
 constexpr size_t kMaxHttpAnswerBytes = 16u << 20;
 // A connected socket to the site's host and port, or -1 with `error` set.
 int connectToSite(const HttpSite& site, std::string& error);
-// The request as it goes on the wire, the connection closed after the answer.
+// The request as it goes on the wire, the connection closed after the answer;
+// `headers` are further lines ("Name: value") sent after the fixed ones.
 std::string httpRequestText(const HttpSite& site, const std::string& method, const std::string& body,
-                            const std::string& contentType);
+                            const std::string& contentType, const std::vector<std::string>& headers = {});
 // An answer read whole: its status and body. False with `error` set when it is not HTTP or cut short.
 bool parseHttpAnswer(const std::string& data, HttpAnswer& answer, std::string& error);
 bool httpExchange(const HttpSite& site, const std::string& method, const std::string& body,
-                  const std::string& contentType, HttpAnswer& answer, std::string& error);
+                  const std::string& contentType, HttpAnswer& answer, std::string& error,
+                  const std::vector<std::string>& headers = {});

@@ -26,6 +26,9 @@ const char* kindName(EvEntityPath::Kind kind) {
     case EvEntityPath::Subclient: return "Subclient";
     case EvEntityPath::ClientGroup: return "Client group";
     case EvEntityPath::SchedulePolicy: return "Schedule policy";
+    case EvEntityPath::Library: return "Library";
+    case EvEntityPath::MediaAgent: return "Media agent";
+    case EvEntityPath::StoragePolicy: return "Storage policy";
     case EvEntityPath::StoragePolicyCopy: return "Storage policy copy";
     case EvEntityPath::StorageArray: return "Storage array";
     }
@@ -198,13 +201,17 @@ EvRightDecision decideOn(EvCallerFacts* facts, uint32_t userId, const EvRight& r
         }
     }
 
-    // Entity associations name a client, a client group, a storage array or
-    // a storage-policy copy.
+    // Entity associations name a client, a client group, a storage array, a
+    // storage policy or one of its copies, a library or a media agent (the
+    // storage entities by their own entity type).
     const std::pair<int, uint32_t> owned[] = {
         {kClientAssociationType, entity.idOf(EvEntityPath::Client)},
         {kClientGroupAssociationType, entity.idOf(EvEntityPath::ClientGroup)},
         {kStorageArrayAssociationType, entity.idOf(EvEntityPath::StorageArray)},
-        {kStoragePolicyCopyAssociationType, entity.idOf(EvEntityPath::StoragePolicyCopy)}};
+        {kStoragePolicyCopyAssociationType, entity.idOf(EvEntityPath::StoragePolicyCopy)},
+        {EvEntityPath::StoragePolicy, entity.idOf(EvEntityPath::StoragePolicy)},
+        {EvEntityPath::Library, entity.idOf(EvEntityPath::Library)},
+        {EvEntityPath::MediaAgent, entity.idOf(EvEntityPath::MediaAgent)}};
     for (const auto& [type, id] : owned) {
         if (id == 0) continue;
         EvCallerFacts::EntityGrant grant;

@@ -29,6 +29,9 @@ public:
         BackupSet = 6,
         Subclient = 7,
         ClientGroup = 28,
+        Library = 9,
+        MediaAgent = 11,
+        StoragePolicy = 17,
         StoragePolicyCopy = 18,  // a copy of a storage policy, by its copy number
         SchedulePolicy = 35,
         StorageArray = 153  // an array-management entry, by its control-host number

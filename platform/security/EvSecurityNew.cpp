@@ -156,6 +156,9 @@ int EvSecurityNew::hasPermissionForUserOnEntity(bool& allowed, int permission, i
         case EvEntityPath::Subclient:
         case EvEntityPath::ClientGroup:
         case EvEntityPath::SchedulePolicy:
+        case EvEntityPath::Library:
+        case EvEntityPath::MediaAgent:
+        case EvEntityPath::StoragePolicy:
         case EvEntityPath::StoragePolicyCopy:
             entity.add(static_cast<EvEntityPath::Kind>(type), static_cast<uint32_t>(id));
             break;

@@ -4,6 +4,11 @@
 // of its discovery type by the request's users, databases, groups and PST
 // tasks, answering a Jov::EmailAssociationsResp; an entry without its key
 // (a user without GUID, a database or group without name) is not stored.
+// AppEmailConfigPolicyAssocUpdateInfo takes a
+// Jov::UpdateEmailPolicyAssociationReq and changes only the entries it
+// names: operation 1 (5#5 of the association) removes them, any other adds
+// them or replaces the stored entry of the same key. Milvane mailboxes are
+// entries of their own, keyed by their user GUID, else their SMTP address.
 // AppEmailConfigPolicyAssocGetInfo takes a Jov::GetEmailPolicyAssociationReq
 // and answers the stored entries of the type asked as a
 // Jov::GetEmailAssociationsResp, in the order stored; it is also the runner
@@ -28,7 +33,8 @@ namespace Policy = Jov::EmailPolicyAssociationFields;
 constexpr int kNotADocument = 9400;
 constexpr long long kPlainType = 1;
 constexpr long kNoSubclient = 1;
-enum EntryKind : long long { kUser = 1, kDatabase = 2, kGroup = 3, kPstTask = 4 };
+constexpr long long kRemoveOperation = 1;
+enum EntryKind : long long { kUser = 1, kDatabase = 2, kGroup = 3, kPstTask = 4, kMilvaneMailbox = 5 };
 
 struct StoredEntry {
     EntryKind kind;
@@ -76,6 +82,11 @@ std::string databaseKey(Jov::ExchangeDatabaseInfo& database) {
     return database.getstring(Jov::ExchangeDatabaseInfoFields::name);
 }
 std::string groupKey(Jov::ADGroupsInfo& group) { return group.getstring(Jov::ADGroupsInfoFields::name); }
+std::string mailboxKey(Jov::MilvaneMailboxInfo& mailbox) {
+    auto* entity = mailbox.getObjectAccessor<KzEntities::UserEntity>(false, Jov::MilvaneMailboxInfoFields::user);
+    const std::string guid = entity ? entity->getstring(KzEntities::UserEntityFields::userGUID) : std::string();
+    return guid.empty() ? mailbox.getstring(Jov::MilvaneMailboxInfoFields::smtpAddress) : guid;
+}
 
 std::vector<StoredEntry> entriesOf(Jov::EmailPolicyAssociation& policy) {
     std::vector<StoredEntry> entries;
@@ -86,6 +97,8 @@ std::vector<StoredEntry> entriesOf(Jov::EmailPolicyAssociation& policy) {
     collect<Jov::ExchangeDatabaseInfo>(*info, Info::databases, kDatabase, Assoc::database, databaseKey, autoDiscovery,
                                        entries);
     collect<Jov::ADGroupsInfo>(*info, Info::groups, kGroup, Assoc::group, groupKey, autoDiscovery, entries);
+    collect<Jov::MilvaneMailboxInfo>(*info, Info::milvaneMailboxes, kMilvaneMailbox, Assoc::milvaneMailbox, mailboxKey,
+                                     autoDiscovery, entries);
     if (const auto* tasks = info->getliststring(Info::pstTasks.pos, Info::pstTasks.num, Info::pstTasks.classKey,
                                                 Info::pstTasks.fieldKey, false))
         for (const std::string& task : *tasks) {
@@ -97,12 +110,13 @@ std::vector<StoredEntry> entriesOf(Jov::EmailPolicyAssociation& policy) {
     return entries;
 }
 
-int answerStatus(ProcedureCall& call, long code, const std::string& text, std::string* error) {
+int answerStatus(ProcedureCall& call, long code, const std::string& text, std::string* error,
+                 const char* procedure = "AppEmailConfigPolicyAssocSetInfo") {
     Jov::EmailAssociationsResp response;
     Jov::GenericResp status;
     setGenericResponse(status, code, text.empty() ? nullptr : &text);
     response.setObjectAccessor(Jov::EmailAssociationsRespFields::response, status);
-    return call.answerXml(response, "AppEmailConfigPolicyAssocSetInfo", error);
+    return call.answerXml(response, procedure, error);
 }
 
 int subclientExists(ProcedureCall& call, long long subclientId, bool& exists) {
@@ -112,6 +126,21 @@ int subclientExists(ProcedureCall& call, long long subclientId, bool& exists) {
     return 0;
 }
 
+// The answer for a subclient that is not there; 0 when it is.
+int refuseMissingSubclient(ProcedureCall& call, long long subclientId, const char* procedure, bool& refused,
+                           std::string* error) {
+    bool exists = false;
+    refused = false;
+    if (subclientId != 0)
+        if (int rc = subclientExists(call, subclientId, exists)) return failed(error, call.error(), rc);
+    if (exists) return 0;
+    refused = true;
+    return answerStatus(call, kNoSubclient,
+                        subclientId == 0 ? "The request names no subclient."
+                                         : "The subclient " + std::to_string(subclientId) + " does not exist.",
+                        error, procedure);
+}
+
 int setAssociations(ProcedureCall& call, std::string* error) {
     Jov::SetEmailPolicyAssociationReq request;
     if (call.args().size() != 1 || request.unserialize(call.args()[0].asText()) != 0)
@@ -119,14 +148,10 @@ int setAssociations(ProcedureCall& call, std::string* error) {
     auto* policy = request.getObjectAccessor<Jov::EmailPolicyAssociation>(
         false, Jov::SetEmailPolicyAssociationReqFields::association);
     const long long subclientId = subclientOf(policy);
-    bool exists = false;
-    if (subclientId != 0)
-        if (int rc = subclientExists(call, subclientId, exists)) return failed(error, call.error(), rc);
-    if (!exists)
-        return answerStatus(call, kNoSubclient,
-                            subclientId == 0 ? "The request names no subclient."
-                                             : "The subclient " + std::to_string(subclientId) + " does not exist.",
-                            error);
+    bool refused = false;
+    if (int rc = refuseMissingSubclient(call, subclientId, "AppEmailConfigPolicyAssocSetInfo", refused, error);
+        rc != 0 || refused)
+        return rc;
     const long long type = typeOf(infoOf(policy));
     const std::vector<StoredEntry> entries = entriesOf(*policy);
     const int rc = call.allOrNothing([&]() -> int {
@@ -145,6 +170,40 @@ int setAssociations(ProcedureCall& call, std::string* error) {
     });
     if (rc != 0) return failed(error, call.error().empty() ? "an association cannot be written" : call.error(), rc);
     return answerStatus(call, 0, "", error);
+}
+
+int updateAssociations(ProcedureCall& call, std::string* error) {
+    constexpr const char* kProcedure = "AppEmailConfigPolicyAssocUpdateInfo";
+    Jov::UpdateEmailPolicyAssociationReq request;
+    if (call.args().size() != 1 || request.unserialize(call.args()[0].asText()) != 0)
+        return failed(error, "AppEmailConfigPolicyAssocUpdateInfo takes one UpdateEmailPolicyAssociationReq",
+                      kNotADocument);
+    auto* policy = request.getObjectAccessor<Jov::EmailPolicyAssociation>(
+        false, Jov::UpdateEmailPolicyAssociationReqFields::association);
+    const long long subclientId = subclientOf(policy);
+    bool refused = false;
+    if (int rc = refuseMissingSubclient(call, subclientId, kProcedure, refused, error); rc != 0 || refused) return rc;
+    const long long type = typeOf(infoOf(policy));
+    const bool removing = policy->getint64(Policy::storeFirst) == kRemoveOperation;  // 5#5: the operation here
+    const std::vector<StoredEntry> entries = entriesOf(*policy);
+    const int rc = call.allOrNothing([&]() -> int {
+        for (const StoredEntry& entry : entries) {
+            if (int step = call.execute("DELETE FROM APP_EmailPolicyAssoc WHERE subclientId = ?1 AND discoverType = ?2 "
+                                        "AND kind = ?3 AND entryKey = ?4",
+                                        {subclientId, type, static_cast<long long>(entry.kind), entry.key}))
+                return step;
+            if (removing) continue;
+            std::string xml;
+            if (entry.association.serialize(xml, true) != 0) return -1;
+            if (int step = call.execute("INSERT INTO APP_EmailPolicyAssoc (subclientId, discoverType, kind, entryKey, "
+                                        "entry) VALUES (?1, ?2, ?3, ?4, ?5)",
+                                        {subclientId, type, static_cast<long long>(entry.kind), entry.key, xml}))
+                return step;
+        }
+        return 0;
+    });
+    if (rc != 0) return failed(error, call.error().empty() ? "an association cannot be written" : call.error(), rc);
+    return answerStatus(call, 0, "", error, kProcedure);
 }
 
 int getAssociations(ProcedureCall& call, std::string* error) {
@@ -181,6 +240,7 @@ int getAssociationsRunner(DBtran*, const std::string& requestText, std::string& 
 }
 
 ServerProcedureRegistration setBody("AppEmailConfigPolicyAssocSetInfo", setAssociations);
+ServerProcedureRegistration updateBody("AppEmailConfigPolicyAssocUpdateInfo", updateAssociations);
 ServerProcedureRegistration getBody("AppEmailConfigPolicyAssocGetInfo", getAssociations);
 App_ExecuteSPRegistration getRunner(Jov::GetEmailPolicyAssociationReq().getTagID(), getAssociationsRunner);
 

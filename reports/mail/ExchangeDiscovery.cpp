@@ -18,6 +18,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/thread/KzThread.h"
+#include "reports/mail/EmailAssociationsAnswer.h"
 #include "reports/mail/EmailDiscoveryTypes.h"
 
 #include <list>
@@ -37,13 +38,6 @@ constexpr const char* kAgentNotSupported = "Morvane Specified not supported";
 namespace Policy = Jov::EmailPolicyAssociationFields;
 namespace SetReq = Jov::SetEmailPolicyAssociationReqFields;
 namespace Entity = KzEntities::SubClientEntityFields;
-
-// The reply of the set request: the association store's answer, or {code, text}.
-int associationsAnswer(long code, const std::string& text, std::string& xml) {
-    Jov::EmailAssociationsResp reply;
-    setNestedJovGenericResponse(reply, Jov::EmailAssociationsRespFields::response, code, text);
-    return reply.serialize(xml);
-}
 
 Jov::EmailPolicyAssociation* associationOf(Jov::SetEmailPolicyAssociationReq& request) {
     return request.getObjectAccessor<Jov::EmailPolicyAssociation>(false, SetReq::association);
@@ -74,7 +68,7 @@ bool mayManageSubclient(XmlCall& call) {
 }
 
 constexpr auto kSetAssociation =
-    XmlFrame::ownResponse(kSetTag, associationsAnswer)
+    XmlFrame::ownResponse(kSetTag, emailAssociationsAnswer)
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .answersLayerFailures()
         .decodeLine("ErrorCode [%d] return from Jov::SetEmailPolicyAssociationReq::unserialize.")

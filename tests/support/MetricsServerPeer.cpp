@@ -104,6 +104,7 @@ void MetricsServerPeer::answer(int fd) {
     request.method = data.substr(0, space);
     request.path = data.substr(space + 1, second - space - 1);
     request.body = data.substr(headEnd, length);
+    request.head = data.substr(0, headEnd);
     if (const char* name = tls ? SSL_get_servername(tls.get(), TLSEXT_NAMETYPE_host_name) : nullptr)
         request.serverName = name;
     MetricsServerReply reply{404, {}};

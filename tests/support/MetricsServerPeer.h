@@ -22,6 +22,7 @@ struct MetricsServerRequest {
     std::string method;
     std::string path;
     std::string body;
+    std::string head;        // the request line and the header lines as sent
     std::string serverName;  // the name the client gave in the TLS handshake (SNI)
 };
 

@@ -19,7 +19,8 @@ CREATE INDEX IF NOT EXISTS MMDeviceController_by_DeviceId ON MMDeviceController 
 CREATE TABLE IF NOT EXISTS MMMountPath (
     MountPathId INTEGER PRIMARY KEY AUTOINCREMENT,
     DeviceId INTEGER NOT NULL DEFAULT 0,
-    MountPathName TEXT NOT NULL DEFAULT '' COLLATE NOCASE
+    MountPathName TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    LibraryId INTEGER NOT NULL DEFAULT 0  -- the disk library the mount path belongs to
 );
 
 CREATE INDEX IF NOT EXISTS MMMountPath_by_DeviceId ON MMMountPath (DeviceId);

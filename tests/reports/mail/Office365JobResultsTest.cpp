@@ -1,4 +1,5 @@
 #include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "platform/net/CKzNetwork.h"

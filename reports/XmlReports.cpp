@@ -1,0 +1,159 @@
+// Reports whose content a procedure of the server database produces.
+
+#include "Db/Proc/AppGetEntityExtendedProp.h"
+#include "Db/Proc/DbXMLRepDedupStoreHistory.h"
+#include "Db/Proc/DbXMLVSASubclientSummary.h"
+#include "Db/Proc/GetOnlineHelpLink.h"
+#include "Db/Proc/rptGetUserCapabilityRptInfo.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/Api.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "platform/log/EvDebug.h"
+#include "platform/settings/KZGlobalParam.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kExtendedSummaryTag = "int EvAppMgr::onMsgExtendedSummaryReq(MessageInfo*, std::string&)";
+constexpr const char* kCapabilityTag = "int EvAppMgr::onMsgGetUserCapabilityReportInfoReq(MessageInfo*, std::string&)";
+constexpr int kNoRow = 100;
+constexpr long kNoCapabilityRow = 5003;
+
+// The site of the online help when the server database names none.
+constexpr const char* kDefaultHelpSite = "https://documentation.tarnwick.com";
+constexpr const char* kHelpPage = "?p=features/reports/metrics/t_rptm_user_group_permissions_view_report.htm";
+
+constexpr XmlFrame summaryFrame(const char* tag) {
+    return XmlFrame::evGuiConsole(tag)
+        .sets(EVGui::RegisterSubsystem)
+        .owned()
+        .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
+        .decodeLine("Error [%d] returned from unserialize")
+        .encodeLine("Error [%d] returned from errorResponse::serialize");
+}
+
+constexpr auto kVsaSummary = summaryFrame("int EvAppMgr::onMsgGetVSASubclientSummageReq(MessageInfo*, std::string&)");
+constexpr auto kStoreHistory = summaryFrame("int EvAppMgr::onMsgGetDedupStoreHistoryReq(MessageInfo*, std::string&)");
+
+// The request's text through the procedure, whose XML is the answer.
+template <class Procedure, class Record>
+long answerProcedureXml(XmlCall& call, const char* failureLine, const char* failureText) {
+    SprocWrapper<Procedure, Record> procedure(call.frame.tag, call.tran);
+    const std::string request = call.xml;
+    procedure.getCursor()->setValues(request.c_str());
+    call.xml.clear();
+    if (int rc = procedure.getXMLFromCursor(call.xml, nullptr, false, true)) {
+        EvDebug::Error(call.frame.tag, failureLine, rc);
+        return call.fail(failureText);
+    }
+    return 0;
+}
+
+// The link of the user and user-group permissions page of the online help.
+std::string permissionsHelpLink() {
+    SprocWrapper<GetOnlineHelpLink, GetOnlineHelpLink_t> help(kCapabilityTag, nullptr);
+    if (getOneRow(help.getCursor(), false, -1, 0) == 0 && help.getDataPtr()->o_IISServer) {
+        std::string base = help.getDataPtr()->o_IISServer;
+        static const std::string kArticle = "/article";
+        if (base.size() < kArticle.size() || base.compare(base.size() - kArticle.size(), kArticle.size(), kArticle))
+            base += "/v11/article";
+        return base + kHelpPage;
+    }
+    std::string site = kDefaultHelpSite;
+    KZGlobalParam().get(ONLINE_HELP_SITE, site);
+    return site + "/tarnwick/v11/article" + kHelpPage;
+}
+
+}  // namespace
+
+int EvAppMgr::onMsgExtendedSummaryReq(MessageInfo*, std::string& xml) {
+    App::ExtendedSummaryReq request;
+    if (int rc = request.unserialize(xml)) {
+        EvDebug::Error(kExtendedSummaryTag, "Error [%d] returned from unserialize.", rc);
+        return -1;
+    }
+    SprocWrapper<AppGetEntityExtendedProp, AppGetEntityExtendedProp_t> procedure(kExtendedSummaryTag, nullptr);
+    const std::string text = xml;
+    procedure.getCursor()->setValues(text.c_str(), "NULL", "NULL");
+    if (int rc = getOneRow(procedure.getCursor(), false, -1, 0)) {
+        EvDebug::Error(kExtendedSummaryTag, "Error returned from DB:%d", rc);
+        return -1;
+    }
+    const AppGetEntityExtendedProp_t& row = *procedure.getDataPtr();
+    if (!row.o_header || !row.o_data) {
+        EvDebug::Error(kExtendedSummaryTag, "entityPtr->o_header = [%p] and entityPtr->o_data = [%p]",
+                       static_cast<const void*>(row.o_header), static_cast<const void*>(row.o_data));
+        xml.clear();
+        return 0;
+    }
+    EvDebug::Error(kExtendedSummaryTag, "***HEADER IS*** %s", row.o_header);
+    EvDebug::Error(kExtendedSummaryTag, "***DATA IS*** %s", row.o_data);
+    App::ExtendedSummary summary;
+    summary.setstring(App::ExtendedSummaryFields::header, row.o_header);
+    summary.setstring(App::ExtendedSummaryFields::data, row.o_data);
+    if (int rc = summary.serialize(xml)) {
+        EvDebug::Error(kExtendedSummaryTag, "Error [%d] returned from serialize()", rc);
+        return -1;
+    }
+    return 0;
+}
+
+int EvAppMgr::onMsgGetVSASubclientSummageReq(MessageInfo* info, std::string& xml) {
+    EVGui::SubclientSummaryPageReq request;
+    return static_cast<int>(runXmlFrame(kVsaSummary, info, xml, &request, [](XmlCall& call) {
+        return answerProcedureXml<DbXMLVSASubclientSummary, DbXMLVSASubclientSummary_t>(
+            call, "dbXMLRepVSASubclientSummaryXMLProc returned error[%d].",
+            "Error returned while getting the Virtual Server Subclient Summary Properties. Please check VoVizu Log for "
+            "more details");
+    }));
+}
+
+int EvAppMgr::onMsgGetDedupStoreHistoryReq(MessageInfo* info, std::string& xml) {
+    EVGui::DedupStoreHistoryReq request;
+    return static_cast<int>(runXmlFrame(kStoreHistory, info, xml, &request, [](XmlCall& call) {
+        return answerProcedureXml<DbXMLRepDedupStoreHistory, DbXMLRepDedupStoreHistory_t>(
+            call, "DedupStoreHistoryResp returned error[%d].",
+            "Error returned while getting the DedupStore History Properties. Please check VoVizu Log for more "
+            "details");
+    }));
+}
+
+int EvAppMgr::onMsgGetUserCapabilityReportInfoReq(MessageInfo*, std::string& xml) {
+    std::string name, link, errorText;
+    long errorCode = 0;
+    SprocWrapper<RptGetUserCapabilityRptInfo, RptGetUserCapabilityRptInfo_t> report(kCapabilityTag, nullptr);
+    const int rc = getOneRow(report.getCursor(), false, -1, 0);
+    if (rc == kNoRow) {
+        errorCode = kNoCapabilityRow;
+        errorText = "No data returned by stored procedure RptGetUserCapabilityRptInfo";
+    } else if (rc != 0) {
+        errorCode = rc;
+        errorText = "Failed to execute stored procedure RptGetUserCapabilityRptInfo";
+    } else {
+        const RptGetUserCapabilityRptInfo_t& row = *report.getDataPtr();
+        name = row.o_reportName;
+        errorCode = row.o_errorCode;
+        errorText = row.o_errorMessage;
+        if (errorCode == 0) {
+            link = row.o_url;
+        } else {
+            name = "User and User Group Permissions";
+            link = permissionsHelpLink();
+        }
+    }
+    if (errorCode != 0) EvDebug::Error(kCapabilityTag, "%s", errorText.c_str());
+    Api::GetUserCapabilityReportInfoResp response;
+    response.setstring(Api::GetUserCapabilityReportInfoRespFields::reportName, name);
+    response.setstring(Api::GetUserCapabilityReportInfoRespFields::reportLink, link);
+    setNestedGenericResponse(response, Api::GetUserCapabilityReportInfoRespFields::response, errorCode, errorText);
+    const int encoded = response.serialize(xml);
+    if (encoded != 0)
+        EvDebug::Error(kCapabilityTag, "Serialization error for XML String [%s]", xml.c_str());
+    else
+        EvDebug::DebugLvl(kCapabilityTag, 6, "Response XML [%s]", xml.c_str());
+    return encoded;
+}

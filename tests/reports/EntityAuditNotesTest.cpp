@@ -1,0 +1,127 @@
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace entity_audit_notes_test {
+
+namespace E = KzEntities::GenericEntityFields;
+
+// Users 1 admin and 10 alice; alice holds permission 4 on storage policy 30
+// and permission 8 on library 40. Copies 31 (of policy 30, serving store 12)
+// and 32 (of policy 33); mount paths 50 (library 40) and 51 (library 41).
+class EntityAuditNotesTest : public ServerDbTest {
+protected:
+    static constexpr uint32_t kAdmin = 1, kAlice = 10;
+
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        App::RegisterSubsystem();
+        EVGui::RegisterSubsystem();
+        KzEntities::RegisterSubsystem();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(10, 'Alice', 'alice', 1)");
+        sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, "
+            "objectId, ownerUserId) VALUES (10, 0, 0, 16, 17, 30, 0), (10, 0, 0, 256, 9, 40, 0)");
+        sql("INSERT INTO archGroup (id, name) VALUES (30, 'sp-gold'), (33, 'sp-silver')");
+        sql("INSERT INTO archGroupCopy (id, archGroupId, copy, name, SIDBStoreId) VALUES "
+            "(31, 30, 1, 'primary', 12), (32, 33, 1, 'primary', 0)");
+        sql("INSERT INTO MMMountPath (MountPathId, DeviceId, MountPathName, LibraryId) VALUES "
+            "(50, 0, '/mnt/a', 40), (51, 0, '/mnt/b', 41)");
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'fs1')");
+    }
+
+    static App::SetEntityAuditReq request(long long type, const FkField* idField, long long id,
+                                          const std::vector<std::string>& notes) {
+        App::SetEntityAuditReq request;
+        auto* entity = request.getObjectAccessor<KzEntities::GenericEntity>(true, App::SetEntityAuditReqFields::entity);
+        entity->setint64(E::entityType, type);
+        if (idField) entity->setint64(*idField, id);
+        std::vector<App::EntityAudit> audits(notes.size());
+        for (size_t i = 0; i < notes.size(); ++i) audits[i].setstring(App::EntityAuditFields::note, notes[i]);
+        if (!notes.empty()) request.setlistobject(App::SetEntityAuditReqFields::notes, audits);
+        return request;
+    }
+    GenericFailure send(uint32_t user, const App::SetEntityAuditReq& audit) {
+        Envelope envelope;
+        envelope.console(user);
+        XmlAnswer answer = callXml("onMsgSetEntityAuditNotes", audit, envelope);
+        EXPECT_EQ(answer.result, 0);
+        return answer.failureAs<EVGui::GenericResp>();
+    }
+    static long long notesOn(long long type, long long id) {
+        return number("SELECT COUNT(*) FROM APP_EntityAuditNote WHERE entityType = ?1 AND entityId = ?2", {type, id});
+    }
+};
+
+const std::string kFailure = "OPERATION FAILED: Please check logs for more details.";
+
+TEST_F(EntityAuditNotesTest, NotesGoOnTheEntityWhenTheUserHoldsThePermissionOnItsParent) {
+    const struct {
+        long long type;
+        const FkField* idField;
+        long long id;
+        uint32_t user;
+        long code;
+        long long written;
+    } cases[] = {
+        {18, &E::storagePolicyCopyId, 31, kAlice, 0, 2},  // checked on policy 30 (permission 4)
+        {18, &E::storagePolicyCopyId, 32, kAlice, -1, 0},
+        {52, &E::mountPathId, 50, kAlice, 0, 2},  // checked on library 40 (permission 8)
+        {52, &E::mountPathId, 51, kAlice, -1, 0},
+        {115, &E::storeId, 12, kAlice, 0, 2},  // store 12 is served by copy 31 of policy 30
+        {17, &E::storagePolicyId, 30, kAlice, 0, 2},
+        {9, &E::libraryId, 41, kAlice, -1, 0},
+        {3, &E::clientId, 5, kAdmin, 0, 2},
+        {3, &E::clientId, 5, kAlice, -1, 2},  // the administrator's notes stay alone
+    };
+    for (const auto& c : cases) {
+        const GenericFailure answer = send(c.user, request(c.type, c.idField, c.id, {"moved to tape", "checked"}));
+        EXPECT_EQ(answer.first, c.code) << c.type << "/" << c.id;
+        if (c.code == -1) EXPECT_NE(answer.second.find("does not have the right"), std::string::npos) << answer.second;
+        EXPECT_EQ(notesOn(c.type, c.id), c.written) << c.type << "/" << c.id;
+    }
+    EXPECT_EQ(notesOn(17, 30), 2);  // only the request on the policy itself wrote there
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityAuditNote WHERE entityType = 18 AND userId = 10 AND "
+                     "note = 'moved to tape'"),
+              1);
+}
+
+TEST_F(EntityAuditNotesTest, UnknownEntitiesAndMissingParentsAnswerTheGenericFailure) {
+    const struct {
+        long long type;
+        const FkField* idField;
+        long long id;
+    } cases[] = {
+        {0, nullptr, 0},           {7, &E::subclientId, 80}, {18, &E::storagePolicyCopyId, 99},
+        {52, &E::mountPathId, 99}, {115, &E::storeId, 99},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(send(kAdmin, request(c.type, c.idField, c.id, {"note"})), (GenericFailure{1, kFailure})) << c.type;
+    App::SetEntityAuditReq noEntity;
+    EXPECT_EQ(send(kAdmin, noEntity), (GenericFailure{1, kFailure}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityAuditNote"), 0);
+}
+
+TEST_F(EntityAuditNotesTest, ARequestWithoutNotesPassesTheCheckAndWritesNothing) {
+    EXPECT_EQ(send(kAlice, request(18, &E::storagePolicyCopyId, 31, {})), (GenericFailure{0, ""}));
+    EXPECT_EQ(send(kAlice, request(18, &E::storagePolicyCopyId, 32, {})).first, -1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityAuditNote"), 0);
+}
+
+TEST_F(EntityAuditNotesTest, AnUndecodableRequestAnswersTheGenericFailure) {
+    Envelope envelope;
+    envelope.console(kAdmin);
+    XmlAnswer answer = callXmlText("onMsgSetEntityAuditNotes", "<App_SetEntityAuditReq", envelope);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, kFailure}));
+}
+
+}  // namespace entity_audit_notes_test
