@@ -133,6 +133,12 @@ int KZClient::getOrigHJId(unsigned long& halvornId, void* tran) {
     return readField(halvornId, m_info.origHalvornId, tran);
 }
 
+int KZClient::getHalvornId(unsigned long& halvornId, void* tran) { return readField(halvornId, m_halvornId, tran); }
+
+ClientProperties* KZClient::getClientProperties(void* tran) {
+    return ensureLoaded(tran) == kEntityOk ? &m_properties : nullptr;
+}
+
 int KZClient::getOperatingSystemId(unsigned long& osId, void* tran) {
     return readField(osId, m_info.simOperatingSystemId, tran);
 }

@@ -80,6 +80,8 @@ public:
     int getSpecialClientFlags(unsigned long& flags, void* tran = nullptr);
     // The Halvorn the client came from (origHJId).
     int getOrigHJId(unsigned long& halvornId, void* tran = nullptr);
+    // The Halvorn the client belongs to.
+    int getHalvornId(unsigned long& halvornId, void* tran = nullptr);
     int getOperatingSystemId(unsigned long& osId, void* tran = nullptr);
     int getOperatingSystemId(int& osId, void* tran = nullptr);
     int getGUIDStr(std::string& guid, void* tran = nullptr);
@@ -151,6 +153,8 @@ public:
     int remove(void* tran = nullptr);
 
     ClientProperties& getClientProperties() { return m_properties; }
+    // The client's properties once the client is found; null otherwise.
+    ClientProperties* getClientProperties(void* tran);
 
 private:
     using KindSetter = int (ClientProperties::*)(bool, void*);

@@ -102,3 +102,16 @@ bool KZManageDBForJM::areCommandLineBackupsRunningForInstance(unsigned long inst
                   "p.attrVal = '1'",
                   {instanceId}, true, tran);
 }
+
+bool KZManageDBForJM::isAdminTypeJobRunning(int opType, unsigned long id, unsigned long halvornId, DBtran* tran, bool) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(tran,
+                "SELECT 1 FROM JMJobInfo i JOIN JMAdminJobStatsTable a ON a.jobId = i.jobId AND a.halvornId = "
+                "i.halvornId WHERE i.opType = ?1 AND a.archGrpID = ?2 AND i.halvornId = ?3 LIMIT 1",
+                {opType, id, halvornId}, &rows, &error) != 0) {
+        EvDebug::Error("KZManageDBForJM::isAdminTypeJobRunning", "Reading the running jobs failed: %s", error.c_str());
+        return true;
+    }
+    return !rows.empty();
+}

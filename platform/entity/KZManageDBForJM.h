@@ -34,6 +34,11 @@ public:
     // failed (logged).
     static int GetAppIDForBackupJob(long long jobId, unsigned long halvornId, unsigned long& appId);
     static bool areCommandLineBackupsRunningForInstance(unsigned long instanceId, DBtran* tran = nullptr);
+    // Whether an administration job of operation `opType` runs for the
+    // storage policy `id` in the Halvorn (JMAdminJobStatsTable names the
+    // policy); true as well when the rows cannot be read (logged). The last
+    // flag is the job manager's and changes nothing here.
+    static bool isAdminTypeJobRunning(int opType, unsigned long id, unsigned long halvornId, DBtran* tran, bool);
 
     // Whether a job of the client (of `appType` when `byAppType`) runs.
     bool areJobsRunningForClient(unsigned long clientId, unsigned long appType, unsigned long halvornId, bool, bool,
