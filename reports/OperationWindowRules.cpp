@@ -8,6 +8,7 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/GlobalFilters.h"
 #include "entity/browse/ClientOsTests.h"
+#include "entity/commit/CompanyClientGroup.h"
 #include "entity/commit/GlobalFilterRecords.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -16,7 +17,6 @@
 #include "msg/KzEntities.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/entity/Adapters.h"
-#include "platform/entity/CompanyRows.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/net/MessageInfo.h"
@@ -24,7 +24,6 @@
 #include "subclient/OperationWindowsRuleItem.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <list>
 #include <optional>
@@ -89,7 +88,6 @@ constexpr char kSchedulePolicyLine[] = "GetOpRule  - schedulePolicyId-[%d].";
 constexpr char kRuleLine[] = "GetOpRule  - RuleId-[%d].";
 constexpr char kHalvornLine[] = "GetOpRule  - HalvornId-[%d].";
 constexpr char kGenericError[] = "Generic error occured.";
-constexpr char kCompanyGroup[] = "Associated Smart Client Group";
 
 // The record of the legacy request: after the request value, the Halvorn,
 // schedule policy, client group, client, application type, instance, backup
@@ -371,19 +369,8 @@ void mergeIntoWindows(const Rules& rules, Api::GetOperationWindowResp& response)
 void companyGroup(XmlCall& call, KzEntities::GenericEntity& entity) {
     const long long company = entity.isSet(E::companyId) ? entity.getint64(E::companyId) : 0;
     if (company <= 0) return;
-    std::optional<std::string> stored;
-    std::string error;
-    long status = CompanyRows::property(company, kCompanyGroup, stored, error);
-    if (status != 0) {
-        call.event.Error(call.frame.tag, "Error[%d], company id [%d] is not associated to client group.",
-                         static_cast<int>(status), static_cast<int>(company));
-        return;
-    }
-    if (!stored) return;
-    const long long group = std::strtoll(stored->c_str(), nullptr, 10);
-    entity.setint64(E::clientGroupId, group);
-    call.event.Debug(call.frame.tag, "Company id [%d] is associated to client group id[%d].", static_cast<int>(company),
-                     static_cast<int>(group));
+    if (const std::optional<long long> group = companyClientGroup(call.event, call.frame.tag, company))
+        entity.setint64(E::clientGroupId, *group);
 }
 
 // 0 when the caller may read the rules; else the refusal is logged and

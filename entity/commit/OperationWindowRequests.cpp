@@ -1,13 +1,13 @@
 #include "catalogue/Msg.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/GlobalFilters.h"
+#include "entity/commit/CompanyClientGroup.h"
 #include "entity/commit/OperationWindowTexts.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/CompanyRows.h"
 #include "platform/entity/OperationWindowRule.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
@@ -36,7 +36,6 @@ constexpr int kAdd = 1, kDelete = 2, kUpdate = 3;
 constexpr size_t kCopyBufferSize = 8208;
 constexpr long kRefused = 12;
 constexpr char kGenericError[] = "Generic error occured.";
-constexpr char kCompanyGroup[] = "Associated Smart Client Group";
 
 // The five interval lists of a rule.
 struct Intervals {
@@ -180,19 +179,8 @@ public:
             if (auto* provider = m_window->getObjectAccessor<KzEntities::ProviderEntity>(false, W::company))
                 company = provider->getint64(KzEntities::ProviderEntityFields::providerId);
         if (company <= 0) return;
-        std::optional<std::string> stored;
-        std::string error;
-        long status = CompanyRows::property(company, kCompanyGroup, stored, error);
-        if (status == 0 && !stored) status = 100;
-        if (status != 0) {
-            m_call.event.Error(m_call.frame.tag, "Error[%d], company id [%d] is not associated to client group.",
-                               static_cast<int>(status), static_cast<int>(company));
-            return;
-        }
-        const long long group = std::strtoll(stored->c_str(), nullptr, 10);
-        m_entity->setint64(E::clientGroupId, group);
-        m_call.event.Debug(m_call.frame.tag, "Company id [%d] is associated to client group id[%d].",
-                           static_cast<int>(company), static_cast<int>(group));
+        if (const std::optional<long long> group = companyClientGroup(m_call.event, m_call.frame.tag, company))
+            m_entity->setint64(E::clientGroupId, *group);
     }
 
     long build(OperationWindowsRuleItem& rule, Intervals& intervals, std::string& text) {
