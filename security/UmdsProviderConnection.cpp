@@ -30,6 +30,7 @@ constexpr ConnectionVariant kVariants[] = {
     /* ApiGroupOperation */ {false, PasswordForm::Decrypted, false, false},
     /* GroupMembers */ {true, PasswordForm::KeptIntoRequest, false, true},
     /* DirectoryUser */ {true, PasswordForm::RequiredPlain, false, true},
+    /* LiveGroups */ {false, PasswordForm::RequiredPlain, true, false},
 };
 
 constexpr size_t kPasswordBufferSize = 4104;

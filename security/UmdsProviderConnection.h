@@ -17,6 +17,7 @@ enum class ProviderConnectionUse {
     ApiGroupOperation,  // external-group operation, Api set
     GroupMembers,       // the members of an external group
     DirectoryUser,      // one directory user by domain and login
+    LiveGroups,         // every group the directory holds
 };
 
 // Which provider: by domain name when one is given, else by id.

@@ -59,7 +59,9 @@ include those), in the legacy forms above or the front class's XML form
                   is given)
 
 and its definitions (`NAME::HANDLER(...) { ... }`) name their descriptors as
-EvAppMgr's do.
+EvAppMgr's do. A member without a prefix annotated `host: handler` that takes
+(MessageInfo*, std::string&) is an XML handler too, run on a front class
+object of its own.
 
 A return handler of client-machine replies names the reply it answers in its
 annotation, `...);  // host: reply|chunk|last chunk CODE` (CODE a ReplyCode
@@ -181,11 +183,13 @@ def classify(returns, name, parameters, annotation=None, front=None):
     """('xml' | 'legacy', form, number count) for a handler; None for a plain member."""
     types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
     if front:
-        if not name.startswith(PREFIXES) or annotation == 'not a request':
+        if not (name.startswith(PREFIXES) or annotation == 'handler') or annotation == 'not a request':
             return None
         if types == FRONT_FORM:
             return check_return(returns, name, ('xml', 'front', 1))
         kind = classify(returns, name, parameters, annotation)
+        if annotation == 'handler' and kind is not None and kind[1] == 'xml':
+            return kind
         if kind is not None and (kind[0] != 'legacy' or annotation is not None):
             raise HandlerError(f'handler {name} of front class {front} takes ({", ".join(types)}); one takes '
                                f'({", ".join(FRONT_FORM)}) or a legacy form')
@@ -246,7 +250,7 @@ def call_expression(name, form, count, front=None):
     if form == 'front':
         return f'{front}().{name}(i, 2, envelopeLocale(i), envelopeUser(i), n[0], x)'
     if form == 'xml':
-        return f'm.{name}(i, x)'
+        return f'{front}().{name}(i, x)' if front else f'm.{name}(i, x)'
     if form == 'typed':
         return f'm.{name}(i, x, n[0])'
     if form == 'halvorn':
@@ -749,7 +753,7 @@ def main():
             _, returns, (_, form, count), front = forms['xml']
             unused = ' HostEnvelope caller(i);' if form == 'text' else ''
             unused += '' if count else ' (void)n;'
-            unused += ' (void)m;' if form == 'front' else ''
+            unused += ' (void)m;' if front else ''
             unused += ' HostBinaryRequest b(x);' if form == 'binary' else ''
             unused += f' {RESPONSE_CLASSES[name]} r;' if form == 'response' else ''
             call = call_expression(name, form, count, front)

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kClientGroupEntity = 28, kClientGroupAssociation = 2572;
+constexpr int kDirectoryProviderEntity = 61;
 constexpr const char* kCreatorRole = "Client Group Creator";
 
 // A create-as account: the user that becomes the creator, and the user
@@ -162,6 +163,7 @@ int EvSecurityNew::hasPermissionForUserOnEntity(bool& allowed, int permission, i
         case EvEntityPath::StoragePolicyCopy:
             entity.add(static_cast<EvEntityPath::Kind>(type), static_cast<uint32_t>(id));
             break;
+        case kDirectoryProviderEntity: break;  // a provider serves the whole Halvorn: decided there
         default: m_errorText = "Entity type [" + std::to_string(type) + "] is not known"; return -1;
         }
     }

@@ -1,0 +1,115 @@
+#include "framework/XmlErrors.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace umds_identity_servers_test {
+
+namespace Server = App::IdentityServerFields;
+
+// Users: 1 the administrator, 11 a user of no company who sees every
+// provider (the restricted view is off). SAML applications (type 2) "b-app"
+// and "a-app" of user 1, an OAuth application (type 3) that is no identity
+// server. Providers: 4 CORP (type 2), 5 LOCKED (type 12, bit 8 clear),
+// 6 OPEN (type 12, bit 8 set).
+class UmdsIdentityServers : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(11, 'bob', 'bob', 1)");
+        sql("INSERT INTO App_ThirdPartyApp (id, appType, appKey, appName, ownerId, isEnabled) VALUES "
+            "(1, 2, 'b-app', 'Okta', 1, 1), (2, 2, 'a-app', 'Azure', 1, 1), (3, 3, 'c-app', 'Mobile', 1, 1)");
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, flags) VALUES "
+            "(4, 'CORP', 'dc.corp.test', 'b', '', 2, 1, 0), (5, 'LOCKED', 'idp.locked.test', 'b', '', 12, 1, 0), "
+            "(6, 'OPEN', 'idp.open.test', 'b', '', 12, 1, 8)");
+    }
+
+    static App::GetIdentityServersRequest request(long long headerUser) {
+        App::GetIdentityServersRequest request;
+        if (headerUser >= 0) {
+            KzEntities::ProcessingInstructionInfo header;
+            KzEntities::UserEntity user;
+            user.setint64(KzEntities::UserEntityFields::id, headerUser);
+            header.setObjectAccessor(KzEntities::ProcessingInstructionInfoFields::user, user);
+            request.setObjectAccessor(App::GetIdentityServersRequestFields::header, header);
+        }
+        return request;
+    }
+
+    static XmlAnswer call(const App::GetIdentityServersRequest& request, uint32_t user) {
+        Envelope envelope;
+        envelope.console(user, 0);
+        return callXml("getIdentityServers", request, envelope);
+    }
+
+    struct Listed {
+        std::string name;
+        long long kind, canSignIn;
+    };
+    static std::vector<Listed> listed(const XmlAnswer& answer) {
+        auto response = answer.decode<App::GetIdentityServersResponse>();
+        std::vector<Listed> servers;
+        if (auto* list = response.getlistobject<App::IdentityServer>(
+                App::GetIdentityServersResponseFields::identityServers, false))
+            for (auto& server : *list)
+                servers.push_back({server.getstring(Server::name), server.getint64(Server::kind),
+                                   server.getint64(Server::canSignIn)});
+        return servers;
+    }
+    static long long errorCode(const XmlAnswer& answer) {
+        auto response = answer.decode<App::GetIdentityServersResponse>();
+        const FkMessageBase* error = response.getObjectAccessor(false, App::GetIdentityServersResponseFields::error);
+        return error ? error->getint64(App::GenericEntityResponseFields::errorCode) : 0;
+    }
+};
+
+// Applications first in their source's order, then providers; type 12
+// signs in only with bit 8 of its flags. The caller is the envelope's user
+// with or without a header user.
+TEST_F(UmdsIdentityServers, ApplicationsComeBeforeProviders) {
+    for (const long long headerUser : {-1LL, 11LL, 0LL}) {
+        SCOPED_TRACE(headerUser);
+        const XmlAnswer answer = call(request(headerUser), 1);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(errorCode(answer), 0) << answer.xml;
+        const std::vector<Listed> servers = listed(answer);
+        ASSERT_EQ(servers.size(), 5u) << answer.xml;
+        const char* names[] = {"Azure", "Okta", "CORP", "LOCKED", "OPEN"};
+        const long long kinds[] = {1, 1, 2, 2, 2}, signIn[] = {1, 1, 1, 0, 1};
+        for (size_t i = 0; i < servers.size(); ++i) {
+            EXPECT_EQ(servers[i].name, names[i]);
+            EXPECT_EQ(servers[i].kind, kinds[i]);
+            EXPECT_EQ(servers[i].canSignIn, signIn[i]) << names[i];
+        }
+    }
+}
+
+// An unknown caller sees no provider, whatever user the header names.
+TEST_F(UmdsIdentityServers, TheHeaderUserIsNotTheCaller) {
+    const XmlAnswer answer = call(request(1), 77);
+    for (const Listed& server : listed(answer)) EXPECT_EQ(server.kind, 1) << server.name;
+}
+
+// Every failure answers 0 with the code in the error part.
+TEST_F(UmdsIdentityServers, FailuresTravelInTheErrorPart) {
+    Envelope envelope;
+    envelope.console(1, 0);
+    XmlAnswer answer = callXmlText("getIdentityServers", "<not a request", envelope);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(errorCode(answer), kXmlUnserializeFailed) << answer.xml;
+
+    sql("ALTER TABLE App_ThirdPartyApp RENAME TO Moved");
+    answer = call(request(1), 1);
+    sql("ALTER TABLE Moved RENAME TO App_ThirdPartyApp");
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(errorCode(answer), kXmlUnserializeFailed) << answer.xml;
+}
+
+}  // namespace umds_identity_servers_test
