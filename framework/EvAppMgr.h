@@ -87,6 +87,7 @@ class SetApplicationPropertyReq;
 class ThrottleJobOption;
 }  // namespace EVGui
 namespace Jov {
+class ConfigurationPolicy;
 class DBBaseInstanceStatus;
 class EmailAssociation;
 class EmailDiscoverInfo;

@@ -1,9 +1,11 @@
--- Configuration policies, as far as the content-indexing policy's index
--- servers: the policy request of the index-server update reads them.
+-- Configuration policies (type 1 Exchange, 2 file system) with the policy's
+-- document (a Jov_ConfigurationPolicy, its passwords sealed); the policy
+-- request of the index-server update reads the content-indexing servers.
 CREATE TABLE IF NOT EXISTS APP_ConfigurationPolicy (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     name TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
-    policyType INTEGER NOT NULL DEFAULT 0
+    policyType INTEGER NOT NULL DEFAULT 0,
+    policyXml TEXT NOT NULL DEFAULT ''
 );
 
 -- The index servers (client ids) of a content-indexing policy, one row each.

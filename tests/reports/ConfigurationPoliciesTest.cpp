@@ -1,0 +1,153 @@
+// Configuration policies: the procedures' changes and the audit records of
+// a creation, an update (the difference without passwords) and a deletion.
+
+#include "msg/Common.h"
+#include "msg/Jov.h"
+#include "msg/KzEntities.h"
+#include "platform/msg/ConfigurationPolicyAccounts.h"
+#include "tests/halvorn/PasswordKeyFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+
+#include <string>
+#include <vector>
+
+namespace configuration_policies_test {
+
+constexpr uint32_t kAdmin = 1, kAlice = 10;
+namespace E = KzEntities::ConfigurationPolicyEntityFields;
+namespace P = Jov::ConfigurationPolicyFields;
+namespace U = Common::UserPasswordFields;
+
+class ConfigurationPolicies : public PasswordKeyFixture {
+protected:
+    static Jov::ConfigurationPolicy policy(long long type, long long id, const std::string& name) {
+        Jov::ConfigurationPolicy policy;
+        policy.setint64(P::policyType, type);
+        auto* entity = policy.getObjectAccessor<KzEntities::ConfigurationPolicyEntity>(true, P::entity);
+        entity->setint64(E::policyId, id);
+        entity->setstring(E::policyName, name);
+        return policy;
+    }
+    static void account(Jov::ConfigurationPolicy& policy, int place, const std::string& user,
+                        const std::string& password) {
+        Common::UserPassword* account = exchangePolicyAccount(policy, place, true);
+        account->setstring(U::userName, user);
+        if (!password.empty()) account->setpstringobject(U::password, {password, 1});
+    }
+    static XmlAnswer set(const Jov::ConfigurationPolicy& policy, uint32_t user = kAdmin) {
+        Jov::SetConfigurationPolicyReq request;
+        request.setObjectAccessor(Jov::SetConfigurationPolicyReqFields::policy, policy);
+        Envelope env;
+        env->userId = user;
+        return callXml("onMsgConfigurationPolicyRequest", request, env);
+    }
+    static XmlAnswer remove(long long id, const std::string& name) {
+        Jov::DeleteConfigurationPolicyReq request;
+        auto* entity = request.getObjectAccessor<KzEntities::ConfigurationPolicyEntity>(
+            true, Jov::DeleteConfigurationPolicyReqFields::policy);
+        entity->setint64(E::policyId, id);
+        entity->setstring(E::policyName, name);
+        Envelope env;
+        env->userId = kAdmin;
+        return callXml("onMsgConfigurationPolicyRequest", request, env);
+    }
+    static long long storedId(const XmlAnswer& answer) {
+        return answer.decode<KzEntities::ConfigurationPolicyEntity>().getint64(E::policyId);
+    }
+    static std::vector<std::string> audits() {
+        return queryColumn("SELECT printf('%X %d', operation, userId) FROM EvGuiAudits ORDER BY id");
+    }
+    static std::vector<std::string> params() {
+        return queryColumn(
+            "SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY auditKey, position");
+    }
+};
+
+TEST_F(ConfigurationPolicies, ANewExchangePolicyIsStoredSealedAndAuditedAsACreation) {
+    Jov::ConfigurationPolicy created = policy(1, 0, "mailboxes");
+    account(created, 0, "svc", "first-secret");
+    const XmlAnswer answer = set(created);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.xml.rfind("<?xml version='1.0' encoding='utf-8' ?>", 0), 0u) << answer.xml;
+    const long long id = storedId(answer);
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(queryColumn("SELECT name || ':' || policyType FROM APP_ConfigurationPolicy"),
+              std::vector<std::string>{"mailboxes:1"});
+    const std::string stored = queryColumn("SELECT policyXml FROM APP_ConfigurationPolicy").at(0);
+    EXPECT_EQ(stored.find("first-secret"), std::string::npos) << stored;
+    EXPECT_EQ(audits(), std::vector<std::string>{"5400024C 1"});
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = 0x55000645"), 1);
+}
+
+TEST_F(ConfigurationPolicies, AnUpdateOmittingTheStoredPasswordShowsNoPasswordChange) {
+    Jov::ConfigurationPolicy first = policy(1, 0, "mailboxes");
+    account(first, 0, "svc", "first-secret");
+    account(first, 1, "other", "second-secret");
+    const long long id = storedId(set(first));
+    sql("DELETE FROM EvGuiAuditParams");
+    sql("DELETE FROM EvGuiAudits");
+
+    Jov::ConfigurationPolicy updated = policy(1, id, "mailboxes");
+    account(updated, 0, "svc2", "");
+    ASSERT_EQ(set(updated).result, 0);
+    EXPECT_EQ(audits(), std::vector<std::string>{"5400024B 1"});
+    const std::vector<std::string> texts =
+        queryColumn("SELECT text1 || '|' || text2 || '|' || text FROM EvGuiAuditParams");
+    std::string all;
+    for (const std::string& text : texts) all += text;
+    EXPECT_NE(all.find("svc2"), std::string::npos) << all;
+    EXPECT_EQ(all.find("secret"), std::string::npos) << all;
+    EXPECT_EQ(all.find("password=\"\""), std::string::npos) << all;
+}
+
+TEST_F(ConfigurationPolicies, AnAssociationOnlyChangeOfAFileSystemPolicyHoldsNoDifference) {
+    const long long id = storedId(set(policy(2, 0, "files")));
+    sql("DELETE FROM EvGuiAuditParams");
+    sql("DELETE FROM EvGuiAudits");
+    Jov::ConfigurationPolicy associated = policy(2, id, "files");
+    KzEntities::SubClientEntity subclient;
+    subclient.setint64(KzEntities::SubClientEntityFields::subclientId, 44);
+    associated.setlistobject(P::associations, std::vector<KzEntities::SubClientEntity>{subclient});
+    ASSERT_EQ(set(associated).result, 0);
+    // The documents compared are equal: no record.
+    EXPECT_TRUE(audits().empty());
+}
+
+TEST_F(ConfigurationPolicies, ADeletionIsRecordedOnce) {
+    const long long exchange = storedId(set(policy(1, 0, "mailboxes")));
+    const long long files = storedId(set(policy(2, 0, "files")));
+    sql("DELETE FROM EvGuiAuditParams");
+    sql("DELETE FROM EvGuiAudits");
+    for (long long id : {exchange, files}) {
+        const XmlAnswer answer = remove(id, "named");
+        EXPECT_EQ(answer.result, 0);
+    }
+    EXPECT_EQ(audits(), (std::vector<std::string>{"5400024D 1", "5400024D 1"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ConfigurationPolicy"), 0);
+}
+
+TEST_F(ConfigurationPolicies, RefusedFailedAndForeignRequestsAuditNothing) {
+    struct Case {
+        const char* what;
+        XmlAnswer answer;
+        long result;
+    };
+    Envelope env;
+    env->userId = kAdmin;
+    const Case cases[] = {
+        {"a caller who may not manage the Halvorn", set(policy(1, 0, "mailboxes"), kAlice), -1},
+        {"an update of a policy that is not stored", set(policy(1, 77, "ghost")), -1},
+        {"a deletion of a policy that is not stored", remove(78, "ghost"), -1},
+        {"a message type of neither kind",
+         callXml("onMsgConfigurationPolicyRequest", Jov::GetConfigurationPolicyReq(), env), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.answer.result, c.result) << c.what;
+        EXPECT_EQ(c.answer.xml, "") << c.what;
+    }
+    EXPECT_TRUE(audits().empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ConfigurationPolicy"), 0);
+}
+
+}  // namespace configuration_policies_test
