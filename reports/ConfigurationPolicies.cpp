@@ -78,12 +78,11 @@ std::string policyName(Jov::ConfigurationPolicy& policy) {
     return entity ? entity->getstring(E::policyName) : std::string();
 }
 
-bool holds(const std::vector<Jov::ConfigurationPolicy>& policies, long long id) {
-    return std::any_of(policies.begin(), policies.end(), [&](const Jov::ConfigurationPolicy& policy) {
-        const auto* entity =
-            const_cast<Jov::ConfigurationPolicy&>(policy).getObjectAccessor<KzEntities::ConfigurationPolicyEntity>(
-                false, P::entity);
-        return entity && entity->isSet(E::policyId) && entity->getint64(E::policyId) == id;
+// The first of `policies` whose id is `id`.
+std::vector<Jov::ConfigurationPolicy>::iterator findStored(std::vector<Jov::ConfigurationPolicy>& policies,
+                                                           long long id) {
+    return std::find_if(policies.begin(), policies.end(), [&](const Jov::ConfigurationPolicy& stored) {
+        return policyId(stored) != 0 && policyId(stored) == id;
     });
 }
 
@@ -159,9 +158,7 @@ int auditPolicyRequest(const PolicyAudit& kind, const std::string& xml, unsigned
     Jov::ConfigurationPolicy policy = *given;
     const long long id = policyId(policy);
     if (kind.emptiesAssociations) emptyAssociations(policy);
-    const auto predecessor = std::find_if(before.begin(), before.end(), [&](const Jov::ConfigurationPolicy& stored) {
-        return policyId(stored) != 0 && policyId(stored) == id;
-    });
+    const auto predecessor = findStored(before, id);
     std::string newText;
     if (int code = maskedText(policy, newText)) {
         EvDebug::Error(kTag, kind.serializeLine, code);
@@ -265,7 +262,8 @@ int EvAppMgr::onMsgConfigurationPolicyRequest(MessageInfo* info, unsigned long m
             return status;
         }
         // A deletion is recorded once: by the file-system step when that list held the policy, else the Exchange step.
-        const bool fileSystemDeletion = isDelete(messageType) && holds(fileSystem, deletedPolicyId(request));
+        const bool fileSystemDeletion =
+            isDelete(messageType) && findStored(fileSystem, deletedPolicyId(request)) != fileSystem.end();
         if (!fileSystemDeletion)
             if (int code = AuditExchangePolicyRequest(request, messageType, userId, exchange))
                 EvDebug::Error(kTag, "Failed to Audit Exchange policy requests. ErrorCode [%d]", code);

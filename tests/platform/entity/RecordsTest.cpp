@@ -138,11 +138,9 @@ TEST(ServiceRecordDefaults, AssociationWorkOwnsTheListsItWasGiven) {
 }
 
 TEST(NewAdapterOperations, FailWithTheirNameUntilOffered) {
-    ConfigurationPolicy policies;
-    std::string error;
-    EXPECT_EQ(policies.getConfigurationPolicy(nullptr, Jov::ListPropertyLevels(0), nullptr, error),
-              kEntityNotAvailable);
-    EXPECT_NE(policies.getErrorString().find("ConfigurationPolicy::getConfigurationPolicy"), std::string::npos);
+    App_InstallHelper helper;
+    EXPECT_EQ(helper.DeconfigApp(5, 33), kEntityNotAvailable);
+    EXPECT_NE(helper.getErrorString().find("App_InstallHelper::DeconfigApp"), std::string::npos);
 }
 
 TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType) {
