@@ -74,6 +74,7 @@ int EvAppMgr::onMsgExtendedSummaryReq(MessageInfo*, std::string& xml) {
     App::ExtendedSummaryReq request;
     if (int rc = request.unserialize(xml)) {
         EvDebug::Error(kExtendedSummaryTag, "Error [%d] returned from unserialize.", rc);
+        xml.clear();
         return -1;
     }
     SprocWrapper<AppGetEntityExtendedProp, AppGetEntityExtendedProp_t> procedure(kExtendedSummaryTag, nullptr);
@@ -81,6 +82,7 @@ int EvAppMgr::onMsgExtendedSummaryReq(MessageInfo*, std::string& xml) {
     procedure.getCursor()->setValues(text.c_str(), "NULL", "NULL");
     if (int rc = getOneRow(procedure.getCursor(), false, -1, 0)) {
         EvDebug::Error(kExtendedSummaryTag, "Error returned from DB:%d", rc);
+        xml.clear();
         return -1;
     }
     const AppGetEntityExtendedProp_t& row = *procedure.getDataPtr();
@@ -97,6 +99,7 @@ int EvAppMgr::onMsgExtendedSummaryReq(MessageInfo*, std::string& xml) {
     summary.setstring(App::ExtendedSummaryFields::data, row.o_data);
     if (int rc = summary.serialize(xml)) {
         EvDebug::Error(kExtendedSummaryTag, "Error [%d] returned from serialize()", rc);
+        xml.clear();
         return -1;
     }
     return 0;

@@ -21,6 +21,7 @@
 #include "platform/entity/WorkQueue.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "reports/mail/EmailAssociationsAnswer.h"
 #include "reports/mail/MailDashboard.h"
@@ -84,9 +85,7 @@ void setStatus(Jov::EmailAssociationsResp& response, long code, const std::strin
 
 long statusOf(Jov::EmailAssociationsResp& response, std::string& text) {
     auto* status = response.getObjectAccessor<Jov::GenericResp>(false, Jov::EmailAssociationsRespFields::response);
-    if (!status) return 0;
-    text = status->getstring(Jov::GenericRespFields::errorMessage);
-    return status->getint64(Jov::GenericRespFields::errorCode);
+    return status ? genericResponseCode(*status, &text) : 0;
 }
 
 std::string userNameOf(const std::string& smtpAddress) {

@@ -75,7 +75,9 @@ TEST_F(XmlReportsTest, ExtendedSummaryAnswersTheEntitysTextsOrNothing) {
         EXPECT_EQ(summary.getstring(App::ExtendedSummaryFields::header), c.header);
         EXPECT_EQ(summary.getstring(App::ExtendedSummaryFields::data), c.data);
     }
-    EXPECT_EQ(callXmlText("onMsgExtendedSummaryReq", "<App_ExtendedSummaryReq", envelope).result, -1);
+    XmlAnswer malformed = callXmlText("onMsgExtendedSummaryReq", "<App_ExtendedSummaryReq", envelope);
+    EXPECT_EQ(malformed.result, -1);
+    EXPECT_EQ(malformed.xml, "");  // no text of its own, and not the request's
 }
 
 TEST_F(XmlReportsTest, VsaSummaryAnswersTheProceduresDocument) {
