@@ -2393,3 +2393,15 @@ echo '<Api_GetOperationWindowReq><entity clientId="41" appTypeId="33" /></Api_Ge
     "$HOST" xml onMsgGetOperationWindowsRulesEx --user 1 --user-name admin --db "$DEMO_DB"
 echo
 # ---- end of operation windows ----
+
+# The JVM limits of a seeded index server, read through the search-engine
+# router: the first read stores the defaults (rows 1027 and 1028).
+JVM_DB=$PWD/var/search-jvm-demo.db
+fresh_db "$JVM_DB"
+python3 -c 'import sqlite3,sys; db = sqlite3.connect(sys.argv[1]); db.execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, '"'index1'"', '"'index1.lan'"')"); db.commit()' "$JVM_DB"
+step "search server: the JVM limits of index server 5 (onMsgFAST, EVGui_JVMParamsReq), the defaults stored on the first read"
+echo '<EVGui_JVMParamsReq clientId="5" />' | "$HOST" xml onMsgFAST --db "$JVM_DB"
+echo
+python3 -c 'import sqlite3,sys; [print(r) for r in sqlite3.connect(sys.argv[1]).execute("SELECT propertyTypeId, longVal FROM APP_ComponentProp WHERE componentType = 3 AND componentId = 5 ORDER BY propertyTypeId")]' "$JVM_DB"
+drop_db "$JVM_DB"
+# ---- end of search-server JVM limits ----

@@ -10,10 +10,16 @@
 //   request   client id (32 bits), then the password (NUL-terminated; the
 //             message's bytes are wiped once sent)
 //   answer    0 when the client took the password, else its error code
+// or, when new JVM limits of its search server were given, its own request:
+//   request   client id (32 bits), then the texts client name and the
+//             registry values as name and decimal value: "JvmMx" and the
+//             maximum, "JvmMs" and the minimum
+//   answer    0 when the client took the values, else its error code
 
 #include "catalogue/Msg.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,6 +27,7 @@ class KZRemoteClientUpdate {
 public:
     static constexpr unsigned long kUpdateNames = 0x0900A011;
     static constexpr unsigned long kUpdateNetworkPassword = 0x0900A013;
+    static constexpr unsigned long kUpdateJvmMemory = 0x0900A019;
     // Seconds to connect and to wait for the answer.
     static constexpr int kTimeoutSeconds = 60;
     // The last error when the client could not be reached or its answer
@@ -45,6 +52,11 @@ public:
         m_newNetworkPassword = true;
     }
 
+    // The search server's JVM limits: update() then tells the client both
+    // (one not given as 0) instead of names.
+    void setNewJvmMax(long maximum) { m_jvmMax = maximum; }
+    void setNewJvmMin(long minimum) { m_jvmMin = minimum; }
+
     // True when the client accepted the new names; else getLastError says
     // why and lastErrorText how.
     bool update();
@@ -57,6 +69,7 @@ private:
         m_serverGuid;
     std::string m_networkPassword;
     bool m_newNetworkPassword = false;
+    std::optional<long> m_jvmMax, m_jvmMin;
     uint64_t m_clientId = 0;
     uint64_t m_lastError = 0;
     std::string m_lastErrorText;

@@ -49,8 +49,8 @@ int EvAppMgr::updateComponentProp(unsigned long componentId, int propertyTypeId,
                       static_cast<long>(componentId), propertyTypeId);
     APP_ComponentProp rows(nullptr);
     selectRows(rows, componentId, propertyTypeId);
-    const int status = number != 0 ? rows.rowUpdate("longVal=%d", static_cast<int>(number))
-                                   : rows.rowUpdate("stringVal=N'%s'", text);
+    const int status =
+        number != 0 ? rows.rowUpdate("longVal=%d", static_cast<int>(number)) : rows.rowUpdate("stringVal=N'%s'", text);
     if (status != 0)
         EvDebug::DebugLvl(tag, 3, "Failed to Update app_componentProp table. Error [%d:%s]", status,
                           rows.getErrorStr(status).c_str());

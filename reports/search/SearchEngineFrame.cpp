@@ -1,6 +1,7 @@
 #include "reports/search/SearchEngineFrame.h"
 
 #include "catalogue/Msg.h"
+#include "platform/db/DBtran.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
@@ -20,6 +21,8 @@ constexpr long kManageAlert = 1020, kManageCondition = 7, kRefusedCondition = 12
 std::string searchEngineCaller(const XmlCall& call) {
     return std::string(call.info->userName, strnlen(call.info->userName, sizeof call.info->userName));
 }
+
+bool mayManageSearchServer(XmlCall& call) { return mayManageSearchEngines(call, kServerSettingsObject); }
 
 bool mayManageSearchEngines(XmlCall& call, const SearchEngineObject& object) {
     EvAlertEx alert;
@@ -52,4 +55,27 @@ long auditSearchEngineChange(XmlCall& call, unsigned long operation,
     if (audit.guiAudit(0) == 0) return 0;
     EvDebug::Error(call.frame.tag, "%s", "Failed to add gui audit.");
     return call.fail(call.event.evPrintf(Msg::GUIMSG_HJPROP_FAIL_AUDIT) + "\n");
+}
+
+long auditSearchEngineChangeApart(XmlCall& call, unsigned long operation,
+                                  const std::vector<SearchEngineAuditParam>& params) {
+    constexpr const char* kNotStarted = "Failed to start db transaction.";
+    DBtran tran;
+    if (tran.startTran() != 0) {
+        EvDebug::Error(call.frame.tag, "%s", kNotStarted);
+        return call.fail(kNotStarted);
+    }
+    DBtran* const requestTran = call.tran;
+    call.tran = &tran;
+    long failed = auditSearchEngineChange(call, operation, params);
+    call.tran = requestTran;
+    if (failed != 0) {
+        tran.rollbackTran();
+        return failed;
+    }
+    if (tran.commitTran() != 0) {
+        EvDebug::Error(call.frame.tag, "%s", "Failed to commit transaction.");
+        return call.fail(call.event.evPrintf(Msg::GUIMSG_HJPROP_FAIL_AUDIT) + "\n");
+    }
+    return 0;
 }

@@ -26,6 +26,8 @@ struct SearchEngineObject {
 inline constexpr SearchEngineObject kCloudPropertiesObject{Msg::PermissionDenied, "Content Indexing Engine Properties"};
 inline constexpr SearchEngineObject kCloudObject{Msg::DeletionPermissionDenied, "Content Indexing Engine"};
 inline constexpr SearchEngineObject kCloudServerObject{Msg::DeletionPermissionDenied, "Content Indexing Server"};
+// A server's settings on its client: its configuration and JVM memory.
+inline constexpr SearchEngineObject kServerSettingsObject{Msg::PermissionDenied, "Content Indexing Server"};
 
 constexpr XmlFrame searchEngineReading(const char* tag) {
     return XmlFrame::console(tag).sets(EVGui::RegisterSubsystem);
@@ -35,6 +37,14 @@ constexpr XmlFrame searchEngineReading(const char* tag) {
 constexpr XmlFrame searchEngineChanging(const char* tag, bool (*mayManage)(XmlCall& call)) {
     return searchEngineReading(tag).owned().rights(mayManage).rightsFirst();
 }
+
+// A request that changes a server's settings on its client: answered as a
+// reading request, after the manage check, its steps committed one by one.
+constexpr XmlFrame searchServerSetting(const char* tag, bool (*mayManage)(XmlCall& call)) {
+    return searchEngineReading(tag).rights(mayManage).rightsFirst();
+}
+
+bool mayManageSearchServer(XmlCall& call);
 
 // Whether the caller may manage the local Halvorn (canManageRarazize); a
 // refusal is logged and raises the manage alert (1020, condition 12) with the
@@ -54,3 +64,7 @@ struct SearchEngineAuditParam {
 // transaction: 0, or the audit failure answered (its text ending in a line
 // feed) after the line "Failed to add gui audit.".
 long auditSearchEngineChange(XmlCall& call, unsigned long operation, const std::vector<SearchEngineAuditParam>& params);
+// The same on a transaction of its own, committed after the record: a
+// transaction that cannot start fails with "Failed to start db transaction.".
+long auditSearchEngineChangeApart(XmlCall& call, unsigned long operation,
+                                  const std::vector<SearchEngineAuditParam>& params);

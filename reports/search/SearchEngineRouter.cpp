@@ -27,6 +27,8 @@ const SearchEngineRoute kRoutes[] = {
     {EVGui::FASTCloudServerDeleteReq(), &EvAppMgr::deleteFASTCloudServer},
     {EVGui::FASTCloudServerPropsReq(), &EvAppMgr::getFASTCloudServerProperties},
     {EVGui::GetFastTestServiceReq(), &EvAppMgr::testFastCloudNodeService},
+    {EVGui::JVMParamsReq(), &EvAppMgr::getSearchServerJVMParams},
+    {EVGui::JVMParamsEditReq(), &EvAppMgr::setSearchServerJVMParams},
 };
 
 }  // namespace

@@ -109,6 +109,19 @@ protected:
         for (const std::string& sql : statements)
             for (const std::string& scan : perRowScans(db, sql)) ADD_FAILURE() << scan << "\n  in: " << sql;
     }
+    // Fails the test on each scan of `statement`'s plan other than those
+    // `allowed` lets through.
+    void expectNoScan(const std::string& statement,
+                      bool (*allowed)(const std::string& detail, const std::string& statement) = nullptr) {
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + statement).c_str(), -1, &stmt, nullptr), SQLITE_OK);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3));
+            if (allowed && allowed(detail, statement)) continue;
+            EXPECT_EQ(detail.rfind("SCAN ", 0), std::string::npos) << detail << "\n  in: " << statement;
+        }
+        sqlite3_finalize(stmt);
+    }
     // Runs the body of `name`, reading its rows, inside a savepoint that is rolled back.
     void runBody(const std::string& name, const std::vector<DbValue>& args) {
         std::string error;
@@ -244,16 +257,10 @@ TEST_F(QueryPlan, TheFirewallDecisionsSearchByOwner) {
             statement.find("WHERE clientGroupId = g.id") == std::string::npos)
             continue;
         ++reads;
-        sqlite3_stmt* stmt = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + statement).c_str(), -1, &stmt, nullptr), SQLITE_OK);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3));
-            if (detail == "SCAN CONSTANT ROW" ||
-                (detail == "SCAN g" && statement.find("FROM APP_ClientGroup g") != std::string::npos))
-                continue;
-            EXPECT_EQ(detail.rfind("SCAN ", 0), std::string::npos) << detail << "\n  in: " << statement;
-        }
-        sqlite3_finalize(stmt);
+        expectNoScan(statement, [](const std::string& detail, const std::string& sql) {
+            return detail == "SCAN CONSTANT ROW" ||
+                   (detail == "SCAN g" && sql.find("FROM APP_ClientGroup g") != std::string::npos);
+        });
     }
     // Distinct texts: four client tables, the memberships, the group decision and the list.
     EXPECT_EQ(reads, 7u);
@@ -283,6 +290,25 @@ TEST_F(QueryPlan, TheProxyCandidatesSearchByClient) {
         candidateQueries += statement.find("APP_Platform P") != std::string::npos;
     EXPECT_GE(candidateQueries, 5u);
     checkTraced();
+}
+
+// An index server's property rows are read and changed through the
+// property tables' index, whatever other components hold.
+TEST_F(QueryPlan, TheIndexServerPropertiesSearchByComponent) {
+    EvAppMgr manager;
+    std::string text;
+    long number = 0;
+    manager.insertComponentProp(7, 1027, "", 2048);
+    manager.getComponentProp(7, 1027, text, number);
+    manager.updateComponentProp(7, 1027, "", 4096);
+    stopTracing();
+    size_t reads = 0;
+    for (const std::string& statement : statements) {
+        if (statement.find("propertyTypeId") == std::string::npos) continue;
+        ++reads;
+        expectNoScan(statement);
+    }
+    EXPECT_GE(reads, 3u);
 }
 
 TEST_F(QueryPlan, APlantedScanInANativeBodyIsFound) {
