@@ -285,6 +285,28 @@ TEST_F(QueryPlan, TheProxyCandidatesSearchByClient) {
     checkTraced();
 }
 
+// The log-monitoring node list reads the clouds' rows and their node rows
+// by index, not the whole property table of every component.
+TEST_F(QueryPlan, TheLogMonitoringNodesSearchTheirCloudsRows) {
+    Envelope envelope;
+    envelope->userId = kAdmin;
+    EXPECT_EQ(callXml("getLMEnabledNodes", EVGui::GetLMCloudNodeReq(), envelope).result, 0);
+    stopTracing();
+    size_t reads = 0;
+    for (const std::string& statement : statements) {
+        if (statement.find("stringval = 'LM 1.0'") == std::string::npos) continue;
+        ++reads;
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + statement).c_str(), -1, &stmt, nullptr), SQLITE_OK);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3));
+            EXPECT_EQ(detail.rfind("SCAN ", 0), std::string::npos) << detail << "\n  in: " << statement;
+        }
+        sqlite3_finalize(stmt);
+    }
+    EXPECT_EQ(reads, 1u);
+}
+
 TEST_F(QueryPlan, APlantedScanInANativeBodyIsFound) {
     runBody("test_plantedCorrelatedScan", {});
     stopTracing();
