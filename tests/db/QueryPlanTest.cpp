@@ -311,6 +311,22 @@ TEST_F(QueryPlan, TheIndexServerPropertiesSearchByComponent) {
     EXPECT_GE(reads, 3u);
 }
 
+// The log-monitoring node list reads the clouds' rows and their node rows
+// by index, not the whole property table of every component.
+TEST_F(QueryPlan, TheLogMonitoringNodesSearchTheirCloudsRows) {
+    Envelope envelope;
+    envelope->userId = kAdmin;
+    EXPECT_EQ(callXml("getLMEnabledNodes", EVGui::GetLMCloudNodeReq(), envelope).result, 0);
+    stopTracing();
+    size_t reads = 0;
+    for (const std::string& statement : statements) {
+        if (statement.find("stringval = 'LM 1.0'") == std::string::npos) continue;
+        ++reads;
+        expectNoScan(statement);
+    }
+    EXPECT_EQ(reads, 1u);
+}
+
 TEST_F(QueryPlan, APlantedScanInANativeBodyIsFound) {
     runBody("test_plantedCorrelatedScan", {});
     stopTracing();
