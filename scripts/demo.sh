@@ -2354,3 +2354,11 @@ echo '<Jov_GetEmailPolicyAssociationReq discoverType="1"><association><subclient
     "$HOST" xml onMsgGetEmailPolicyConfigurationRequest --user 1 --user-name admin --db "$DEMO_DB"
 echo
 # ---- end of e-mail associations ----
+
+step "a compliance tag created, then listed (handleQr8ComplianceXmlMsg)"
+echo '<Qr8ContentIndexing_TagOperationReq operation="1"><tag tagName="privileged" description="Attorney-client mail" /></Qr8ContentIndexing_TagOperationReq>' |
+    "$HOST" xml handleQr8ComplianceXmlMsg --user 1 --user-name admin --db "$DEMO_DB"
+echo
+echo '<Qr8ContentIndexing_GetTagsReq />' | "$HOST" xml handleQr8ComplianceXmlMsg --user 1 --user-name admin --db "$DEMO_DB"
+echo
+# ---- end of compliance tags ----

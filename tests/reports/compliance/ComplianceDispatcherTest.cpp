@@ -185,4 +185,52 @@ TEST_F(ComplianceDispatcherTest, ACommitFailingAfterTheMembersSuccessReplacesIts
     EXPECT_EQ(number("SELECT COUNT(*) FROM Qr8Tag"), 0);
 }
 
+TEST_F(ComplianceDispatcherTest, ACreatedPolicyAskingForAReferenceCopyGetsItsClientWithItsRows) {
+    namespace Policy = Qr8ContentIndexing::Record179Fields;
+    const Kind& policies = kKinds[2];
+    const auto policy = [&](long long op, long long id, const std::string& name, bool withOptions, long long copy) {
+        FkMessageBase request = operation(policies, op, id, name);
+        if (withOptions)
+            request.getObjectAccessor(true, 2, 2)
+                ->getObjectAccessor<Qr8ContentIndexing::Record45>(true, Policy::options)
+                ->setint64(Qr8ContentIndexing::Record45Fields::referenceCopy, copy);
+        return send(7, request);
+    };
+    const auto clients = [] { return queryColumn("SELECT name FROM APP_Client ORDER BY name"); };
+    EXPECT_EQ(policy(kCreate, 0, "without options", false, 0).result, 0);
+    EXPECT_EQ(policy(kCreate, 0, "option off", true, 0).result, 0);
+    EXPECT_EQ(clients(), std::vector<std::string>{});
+
+    EXPECT_EQ(policy(kCreate, 0, "mail copy", true, 1).result, 0);
+    EXPECT_EQ(clients(), std::vector<std::string>{"mail copy"});
+    EXPECT_EQ(policy(kUpdate, 1, "updated", true, 1).result, 0) << "only a creation makes a client";
+    EXPECT_EQ(clients(), std::vector<std::string>{"mail copy"});
+
+    // A client of the name exists: the policy goes with the failure.
+    const XmlAnswer taken = policy(kCreate, 0, "mail copy", true, 1);
+    EXPECT_EQ(taken.result, kProcedureFailed);
+    EXPECT_EQ(taken.failure(), (GenericFailure{kProcedureFailed, ""}));
+    EXPECT_EQ(queryColumn("SELECT policyName FROM SchedCompliancePolicy ORDER BY policyId"),
+              (std::vector<std::string>{"updated", "option off", "mail copy"}));
+    EXPECT_EQ(clients(), std::vector<std::string>{"mail copy"});
+}
+
+TEST_F(ComplianceDispatcherTest, TheTokenListNamesEveryTokenButRowZeroInTheCallersLanguage) {
+    sql("INSERT INTO APP_EntityTokens (id, entityName, entityMsgId, ciFieldName) VALUES (0, 'none', 0, ''), "
+        "(4, 'owner', 587204438, 'ownerField'), (9, 'size', 587204438, 'sizeField')");
+    const XmlAnswer answer = send(7, Qr8ContentIndexing::SearchEntitiesReq());
+    ASSERT_EQ(answer.result, 0) << answer.xml;
+    namespace Token = Qr8ContentIndexing::EntityTokenFields;
+    std::string tokens;
+    auto list = answer.decode<Qr8ContentIndexing::SearchEntitiesResp>();
+    for (auto& token : *list.getlistobject<Qr8ContentIndexing::EntityToken>(
+             Qr8ContentIndexing::SearchEntitiesRespFields::tokens, true)) {
+        EXPECT_EQ(token.getstring(Token::name), "OPERATION FAILED: User does not have permission.");
+        EXPECT_EQ(token.getstring(Token::displayName), token.getstring(Token::name));
+        EXPECT_EQ(token.getstring(Token::englishName), token.getstring(Token::name));
+        tokens += std::to_string(token.getint64(Token::id)) + " " + token.getstring(Token::ciFieldName) + ";";
+    }
+    EXPECT_EQ(tokens, "4 ownerField;9 sizeField;");
+}
+
 }  // namespace compliance_dispatcher_test
