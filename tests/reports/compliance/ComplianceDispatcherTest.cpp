@@ -3,6 +3,7 @@
 
 #include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
+#include "msg/KzEntities.h"
 #include "msg/Qr8ContentIndexing.h"
 #include "platform/msg/FkMessageRegistry.h"
 #include "tests/support/Envelope.h"
@@ -231,6 +232,57 @@ TEST_F(ComplianceDispatcherTest, TheTokenListNamesEveryTokenButRowZeroInTheCalle
         tokens += std::to_string(token.getint64(Token::id)) + " " + token.getstring(Token::ciFieldName) + ";";
     }
     EXPECT_EQ(tokens, "4 ownerField;9 sizeField;");
+}
+
+TEST_F(ComplianceDispatcherTest, ComplianceOptionsCommitTheProceduresErrorAndRollBackAFailedFetch) {
+    const long long policy = create(kKinds[2], 7, "keep mail");
+    const auto options = [](long long policyId) {
+        Qr8ContentIndexing::ComplianceOptions request;
+        request.setint64(Qr8ContentIndexing::ComplianceOptionsFields::policyId, policyId);
+        return request;
+    };
+    const XmlAnswer stored = send(7, options(policy));
+    ASSERT_EQ(stored.result, 0) << stored.xml;
+    EXPECT_EQ(stored.decode<Qr8ContentIndexing::ComplianceOptionsResp>().getint64(
+                  Qr8ContentIndexing::ComplianceOptionsRespFields::complianceId),
+              number("SELECT complianceId FROM SchedComplianceJobOptions"));
+
+    struct Case {
+        const char* name;
+        uint32_t user;
+        long long policy;
+        GenericFailure answer;
+    };
+    const Case cases[] = {
+        {"no such policy", 7, 99, {1, "The compliance policy [99] does not exist."}},
+        {"another's policy", 8, policy, {kNoPermission, ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const XmlAnswer answer = send(c.user, options(c.policy));
+        EXPECT_EQ(answer.result, 0) << "a reported error is an answer, committed";
+        EXPECT_EQ(answer.failure(), c.answer);
+    }
+    // A fetch that fails (the options' table is gone) fails the request.
+    sql("DROP TABLE SchedComplianceJobOptions");
+    const XmlAnswer failed = send(7, options(policy));
+    EXPECT_NE(failed.result, 0);
+    EXPECT_EQ(failed.failure().first, failed.result);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SchedCompliancePolicy"), 1);
+}
+
+TEST_F(ComplianceDispatcherTest, TheComplianceUsersAreWhomTheCallerSees) {
+    const auto users = [&](uint32_t caller) {
+        const XmlAnswer answer = send(caller, Qr8ContentIndexing::GetComplianceUsersReq());
+        std::string names;
+        auto list = answer.decode<Qr8ContentIndexing::GetComplianceUsersResp>();
+        for (auto& user :
+             *list.getlistobject<KzEntities::UserEntity>(Qr8ContentIndexing::GetComplianceUsersRespFields::users, true))
+            names += user.getstring(KzEntities::UserEntityFields::name) + ";";
+        return names;
+    };
+    EXPECT_EQ(users(1), "admin;ann;bob;");
+    EXPECT_EQ(users(8), "bob;");
 }
 
 }  // namespace compliance_dispatcher_test
