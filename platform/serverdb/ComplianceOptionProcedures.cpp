@@ -1,12 +1,13 @@
 // Native bodies of the compliance jobs' options and of the compliance users.
 //
 // SchedInsertComplianceJobOptions (the caller, the Qr8ContentIndexing
-// ComplianceOptions document) stores the options of a job of one policy and
-// answers one row (o_ComplianceId, o_searchId 0, o_ErrorCode, o_ErrorString):
-// the new options' id, or an error that stores nothing: a policy that does
-// not exist (1, with a text), one the caller may not change (the missing
-// permission's message, its text the caller's catalogue gives). Only the
-// administrator (user 1) and the policy's owner may use it.
+// ComplianceOptions document) stores the options, as received, as a new
+// compliance record (SchedComplianceJobOptions) and answers one row
+// (o_ComplianceId, o_searchId 0, o_ErrorCode, o_ErrorString): the record's
+// number, or an error that stores nothing. Options that name a policy
+// (policyId) are the policy owner's or the administrator's (user 1): a
+// policy that does not exist is error 1 with a text, another's the missing
+// permission's message (its text the caller's catalogue gives).
 //
 // Qr8GetComplianceUserList (the caller, a locale read by none, the request)
 // answers the enabled users the caller sees: the administrator every one,
@@ -40,13 +41,14 @@ int insertOptions(ProcedureCall& call, std::string* error) {
     std::vector<DbRow> rows;
     if (int rc = call.query("SELECT userId FROM SchedCompliancePolicy WHERE policyId = ?1", {policyId}, &rows))
         return *error = call.error(), rc;
-    if (rows.empty())
+    if (policyId != 0 && rows.empty())
         return answerRow(call, 0, kNoSuchPolicy,
                          "The compliance policy [" + std::to_string(policyId) + "] does not exist.");
-    if (userId != kAdministrator && rows[0][0].asInt64() != userId)
+    if (policyId != 0 && userId != kAdministrator && rows[0][0].asInt64() != userId)
         return answerRow(call, 0, static_cast<long long>(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION), "");
-    if (int rc = call.execute("INSERT INTO SchedComplianceJobOptions (policyId, userId, options) VALUES (?1, ?2, ?3)",
-                              {policyId, userId, args[1]}))
+    if (int rc = call.execute("INSERT INTO SchedComplianceJobOptions (userId, options, created) "
+                              "VALUES (?1, ?2, CAST(strftime('%s', 'now') AS INTEGER))",
+                              {userId, args[1]}))
         return *error = call.error(), rc;
     std::vector<DbRow> made;
     if (int rc = call.query("SELECT last_insert_rowid()", {}, &made)) return *error = call.error(), rc;

@@ -36,11 +36,3 @@ CREATE TABLE IF NOT EXISTS Qr8RecordConnector (
     recordConnectorName TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     description TEXT NOT NULL DEFAULT ''
 );
-
--- The options of compliance jobs, each of one policy, as their request gave them.
-CREATE TABLE IF NOT EXISTS SchedComplianceJobOptions (
-    complianceId INTEGER PRIMARY KEY AUTOINCREMENT,
-    policyId INTEGER NOT NULL DEFAULT 0,
-    userId INTEGER NOT NULL DEFAULT 0,
-    options TEXT NOT NULL DEFAULT ''
-);

@@ -245,7 +245,7 @@ TEST_F(ComplianceDispatcherTest, ComplianceOptionsCommitTheProceduresErrorAndRol
     ASSERT_EQ(stored.result, 0) << stored.xml;
     EXPECT_EQ(stored.decode<Qr8ContentIndexing::ComplianceOptionsResp>().getint64(
                   Qr8ContentIndexing::ComplianceOptionsRespFields::complianceId),
-              number("SELECT complianceId FROM SchedComplianceJobOptions"));
+              number("SELECT id FROM SchedComplianceJobOptions"));
 
     struct Case {
         const char* name;
