@@ -183,6 +183,11 @@ long XmlCall::respondGeneric(const std::string& successText) {
     return respondGeneric();
 }
 
+long XmlCall::respondGeneric(long code, const std::string& outcomeText) {
+    genericCode = code;
+    return respondGeneric(outcomeText);
+}
+
 long XmlCall::answerFailure(long code, const std::string& failureText) {
     return answerFailure(code, failureText, 0, std::string());
 }
@@ -393,7 +398,7 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
         if (frame.console()) result = 1;
         frame.failure(frame, {result, text, 0, kNoText}, xml);
     } else if (call.genericAnswer) {
-        frame.failure(frame, {0, text, 0, kNoText}, xml);
+        frame.failure(frame, {call.genericCode, text, 0, kNoText}, xml);
     }
     // An answer that could not be encoded leaves `xml` empty.
     if (frame.result == XmlResult::OneOnSuccess) return !failed && !xml.empty() ? 1 : 0;

@@ -384,6 +384,9 @@ struct XmlCall {
     // The same carrying `successText`, for the writers that answer a
     // success's text (genericWithTextFailure).
     long respondGeneric(const std::string& successText);
+    // The generic response of `code` and `outcomeText` as the answer, the
+    // transaction committed: an outcome the request's procedure reported.
+    long respondGeneric(long code, const std::string& outcomeText);
     // The failure {code, text} answered by the descriptor's writer: the
     // transaction rolls back, the answer is written once and the frame
     // returns 0. Returns 0, for `return call.answerFailure(...);`.
@@ -398,6 +401,7 @@ struct XmlCall {
     long refused();
 
     bool genericAnswer = false;
+    long genericCode = 0;
     bool failureAnswered = false;
     long failureCode = 0;
     long detailCode = 0;

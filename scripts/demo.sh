@@ -2405,3 +2405,11 @@ echo
 python3 -c 'import sqlite3,sys; [print(r) for r in sqlite3.connect(sys.argv[1]).execute("SELECT propertyTypeId, longVal FROM APP_ComponentProp WHERE componentType = 3 AND componentId = 5 ORDER BY propertyTypeId")]' "$JVM_DB"
 drop_db "$JVM_DB"
 # ---- end of search-server JVM limits ----
+
+step "a compliance tag created, then listed (handleQr8ComplianceXmlMsg)"
+echo '<Qr8ContentIndexing_TagOperationReq operation="1"><tag tagName="privileged" description="Attorney-client mail" /></Qr8ContentIndexing_TagOperationReq>' |
+    "$HOST" xml handleQr8ComplianceXmlMsg --user 1 --user-name admin --db "$DEMO_DB"
+echo
+echo '<Qr8ContentIndexing_GetTagsReq />' | "$HOST" xml handleQr8ComplianceXmlMsg --user 1 --user-name admin --db "$DEMO_DB"
+echo
+# ---- end of compliance tags ----

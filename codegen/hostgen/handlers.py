@@ -254,7 +254,7 @@ def call_expression(name, form, count, front=None):
     if form == 'typed':
         return f'm.{name}(i, x, n[0])'
     if form == 'halvorn':
-        return f'm.{name}(i, n[0], 2, 0, envelopeUser(i), 0, x)'
+        return f'm.{name}(i, n[0], 2, envelopeLocale(i), envelopeUser(i), 0, x)'
     if form == 'binary':
         return f'b.answered(m.{name}(i, x, b.buffer()))'
     if form == 'response':

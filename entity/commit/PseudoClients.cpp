@@ -171,17 +171,20 @@ bool createRows(EvAppMgr& manager, EvEvent& event, unsigned long halvornId, cons
     return true;
 }
 
-// The pseudo clients the configuration service creates by entity type: 77,
-// the client that stands for a storage array without a machine of its own,
-// is a client record alone (operating system 0, no agent).
+// The pseudo clients the configuration service creates: the client that
+// stands for a storage array without a machine of its own (entity type 77)
+// and the reference-copy client of a compliance policy (pseudo-client type
+// 14) are each a client record alone (operating system 0, no agent).
 constexpr int kStorageArrayClient = 77;
-constexpr PseudoClientKind kStorageArrayKind{0, 0, 0, false, nullptr, nullptr};
+constexpr int kReferenceCopyClient = 14;
+constexpr PseudoClientKind kClientRecordAlone{0, 0, 0, false, nullptr, nullptr};
 
-bool createServicePseudoClient(unsigned long, int entityType, const std::string& name, DBtran* tran,
+bool createServicePseudoClient(unsigned long, int entityType, int clientKind, const std::string& name, DBtran* tran,
                                std::string& errorText) {
     EvEvent event;
-    if (entityType != kStorageArrayClient) {
-        errorText = "Pseudo clients of entity type [" + std::to_string(entityType) + "] are not created here.";
+    if (entityType != kStorageArrayClient && clientKind != kReferenceCopyClient) {
+        errorText = "Pseudo clients of entity type [" + std::to_string(entityType) + "] and type [" +
+                    std::to_string(clientKind) + "] are not created here.";
         return false;
     }
     KZClient client(KZHalvornInfo::kLocalHalvornId, name, 0, 0);
@@ -190,7 +193,7 @@ bool createServicePseudoClient(unsigned long, int entityType, const std::string&
         errorText = "A client named [" + name + "] exists already.";
         return false;
     }
-    if (name.empty() || !createClientRecord(event, client, name, kStorageArrayKind, clientId, os, tran)) {
+    if (name.empty() || !createClientRecord(event, client, name, kClientRecordAlone, clientId, os, tran)) {
         errorText = "The pseudo client [" + name + "] could not be created.";
         return false;
     }

@@ -108,8 +108,10 @@ int LibConfigAppClientProp::createPseudoClient(std::string& xml, BinaryBuffer*) 
         static_cast<unsigned long>(request.getObjectAccessor(true, App::CreatePseudoClientRequestFields::header)
                                        ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
                                        ->getint64(KzEntities::UserEntityFields::id));
+    const FkMessageBase* kind = request.getObjectAccessor(false, App::CreatePseudoClientRequestFields::options);
+    const int clientKind = kind ? static_cast<int>(kind->getint64(App::Record161Fields::value)) : 0;
     std::string reason;
-    if (!pseudoClientCreation()(userId, static_cast<int>(client.getint64(G::entityType)),
+    if (!pseudoClientCreation()(userId, static_cast<int>(client.getint64(G::entityType)), clientKind,
                                 client.getstring(G::clientName), m_tran, reason)) {
         m_errorCode = kEntityNoStore;
         m_errorMessage = reason;

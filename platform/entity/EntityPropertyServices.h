@@ -43,8 +43,9 @@ public:
     // The creation of a pseudo client of kind `entityType` named `name` by
     // the requesting user: true when it was made, else false with the reason
     // in `errorText`.
-    using PseudoClientCreation = bool (*)(unsigned long userId, int entityType, const std::string& name, DBtran* tran,
-                                          std::string& errorText);
+    // `clientKind` is the request's pseudo-client type (App::Record161 1#1, 0 when absent).
+    using PseudoClientCreation = bool (*)(unsigned long userId, int entityType, int clientKind, const std::string& name,
+                                          DBtran* tran, std::string& errorText);
     static void registerPseudoClientCreation(PseudoClientCreation creation);
     // Deletes each client of an App::DeleteClientRequest, each in a
     // transaction of its own (nested in the service's), through the deletion

@@ -323,7 +323,9 @@ TEST_F(JobsTasksLookupBodies, ReferenceCopiesRunTimesAndComplianceRecords) {
             .asText(),
         "0,1000");
 
-    const std::string options = "<ComplianceOptions name=\"O'Hara\"/>";
+    const std::string options =
+        "<Qr8ContentIndexing_ComplianceOptions><header><user name=\"O'Hara\" /></header>"
+        "</Qr8ContentIndexing_ComplianceOptions>";
     for (int expected : {1, 2}) {
         SchedInsertComplianceJobOptions insert(nullptr);
         insert.setValues(5, options.c_str());

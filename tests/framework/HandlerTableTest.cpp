@@ -58,7 +58,7 @@ TEST(HandlerTable, EveryHandlerFamilyIsListed) {
           "{\"onMsgReturnedAll\", nullptr, 0, &legacy_onMsgReturnedAll, 0, HandlerRole::Legacy, 0, false, false}",
           "{\"onMsgSetThingEx\", &xml_onMsgSetThingEx, 1, nullptr, 0, HandlerRole::Xml, 0, false, false}",
           "{\"handleThingXmlMsg\", &xml_handleThingXmlMsg, 1, nullptr, 0, HandlerRole::Xml, 0, true, false}",
-          "m.handleThingXmlMsg(i, n[0], 2, 0, envelopeUser(i), 0, x)",
+          "m.handleThingXmlMsg(i, n[0], 2, envelopeLocale(i), envelopeUser(i), 0, x)",
           "HostEnvelope caller(i); m.onMsgSetThingEx(x, static_cast<int>(n[0]))", "m.onControlThing(nullptr, i)",
           "m.lookupThings(i, n[0], n[1])"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;

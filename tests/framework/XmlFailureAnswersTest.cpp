@@ -23,8 +23,10 @@ const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 // with a type id of no list, the search-engine router with a type id of no
 // route): they return 0 and leave the text. The global parameters in bulk
 // answer a request that does not decode with the request as it came; so does
-// the directory-service dispatcher, for a message type it does not serve.
-const std::set<std::string> kEntriesThatDoNothing = {"onMsgGetGetClientProp",
+// the directory-service dispatcher, for a message type it does not serve,
+// and the job controller's filter data, which answers no failure.
+const std::set<std::string> kEntriesThatDoNothing = {"getAllJCFilterData",
+                                                     "onMsgGetGetClientProp",
                                                      "onMsgGetGetClientPropForClient",
                                                      "onMsgGetLogEvevent",
                                                      "onSetAgentProperties",

@@ -1,0 +1,101 @@
+// The job controller's filter data: AppGetJCFilterData's document, its
+// operation types replaced by the event manager's list and the names added
+// here, in the request's locale, sorted by name byte by byte, each pair of
+// type and name once.
+
+#include "Db/Proc/AppGetJCFilterData.h"
+#include "catalogue/Msg.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "framework/EvAppMgr.h"
+#include "msg/Api.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DBtran.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/OperationTypes.h"
+#include "platform/log/EvDebug.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kTag = "void EvAppMgr::getAllJCFilterData(std::string&)";
+constexpr int kLocaleShift = 48;  // where a request value carries the locale
+
+// The names added to the event manager's list, in this order.
+struct AddedName {
+    unsigned long message;
+    unsigned int operationType;
+};
+
+const AddedName kAddedNames[] = {
+    {Msg::OpTypeArchiver, 4},          {Msg::OpTypePersistentRecovery, 29},
+    {Msg::OpTypeRecovery, 5},          {Msg::OpTypePowerRecovery, 54},
+    {Msg::OpTypeComplianceArchive, 4}, {Msg::OpTypeRetrieve, 5},
+    {Msg::OpTypePowerRetrieve, 54},    {Msg::OpTypeSiloArchive, 4},
+    {Msg::OpTypeSiloRetrieval, 5},     {Msg::OpTypeApplicationCommandLineRestore, 5},
+    {Msg::OpTypeSyncRestore, 5},       {Msg::OpTypeValidateMountpath, 41},
+    {Msg::OpTypeUpgradeSoftware, 35},  {Msg::OpTypeRemoveUpdates, 35},
+    {Msg::OpTypeReInstallClient, 35},  {Msg::OpTypeCopySoftware, 36},
+    {Msg::OpTypeMoveMountPath, 63},
+};
+
+Api::IdName idName(long long id, const std::string& name) {
+    Api::IdName entry;
+    entry.setint64(Api::IdNameFields::id, id);
+    entry.setstring(Api::IdNameFields::name, name);
+    return entry;
+}
+
+// One entry of `list`: the operation type named by the text of `messageId`
+// in the locale of `event`.
+void addOptypesToList(long long messageId, unsigned int operationType, std::vector<Api::IdName>& list, EvEvent event) {
+    char name[1024] = {};
+    event.evPrintf(static_cast<unsigned long>(messageId), name, sizeof name, 0);
+    list.push_back(idName(operationType, name));
+}
+
+bool compareOpTypeItem(Api::IdName first, Api::IdName second) {
+    return first.getstring(Api::IdNameFields::name) < second.getstring(Api::IdNameFields::name);
+}
+
+}  // namespace
+
+void EvAppMgr::getAllJCFilterData(std::string& xml) {
+    DBtran tran(false);
+    SprocWrapper<AppGetJCFilterData, AppGetJCFilterData_t> procedure(kTag, &tran);
+    Api::GetJobControllerFilterDataRequest request;
+    if (int rc = request.unserialize(xml)) {
+        EvDebug::Error(kTag, "ErrorCode[%d] unserializing [Api::GetJobControllerFilterDataRequest]", rc);
+        return;
+    }
+    FkMessageBase* header = request.getProcessinginstructioninfo(false);
+    const FkMessageBase* locale =
+        header ? header->getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::locale) : nullptr;
+    const long long localeId = locale ? locale->getint64(KzEntities::LocaleEntityFields::locale) : 0;
+    xml.clear();
+    if (int rc = procedure.getXMLFromCursor(xml, nullptr, false, true)) {
+        EvDebug::Error(kTag, "ErrorCode[%d] returned from sp [AppGetJCFilterData]", rc);
+        return;
+    }
+    Api::GetJobControllerFilterDataResponse response;
+    if (int rc = response.unserialize(xml)) {
+        EvDebug::Error(kTag,
+                       "ErrorCode[%d] in unserializing [Api::GetJobControllerFilterDataResponse]. InputString[%s]", rc,
+                       xml.c_str());
+        return;
+    }
+    EvEvent event;
+    event.setLocaleId(localeId << kLocaleShift);
+    std::vector<IdName> known;
+    getOpTypesList(known, static_cast<unsigned long>(localeId));
+    std::vector<Api::IdName> list;
+    for (const IdName& type : known) list.push_back(idName(type.id, type.name));
+    for (const AddedName& added : kAddedNames) addOptypesToList(added.message, added.operationType, list, event);
+    std::sort(list.begin(), list.end(), compareOpTypeItem);
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    response.setlistobject(Api::GetJobControllerFilterDataResponseFields::operationTypes, list);
+    if (int rc = response.serialize(xml, false))
+        EvDebug::Error(kTag, "ErrorCode[%d] serializing [Api::GetJobControllerFilterDataResponse]", rc);
+}

@@ -1,0 +1,68 @@
+// The job controller's filter data through the host's entry, on the stored
+// filters and the operation types' catalogue texts.
+
+#include "msg/Api.h"
+#include "msg/KzEntities.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace job_controller_filter_data_test {
+
+using Entries = std::vector<std::pair<long long, std::string>>;
+
+class JobControllerFilterDataTest : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO APP_JobCtrlFilter (id, name, userId) VALUES (3, 'nightly', 7), (5, 'failed only', 1)");
+    }
+
+    static Entries entries(Api::GetJobControllerFilterDataResponse response, const FkField& field) {
+        Entries found;
+        for (auto& entry : *response.getlistobject<Api::IdName>(field, true))
+            found.emplace_back(entry.getint64(Api::IdNameFields::id), entry.getstring(Api::IdNameFields::name));
+        return found;
+    }
+
+    Envelope envelope;
+};
+
+TEST_F(JobControllerFilterDataTest, TheFiltersComeWithTheOperationTypesByNameEachOnce) {
+    namespace Response = Api::GetJobControllerFilterDataResponseFields;
+    const XmlAnswer answer = callXml("getAllJCFilterData", Api::GetJobControllerFilterDataRequest(), envelope);
+    const auto response = answer.decode<Api::GetJobControllerFilterDataResponse>();
+    EXPECT_EQ(entries(response, Response::filters), (Entries{{3, "nightly"}, {5, "failed only"}}));
+
+    const Entries types = entries(response, Response::operationTypes);
+    EXPECT_TRUE(
+        std::is_sorted(types.begin(), types.end(), [](const auto& a, const auto& b) { return a.second < b.second; }));
+    EXPECT_EQ(std::adjacent_find(types.begin(), types.end()), types.end()) << "no entry twice";
+    const auto at = [&](long long id, const std::string& name) {
+        return std::find(types.begin(), types.end(), std::make_pair(id, name)) - types.begin();
+    };
+    // The library's and an added name of type 29 are one entry.
+    EXPECT_EQ(std::count(types.begin(), types.end(), std::make_pair(29LL, std::string("Persistent Recovery"))), 1);
+    for (const auto& [id, name] : Entries{{4, "Archiver"},
+                                          {4, "Backup"},
+                                          {5, "Recovery"},
+                                          {35, "ReInstall Client"},
+                                          {63, "Move Mount Path"},
+                                          {41, "Validate Mountpath."}})
+        EXPECT_LT(at(id, name), static_cast<long>(types.size())) << name;
+    EXPECT_LT(at(35, "ReInstall Client"), at(5, "Recovery")) << "upper case before lower case";
+    EXPECT_EQ(types.size(), 23u);
+}
+
+TEST_F(JobControllerFilterDataTest, ARequestThatDoesNotDecodeStaysAsItCame) {
+    const std::string text = "<Api_GetJobControllerFilterDataRequest header=";
+    EXPECT_EQ(callXmlText("getAllJCFilterData", text, envelope).xml, text);
+}
+
+}  // namespace job_controller_filter_data_test
