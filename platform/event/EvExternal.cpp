@@ -212,6 +212,10 @@ char* EvExternal::getSubclientNameOQ(int subclientId, NameBuffer name, int* erro
     return lookUpName(tran, "SELECT subclientName FROM APP_Application WHERE id = ?1", {subclientId}, name, error);
 }
 
+char* EvExternal::getSubclientNameCS(int subclientId, NameBuffer name, int* error, DBtran* tran) {
+    return getSubclientNameOQ(subclientId, name, error, tran);
+}
+
 int EvExternal::getNames(NameBuffer names, int, int clientId, int appType, int instanceId, int backupSetId,
                          int subclientId, DBtran* tran) {
     using Getter = char* (EvExternal::*)(int, NameBuffer, int*, DBtran*);

@@ -114,6 +114,8 @@ public:
     char* getInstanceName(int instanceId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getBackupSetName(int backupSetId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getSubclientNameOQ(int subclientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    // The subclient's name as stored, letters in their case.
+    char* getSubclientNameCS(int subclientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     // The names of the entities the non-zero ids name, from the client down,
     // joined by "/" ("alpha/File System/default/set one/sub"); 0, or the
     // status of the first name that cannot be read.

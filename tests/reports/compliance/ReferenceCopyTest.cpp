@@ -1,0 +1,228 @@
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
+#include "msg/KzEntities.h"
+#include "msg/databrowse.h"
+#include "platform/event/EvGuiAudit.h"
+#include "tests/support/SubclientFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace reference_copy_test {
+
+namespace Entity = KzEntities::SubClientEntityFields;
+namespace Generic = KzEntities::GenericEntityFields;
+
+class ReferenceCopyTest : public SubclientFixture {
+protected:
+    struct Outcome {
+        int status;
+        std::string xml;
+        std::string error;
+    };
+
+    static KzEntities::SubClientEntity subclient(uint32_t id, const std::string& name = "default") {
+        KzEntities::SubClientEntity entity;
+        entity.setint64(Entity::subclientId, id);
+        entity.setstring(Entity::subclientName, name);
+        entity.setint64(Entity::clientId, 5);
+        entity.setint64(Entity::appTypeId, kLinuxFs);
+        entity.setint64(Entity::instanceId, kInstance);
+        entity.setint64(Entity::backupSetId, kBackupSet);
+        return entity;
+    }
+
+    // A value naming client 5 by id only.
+    template <class Value>
+    static Value naming(int64_t clientId) {
+        Value value;
+        KzEntities::GenericEntity target;
+        target.setint64(Generic::clientId, clientId);
+        value.setlistobject(std::vector<KzEntities::GenericEntity>{target}, 1, 1);
+        return value;
+    }
+
+    template <class Request>
+    static Outcome run(int (EvAppMgr::*handler)(unsigned long, unsigned long, unsigned long, unsigned long,
+                                                std::string&, std::string&, DBtran*),
+                       const Request& request, unsigned long user = kAdmin) {
+        Outcome outcome{0, {}, {}};
+        request.serialize(outcome.xml, true);
+        outcome.status = (EvAppMgr().*handler)(request.getTagID(), 2, 0, user, outcome.xml, outcome.error, nullptr);
+        return outcome;
+    }
+
+    static databrowse::SetReferenceCopyContents setContent(uint32_t id, int64_t clientId) {
+        databrowse::SetReferenceCopyContents request;
+        request.setObjectAccessor(databrowse::SetReferenceCopyContentsFields::subclient, subclient(id));
+        request.setObjectAccessor(databrowse::SetReferenceCopyContentsFields::content,
+                                  naming<databrowse::ReferenceCopyContents>(clientId));
+        return request;
+    }
+
+    static databrowse::SetReferenceCopyAsociationResp setAssociation(uint32_t id) {
+        databrowse::SetReferenceCopyAsociationResp request;
+        request.setObjectAccessor(databrowse::SetReferenceCopyAsociationRespFields::subclient, subclient(id));
+        request.setObjectAccessor(databrowse::SetReferenceCopyAsociationRespFields::association,
+                                  naming<databrowse::ReferenceCopyAssociations>(6));
+        return request;
+    }
+
+    static std::string stored(uint32_t id, const char* name) {
+        std::vector<DbRow> rows;
+        std::string error;
+        dbQuery(nullptr,
+                "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+                "modified = 0",
+                {id, name}, &rows, &error);
+        return rows.empty() ? std::string() : rows[0][0].asText();
+    }
+
+    // The parameter texts of the audit records of `operation`, in order.
+    static std::vector<std::string> auditParams(unsigned long operation) {
+        std::vector<DbRow> rows;
+        std::string error;
+        dbQuery(nullptr,
+                "SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
+                "WHERE a.operation = ?1 ORDER BY a.created, p.position",
+                {static_cast<long long>(operation)}, &rows, &error);
+        std::vector<std::string> texts;
+        for (const DbRow& row : rows) texts.push_back(row[0].asText());
+        return texts;
+    }
+};
+
+TEST_F(ReferenceCopyTest, ASetContentIsStoredWithNamesAnsweredAndAuditedAsTheDifference) {
+    const Outcome set = run(&EvAppMgr::referenceCopySubclientContent, setContent(101, 5));
+    ASSERT_EQ(set.status, 0) << set.error;
+    // The answer is the converted text that was stored, not the text that came.
+    EXPECT_NE(set.xml.find("clientName=\"alpha\""), std::string::npos) << set.xml;
+    EXPECT_EQ(stored(101, "ReferenceCopyContent"), set.xml);
+
+    databrowse::GetReferenceCopyContents get;
+    get.setObjectAccessor(databrowse::GetReferenceCopyContentsFields::subclient, subclient(101));
+    const Outcome read = run(&EvAppMgr::referenceCopySubclientContent, get);
+    EXPECT_EQ(read.status, 0);
+    EXPECT_EQ(read.xml, set.xml);
+
+    // The path, the request's names before the ids', then the difference.
+    const std::vector<std::string> params = auditParams(Msg::ReferenceCopyContentChanged);
+    ASSERT_EQ(params.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(params.begin(), params.begin() + 5),
+              (std::vector<std::string>{"0x550000CA (alpha)", "0x550000CE (Linux File System)", "0x550000CF (fs)",
+                                        "0x550000D0 (fsSet)", "0x550000D3 (default)"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1",
+                     {static_cast<long long>(Msg::ReferenceCopyAssociationChanged)}),
+              0);
+}
+
+TEST_F(ReferenceCopyTest, AnAssociationReadsBackWithNamesAndARefusedUserChangesNothing) {
+    const Outcome refused = run(&EvAppMgr::referenceCopySubclientAssocation, setAssociation(101), 11);
+    EXPECT_EQ(refused.status, static_cast<int>(Msg::GUIMSG_SECURITYERR));
+    EXPECT_FALSE(refused.error.empty());
+    EXPECT_EQ(stored(101, "ReferenceCopyAssociation"), "");
+
+    ASSERT_EQ(run(&EvAppMgr::referenceCopySubclientAssocation, setAssociation(101), kAlice).status, 0);
+    databrowse::GetReferenceCopyAssociation get;
+    get.setObjectAccessor(databrowse::GetReferenceCopyAssociationFields::subclient, subclient(101));
+    const Outcome read = run(&EvAppMgr::referenceCopySubclientAssocation, get);
+    EXPECT_EQ(read.status, 0);
+    EXPECT_NE(read.xml.find("clientName=\"beta\""), std::string::npos) << read.xml;
+    EXPECT_EQ(auditParams(Msg::ReferenceCopyAssociationChanged).size(), 6u);
+}
+
+TEST_F(ReferenceCopyTest, TheFirstReferenceCopyJobIsRegisteredOnlyWhenItIsStillToRun) {
+    struct Case {
+        const char* name;
+        const char* firstJobDone;
+        const char* flags;
+        bool running;
+        bool registered;
+    } cases[] = {
+        {"pending", "0", "2", false, true},
+        {"first job done", "1", "2", false, false},
+        {"flag not set", "0", "1", false, false},
+        {"a backup runs", "0", "3", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM JMReferenceCopy");
+        sql("DELETE FROM JMJobInfo");
+        sql("DELETE FROM JMJobStats");
+        subclientProperty(102, "RefCopyFirstBackupDone", c.firstJobDone);
+        subclientProperty(102, "ReferenceCopyFlag", c.flags);
+        if (c.running) {
+            sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
+            sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (70, 2, 102)");
+        }
+        const Outcome set = run(&EvAppMgr::referenceCopySubclientAssocation, setAssociation(102));
+        EXPECT_EQ(set.status, 0) << set.error;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM JMReferenceCopy WHERE appId = 102 AND userId = 1"),
+                  c.registered ? 1 : 0);
+    }
+}
+
+TEST_F(ReferenceCopyTest, RequestsThatDoNotDecodeAnswerNothing) {
+    for (auto handler : {&EvAppMgr::referenceCopySubclientContent, &EvAppMgr::referenceCopySubclientAssocation}) {
+        std::string xml = "<databrowse_GetReferenceCopyContents", error;
+        const int status =
+            (EvAppMgr().*handler)(databrowse::SetReferenceCopyContents().getTagID(), 2, 0, kAdmin, xml, error, nullptr);
+        EXPECT_EQ(status, static_cast<int>(kXmlUnserializeFailed));
+        EXPECT_EQ(xml, "");
+        EXPECT_EQ(error, "XML Message unserilization failed");
+    }
+}
+
+TEST_F(ReferenceCopyTest, TheAuditNamesEachLevelOfThePathByItsKind) {
+    struct Case {
+        const char* name;
+        unsigned long long appType;
+        const char* subclientName;
+        unsigned long long subclientId;
+        std::vector<std::pair<unsigned long, std::string>> params;
+    } cases[] = {
+        {"a file system: names, the client's read by id",
+         kLinuxFs,
+         "default",
+         101,
+         {{0x550000CA, "0x550000CA (alpha)"},
+          {0x550000CE, "0x550000CE (Linux File System)"},
+          {0x550000CF, "0x550000CF (fs)"},
+          {0x550000D0, "0x550000D0 (fsSet)"},
+          {0x550000D3, "0x550000D3 (default)"}}},
+        {"type 1090: the backup set's own message, the subclient by number",
+         1090,
+         "default",
+         101,
+         {{0x550000CA, "0x550000CA (alpha)"},
+          {0x550000CE, "0x550000CE (1090)"},
+          {0x550000CF, "0x550000CF (fs)"},
+          {0x550001AB, "0x550001AB (fsSet)"},
+          {0x550000D2, "0x550000D2 (101)"}}},
+        {"no subclient name or id: no subclient level",
+         kLinuxFs,
+         "",
+         0,
+         {{0x550000CA, "0x550000CA (alpha)"},
+          {0x550000CE, "0x550000CE (Linux File System)"},
+          {0x550000CF, "0x550000CF (fs)"},
+          {0x550000D0, "0x550000D0 (fsSet)"}}},
+    };
+    // A type the catalogue knows has backup sets.
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (1090, 'Mailbox')");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EvGuiAudit audit(nullptr);
+        const char* agent = c.appType == 1090 ? "1090" : nullptr;
+        EvAppMgr().AddSubclientEntityInfoToAudit(nullptr, audit, 5, "", c.appType, agent, kInstance, nullptr,
+                                                 kBackupSet, "fsSet", c.subclientId, c.subclientName);
+        std::vector<std::pair<unsigned long, std::string>> params;
+        for (const auto& param : audit.params()) params.emplace_back(param.m_container.GetMessageID(), param.m_text);
+        EXPECT_EQ(params, c.params);
+    }
+}
+
+}  // namespace reference_copy_test
