@@ -28,8 +28,8 @@ const std::string& database(int rules) {
             for (int interval = 0; interval < kIntervals; ++interval)
                 seeded_clients::execute(
                     "INSERT INTO APP_OpWindowRule (id, clientId, appTypeId, opType, daysOfWeek, startTime, endTime, "
-                    "enable, description, weekOfTheMonth, doNotSubmitJob) VALUES (?1, ?2, 33, 7, 127, ?3, ?4, 0, "
-                    "?5, 4294967295, 1)",
+                    "enable, description, weekOfTheMonth, doNotSubmitJob) VALUES (?1, ?2, 33, 7, 127, ?3, ?4, 1, "
+                    "?5, 4294967295, 0)",
                     {rule, rule % 100 + 1, interval * 3600, interval * 3600 + 1800, "rule" + std::to_string(rule)});
     });
 }

@@ -28,6 +28,7 @@ constexpr LegacyFrame<NoRecord> kGetJobControllerFilters{"onMsgGetJobControllerF
 
 constexpr auto kGetTableFilters = XmlFrame::headerCaller("EvAppMgr::onMsgGetTableFilters")
                                       .fromHeader()
+                                      .initializeLine("Error while Initializing XMLDecoder Object.")
                                       .initializeFailure(Msg::GUIMSG_GENERIC_FAILURE, Msg::GUIMSG_GENERIC_FAILURE);
 
 constexpr size_t kTextChunk = 8208;

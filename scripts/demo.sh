@@ -2384,8 +2384,8 @@ rows = [(1, 0b0111110, 0, 3600), (1, 0b0111110, 43200, 46800), (1, 0b1000001, 0,
         (2, 0b0000001, 7200, 10800)]
 for rule, days, start, end in rows:
     db.execute("INSERT INTO APP_OpWindowRule (id, clientId, appTypeId, opType, daysOfWeek, startTime, endTime, "
-               "enable, description, weekOfTheMonth, doNotSubmitJob) VALUES (?, 41, 33, 1, ?, ?, ?, 0, ?, "
-               "4294967295, 1)", (1000 + rule, days, start, end, "backups off" if rule == 1 else "sunday copies"))
+               "enable, description, weekOfTheMonth, doNotSubmitJob) VALUES (?, 41, 33, 1, ?, ?, ?, 1, ?, "
+               "4294967295, 0)", (1000 + rule, days, start, end, "backups off" if rule == 1 else "sunday copies"))
 db.commit()
 PY
 step "the operation windows of a client with two rules, one of three intervals (onMsgGetOperationWindowsRulesEx)"

@@ -47,7 +47,6 @@ int ClientProperties::getStrProperty(const std::string& name, std::string& value
     return EntityAccess::read(*this, state_, name, value, EntityAccess::Loader(*this, tran));
 }
 
-// Binds the object to another client: what was read of the former one is dropped.
 // The client's stored zone text ("Client TimeZone") as the zone's name.
 int ClientProperties::getTimeZone(TimeZoneData& zone, bool, void* tran) {
     std::string text;
@@ -57,6 +56,7 @@ int ClientProperties::getTimeZone(TimeZoneData& zone, bool, void* tran) {
     return 0;
 }
 
+// Binds the object to another client: what was read of the former one is dropped.
 int ClientProperties::setClientId(unsigned long clientId, void*) {
     ApplProperties::operator=(ApplProperties());
     state_ = EntityState();

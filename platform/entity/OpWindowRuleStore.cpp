@@ -30,7 +30,7 @@ int AdaptersInterfaceDB::getOpRules(unsigned long clientId, unsigned long appTyp
     const long rc = dbQuery(
         static_cast<DBtran*>(tran),
         "SELECT id, opType, daysOfWeek, startDate, endDate, startTime, endTime, utilization, "
-        "weekOfTheMonth, enable, doNotSubmitJob, description FROM APP_OpWindowRule "
+        "weekOfTheMonth, doNotSubmitJob, enable, description FROM APP_OpWindowRule "
         "WHERE clientId = ?1 AND appTypeId = ?2 AND instanceId = ?3 AND backupsetId = ?4 "
         "AND subclientId = ?5 AND clientGroupId = ?6 AND schedulePolicyId = ?7 "
         "ORDER BY id, rowid",
@@ -119,7 +119,7 @@ int AdaptersInterfaceDB::getOpRules(unsigned long clientId, unsigned long appTyp
     std::vector<DbRow> rows;
     if (long rc = dbQuery(nullptr,
                           "SELECT R.id, R.opType, R.daysOfWeek, R.startDate, R.endDate, R.startTime, R.endTime, "
-                          "R.utilization, R.weekOfTheMonth, R.enable, R.doNotSubmitJob, R.description, "
+                          "R.utilization, R.weekOfTheMonth, R.doNotSubmitJob, R.enable, R.description, "
                           "R.clientGroupId, R.clientId, R.appTypeId, R.instanceId, R.backupsetId, R.subclientId, "
                           "R.schedulePolicyId, (SELECT aliasName FROM APP_Halvorn WHERE id = ?1), G.name, C.name, "
                           "J.name, I.name, B.name, A.subclientName, T.taskName FROM APP_OpWindowRule R "

@@ -115,9 +115,9 @@ int OperationWindowRule::setOpRule(unsigned long clientId, unsigned long appType
                 "description, utilization, clientGroupId, instanceId, backupsetId, subclientId, startDate, endDate, "
                 "schedulePolicyId, weekOfTheMonth, doNotSubmitJob) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
                 "?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)",
-                {id, clientId, appTypeId, operations, *day, *start, *end, firstFlag ? 1 : 0, name, *value,
+                {id, clientId, appTypeId, operations, *day, *start, *end, secondFlag ? 1 : 0, name, *value,
                  clientGroupId, instanceId, backupSetId, subclientId, startDate, endDate, schedulePolicyId, *weeks,
-                 secondFlag ? 1 : 0},
+                 firstFlag ? 1 : 0},
                 &m_error))
             return fail(status);
     }

@@ -35,7 +35,9 @@ public:
                    Numbers& intervalValues, std::list<bool>& secondFlags, std::list<std::string>& names, void* tran);
     // Adds the rule (`ruleId` 0; it then holds the new rule's id) or replaces
     // rule `ruleId`. Interval i is entry i of the five interval lists, which
-    // hold one entry or more each, as many as the others.
+    // hold one entry or more each, as many as the others. `firstFlag` (jobs
+    // are not submitted) is kept in `doNotSubmitJob`, `secondFlag` (the rule
+    // is enabled) in `enable`.
     int setOpRule(unsigned long clientId, unsigned long appTypeId, unsigned long instanceId, unsigned long backupSetId,
                   unsigned long subclientId, unsigned long clientGroupId, unsigned long operations,
                   const Numbers& daysOfWeek, unsigned long startDate, unsigned long endDate, const Numbers& startTimes,

@@ -162,4 +162,11 @@ TEST_F(FilterLists, AFailedReadAnswersTheGenericResponse) {
     EXPECT_EQ(undecodable.failureAs<App::GenericResp>().first, 0x23000452);
 }
 
+TEST_F(FilterLists, AMessageLayerThatCannotStartIsLoggedAsTheDecoders) {
+    Envelope envelope;
+    const MessageLayerFailure failure = callWithMessageLayerFailure("onMsgGetTableFilters", envelope, true);
+    EXPECT_TRUE(failure.logged("Error while Initializing XMLDecoder Object.", ""));
+    EXPECT_NE(failure.answer.failureAs<App::GenericResp>().first, 0);
+}
+
 }  // namespace filter_lists_test

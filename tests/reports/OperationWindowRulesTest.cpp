@@ -260,4 +260,22 @@ TEST_F(OperationWindowRules, ACallerWithoutTheRightGetsCode12AndNoWindows) {
     EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 12"), 1);
 }
 
+TEST_F(OperationWindowRules, ARequestThatCannotBeReadAnswersTheGenericErrorWithItsLine) {
+    const struct {
+        bool failInitialize;
+        const char* line;
+    } cases[] = {{false, "Unserialize Failed.Input XML["}, {true, "Error while Initializing XMLDecoder Object."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Envelope envelope;
+        const MessageLayerFailure failure =
+            callWithMessageLayerFailure("onMsgGetOperationWindowsRulesEx", envelope, c.failInitialize);
+        Api::GetOperationWindowResp response;
+        ASSERT_EQ(response.unserialize(failure.answer.xml), 0) << failure.answer.xml;
+        EXPECT_EQ(status(response), (std::pair<int64_t, std::string>{0x230001E1, "Generic error occured."}));
+        EXPECT_TRUE(names(response).empty());
+        EXPECT_TRUE(failure.logged(c.line, "")) << c.line;
+    }
+}
+
 }  // namespace operation_window_rules_test

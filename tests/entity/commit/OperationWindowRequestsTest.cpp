@@ -155,11 +155,11 @@ TEST_F(OperationWindowRequestsTest, TheXmlRequestChecksWhatItStores) {
         {"an operation the client level does not govern is dropped",
          window(5, {0x1, 0x20}, {{{1}, 0, 60, {}}}),
          0,
-         {"1 c5 a0 op1 d2 0-60 w4294967295 f0/1 window"}},
+         {"1 c5 a0 op1 d2 0-60 w4294967295 f1/0 window"}},
         {"weeks of each interval by its own list",
          window(5, {0x2}, {{{0}, 0, 60, {}}, {{6}, 60, 120, {2}}}),
          0,
-         {"2 c5 a0 op2 d1 0-60 w4294967295 f0/1 window", "2 c5 a0 op2 d64 60-120 w2 f0/1 window"}},
+         {"2 c5 a0 op2 d1 0-60 w4294967295 f1/0 window", "2 c5 a0 op2 d64 60-120 w2 f1/0 window"}},
         {"day 7", window(5, {0x1}, {{{7}, 0, 60, {}}}), 0x230011A6, {}},
         {"equal start and end", window(5, {0x1}, {{{1}, 60, 60, {}}}), 0x230011B2, {}},
         {"no interval", window(5, {0x1}, {}), 0x230011A0, {}},
@@ -178,7 +178,7 @@ TEST_F(OperationWindowRequestsTest, TheXmlRequestChecksWhatItStores) {
         {"data pruning on a client that is no Brankel is dropped",
          window(5, {0x1, 0x20000}, {{{1}, 0, 60, {}}}),
          0,
-         {"3 c5 a0 op1 d2 0-60 w4294967295 f0/1 window"}},
+         {"3 c5 a0 op1 d2 0-60 w4294967295 f1/0 window"}},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +192,7 @@ TEST_F(OperationWindowRequestsTest, UpdatesDeletesAndCompanies) {
     ASSERT_EQ(run(window(5, {0x1}, {{{1}, 0, 60, {}}}), kAdd), 0);
     Api::AddOperationWindowReq update = window(5, {0x4}, {{{2}, 60, 120, {}}}, 1);
     EXPECT_EQ(run(update, kUpdate), 0);
-    EXPECT_EQ(stored(), Strings{"1 c5 a0 op4 d4 60-120 w4294967295 f0/1 window"})
+    EXPECT_EQ(stored(), Strings{"1 c5 a0 op4 d4 60-120 w4294967295 f1/0 window"})
         << "the second flag without its field";
 
     EXPECT_EQ(run(window(0, {0x1}, {{{1}, 0, 60, {}}}), 5), 0) << "an unknown operation writes nothing";
@@ -209,7 +209,7 @@ TEST_F(OperationWindowRequestsTest, UpdatesDeletesAndCompanies) {
     company.getObjectAccessor<KzEntities::GenericEntity>(true, Api::AddOperationWindowReqFields::entity)
         ->setint64(E::companyId, 40);
     EXPECT_EQ(run(company, kAdd), 0);
-    EXPECT_EQ(stored(), Strings{"2 c2 a1000 op1 d2 0-60 w4294967295 f0/1 window"});
+    EXPECT_EQ(stored(), Strings{"2 c2 a1000 op1 d2 0-60 w4294967295 f1/0 window"});
 }
 
 }  // namespace operation_window_requests_test

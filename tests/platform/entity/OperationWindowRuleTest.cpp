@@ -1,4 +1,6 @@
+#include "platform/entity/Adapters.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/OpWindowRuleRecords.h"
 #include "platform/entity/OperationWindowRule.h"
 #include "tests/support/ServerDb.h"
 
@@ -55,6 +57,36 @@ TEST_F(OperationWindowRuleTest, ARuleIsWrittenWholeOrNotAtAll) {
     unsigned long next = 0;
     ASSERT_EQ(put(next, {0}), kEntityOk);
     EXPECT_GT(next, second) << "the id of a deleted rule is not handed out again";
+}
+
+// The first rule flag (do not submit jobs) is kept in `doNotSubmitJob`, the
+// second (the rule is enabled) in `enable`, and both readers read them back so.
+TEST_F(OperationWindowRuleTest, EachRuleFlagKeepsItsOwnColumn) {
+    const struct { bool doNotSubmit, enabled; } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.doNotSubmit);
+        sql("DELETE FROM APP_OpWindowRule");
+        Numbers one{1}, start{0}, end{60}, zero{0};
+        std::string name = "flags";
+        unsigned long ruleId = 0;
+        ASSERT_EQ(OperationWindowRule().setOpRule(4, 0, 0, 0, 0, 0, 0x1, one, 0, 0, start, end, zero, one,
+                                                  c.doNotSubmit, name, ruleId, c.enabled, nullptr),
+                  kEntityOk);
+        EXPECT_EQ(number("SELECT doNotSubmitJob FROM APP_OpWindowRule"), c.doNotSubmit ? 1 : 0);
+        EXPECT_EQ(number("SELECT enable FROM APP_OpWindowRule"), c.enabled ? 1 : 0);
+
+        std::list<OpWindowRuleEntry> entries;
+        ASSERT_EQ(AdaptersInterfaceDB().getOpRules(4, 0, 0, 0, 0, 0, entries), kEntityOk);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries.front().firstRuleFlag, c.doNotSubmit ? 1u : 0u);
+        EXPECT_EQ(entries.front().secondRuleFlag, c.enabled);
+
+        std::list<OperationWindowsRulesListItem> rows;
+        ASSERT_EQ(AdaptersInterfaceDB().getOpRules(4, 0, 0, 0, 0, 0, rows, nullptr, 0, 0), kEntityOk);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows.front().doNotSubmitJob, c.doNotSubmit ? 1 : 0);
+        EXPECT_EQ(rows.front().enable, c.enabled);
+    }
 }
 
 }  // namespace operation_window_rule_test
