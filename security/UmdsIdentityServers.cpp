@@ -17,7 +17,6 @@
 namespace {
 
 constexpr const char* kTag = "getIdentityServers";
-constexpr long kEncodeFailed = Msg::GUIMSG_GENERIC_FAILURE;
 constexpr int64_t kProvidersOfCaller = 3;
 constexpr int64_t kListApplications = 1, kSamlApplications = 2;
 constexpr int64_t kSamlApplication = 1, kDirectoryProvider = 2;
@@ -83,7 +82,7 @@ bool decode(FkMessageBase& message, const std::string& xml, Failure& failure) {
 
 bool encode(const FkMessageBase& message, std::string& xml, Failure& failure) {
     if (XMLEncoder().serialize(message, xml, false) == 0) return true;
-    failure = {kEncodeFailed, kSerializeFailedText};
+    failure = {Msg::GUIMSG_GENERIC_FAILURE, kSerializeFailedText};
     return false;
 }
 
