@@ -21,8 +21,8 @@ struct MsgCheckClientConnectivity {
     uint32_t clientId;
 };
 
-constexpr LegacyFrame<MsgCheckClientConnectivity> kCheckClientConnectivity{
-    "onMsgCheckClientConnectivity", kStatusReply, LegacySession::NotChecked};
+constexpr LegacyFrame<MsgCheckClientConnectivity> kCheckClientConnectivity{"onMsgCheckClientConnectivity", kStatusReply,
+                                                                           LegacySession::NotChecked};
 
 constexpr unsigned long kCentralServerClient = 2;
 constexpr unsigned long kCentralServerPlatform = 1;
@@ -54,7 +54,8 @@ void EvAppMgr::onMsgCheckClientConnectivity(MessageInfo* info) {
         std::string clientHost, serverHost;
         client.getNetworkHostnameMangled(clientHost, nullptr);
         if (clientHost.empty()) {
-            call.event().Debug(tag, "Failed to get the mangled host name for client id %d", static_cast<int>(r.clientId));
+            call.event().Debug(tag, "Failed to get the mangled host name for client id %d",
+                               static_cast<int>(r.clientId));
             call.answerStatus(0, call.event().evPrintf(Msg::ClientHostNameUnknown));
             return 0L;
         }
@@ -68,8 +69,8 @@ void EvAppMgr::onMsgCheckClientConnectivity(MessageInfo* info) {
         }
         call.event().DebugLvl(tag, 7, "Checking connectivity between [%s] and [%s]", serverHost.c_str(),
                               clientHost.c_str());
-        const int result = CKZNetCheckAPI().RunNetworkConnectivityCheck(
-            serverHost, kCentralServerPlatform, clientHost, platformTypes, kNetworkTest, nullptr, nullptr);
+        const int result = CKZNetCheckAPI().RunNetworkConnectivityCheck(serverHost, kCentralServerPlatform, clientHost,
+                                                                        platformTypes, kNetworkTest, nullptr, nullptr);
         call.event().DebugLvl(tag, 7, "Connectivity check returned %d", result);
         call.answerStatus(0, sentence(call, result));
         return 0L;

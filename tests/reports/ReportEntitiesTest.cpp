@@ -51,8 +51,8 @@ protected:
         EXPECT_EQ(answer.result, 0);
         std::vector<std::pair<long long, std::string>> listed;
         App::GetReportEntitiesResponse response = answer.decode<App::GetReportEntitiesResponse>();
-        if (auto* entities = response.getlistobject<KzEntities::GenericEntity>(
-                App::GetReportEntitiesResponseFields::reports, false))
+        if (auto* entities =
+                response.getlistobject<KzEntities::GenericEntity>(App::GetReportEntitiesResponseFields::reports, false))
             for (const KzEntities::GenericEntity& entity : *entities) {
                 EXPECT_EQ(entity.getint64(E::entityType), 131);
                 listed.emplace_back(entity.getint64(E::reportId), entity.getstring(E::reportName));
