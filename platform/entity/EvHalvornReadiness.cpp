@@ -6,6 +6,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/MediaHosts.h"
+#include "platform/entity/NetworkCheckReasons.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKZNetCheckAPI.h"
@@ -18,18 +19,6 @@ constexpr const char* kTag = "EvHalvornReadiness";
 constexpr unsigned long kCentralServerClient = 2;
 constexpr unsigned long kCentralServerPlatform = 1;
 constexpr int kNetworkTest = 4;
-
-struct NetworkReason {
-    int code;
-    unsigned long message;
-};
-constexpr NetworkReason kNetworkReasons[] = {
-    {CKZNetCheckAPI::kNameUnknown, Msg::NetworkNameUnknown},
-    {CKZNetCheckAPI::kEndpointInvalid, Msg::NetworkEndpointInvalid},
-    {CKZNetCheckAPI::kRefused, Msg::NetworkConnectionRefused},
-    {CKZNetCheckAPI::kTimedOut, Msg::NetworkTimedOut},
-    {CKZNetCheckAPI::kUnreachable, Msg::NetworkUnreachable},
-};
 
 // The host of a mangled host name, as a page shows it.
 std::string hostPart(const std::string& mangled) { return mangled.substr(0, mangled.find('*')); }
@@ -80,9 +69,7 @@ bool EvHalvornReadiness::performReadinessCheck(bool includeMediaServer) {
 }
 
 std::string EvHalvornReadiness::getNetworkError(const std::string&, const std::string&, int code) {
-    for (const NetworkReason& reason : kNetworkReasons)
-        if (reason.code == code) return localized(reason.message, m_localeId);
-    return localized(Msg::NetworkCheckFailedCode, m_localeId) + " " + std::to_string(code);
+    return networkCheckReason(code, m_localeId);
 }
 
 std::string EvHalvornReadiness::page(bool detail, bool includeMediaServer) {

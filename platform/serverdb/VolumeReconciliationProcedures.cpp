@@ -1,9 +1,13 @@
 // The native body of MMGetMagLibVolReconResult, the pruning of what a
-// volume-reconciliation run left dangling (schema/volume_reconciliation.sql).
+// volume-reconciliation run left dangling (schema/volume_reconciliation.sql)
+// and the read of the run's result.
 //   ?1 0, ?2 the reconciliation run (the request's first entry), ?3 the
 //   mode: 4 prunes the request's dangling jobs
 //   (EVGui::PruneVolReconDangleJobsReq), 3 its dangling volumes
 //   (EVGui::PruneVolReconDangleVolsReq); ?4 the request, ?5 0.
+//   Without a request (?4 empty) it reads the result of run ?2 for copy ?1
+//   (schema/volume_reconciliation_results.sql) as EVGui::GetVolReconResultResp,
+//   whatever the mode; a run without one answers the empty text.
 // Each entry still dangling is removed, in one savepoint; the answer is the
 // response of the kind (its entries the ones pruned, in request order), or
 // the empty text when none was. Another mode fails, as does a request that
@@ -53,9 +57,35 @@ int prune(ProcedureCall& call, const FkField& requestList, const FkField& respon
     return call.answerXml(response, "MMGetMagLibVolReconResult", error);
 }
 
+int readResult(ProcedureCall& call, std::string* error) {
+    std::vector<DbRow> rows;
+    if (int rc = call.query("SELECT VolumesChecked, DanglingVolumes, DanglingJobs, FinishedTime FROM MMVolReconResult "
+                            "WHERE AdminJobId = ?1 AND CopyId = ?2",
+                            {call.args()[1], call.args()[0]}, &rows))
+        return *error = call.error(), rc;
+    if (rows.empty()) {
+        call.result = {{DbValue(std::string())}};
+        return 0;
+    }
+    namespace R = EVGui::GetVolReconResultRespFields;
+    EVGui::GetVolReconResultResp response;
+    response.setint64(R::adminJobId, call.args()[1].asInt64());
+    response.setint64(R::copyId, call.args()[0].asInt64());
+    response.setint64(R::volumesChecked, rows[0][0].asInt64());
+    response.setint64(R::danglingVolumes, rows[0][1].asInt64());
+    response.setint64(R::danglingJobs, rows[0][2].asInt64());
+    response.setint64(R::finishedTime, rows[0][3].asInt64());
+    return call.answerXml(response, "MMGetMagLibVolReconResult", error);
+}
+
 const ServerProcedureRegistration reconciliation("MMGetMagLibVolReconResult", [](ProcedureCall& call,
                                                                                  std::string* error) {
-    const long long mode = call.args().size() > 2 ? call.args()[2].asInt64() : 0;
+    if (call.args().size() < 3) {
+        *error = "MMGetMagLibVolReconResult: the run and the copy are not given";
+        return -1;
+    }
+    if (call.args().size() < 4 || call.args()[3].asText().empty()) return readResult(call, error);
+    const long long mode = call.args()[2].asInt64();
     if (mode == kPruneJobs) {
         namespace E = EVGui::PruneVolReconDangleJobEntryFields;
         return prune<EVGui::PruneVolReconDangleJobsReq, EVGui::PruneVolReconDangleJobsResp,

@@ -1,0 +1,96 @@
+// The console's report reads: the reports the calling user may see, as
+// report entities, and the stored result of a disk library's volume
+// reconciliation. Both only read.
+
+#include "Db/Proc/AppReportsGetListing.h"
+#include "Db/Proc/MMGetMagLibVolReconResult.h"
+#include "catalogue/Msg.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DBtable.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "topology/snapshots/SnapshotProcedureFrames.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr auto kGetReportEntities =
+    XmlFrame::appGeneric("getReportEntities")
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .fromHeader()
+        .decodeLine("App::GetReportEntitiesRequest::unserialize() failed.")
+        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+
+constexpr auto kGetVolReconResult = snapshotProcedureFrame("onMsgGetMagLibVolReconResultReq");
+
+constexpr int kReportEntity = 131;
+constexpr int kNoMoreRows = 100;
+
+// A failure answered with its code and the catalogue text of that number.
+long failWithCatalogueText(XmlCall& call, long code) {
+    return call.answerFailure(code, call.event.evPrintf(static_cast<unsigned long>(code)));
+}
+
+}  // namespace
+
+int EvAppMgr::getReportEntities(std::string& xml) {
+    App::GetReportEntitiesRequest request;
+    const long result = runXmlFrame(kGetReportEntities, nullptr, xml, &request, [&](XmlCall& call) -> long {
+        AppReportsGetListing listing(nullptr);
+        listing.setValues(static_cast<int>(call.userId), "", 0, 0, "", 0, 0, 0, 0, "", "", 0);
+        namespace E = KzEntities::GenericEntityFields;
+        std::vector<KzEntities::GenericEntity> reports;
+        KzEntities::GenericEntity report;
+        int rc = 0;
+        while ((rc = getNextRow(&listing, nullptr, -1, 0)) == 0) {
+            report.setstring(E::reportName, listing.getDataPtr()->name);
+            report.setint64(E::reportId, listing.getDataPtr()->reportId);
+            report.setint64(E::entityType, kReportEntity);
+            reports.push_back(report);
+        }
+        if (rc != kNoMoreRows) {
+            EvDebug::Error(call.frame.tag, "Error returned from AppReportsGetListing [%d].", rc);
+            return failWithCatalogueText(call, rc);
+        }
+        App::GetReportEntitiesResponse response;
+        response.setlistobject(App::GetReportEntitiesResponseFields::reports, reports);
+        if (call.respond(response) != 0) return failWithCatalogueText(call, Msg::GUIMSG_XML_SERIAL_FAILED_ERR);
+        return 0;
+    });
+    // Every outcome is an answer in `xml`; only one that could not be written is a failure.
+    return xml.empty() ? static_cast<int>(result) : 0;
+}
+
+long EvAppMgr::onMsgGetMagLibVolReconResultReq(MessageInfo* info, std::string& xml) {
+    EVGui::GetVolReconResultReq request;
+    return runXmlFrame(kGetVolReconResult, info, xml, &request, [&](XmlCall& call) -> long {
+        namespace Q = EVGui::GetVolReconResultReqFields;
+        const int copy = static_cast<int>(request.getint64(Q::copyId));
+        const int adminJob = static_cast<int>(request.getint64(Q::adminJobId));
+        const int mode = static_cast<int>(request.getint64(Q::mode));
+        const char* tag = call.frame.tag;
+        EvDebug::Debug(tag, "Getting Volume Recon Result - Admin Job [%d] Copy [%d] Mode [%d].", adminJob, copy, mode);
+        SprocWrapper<MMGetMagLibVolReconResult, MMGetMagLibVolReconResult_t> procedure(tag, nullptr);
+        procedure.getCursor()->setValues(copy, adminJob, mode, "", 0);
+        call.xml.clear();
+        if (const int rc = procedure.getXMLFromCursor(call.xml, nullptr, false, true)) {
+            EvDebug::Debug(tag, "Error in getting Volume Recon Result - Admin Job [%d] Copy [%d].", adminJob, copy);
+            call.xml.clear();
+            call.text = kDatabaseErrorText;
+            return rc;
+        }
+        if (call.xml.empty()) {
+            EvDebug::Debug(tag, "Volume Recon Result is empty for Admin Job [%d] Copy [%d].", adminJob, copy);
+            return 0;
+        }
+        return parsesAs<EVGui::GetVolReconResultResp>(call.xml) ? 0 : kXmlUnserializeFailed;
+    });
+}
