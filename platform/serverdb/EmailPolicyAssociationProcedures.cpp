@@ -8,17 +8,20 @@
 // Jov::UpdateEmailPolicyAssociationReq and changes only the entries it
 // names: operation 1 (5#5 of the association) removes them, any other adds
 // them or replaces the stored entry of the same key. Milvane mailboxes are
-// entries of their own, keyed by their user GUID, else their SMTP address.
+// entries of their own, keyed by their user GUID, else their SMTP address;
+// their password and their certificate's password are stored sealed.
 // AppEmailConfigPolicyAssocGetInfo takes a Jov::GetEmailPolicyAssociationReq
 // and answers the stored entries of the type asked as a
 // Jov::GetEmailAssociationsResp, in the order stored; it is also the runner
 // of that request through App_ExecuteSP.
 
+#include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/db/App_ExecuteSP.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/password/KZPassword.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
@@ -34,6 +37,7 @@ constexpr int kNotADocument = 9400;
 constexpr long long kPlainType = 1;
 constexpr long kNoSubclient = 1;
 constexpr long long kRemoveOperation = 1;
+constexpr int kStoredPassword = 5;  // the encryption type of a stored form
 enum EntryKind : long long { kUser = 1, kDatabase = 2, kGroup = 3, kPstTask = 4, kMilvaneMailbox = 5 };
 
 struct StoredEntry {
@@ -86,6 +90,35 @@ std::string mailboxKey(Jov::MilvaneMailboxInfo& mailbox) {
     auto* entity = mailbox.getObjectAccessor<KzEntities::UserEntity>(false, Jov::MilvaneMailboxInfoFields::user);
     const std::string guid = entity ? entity->getstring(KzEntities::UserEntityFields::userGUID) : std::string();
     return guid.empty() ? mailbox.getstring(Jov::MilvaneMailboxInfoFields::smtpAddress) : guid;
+}
+
+// A secret in stored form (one that opens as a stored form stays as it is):
+// false when it cannot be sealed.
+bool sealed(std::string& secret) {
+    std::string plain;
+    if (secret.empty() || (KZPassword::isStoredForm(secret.c_str()) && openPassword(secret, plain))) return true;
+    secret = sealPassword(secret);
+    return !secret.empty();
+}
+
+// The text an entry is stored as: a Milvane mailbox's password and its
+// certificate's password sealed.
+int storedText(const StoredEntry& entry, std::string& xml) {
+    namespace Mailbox = Jov::MilvaneMailboxInfoFields;
+    Jov::EmailAssociation stored = entry.association;
+    if (auto* mailbox = stored.getObjectAccessor<Jov::MilvaneMailboxInfo>(false, Assoc::milvaneMailbox)) {
+        if (auto* credentials = mailbox->getObjectAccessor<Common::UserPassword>(false, Mailbox::credentials);
+            credentials && credentials->isSet(Common::UserPasswordFields::password)) {
+            FkProtectedText password = credentials->getpstringobjectByRef(Common::UserPasswordFields::password);
+            if (!sealed(password.value)) return -1;
+            if (!password.value.empty()) password.encryptionType = kStoredPassword;
+            credentials->setpstringobject(Common::UserPasswordFields::password, password);
+        }
+        std::string certificatePassword = mailbox->getstring(Mailbox::certificatePassword);
+        if (!sealed(certificatePassword)) return -1;
+        if (!certificatePassword.empty()) mailbox->setstring(Mailbox::certificatePassword, certificatePassword);
+    }
+    return stored.serialize(xml, true);
 }
 
 std::vector<StoredEntry> entriesOf(Jov::EmailPolicyAssociation& policy) {
@@ -160,7 +193,7 @@ int setAssociations(ProcedureCall& call, std::string* error) {
             return step;
         for (const StoredEntry& entry : entries) {
             std::string xml;
-            if (entry.association.serialize(xml, true) != 0) return -1;
+            if (storedText(entry, xml) != 0) return -1;
             if (int step = call.execute("INSERT OR IGNORE INTO APP_EmailPolicyAssoc (subclientId, discoverType, kind, "
                                         "entryKey, entry) VALUES (?1, ?2, ?3, ?4, ?5)",
                                         {subclientId, type, static_cast<long long>(entry.kind), entry.key, xml}))
@@ -194,7 +227,7 @@ int updateAssociations(ProcedureCall& call, std::string* error) {
                 return step;
             if (removing) continue;
             std::string xml;
-            if (entry.association.serialize(xml, true) != 0) return -1;
+            if (storedText(entry, xml) != 0) return -1;
             if (int step = call.execute("INSERT INTO APP_EmailPolicyAssoc (subclientId, discoverType, kind, entryKey, "
                                         "entry) VALUES (?1, ?2, ?3, ?4, ?5)",
                                         {subclientId, type, static_cast<long long>(entry.kind), entry.key, xml}))

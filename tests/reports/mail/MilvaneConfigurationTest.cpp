@@ -2,6 +2,7 @@
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/Envelope.h"
@@ -178,6 +179,36 @@ TEST_F(MilvaneConfigurationTest, ARefusedRequestIsQueuedWithItsPasswordSealed) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 51 AND details LIKE "
                      "'%\"WebURL\":\"http:\\/\\/mail1.example:1430\\/api\\/user\",\"RequestType\":\"POST\"}%'"),
               1);
+}
+
+TEST_F(MilvaneConfigurationTest, TheStoredMailboxKeepsItsPasswordsSealed) {
+    Jov::UpdateEmailPolicyAssociationReq request = update({kAnn});
+    request
+        .getObjectAccessor<Jov::EmailPolicyAssociation>(true, Jov::UpdateEmailPolicyAssociationReqFields::association)
+        ->getObjectAccessor<Jov::EmailDiscoverInfo>(true, Jov::EmailPolicyAssociationFields::discoverInfo)
+        ->getlistobject<Jov::MilvaneMailboxInfo>(Jov::EmailDiscoverInfoFields::milvaneMailboxes, false)
+        ->front()
+        .setstring(Mailbox::certificatePassword, "1pfx-pass");  // looks like a stored form, is none
+    EXPECT_EQ(statusOf(send(request)), (GenericFailure{0, ""}));
+    EXPECT_EQ(calls(first).back(), "PUT /api/settings {\"certPW\":\"1pfx-pass\"}\n");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc WHERE entry LIKE '%ann-pass%' OR entry LIKE "
+                     "'%pfx-pass%'"),
+              0);
+    std::vector<DbRow> rows;
+    std::string error;
+    ASSERT_EQ(dbQuery(nullptr, "SELECT entry FROM APP_EmailPolicyAssoc WHERE entryKey = 'g-ann'", {}, &rows, &error),
+              0);
+    ASSERT_EQ(rows.size(), 1u);
+    Jov::EmailAssociation stored;
+    ASSERT_EQ(stored.unserialize(rows[0][0].asText()), 0);
+    auto* mailbox =
+        stored.getObjectAccessor<Jov::MilvaneMailboxInfo>(false, Jov::EmailAssociationFields::milvaneMailbox);
+    ASSERT_TRUE(mailbox);
+    EXPECT_EQ(openPassword(mailbox->getstring(Mailbox::certificatePassword)), "1pfx-pass");
+    EXPECT_EQ(openPassword(mailbox->getObjectAccessor<Common::UserPassword>(false, Mailbox::credentials)
+                               ->getpstringobjectByRef(Common::UserPasswordFields::password)
+                               .value),
+              "ann-pass");
 }
 
 TEST_F(MilvaneConfigurationTest, WhenDashboardAndQueueBothRefuseTheLastFailingClientAnswers) {
