@@ -3,7 +3,8 @@
 // entity (the Halvorn-level setter, the client-group dispatcher, the plan's
 // procedure, the subclient and client property services) and copies each
 // sub-reply's result into one reply. Entries apply one by one: a request may
-// stand in part. Every entry is checked against the session's user.
+// stand in part. Every entry is checked against the session's user. A
+// request answered without a reply is left empty, its result telling.
 
 #include "Db/Proc/AppPlanSLAOptionsSetV2.h"
 #include "Db/Proc/RptGetSLAConfigurationOfEntity.h"
@@ -89,12 +90,6 @@ void setHeaderUser(FkMessageBase& request, unsigned long userId) {
 
 std::string textOf(const KzEntities::GenericEntity& entity, const FkField& field) { return entity.getstring(field); }
 
-Then initializeFailed(SlaRequest& request) {
-    EvDebug::Error(kTag, "%s", "Initialize() failed for UpdateSubClientPropertiesRequest.");
-    request.answer(kXmlInitializeFailed);
-    return Then::Stop;
-}
-
 Then halvornStep(SlaRequest& request, const App::EntitySLAProperty&, const KzEntities::GenericEntity&) {
     if (request.security.canManageRarazize(request.userId, kLocalHalvorn) != 1) return request.refuse();
     App::SetHalvornLevelSLA sla;
@@ -115,7 +110,6 @@ Then halvornStep(SlaRequest& request, const App::EntitySLAProperty&, const KzEnt
 }
 
 Then groupStep(SlaRequest& request, const App::EntitySLAProperty& entry, const KzEntities::GenericEntity& entity) {
-    if (FkMessageBase::Initialize() != 0) return initializeFailed(request);
     const auto groupId = static_cast<int>(entity.getint64(Entity::clientGroupId));
     const std::string name = textOf(entity, Entity::clientGroupName);
     if (request.security.canManageClientGroup(request.userId, kLocalHalvorn, groupId) != 1) return request.refuse();
@@ -168,7 +162,6 @@ Then groupStep(SlaRequest& request, const App::EntitySLAProperty& entry, const K
 }
 
 Then planStep(SlaRequest& request, const App::EntitySLAProperty& entry, const KzEntities::GenericEntity& entity) {
-    if (FkMessageBase::Initialize() != 0) return initializeFailed(request);
     const auto planId = static_cast<int>(entity.getint64(Entity::planId));
     if (request.security.canManageRarazize(request.userId, kLocalHalvorn) != 1) return request.refuse();
     namespace Options = Api::SLAOptionsFields;
@@ -233,7 +226,6 @@ void associate(FkMessageBase& request, const FkField& associations, long long ki
 }
 
 Then subclientStep(SlaRequest& request, const App::EntitySLAProperty& entry, const KzEntities::GenericEntity& entity) {
-    if (FkMessageBase::Initialize() != 0) return initializeFailed(request);
     if (request.status != 0) return Then::Next;
     const int64_t subclientId = entity.getint64(Entity::subclientId);
     ApplicationId identity(static_cast<unsigned long>(kLocalHalvorn), static_cast<unsigned long>(subclientId));
@@ -287,10 +279,6 @@ Then subclientStep(SlaRequest& request, const App::EntitySLAProperty& entry, con
 }
 
 Then clientStep(SlaRequest& request, const App::EntitySLAProperty& entry, const KzEntities::GenericEntity& entity) {
-    if (FkMessageBase::Initialize() != 0) {
-        EvDebug::Error(kTag, "%s", "Initialize() failed for UpdateSubClientPropertiesRequest.");
-        request.status = kXmlInitializeFailed;
-    }
     if (request.status != 0) {
         EvDebug::Error(kTag, "%s", "App::SetClientPropertiesResponse unserialize() failed.");
         request.answer(1);
@@ -381,31 +369,32 @@ long EvAppMgr::onMsgGetSLAPropertyReq(MessageInfo*, std::string& xml) {
     std::string document;
     if (int rc = procedure.getXMLFromCursor(document, nullptr, false, true)) {
         EvDebug::Error(kGetTag, "Get SLA Configuration is failed to get response error [%d]", rc);
+        xml.clear();
         return rc;
     }
-    if (!document.empty()) xml = document;
+    xml = document;
     return 0;
 }
 
 long EvAppMgr::onMsgSetSLAPropertyReq(MessageInfo* info, std::string& xml) {
     SlaRequest request{info, xml, *this, {}, EvSecurityCheck(static_cast<long long>(info->requestValue()))};
-    if (int rc = FkMessageBase::Initialize()) {
-        EvDebug::Error(kTag, "ErrorCode [%d] returned from FkMessageBase::Initialize.", rc);
-        request.answer(1, request.event.evPrintf(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR));
-    } else {
-        App::SetSLAPropertyReq decoded;
-        if (decoded.unserialize(xml) != 0) {
-            EvDebug::Error(kTag, "Failed to unserialize the XML[%s].", xml.c_str());
-            return kXmlUnserializeFailed;
-        }
-        const FkMessageBase* header = decoded.getProcessinginstructioninfo(false);
-        if (!header || !header->isSet(KzEntities::ProcessingInstructionInfoFields::user)) {
-            EvDebug::Error(kTag, "%s", "UserId is not set");
-            return kXmlRightsRefused;
-        }
-        // The header's user is only asked for: the session's user acts.
-        request.userId = info->userId;
-        if (!runEntries(request, decoded)) return request.returned;
+    App::SetSLAPropertyReq decoded;
+    if (decoded.unserialize(xml) != 0) {
+        EvDebug::Error(kTag, "Failed to unserialize the XML[%s].", xml.c_str());
+        xml.clear();
+        return kXmlUnserializeFailed;
+    }
+    const FkMessageBase* header = decoded.getProcessinginstructioninfo(false);
+    if (!header || !header->isSet(KzEntities::ProcessingInstructionInfoFields::user)) {
+        EvDebug::Error(kTag, "%s", "UserId is not set");
+        xml.clear();
+        return kXmlRightsRefused;
+    }
+    // The header's user is only asked for: the session's user acts.
+    request.userId = info->userId;
+    if (!runEntries(request, decoded)) {
+        xml.clear();
+        return request.returned;
     }
     App::SetSLAPropertyResp response;
     response.setObjectAccessor(App::SetSLAPropertyRespFields::response, request.reply);

@@ -208,12 +208,13 @@ TEST_F(EntitySla, RequestsThatGetNoReply) {
     env->userId = kAdmin;
     const XmlAnswer undecodable = callXmlText("onMsgSetSLAPropertyReq", "<App_SetSLAPropertyReq", env);
     EXPECT_EQ(undecodable.result, 0xB0002);
-    EXPECT_EQ(undecodable.xml, "<App_SetSLAPropertyReq");
+    EXPECT_EQ(undecodable.xml, "");
 
     App::SetSLAPropertyReq anonymous;
     anonymous.setlistobject(Req::entities, std::vector<App::EntitySLAProperty>{entryOf({3, kClient, 1})});
     const XmlAnswer noUser = callXml("onMsgSetSLAPropertyReq", anonymous, env);
     EXPECT_EQ(noUser.result, 0xB0005);
+    EXPECT_EQ(noUser.xml, "");
     EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 0);
 }
 
