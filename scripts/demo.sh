@@ -2413,3 +2413,21 @@ echo
 echo '<Qr8ContentIndexing_GetTagsReq />' | "$HOST" xml handleQr8ComplianceXmlMsg --user 1 --user-name admin --db "$DEMO_DB"
 echo
 # ---- end of compliance tags ----
+
+step "the SLA exclusion of a client group, a plan, a subclient and a client, and the Halvorn's days, set and read back (onMsgSetSLAPropertyReq, onMsgGetSLAPropertyReq)"
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT OR IGNORE INTO APP_ClientGroup (id, name, flag) VALUES (9120, 'SLA demo group', 0)")
+db.execute("INSERT OR IGNORE INTO App_Plan (id, name) VALUES (9121, 'SLA demo plan')")
+db.execute("INSERT OR IGNORE INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) "
+           "VALUES (9122, 3, 29, 31, 41, 'sla-demo')")
+db.commit()
+PY
+SLA_ENTRIES='<entities slaDays="5"><entity entityType="1"/></entities><entities excludeFromSla="1" excludeReason="maintenance"><entity entityType="28" clientGroupId="9120"/></entities><entities excludeFromSla="1"><entity entityType="158" planId="9121"/></entities><entities excludeFromSla="1" excludeReason="moved"><entity entityType="7" subclientId="9122"/></entities><entities excludeFromSla="1" excludeReason="retired"><entity entityType="3" clientId="3"/></entities>'
+echo "<App_SetSLAPropertyReq><header><user id=\"1\"/></header>$SLA_ENTRIES</App_SetSLAPropertyReq>" |
+    "$HOST" xml onMsgSetSLAPropertyReq --user 1 --user-name admin --db "$DEMO_DB"
+echo
+echo "<App_SetSLAPropertyReq><header><user id=\"1\"/></header>$SLA_ENTRIES</App_SetSLAPropertyReq>" |
+    "$HOST" xml onMsgGetSLAPropertyReq --user 1 --user-name admin --db "$DEMO_DB"
+echo

@@ -58,6 +58,11 @@ public:
     using ClientDeletion = bool (*)(unsigned long userId, unsigned long clientId, unsigned long localeId, DBtran* tran,
                                     std::string& errorText);
     static void registerClientDeletion(ClientDeletion deletion);
+    // The SLA exclusion an App::SetClientPropertiesRequest sets on each client
+    // its associations list (any other content is refused): `xml` receives
+    // the App::SetClientPropertiesResponse, one entry per client. 0 when it
+    // was answered, else the code with getErrorMessage().
+    int setClientProperties(std::string& xml, void* callback, int flags, BinaryBuffer* buffer);
     int getRestoreClients(std::string& xml, BinaryBuffer* buffer = nullptr, int optionFlags = 0);
     // Removes the snapshot volume unit (its subclient) of the client's agent
     // on `tran` (null: on the service's own, committed): 1, else 0 with
@@ -164,7 +169,14 @@ public:
     // transaction (nested in the service's), through the deletion the
     // application manager registers, as the header's user. 0 when all went;
     // else nothing is deleted and `xml` receives the App::GenericResp.
+    // An App::UpdateSubClientPropertiesRequest sets the SLA exclusion of each
+    // subclient its associations list (any other content is refused): `xml`
+    // receives the App::UpdateSubClientPropertiesResponse, one entry per
+    // subclient, and the result is 0.
     int handleSubClientPropertiesRequest(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // Stores why the subclient is excluded from the SLA, in the service's
+    // transaction that its next request commits: 1 when stored.
+    int setExcludeFromSLAReason(long long subclientId, const std::string& reason);
     // The deletion of one subclient by the requesting user: true when it
     // went, else false with the reason in `errorText`.
     using SubclientDeletion = bool (*)(unsigned long userId, unsigned long subclientId, DBtran* tran,
@@ -176,6 +188,7 @@ public:
     static bool IsLogPolicyAtSPLevelSupportAppType(const int& appType);
 
 protected:
+    int deleteListedSubclients(std::string& xml, BinaryBuffer* buffer);
     int m_operation = 0;
     long long m_subclientId = 0;
     int m_subclientValues[3] = {};

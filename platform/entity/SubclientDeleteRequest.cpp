@@ -20,9 +20,8 @@ LibConfigSubClientProp::SubclientDeletion& subclientDeletion() {
 
 void LibConfigSubClientProp::registerSubclientDeletion(SubclientDeletion deletion) { subclientDeletion() = deletion; }
 
-int LibConfigSubClientProp::handleSubClientPropertiesRequest(std::string& xml, BinaryBuffer*) {
+int LibConfigSubClientProp::deleteListedSubclients(std::string& xml, BinaryBuffer*) {
     constexpr const char* kTag = "LibConfigSubClientProp::handleSubClientPropertiesRequest";
-    if (m_errorCode) return static_cast<int>(m_errorCode);
     if (!subclientDeletion()) return unavailable(kTag);
     App::DeleteSubClientRequest request;
     ListedEntityRequest listed;

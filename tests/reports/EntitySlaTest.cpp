@@ -1,0 +1,242 @@
+// The SLA settings of entities: each kind set through its owner and read
+// back by the get, the values carried from entry to entry, the running
+// status, the rights of each entry and the requests that get no reply.
+
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/EntityPropertyServices.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace entity_sla_test {
+
+namespace Req = App::SetSLAPropertyReqFields;
+namespace Entry = App::EntitySLAPropertyFields;
+namespace Entity = KzEntities::GenericEntityFields;
+
+constexpr uint32_t kAdmin = 1, kNobody = 16;
+constexpr int64_t kClient = 5, kSubclient = 101, kGroup = 20, kOtherGroup = 21, kPlan = 1;
+
+// One entry: the entity's kind and id, and the fields it sets.
+struct SlaEntry {
+    int64_t kind;
+    int64_t id;
+    std::optional<int64_t> exclude = std::nullopt;
+    std::optional<std::string> reason = std::nullopt;
+    std::optional<int64_t> fieldThree = std::nullopt;
+    std::optional<int64_t> days = std::nullopt;
+};
+
+App::EntitySLAProperty entryOf(const SlaEntry& wanted) {
+    App::EntitySLAProperty entry;
+    auto* entity = entry.getObjectAccessor<KzEntities::GenericEntity>(true, Entry::entity);
+    entity->setint64(Entity::entityType, wanted.kind);
+    switch (wanted.kind) {
+    case 3: entity->setint64(Entity::clientId, wanted.id), entity->setstring(Entity::clientName, "db01"); break;
+    case 7: entity->setint64(Entity::subclientId, wanted.id), entity->setstring(Entity::subclientName, "fs"); break;
+    case 28: entity->setint64(Entity::clientGroupId, wanted.id); break;
+    case 158: entity->setint64(Entity::planId, wanted.id); break;
+    default: break;
+    }
+    if (wanted.exclude) entry.setint64(Entry::excludeFromSla, *wanted.exclude);
+    if (wanted.reason) entry.setstring(Entry::excludeReason, *wanted.reason);
+    if (wanted.fieldThree) entry.setint64(Entry::reEnableInterval, *wanted.fieldThree);
+    if (wanted.days) entry.setint64(Entry::slaDays, *wanted.days);
+    return entry;
+}
+
+App::SetSLAPropertyReq requestOf(const std::vector<SlaEntry>& entries, int64_t headerUser = kAdmin) {
+    App::SetSLAPropertyReq request;
+    request.getProcessinginstructioninfo(true)
+        ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+        ->setint64(KzEntities::UserEntityFields::id, headerUser);
+    std::vector<App::EntitySLAProperty> list;
+    for (const SlaEntry& entry : entries) list.push_back(entryOf(entry));
+    request.setlistobject(Req::entities, list);
+    return request;
+}
+
+class EntitySla : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db01', 'db01.example')");
+        sql("INSERT INTO APP_ClientGroup (id, name, flag) VALUES (20, 'Web servers', 0), (21, 'Windows', 0)");
+        sql("INSERT INTO UMEntityCreators (type1, id1, userId) VALUES (28, 20, 1), (28, 21, 1)");
+        sql("INSERT INTO App_Plan (id, name) VALUES (1, 'gold')");
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (29, 'Linux File System')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 29)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'fs')");
+        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (41, 'fsSet')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(101, 5, 29, 31, 41, 'fs')");
+    }
+
+    static XmlAnswer set(const std::vector<SlaEntry>& entries, uint32_t user = kAdmin) {
+        Envelope env;
+        env->userId = user;
+        return callXml("onMsgSetSLAPropertyReq", requestOf(entries), env);
+    }
+    // The reply's code (none when it was not set) and text.
+    static std::pair<std::optional<int64_t>, std::string> replyOf(const XmlAnswer& answer) {
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<App::SetSLAPropertyResp>();
+        auto* generic = response.getObjectAccessor<App::GenericResp>(false, App::SetSLAPropertyRespFields::response);
+        if (!generic || !generic->isSet(App::GenericRespFields::errorCode)) return {std::nullopt, ""};
+        return {generic->getint64(App::GenericRespFields::errorCode),
+                generic->getstring(App::GenericRespFields::errorMessage)};
+    }
+    // The stored settings of each entity as the get answers them.
+    static std::vector<App::EntitySLAProperty> read(const std::vector<SlaEntry>& entities) {
+        Envelope env;
+        env->userId = kAdmin;
+        const XmlAnswer answer = callXml("onMsgGetSLAPropertyReq", requestOf(entities), env);
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<App::SetSLAPropertyReq>();
+        auto* list = response.getlistobject<App::EntitySLAProperty>(Req::entities, true);
+        return *list;
+    }
+    static App::EntitySLAProperty readOne(int64_t kind, int64_t id) { return read({{kind, id}}).at(0); }
+};
+
+TEST_F(EntitySla, EachKindIsSetThroughItsOwnerAndReadBack) {
+    const XmlAnswer answer = set({
+        {1, 2, std::nullopt, std::nullopt, std::nullopt, 5},
+        {28, kGroup, 1, "maintenance", 4, 3},
+        {158, kPlan, 1, "ignored", 9},
+        {7, kSubclient, 1, "moved"},
+        {3, kClient, 1, "retired"},
+    });
+    EXPECT_EQ(replyOf(answer).first, 0);
+
+    const std::vector<App::EntitySLAProperty> stored =
+        read({{1, 2}, {28, kGroup}, {158, kPlan}, {7, kSubclient}, {3, kClient}, {2, 9}});
+    ASSERT_EQ(stored.size(), 6u);
+    EXPECT_EQ(stored[0].getint64(Entry::slaDays), 5);
+    EXPECT_EQ(stored[1].getint64(Entry::excludeFromSla), 1);
+    EXPECT_EQ(stored[1].getstring(Entry::excludeReason), "maintenance");
+    EXPECT_EQ(stored[1].getint64(Entry::reEnableInterval), 4);
+    EXPECT_EQ(stored[1].getint64(Entry::slaDays), 3);
+    EXPECT_EQ(stored[2].getint64(Entry::excludeFromSla), 1);
+    EXPECT_FALSE(stored[2].isSet(Entry::excludeReason));
+    EXPECT_EQ(stored[3].getint64(Entry::excludeFromSla), 1);
+    EXPECT_EQ(stored[3].getstring(Entry::excludeReason), "moved");
+    EXPECT_EQ(stored[4].getint64(Entry::excludeFromSla), 1);
+    EXPECT_EQ(stored[4].getstring(Entry::excludeReason), "retired");
+    EXPECT_FALSE(stored[5].isSet(Entry::excludeFromSla)) << "a kind of none of the owners comes back as sent";
+
+    EXPECT_EQ(replyOf(set({{7, kSubclient, 0}, {3, kClient, 0}, {158, kPlan, 0}})).first, 0);
+    EXPECT_EQ(readOne(7, kSubclient).getint64(Entry::excludeFromSla), 0);
+    EXPECT_EQ(readOne(7, kSubclient).getstring(Entry::excludeReason), "moved") << "kept: the entry set no reason";
+    EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 0);
+    EXPECT_EQ(readOne(158, kPlan).getint64(Entry::excludeFromSla), 0);
+}
+
+TEST_F(EntitySla, AFreshEntityReadsNotExcludedAndTheHalvornItsDefaultDays) {
+    const std::vector<App::EntitySLAProperty> stored = read({{1, 2}, {28, kGroup}, {7, kSubclient}});
+    EXPECT_EQ(stored[0].getint64(Entry::slaDays), 1);
+    EXPECT_EQ(stored[1].getint64(Entry::excludeFromSla), 0);
+    EXPECT_EQ(stored[2].getint64(Entry::excludeFromSla), 0);
+    EXPECT_FALSE(stored[2].isSet(Entry::excludeReason));
+}
+
+TEST_F(EntitySla, TheReasonFieldThreeAndDaysCarryToLaterGroups) {
+    EXPECT_EQ(replyOf(set({{28, kGroup, 1, "first", 6, 2}, {2, 9, 1, "skipped kinds carry too"}, {28, kOtherGroup, 1}}))
+                  .first,
+              0);
+    const App::EntitySLAProperty second = readOne(28, kOtherGroup);
+    EXPECT_EQ(second.getstring(Entry::excludeReason), "skipped kinds carry too");
+    EXPECT_EQ(second.getint64(Entry::reEnableInterval), 6);
+    EXPECT_EQ(second.getint64(Entry::slaDays), 2);
+}
+
+TEST_F(EntitySla, TheRunningStatusAndTheCodesOfTheReply) {
+    struct Case {
+        const char* name;
+        std::vector<SlaEntry> entries;
+        std::optional<int64_t> code;
+        int64_t subclientExcluded;
+    };
+    const Case cases[] = {
+        {"an empty list sets no code", {}, std::nullopt, 0},
+        {"a kind of no owner is skipped", {{2, 9, 1}}, std::nullopt, 0},
+        {"Halvorn days 0: its code 1 copied, later entries run", {{1, 2, 0, {}, {}, 0}, {7, kSubclient, 1}}, 0, 1},
+        {"a subclient after a failed subclient is skipped", {{7, 999, 1}, {7, kSubclient, 1}}, 0x80001, 0},
+        {"a client after a failed subclient ends the request", {{7, 999, 1}, {3, kClient, 1}}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_SubClientProp");
+        EXPECT_EQ(replyOf(set(c.entries)).first, c.code);
+        EXPECT_EQ(readOne(7, kSubclient).getint64(Entry::excludeFromSla), c.subclientExcluded);
+    }
+    EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 0);
+}
+
+TEST_F(EntitySla, HalvornDaysZeroAreRefusedByTheHalvornSetter) {
+    EXPECT_EQ(replyOf(set({{1, 2, {}, {}, {}, 0}})).first, 1);
+    EXPECT_EQ(readOne(1, 2).getint64(Entry::slaDays), 1);
+}
+
+TEST_F(EntitySla, EachEntryIsCheckedForTheSessionsUser) {
+    const SlaEntry entries[] = {
+        {1, 2, {}, {}, {}, 4}, {28, kGroup, 1}, {158, kPlan, 1}, {7, kSubclient, 1}, {3, kClient, 1},
+    };
+    for (const SlaEntry& entry : entries) {
+        SCOPED_TRACE(entry.kind);
+        // The header names the administrator; the session is a user without rights.
+        Envelope env;
+        env->userId = kNobody;
+        const XmlAnswer answer = callXml("onMsgSetSLAPropertyReq", requestOf({entry}, kAdmin), env);
+        const auto [code, text] = replyOf(answer);
+        EXPECT_EQ(code, -1);
+        EXPECT_FALSE(text.empty());
+    }
+    const std::vector<App::EntitySLAProperty> stored =
+        read({{1, 2}, {28, kGroup}, {158, kPlan}, {7, kSubclient}, {3, kClient}});
+    EXPECT_EQ(stored[0].getint64(Entry::slaDays), 1);
+    for (size_t i = 1; i < stored.size(); ++i) EXPECT_EQ(stored[i].getint64(Entry::excludeFromSla), 0) << i;
+}
+
+TEST_F(EntitySla, RequestsThatGetNoReply) {
+    Envelope env;
+    env->userId = kAdmin;
+    const XmlAnswer undecodable = callXmlText("onMsgSetSLAPropertyReq", "<App_SetSLAPropertyReq", env);
+    EXPECT_EQ(undecodable.result, 0xB0002);
+    EXPECT_EQ(undecodable.xml, "");
+
+    App::SetSLAPropertyReq anonymous;
+    anonymous.setlistobject(Req::entities, std::vector<App::EntitySLAProperty>{entryOf({3, kClient, 1})});
+    const XmlAnswer noUser = callXml("onMsgSetSLAPropertyReq", anonymous, env);
+    EXPECT_EQ(noUser.result, 0xB0005);
+    EXPECT_EQ(noUser.xml, "");
+    EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 0);
+}
+
+TEST_F(EntitySla, ThePropertyServicesRefuseOtherContent) {
+    App::UpdateSubClientPropertiesRequest subclient;
+    subclient
+        .getObjectAccessor<App::SubClientInfo>(true, App::UpdateSubClientPropertiesRequestFields::subClientProperties)
+        ->getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity)
+        ->setint64(KzEntities::SubClientEntityFields::subclientId, kSubclient);
+    std::string text = subclient.getSerializedXMLString();
+    LibConfigSubClientProp subclients(nullptr);
+    EXPECT_NE(subclients.handleSubClientPropertiesRequest(text, nullptr), 0);
+    EXPECT_NE(subclients.getErrorMessage().find("SLA exclusion"), std::string::npos);
+
+    App::SetClientPropertiesRequest client;
+    client.getObjectAccessor<App::ClientInfo>(true, App::SetClientPropertiesRequestFields::clientInfo)
+        ->getObjectAccessor<App::Record136>(true, App::ClientInfoFields::clientProperties)
+        ->setint64(App::Record136Fields::contentIndexingEnabled, 1);
+    text = client.getSerializedXMLString();
+    LibConfigAppClientProp clients(0, nullptr);
+    EXPECT_NE(clients.setClientProperties(text, nullptr, 0, nullptr), 0);
+    EXPECT_NE(clients.getErrorMessage().find("SLA exclusion"), std::string::npos);
+}
+
+}  // namespace entity_sla_test
