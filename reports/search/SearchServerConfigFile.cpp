@@ -53,6 +53,13 @@ bool fitsTheRequest(const char* tag, const std::string& what, const std::string&
     return false;
 }
 
+// A request without a working folder has nowhere to put a file.
+bool hasFolder(const char* tag, const std::string& folder) {
+    if (!folder.empty()) return true;
+    EvDebug::DebugLvl(tag, 3, "No working folder in the server's temporary directory.");
+    return false;
+}
+
 bool focusSet(KZPlatformInfo& settings) { return settings.setFocus(KZPI_Focus::getFocus()) != 0; }
 
 // The server's own client: its local file under the search server's
@@ -109,7 +116,7 @@ const char* outcome(bool succeeded) { return succeeded ? "Success" : "Failed"; }
 bool EvAppMgr::getSolrConfigFile(unsigned long clientId, std::string fileName, const std::string& folder) {
     constexpr const char* tag = "getSolrConfigFile";
     EvDebug::DebugLvl(tag, 7, "Get Solr Configuration XML [%s] from client: %lu", fileName.c_str(), clientId);
-    if (!fitsTheRequest(tag, "file name", fileName)) return false;
+    if (!fitsTheRequest(tag, "file name", fileName) || !hasFolder(tag, folder)) return false;
     if (clientId == kServerClient) {
         const bool copied = copyLocalFile(tag, fileName, folder);
         EvDebug::DebugLvl(tag, 7, "get Solr Configuration XML from client: %s", outcome(copied));
@@ -151,7 +158,7 @@ bool EvAppMgr::updateSolrConfigFileOnClient(unsigned long clientId, std::string 
     constexpr const char* tag = "updateSolrConfigFileOnClient";
     EvDebug::DebugLvl(tag, 7, "Going to update Solr Configuration file on clientId [%ld]", static_cast<long>(clientId));
     std::string host;
-    bool pushed = fitsTheRequest(tag, "file name", fileName) &&
+    bool pushed = fitsTheRequest(tag, "file name", fileName) && hasFolder(tag, folder) &&
                   clientHost(tag, clientId, host, "Failed to get Network mangled Hostname for clientId [%ld]");
     if (pushed) {
         CKzNetwork network;
@@ -174,6 +181,7 @@ bool EvAppMgr::updateSolrConfigFileOnClient(unsigned long clientId, std::string 
 int EvAppMgr::SolrConfigFileContent(std::string& content, std::string mode, std::string fileName,
                                     const std::string& folder) {
     constexpr const char* tag = "SolrConfigFileContent";
+    if (!hasFolder(tag, folder)) return 0;
     const std::string path = folder + "/" + fileName;
     EvDebug::DebugLvl(tag, 7, "going to read/write file from %s", path.c_str());
     int result = 1;

@@ -136,7 +136,6 @@ long EvAppMgr::getSolrConfiguration(MessageInfo* info, std::string& xml) {
     EVGui::SolrConfigXMLReq request;
     return runXmlFrame(kReadConfiguration, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
-        xml.clear();
         std::string text;
         const auto clientId = static_cast<unsigned long>(request.getint64(Ask::clientId));
         const unsigned long release = releaseOf(clientId, 0);

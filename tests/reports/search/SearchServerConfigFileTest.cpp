@@ -179,6 +179,12 @@ TEST_F(SearchServerConfigFile, OnlyModeWWritesAndAMissingFileReadsAsEmpty) {
     EXPECT_EQ(content, "");
     content = "x";
     EXPECT_EQ(app.SolrConfigFileContent(content, "w", "solrconfig.xml", folder.path() + "/gone"), 0);
+    // Without a working folder nothing is read, written or fetched.
+    EXPECT_EQ(app.SolrConfigFileContent(content, "w", "solrconfig.xml", ""), 0);
+    EXPECT_EQ(app.SolrConfigFileContent(content, "r", "solrconfig.xml", ""), 0);
+    EXPECT_FALSE(app.getSolrConfigFile(2, "solrconfig.xml", ""));
+    EXPECT_FALSE(app.updateSolrConfigFileOnClient(7, "solrconfig.xml", ""));
+    EXPECT_TRUE(unused.received().empty());
 }
 
 TEST_F(SearchServerConfigFile, EachRequestHasAFolderOfItsOwnRemovedAtTheEnd) {
