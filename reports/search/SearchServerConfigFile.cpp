@@ -34,6 +34,7 @@ struct SolrFileRequest {
     uint64_t reserved = 0;
     int32_t first = 1, second = 0, third = 1;
     char text[1024] = {};
+    uint32_t padding = 0;  // named, so that it goes out as zeros too
     uint64_t tail[3] = {};
 };
 static_assert(sizeof(SolrFileRequest) == 3120, "the file request is 3,120 bytes");
