@@ -194,6 +194,17 @@ public:
     // answer within the time-out is an error with `timedOut` set.
     CYulError PutFileResponse(bool resume, kzsFilexferRequest& transfer, const std::string& hostName,
                               int timeoutSeconds, bool& timedOut);
+    // The message type that hands a file of the server to a machine, and of
+    // its answer.
+    static constexpr unsigned long kFilePushType = 0x0900002F;
+    static constexpr unsigned long kFilePushReplyType = 0x09000030;
+    // Sends the file of `directory` that the transfer names to the attached
+    // machine, which decides where it lives. The payload is the file name
+    // and a NUL, then the file's bytes; the answer's body is a big-endian
+    // status (0: taken). A file name that is not a plain name, or a file
+    // that cannot be read, is refused before anything is sent.
+    CYulError PutFileRequest(const std::string& directory, kzsFilexferRequest& transfer, int timeoutSeconds,
+                             bool& timedOut);
     // The remote form of a local path: every blank as "^".
     static std::string remoteFileName(const std::string& localPath);
 

@@ -1,11 +1,13 @@
-// The file a program on a client machine wrote for the server, received on
-// the program's session and written where the server named it.
+// Files between the server and a client machine: the file a program on the
+// machine wrote for the server, received and written where the server named
+// it, and a file of the server handed to the machine.
 
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/kzsDatabuf.h"
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -70,5 +72,35 @@ CYulError CKzNetwork::PutFileResponse(bool, kzsFilexferRequest& transfer, const 
     if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
         return fail(kInvalidData, "PutFileResponse", "the file [" + path + "] could not be written");
     transfer.size = static_cast<long long>(bytes.size());
+    return CYulError::Success();
+}
+
+CYulError CKzNetwork::PutFileRequest(const std::string& directory, kzsFilexferRequest& transfer, int timeoutSeconds,
+                                     bool& timedOut) {
+    timedOut = false;
+    transfer.size = 0;
+    transfer.status = -1;
+    if (!plainFileName(transfer.fileName) || directory.empty())
+        return fail(kInvalidName, "PutFileRequest", "the file [" + transfer.fileName + "] is not a plain file name");
+    const std::string path = directory + "/" + transfer.fileName;
+    std::ifstream in(path, std::ios::binary);
+    std::string payload = transfer.fileName;
+    payload += '\0';
+    const size_t header = payload.size();
+    payload.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad())
+        return fail(kInvalidData, "PutFileRequest", "the file [" + path + "] cannot be read");
+    std::string body;
+    if (CYulError answered = roundTrip(m_peerName, kFilePushType, payload, kFilePushReplyType, body, timeoutSeconds);
+        answered.IsError())
+        return answered;
+    if (body.size() < kStatusBytes)
+        return fail(kInvalidData, "PutFileRequest", "the client machine '" + m_peerName + "' answered no status");
+    const uint32_t status = be32At(reinterpret_cast<const unsigned char*>(body.data()));
+    transfer.status = static_cast<int>(status);
+    if (status != 0)
+        return fail(kInvalidData, "PutFileRequest",
+                    "the client machine '" + m_peerName + "' did not take the file: status " + std::to_string(status));
+    transfer.size = static_cast<long long>(payload.size() - header);
     return CYulError::Success();
 }

@@ -29,6 +29,8 @@ const SearchEngineRoute kRoutes[] = {
     {EVGui::GetFastTestServiceReq(), &EvAppMgr::testFastCloudNodeService},
     {EVGui::JVMParamsReq(), &EvAppMgr::getSearchServerJVMParams},
     {EVGui::JVMParamsEditReq(), &EvAppMgr::setSearchServerJVMParams},
+    {EVGui::SolrConfigXMLReq(), &EvAppMgr::getSolrConfiguration},
+    {EVGui::SolrConfigEditedXMLReq(), &EvAppMgr::setSolrConfiguration},
 };
 
 }  // namespace
