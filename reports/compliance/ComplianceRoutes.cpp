@@ -35,6 +35,8 @@ const ComplianceRoute kRoutes[] = {
     {kCompliance, 211, "UpdateQr8CapabilitiesAssociations", runProcedureMember, ComplianceRights::RightsModel},
     {kCompliance, 237, "onMsgGetEntityTokenList", complianceMember<onMsgGetEntityTokenList>,
      ComplianceRights::AnyCaller},
+    {kCompliance, 390, "CreateCaseManager", typedComplianceMember<&EvAppMgr::CreateCaseManager>,
+     ComplianceRights::CreatesPseudoClients},
     // The get and the set of each reference-copy family share their member.
     {kDataBrowse, 118, "referenceCopySubclientContent", typedComplianceMember<&EvAppMgr::referenceCopySubclientContent>,
      ComplianceRights::ManagesSubclient},
