@@ -19,6 +19,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -173,13 +174,42 @@ bool createRows(EvAppMgr& manager, EvEvent& event, unsigned long halvornId, cons
 
 // The pseudo clients the configuration service creates: the client that
 // stands for a storage array without a machine of its own (entity type 77)
-// and the reference-copy client of a compliance policy (pseudo-client type
-// 14) are each a client record alone (operating system 0, no agent).
+// and the reference-copy client of a compliance policy or case manager
+// (pseudo-client type 14) are each a client record (operating system 0); a
+// type-14 client gets each agent it names with its default backup set and
+// subclient.
 constexpr int kStorageArrayClient = 77;
 constexpr int kReferenceCopyClient = 14;
 constexpr PseudoClientKind kClientRecordAlone{0, 0, 0, false, nullptr, nullptr};
 
-bool createServicePseudoClient(unsigned long, int entityType, int clientKind, const std::string& name, DBtran* tran,
+// The agent of `appType` on the client, with its default backup set and subclient.
+bool createDefaultAgent(EvEvent& event, unsigned long clientId, unsigned long appType, DBtran* tran) {
+    AppIdInfo info;
+    info.halvornId = KZHalvornInfo::kLocalHalvornId;
+    info.clientId = clientId;
+    info.appTypeId = appType;
+    info.instanceId = KZ_DEFAULT_INSTANCE_ID;
+    info.backupSetName = "defaultBackupSet";
+    info.subclientName = "default";
+    ApplicationId identity;
+    identity.setAppIdInfo(info);
+    if (int rc = identity.createApplicationId(tran)) {
+        event.Error(kTag, "Failed to create the agent [%lu] of client [%lu]: %d", appType, clientId, rc);
+        return false;
+    }
+    SubclientConf* subclient = identity.getSubclient();
+    BackupSet* backupSet = identity.getBackupSet();
+    if (!subclient || !backupSet || subclient->lookup(tran) || subclient->setDefaultSubclient(tran) ||
+        subclient->update(tran) || backupSet->lookup(tran) || backupSet->setDefaultBackupSet(tran) ||
+        backupSet->update(tran)) {
+        event.Error(kTag, "Failed to mark the default subclient of agent [%lu] of client [%lu]", appType, clientId);
+        return false;
+    }
+    return true;
+}
+
+bool createServicePseudoClient(unsigned long, int entityType, int clientKind, const std::string& name,
+                               const std::vector<unsigned long>& agentTypes, DBtran* tran, unsigned long& clientId,
                                std::string& errorText) {
     EvEvent event;
     if (entityType != kStorageArrayClient && clientKind != kReferenceCopyClient) {
@@ -188,7 +218,7 @@ bool createServicePseudoClient(unsigned long, int entityType, int clientKind, co
         return false;
     }
     KZClient client(KZHalvornInfo::kLocalHalvornId, name, 0, 0);
-    unsigned long clientId = 0, os = 0;
+    unsigned long os = 0;
     if (!nameIsFree(event, client, nullptr, tran)) {
         errorText = "A client named [" + name + "] exists already.";
         return false;
@@ -197,6 +227,12 @@ bool createServicePseudoClient(unsigned long, int entityType, int clientKind, co
         errorText = "The pseudo client [" + name + "] could not be created.";
         return false;
     }
+    for (unsigned long appType : clientKind == kReferenceCopyClient ? agentTypes : std::vector<unsigned long>{})
+        if (!createDefaultAgent(event, clientId, appType, tran)) {
+            errorText =
+                "The agent [" + std::to_string(appType) + "] of pseudo client [" + name + "] could not be created.";
+            return false;
+        }
     return true;
 }
 

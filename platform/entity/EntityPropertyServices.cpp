@@ -108,11 +108,18 @@ int LibConfigAppClientProp::createPseudoClient(std::string& xml, BinaryBuffer*) 
         static_cast<unsigned long>(request.getObjectAccessor(true, App::CreatePseudoClientRequestFields::header)
                                        ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
                                        ->getint64(KzEntities::UserEntityFields::id));
-    const FkMessageBase* kind = request.getObjectAccessor(false, App::CreatePseudoClientRequestFields::options);
+    FkMessageBase* kind = request.getObjectAccessor(false, App::CreatePseudoClientRequestFields::options);
     const int clientKind = kind ? static_cast<int>(kind->getint64(App::Record161Fields::value)) : 0;
+    FkMessageBase* settings = kind ? kind->getObjectAccessor(false, App::Record161Fields::clientSettings) : nullptr;
+    const auto* agents =
+        settings ? settings->getlistobject<KzEntities::JOVEntity>(App::Record162Fields::agents, false) : nullptr;
+    std::vector<unsigned long> agentTypes;
+    for (const KzEntities::JOVEntity& agent : agents ? *agents : std::vector<KzEntities::JOVEntity>{})
+        agentTypes.push_back(static_cast<unsigned long>(agent.getint64(KzEntities::JOVEntityFields::appTypeId)));
     std::string reason;
+    unsigned long clientId = 0;
     if (!pseudoClientCreation()(userId, static_cast<int>(client.getint64(G::entityType)), clientKind,
-                                client.getstring(G::clientName), m_tran, reason)) {
+                                client.getstring(G::clientName), agentTypes, m_tran, clientId, reason)) {
         m_errorCode = kEntityNoStore;
         m_errorMessage = reason;
         return static_cast<int>(m_errorCode);
@@ -122,8 +129,15 @@ int LibConfigAppClientProp::createPseudoClient(std::string& xml, BinaryBuffer*) 
     if (m_tranWrapper.commitIfOwnTran(&error) != 0) {
         m_errorCode = kEntityNoStore;
         m_errorMessage = error;
+        return static_cast<int>(m_errorCode);
     }
-    return static_cast<int>(m_errorCode);
+    App::CreatePseudoClientResponse created;
+    FkMessageBase* entity = created.getObjectAccessor(true, App::CreatePseudoClientResponseFields::response)
+                                ->getObjectAccessor(true, App::GenericEntityResponseFields::entity);
+    entity->setint64(G::clientId, static_cast<int64_t>(clientId));
+    entity->setstring(G::clientName, client.getstring(G::clientName));
+    created.serialize(xml, false);
+    return 0;
 }
 
 int LibConfigAppClientProp::deleteClient(std::string& xml, BinaryBuffer*) {

@@ -38,14 +38,17 @@ public:
     // Creates the pseudo client an App::CreatePseudoClientRequest names (its
     // entity's name, of the kind its entity type selects) on the service's
     // transaction, through the creation the application manager registers.
-    // 0, or the code with getErrorMessage(); `xml` is left as it was.
+    // 0 with the App::CreatePseudoClientResponse naming the client in `xml`,
+    // or the code with getErrorMessage() and `xml` as it was.
     int createPseudoClient(std::string& xml, BinaryBuffer* buffer = nullptr);
     // The creation of a pseudo client of kind `entityType` named `name` by
-    // the requesting user: true when it was made, else false with the reason
-    // in `errorText`.
+    // the requesting user, with the agents of `agentTypes`: true with its
+    // id in `clientId` when it was made, else false with the reason in
+    // `errorText`.
     // `clientKind` is the request's pseudo-client type (App::Record161 1#1, 0 when absent).
     using PseudoClientCreation = bool (*)(unsigned long userId, int entityType, int clientKind, const std::string& name,
-                                          DBtran* tran, std::string& errorText);
+                                          const std::vector<unsigned long>& agentTypes, DBtran* tran,
+                                          unsigned long& clientId, std::string& errorText);
     static void registerPseudoClientCreation(PseudoClientCreation creation);
     // Deletes each client of an App::DeleteClientRequest, each in a
     // transaction of its own (nested in the service's), through the deletion

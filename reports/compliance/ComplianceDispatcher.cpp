@@ -30,7 +30,8 @@ long EvAppMgr::handleQr8ComplianceXmlMsg(MessageInfo* info, unsigned long messag
         }
         EvDebug::DebugLvl(kTag, 5, "Request [%lu] goes to [%s] (rights: %s)", messageType, route->member,
                           complianceRightsName(route->rights));
-        return route->run({*route, messageType, halvornId, localeId, userId, call.xml, call.text, call.tran, call});
+        return route->run(
+            {*route, messageType, halvornId, localeId, userId, call.xml, call.text, call.tran, call, *this});
     });
     if (status != 0) {
         KZGui::GenericResp answer;

@@ -1,10 +1,12 @@
 #include "reports/compliance/ComplianceRoutes.h"
 
+#include "framework/EvAppMgr.h"
 #include "platform/msg/FkMessageRegistry.h"
 
 namespace {
 
 constexpr int kCompliance = 14;
+constexpr int kDataBrowse = 100;
 
 // One row per request class; the request's message type is its class key.
 const ComplianceRoute kRoutes[] = {
@@ -33,6 +35,17 @@ const ComplianceRoute kRoutes[] = {
     {kCompliance, 211, "UpdateQr8CapabilitiesAssociations", runProcedureMember, ComplianceRights::RightsModel},
     {kCompliance, 237, "onMsgGetEntityTokenList", complianceMember<onMsgGetEntityTokenList>,
      ComplianceRights::AnyCaller},
+    {kCompliance, 390, "CreateCaseManager", typedComplianceMember<&EvAppMgr::CreateCaseManager>,
+     ComplianceRights::CreatesPseudoClients},
+    // The get and the set of each reference-copy family share their member.
+    {kDataBrowse, 118, "referenceCopySubclientContent", typedComplianceMember<&EvAppMgr::referenceCopySubclientContent>,
+     ComplianceRights::ManagesSubclient},
+    {kDataBrowse, 119, "referenceCopySubclientContent", typedComplianceMember<&EvAppMgr::referenceCopySubclientContent>,
+     ComplianceRights::ManagesSubclient},
+    {kDataBrowse, 121, "referenceCopySubclientAssocation",
+     typedComplianceMember<&EvAppMgr::referenceCopySubclientAssocation>, ComplianceRights::ManagesSubclient},
+    {kDataBrowse, 122, "referenceCopySubclientAssocation",
+     typedComplianceMember<&EvAppMgr::referenceCopySubclientAssocation>, ComplianceRights::ManagesSubclient},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 class DBtran;
+class EvAppMgr;
 struct ComplianceRoute;
 struct XmlCall;
 
@@ -18,6 +19,7 @@ struct ComplianceRequest {
     std::string& error;
     DBtran* tran;
     XmlCall& call;  // the dispatcher's frame
+    EvAppMgr& app;  // the handler object the dispatcher runs on
 };
 
 // Who may do what a route does. The dispatcher checks nothing: the member, or
@@ -52,8 +54,10 @@ const ComplianceRoute* complianceRouteOf(unsigned long messageType);
 // The members, as the dispatcher calls them.
 using ComplianceMember = int (*)(unsigned long halvornId, unsigned long localeId, unsigned long userId,
                                  std::string& xml, std::string& error, DBtran* tran);
-using TypedComplianceMember = int (*)(unsigned long messageType, unsigned long halvornId, unsigned long localeId,
-                                      unsigned long userId, std::string& xml, std::string& error, DBtran* tran);
+// A handler member that takes the message type first.
+using TypedComplianceMember = int (EvAppMgr::*)(unsigned long messageType, unsigned long halvornId,
+                                                unsigned long localeId, unsigned long userId, std::string& xml,
+                                                std::string& error, DBtran* tran);
 
 template <ComplianceMember Member>
 int complianceMember(const ComplianceRequest& r) {
@@ -62,7 +66,7 @@ int complianceMember(const ComplianceRequest& r) {
 
 template <TypedComplianceMember Member>
 int typedComplianceMember(const ComplianceRequest& r) {
-    return Member(r.messageType, r.halvornId, r.localeId, r.userId, r.xml, r.error, r.tran);
+    return (r.app.*Member)(r.messageType, r.halvornId, r.localeId, r.userId, r.xml, r.error, r.tran);
 }
 
 // The members that run one procedure on the request: the row of the route's member.

@@ -139,7 +139,8 @@ void auditChange(const ReferenceCopyFamily& family, FkMessageBase& request, unsi
     const std::string client = name(Entity::clientName), agent = name(Entity::appName),
                       instance = name(Entity::instanceName), backupSet = name(Entity::backupsetName),
                       subclient = name(Entity::subclientName);
-    EvGuiAudit audit(nullptr);
+    // On the request's transaction: the record goes with a rollback.
+    EvGuiAudit audit(tran);
     const auto id = [&](const FkField& field) { return static_cast<unsigned long long>(entity.getint64(field)); };
     EvAppMgr().AddSubclientEntityInfoToAudit(
         tran, audit, id(Entity::clientId), client.c_str(), id(Entity::appTypeId), agent.c_str(), id(Entity::instanceId),

@@ -4,6 +4,8 @@
 #include "msg/KzEntities.h"
 #include "msg/databrowse.h"
 #include "platform/event/EvGuiAudit.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
 #include "tests/support/SubclientFixture.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +225,46 @@ TEST_F(ReferenceCopyTest, TheAuditNamesEachLevelOfThePathByItsKind) {
         for (const auto& param : audit.params()) params.emplace_back(param.m_container.GetMessageID(), param.m_text);
         EXPECT_EQ(params, c.params);
     }
+}
+
+// The four requests through the compliance dispatcher, which owns their transaction.
+TEST_F(ReferenceCopyTest, TheDispatcherRoutesEachRequestAndRollsBackAFailedSetWhole) {
+    Envelope envelope;
+    const auto send = [&](const FkMessageBase& request, uint32_t user) {
+        envelope->userId = user;
+        return callXml("handleQr8ComplianceXmlMsg", request, envelope);
+    };
+    const XmlAnswer content = send(setContent(101, 5), kAdmin);
+    ASSERT_EQ(content.result, 0) << content.xml;
+    EXPECT_EQ(stored(101, "ReferenceCopyContent"), content.xml);
+    databrowse::GetReferenceCopyContents getContent;
+    getContent.setObjectAccessor(databrowse::GetReferenceCopyContentsFields::subclient, subclient(101));
+    EXPECT_EQ(send(getContent, kAdmin).xml, content.xml);
+
+    const XmlAnswer refused = send(setAssociation(101), 11);
+    EXPECT_EQ(refused.result, static_cast<long>(Msg::GUIMSG_SECURITYERR));
+    EXPECT_EQ(refused.failure().first, refused.result);
+    EXPECT_NE(refused.failure().second, "");
+
+    // The first-job registration fails after the association and its audit were written.
+    subclientProperty(102, "ReferenceCopyFlag", "2");
+    sql("CREATE TRIGGER refusedCopy BEFORE INSERT ON JMReferenceCopy BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const XmlAnswer failed = send(setAssociation(102), kAdmin);
+    EXPECT_NE(failed.result, 0);
+    EXPECT_EQ(failed.failure().first, failed.result);
+    EXPECT_EQ(stored(102, "ReferenceCopyAssociation"), "");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1",
+                     {static_cast<long long>(Msg::ReferenceCopyAssociationChanged)}),
+              0);
+
+    sql("DROP TRIGGER refusedCopy");
+    ASSERT_EQ(send(setAssociation(102), kAdmin).result, 0);
+    databrowse::GetReferenceCopyAssociation getAssociation;
+    getAssociation.setObjectAccessor(databrowse::GetReferenceCopyAssociationFields::subclient, subclient(102));
+    const XmlAnswer association = send(getAssociation, kAdmin);
+    EXPECT_EQ(association.result, 0);
+    EXPECT_NE(association.xml.find("clientName=\"beta\""), std::string::npos) << association.xml;
+    EXPECT_EQ(number("SELECT COUNT(*) FROM JMReferenceCopy WHERE appId = 102"), 1);
 }
 
 }  // namespace reference_copy_test
