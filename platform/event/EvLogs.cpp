@@ -1,0 +1,40 @@
+#include "platform/event/EvQuery.h"
+
+#include "platform/db/DbSql.h"
+
+#include <vector>
+
+namespace {
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+int EvLogs::GetJobLogsForCommandline(long long jobId, std::string& xml, int& errorCode, std::string& errorText) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr, "SELECT line FROM JMJobLogLines WHERE jobId = ?1 ORDER BY seq", {DbValue(jobId)}, &rows,
+                &error) != 0) {
+        errorCode = 1;
+        errorText = "The logs of job [" + std::to_string(jobId) + "] cannot be read: " + error;
+        return errorCode;
+    }
+    xml = "<JobLogs jobId=\"" + std::to_string(jobId) + "\">";
+    for (const DbRow& row : rows) xml += "<Line text=\"" + escaped(row[0].asText()) + "\" />";
+    xml += "</JobLogs>";
+    errorCode = 0;
+    errorText.clear();
+    return 0;
+}
