@@ -108,12 +108,17 @@ TEST_F(JobReportsTest, EachFailureAnswersCodeOneWithItsText) {
 TEST_F(JobReportsTest, TheLogsGoToWhomTheJobIsVisible) {
     App::GetJobLogsRequest request;
     request.setint64(App::GetJobLogsRequestFields::jobId, 900);
-    envelope->userId = 1;
-    const XmlAnswer logs = callXml("onMsgGetJobLogsRequest", request, envelope);
-    EXPECT_EQ(logs.result, 0);
-    EXPECT_EQ(logs.xml,
-              "<JobLogs jobId=\"900\"><Line text=\"started\" /><Line text=\"a &lt; b &amp; &quot;c&quot;\" />"
-              "</JobLogs>");
+    // Without a locale (request value 0) and in a console's locale alike.
+    Envelope console;
+    console.console(1);
+    for (Envelope* caller : {&envelope, &console}) {
+        (*caller)->userId = 1;
+        const XmlAnswer logs = callXml("onMsgGetJobLogsRequest", request, *caller);
+        EXPECT_EQ(logs.result, 0);
+        EXPECT_EQ(logs.xml,
+                  "<JobLogs jobId=\"900\"><Line text=\"started\" /><Line text=\"a &lt; b &amp; &quot;c&quot;\" />"
+                  "</JobLogs>");
+    }
 
     envelope->userId = 7;
     const auto refused = callXml("onMsgGetJobLogsRequest", request, envelope).decode<App::GetJobLogsResponse>();
