@@ -108,8 +108,7 @@ std::string failedItems(const std::string& xml, std::vector<std::string>& items)
     if (file.empty()) return "Failed to create unique file for failed items.";
     JMBkpStats stats(nullptr);
     stats.setWhere("jobId = %d", static_cast<int>(jobId));
-    if (!readFirstRow(stats))
-        return "Input jobId is not valid OR the job may be in progress. Please give valid jobId";
+    if (!readFirstRow(stats)) return "Input jobId is not valid OR the job may be in progress. Please give valid jobId";
     const JMBkpStats_t& job = *stats.getDataPtr();
     if (job.appId == 0) return "Input jobId is not associated with any subclient. Please give valid jobId";
     APP_Application application(nullptr);

@@ -1,26 +1,9 @@
 #include "platform/event/EvQuery.h"
 
+#include "platform/base/HtmlText.h"
 #include "platform/db/DbSql.h"
 
 #include <vector>
-
-namespace {
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 int EvLogs::GetJobLogsForCommandline(long long jobId, std::string& xml, int& errorCode, std::string& errorText) {
     std::vector<DbRow> rows;
@@ -32,7 +15,7 @@ int EvLogs::GetJobLogsForCommandline(long long jobId, std::string& xml, int& err
         return errorCode;
     }
     xml = "<JobLogs jobId=\"" + std::to_string(jobId) + "\">";
-    for (const DbRow& row : rows) xml += "<Line text=\"" + escaped(row[0].asText()) + "\" />";
+    for (const DbRow& row : rows) xml += "<Line text=\"" + htmlText(row[0].asText()) + "\" />";
     xml += "</JobLogs>";
     errorCode = 0;
     errorText.clear();

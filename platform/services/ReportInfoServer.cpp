@@ -15,7 +15,8 @@ int kzReportInfoServer::getJobInfo(unsigned long, long long jobId, char* file, b
     const char* tag = "kzReportInfoServer::getJobInfo";
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(nullptr, "SELECT item FROM JMFailedItems WHERE jobId = ?1 ORDER BY seq", {DbValue(jobId)}, &rows, &error) != 0) {
+    if (dbQuery(nullptr, "SELECT item FROM JMFailedItems WHERE jobId = ?1 ORDER BY seq", {DbValue(jobId)}, &rows,
+                &error) != 0) {
         EvDebug::Error(tag, "The failed items of job [%lld] cannot be read: %s", jobId, error.c_str());
         return 0;
     }

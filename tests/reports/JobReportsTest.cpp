@@ -37,7 +37,7 @@ protected:
         sql("INSERT INTO JMFailedItems (jobId, seq, item) VALUES (900, 1, '/home/a.txt'), (900, 2, 'x'), "
             "(900, 3, ?1), (900, 4, ?2)",
             {std::string("ab\r"), std::string("\r\f\r")});
-        sql("INSERT INTO JMJobLogLines (jobId, seq, line) VALUES (900, 1, 'started'), (900, 2, 'a < b & \"c\"')");
+        sql("INSERT INTO JMJobLogLines (jobId, seq, line) VALUES (900, 1, 'started'), (900, 2, 'a < b & \"c\" it''s')");
         fs::create_directories(tempDir().file("home/Reports"));
         settings("[Base]\ndOMBRELHOME = " + tempDir().file("home") + "\n");
     }
@@ -115,9 +115,10 @@ TEST_F(JobReportsTest, TheLogsGoToWhomTheJobIsVisible) {
         (*caller)->userId = 1;
         const XmlAnswer logs = callXml("onMsgGetJobLogsRequest", request, *caller);
         EXPECT_EQ(logs.result, 0);
-        EXPECT_EQ(logs.xml,
-                  "<JobLogs jobId=\"900\"><Line text=\"started\" /><Line text=\"a &lt; b &amp; &quot;c&quot;\" />"
-                  "</JobLogs>");
+        EXPECT_EQ(
+            logs.xml,
+            "<JobLogs jobId=\"900\"><Line text=\"started\" /><Line text=\"a &lt; b &amp; &quot;c&quot; it&#39;s\" />"
+            "</JobLogs>");
     }
 
     envelope->userId = 7;
