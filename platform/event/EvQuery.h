@@ -25,10 +25,16 @@ private:
     DBtran* m_tran;
 };
 
+// The job-log reader, in a caller's locale (the log lines are not translated).
 class EvLogs {
 public:
+    explicit EvLogs(unsigned int = 0) {}
     void setUserId(unsigned int userId) { m_userId = userId; }
     unsigned int getUserId() const { return m_userId; }
+    // The log lines of job `jobId` (its JMJobLogLines rows, in order) as
+    // <JobLogs jobId="N"><Line text="..." />...</JobLogs> into `xml`: 0, else
+    // `errorCode` non-zero with `errorText`.
+    int GetJobLogsForCommandline(long long jobId, std::string& xml, int& errorCode, std::string& errorText);
 
 private:
     unsigned int m_userId = 0;

@@ -1,0 +1,23 @@
+#include "platform/event/EvQuery.h"
+
+#include "platform/base/HtmlText.h"
+#include "platform/db/DbSql.h"
+
+#include <vector>
+
+int EvLogs::GetJobLogsForCommandline(long long jobId, std::string& xml, int& errorCode, std::string& errorText) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr, "SELECT line FROM JMJobLogLines WHERE jobId = ?1 ORDER BY seq", {DbValue(jobId)}, &rows,
+                &error) != 0) {
+        errorCode = 1;
+        errorText = "The logs of job [" + std::to_string(jobId) + "] cannot be read: " + error;
+        return errorCode;
+    }
+    xml = "<JobLogs jobId=\"" + std::to_string(jobId) + "\">";
+    for (const DbRow& row : rows) xml += "<Line text=\"" + htmlText(row[0].asText()) + "\" />";
+    xml += "</JobLogs>";
+    errorCode = 0;
+    errorText.clear();
+    return 0;
+}

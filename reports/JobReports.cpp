@@ -1,0 +1,207 @@
+// The failed items and the logs of one job. The failed items come from a
+// report the reporting library writes into the Reports folder under a name
+// no other file holds, read back line by line and removed; the logs from the
+// job-log reader, for a caller the visibility procedure lets see the job.
+// Both answer in their response (or the log document), whatever failed.
+
+#include "Db/Proc/JMCheckUserJobVisibilityV2.h"
+#include "Db/Tbl/APP_Application.h"
+#include "Db/Tbl/JMBkpStats.h"
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvQuery.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/XMLDecoder.h"
+#include "platform/msg/XMLEncoder.h"
+#include "platform/msg/XMLSerializationSupport.h"
+#include "platform/services/ReportInfoServer.h"
+#include "platform/settings/KZPI_Focus.h"
+#include "platform/settings/KZPlatformInfo.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kFailedItemsTag = "EvAppMgr::onMsgGetFailedItemRequest";
+constexpr const char* kJobLogsTag = "EvAppMgr::onMsgGetJobLogsRequest";
+constexpr long long kDefaultHalvorn = 2;
+constexpr int kReportNameTries = 100;
+constexpr unsigned long kFailedItemsReport = 1;
+constexpr int kMoreThanOneRow = 1004;
+
+// Reads the first row of `table`'s selection: false when there is none.
+bool readFirstRow(DBtable& table) {
+    const int rc = getOneRow(&table, false, 4, 0);
+    return rc == 0 || rc == kMoreThanOneRow;
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+// Decodes `xml` into `request`: an empty text, else the failure's.
+std::string decoded(const char* tag, const std::string& xml, FkMessageBase& request) {
+    XMLDecoder decoder;
+    if (decoder.initialize() != 0) {
+        EvDebug::Error(tag, "Error while Initializing XMLDecoder Object.");
+        return "Error in initializing XMLDecoder Object. Please see log file.";
+    }
+    if (decoder.unSerialize(request, xml, nullptr) != 0) {
+        EvDebug::Error(tag, "Unserialize Failed.Input XML[%s]", xml.c_str());
+        return "Error in unserializing input XML. Please see log file.";
+    }
+    return "";
+}
+
+// Encodes `response` into `xml` in locale `localeId`: 0, or 1 when the
+// encoder cannot start (`xml` then left empty, not holding the request).
+long answer(const char* tag, const FkMessageBase& response, long localeId, std::string& xml) {
+    EncodingFlags flags;
+    flags.value1 = static_cast<int32_t>(localeId);
+    XMLEncoder encoder(flags);
+    if (XMLSerializationSupport::initialize() != 0) {
+        EvDebug::Error(tag, "Error encObj.initialize().");
+        xml.clear();
+        return 1;
+    }
+    if (int rc = encoder.serialize(response, xml, false)) EvDebug::Error(tag, "Error [%d] encoding the response.", rc);
+    return 0;
+}
+
+// The failed items of the request's job into `items`: an empty text, else the failure's.
+std::string failedItems(const std::string& xml, std::vector<std::string>& items) {
+    namespace Request = App::GetFailedItemRequestFields;
+    std::string home;
+    KZPlatformInfo settings;
+    settings.setFocus(KZPI_Focus::getFocus());
+    if (!settings.getString("Base", "dOMBRELHOME", home) || home.empty())
+        return "Failed to identify ombrel home directory.";
+    App::GetFailedItemRequest request;
+    if (std::string failure = decoded(kFailedItemsTag, xml, request); !failure.empty()) return failure;
+    if (!request.isSet(Request::jobId)) return "JobId is not available in input XML. Please give valid jobId";
+    const long long jobId = request.getint64(Request::jobId);
+    const FkMessageBase* halvorn = request.getObjectAccessor(false, Request::halvorn);
+    const long long halvornId = halvorn && halvorn->isSet(KzEntities::HalvornEntityFields::halvornId)
+                                    ? halvorn->getint64(KzEntities::HalvornEntityFields::halvornId)
+                                    : kDefaultHalvorn;
+    const std::string folder = home + "/Reports";
+    if (!exists(folder)) return "Reports directory [" + folder + "] is invalid.";
+    std::string file;
+    for (int k = 0; k < kReportNameTries && file.empty(); ++k) {
+        const std::string candidate = folder + "/OmbrelReport_" + std::to_string(jobId) + "_" +
+                                      std::to_string(std::time(nullptr)) + "_" + std::to_string(std::rand()) + ".xml";
+        if (!exists(candidate)) file = candidate;
+    }
+    if (file.empty()) return "Failed to create unique file for failed items.";
+    JMBkpStats stats(nullptr);
+    stats.setWhere("jobId = %d", static_cast<int>(jobId));
+    if (!readFirstRow(stats)) return "Input jobId is not valid OR the job may be in progress. Please give valid jobId";
+    const JMBkpStats_t& job = *stats.getDataPtr();
+    if (job.appId == 0) return "Input jobId is not associated with any subclient. Please give valid jobId";
+    APP_Application application(nullptr);
+    application.setWhere("id = %d", job.appId);
+    if (!readFirstRow(application)) return "Failed to get clientId of subclient.";
+    std::vector<char> name(file.begin(), file.end());
+    name.push_back('\0');
+    auto reports = std::make_unique<kzReportInfoServer>(folder.c_str(), 0);
+    const int written = reports->getJobInfo(kFailedItemsReport, jobId, name.data(), true, static_cast<int>(halvornId),
+                                            application.getDataPtr()->clientId, job.appId, job.appType, 0);
+    reports.reset();
+    if (written == 0) return "Error in getting failed item.";
+    std::ifstream report(file);
+    for (std::string line; std::getline(report, line);) {
+        line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\f' || c == '\0'; }),
+                   line.end());
+        if (line.size() <= 1) continue;
+        EvDebug::DebugLvl(kFailedItemsTag, 10, "Failed item[%s]", line.c_str());
+        items.push_back(line);
+    }
+    report.close();
+    std::remove(file.c_str());
+    return "";
+}
+
+}  // namespace
+
+long EvAppMgr::onMsgGetFailedItemRequest(MessageInfo* info, std::string& xml) {
+    namespace Response = App::GetFailedItemResponseFields;
+    EvDebug::DebugLvl(kFailedItemsTag, 10, "Get Failed Item Request XML:[%s].", xml.c_str());
+    EvEvent event;
+    event.setLocaleId(static_cast<long long>(info->requestValue()));
+    std::vector<std::string> items;
+    const std::string failure = failedItems(xml, items);
+    App::GetFailedItemResponse response;
+    response.setliststring(Response::failedItems, items);
+    response.setint64(Response::errorCode, failure.empty() ? 0 : 1);
+    if (!failure.empty()) {
+        EvDebug::Error(kFailedItemsTag, "[%s]", failure.c_str());
+        response.setstring(Response::errorText, failure);
+    }
+    if (answer(kFailedItemsTag, response, event.getLocaleId(), xml) != 0) return 1;
+    EvDebug::DebugLvl(kFailedItemsTag, 10, "Get Failed Item Response XML:[%s].", xml.c_str());
+    return 0;
+}
+
+long EvAppMgr::onMsgGetJobLogsRequest(MessageInfo* info, std::string& xml) {
+    const unsigned int userId = info->userId;
+    EvEvent event;
+    event.setLocaleId(static_cast<long long>(info->requestValue()));
+    EvDebug::DebugLvl(kJobLogsTag, 10, "Input request XML:[%s].", xml.c_str());
+    App::GetJobLogsRequest request;
+    std::string text = decoded(kJobLogsTag, xml, request);
+    long code = text.empty() ? 0 : 1;
+    if (code == 0 && !request.isSet(App::GetJobLogsRequestFields::jobId)) {
+        code = 1;
+        text = "JobId is not available in input XML. Please give valid jobId";
+    }
+    const long long jobId = request.getint64(App::GetJobLogsRequestFields::jobId);
+    if (code == 0) {
+        auto logs = std::make_unique<EvLogs>(static_cast<unsigned int>(event.getLocaleId()));
+        if (!isJobVisibleForThisUser(static_cast<int>(jobId), static_cast<int>(userId), 0)) {
+            EvDebug::Error(kJobLogsTag, "UserId[%ld] do not have rights to view job logs: ", static_cast<long>(userId));
+            code = static_cast<long>(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION);
+            text = "User do not have rights to view job Logs for specified job. ";
+        } else {
+            EvDebug::DebugLvl(kJobLogsTag, 10, "Getting logs for jobid[%lld]", jobId);
+            logs->setUserId(userId);
+            std::string document;
+            int readerCode = 0;
+            logs->GetJobLogsForCommandline(jobId, document, readerCode, text);
+            logs.reset();
+            EvDebug::DebugLvl(kJobLogsTag, 10, "Get logs for jobid[%lld] done. Sending response.", jobId);
+            code = readerCode;
+            if (code == 0) {
+                xml = document;
+                return 0;
+            }
+        }
+    }
+    App::GetJobLogsResponse response;
+    response.setstring(App::GetJobLogsResponseFields::errorText, text);
+    response.setint64(App::GetJobLogsResponseFields::errorCode, code);
+    return answer(kJobLogsTag, response, event.getLocaleId(), xml);
+}
+
+int EvAppMgr::isJobVisibleForThisUser(int jobId, int userId, int) {
+    const std::string users = "<Users><User Id=\"" + std::to_string(userId) + "\" /></Users>";
+    JMCheckUserJobVisibilityV2 procedure(nullptr);
+    procedure.setValues(2, jobId, users.c_str());
+    const JMCheckUserJobVisibilityV2_t& row = *procedure.getDataPtr();
+    int count = 0;
+    bool visible = false;
+    while (getNextRow(&procedure, &count, -1, 0) == 0) visible = row.isJobVisible != 0;
+    return visible ? 1 : 0;
+}

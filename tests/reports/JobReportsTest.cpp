@@ -1,0 +1,136 @@
+// The failed items and the logs of a job, through the handler table, on the
+// server database, the Reports folder and the platform settings.
+
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace job_reports_test {
+
+namespace fs = std::filesystem;
+using Answer = std::pair<long long, std::string>;
+
+// Job 900 of subclient 51 (client 5) with three failed items recorded, job
+// 901 without a subclient; user 1 the administrator, user 7 no one.
+class JobReportsTest : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(7, 'Ann', 'ann', 1)");
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'laptop')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(51, 5, 33, 1, 1, 'default')");
+        sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (900, 2, 51), (901, 2, 0)");
+        sql("INSERT INTO JMBkpStats (jobId, halvornId, appId, appType) VALUES (900, 2, 51, 33), (901, 2, 0, 0)");
+        sql("INSERT INTO JMFailedItems (jobId, seq, item) VALUES (900, 1, '/home/a.txt'), (900, 2, 'x'), "
+            "(900, 3, ?1), (900, 4, ?2)",
+            {std::string("ab\r"), std::string("\r\f\r")});
+        sql("INSERT INTO JMJobLogLines (jobId, seq, line) VALUES (900, 1, 'started'), (900, 2, 'a < b & \"c\" it''s')");
+        fs::create_directories(tempDir().file("home/Reports"));
+        settings("[Base]\ndOMBRELHOME = " + tempDir().file("home") + "\n");
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        ServerDbTest::TearDown();
+    }
+
+    void settings(const std::string& text) {
+        std::ofstream(tempDir().file("platform.ini")) << text;
+        KZPlatformInfo::setSettingsFile(tempDir().file("platform.ini"));
+    }
+
+    static App::GetFailedItemRequest failedItems(long long jobId) {
+        App::GetFailedItemRequest request;
+        if (jobId) request.setint64(App::GetFailedItemRequestFields::jobId, jobId);
+        return request;
+    }
+
+    // The items, or the code and the text of a failure.
+    std::pair<Answer, std::vector<std::string>> ask(const App::GetFailedItemRequest& request) {
+        namespace Response = App::GetFailedItemResponseFields;
+        const XmlAnswer answer = callXml("onMsgGetFailedItemRequest", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<App::GetFailedItemResponse>();
+        return {{response.getint64(Response::errorCode), response.getstring(Response::errorText)},
+                *response.getliststring(Response::failedItems, true)};
+    }
+
+    Envelope envelope;
+};
+
+TEST_F(JobReportsTest, TheFailedItemsAreTheReportsCleanedLinesAndTheReportGoes) {
+    const auto [answer, items] = ask(failedItems(900));
+    EXPECT_EQ(answer, (Answer{0, ""}));
+    EXPECT_EQ(items, (std::vector<std::string>{"/home/a.txt", "ab"})) << "one-character and CR-only lines go";
+    EXPECT_TRUE(fs::is_empty(tempDir().file("home/Reports"))) << "the report file is removed";
+}
+
+TEST_F(JobReportsTest, EachFailureAnswersCodeOneWithItsText) {
+    struct Case {
+        const char* name;
+        long long jobId;
+        std::string settings;
+        std::string text;
+    };
+    const std::string reports = tempDir().file("home") + "/Reports";
+    const Case cases[] = {
+        {"no job id", 0, "", "JobId is not available in input XML. Please give valid jobId"},
+        {"a running job has no statistics", 902, "",
+         "Input jobId is not valid OR the job may be in progress. Please give valid jobId"},
+        {"a job of no subclient", 901, "", "Input jobId is not associated with any subclient. Please give valid jobId"},
+        {"no home directory", 900, "[Base]\n", "Failed to identify ombrel home directory."},
+        {"no Reports folder", 900, "[Base]\ndOMBRELHOME = " + tempDir().file("elsewhere") + "\n",
+         "Reports directory [" + tempDir().file("elsewhere") + "/Reports] is invalid."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.settings.empty()) settings(c.settings);
+        EXPECT_EQ(ask(failedItems(c.jobId)).first, (Answer{1, c.text}));
+    }
+    auto undecoded =
+        callXmlText("onMsgGetFailedItemRequest", "not a message", envelope).decode<App::GetFailedItemResponse>();
+    EXPECT_EQ(undecoded.getstring(App::GetFailedItemResponseFields::errorText),
+              "Error in unserializing input XML. Please see log file.");
+}
+
+TEST_F(JobReportsTest, TheLogsGoToWhomTheJobIsVisible) {
+    App::GetJobLogsRequest request;
+    request.setint64(App::GetJobLogsRequestFields::jobId, 900);
+    // Without a locale (request value 0) and in a console's locale alike.
+    Envelope console;
+    console.console(1);
+    for (Envelope* caller : {&envelope, &console}) {
+        (*caller)->userId = 1;
+        const XmlAnswer logs = callXml("onMsgGetJobLogsRequest", request, *caller);
+        EXPECT_EQ(logs.result, 0);
+        EXPECT_EQ(
+            logs.xml,
+            "<JobLogs jobId=\"900\"><Line text=\"started\" /><Line text=\"a &lt; b &amp; &quot;c&quot; it&#39;s\" />"
+            "</JobLogs>");
+    }
+
+    envelope->userId = 7;
+    const auto refused = callXml("onMsgGetJobLogsRequest", request, envelope).decode<App::GetJobLogsResponse>();
+    EXPECT_EQ(refused.getint64(App::GetJobLogsResponseFields::errorCode), 0x23000756);
+    EXPECT_EQ(refused.getstring(App::GetJobLogsResponseFields::errorText),
+              "User do not have rights to view job Logs for specified job. ");
+
+    envelope->userId = 1;
+    request.setint64(App::GetJobLogsRequestFields::jobId, 77);
+    const auto unknown = callXml("onMsgGetJobLogsRequest", request, envelope).decode<App::GetJobLogsResponse>();
+    EXPECT_EQ(unknown.getint64(App::GetJobLogsResponseFields::errorCode), 0x23000756) << "no visibility row";
+}
+
+}  // namespace job_reports_test
