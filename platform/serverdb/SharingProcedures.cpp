@@ -12,6 +12,7 @@
 
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
+#include "msg/Qr8ContentIndexing.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/SecurityEntities.h"
 #include "platform/serverdb/ServerProcedures.h"
@@ -81,6 +82,13 @@ int decode(ProcedureCall& call, size_t at, FkMessageBase& request, const char* p
         return failWith(error, std::string(procedure) + ": the request cannot be read");
     return 0;
 }
+
+// Where a request names the shared entity and its share entries.
+struct SharingFields {
+    const FkField* entityType = nullptr;
+    const FkField* entityId = nullptr;
+    const FkField* shares = nullptr;
+};
 
 // A shared entity: a client (3) or a client group (28) that exists.
 struct SharedEntity {
@@ -174,10 +182,8 @@ int answerSharing(ProcedureCall& call, const SharedEntity& entity, const Sharing
 // ?1 the request (GetAllUsersAndGroupsListRequest), whose header names the
 // caller: the enabled users (their login, else their name) and the user
 // groups the caller sees, each in id order.
-ServerProcedureRegistration usersAndGroups("sec_sharingGetUsersAndGroupsList", [](ProcedureCall& call,
-                                                                                  std::string* error) {
-    const char* procedure = "sec_sharingGetUsersAndGroupsList";
-    GuiServer::GetAllUsersAndGroupsListRequest request;
+int usersAndGroups(ProcedureCall& call, const char* procedure, FkMessageBase& request, const SharingFields&,
+                   std::string* error) {
     if (int rc = decode(call, 0, request, procedure, error)) return rc;
     FkMessageBase* header = request.getObjectAccessor(false, 0, 0);
     const FkMessageBase* caller =
@@ -210,7 +216,7 @@ ServerProcedureRegistration usersAndGroups("sec_sharingGetUsersAndGroupsList", [
     answer.setlistobject(GuiServer::UsersAndGroupsForSharingFields::users, users);
     answer.setlistobject(GuiServer::UsersAndGroupsForSharingFields::userGroups, groups);
     return call.answerXml(answer, procedure, error);
-});
+}
 
 // The caller of the capability read or the update (?1), with whom the
 // caller sees, and the entity its request names.
@@ -232,20 +238,16 @@ int openEntityCall(ProcedureCall& call, const char* procedure, FkMessageBase& re
 // ?1 the caller, ?2 the request (GetUsersAndGroupsForSharingRequest): the
 // users and groups of the entity with their capabilities, as the caller sees
 // them, on an entity in the caller's view.
-ServerProcedureRegistration sharingCapabilities("sec_sharingGetUserAndGroupListSharingCap", [](ProcedureCall& call,
-                                                                                               std::string* error) {
-    const char* procedure = "sec_sharingGetUserAndGroupListSharingCap";
-    namespace Request = GuiServer::GetUsersAndGroupsForSharingRequestFields;
-    GuiServer::GetUsersAndGroupsForSharingRequest request;
+int sharingCapabilities(ProcedureCall& call, const char* procedure, FkMessageBase& request, const SharingFields& fields,
+                        std::string* error) {
     EntityCall on;
-    if (int rc = openEntityCall(call, procedure, request, Request::entityType, Request::entityId, &on, error))
-        return rc;
+    if (int rc = openEntityCall(call, procedure, request, *fields.entityType, *fields.entityId, &on, error)) return rc;
     EvCapabilitySet held;
     if (long rc = evCapabilitiesOf(on.facts, on.entity.path, &held, error)) return static_cast<int>(rc);
     if (!held.visible)
         return failWith(error, "User " + idText(on.view.caller) + " may not see " + on.entity.path.describe());
     return answerSharing(call, on.entity, on.view, procedure, error);
-});
+}
 
 // One share entry's user or user group, and the capabilities it is to hold.
 struct Change {
@@ -297,18 +299,14 @@ int applyChange(ProcedureCall& call, const SharedEntity& entity, const Change& c
 // its association), all or none, and answers the entity's sharing as the
 // capability read does. The caller needs User Management on the entity, and
 // every holder named must be one the caller sees.
-ServerProcedureRegistration updateSharing("sec_sharingUpdateCapabilitesAndAssociations", [](ProcedureCall& call,
-                                                                                            std::string* error) {
-    const char* procedure = "sec_sharingUpdateCapabilitesAndAssociations";
-    namespace Request = GuiServer::UpdateUsersAndGroupsForSharingRequestFields;
-    GuiServer::UpdateUsersAndGroupsForSharingRequest request;
+int updateSharing(ProcedureCall& call, const char* procedure, FkMessageBase& request, const SharingFields& fields,
+                  std::string* error) {
     EntityCall on;
-    if (int rc = openEntityCall(call, procedure, request, Request::entityType, Request::entityId, &on, error))
-        return rc;
+    if (int rc = openEntityCall(call, procedure, request, *fields.entityType, *fields.entityId, &on, error)) return rc;
     const EvRightDecision managed = evDecideRight(on.facts, evRightOf(EvCheck::AdministerUser), on.entity.path);
     if (!managed.allowed) return failWith(error, managed.text);
     std::vector<Change> changes;
-    if (auto* shares = request.getlistobject<GuiServer::SharingEntry>(Request::shares, false)) {
+    if (auto* shares = request.getlistobject<GuiServer::SharingEntry>(*fields.shares, false)) {
         for (GuiServer::SharingEntry& share : *shares) {
             changes.emplace_back();
             if (int rc = changeOf(call, share, on.view, &changes.back(), error)) return rc;
@@ -323,6 +321,44 @@ ServerProcedureRegistration updateSharing("sec_sharingUpdateCapabilitesAndAssoci
         return rc;
     }
     return answerSharing(call, on.entity, on.view, procedure, error);
-});
+}
+
+using SharingBody = int (*)(ProcedureCall& call, const char* procedure, FkMessageBase& request,
+                            const SharingFields& fields, std::string* error);
+
+// `body` as procedure `procedure`, on a request of class `Request`.
+template <class Request>
+ServerProcedureRegistration registered(const char* procedure, SharingBody body, SharingFields fields = {}) {
+    return ServerProcedureRegistration(procedure, [=](ProcedureCall& call, std::string* error) {
+        Request request;
+        return body(call, procedure, request, fields, error);
+    });
+}
+
+namespace Gui = GuiServer;
+namespace Qr8 = Qr8ContentIndexing;
+
+// The console's sharing procedures and the compliance console's, on requests of one layout.
+ServerProcedureRegistration sharingUsers =
+    registered<Gui::GetAllUsersAndGroupsListRequest>("sec_sharingGetUsersAndGroupsList", usersAndGroups);
+ServerProcedureRegistration sharingRead =
+    registered<Gui::GetUsersAndGroupsForSharingRequest>("sec_sharingGetUserAndGroupListSharingCap", sharingCapabilities,
+                                                        {&Gui::GetUsersAndGroupsForSharingRequestFields::entityType,
+                                                         &Gui::GetUsersAndGroupsForSharingRequestFields::entityId});
+ServerProcedureRegistration sharingUpdate = registered<Gui::UpdateUsersAndGroupsForSharingRequest>(
+    "sec_sharingUpdateCapabilitesAndAssociations", updateSharing,
+    {&Gui::UpdateUsersAndGroupsForSharingRequestFields::entityType,
+     &Gui::UpdateUsersAndGroupsForSharingRequestFields::entityId,
+     &Gui::UpdateUsersAndGroupsForSharingRequestFields::shares});
+ServerProcedureRegistration complianceUsers =
+    registered<Qr8::GetAllUserAndGroupListReq>("sec_getComplianceUsersAndGroupsList", usersAndGroups);
+ServerProcedureRegistration complianceRead = registered<Qr8::GetUserAndGroupListForSharingReq>(
+    "sec_getQr8UserAndGroupListSharingCap", sharingCapabilities,
+    {&Qr8::GetUserAndGroupListForSharingReqFields::entityType, &Qr8::GetUserAndGroupListForSharingReqFields::entityId});
+ServerProcedureRegistration complianceUpdate =
+    registered<Qr8::UpdateShareCapabilitiesOperationReq>("sec_updateQr8CapabilitesAndAssociations", updateSharing,
+                                                         {&Qr8::UpdateShareCapabilitiesOperationReqFields::entityType,
+                                                          &Qr8::UpdateShareCapabilitiesOperationReqFields::entityId,
+                                                          &Qr8::UpdateShareCapabilitiesOperationReqFields::shares});
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
 #include "msg/KZGui.h"
+#include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"
@@ -70,11 +71,19 @@ long userText(const char* tag, const ComplianceRequest& r, const std::string& te
     return answerOf(procedure, r.xml);
 }
 
-// Inputs: the text alone.
+// Inputs: the text alone, whose header names the caller (the procedure's
+// only caller), whoever the request said it was.
 template <class Procedure, class Record>
-long textOnly(const char* tag, const ComplianceRequest& r, const std::string& text) {
+long callerInHeader(const char* tag, const ComplianceRequest& r, const std::string& text) {
+    FkMessageBase request(kCompliance, r.route.cls);
+    std::string named;
+    if (request.unserialize(text) != 0) return kXmlUnserializeFailed;
+    request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(true, 0, 0)
+        ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+        ->setint64(KzEntities::UserEntityFields::id, static_cast<uint32_t>(r.userId));
+    if (request.serialize(named, false) != 0) return kXmlSerializeFailed;
     SprocWrapper<Procedure, Record> procedure(tag, r.tran);
-    procedure.getCursor()->setValues(text.c_str());
+    procedure.getCursor()->setValues(named.c_str());
     return answerOf(procedure, r.xml);
 }
 
@@ -149,7 +158,7 @@ const ProcedureMember kMembers[] = {
     {"ContainerDeleteOperation", 191, PROCEDURE(userLocaleText, Qr8PerformContainerDelete), RequestText::Received,
      "Received request to delete container operation",
      "Request to delete container operation completed with errorString [%s]", nullptr},
-    {"GetComplianceUsersAndGroupsList", 215, PROCEDURE(textOnly, Sec_getComplianceUsersAndGroupsList),
+    {"GetComplianceUsersAndGroupsList", 215, PROCEDURE(callerInHeader, Sec_getComplianceUsersAndGroupsList),
      RequestText::Received, "Received request to get compliance and users and groups list operation",
      "Request to get compliance users and groups list operation completed with errorString [%s]", nullptr},
     {"GetQr8UserAndGroupListSharingCap", 212, PROCEDURE(userText, Sec_getQr8UserAndGroupListSharingCap),

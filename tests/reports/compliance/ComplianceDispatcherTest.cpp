@@ -2,6 +2,7 @@
 // the procedures of the server database.
 
 #include "framework/EvAppMgr.h"
+#include "msg/GuiServer.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/Qr8ContentIndexing.h"
@@ -283,6 +284,60 @@ TEST_F(ComplianceDispatcherTest, TheComplianceUsersAreWhomTheCallerSees) {
     };
     EXPECT_EQ(users(1), "admin;ann;bob;");
     EXPECT_EQ(users(8), "bob;");
+}
+
+// The sharing requests of the compliance console: the users and groups the
+// caller sees (the session's user, whatever the header says) and a client's
+// shares, read and set.
+TEST_F(ComplianceDispatcherTest, TheSharingRequestsAnswerWhomTheCallerSeesAndSetAClientsShares) {
+    sql("INSERT INTO UMGroups (id, name) VALUES (3, 'legal')");
+    sql("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (7, 3)");
+    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'mailbox')");
+    const auto seen = [&](uint32_t caller, uint32_t claimed) {
+        Qr8ContentIndexing::GetAllUserAndGroupListReq request;
+        request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(true, 0, 0)
+            ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+            ->setint64(KzEntities::UserEntityFields::id, claimed);
+        const XmlAnswer answer = send(caller, request);
+        EXPECT_EQ(answer.result, 0) << answer.xml;
+        auto list = answer.decode<GuiServer::UsersAndGroupsForSharing>();
+        std::string names;
+        for (auto& user :
+             *list.getlistobject<KzEntities::UserEntity>(GuiServer::UsersAndGroupsForSharingFields::users, true))
+            names += user.getstring(KzEntities::UserEntityFields::name) + ";";
+        for (auto& group : *list.getlistobject<KzEntities::UserGroupEntity>(
+                 GuiServer::UsersAndGroupsForSharingFields::userGroups, true))
+            names += "group " + group.getstring(KzEntities::UserGroupEntityFields::userGroupName) + ";";
+        return names;
+    };
+    EXPECT_EQ(seen(1, 1), "admin;ann;bob;group legal;");
+    EXPECT_EQ(seen(7, 1), "ann;group legal;") << "the header's user is not the caller";
+
+    namespace Update = Qr8ContentIndexing::UpdateShareCapabilitiesOperationReqFields;
+    Qr8ContentIndexing::UpdateShareCapabilitiesOperationReq update;
+    update.setint64(Update::entityType, 3);
+    update.setint64(Update::entityId, 5);
+    GuiServer::SharingEntry share;
+    share.getObjectAccessor<KzEntities::UserEntity>(true, GuiServer::SharingEntryFields::user)
+        ->setint64(KzEntities::UserEntityFields::id, 7);
+    share.setint64(GuiServer::SharingEntryFields::capabilities, 6144);
+    update.setlistobject(Update::shares, std::vector<GuiServer::SharingEntry>{share});
+    EXPECT_EQ(send(8, update).result, kProcedureFailed) << "bob manages no user on the client";
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMUserandGroupEntityAssociation"), 0);
+    const XmlAnswer updated = send(1, update);
+    EXPECT_EQ(updated.result, 0) << updated.xml;
+    EXPECT_EQ(number("SELECT capabilities FROM UMUserandGroupEntityAssociation WHERE userId = 7"), 6144);
+
+    namespace Read = Qr8ContentIndexing::GetUserAndGroupListForSharingReqFields;
+    Qr8ContentIndexing::GetUserAndGroupListForSharingReq read;
+    read.setint64(Read::entityType, 3);
+    read.setint64(Read::entityId, 5);
+    const XmlAnswer shares = send(1, read);
+    ASSERT_EQ(shares.result, 0) << shares.xml;
+    auto answer = shares.decode<GuiServer::SharingCapabilities>();
+    auto* entries = answer.getlistobject<GuiServer::SharingEntry>(GuiServer::SharingCapabilitiesFields::shares, true);
+    ASSERT_EQ(entries->size(), 1u);
+    EXPECT_EQ(entries->front().getint64(GuiServer::SharingEntryFields::capabilities), 6144);
 }
 
 }  // namespace compliance_dispatcher_test
