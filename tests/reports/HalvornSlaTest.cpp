@@ -171,6 +171,24 @@ TEST_F(HalvornSla, OnlyAManagerOfTheHalvornMaySet) {
     EXPECT_TRUE(audits().empty());
 }
 
+TEST_F(HalvornSla, AMessageLayerOrDecodeFailureAnswersCodeOneWithoutText) {
+    struct Case {
+        bool failInitialize;
+        const char* line;
+    };
+    const Case cases[] = {{true, "returned from FkMessageBase::Initialize"}, {false, "returned from unserialize"}};
+    for (const Case& c : cases) {
+        Envelope env;
+        env->userId = kAdmin;
+        const MessageLayerFailure failure =
+            callWithMessageLayerFailure("onMsgSetHalvornLevelSLAReq", env, c.failInitialize);
+        EXPECT_EQ(failure.answer.result, 0) << c.line;
+        EXPECT_EQ(failure.answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""})) << c.line;
+        EXPECT_TRUE(failure.logged("Error [", c.line)) << c.line;
+    }
+    EXPECT_TRUE(audits().empty());
+}
+
 TEST_F(HalvornSla, AFailedReadAnswersCodeOneWithoutText) {
     sql("DROP TABLE APP_HalvornSetting");
     EXPECT_EQ(get().failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""}));
