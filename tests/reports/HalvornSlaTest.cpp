@@ -3,6 +3,8 @@
 
 #include "msg/App.h"
 #include "msg/EVGui.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
@@ -187,6 +189,17 @@ TEST_F(HalvornSla, AMessageLayerOrDecodeFailureAnswersCodeOneWithoutText) {
         EXPECT_TRUE(failure.logged("Error [", c.line)) << c.line;
     }
     EXPECT_TRUE(audits().empty());
+}
+
+TEST_F(HalvornSla, AReadThatCannotBeEncodedTriesTheFailureReplyThenAnswersNothing) {
+    EvLogCapture log;
+    FkMessageTestHooks::failSerialize(true);
+    const XmlAnswer answer = get();
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_NE(answer.result, 0);
+    EXPECT_EQ(answer.xml, "");
+    EXPECT_TRUE(log.contains("returned from HalvornLevelSLAResp::serialize"));
+    EXPECT_TRUE(log.contains("returned from errorResponse::serialize"));
 }
 
 TEST_F(HalvornSla, AFailedReadAnswersCodeOneWithoutText) {
