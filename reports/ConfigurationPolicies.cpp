@@ -34,6 +34,7 @@ constexpr int kPolicyUpdated = 0x5400024B, kPolicyCreated = 0x5400024C, kPolicyD
 constexpr int kUpdatedMessage = 0x55000647, kCreatedMessage = 0x55000645, kDeletedMessage = 0x55000646;
 constexpr int kPolicyLevel = 30;
 constexpr const char* kMaskedPassword = "********";
+constexpr int kCarriedPasswordForm = 1;
 
 namespace E = KzEntities::ConfigurationPolicyEntityFields;
 namespace P = Jov::ConfigurationPolicyFields;
@@ -97,20 +98,6 @@ void writeRecord(int operation, int message, int userId, const std::string& name
     audit.guiAudit(0);
 }
 
-// The stored passwords the new policy leaves out, taken from its predecessor.
-void carryPasswords(Jov::ConfigurationPolicy& policy, Jov::ConfigurationPolicy& stored) {
-    if (!stored.isSet(P::detail)) return;
-    namespace U = Common::UserPasswordFields;
-    for (int place = 0; place < kExchangePolicyAccounts; ++place) {
-        const Common::UserPassword* given = exchangePolicyAccount(policy, place, false);
-        if (given && given->isSet(U::password)) continue;
-        const Common::UserPassword* kept = exchangePolicyAccount(stored, place, false);
-        if (!kept || !kept->isSet(U::password)) continue;
-        exchangePolicyAccount(policy, place, true)
-            ->setpstringobject(U::password, {kept->getpstringobjectByRef(U::password).value, 1});
-    }
-}
-
 // Both association lists present and empty, so that they take no part in a comparison.
 void emptyAssociations(Jov::ConfigurationPolicy& policy) {
     for (const FkField& list : {P::associations, P::moreAssociations})
@@ -170,7 +157,7 @@ int auditPolicyRequest(const PolicyAudit& kind, const std::string& xml, unsigned
     }
     Jov::ConfigurationPolicy stored = *predecessor;
     if (kind.emptiesAssociations) emptyAssociations(stored);
-    if (kind.carriesPasswords) carryPasswords(policy, stored);
+    if (kind.carriesPasswords) carryStoredPasswords(policy, stored, kCarriedPasswordForm);
     std::string oldText;
     for (auto [source, text] : {std::pair{&policy, &newText}, std::pair{&stored, &oldText}})
         if (int code = maskedText(*source, *text)) {

@@ -19,13 +19,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr auto kGetSla = XmlFrame::evGuiConsole("EvAppMgr::onMsgGetHalvornLevelSLAReq")
                              .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem)
-                             .encodeLine("Error [%d] returned from HalvornLevelSLAResp::serialize");
+                             .encodeLine("Error [%d] returned from errorResponse::serialize");
 constexpr auto kSetSla = XmlFrame::evGuiConsole("EvAppMgr::onMsgSetHalvornLevelSLAReq")
                              .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem)
                              .rights(mayManageCentralServer)
@@ -211,7 +212,14 @@ long EvAppMgr::onMsgGetHalvornLevelSLAReq(MessageInfo* info, std::string& xml) {
             }
             response.setint64(setting.responseField, value);
         }
-        return call.respond(response);
+        // A response that cannot be encoded is answered as a failure.
+        std::string encoded;
+        if (int status = response.serialize(encoded, false)) {
+            logStatus(kGetSla.tag, "Error [%d] returned from HalvornLevelSLAResp::serialize", status);
+            return call.fail(std::string());
+        }
+        call.xml = std::move(encoded);
+        return 0;
     });
     return answered(xml);
 }

@@ -21,3 +21,16 @@ Common::UserPassword* exchangePolicyAccount(Jov::ConfigurationPolicy& policy, in
     auto* credentials = child<Jov::Record443>(options, Jov::Record300Fields::credentials, create);
     return child<Common::UserPassword>(credentials, Jov::Record443Fields::account, create);
 }
+
+void carryStoredPasswords(Jov::ConfigurationPolicy& policy, Jov::ConfigurationPolicy& stored, int encryptionType) {
+    if (!stored.isSet(Jov::ConfigurationPolicyFields::detail)) return;
+    namespace U = Common::UserPasswordFields;
+    for (int place = 0; place < kExchangePolicyAccounts; ++place) {
+        const Common::UserPassword* given = exchangePolicyAccount(policy, place, false);
+        if (given && given->isSet(U::password)) continue;
+        const Common::UserPassword* kept = exchangePolicyAccount(stored, place, false);
+        if (!kept || !kept->isSet(U::password)) continue;
+        exchangePolicyAccount(policy, place, true)
+            ->setpstringobject(U::password, {kept->getpstringobjectByRef(U::password).value, encryptionType});
+    }
+}

@@ -2,10 +2,11 @@
 // (schema/configuration_policies.sql). AppConfigurationPolicySet takes a
 // Jov_SetConfigurationPolicyReq: a policy of id 0 is created, another one
 // replaced; the row keeps the policy's name, type and document, the accounts'
-// passwords sealed. AppConfigurationPolicyDelete takes a
-// Jov_DeleteConfigurationPolicyReq and removes the policy it names. Both
-// answer the policy's KzEntities_ConfigurationPolicyEntity (id and name); a
-// request that cannot be read or names no stored policy fails (-1).
+// passwords sealed, a password an update leaves out as stored.
+// AppConfigurationPolicyDelete takes a Jov_DeleteConfigurationPolicyReq and
+// removes the policy it names. Both answer the policy's
+// KzEntities_ConfigurationPolicyEntity (id and name); a request that cannot
+// be read or names no stored policy fails (-1).
 
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -79,9 +80,16 @@ int setPolicy(ProcedureCall& call, std::string* error) {
             id = rows.front()[0].asInt64();
         } else {
             std::vector<DbRow> rows;
-            if (int rc = call.query("SELECT 1 FROM APP_ConfigurationPolicy WHERE id = ?1", {id}, &rows)) return rc;
+            if (int rc = call.query("SELECT policyXml FROM APP_ConfigurationPolicy WHERE id = ?1", {id}, &rows))
+                return rc;
             if (rows.empty())
                 return failed(error, std::string(kSet) + ": the policy " + std::to_string(id) + " does not exist");
+            // A password the request leaves out stays as stored.
+            Jov::ConfigurationPolicy stored;
+            if (!rows.front()[0].asText().empty() && stored.unserialize(rows.front()[0].asText()) != 0)
+                return failed(error,
+                              std::string(kSet) + ": the stored policy " + std::to_string(id) + " cannot be read");
+            carryStoredPasswords(*policy, stored, kStoredForm);
         }
         entity->setint64(E::policyId, id);
         std::string document;

@@ -4,11 +4,14 @@
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/ConfigurationPolicyAccounts.h"
+#include "platform/password/KZPassword.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,8 +93,11 @@ TEST_F(ConfigurationPolicies, AnUpdateOmittingTheStoredPasswordShowsNoPasswordCh
 
     Jov::ConfigurationPolicy updated = policy(1, id, "mailboxes");
     account(updated, 0, "svc2", "");
+    EvLogCapture log;
     ASSERT_EQ(set(updated).result, 0);
     EXPECT_EQ(audits(), std::vector<std::string>{"5400024B 1"});
+    EXPECT_TRUE(log.contains("The Audit Operation Id for updating Configuration policy details is ["));
+    EXPECT_FALSE(log.contains("secret"));
     const std::vector<std::string> texts =
         queryColumn("SELECT text1 || '|' || text2 || '|' || text FROM EvGuiAuditParams");
     std::string all;
@@ -99,6 +105,28 @@ TEST_F(ConfigurationPolicies, AnUpdateOmittingTheStoredPasswordShowsNoPasswordCh
     EXPECT_NE(all.find("svc2"), std::string::npos) << all;
     EXPECT_EQ(all.find("secret"), std::string::npos) << all;
     EXPECT_EQ(all.find("password=\"\""), std::string::npos) << all;
+}
+
+TEST_F(ConfigurationPolicies, AnUpdateKeepsTheStoredPasswordsItLeavesOut) {
+    Jov::ConfigurationPolicy first = policy(1, 0, "mailboxes");
+    account(first, 0, "svc", "first-secret");
+    account(first, 1, "other", "second-secret");
+    const long long id = storedId(set(first));
+
+    Jov::ConfigurationPolicy updated = policy(1, id, "mailboxes");
+    account(updated, 0, "svc2", "");  // the second account's records left out altogether
+    ASSERT_EQ(set(updated).result, 0);
+    Jov::ConfigurationPolicy stored;
+    ASSERT_EQ(stored.unserialize(queryColumn("SELECT policyXml FROM APP_ConfigurationPolicy").at(0)), 0);
+    const char* const passwords[] = {"first-secret", "second-secret"};
+    for (int place = 0; place < kExchangePolicyAccounts; ++place) {
+        const Common::UserPassword* kept = exchangePolicyAccount(stored, place, false);
+        ASSERT_NE(kept, nullptr) << place;
+        const FkProtectedText sealed = kept->getpstringobjectByRef(U::password);
+        EXPECT_EQ(sealed.encryptionType, 5) << place;
+        EXPECT_EQ(openPassword(sealed.value), passwords[place]) << place;
+    }
+    EXPECT_EQ(exchangePolicyAccount(stored, 0, false)->getstring(U::userName), "svc2");
 }
 
 TEST_F(ConfigurationPolicies, AnAssociationOnlyChangeOfAFileSystemPolicyHoldsNoDifference) {
@@ -109,9 +137,17 @@ TEST_F(ConfigurationPolicies, AnAssociationOnlyChangeOfAFileSystemPolicyHoldsNoD
     KzEntities::SubClientEntity subclient;
     subclient.setint64(KzEntities::SubClientEntityFields::subclientId, 44);
     associated.setlistobject(P::associations, std::vector<KzEntities::SubClientEntity>{subclient});
+    EvLogCapture log;
     ASSERT_EQ(set(associated).result, 0);
     // The documents compared are equal: no record.
     EXPECT_TRUE(audits().empty());
+    // The Exchange step finds no policy of its type, once.
+    const std::vector<EvLogLine> lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const EvLogLine& line) {
+                                return line.text == "Error: getting SetConfigurationPolicyReq policy object";
+                            }),
+              1);
 }
 
 TEST_F(ConfigurationPolicies, ADeletionIsRecordedOnce) {

@@ -3,6 +3,8 @@
 
 #include "msg/App.h"
 #include "msg/EVGui.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
@@ -169,6 +171,35 @@ TEST_F(HalvornSla, OnlyAManagerOfTheHalvornMaySet) {
     EXPECT_EQ(refused.failureAs<EVGui::GenericResp>().first, 1);
     EXPECT_EQ(settings().getint64(R::slaInterval), 1);
     EXPECT_TRUE(audits().empty());
+}
+
+TEST_F(HalvornSla, AMessageLayerOrDecodeFailureAnswersCodeOneWithoutText) {
+    struct Case {
+        bool failInitialize;
+        const char* line;
+    };
+    const Case cases[] = {{true, "returned from FkMessageBase::Initialize"}, {false, "returned from unserialize"}};
+    for (const Case& c : cases) {
+        Envelope env;
+        env->userId = kAdmin;
+        const MessageLayerFailure failure =
+            callWithMessageLayerFailure("onMsgSetHalvornLevelSLAReq", env, c.failInitialize);
+        EXPECT_EQ(failure.answer.result, 0) << c.line;
+        EXPECT_EQ(failure.answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""})) << c.line;
+        EXPECT_TRUE(failure.logged("Error [", c.line)) << c.line;
+    }
+    EXPECT_TRUE(audits().empty());
+}
+
+TEST_F(HalvornSla, AReadThatCannotBeEncodedTriesTheFailureReplyThenAnswersNothing) {
+    EvLogCapture log;
+    FkMessageTestHooks::failSerialize(true);
+    const XmlAnswer answer = get();
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_NE(answer.result, 0);
+    EXPECT_EQ(answer.xml, "");
+    EXPECT_TRUE(log.contains("returned from HalvornLevelSLAResp::serialize"));
+    EXPECT_TRUE(log.contains("returned from errorResponse::serialize"));
 }
 
 TEST_F(HalvornSla, AFailedReadAnswersCodeOneWithoutText) {
