@@ -126,12 +126,14 @@ Then groupStep(SlaRequest& request, const App::EntitySLAProperty& entry, const K
     named->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, groupId);
     named->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, name);
     request.xml.clear();
-    if (int rc = group.serialize(request.xml)) {
+    // The running status becomes the encoding's: 0 once the group's request is written.
+    request.status = group.serialize(request.xml);
+    if (request.status != 0) {
         EvDebug::Error(kTag,
                        "Error [%d] during formation of XML for updating clientGroup Include/Exclude from SLA for "
                        "clientGroup Id [%d] Name [%s].",
-                       rc, groupId, name.c_str());
-        request.answer(rc);
+                       static_cast<int>(request.status), groupId, name.c_str());
+        request.answer(request.status);
         return Then::Stop;
     }
     EvDebug::DebugLvl(kTag, 5, "Return Response for UpdateClientGroupReq -[%s]", request.xml.c_str());

@@ -168,6 +168,10 @@ TEST_F(EntitySla, TheRunningStatusAndTheCodesOfTheReply) {
         {"Halvorn days 0: its code 1 copied, later entries run", {{1, 2, 0, {}, {}, 0}, {7, kSubclient, 1}}, 0, 1},
         {"a subclient after a failed subclient is skipped", {{7, 999, 1}, {7, kSubclient, 1}}, 0x80001, 0},
         {"a client after a failed subclient ends the request", {{7, 999, 1}, {3, kClient, 1}}, 1, 0},
+        {"a group between clears the running status: the later subclient runs",
+         {{7, 999, 1}, {28, kGroup, 1}, {7, kSubclient, 1}},
+         0,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
