@@ -29,5 +29,9 @@ int kzReportInfoServer::getJobInfo(unsigned long, long long jobId, char* file, b
     for (const DbRow& row : rows) text += row[0].asText() + "\n";
     const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     close(fd);
-    return written ? 1 : 0;
+    if (written) return 1;
+    // A report cut short is not left behind in the Reports folder.
+    EvDebug::Error(tag, "The report [%s] cannot be written.", file);
+    unlink(file);
+    return 0;
 }
