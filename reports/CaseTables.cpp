@@ -1,18 +1,19 @@
 // The case tables of a definition: its custodians, the directory groups
 // expanded into their users, then its references, each filled by its
-// procedure. The request text stays as it came (a failure empties it); the
-// result is the status.
+// procedure. The request text stays as it came; the result is the status.
 
 #include "Db/Proc/CMPopulateCustodiansByDefinition.h"
 #include "Db/Proc/CMPopulateReferencesByDefinition.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/CustodianGroups.h"
-#include "platform/security/EvSecurityCheck.h"
+#include "platform/security/PseudoClientRights.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,23 @@ constexpr long kLocalHalvorn = 2;
 constexpr int kNoRow = 100;
 
 // Filling a case's tables is the right of those who may create its pseudo
-// clients: the Halvorn's management.
-bool mayFillCases(XmlCall& call) { return call.security.canManageRarazize(call.userId, kLocalHalvorn) == 1; }
+// clients, as the case manager asks it.
+bool mayFillCases(XmlCall& call) {
+    const PseudoClientRight right = pseudoClientRight(call.userId, kLocalHalvorn, nullptr);
+    if (!right.allowed)
+        EvDebug::Error(kTag, "User [%lu] may not fill case tables: %s", call.userId, right.refusal.c_str());
+    return right.allowed;
+}
 
-constexpr auto kCaseTables = XmlFrame::answeredBy(kTag, emptyAnswerFailure)
+// A failure answers nothing: the request text stays, the result tells.
+void requestStays(const XmlFrame&, const XmlFailure&, std::string&) {}
+
+constexpr auto kCaseTables = XmlFrame::answeredBy(kTag, requestStays)
                                  .sets(Jov::RegisterSubsystem)
                                  .rights(mayFillCases)
                                  .layerCodes()
+                                 .initializeFailure(0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+                                 .decodeFailure(0, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
                                  .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
                                  .decodeLine("Error [%d] returned from unserialize");
 
@@ -46,10 +57,10 @@ int populate(Inputs... inputs) {
     return status == kNoRow ? 0 : status;
 }
 
-long fillTables(Jov::CMDefinitionReq& request) {
+long fillTables(Jov::CMDefinitionReq& request, const std::string& xml) {
     auto* definition = request.getObjectAccessor<Jov::Record617>(false, Jov::CMDefinitionReqFields::definition);
     if (!definition || !definition->isSet(Definition::definitionId)) {
-        EvDebug::Error(kTag, "Invalid definition Id. Input XML[%s]", request.logXML().c_str());
+        EvDebug::Error(kTag, "Invalid definition Id. Input XML[%s]", xml.c_str());
         return kNoDefinitionId;
     }
     const int definitionId = static_cast<int>(definition->getint64(Definition::definitionId));
@@ -60,7 +71,8 @@ long fillTables(Jov::CMDefinitionReq& request) {
         block ? block->getlistobject<Jov::CMCustodianEntity>(Jov::Record616Fields::custodians, false) : nullptr;
     for (const Jov::CMCustodianEntity& entry : given ? *given : std::vector<Jov::CMCustodianEntity>{}) {
         if (!entry.isSet(Custodian::name)) continue;
-        if (entry.getint64(Custodian::isGroup) != 0)
+        // A 32-bit field: a group when its low word is not zero.
+        if (static_cast<int32_t>(entry.getint64(Custodian::isGroup)) != 0)
             groups.push_back(entry.getstring(Custodian::name));
         else
             custodians.push_back(entry);
@@ -93,5 +105,5 @@ long fillTables(Jov::CMDefinitionReq& request) {
 long EvAppMgr::populateCaseTablesByDefinition(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kTag, 1, "Input XML:[%s].", xml.c_str());
     Jov::CMDefinitionReq request;
-    return runXmlFrame(kCaseTables, info, xml, &request, [&](XmlCall&) { return fillTables(request); });
+    return runXmlFrame(kCaseTables, info, xml, &request, [&](XmlCall& call) { return fillTables(request, call.xml); });
 }

@@ -16,7 +16,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityCheck.h"
-#include "platform/security/EvSecurityNew.h"
+#include "platform/security/PseudoClientRights.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "topology/PseudoClientRecords.h"
 
@@ -41,7 +41,6 @@ constexpr XmlFrame kCreate = dag::frame(kCreateTag, "ErrorCode [%d] returned fro
 
 constexpr unsigned long kHalvorn = 2;
 constexpr int kBackupActivity = 1;
-constexpr int kInstallClientCapability = 7;
 constexpr int kClientEntityType = 3;
 const char* const kInstanceName = "defaultInstance";
 
@@ -263,14 +262,12 @@ std::vector<Jov::DAGMemberServer> listedMembers(const std::vector<DAGMemberServe
 
 bool mayInstallClients(XmlCall& call, const char* tag) {
     const char* userName = call.info->userName;
-    if (call.security.isNewSecurity()) {
-        bool allowed = false;
-        EvSecurityNew(nullptr, 0).canManageInstallation(1, 1, allowed, static_cast<int>(call.userId), kHalvorn, 0);
-        if (!allowed) EvDebug::Error(tag, "User [%s] does not have Install client permissions.", userName);
-        return allowed;
-    }
-    if (call.security.userHasCapability(call.userId, kInstallClientCapability) == 1) return true;
-    EvDebug::Error(tag, "User [%s] does not have Installation capability", userName);
+    const PseudoClientRight right = pseudoClientRight(call.userId, kHalvorn, nullptr);
+    if (right.allowed) return true;
+    if (right.newModel)
+        EvDebug::Error(tag, "User [%s] does not have Install client permissions.", userName);
+    else
+        EvDebug::Error(tag, "User [%s] does not have Installation capability", userName);
     return false;
 }
 

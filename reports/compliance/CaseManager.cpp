@@ -6,6 +6,7 @@
 #include "Db/Proc/AppUpdateSubclient.h"
 #include "Db/Proc/PopulateCaseManagerAssociations.h"
 #include "catalogue/Msg.h"
+#include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -18,8 +19,7 @@
 #include "platform/event/KzXmlDiffManagedAudit.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"
-#include "platform/security/EvSecurityMgr.h"
-#include "platform/security/EvSecurityNew.h"
+#include "platform/security/PseudoClientRights.h"
 
 #include <ctime>
 #include <string>
@@ -38,7 +38,6 @@ constexpr int kFailed = 11036;
 constexpr long long kCreate = 1, kReferenceCopyClient = 14;
 constexpr unsigned long kDefaultAgents[] = {33, 29, 54};
 constexpr long kLocalHalvorn = 2;
-constexpr int kInstallClientCapability = 7;
 // The client table keeps a name of at most this many bytes.
 constexpr std::size_t kMaxClientName = 510;
 
@@ -52,21 +51,6 @@ struct Failure {
     int status;
     const char* text;
 };
-
-// Whether `userId` may create pseudo clients: the right to install clients.
-bool mayCreatePseudoClients(unsigned long userId, DBtran* tran, std::string& refusal) {
-    EvSecurityMgr security(0);
-    bool allowed = false;
-    if (security.isNewSecurity()) {
-        EvSecurityNew rights(tran, 0);
-        rights.canManageInstallation(1, 1, allowed, static_cast<int>(userId), kLocalHalvorn, 0);
-        if (!allowed) refusal = rights.getErrorMessage();
-    } else {
-        allowed = security.userHasCapability(userId, kInstallClientCapability) == 1;
-        if (!allowed) refusal = security.getResponseString();
-    }
-    return allowed;
-}
 
 std::vector<KzEntities::JOVEntity> agentsOf(Qr8ContentIndexing::CaseInfo& info) {
     const auto* named = info.getlistobject<KzEntities::JOVEntity>(Case::agents, false);
@@ -118,10 +102,10 @@ public:
             EvDebug::Error(kTag, "Case manager name [%s] is longer than a client name may be", clientName.c_str());
             return fail({kFailed, "The case manager's client name is too long"});
         }
-        std::string refusal;
-        if (!mayCreatePseudoClients(m_userId, m_tran, refusal)) {
-            EvDebug::Error(kTag, "User [%lu] may not create case managers: %s", m_userId, refusal.c_str());
-            return fail({static_cast<int>(Msg::GUIMSG_SECURITYERR), refusal.c_str()});
+        const PseudoClientRight right = pseudoClientRight(m_userId, kLocalHalvorn, m_tran);
+        if (!right.allowed) {
+            EvDebug::Error(kTag, "User [%lu] may not create case managers: %s", m_userId, right.refusal.c_str());
+            return fail({static_cast<int>(Msg::GUIMSG_SECURITYERR), right.refusal.c_str()});
         }
         auto& caseInfo = static_cast<Qr8ContentIndexing::CaseInfo&>(*info);
         const bool indexed = caseInfo.getint64(Case::indexing) != 0;
@@ -207,10 +191,10 @@ private:
             return 0;
         }
         if (storagePolicyId != 0) {
-            AppUpdateSubclient update(m_tran);
-            update.setValues(static_cast<int>(subclientId), 4, "", 0, static_cast<int>(storagePolicyId),
-                             static_cast<int>(storagePolicyId), static_cast<int>(std::time(nullptr)));
-            if (getOneRow(&update, false, -1, 0) != 0) {
+            SprocWrapper<AppUpdateSubclient, AppUpdateSubclient_t> update(kTag, m_tran);
+            update.getCursor()->setValues(static_cast<int>(subclientId), 4, "", 0, static_cast<int>(storagePolicyId),
+                                          static_cast<int>(storagePolicyId), static_cast<int>(std::time(nullptr)));
+            if (getOneRow(update.getCursor(), false, -1, 0) != 0) {
                 EvDebug::Error(kTag,
                                "AppUpdateSubclientProc failed to set databackup SP [%ld], logBackup SP[%ld] for "
                                "subclient[%ld], error returned is[%s]",

@@ -1,5 +1,7 @@
 #include "msg/Jov.h"
 #include "platform/db/DbSql.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/password/KZPassword.h"
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -135,18 +137,86 @@ TEST_F(CaseTablesTest, SingleUsersAndEmptyListsNeedNoDirectory) {
     EXPECT_EQ(groupQuestions(), 0u);
 }
 
-TEST_F(CaseTablesTest, FailuresStopBeforeTheTablesChange) {
+TEST_F(CaseTablesTest, FailuresStopBeforeTheTablesChangeAndLeaveTheRequestAsItCame) {
     sql("INSERT INTO CMCaseCustodians (definitionId, position, name) VALUES (40, 0, 'kept')");
-    // No directory is configured for a group.
-    EXPECT_NE(fill(definition({{"legal", true}})).result, 0);
-    // A definition without its id.
-    EXPECT_EQ(fill(definition({{"ann", false}}, false)).result, 0xA0004);
-    // A user without the right to create case clients.
-    EXPECT_NE(fill(definition({{"ann", false}}), kAlice).result, 0);
-    addDirectory();
-    // A group the directory does not know.
-    EXPECT_NE(fill(definition({{"ann", false}, {"unknown", true}})).result, 0);
+    struct Case {
+        const char* name;
+        Jov::CMDefinitionReq request;
+        uint32_t user;
+        bool directory;
+    } cases[] = {
+        {"no directory is configured for a group", definition({{"legal", true}}), kAdmin, false},
+        {"a user without the right to create case clients", definition({{"ann", false}}), kAlice, false},
+        {"a group the directory does not know", definition({{"ann", false}, {"unknown", true}}), kAdmin, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.directory) addDirectory();
+        std::string sent;
+        c.request.serialize(sent, false);
+        const XmlAnswer answer = fill(c.request, c.user);
+        EXPECT_NE(answer.result, 0);
+        EXPECT_EQ(answer.xml, sent);
+    }
     EXPECT_EQ(column("SELECT name FROM CMCaseCustodians WHERE definitionId = 40"), (std::vector<std::string>{"kept"}));
+}
+
+TEST_F(CaseTablesTest, AMissingDefinitionIdLogsTheRequestAsReceived) {
+    std::string sent;
+    definition({{"ann", false}}, false).serialize(sent, false);
+    // Quotes the message library would not write back.
+    std::string received = sent;
+    const size_t value = received.find("\"0\"");
+    received.replace(value, 3, "'0'");
+    envelope.console(kAdmin);
+    EvLogCapture log;
+    const XmlAnswer answer = callXmlText("populateCaseTablesByDefinition", received, envelope);
+    EXPECT_EQ(answer.result, 0xA0004);
+    EXPECT_EQ(answer.xml, received);
+    EXPECT_TRUE(log.contains("Invalid definition Id. Input XML[" + received + "]"));
+}
+
+TEST_F(CaseTablesTest, TheMessageLayersFailuresAreLoggedAndAnsweredByTheirCodes) {
+    EvLogCapture log;
+    envelope.console(kAdmin);
+    const XmlAnswer undecoded = callXmlText("populateCaseTablesByDefinition", "not a message", envelope);
+    EXPECT_NE(undecoded.result, 0);
+    EXPECT_EQ(undecoded.xml, "not a message");
+    EXPECT_TRUE(log.contains("returned from unserialize")) << "the decode line";
+
+    FkMessageTestHooks::failInitialize(true);
+    const XmlAnswer unstarted = fill(definition({{"ann", false}}));
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(unstarted.result, FkError::InitializeFailed);
+    EXPECT_TRUE(log.contains("Error [" + std::to_string(FkError::InitializeFailed) +
+                             "] returned from FkMessageBase::Initialize"));
+    EXPECT_EQ(column("SELECT name FROM CMCaseCustodians"), std::vector<std::string>{});
+}
+
+// The right asked is the case manager's: installing clients, not managing the Halvorn.
+TEST_F(CaseTablesTest, TheRightIsTheRightToCreatePseudoClients) {
+    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (30, 'Ivan', 'ivan', 1), (31, 'Hal', 'hal', 1)");
+    sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
+        "(2, 'Halvorn Admin', 0, 6, ''), (4, 'Installer', 0, 128, '')");
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+        "instanceId, backupsetId) VALUES (30, 0, 4, 2, 0, 0, 0, 0, 0), (31, 0, 2, 2, 0, 0, 0, 0, 0)");
+    EXPECT_EQ(fill(definition({{"ann", false}}), 30).result, 0) << "an installer";
+    EXPECT_EQ(column("SELECT name FROM CMCaseCustodians WHERE definitionId = 40"), std::vector<std::string>{"ann"});
+    EXPECT_NE(fill(definition({{"alice", false}}), 31).result, 0) << "the Halvorn's manager, who may not install";
+    EXPECT_EQ(column("SELECT name FROM CMCaseCustodians WHERE definitionId = 40"), std::vector<std::string>{"ann"});
+}
+
+// Field 18 is a 32-bit number: only its low word tells a group.
+TEST_F(CaseTablesTest, AGroupFlagIsReadInItsThirtyTwoBits) {
+    Jov::CMDefinitionReq request = definition({{"ann", false}});
+    auto* record = request.getObjectAccessor<Jov::Record617>(false, Jov::CMDefinitionReqFields::definition);
+    auto* block = record->getObjectAccessor<Jov::Record616>(false, Jov::Record617Fields::custodianBlock);
+    auto custodians = *block->getlistobject<Jov::CMCustodianEntity>(Jov::Record616Fields::custodians, false);
+    custodians[0].setint64(Custodian::isGroup, 0x100000000LL);
+    block->setlistobject(Jov::Record616Fields::custodians, custodians);
+    EXPECT_EQ(fill(request).result, 0);
+    EXPECT_EQ(column("SELECT name FROM CMCaseCustodians WHERE definitionId = 40"), std::vector<std::string>{"ann"});
+    EXPECT_EQ(groupQuestions(), 0u);
 }
 
 }  // namespace case_tables_test
