@@ -67,30 +67,24 @@ std::string decoded(const char* tag, const std::string& xml, FkMessageBase& requ
 }
 
 // Encodes `response` into `xml` in locale `localeId`: 0, or 1 when the
-// encoder cannot start (`xml` then left empty, not holding the request).
+// encoder cannot start (`xml` then left as it came).
 long answer(const char* tag, const FkMessageBase& response, long localeId, std::string& xml) {
     EncodingFlags flags;
     flags.value1 = static_cast<int32_t>(localeId);
     XMLEncoder encoder(flags);
     if (XMLSerializationSupport::initialize() != 0) {
         EvDebug::Error(tag, "Error encObj.initialize().");
-        xml.clear();
         return 1;
     }
     if (int rc = encoder.serialize(response, xml, false)) EvDebug::Error(tag, "Error [%d] encoding the response.", rc);
     return 0;
 }
 
-// The failed items of the request's job into `items`: an empty text, else the failure's.
-std::string failedItems(const std::string& xml, std::vector<std::string>& items) {
+// The failed items of the request's job, reported under `home`, into
+// `items`: an empty text, else the failure's.
+std::string reportedItems(const std::string& home, App::GetFailedItemRequest& request,
+                          std::vector<std::string>& items) {
     namespace Request = App::GetFailedItemRequestFields;
-    std::string home;
-    KZPlatformInfo settings;
-    settings.setFocus(KZPI_Focus::getFocus());
-    if (!settings.getString("Base", "dOMBRELHOME", home) || home.empty())
-        return "Failed to identify ombrel home directory.";
-    App::GetFailedItemRequest request;
-    if (std::string failure = decoded(kFailedItemsTag, xml, request); !failure.empty()) return failure;
     if (!request.isSet(Request::jobId)) return "JobId is not available in input XML. Please give valid jobId";
     const long long jobId = request.getint64(Request::jobId);
     const FkMessageBase* halvorn = request.getObjectAccessor(false, Request::halvorn);
@@ -134,6 +128,23 @@ std::string failedItems(const std::string& xml, std::vector<std::string>& items)
     return "";
 }
 
+// The failed items of the request in `xml` into `items`: an empty text, else
+// the failure's, logged (the decoder's failures log lines of their own).
+std::string failedItems(const std::string& xml, std::vector<std::string>& items) {
+    const auto logged = [](const std::string& failure) {
+        if (!failure.empty()) EvDebug::Error(kFailedItemsTag, "[%s]", failure.c_str());
+        return failure;
+    };
+    std::string home;
+    KZPlatformInfo settings;
+    settings.setFocus(KZPI_Focus::getFocus());
+    if (!settings.getString("Base", "dOMBRELHOME", home) || home.empty())
+        return logged("Failed to identify ombrel home directory.");
+    App::GetFailedItemRequest request;
+    if (std::string failure = decoded(kFailedItemsTag, xml, request); !failure.empty()) return failure;
+    return logged(reportedItems(home, request, items));
+}
+
 }  // namespace
 
 long EvAppMgr::onMsgGetFailedItemRequest(MessageInfo* info, std::string& xml) {
@@ -146,10 +157,7 @@ long EvAppMgr::onMsgGetFailedItemRequest(MessageInfo* info, std::string& xml) {
     App::GetFailedItemResponse response;
     response.setliststring(Response::failedItems, items);
     response.setint64(Response::errorCode, failure.empty() ? 0 : 1);
-    if (!failure.empty()) {
-        EvDebug::Error(kFailedItemsTag, "[%s]", failure.c_str());
-        response.setstring(Response::errorText, failure);
-    }
+    if (!failure.empty()) response.setstring(Response::errorText, failure);
     if (answer(kFailedItemsTag, response, event.getLocaleId(), xml) != 0) return 1;
     EvDebug::DebugLvl(kFailedItemsTag, 10, "Get Failed Item Response XML:[%s].", xml.c_str());
     return 0;

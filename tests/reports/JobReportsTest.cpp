@@ -4,6 +4,8 @@
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
@@ -99,10 +101,30 @@ TEST_F(JobReportsTest, EachFailureAnswersCodeOneWithItsText) {
         if (!c.settings.empty()) settings(c.settings);
         EXPECT_EQ(ask(failedItems(c.jobId)).first, (Answer{1, c.text}));
     }
+    // The decoder's failure logs its own line, not the text again.
+    EvLogCapture log;
     auto undecoded =
         callXmlText("onMsgGetFailedItemRequest", "not a message", envelope).decode<App::GetFailedItemResponse>();
     EXPECT_EQ(undecoded.getstring(App::GetFailedItemResponseFields::errorText),
               "Error in unserializing input XML. Please see log file.");
+    EXPECT_TRUE(log.contains("Unserialize Failed.Input XML[not a message]"));
+    EXPECT_FALSE(log.contains("[Error in unserializing input XML. Please see log file.]"));
+}
+
+TEST_F(JobReportsTest, AnEncoderThatCannotStartLeavesTheRequestInPlace) {
+    App::GetJobLogsRequest logs;
+    logs.setint64(App::GetJobLogsRequestFields::jobId, 77);
+    std::string failed, refused;
+    failedItems(900).serialize(failed, false);
+    logs.serialize(refused, false);
+    FkMessageTestHooks::failInitialize(true);
+    const XmlAnswer items = callXmlText("onMsgGetFailedItemRequest", failed, envelope);
+    const XmlAnswer jobLogs = callXmlText("onMsgGetJobLogsRequest", refused, envelope);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(items.result, 1);
+    EXPECT_EQ(items.xml, failed);
+    EXPECT_EQ(jobLogs.result, 1);
+    EXPECT_EQ(jobLogs.xml, refused);
 }
 
 TEST_F(JobReportsTest, TheLogsGoToWhomTheJobIsVisible) {
