@@ -37,13 +37,13 @@ const ComplianceRoute kRoutes[] = {
      ComplianceRights::AnyCaller},
     {kCompliance, 390, "CreateCaseManager", typedComplianceMember<&EvAppMgr::CreateCaseManager>,
      ComplianceRights::CreatesPseudoClients},
-    // The get and the set of each reference-copy family share their member.
+    // The get and the set of each reference-copy family share their member; a get checks nothing.
     {kDataBrowse, 118, "referenceCopySubclientContent", typedComplianceMember<&EvAppMgr::referenceCopySubclientContent>,
-     ComplianceRights::ManagesSubclient},
+     ComplianceRights::AnyCaller},
     {kDataBrowse, 119, "referenceCopySubclientContent", typedComplianceMember<&EvAppMgr::referenceCopySubclientContent>,
      ComplianceRights::ManagesSubclient},
     {kDataBrowse, 121, "referenceCopySubclientAssocation",
-     typedComplianceMember<&EvAppMgr::referenceCopySubclientAssocation>, ComplianceRights::ManagesSubclient},
+     typedComplianceMember<&EvAppMgr::referenceCopySubclientAssocation>, ComplianceRights::AnyCaller},
     {kDataBrowse, 122, "referenceCopySubclientAssocation",
      typedComplianceMember<&EvAppMgr::referenceCopySubclientAssocation>, ComplianceRights::ManagesSubclient},
 };

@@ -30,9 +30,10 @@ enum class ComplianceRights {
     OwnObjects,
     // The users and groups the caller sees, as the rights model shows them.
     RightsModel,
-    // A read of the catalogue, the same for every caller.
+    // A read that answers every caller the same: the catalogue's tokens, a
+    // subclient's reference copy.
     AnyCaller,
-    // canManageApplication on the subclient the request names.
+    // canManageApplication on the subclient the request names: a change of its reference copy.
     ManagesSubclient,
     // The right to create pseudo clients.
     CreatesPseudoClients,

@@ -66,10 +66,10 @@ const ReferenceCopyFamily kContent{
     "referenceCopySubclientContent",
     {make<databrowse::GetReferenceCopyContents>, "Received request for ReferenceCopy Content ",
      "Unable to retrieve referenceCopy content for subclient",
-     "Unable to retrieve referenceCopy content for subclient [%d]. ErrorCode [%d]"},
+     "Unable to retrieve referenceCopy content for subclient [%lu]. ErrorCode [%d]"},
     {make<databrowse::SetReferenceCopyContents>, "Received request for Set Reference Copy Content ",
      "Unable to set referenceCopy content for subclient",
-     "Unable to set referenceCopy content for subclient [%d]. ErrorCode [%d]"},
+     "Unable to set referenceCopy content for subclient [%lu]. ErrorCode [%d]"},
     &Subclient::getReferenceCopyContent,
     &Subclient::setReferenceCopyContent,
     databrowse::SetReferenceCopyContentsFields::content,
@@ -81,10 +81,10 @@ const ReferenceCopyFamily kAssociation{
     "referenceCopySubclientAssocation",
     {make<databrowse::GetReferenceCopyAssociation>, "Received request for ReferenceCopy Association ",
      "Unable to retrieve referenceCopy Association for subclient",
-     "Unable to retrieve referenceCopy Association for subclient [%d]. ErrorCode [%d]"},
+     "Unable to retrieve referenceCopy Association for subclient [%lu]. ErrorCode [%d]"},
     {make<databrowse::SetReferenceCopyAsociationResp>, "Received request for Set Reference Copy Association ",
      "Unable to set referenceCopy Association for subclient",
-     "Unable to set referenceCopy Association for subclient [%d]. ErrorCode [%d]"},
+     "Unable to set referenceCopy Association for subclient [%lu]. ErrorCode [%d]"},
     &Subclient::getReferenceCopyAssociation,
     &Subclient::setReferenceCopyAssociation,
     databrowse::SetReferenceCopyAsociationRespFields::association,
@@ -100,13 +100,14 @@ const KzEntities::SubClientEntity& subclientOf(FkMessageBase& request) {
     return entity ? *entity : none;
 }
 
-int subclientIdOf(FkMessageBase& request) {
-    return static_cast<int>(subclientOf(request).getint64(Entity::subclientId));
+// The subclient id, a 32-bit unsigned field.
+unsigned long subclientIdOf(FkMessageBase& request) {
+    return static_cast<uint32_t>(subclientOf(request).getint64(Entity::subclientId));
 }
 
 // Whether `userId` may manage the subclient, decided on its own path.
-bool mayManage(unsigned long userId, int subclientId, std::string& refusal) {
-    ApplicationId identity(kLocalHalvorn, static_cast<unsigned long>(subclientId));
+bool mayManage(unsigned long userId, unsigned long subclientId, std::string& refusal) {
+    ApplicationId identity(kLocalHalvorn, subclientId);
     AppIdInfo ids;
     if (subclientId != 0 && identity.getApplicationId() == 0) identity.getAppIdInfo(ids);
     EvSecurityMgr security(0);
@@ -120,8 +121,8 @@ bool mayManage(unsigned long userId, int subclientId, std::string& refusal) {
 
 int readValue(const ReferenceCopyFamily& family, FkMessageBase& request, std::string& xml, std::string& error,
               DBtran* tran) {
-    const int subclientId = subclientIdOf(request);
-    Subclient subclient(static_cast<unsigned long>(subclientId));
+    const unsigned long subclientId = subclientIdOf(request);
+    Subclient subclient(subclientId);
     subclient.lookup(tran);
     const int status = (subclient.*family.read)(xml, tran);
     if (status != 0) {
@@ -151,17 +152,17 @@ void auditChange(const ReferenceCopyFamily& family, FkMessageBase& request, unsi
 // The first reference-copy job of a subclient, registered when it has not
 // run, no backup of the subclient runs and its flags ask for it; the
 // registration's fetch status.
-int registerFirstJob(const char* tag, int subclientId, unsigned long userId, std::string& error, DBtran* tran) {
-    const bool running =
-        KZManageDBForJM::areBackupsRunningForSubClient(static_cast<unsigned long>(subclientId), false, false, tran);
-    Subclient subclient(static_cast<unsigned long>(subclientId));
+int registerFirstJob(const char* tag, unsigned long subclientId, unsigned long userId, std::string& error,
+                     DBtran* tran) {
+    const bool running = KZManageDBForJM::areBackupsRunningForSubClient(subclientId, false, false, tran);
+    Subclient subclient(subclientId);
     bool firstJobDone = false;
     int flags = 0;
     subclient.isRefCopyFirstBackupDone(firstJobDone, tran);
     subclient.getReferenceCopyFlag(flags, tran);
     if (firstJobDone || running || (flags & kFirstJobPending) == 0) return 0;
     JMPopulateReferenceCopyInfo registration(nullptr);
-    registration.setValues(subclientId, static_cast<int>(userId), 0);
+    registration.setValues(static_cast<int>(subclientId), static_cast<int>(userId), 0);
     const int status = getOneRow(&registration, false, -1, 0);
     const int errorCode = registration.getDataPtr()->errorCode;
     if (status != 0 || errorCode != 0) {
@@ -183,16 +184,16 @@ int replaceValue(const ReferenceCopyFamily& family, FkMessageBase& request, unsi
         error = "XML Message unserilization failed";
         return static_cast<int>(kXmlUnserializeFailed);
     }
-    const int subclientId = subclientIdOf(request);
+    const unsigned long subclientId = subclientIdOf(request);
     std::string refusal;
     if (!mayManage(userId, subclientId, refusal)) {
         xml.clear();
         error = refusal;
-        EvDebug::Error(family.tag, "User [%lu] may not manage subclient [%d]: %s", userId, subclientId,
+        EvDebug::Error(family.tag, "User [%lu] may not manage subclient [%lu]: %s", userId, subclientId,
                        refusal.c_str());
         return static_cast<int>(Msg::GUIMSG_SECURITYERR);
     }
-    Subclient subclient(static_cast<unsigned long>(subclientId));
+    Subclient subclient(subclientId);
     subclient.lookup(tran);
     std::string before;
     (subclient.*family.read)(before, tran);

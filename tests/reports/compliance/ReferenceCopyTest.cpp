@@ -4,6 +4,7 @@
 #include "msg/KzEntities.h"
 #include "msg/databrowse.h"
 #include "platform/event/EvGuiAudit.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/SubclientFixture.h"
@@ -136,6 +137,19 @@ TEST_F(ReferenceCopyTest, AnAssociationReadsBackWithNamesAndARefusedUserChangesN
     EXPECT_EQ(auditParams(Msg::ReferenceCopyAssociationChanged).size(), 6u);
 }
 
+// Subclient ids are 32-bit unsigned numbers: one above 2^31 is itself, not a negative one.
+TEST_F(ReferenceCopyTest, ASubclientIdAboveTheSignedRangeIsReadAndWrittenAsItself) {
+    constexpr uint32_t kHigh = 3000000000u;
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(3000000000, 5, 29, 31, 41, 'high')");
+    const Outcome set = run(&EvAppMgr::referenceCopySubclientContent, setContent(kHigh, 5));
+    ASSERT_EQ(set.status, 0) << set.error;
+    EXPECT_EQ(stored(kHigh, "ReferenceCopyContent"), set.xml);
+    databrowse::GetReferenceCopyContents get;
+    get.setObjectAccessor(databrowse::GetReferenceCopyContentsFields::subclient, subclient(kHigh));
+    EXPECT_EQ(run(&EvAppMgr::referenceCopySubclientContent, get).xml, set.xml);
+}
+
 TEST_F(ReferenceCopyTest, TheFirstReferenceCopyJobIsRegisteredOnlyWhenItIsStillToRun) {
     struct Case {
         const char* name;
@@ -224,6 +238,27 @@ TEST_F(ReferenceCopyTest, TheAuditNamesEachLevelOfThePathByItsKind) {
         std::vector<std::pair<unsigned long, std::string>> params;
         for (const auto& param : audit.params()) params.emplace_back(param.m_container.GetMessageID(), param.m_text);
         EXPECT_EQ(params, c.params);
+    }
+}
+
+// A get checks nothing: its route names no right; a set asks to manage the subclient.
+TEST_F(ReferenceCopyTest, TheRoutesNameTheRuleTheirRequestApplies) {
+    Envelope envelope;
+    const databrowse::SetReferenceCopyAsociationResp set = setAssociation(101);
+    databrowse::GetReferenceCopyAssociation get;
+    get.setObjectAccessor(databrowse::GetReferenceCopyAssociationFields::subclient, subclient(101));
+    struct Case {
+        const FkMessageBase& request;
+        const char* route;
+    } cases[] = {
+        {set, "goes to [referenceCopySubclientAssocation] (rights: manages the subclient)"},
+        {get, "goes to [referenceCopySubclientAssocation] (rights: any caller)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        EvLogCapture log;
+        ASSERT_EQ(callXml("handleQr8ComplianceXmlMsg", c.request, envelope).result, 0);
+        EXPECT_TRUE(log.contains(c.route));
     }
 }
 
