@@ -6,6 +6,7 @@
 #include "Db/Proc/AppUpdateSubclient.h"
 #include "Db/Proc/PopulateCaseManagerAssociations.h"
 #include "catalogue/Msg.h"
+#include "catalogue/RefCopyClientType.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
@@ -15,11 +16,10 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/KZClient.h"
-#include "platform/event/EvGuiAudit.h"
-#include "platform/event/KzXmlDiffManagedAudit.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/security/PseudoClientRights.h"
+#include "reports/compliance/SubclientAudit.h"
 
 #include <ctime>
 #include <string>
@@ -31,7 +31,6 @@ namespace Request = Qr8ContentIndexing::CaseManagerClientReqFields;
 namespace Case = Qr8ContentIndexing::CaseInfoFields;
 namespace Definition = Qr8ContentIndexing::Record382Fields;
 namespace Generic = KzEntities::GenericEntityFields;
-namespace Entity = KzEntities::SubClientEntityFields;
 
 constexpr const char* kTag = "CreateCaseManager";
 constexpr int kFailed = 11036;
@@ -174,7 +173,8 @@ private:
         client.setDisplayName(caseName);
         client.update(m_tran);
         ClientProperties properties(clientId);
-        properties.setInlineReferenceCopy(indexed ? 2 : 1, m_tran);
+        properties.setInlineReferenceCopy(
+            static_cast<int>(indexed ? RefCopyClientType::Indexed : RefCopyClientType::NotIndexed), m_tran);
         if (indexed) properties.setContentIndexing(true, m_tran);
         if (webSearchServer > 0)
             properties.setWebSearchServerForSuperSearch(static_cast<unsigned long>(webSearchServer), m_tran);
@@ -230,24 +230,13 @@ private:
     }
 
     void audit(const AuditCMSubclient& row) const {
-        // On the request's transaction: the record goes with a rollback.
-        EvGuiAudit audit(m_tran);
         KzEntities::SubClientEntity entity;
         entity.unserialize(row.subclientEntity);
         EvDebug::DebugLvl(kTag, 8,
                           "PopulateCaseManagerAssociations response SubclientId[%s], oldAssocXml[%s], newAssocXml[%s]",
                           row.subclientEntity.c_str(), row.oldAssocXml.c_str(), row.newAssocXml.c_str());
-        const auto id = [&](const FkField& field) { return static_cast<unsigned long long>(entity.getint64(field)); };
-        const auto name = [&](const FkField& field) { return entity.getstring(field); };
-        const std::string client = name(Entity::clientName), agent = name(Entity::appName),
-                          instance = name(Entity::instanceName), backupSet = name(Entity::backupsetName),
-                          subclient = name(Entity::subclientName);
-        EvAppMgr().AddSubclientEntityInfoToAudit(m_tran, audit, id(Entity::clientId), client.c_str(),
-                                                 id(Entity::appTypeId), agent.c_str(), id(Entity::instanceId),
-                                                 instance.c_str(), id(Entity::backupSetId), backupSet.c_str(),
-                                                 id(Entity::subclientId), subclient.c_str());
-        KzXmlDiffManagedAudit(static_cast<int>(Msg::ReferenceCopyAssociationChanged), m_userId, row.oldAssocXml.c_str(),
-                              row.newAssocXml.c_str(), &audit, 1, 0);
+        auditSubclientChange(static_cast<int>(Msg::ReferenceCopyAssociationChanged), entity, m_userId, row.oldAssocXml,
+                             row.newAssocXml, m_tran);
     }
 
     int answer(bool createdNow, App::CreatePseudoClientResponse& created) {

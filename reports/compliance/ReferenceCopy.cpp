@@ -15,10 +15,10 @@
 #include "platform/entity/KZManageDBForJM.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
-#include "platform/event/KzXmlDiffManagedAudit.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityMgr.h"
 #include "reports/compliance/EntityNames.h"
+#include "reports/compliance/SubclientAudit.h"
 
 #include <string>
 
@@ -133,22 +133,6 @@ int readValue(const ReferenceCopyFamily& family, FkMessageBase& request, std::st
     return status;
 }
 
-void auditChange(const ReferenceCopyFamily& family, FkMessageBase& request, unsigned long userId,
-                 const std::string& before, const std::string& after, DBtran* tran) {
-    const KzEntities::SubClientEntity& entity = subclientOf(request);
-    const auto name = [&](const FkField& field) { return entity.getstring(field); };
-    const std::string client = name(Entity::clientName), agent = name(Entity::appName),
-                      instance = name(Entity::instanceName), backupSet = name(Entity::backupsetName),
-                      subclient = name(Entity::subclientName);
-    // On the request's transaction: the record goes with a rollback.
-    EvGuiAudit audit(tran);
-    const auto id = [&](const FkField& field) { return static_cast<unsigned long long>(entity.getint64(field)); };
-    EvAppMgr().AddSubclientEntityInfoToAudit(
-        tran, audit, id(Entity::clientId), client.c_str(), id(Entity::appTypeId), agent.c_str(), id(Entity::instanceId),
-        instance.c_str(), id(Entity::backupSetId), backupSet.c_str(), id(Entity::subclientId), subclient.c_str());
-    KzXmlDiffManagedAudit(family.auditOperation, userId, before.c_str(), after.c_str(), &audit, 1, 0);
-}
-
 // The first reference-copy job of a subclient, registered when it has not
 // run, no backup of the subclient runs and its flags ask for it; the
 // registration's fetch status.
@@ -206,7 +190,7 @@ int replaceValue(const ReferenceCopyFamily& family, FkMessageBase& request, unsi
         // A failed set keeps its own status: the first-job step is not run.
         return status;
     }
-    auditChange(family, request, userId, before, xml, tran);
+    auditSubclientChange(family.auditOperation, subclientOf(request), userId, before, xml, tran);
     return family.registersFirstJob ? registerFirstJob(family.tag, subclientId, userId, error, tran) : 0;
 }
 

@@ -178,6 +178,24 @@ TEST_F(CaseManagerTest, NamedAgentsAreTheCaseManagersOnesAndAnAgentWithoutDefaul
     EXPECT_EQ(audits(), 1);
 }
 
+TEST_F(CaseManagerTest, AWebSearchServerIsAppliedOnlyAboveZero) {
+    struct Case {
+        const char* name;
+        long long webSearchServer;
+        const char* stored;
+    } cases[] = {{"none named", 0, "(none)"}, {"below zero", -3, "(none)"}, {"a server", 12, "12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaseManager create;
+        create.caseName = c.name;
+        create.webSearchServer = c.webSearchServer;
+        ASSERT_EQ(send(create).result, 0);
+        const long long clientId =
+            number("SELECT id FROM APP_Client WHERE name = ?1", {DbValue(std::string(c.name) + "_CM_1")});
+        EXPECT_EQ(property("APP_ClientProp", clientId, "WebSearchServerForSuperSearch"), c.stored);
+    }
+}
+
 TEST_F(CaseManagerTest, RefusedRequestsLeaveNoClient) {
     CaseManager emptyName, noClient, longName, taken;
     emptyName.caseName = "";
