@@ -99,7 +99,9 @@ TEST_F(JobReportsTest, EachFailureAnswersCodeOneWithItsText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.settings.empty()) settings(c.settings);
-        EXPECT_EQ(ask(failedItems(c.jobId)).first, (Answer{1, c.text}));
+        const auto [answer, items] = ask(failedItems(c.jobId));
+        EXPECT_EQ(answer, (Answer{1, c.text}));
+        EXPECT_EQ(items, std::vector<std::string>{});
     }
     // The decoder's failure logs its own line, not the text again.
     EvLogCapture log;
