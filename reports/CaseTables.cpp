@@ -1,6 +1,7 @@
 // The case tables of a definition: its custodians, the directory groups
 // expanded into their users, then its references, each filled by its
-// procedure. The request text stays as it came; the result is the status.
+// procedure. The request text stays as it came (a failure empties it, so that
+// no failure is left holding the request); the result is the status.
 
 #include "Db/Proc/CMPopulateCustodiansByDefinition.h"
 #include "Db/Proc/CMPopulateReferencesByDefinition.h"
@@ -36,10 +37,7 @@ bool mayFillCases(XmlCall& call) {
     return right.allowed;
 }
 
-// A failure answers nothing: the request text stays, the result tells.
-void requestStays(const XmlFrame&, const XmlFailure&, std::string&) {}
-
-constexpr auto kCaseTables = XmlFrame::answeredBy(kTag, requestStays)
+constexpr auto kCaseTables = XmlFrame::answeredBy(kTag, emptyAnswerFailure)
                                  .sets(Jov::RegisterSubsystem)
                                  .rights(mayFillCases)
                                  .layerCodes()

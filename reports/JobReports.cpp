@@ -67,13 +67,14 @@ std::string decoded(const char* tag, const std::string& xml, FkMessageBase& requ
 }
 
 // Encodes `response` into `xml` in locale `localeId`: 0, or 1 when the
-// encoder cannot start (`xml` then left as it came).
+// encoder cannot start (`xml` then left empty, not holding the request).
 long answer(const char* tag, const FkMessageBase& response, long localeId, std::string& xml) {
     EncodingFlags flags;
     flags.value1 = static_cast<int32_t>(localeId);
     XMLEncoder encoder(flags);
     if (XMLSerializationSupport::initialize() != 0) {
         EvDebug::Error(tag, "Error encObj.initialize().");
+        xml.clear();
         return 1;
     }
     if (int rc = encoder.serialize(response, xml, false)) EvDebug::Error(tag, "Error [%d] encoding the response.", rc);

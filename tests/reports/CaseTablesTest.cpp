@@ -137,7 +137,7 @@ TEST_F(CaseTablesTest, SingleUsersAndEmptyListsNeedNoDirectory) {
     EXPECT_EQ(groupQuestions(), 0u);
 }
 
-TEST_F(CaseTablesTest, FailuresStopBeforeTheTablesChangeAndLeaveTheRequestAsItCame) {
+TEST_F(CaseTablesTest, FailuresStopBeforeTheTablesChange) {
     sql("INSERT INTO CMCaseCustodians (definitionId, position, name) VALUES (40, 0, 'kept')");
     struct Case {
         const char* name;
@@ -152,11 +152,9 @@ TEST_F(CaseTablesTest, FailuresStopBeforeTheTablesChangeAndLeaveTheRequestAsItCa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.directory) addDirectory();
-        std::string sent;
-        c.request.serialize(sent, false);
         const XmlAnswer answer = fill(c.request, c.user);
         EXPECT_NE(answer.result, 0);
-        EXPECT_EQ(answer.xml, sent);
+        EXPECT_EQ(answer.xml, "") << "a failure is not left holding the request";
     }
     EXPECT_EQ(column("SELECT name FROM CMCaseCustodians WHERE definitionId = 40"), (std::vector<std::string>{"kept"}));
 }
@@ -172,7 +170,6 @@ TEST_F(CaseTablesTest, AMissingDefinitionIdLogsTheRequestAsReceived) {
     EvLogCapture log;
     const XmlAnswer answer = callXmlText("populateCaseTablesByDefinition", received, envelope);
     EXPECT_EQ(answer.result, 0xA0004);
-    EXPECT_EQ(answer.xml, received);
     EXPECT_TRUE(log.contains("Invalid definition Id. Input XML[" + received + "]"));
 }
 
@@ -181,7 +178,6 @@ TEST_F(CaseTablesTest, TheMessageLayersFailuresAreLoggedAndAnsweredByTheirCodes)
     envelope.console(kAdmin);
     const XmlAnswer undecoded = callXmlText("populateCaseTablesByDefinition", "not a message", envelope);
     EXPECT_NE(undecoded.result, 0);
-    EXPECT_EQ(undecoded.xml, "not a message");
     EXPECT_TRUE(log.contains("returned from unserialize")) << "the decode line";
 
     FkMessageTestHooks::failInitialize(true);

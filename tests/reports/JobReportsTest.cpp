@@ -113,20 +113,18 @@ TEST_F(JobReportsTest, EachFailureAnswersCodeOneWithItsText) {
     EXPECT_FALSE(log.contains("[Error in unserializing input XML. Please see log file.]"));
 }
 
-TEST_F(JobReportsTest, AnEncoderThatCannotStartLeavesTheRequestInPlace) {
+// An encoder that cannot start answers 1 and no text: the request never stays as the answer.
+TEST_F(JobReportsTest, AnEncoderThatCannotStartAnswersOneAndNoText) {
     App::GetJobLogsRequest logs;
     logs.setint64(App::GetJobLogsRequestFields::jobId, 77);
-    std::string failed, refused;
-    failedItems(900).serialize(failed, false);
-    logs.serialize(refused, false);
     FkMessageTestHooks::failInitialize(true);
-    const XmlAnswer items = callXmlText("onMsgGetFailedItemRequest", failed, envelope);
-    const XmlAnswer jobLogs = callXmlText("onMsgGetJobLogsRequest", refused, envelope);
+    const XmlAnswer items = callXml("onMsgGetFailedItemRequest", failedItems(900), envelope);
+    const XmlAnswer jobLogs = callXml("onMsgGetJobLogsRequest", logs, envelope);
     FkMessageTestHooks::failInitialize(false);
     EXPECT_EQ(items.result, 1);
-    EXPECT_EQ(items.xml, failed);
+    EXPECT_EQ(items.xml, "");
     EXPECT_EQ(jobLogs.result, 1);
-    EXPECT_EQ(jobLogs.xml, refused);
+    EXPECT_EQ(jobLogs.xml, "");
 }
 
 TEST_F(JobReportsTest, TheLogsGoToWhomTheJobIsVisible) {
