@@ -16,7 +16,6 @@ namespace {
 constexpr int kManyRows = 1004;
 constexpr int kTextKind = 1, kNumberKind = 7;
 constexpr int kContentIndexing = 53;
-constexpr int32_t kFirstPolicy = 2;  // 0 and 1 are no storage policies of a user
 constexpr const char* kRowsOf = "componentId=%ld AND propertyTypeId=%d AND componentType=3 AND modified=0";
 
 void selectRows(APP_ComponentProp& rows, unsigned long componentId, int propertyTypeId) {
@@ -110,7 +109,7 @@ bool EvAppMgr::areJobsRunningOnCloud(unsigned long clientId) {
         return false;
     }
     for (const int32_t policy : policies.storagePolicyIds) {
-        if (policy < kFirstPolicy) continue;
+        if (policy == 0 || policy == 1) continue;  // no storage policies of a user
         if (KZManageDBForJM::isAdminTypeJobRunning(kContentIndexing, static_cast<unsigned long>(policy), halvornId,
                                                    nullptr, true)) {
             EvDebug::Error(tag, "Can not update Solr Configuration properties. Content indexing job is running");

@@ -64,10 +64,9 @@ bool hasFolder(const char* tag, const std::string& folder) {
 bool focusSet(KZPlatformInfo& settings) { return settings.setFocus(KZPI_Focus::getFocus()) != 0; }
 
 // The server's own client: its local file under the search server's
-// install directory.
-bool copyLocalFile(const char* tag, const std::string& fileName, const std::string& folder) {
-    KZPlatformInfo settings;
-    if (!focusSet(settings)) return false;
+// install directory, read through `settings` in the process's focus.
+bool copyLocalFile(const char* tag, const KZPlatformInfo& settings, const std::string& fileName,
+                   const std::string& folder) {
     const std::string key = "Machines\\" + settings.getPhysicalMachine() +
                             (fileName == "solrconfig_43.xml" ? "\\MultiLingualSearchEngine" : "\\SearchServer");
     std::string installDir, source;
@@ -99,10 +98,8 @@ bool attachToClient(const char* tag, CKzNetwork& network, const std::string& hos
     return focusSet(settings);
 }
 
-bool clientHost(const char* tag, unsigned long clientId, std::string& host, const char* failureLine) {
-    if (KZClient(clientId).getNetworkHostnameMangled(host, nullptr) == 0) return true;
-    EvDebug::DebugLvl(tag, 3, failureLine, static_cast<long>(clientId));
-    return false;
+bool clientHost(unsigned long clientId, std::string& host) {
+    return KZClient(clientId).getNetworkHostnameMangled(host, nullptr) == 0;
 }
 
 void disconnect(CKzNetwork& network) {
@@ -119,12 +116,15 @@ bool EvAppMgr::getSolrConfigFile(unsigned long clientId, std::string fileName, c
     EvDebug::DebugLvl(tag, 7, "Get Solr Configuration XML [%s] from client: %lu", fileName.c_str(), clientId);
     if (!fitsTheRequest(tag, "file name", fileName) || !hasFolder(tag, folder)) return false;
     if (clientId == kServerClient) {
-        const bool copied = copyLocalFile(tag, fileName, folder);
+        KZPlatformInfo settings;
+        if (!focusSet(settings)) return false;  // without the final line
+        const bool copied = copyLocalFile(tag, settings, fileName, folder);
         EvDebug::DebugLvl(tag, 7, "get Solr Configuration XML from client: %s", outcome(copied));
         return copied;
     }
     std::string host;
-    if (!clientHost(tag, clientId, host, "Failed to get Network mangled Hostname for client: %ld")) {
+    if (!clientHost(clientId, host)) {
+        EvDebug::DebugLvl(tag, 3, "Failed to get Network mangled Hostname for client: %lu", clientId);
         EvDebug::DebugLvl(tag, 7, "get Solr Configuration XML from client: %s", outcome(false));
         return false;
     }
@@ -159,8 +159,12 @@ bool EvAppMgr::updateSolrConfigFileOnClient(unsigned long clientId, std::string 
     constexpr const char* tag = "updateSolrConfigFileOnClient";
     EvDebug::DebugLvl(tag, 7, "Going to update Solr Configuration file on clientId [%ld]", static_cast<long>(clientId));
     std::string host;
-    bool pushed = fitsTheRequest(tag, "file name", fileName) && hasFolder(tag, folder) &&
-                  clientHost(tag, clientId, host, "Failed to get Network mangled Hostname for clientId [%ld]");
+    bool pushed = fitsTheRequest(tag, "file name", fileName) && hasFolder(tag, folder);
+    if (pushed && !clientHost(clientId, host)) {
+        EvDebug::DebugLvl(tag, 3, "Failed to get Network mangled Hostname for clientId [%ld]",
+                          static_cast<long>(clientId));
+        pushed = false;
+    }
     if (pushed) {
         CKzNetwork network;
         pushed = attachToClient(tag, network, host, "Failed to connect to the remote machine %s");

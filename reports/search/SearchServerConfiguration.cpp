@@ -78,21 +78,28 @@ std::string configurationFileOf(unsigned long clientId) {
     return multiLingual ? "solrconfig_43.xml" : "solrconfig.xml";
 }
 
-// The client's settings rows into the response's settings record; false on
-// a database error, its text logged into `failure`.
+// A value's leading decimal number, held to the 32 bits of its field.
+int32_t leadingNumber(const char* value) {
+    const long number = std::strtol(value, nullptr, 10);
+    return static_cast<int32_t>(std::clamp<long>(number, INT32_MIN, INT32_MAX));
+}
+
+// The client's settings rows into the response's settings record, made by
+// the first setting read; false on a database error, its text logged into
+// `failure`.
 bool readStoredSettings(const char* tag, unsigned long clientId, EVGui::SolrConfigXMLResp& response,
                         std::string& failure) {
     APP_AdvanceSettings rows(nullptr);
     rows.setWhere(kSettingsOf, static_cast<int>(clientId));
-    auto* record = response.getObjectAccessor<EVGui::SearchSettings>(true, Answer::searchSettings);
     int status = 0;
     while ((status = getNextRow(&rows, nullptr, 0, 0)) == 0) {
         const APP_AdvanceSettings_t& row = *rows.getDataPtr();
         const char* value = row.value ? row.value : "";
         for (const ExtractionSetting& setting : kSettings) {
             if (std::strcmp(row.keyName, setting.registryName) != 0) continue;
-            record->setint64(*setting.field, setting.flag ? (std::strcmp(value, "true") == 0 ? 1 : 0)
-                                                          : static_cast<int32_t>(std::strtol(value, nullptr, 10)));
+            response.getObjectAccessor<EVGui::SearchSettings>(true, Answer::searchSettings)
+                ->setint64(*setting.field,
+                           setting.flag ? (std::strcmp(value, "true") == 0 ? 1 : 0) : leadingNumber(value));
         }
     }
     if (status == kNoRow) return true;

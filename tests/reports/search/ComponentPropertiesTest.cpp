@@ -99,6 +99,10 @@ TEST_F(JobCheck, ACloudWithoutPoliciesOrWithPolicies0And1OnlyIsFree) {
     runJob(1, 53, 0);
     runJob(2, 53, 1);
     EXPECT_FALSE(app.areJobsRunningOnCloud(kServer));
+    // Only those two are skipped: any other id, a negative one too, is asked.
+    usePolicies({-2});
+    runJob(3, 53, -2);
+    EXPECT_TRUE(app.areJobsRunningOnCloud(kServer));
 }
 
 TEST_F(JobCheck, OnlyAContentIndexingJobOfAPolicyOfTheCloudInTheHalvornCounts) {

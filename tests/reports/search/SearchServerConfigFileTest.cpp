@@ -3,12 +3,15 @@
 // written in a request's working folder.
 
 #include "framework/EvAppMgr.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
+#include "platform/settings/KZPI_Focus.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "reports/search/SolrWorkingFolder.h"
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/ClientPeer.h"
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +164,32 @@ TEST_F(SearchServerConfigFile, TheServerOwnClientCopiesItsInstalledFile) {
         EXPECT_EQ(content, c.content);
         EXPECT_TRUE(unused.received().empty());
     }
+}
+
+TEST_F(SearchServerConfigFile, AFocusThatCannotBeSetEndsTheLocalCopyWithoutTheFinalLine) {
+    ClientPeer unused;
+    reach(unused);
+    SolrWorkingFolder folder;
+    const std::string focus = KZPI_Focus::getFocus();
+    EvLogCapture log;
+    KZPI_Focus::setFocus("");
+    const bool fetched = app.getSolrConfigFile(2, "solrconfig.xml", folder.path());
+    KZPI_Focus::setFocus(focus.c_str());
+    EXPECT_FALSE(fetched);
+    EXPECT_TRUE(log.contains("Get Solr Configuration XML [solrconfig.xml] from client: 2"));
+    EXPECT_FALSE(log.contains("get Solr Configuration XML from client: "));
+}
+
+TEST_F(SearchServerConfigFile, AClientWithoutHostIsLoggedByItsIdInEachOperationsForm) {
+    ClientPeer unused;
+    reach(unused);
+    SolrWorkingFolder folder;
+    EvLogCapture log;
+    EXPECT_FALSE(app.getSolrConfigFile(ULONG_MAX, "solrconfig.xml", folder.path()));
+    EXPECT_FALSE(app.updateSolrConfigFileOnClient(ULONG_MAX, "solrconfig.xml", folder.path()));
+    EXPECT_TRUE(log.contains("Failed to get Network mangled Hostname for client: 18446744073709551615"));
+    EXPECT_TRUE(log.contains("Failed to get Network mangled Hostname for clientId [-1]"));
+    EXPECT_TRUE(unused.received().empty());
 }
 
 TEST_F(SearchServerConfigFile, OnlyModeWWritesAndAMissingFileReadsAsEmpty) {

@@ -204,6 +204,55 @@ TEST_F(SearchServerConfiguration, AReleaseSixteenDefaultWithoutItsRowIsEmpty) {
     EXPECT_TRUE(storedRows(9).empty());
 }
 
+TEST_F(SearchServerConfiguration, ASettingsValueReadsAsItsFlagOrItsLeadingNumberIn32Bits) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const FkField* field;
+        long long read;
+    };
+    const Case cases[] = {
+        {"solr.extract.ifGenerateThumbNailImage", "true", &Settings::ifGenerateThumbNailImage, 1},
+        {"solr.extract.ifImgPreivewForPPT", "TRUE", &Settings::ifImgPreivewForPPT, 0},
+        {"solr.extract.stellentTimeOut", "30s", &Settings::stellentTimeOut, 30},
+        {"solr.extract.stellentTimeOut", "  -12", &Settings::stellentTimeOut, -12},
+        {"solr.extract.singleStreamSizeLimit", "none", &Settings::singleStreamSizeLimit, 0},
+        {"solr.extract.singleStreamSizeLimit", "4294967326", &Settings::singleStreamSizeLimit, 2147483647},
+        {"solr.extract.singleStreamSizeLimit", "-4294967326", &Settings::singleStreamSizeLimit, -2147483648LL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        sql("DELETE FROM APP_AdvanceSettings");
+        sql("DELETE FROM APP_ComponentProp WHERE componentType = 3");
+        sql("INSERT INTO APP_AdvanceSettings (entityId, entityType, keyName, relativePath, type, value, enabled) "
+            "VALUES (8, 3, ?1, 'p', 'STRING', ?2, 1)",
+            {c.key, c.value});
+        const XmlAnswer answer = read(8);
+        ASSERT_EQ(answer.result, 0) << answer.xml;
+        auto response = answer.decode<EVGui::SolrConfigXMLResp>();
+        EXPECT_EQ(response.getObjectAccessor<EVGui::SearchSettings>(true, Answer::searchSettings)->getint64(*c.field),
+                  c.read);
+    }
+}
+
+TEST_F(SearchServerConfiguration, AReleaseSixteenClientWithoutSettingsRowsStoresTheEmptyResponse) {
+    const XmlAnswer answer = read(9);
+    EXPECT_EQ(answer.result, 0);
+    std::string empty;
+    ASSERT_EQ(EVGui::SolrConfigXMLResp().serialize(empty, false), 0);
+    EXPECT_EQ(answer.xml, empty);
+    EXPECT_EQ(storedRows(9), (std::vector<std::string>{"1036 " + empty, "1037 " + empty}));
+}
+
+TEST_F(SearchServerConfiguration, ASettingsTableThatCannotBeReadFailsTheReadAndStoresNothing) {
+    sql("DROP TABLE APP_AdvanceSettings");
+    const GenericFailure failure = read(8).failure();
+    EXPECT_EQ(failure.first, 1);
+    EXPECT_EQ(failure.second.rfind("Failed to get search engine configuration info. Error [", 0), 0u) << failure.second;
+    EXPECT_NE(failure.second.find("APP_AdvanceSettings"), std::string::npos) << failure.second;
+    EXPECT_TRUE(storedRows(8).empty());
+}
+
 TEST_F(SearchServerConfiguration, AFailedWriteAnswersItsTextAndKeepsTheStoredRow) {
     struct Case {
         const char* name;
