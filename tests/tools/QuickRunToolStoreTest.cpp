@@ -6,6 +6,7 @@
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,18 @@ TEST_F(QuickRunToolStore, AFailedGrantRollsTheWholeRequestBack) {
     EXPECT_EQ(tools(), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_QuickRunToolAssoc"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+}
+
+// A public tool and its grants are stored whole or not at all, under every
+// write fault and every kill.
+TEST_F(QuickRunToolStore, APublicAddIsWholeOrNothing) {
+    RequestFaults faults([] {
+        return operate(kCarol, kAdd, tool("ps", true, {3}, {userGroup(5), user(10)})).xml.find("GenericResp") !=
+               std::string::npos;
+    });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    EXPECT_EQ(whole.changes.addedTo("APP_QuickRunTools").size(), 1u);
+    EXPECT_EQ(whole.changes.addedTo("APP_QuickRunToolAssoc").size(), 4u);
 }
 
 TEST_F(QuickRunToolStore, TheOlderModelGrantsTheRecordsUserGroups) {
