@@ -109,6 +109,7 @@ class Components;
 }  // namespace KZInstallManager
 namespace KzEntities {
 class ProcessingInstructionInfo;
+enum EntityType : int;
 }  // namespace KzEntities
 namespace MediaManager {
 class CanDDBMoveRunReq;

@@ -375,7 +375,7 @@ int EvAppMgr::remoteExecPrintConfiguration(int clientId, std::string userName, s
     command.serialize(commandXml, true);
     KzRemoteExecuteProcess process(static_cast<unsigned long>(clientId), kTool, parameters, startUpPath, true,
                                    kToolTimeoutSeconds);
-    const int launched = process.remoteExecuteTool(commandXml);
+    const int launched = process.remoteExecuteRequest(commandXml);
     std::fill(commandXml.begin(), commandXml.end(), '\0');
     exitCode = static_cast<unsigned long>(static_cast<unsigned int>(launched));
     const std::string results = masked(process.resultText(), password);

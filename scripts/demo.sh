@@ -2431,3 +2431,11 @@ echo
 echo "<App_SetSLAPropertyReq><header><user id=\"1\"/></header>$SLA_ENTRIES</App_SetSLAPropertyReq>" |
     "$HOST" xml onMsgGetSLAPropertyReq --user 1 --user-name admin --db "$DEMO_DB"
 echo
+
+step "a console tool stored (onMsgToolOperationReq), then expanded for client files (onMsgExecuteToolReq, location 0: the command line comes back)"
+TOOL_ID=$(echo '<App_ToolOperationReq operation="3"><tool><tool name="ping demo" command="ping" arguments="-c 1 $%CLIENT_NAME%$" location="0" enabled="1" /></tool></App_ToolOperationReq>' |
+    "$HOST" xml onMsgToolOperationReq --user 1 --user-name admin --db "$DEMO_DB" | sed -n 's/.*toolId="\([0-9]*\)".*/\1/p')
+echo "<App_ExecuteToolReq toolId=\"${TOOL_ID:-0}\"><entity entityType=\"3\" clientId=\"3\" /></App_ExecuteToolReq>" |
+    "$HOST" xml onMsgExecuteToolReq --user 1 --user-name admin --db "$DEMO_DB"
+echo
+# ---- end of quick-run tools ----

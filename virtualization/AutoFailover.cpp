@@ -187,7 +187,7 @@ int launchOn(int64_t clientId, const std::string& arguments, const std::string& 
     pauseBeforeLaunch();
     KzRemoteExecuteProcess process(static_cast<unsigned long>(clientId), kMonitorExecutable, arguments, programPath,
                                    false, kLaunchTimeValue);
-    const int rc = process.remoteExecuteTool(xml);
+    const int rc = process.remoteExecuteRequest(xml);
     if (rc != 0)
         EvDebug::Error(kLaunchTag, "Launch on client [%lld]: %s", static_cast<long long>(clientId),
                        process.errorText().c_str());

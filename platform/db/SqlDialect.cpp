@@ -167,6 +167,28 @@ void lenFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_int64(context, static_cast<sqlite3_int64>(text.size()));
 }
 
+// The master user group: the first UMGroups row whose groupFlags holds
+// kMasterGroupFlag; NULL when there is none.
+constexpr int kMasterGroupFlag = 8;
+
+void masterGroupFunction(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(sqlite3_context_db_handle(context),
+                                "SELECT id FROM UMGroups WHERE (groupFlags & ?1) <> 0 ORDER BY id LIMIT 1", -1,
+                                &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_int(statement, 1, kMasterGroupFlag);
+        rc = sqlite3_step(statement);
+    }
+    if (rc == SQLITE_ROW)
+        sqlite3_result_int64(context, sqlite3_column_int64(statement, 0));
+    else if (rc == SQLITE_DONE)
+        sqlite3_result_null(context);
+    else
+        sqlite3_result_error(context, sqlite3_errmsg(sqlite3_context_db_handle(context)), -1);
+    sqlite3_finalize(statement);
+}
+
 }  // namespace
 
 namespace {
@@ -201,4 +223,5 @@ void SqlDialect::registerFunctions(sqlite3* db) {
     static int utc = 1;
     sqlite3_create_function(db, "getutcdate", 0, flags, &utc, nowFunction, nullptr, nullptr);
     sqlite3_create_function(db, "len", 1, flags | SQLITE_DETERMINISTIC, nullptr, lenFunction, nullptr, nullptr);
+    sqlite3_create_function(db, "GetMasterGroupID", 0, flags, nullptr, masterGroupFunction, nullptr, nullptr);
 }

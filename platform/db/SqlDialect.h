@@ -4,7 +4,8 @@
 // the dbo. prefix go, "SELECT TOP n ..." becomes "SELECT ... LIMIT n" (up to
 // the end of its sub-select), ISNULL( becomes ifnull( and '+' next to a text
 // literal becomes '||'. Text inside literals and quoted names is never
-// changed. GETDATE, GETUTCDATE and LEN are SQLite functions (registerFunctions).
+// changed. GETDATE, GETUTCDATE, LEN and GetMasterGroupID (the first user
+// group whose groupFlags hold 8) are SQLite functions (registerFunctions).
 
 #include <string>
 

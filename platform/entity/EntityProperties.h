@@ -109,6 +109,16 @@ public:
     // by `userId` now (APP_EntityAuditNote), all or none; the service's own
     // transaction commits. 0, or the code with getErrorMessage().
     int setEntityAuditProperties(int entityType, int entityId, int userId, const std::vector<App::EntityAudit>& notes);
+    // Adds the directory users (`users`: a login, or "DOMAIN\login") and
+    // directory groups (`groups`: "DOMAIN\name") that the Halvorn does not
+    // know yet, as the enabled directory providers find them (a plain login
+    // in each provider in turn), on the service's transaction: a user as a
+    // UMUsers row "DOMAIN\login" of its provider, a group as a UMGroups row
+    // and its UMDSgroups row. A name of a domain no provider serves, or that
+    // its directory does not hold, fails with a text. The flag is accepted
+    // for the callers. 0, or the code with getErrorMessage().
+    int discoverAndAddExternalUserAndGroup(unsigned long userId, std::vector<std::string>& users,
+                                           std::vector<std::string>& groups, bool notify);
     // Applies the difference of two security blocks of the entity.
     int setSecurity(const KzEntities::GenericEntity& entity, App::EntitySecurity& stored,
                     App::EntitySecurity& requested, bool notify);

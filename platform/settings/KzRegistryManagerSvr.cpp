@@ -228,6 +228,38 @@ int KzRegistryManagerSvr::getRegistryKeysFromDB(const KzEntities::GenericEntity&
     return 0;
 }
 
+int KzRegistryManagerSvr::fetchClientRegistryList(App::FetchClientRegistry& request, unsigned long clientId) {
+    namespace Key = App::RegistryKeyInfoFields;
+    constexpr long long kClientEntity = 3;
+    auto* keyList = request.getObjectAccessor<App::KeyInfoList>(true, App::FetchClientRegistryFields::keys);
+    auto* asked = keyList->getlistobject<App::RegistryKeyInfo>(App::KeyInfoListFields::keys, true);
+    std::vector<App::RegistryKeyInfo> found;
+    for (const App::RegistryKeyInfo& key : *asked) {
+        std::vector<DbRow> rows;
+        std::string error;
+        if (long rc = dbQuery(m_tran,
+                              "SELECT keyPath, keyName, valueType, value, protectedValue FROM KzEntityRegistryKeys "
+                              "WHERE entityType = ?1 AND entityId = ?2 AND keyPath = ?3 AND keyName = ?4",
+                              {kClientEntity, static_cast<long long>(clientId), key.getstring(Key::path),
+                               key.getstring(Key::keyName)},
+                              &rows, &error)) {
+            EvDebug::Error(kTag, "Failed to read the registry keys of client [%lu] (%ld): %s", clientId, rc,
+                           error.c_str());
+            return kFailed;
+        }
+        for (const DbRow& row : rows) {
+            App::RegistryKeyInfo value;
+            value.setstring(Key::path, row[0].asText());
+            value.setstring(Key::keyName, row[1].asText());
+            value.setstring(Key::type, row[2].asText());
+            value.setstring(Key::value, row[4].asText().empty() ? row[3].asText() : kMaskedValue);
+            found.push_back(value);
+        }
+    }
+    keyList->setlistobject(App::KeyInfoListFields::keys, found);
+    return 0;
+}
+
 bool KzRegistryManagerSvr::entityRef(const KzEntities::GenericEntity& entity, EntityRef& ref) {
     ref.type = entity.getint64(Entity::entityType);
     for (const EntityIdField& idField : kEntityIdFields) {

@@ -14,8 +14,9 @@
 class DBtran;
 class RegDiff;
 namespace App {
+class FetchClientRegistry;
 class RegistryKeyInfo;
-}
+}  // namespace App
 namespace EVGui {
 class RegistryKeyInfo;
 class RegistryTaskResp;
@@ -71,6 +72,12 @@ public:
     // Saves the key list (field 3) of `keys` for a client, recording the
     // differences in `diffs`.
     int saveRegistryKeysInDB(uint64_t clientId, EVGui::RegistryTaskResp& keys, std::list<registryKeyDiff>& diffs);
+    // Answers the keys that `request` (an App::FetchClientRegistry) asks for
+    // with the client's stored keys of the same path and name: its key list
+    // is replaced by the keys found, each with its type and value (a
+    // protected value as kMaskedValue); a key the client does not keep is
+    // left out. 0, or kFailed.
+    int fetchClientRegistryList(App::FetchClientRegistry& request, unsigned long clientId);
     // Replaces the key list of `keys` with the stored keys of the entity,
     // by path and name.
     int getRegistryKeysFromDB(const KzEntities::GenericEntity& entity, EVGui::RegistryTaskResp& keys);

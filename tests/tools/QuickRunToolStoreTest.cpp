@@ -1,0 +1,385 @@
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/KzEntities.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/support/DirectoryPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RequestFaults.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quick_run_tool_store_test {
+
+namespace Tool = App::ToolInfoFields;
+namespace Entity = KzEntities::GenericEntityFields;
+
+constexpr int64_t kAdd = 1, kDelete = 2, kModify = 3;
+constexpr uint32_t kAdmin = 1, kAlice = 10, kCarol = 12, kDave = 13;
+
+// RightsFixture's users and groups, and the master group 7 (groupFlags 8)
+// and user group 3 that every public tool is granted to. Carol manages the
+// Halvorn through group 5; Alice and Dave do not.
+class QuickRunToolStore : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        App::RegisterSubsystem();
+        KzEntities::RegisterSubsystem();
+        Common::RegisterSubsystem();
+        sql("INSERT INTO UMGroups (id, name, groupFlags) VALUES (3, 'tool users', 0), (7, 'master', 8)");
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        RightsFixture::TearDown();
+    }
+
+    static KzEntities::GenericEntity userGroup(int64_t id, const std::string& name = "") {
+        KzEntities::GenericEntity e;
+        e.setint64(Entity::entityType, 15);
+        if (id) e.setint64(Entity::userGroupId, id);
+        if (!name.empty()) e.setstring(Entity::userGroupName, name);
+        return e;
+    }
+    static KzEntities::GenericEntity user(int64_t id) {
+        KzEntities::GenericEntity e;
+        e.setint64(Entity::entityType, 13);
+        e.setint64(Entity::userId, id);
+        return e;
+    }
+    static App::ToolInfo tool(const std::string& name, bool isPublic, std::vector<int64_t> kinds = {3},
+                              std::vector<KzEntities::GenericEntity> grants = {}) {
+        App::ToolInfo t;
+        t.setstring(Tool::name, name);
+        t.setstring(Tool::command, "/bin/echo");
+        t.setint64(Tool::isPublic, isPublic ? 1 : 0);
+        *t.getlistint64(Tool::entityKinds, true) = kinds;
+        if (!grants.empty()) {
+            App::ToolSecurityAssociation association;
+            association.setlistobject(App::ToolSecurityAssociationFields::entities, grants);
+            App::ToolSecurityAssociations associations;
+            associations.setlistobject(App::ToolSecurityAssociationsFields::associations,
+                                       std::vector<App::ToolSecurityAssociation>{association});
+            t.setObjectAccessor(Tool::securityAssociations, associations);
+        }
+        return t;
+    }
+    static XmlAnswer operate(uint32_t caller, int64_t operation, const App::ToolInfo& info, int64_t toolId = 0) {
+        App::ToolInfoEx ex;
+        if (toolId) ex.setint64(App::ToolInfoExFields::toolId, toolId);
+        ex.setObjectAccessor(App::ToolInfoExFields::tool, info);
+        App::ToolOperationReq request;
+        request.setint64(App::ToolOperationReqFields::operation, operation);
+        request.setObjectAccessor(App::ToolOperationReqFields::tool, ex);
+        Envelope envelope;
+        envelope.console(caller);
+        XmlAnswer answer = callXml("onMsgToolOperationReq", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        return answer;
+    }
+    // The id of the tool an operation answered.
+    static int64_t idOf(const XmlAnswer& answer) {
+        return answer.decode<App::ToolOperationResp>().getint64(App::ToolOperationRespFields::toolId);
+    }
+    static std::vector<std::string> grants(int64_t toolId) {
+        return queryColumn(
+            "SELECT userGroupId || ':' || userId FROM APP_QuickRunToolAssoc WHERE toolId = ?1 "
+            "ORDER BY userGroupId, userId",
+            {toolId});
+    }
+    static std::vector<std::string> audits() {
+        return queryColumn(
+            "SELECT printf('%X', a.operation) || ' ' || a.userId || ' ' || p.text FROM EvGuiAudits a JOIN "
+            "EvGuiAuditParams p ON p.auditKey = a.recordKey AND p.position = 0 ORDER BY a.created, a.rowid");
+    }
+    static App::GetAllToolsResp list(uint32_t caller, bool includePublic) {
+        App::GetAllToolsReq request;
+        request.setint64(App::GetAllToolsReqFields::includePublic, includePublic ? 1 : 0);
+        Envelope envelope;
+        envelope.console(caller);
+        XmlAnswer answer = callXml("onMsgGetAllToolsReq", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        return answer.decode<App::GetAllToolsResp>();
+    }
+    static std::vector<std::string> names(App::GetAllToolsResp response) {
+        std::vector<std::string> found;
+        if (auto* tools = response.getlistobject<App::ToolInfoEx>(App::GetAllToolsRespFields::tools, false))
+            for (App::ToolInfoEx& ex : *tools)
+                found.push_back(
+                    ex.getObjectAccessor<App::ToolInfo>(false, App::ToolInfoExFields::tool)->getstring(Tool::name));
+        return found;
+    }
+    static long long tools() { return number("SELECT COUNT(*) FROM APP_QuickRunTools"); }
+    const GenericFailure kDbError{100, "DB error: please refer to logs for more details."};
+};
+
+TEST_F(QuickRunToolStore, AToolIsAddedModifiedDeletedAndAudited) {
+    const XmlAnswer added = operate(kAlice, kAdd, tool("uptime", false, {1, 3, 11}));
+    const int64_t id = idOf(added);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(queryColumn("SELECT userId || ' ' || aliasName || ' ' || isPublic FROM APP_QuickRunTools"),
+              std::vector<std::string>{"10 uptime 0"});
+    EXPECT_EQ(names(list(kAlice, false)), std::vector<std::string>{"uptime"});
+
+    App::ToolInfo changed = tool("uptime", false, {3});
+    changed.setstring(Tool::arguments, "-p");
+    EXPECT_EQ(idOf(operate(kAlice, kModify, changed, id)), 0);
+    App::ToolInfo stored;
+    ASSERT_EQ(stored.unserialize(queryColumn("SELECT commandInfo FROM APP_QuickRunTools").at(0)), 0);
+    EXPECT_EQ(stored.getstring(Tool::arguments), "-p");
+
+    EXPECT_EQ(idOf(operate(kAlice, kDelete, App::ToolInfo(), id)), 0);
+    EXPECT_EQ(tools(), 0);
+    EXPECT_EQ(audits(), (std::vector<std::string>{"5400015A 10 Offered for: [Halvorn],[Client],[Brankel]",
+                                                  "5400015B 10 Offered for: [Halvorn],[Client],[Brankel] changed "
+                                                  "to [Client]",
+                                                  "5400015C 10 Offered for: [Client]"}));
+}
+
+TEST_F(QuickRunToolStore, ModifyWithoutAnIdOfAnUnknownNameAddsTheTool) {
+    const XmlAnswer answer = operate(kAlice, kModify, tool("new one", false));
+    EXPECT_GT(idOf(answer), 0);
+    EXPECT_EQ(tools(), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x5400015A"), 1);
+}
+
+// Requests that fail: each answers its code and text, and nothing is written.
+TEST_F(QuickRunToolStore, RefusedRequestsWriteNothing) {
+    const int64_t davesTool = idOf(operate(kDave, kAdd, tool("private", false)));
+    const int64_t publicTool = idOf(operate(kCarol, kAdd, tool("shared", true)));
+    const long long auditsBefore = number("SELECT COUNT(*) FROM EvGuiAudits");
+    struct Case {
+        const char* what;
+        uint32_t caller;
+        int64_t operation;
+        App::ToolInfo info;
+        int64_t toolId;
+        GenericFailure expected;
+    };
+    // The security manager's refusal, whose wording is its own.
+    const std::string refusal;
+    const Case cases[] = {
+        {"another user's private tool, modified", kAlice, kModify, tool("private", false), davesTool, kDbError},
+        {"another user's private tool, deleted", kAlice, kDelete, App::ToolInfo(), davesTool, kDbError},
+        {"an id no row has", kAlice, kDelete, App::ToolInfo(), 999, kDbError},
+        {"a public add without the right", kAlice, kAdd, tool("mine", true), 0, {1, refusal}},
+        {"a stored public tool deleted without the right", kAlice, kDelete, App::ToolInfo(), publicTool, {1, refusal}},
+        {"a stored public tool made private without the right",
+         kAlice,
+         kModify,
+         tool("shared", false),
+         publicTool,
+         {1, refusal}},
+        {"a second public tool of a name",
+         kAdmin,
+         kAdd,
+         tool("shared", true),
+         0,
+         {1, "Command Already Present in the DB"}},
+        {"a name over 512 characters",
+         kAlice,
+         kAdd,
+         tool(std::string(513, 'n'), false),
+         0,
+         {1, "The tool name is longer than 512 characters."}},
+        {"no tool info", kAlice, kAdd, App::ToolInfo(), -1, {1, "Tool info is not set."}},
+        {"no user", 0, kAdd, tool("x", false), 0, {1, "User Id is not set."}},
+    };
+    for (const Case& c : cases) {
+        XmlAnswer answer;
+        if (c.toolId < 0) {
+            App::ToolOperationReq request;
+            request.setint64(App::ToolOperationReqFields::operation, c.operation);
+            Envelope envelope;
+            envelope.console(c.caller);
+            answer = callXml("onMsgToolOperationReq", request, envelope);
+        } else {
+            answer = operate(c.caller, c.operation, c.info, c.toolId);
+        }
+        const GenericFailure failure = answer.failure();
+        EXPECT_EQ(failure.first, c.expected.first) << c.what;
+        if (c.expected.second.empty())
+            EXPECT_NE(failure.second, "") << c.what;
+        else
+            EXPECT_EQ(failure.second, c.expected.second) << c.what;
+    }
+    EXPECT_EQ(queryColumn("SELECT aliasName || ':' || isPublic FROM APP_QuickRunTools ORDER BY id"),
+              (std::vector<std::string>{"private:0", "shared:1"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), auditsBefore);
+}
+
+TEST_F(QuickRunToolStore, NamesAreUniquePerScope) {
+    EXPECT_GT(idOf(operate(kAlice, kAdd, tool("df", false))), 0);
+    EXPECT_GT(idOf(operate(kDave, kAdd, tool("df", false))), 0);  // another owner
+    EXPECT_GT(idOf(operate(kCarol, kAdd, tool("df", true))), 0);  // public beside private ones
+    EXPECT_EQ(operate(kAlice, kAdd, tool("df", false)).failure(),
+              (GenericFailure{1, "Command Already Present in the DB"}));
+    EXPECT_EQ(tools(), 3);
+}
+
+// A public tool is granted to what its associations name, the master group
+// and group 3, each once; the grants follow the tool into and out of public.
+TEST_F(QuickRunToolStore, PublicToolsCarryTheirGrants) {
+    const int64_t id =
+        idOf(operate(kCarol, kAdd, tool("ps", true, {3}, {userGroup(5), user(10), userGroup(3), userGroup(7)})));
+    EXPECT_EQ(grants(id), (std::vector<std::string>{"0:10", "3:0", "5:0", "7:0"}));
+
+    // Public to public without associations keeps them.
+    EXPECT_EQ(idOf(operate(kCarol, kModify, tool("ps", true), id)), 0);
+    EXPECT_EQ(grants(id), (std::vector<std::string>{"0:10", "3:0", "5:0", "7:0"}));
+
+    EXPECT_EQ(idOf(operate(kCarol, kModify, tool("ps", false), id)), 0);
+    EXPECT_TRUE(grants(id).empty());
+    EXPECT_EQ(idOf(operate(kCarol, kModify, tool("ps", true, {3}, {userGroup(6)}), id)), 0);
+    EXPECT_EQ(grants(id), (std::vector<std::string>{"3:0", "6:0", "7:0"}));
+    EXPECT_EQ(idOf(operate(kCarol, kDelete, App::ToolInfo(), id)), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_QuickRunToolAssoc"), 0);
+}
+
+// Ids sent without names get their stored names before the record is kept.
+TEST_F(QuickRunToolStore, TheStoredRecordNamesItsEntities) {
+    const int64_t id = idOf(operate(kCarol, kAdd, tool("named", true, {3}, {userGroup(5), user(10)})));
+    App::ToolInfo stored;
+    ASSERT_EQ(stored.unserialize(queryColumn("SELECT commandInfo FROM APP_QuickRunTools WHERE id = ?1", {id}).at(0)),
+              0);
+    const std::string xml = stored.getSerializedXMLString(true);
+    EXPECT_NE(xml.find("userGroupName=\"operators\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("userName=\"Alice\""), std::string::npos) << xml;
+}
+
+TEST_F(QuickRunToolStore, AFailedGrantRollsTheWholeRequestBack) {
+    sql("UPDATE UMGroups SET groupFlags = 0 WHERE id = 7");  // no master group
+    EXPECT_EQ(operate(kCarol, kAdd, tool("ps", true, {3}, {userGroup(5)})).failure().first, 100);
+    EXPECT_EQ(tools(), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_QuickRunToolAssoc"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+}
+
+// A public tool and its grants are stored whole or not at all, under every
+// write fault and every kill.
+TEST_F(QuickRunToolStore, APublicAddIsWholeOrNothing) {
+    RequestFaults faults([] {
+        return operate(kCarol, kAdd, tool("ps", true, {3}, {userGroup(5), user(10)})).xml.find("GenericResp") !=
+               std::string::npos;
+    });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    EXPECT_EQ(whole.changes.addedTo("APP_QuickRunTools").size(), 1u);
+    EXPECT_EQ(whole.changes.addedTo("APP_QuickRunToolAssoc").size(), 4u);
+}
+
+TEST_F(QuickRunToolStore, TheOlderModelGrantsTheRecordsUserGroups) {
+    ASSERT_EQ(KZGlobalParam().set("Use New Security Model", "0"), 0);
+    App::ToolInfo info = tool("old", true);
+    KzEntities::UserGroupEntity group;
+    group.setint64(KzEntities::UserGroupEntityFields::userGroupId, 5);
+    App::ToolUserGroups groups;
+    groups.setlistobject(App::ToolUserGroupsFields::userGroups, std::vector<KzEntities::UserGroupEntity>{group});
+    info.setObjectAccessor(Tool::userGroups, groups);
+    const int64_t id = idOf(operate(kCarol, kAdd, info));
+    EXPECT_EQ(grants(id), std::vector<std::string>{"5:0"});
+}
+
+TEST_F(QuickRunToolStore, AnUndefinedOperationChangesNothing) {
+    const XmlAnswer answer = operate(kAlice, 9, tool("x", false));
+    EXPECT_FALSE(answer.decode<App::ToolOperationResp>().isSet(App::ToolOperationRespFields::toolId));
+    EXPECT_EQ(tools(), 0);
+}
+
+TEST_F(QuickRunToolStore, ADirectoryGroupOfAnUnknownDomainFails) {
+    KzEntities::GenericEntity group;
+    group.setint64(Entity::entityType, 62);
+    group.setstring(Entity::groupName, "admins");
+    group.setstring(Entity::domainName, "CORP");
+    EXPECT_EQ(operate(kCarol, kAdd, tool("ad", true, {3}, {group})).failure(),
+              (GenericFailure{0x80001, "No directory of domain [CORP] is configured for [CORP\\admins]"}));
+    EXPECT_EQ(tools(), 0);
+}
+
+// A directory CORP (provider 7) holding user ann and group legal.
+class QuickRunToolDirectory : public QuickRunToolStore {
+protected:
+    void SetUp() override {
+        QuickRunToolStore::SetUp();
+        DirectoryContent content;
+        content.netBiosName = "CORP";
+        content.users = {{"ann", "Ann Archer", "", "{A-1}", "ann@corp.example", "CN=ann"}};
+        content.groups = {{"legal", "Legal", "legal@corp.example", "{G-1}", {"ann"}}};
+        directory.set(content);
+        directory.publish({"dc1.corp.example"}, tempDir().file("platform.ini"));
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, GUID, port) "
+            "VALUES (7, 'CORP', 'dc1.corp.example', 'admin', ?1, 2, 1, 'P-7', 0)",
+            {sealPassword("secret")});
+    }
+    static KzEntities::GenericEntity directoryGroup(const std::string& name) {
+        KzEntities::GenericEntity e;
+        e.setint64(Entity::entityType, 62);
+        e.setstring(Entity::groupName, name);
+        e.setstring(Entity::domainName, "CORP");
+        return e;
+    }
+    static KzEntities::GenericEntity directoryUser(const std::string& name) {
+        KzEntities::GenericEntity e;
+        e.setint64(Entity::entityType, 13);
+        e.setstring(Entity::userName, name);
+        return e;
+    }
+    DirectoryPeer directory;
+};
+
+// Directory users and groups the Halvorn does not know are added, then
+// granted by their new ids; a name the directory does not hold adds nothing.
+TEST_F(QuickRunToolDirectory, UnknownDirectoryEntitiesAreAddedAndGranted) {
+    const int64_t id =
+        idOf(operate(kCarol, kAdd, tool("ad", true, {3}, {directoryGroup("legal"), directoryUser("ann")})));
+    ASSERT_GT(id, 0);
+    const long long ann = number("SELECT id FROM UMUsers WHERE name = 'CORP\\ann' AND umDSproviderId = 7");
+    const long long legal = number("SELECT id FROM UMGroups WHERE name = 'legal' AND umdsProviderId = 7");
+    ASSERT_GT(ann, 0);
+    ASSERT_GT(legal, 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMDSgroups WHERE id = ?1", {legal}), 1);
+    EXPECT_EQ(grants(id),
+              (std::vector<std::string>{"0:" + std::to_string(ann), "3:0", "7:0", std::to_string(legal) + ":0"}));
+
+    const GenericFailure unknown = operate(kCarol, kAdd, tool("ad2", true, {3}, {directoryUser("zed")})).failure();
+    EXPECT_EQ(unknown.first, 0x80001);
+    EXPECT_NE(unknown.second.find("User [zed] was not found"), std::string::npos) << unknown.second;
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'zed'"), 0);
+}
+
+// The list: the caller's own tools and, when asked, the public tools granted
+// to the caller or the caller's groups; never a password.
+TEST_F(QuickRunToolStore, TheListShowsWhatTheUserMaySee) {
+    App::ToolInfo withAccount = tool("mine", false);
+    Common::UserPassword account;
+    account.setstring(Common::UserPasswordFields::userName, "svc");
+    account.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{"hunter2", 1});
+    withAccount.setObjectAccessor(Tool::credentials, account);
+    EXPECT_GT(idOf(operate(kAlice, kAdd, withAccount)), 0);
+    operate(kCarol, kAdd, tool("for operators", true, {3}, {userGroup(5)}));
+    operate(kCarol, kAdd, tool("for alice", true, {3}, {user(10)}));
+    operate(kDave, kAdd, tool("daves", false));
+
+    EXPECT_EQ(names(list(kAlice, false)), std::vector<std::string>{"mine"});
+    EXPECT_EQ(names(list(kAlice, true)), (std::vector<std::string>{"mine", "for alice"}));
+    EXPECT_EQ(names(list(kCarol, true)), (std::vector<std::string>{"for operators", "for alice"}));
+    const std::string xml = list(kAlice, true).getSerializedXMLString(true);
+    EXPECT_EQ(xml.find("password"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("svc"), std::string::npos) << xml;
+    EXPECT_EQ(queryColumn("SELECT commandInfo FROM APP_QuickRunTools WHERE aliasName = 'mine'").at(0).find("hunter2"),
+              std::string::npos);
+
+    App::GetAllToolsReq request;
+    Envelope envelope;
+    envelope.console(0);
+    EXPECT_EQ(callXml("onMsgGetAllToolsReq", request, envelope).failure(), (GenericFailure{1, "User Id is not set."}));
+}
+
+}  // namespace quick_run_tool_store_test

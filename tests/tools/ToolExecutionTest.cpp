@@ -1,0 +1,359 @@
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/KzRemoteExecuteProcess.h"
+#include "platform/event/EvEvent.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace tool_execution_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
+namespace Tool = App::ToolInfoFields;
+namespace Run = App::ExecuteToolReqFields;
+namespace Result = App::ExecuteToolRespFields;
+namespace Command = App::ExecuteCommandReqFields;
+namespace Entity = KzEntities::GenericEntityFields;
+
+constexpr uint32_t kAdmin = 1, kAlice = 10, kDave = 13;
+
+// RightsFixture's users; the server's client (2) and client alpha (5, Unix,
+// installed in /opt/x), each a scripted runner peer. Alice manages alpha;
+// Dave holds nothing on it until a test grants him a role.
+class ToolExecution : public RightsFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        RightsFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        App::RegisterSubsystem();
+        KzEntities::RegisterSubsystem();
+        Common::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES "
+            "(2, 'server', 'server.lan', 2), (5, 'alpha', 'alpha.lan', 2), (6, 'beta', 'beta.lan', 2)");
+        sql("INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (5, 4, '/opt/x'), "
+            "(2, 4, '/opt/server'), (2, 1, '/opt/server')");
+        settings("");
+        for (ClientPeer* machine : {&server, &alpha})
+            machine->answerWith(KzRemoteExecuteProcess::kExecuteToolType, [](const PeerMessage&) {
+                App::ExecuteToolResp done;
+                done.setstring(Result::command, "ran");
+                done.setint64(Result::errorCode, 0);
+                done.setint64(Result::resultNumber, 4);
+                done.setstring(Result::resultText, "fine");
+                done.setint64(Result::resultType, 0);
+                return std::vector<PeerReply>{ClientPeer::single(KzRemoteExecuteProcess::kExecuteToolReplyType,
+                                                                 ClientPeer::be32(0) + done.getSerializedXMLString())};
+            });
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        RightsFixture::TearDown();
+    }
+
+    // The server's settings: both peers and the lines of [EventManager].
+    void settings(const std::string& eventManager) {
+        std::ofstream out(tempDir().file("platform.ini"));
+        out << "[ClientMachines]\nserver.lan = 127.0.0.1:" << server.port()
+            << "\nalpha.lan = 127.0.0.1:" << alpha.port() << "\n[EventManager]\n"
+            << eventManager;
+        out.close();
+        KZPlatformInfo::setSettingsFile(tempDir().file("platform.ini"));
+    }
+
+    static App::ToolInfo tool(int64_t location) {
+        App::ToolInfo t;
+        t.setstring(Tool::name, "show");
+        t.setstring(Tool::command, "/usr/bin/printf");
+        t.setstring(Tool::arguments, "$%CLIENT_NAME%$ \"$word$\" caf\xC3\xA9");
+        t.setstring(Tool::startupDirectory, "$%CLIENT_INSTALL_DIR%$/Base");
+        t.setint64(Tool::location, location);
+        t.setint64(Tool::enabled, 1);
+        return t;
+    }
+    // Stores `info` as Alice's tool; its id.
+    static int64_t store(const App::ToolInfo& info, uint32_t owner = kAlice) {
+        std::string record;
+        EXPECT_EQ(info.serialize(record, true), 0);
+        sql("INSERT INTO APP_QuickRunTools (userId, commandInfo, aliasName, isPublic) VALUES (?1, ?2, 'show', 0)",
+            {static_cast<long long>(owner), record});
+        return number("SELECT MAX(id) FROM APP_QuickRunTools");
+    }
+    static App::ExecuteToolReq run(int64_t toolId, int64_t type = 3, int64_t id = 5) {
+        App::ExecuteToolReq r;
+        r.setint64(Run::toolId, toolId);
+        KzEntities::GenericEntity e;
+        e.setint64(Entity::entityType, type);
+        e.setint64(type == 11 ? Entity::mediaAgentId : Entity::clientId, id);
+        r.setObjectAccessor(Run::entity, e);
+        App::ArgNameValue word;
+        word.setstring(App::ArgNameValueFields::name, "word");
+        word.setstring(App::ArgNameValueFields::value, "C:\\dir\\");
+        r.setlistobject(Run::arguments, std::vector<App::ArgNameValue>{word});
+        return r;
+    }
+    static void withCredentials(FkMessageBase& request, const FkField& field) {
+        Common::UserPassword account;
+        account.setstring(Common::UserPasswordFields::userName, "root");
+        account.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{"hunter2", 1});
+        request.setObjectAccessor(field, account);
+    }
+    static XmlAnswer call(const char* handler, const FkMessageBase& request, uint32_t caller = kAlice) {
+        Envelope envelope;
+        envelope.console(caller);
+        XmlAnswer answer = callXml(handler, request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        return answer;
+    }
+    static GenericFailure refusal(unsigned long messageId) {
+        return {static_cast<int64_t>(messageId), EvEvent().evPrintf(messageId)};
+    }
+    // The execute-command requests a peer received.
+    static std::vector<App::ExecuteCommandReq> received(const ClientPeer& machine) {
+        std::vector<App::ExecuteCommandReq> requests;
+        for (const PeerMessage& message : machine.received()) {
+            App::ExecuteCommandReq r;
+            EXPECT_EQ(r.unserialize(message.payload.substr(message.payload.find('\0') + 1)), 0);
+            requests.push_back(r);
+        }
+        return requests;
+    }
+    static long long audits() { return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000158"); }
+
+    ClientPeer server, alpha;
+};
+
+TEST_F(ToolExecution, AConsoleToolHandsBackItsExpandedCommandLine) {
+    const int64_t id = store(tool(0));
+    auto response = call("onMsgExecuteToolReq", run(id)).decode<App::ExecuteToolResp>();
+    EXPECT_EQ(response.getstring(Result::command), "/usr/bin/printf");
+    EXPECT_EQ(response.getstring(Result::arguments), "alpha \"C:\\dir\\\\\" caf\xC3\xA9");
+    EXPECT_FALSE(response.isSet(Result::startupDirectory));
+
+    App::ExecuteToolReq expandOnly = run(store(tool(2)));
+    expandOnly.setint64(Run::expandOnly, 1);
+    response = call("onMsgExecuteToolReq", expandOnly).decode<App::ExecuteToolResp>();
+    EXPECT_EQ(response.getstring(Result::startupDirectory), "/opt/x/Base");
+    EXPECT_TRUE(alpha.received().empty());
+    EXPECT_EQ(audits(), 0);
+}
+
+TEST_F(ToolExecution, AClientToolRunsThroughTheRunnerAndIsAudited) {
+    const XmlAnswer answer = call("onMsgExecuteToolReq", run(store(tool(2))));
+    EXPECT_EQ(answer.decode<App::ExecuteToolResp>().getstring(Result::resultText), "fine");
+    const std::vector<App::ExecuteCommandReq> sent = received(alpha);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].getstring(Command::executable), "/usr/bin/printf");
+    EXPECT_EQ(sent[0].getstring(Command::arguments), "alpha \"C:\\dir\\\\\" caf\xC3\xA9");
+    EXPECT_EQ(sent[0].getstring(Command::programPath), "/opt/x/Base");
+    EXPECT_EQ(sent[0].getint64(Command::timeout), -1);
+    EXPECT_FALSE(sent[0].isSet(Command::credentials));
+    EXPECT_EQ(queryColumn("SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
+                          "WHERE a.operation = 0x54000158 AND a.userId = 10 ORDER BY p.position"),
+              (std::vector<std::string>{"Command: ran", "Arguments: ", "Error code: 0", "Error text: ", "Result: 4",
+                                        "Result text: fine", "Exit code: 0"}));
+
+    // On the server: the server's own client, whatever the entity.
+    const XmlAnswer onServer = call("onMsgExecuteToolReq", run(store(tool(1), kAdmin), 1, 0), kAdmin);
+    EXPECT_EQ(onServer.decode<App::ExecuteToolResp>().getstring(Result::resultText), "fine");
+    EXPECT_EQ(received(server).size(), 1u);
+    EXPECT_EQ(audits(), 2);
+}
+
+TEST_F(ToolExecution, WithoutAPeerTheRunnersFailureIsTheAnswer) {
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+        "instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, 6, 0, 0, 0)");
+    const auto response = call("onMsgExecuteToolReq", run(store(tool(2)), 3, 6)).decode<App::ExecuteToolResp>();
+    EXPECT_NE(response.getint64(Result::errorCode), 0);
+    EXPECT_FALSE(response.getstring(Result::errorText).empty());
+    EXPECT_EQ(audits(), 0);
+}
+
+// Credentials lift the location bits, never the rights check, and reach the
+// runner in their stored form only.
+TEST_F(ToolExecution, RunTimeCredentialsReachTheRunnerSealed) {
+    settings("allowToolsToExecuteOnServerOrClient = 1\n");
+    App::ToolInfo needsAccount = tool(2);
+    needsAccount.setint64(Tool::credentialsRequired, 1);
+    App::ExecuteToolReq request = run(store(needsAccount));
+    withCredentials(request, Run::credentials);
+    call("onMsgExecuteToolReq", request);
+    const std::vector<App::ExecuteCommandReq> sent = received(alpha);
+    ASSERT_EQ(sent.size(), 1u);
+    auto* account = const_cast<App::ExecuteCommandReq&>(sent[0]).getObjectAccessor<Common::UserPassword>(
+        false, Command::credentials);
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->getstring(Common::UserPasswordFields::userName), "root");
+    const std::string password = account->getpstringobjectByRef(Common::UserPasswordFields::password).value;
+    EXPECT_TRUE(KZPassword::isStoredForm(password.c_str())) << password;
+    EXPECT_EQ(sent[0].getint64(Command::requireAuthentication), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE text LIKE '%hunter2%'"), 0);
+}
+
+TEST_F(ToolExecution, WhereAToolMayRun) {
+    struct Case {
+        const char* what;
+        const char* settings;
+        App::ToolInfo info;
+        uint32_t caller;
+        bool credentials;
+        GenericFailure expected;  // code 0: it ran
+    };
+    App::ToolInfo disabled = tool(2);
+    disabled.setint64(Tool::enabled, 0);
+    App::ToolInfo needsAccount = tool(2);
+    needsAccount.setint64(Tool::credentialsRequired, 1);
+    App::ToolInfo storedAccount = tool(2);
+    withCredentials(storedAccount, Tool::credentials);
+    App::ToolInfo storedButRequired = storedAccount;
+    storedButRequired.setint64(Tool::credentialsRequired, 1);
+    const GenericFailure ran{0, ""};
+    const Case cases[] = {
+        {"a stored 0 allows everything", "allowToolsToExecuteOnServerOrClient = 0\n", tool(2), kAlice, false, ran},
+        {"clients not allowed", "allowToolsToExecuteOnServerOrClient = 3\n", tool(2), kAlice, false,
+         refusal(Msg::ToolNotAllowedOnClient)},
+        {"the server not allowed", "allowToolsToExecuteOnServerOrClient = 5\n", tool(1), kAdmin, false,
+         refusal(Msg::ToolNotAllowedOnServer)},
+        {"the console not allowed", "allowToolsToExecuteOnServerOrClient = 6\n", tool(0), kAlice, false,
+         refusal(Msg::ToolNotAllowedOnConsole)},
+        {"stored credentials lift the bits", "allowToolsToExecuteOnServerOrClient = 3\n", storedAccount, kAlice, false,
+         ran},
+        {"required credentials lift the bits", "allowToolsToExecuteOnServerOrClient = 3\n", needsAccount, kAlice, true,
+         ran},
+        {"credentials required and missing, stored ones too", "", storedButRequired, kAlice, false,
+         refusal(Msg::ToolCredentialsMissing)},
+        {"a disabled tool after the location check", "allowToolsToExecuteOnServerOrClient = 3\n", disabled, kAlice,
+         false, refusal(Msg::ToolNotAllowedOnClient)},
+        {"a disabled tool", "", disabled, kAlice, false, refusal(Msg::ToolDisabled)},
+        {"no right on the client",
+         "",
+         tool(2),
+         kDave,
+         false,
+         {static_cast<int64_t>(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION), ""}},
+        {"credentials never lift the rights check",
+         "",
+         needsAccount,
+         kDave,
+         true,
+         {static_cast<int64_t>(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION), ""}},
+    };
+    for (const Case& c : cases) {
+        settings(c.settings);
+        App::ExecuteToolReq request = run(store(c.info, c.caller));
+        if (c.credentials) withCredentials(request, Run::credentials);
+        const XmlAnswer answer = call("onMsgExecuteToolReq", request, c.caller);
+        App::ExecuteToolResp result;
+        if (c.expected.first == 0) {
+            EXPECT_EQ(result.unserialize(answer.xml), 0) << c.what << ": " << answer.xml;
+            continue;
+        }
+        const GenericFailure failure = answer.failure();
+        EXPECT_EQ(failure.first, c.expected.first) << c.what;
+        if (!c.expected.second.empty()) EXPECT_EQ(failure.second, c.expected.second) << c.what;
+    }
+}
+
+// Dave runs on alpha through the run permissions of a role: 170 without
+// credentials, 171 with them; the restriction to servers and Brankels
+// holds for "true" only.
+TEST_F(ToolExecution, RunPermissionsAndTheRestriction) {
+    sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
+        "(20, 'Runner', 0, 0, '170')");
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+        "instanceId, backupsetId) VALUES (13, 0, 20, 2, 0, 5, 0, 0, 0)");
+    const int64_t id = store(tool(2), kDave);
+    EXPECT_NO_THROW(call("onMsgExecuteToolReq", run(id), kDave).decode<App::ExecuteToolResp>());
+    App::ToolInfo needsAccount = tool(2);
+    needsAccount.setint64(Tool::credentialsRequired, 1);
+    App::ExecuteToolReq asRoot = run(store(needsAccount, kDave));
+    withCredentials(asRoot, Run::credentials);
+    EXPECT_EQ(call("onMsgExecuteToolReq", asRoot, kDave).failure().first,
+              static_cast<int64_t>(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION));
+
+    ASSERT_EQ(KZGlobalParam().set("RestrictCommandsToOQandBZ", "True"), 0);
+    EXPECT_EQ(call("onMsgExecuteToolReq", run(id), kDave).decode<App::ExecuteToolResp>().getstring(Result::resultText),
+              "fine");
+    ASSERT_EQ(KZGlobalParam().set("RestrictCommandsToOQandBZ", "true"), 0);
+    EXPECT_EQ(call("onMsgExecuteToolReq", run(id), kDave).failure(),
+              (GenericFailure{static_cast<int64_t>(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION),
+                              "Tool cannot be executed on client, it is restricted on OQ and BZ."}));
+    // Never on the server's own runs.
+    EXPECT_EQ(call("onMsgExecuteToolReq", run(store(tool(1), kAdmin), 1, 0), kAdmin)
+                  .decode<App::ExecuteToolResp>()
+                  .getstring(Result::resultText),
+              "fine");
+}
+
+TEST_F(ToolExecution, ACommandRunsFromTheBaseFolderOrWithTheBit) {
+    auto command = [](const std::string& executable, const std::vector<std::string>& script = {}) {
+        App::ExecuteCommandReq r;
+        KzEntities::ClientEntity client;
+        client.setint64(KzEntities::ClientEntityFields::clientId, 5);
+        r.setObjectAccessor(Command::client, client);
+        r.setstring(Command::executable, executable);
+        if (!script.empty()) {
+            *r.getliststring(Command::scriptLines, true) = script;
+            r.setint64(Command::scriptType, 2);
+        }
+        return r;
+    };
+    struct Case {
+        const char* settings;
+        App::ExecuteCommandReq request;
+        bool runs;
+    };
+    App::ExecuteCommandReq asRoot = command("sh");
+    withCredentials(asRoot, Command::credentials);
+    const char* noClients = "allowToolsToExecuteOnServerOrClient = 3\n";
+    const Case cases[] = {
+        {noClients, command("/opt/x/Base/status"), true},
+        {noClients, command("/opt/x/Base/../../../bin/sh"), false},
+        {noClients, command("/opt/x/Based/sh"), false},
+        {"allowToolsToExecuteOnServerOrClient = 3\nbDisablePathRegCheckCommandActivity = 1\n",
+         command("/opt/x/Base/status"), false},
+        {noClients, command("status"), false},
+        {noClients, command("sh", {"/opt/x/Base/run.sh", "exit 0"}), true},
+        {noClients, asRoot, true},
+        {"", command("status"), true},
+    };
+    for (const Case& c : cases) {
+        settings(c.settings);
+        const XmlAnswer answer = call("onMsgExecuteCommandReq", c.request);
+        App::ExecuteToolResp result;
+        if (c.runs)
+            EXPECT_EQ(result.unserialize(answer.xml), 0) << c.request.getstring(Command::executable) << answer.xml;
+        else
+            EXPECT_EQ(answer.failure(), refusal(Msg::ToolNotAllowedOnClient))
+                << c.request.getstring(Command::executable);
+    }
+    const std::vector<App::ExecuteCommandReq> sent = received(alpha);
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[1].getstring(Command::script), "/opt/x/Base/run.sh\nexit 0");
+    EXPECT_EQ(sent[1].getint64(Command::scriptType), 2);
+    EXPECT_EQ(sent[1].getint64(Command::wait), 1);
+    EXPECT_EQ(audits(), 0);
+
+    App::ExecuteCommandReq unknown = command("/opt/x/Base/status");
+    unknown.getObjectAccessor<KzEntities::ClientEntity>(false, Command::client)
+        ->setint64(KzEntities::ClientEntityFields::clientId, 99);
+    const GenericFailure failure = call("onMsgExecuteCommandReq", unknown).failure();
+    EXPECT_NE(failure.first, 0);
+    EXPECT_EQ(failure.second, "Client id [99] was not found.");
+}
+
+}  // namespace tool_execution_test

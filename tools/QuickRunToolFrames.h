@@ -1,0 +1,19 @@
+#pragma once
+// The descriptor the quick-run tool requests share: the common road, whose
+// message layer and decode fail with their own codes and the console's
+// texts, after the "Error [%d] returned from ..." lines.
+
+#include "catalogue/Msg.h"
+#include "framework/XmlFrame.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/KzEntities.h"
+
+constexpr XmlFrame quickRunToolFrame(const char* tag) {
+    return XmlFrame::generic(tag)
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
+        .errorLines()
+        .layerCodes()
+        .initializeFailure(0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .decodeFailure(0, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+}
