@@ -27,6 +27,7 @@ public:
     EvAppTaskMgr();
     virtual ~EvAppTaskMgr();
 
+#include "tools/ContinuousLogMonitoringMethods.inc"
 #include "tools/RestoreContentsAuditMethods.inc"
 #include "tools/TaskManagerFrontMethods.inc"
 };
