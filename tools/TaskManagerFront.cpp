@@ -15,7 +15,6 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/services/EvAlertMgr.h"
-#include "platform/settings/KZPI_Focus.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tools/EvAppTaskMgr.h"
 #include "tools/RestoreContentsAudit.h"
@@ -56,9 +55,7 @@ std::string namingCaller(const std::string& request, unsigned long userId) {
 long namingEntities(std::string& xml) {
     constexpr const char* kTag = "HandleTaskMgrMsg";
     unsigned long skip = 0;
-    KZPlatformInfo settings;
-    settings.setFocus(KZPI_Focus::getFocus());
-    settings.getNumber("EventManager", "SKIPENTITYNAMEFIX", &skip);
+    KZPlatformInfo().getNumber("EventManager", "SKIPENTITYNAMEFIX", &skip);
     if (skip != 0) return 0;
     EvDebug::DebugLvl(kTag, 7, "Stored proc input : [%s]", xml.c_str());
     SprocWrapper<EntityIdToNameConverter, EntityIdToNameConverter_t> converter(kTag, nullptr);
