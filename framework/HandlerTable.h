@@ -94,6 +94,9 @@ private:
 // 0 without one.
 unsigned long envelopeLocale(const MessageInfo* info);
 unsigned long envelopeUser(const MessageInfo* info);
+// The envelope's request value, for the front members that hand it on; 0
+// without one.
+long long envelopeRequestValue(const MessageInfo* info);
 
 // The request of a handler that takes a binary buffer: a request text in
 // binary form ("FKB1", its length, the XML) is handed over in a buffer and

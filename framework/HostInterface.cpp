@@ -54,6 +54,10 @@ unsigned long envelopeLocale(const MessageInfo* info) { return info ? info->requ
 
 unsigned long envelopeUser(const MessageInfo* info) { return info ? info->userId : 0; }
 
+long long envelopeRequestValue(const MessageInfo* info) {
+    return info ? static_cast<long long>(info->requestValue()) : 0;
+}
+
 HostBinaryRequest::HostBinaryRequest(std::string& text) : m_text(text) {
     if (text.compare(0, 4, "FKB1") == 0) m_buffer = std::make_unique<BinaryBuffer>(text.data(), text.size());
 }

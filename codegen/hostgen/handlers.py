@@ -57,9 +57,14 @@ include those), in the legacy forms above or the front class's XML form
                   (the host passes Halvorn 2, the envelope's locale and user
                   and the class key of the request's root element unless it
                   is given)
+          long|int|bool|void NAME(MessageInfo*, unsigned long halvornId, unsigned long locale,
+                  unsigned long userId, unsigned long messageType, long long value, std::string&)
+                  (the same, then the envelope's request value)
+          long|int|bool|void NAME(MessageInfo*, unsigned long, std::string&)
+                  (keyed, as EvAppMgr's)
 
 and its definitions (`NAME::HANDLER(...) { ... }`) name their descriptors as
-EvAppMgr's do. A member without a prefix annotated `host: handler` that takes
+EvAppMgr's do. A member annotated `host: handler` that takes
 (MessageInfo*, std::string&) is an XML handler too, run on a front class
 object of its own.
 
@@ -187,12 +192,17 @@ def classify(returns, name, parameters, annotation=None, front=None):
             return None
         if types == FRONT_FORM:
             return check_return(returns, name, ('xml', 'front', 1))
+        if types == HALVORN_FORM:
+            return check_return(returns, name, ('xml', 'front value', 1))
         kind = classify(returns, name, parameters, annotation)
         if annotation == 'handler' and kind is not None and kind[1] == 'xml':
             return kind
+        if annotation is None and kind is not None and kind[1] == 'keyed':
+            return kind
         if kind is not None and (kind[0] != 'legacy' or annotation is not None):
             raise HandlerError(f'handler {name} of front class {front} takes ({", ".join(types)}); one takes '
-                               f'({", ".join(FRONT_FORM)}) or a legacy form')
+                               f'({", ".join(FRONT_FORM)}), the same with a long long before the text, '
+                               '(MessageInfo*, unsigned long, std::string&) or a legacy form')
         return kind
     if annotation == 'legacy entry':
         if types != ['MessageInfo*']:
@@ -249,6 +259,8 @@ def body(returns, call, answers):
 def call_expression(name, form, count, front=None):
     if form == 'front':
         return f'{front}().{name}(i, 2, envelopeLocale(i), envelopeUser(i), n[0], x)'
+    if form == 'front value':
+        return f'{front}().{name}(i, 2, envelopeLocale(i), envelopeUser(i), n[0], envelopeRequestValue(i), x)'
     if form == 'xml':
         return f'{front}().{name}(i, x)' if front else f'm.{name}(i, x)'
     if form == 'typed':
@@ -260,7 +272,7 @@ def call_expression(name, form, count, front=None):
     if form == 'response':
         return f'answeredIn(r, x, m.{name}(i, x, &r))'
     if form == 'keyed':
-        return f'm.{name}(i, requestClassKey(x), x)'
+        return f'{front + "()" if front else "m"}.{name}(i, requestClassKey(x), x)'
     if form == 'text':
         return f'm.{name}(x' + ''.join(f', static_cast<int>(n[{k}])' for k in range(count)) + ')'
     if form == 'none':
@@ -762,7 +774,7 @@ def main():
             lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x, const unsigned long* n) '
                          f'{{{unused} {body(returns, call, False)} }}')
             xml, xml_numbers = f'&xml_{name}', count
-            type_id = 'true' if form in ('typed', 'front', 'halvorn') else 'false'
+            type_id = 'true' if form in ('typed', 'front', 'front value', 'halvorn') else 'false'
             keyed = 'true' if form == 'keyed' else 'false'
         if 'legacy' in forms:
             _, returns, (_, form, count), front = forms['legacy']

@@ -200,15 +200,16 @@ bool removeMonitoringSchedule(int halvornId) {
         entity.setint64(KzEntities::TaskEntityFields::taskId, taskId);
         deletion.setlistobject(TMMsg::TaskOperationReqFields::tasks, std::vector<KzEntities::TaskEntity>{entity});
         deletion.setint64(TMMsg::TaskOperationReqFields::operation, EvTaskMgr::kDeleteTasks);
-        std::string xml, reason;
+        std::string xml;
         if (int code = deletion.serialize(xml, false)) {
             EvDebug::Error(kTag, "Failed to serialize task object. Error: %d", code);
             return false;
         }
-        if (int code = EvTaskMgr::controlTaskManager(2, 0, 1, 0, deletion.getTagID(), xml, false, nullptr, false,
-                                                     reason, false)) {
+        EvTaskMgr taskManager;
+        if (int code = taskManager.controlTaskManager(2, 0, 1, 0, deletion.getTagID(), xml, false, nullptr, false, "",
+                                                      false)) {
             EvDebug::Error(kTag, "Failed to delete the GRC monitoring schedule. Error: %d", code);
-            EvDebug::Error(kTag, "%s", reason.c_str());
+            EvDebug::Error(kTag, "%s", taskManager.getErrorString().c_str());
             return false;
         }
     } else if (rc == kNoRow) {

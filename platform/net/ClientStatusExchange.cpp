@@ -6,6 +6,7 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -108,6 +109,22 @@ long exchangeText(const char* service, unsigned long requestType, std::initializ
     }
     text = answer;
     return 0;
+}
+
+bool exchangeReply(const char* service, unsigned long requestType, std::initializer_list<uint64_t> numbers,
+                   std::string& text, uint32_t& status, std::string& errorText, int timeoutSeconds) {
+    CKzNetwork session;
+    std::string answer, error;
+    if (!ask(session, service, requestType, requestOf(numbers, {text}), timeoutSeconds, status, answer, error)) {
+        text.clear();
+        errorText = std::string("The ") + service + " service was not reached: " + error;
+        return false;
+    }
+    const size_t replyEnd = std::min(answer.find('\0'), answer.size());
+    text = answer.substr(0, replyEnd);
+    errorText = replyEnd < answer.size() ? answer.substr(replyEnd + 1) : "";
+    errorText.resize(std::min(errorText.find('\0'), errorText.size()));
+    return true;
 }
 
 }  // namespace ClientStatusExchange

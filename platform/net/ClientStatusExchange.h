@@ -38,4 +38,11 @@ bool askService(const char* service, unsigned long requestType, std::initializer
 long exchangeText(const char* service, unsigned long requestType, std::initializer_list<uint64_t> numbers,
                   std::string& text, std::string& errorText, int timeoutSeconds);
 
+// A service that answers its status, then a reply text and an error text
+// (each up to its NUL): true with the status, the reply in `text` (empty when
+// it gave none) and the error text in `errorText`; false when the service did
+// not answer, `text` then empty and `errorText` saying why.
+bool exchangeReply(const char* service, unsigned long requestType, std::initializer_list<uint64_t> numbers,
+                   std::string& text, uint32_t& status, std::string& errorText, int timeoutSeconds);
+
 }  // namespace ClientStatusExchange

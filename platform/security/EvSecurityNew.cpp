@@ -4,6 +4,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
+#include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvOwnerCapabilities.h"
 #include "platform/security/EvRights.h"
 
@@ -209,6 +210,48 @@ int EvSecurityNew::getClientGroupCreatorRoleId() {
     idOf(m_tran, "SELECT id FROM UMRoles WHERE name = ?1 AND disabled = 0 ORDER BY id LIMIT 1", kCreatorRole, &role,
          &error);
     return static_cast<int>(role);
+}
+
+bool EvSecurityNew::validateCreateAsInfoForEntity(unsigned long userId, App::CreateAsAccountInfo* createAs,
+                                                  unsigned long) {
+    namespace Info = App::CreateAsAccountInfoFields;
+    m_errorCode = 0;
+    m_errorText.clear();
+    if (m_tranStatus != 0 || !createAs) return false;
+    auto* userRecord = createAs->getObjectAccessor<KzEntities::Record72>(false, Info::user);
+    auto* user = userRecord
+                     ? userRecord->getObjectAccessor<KzEntities::UserEntity>(false, KzEntities::Record72Fields::user)
+                     : nullptr;
+    auto* group = createAs->getObjectAccessor<KzEntities::UserGroupEntity>(false, Info::userGroup);
+    const long long asUser = user ? user->getint64(KzEntities::UserEntityFields::id) : 0;
+    const long long asGroup = group ? group->getint64(KzEntities::UserGroupEntityFields::userGroupId) : 0;
+    if (asUser == 0 && asGroup == 0) return true;
+    const auto refuse = [this](int code, std::string text) {
+        fail(code, std::move(text));
+        return false;
+    };
+    EvCallerFacts facts(m_tran, static_cast<long long>(userId));
+    const EvCallerFacts::User* caller = nullptr;
+    bool administrator = false;
+    std::string error;
+    long rc = facts.user(&caller, &error);
+    if (rc == 0) rc = evIsAdministrator(facts, &administrator, &error);
+    if (rc != 0) return refuse(static_cast<int>(rc), error);
+    if (!caller->known || !caller->enabled)
+        return refuse(Msg::GUIMSG_SECURITYERR, "User [" + std::to_string(userId) + "] is not known or not enabled");
+    if (administrator) return true;
+    if (asUser != 0 && asUser != static_cast<long long>(userId))
+        return refuse(Msg::GUIMSG_SECURITYERR,
+                      "User [" + std::to_string(userId) + "] may not create as user [" + std::to_string(asUser) + "]");
+    if (asGroup == 0) return true;
+    std::vector<DbRow> rows;
+    if ((rc = dbQuery(m_tran, "SELECT 1 FROM UMUserGroupMembers WHERE userId = ?1 AND groupId = ?2",
+                      {static_cast<long long>(userId), asGroup}, &rows, &error)) != 0)
+        return refuse(static_cast<int>(rc), error);
+    if (rows.empty())
+        return refuse(Msg::GUIMSG_SECURITYERR, "User [" + std::to_string(userId) + "] may not create as user group [" +
+                                                   std::to_string(asGroup) + "]");
+    return true;
 }
 
 int EvSecurityNew::configureCreateAsForEntity(int userId, int entityType, int entityId,

@@ -41,6 +41,14 @@ public:
     // accounts. An account that cannot be read counts as changed, with
     // getErrorMessage() set.
     bool hasCreateAsInfoChanged(int entityType, int entityId, App::CreateAsAccountInfo& createAs);
+    // Whether `userId` may have a task run as the account of `createAs`: an
+    // administrator may name any account; anyone else only an enabled user
+    // that is the caller itself, and a user group the caller belongs to.
+    // Nothing named is allowed. False also when the accounts cannot be read
+    // (getErrorMessage() says why) and for a caller that is not an enabled
+    // user.
+    bool validateCreateAsInfoForEntity(unsigned long userId, App::CreateAsAccountInfo* createAs,
+                                       unsigned long localeValue);
     // The role ("Client Group Creator") that a client group's creator gets on
     // the group; 0 when there is none.
     int getClientGroupCreatorRoleId();

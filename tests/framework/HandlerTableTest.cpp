@@ -445,6 +445,30 @@ TEST(HandlerTable, FrontClassMembersReachTheTable) {
         << readFile(wrong.file("errors"));
 }
 
+// A front class's handler may also hand on the envelope's request value, take
+// the class key alone, or the plain XML form when annotated so.
+TEST(HandlerTable, FrontClassRequestValueKeyedAndPlainForms) {
+    const std::string including = "class EvThing {\npublic:\n#include \"TestMethods.inc\"\n};\n";
+    TempDir dir;
+    ASSERT_EQ(generate(dir,
+                       "long HandleValueMsg(MessageInfo* info, unsigned long halvornId, unsigned long locale, "
+                       "unsigned long userId, unsigned long messageType, long long value, std::string& xml);\n"
+                       "long handleKeyedMsg(MessageInfo* info, unsigned long messageType, std::string& xml);\n"
+                       "int handlePlainMsg(MessageInfo* info, std::string& xml);  // host: handler\n",
+                       "", "", including),
+              0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"return EvThing().HandleValueMsg(i, 2, envelopeLocale(i), envelopeUser(i), n[0], envelopeRequestValue(i), "
+          "x);",
+          "{\"HandleValueMsg\", &xml_HandleValueMsg, 1, nullptr, 0, HandlerRole::Xml, 0, true, false}",
+          "return EvThing().handleKeyedMsg(i, requestClassKey(x), x);",
+          "{\"handleKeyedMsg\", &xml_handleKeyedMsg, 0, nullptr, 0, HandlerRole::Xml, 0, false, true}",
+          "return EvThing().handlePlainMsg(i, x);"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+}
+
 TEST(HandlerTable, TheHostFindsHandlersOfEveryKind) {
     EXPECT_EQ(checkHandler("onMsgGetWebServerList", HandlerKind::Xml), CallStatus::Done);
     EXPECT_EQ(checkHandler("OnMsgRetClientOSandSPinfoFromClient", HandlerKind::Legacy), CallStatus::Done);

@@ -97,10 +97,11 @@ TEST_F(TaskDeletion, TheTaskManagerDeletesEveryTaskItsRequestNames) {
         {"a request that does not decode", key, "<TMMsg_Other/>", false, untouched},
     };
     for (const Case& c : cases) {
-        std::string error;
+        EvTaskMgr taskManager;
+        std::string xml = c.request;
         const int result =
-            EvTaskMgr::controlTaskManager(2, 0, 1, 0, c.classKey, c.request, false, nullptr, false, error, false);
-        EXPECT_EQ(result == 0, c.done) << c.name << ": " << error;
+            taskManager.controlTaskManager(2, 0, 1, 0, c.classKey, xml, false, nullptr, false, "", false);
+        EXPECT_EQ(result == 0, c.done) << c.name << ": " << taskManager.getErrorString();
         EXPECT_EQ(tasks(), c.tasks) << c.name;
         sql("UPDATE TM_Task SET deleted = 0");
         sql("UPDATE TM_SubTask SET deleted = 0");

@@ -1,0 +1,275 @@
+// The restore-contents audit: the switch, the record a restore request
+// writes (its names from the request or the database, its paths joined) and
+// the requests it passes over; and through the task-manager entry, which
+// audits a restore the task manager accepted in the calling user's name.
+
+#include "catalogue/Msg.h"
+#include "msg/Common.h"
+#include "msg/KzEntities.h"
+#include "msg/TMMsg.h"
+#include "platform/entity/EvTaskMgr.h"
+#include "platform/event/EvMessageContainer.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+#include "tools/EvAppTaskMgr.h"
+#include "tools/RestoreContentsAudit.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace restore_contents_audit_test {
+
+namespace Entity = KzEntities::GenericEntityFields;
+constexpr int kRestoreContentsAudited = 0x54000255;
+
+// What a restore request carries; each part can be left out.
+struct Restore {
+    std::optional<long long> user = 7;
+    bool association = true;
+    std::string clientName;  // empty: by id
+    std::optional<long long> clientId = 5;
+    std::optional<long long> appTypeId = 33;
+    std::string backupSetName;  // empty: by id
+    std::optional<long long> backupSetId = 21;
+    std::string subclientName;  // empty: by its ids
+    std::optional<long long> subclientId = 71;
+    std::optional<long long> instanceId = 1;
+    long long operationType = 1001, subTaskType = 3;
+    bool restoreField3 = true;
+    std::optional<std::vector<std::string>> paths = std::vector<std::string>{"/a", "/b", "/c"};
+    std::optional<std::vector<std::string>> otherPaths;
+    std::string impersonatedUser;
+};
+
+std::string requestOf(const Restore& r) {
+    TMMsg::CreateTaskReq request;
+    if (r.user)
+        request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(true, TMMsg::CreateTaskReqFields::header)
+            ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+            ->setint64(KzEntities::UserEntityFields::id, *r.user);
+    auto* info = request.getObjectAccessor<TMMsg::TaskInfo>(true, TMMsg::CreateTaskReqFields::taskInfo);
+    if (r.association) {
+        KzEntities::GenericEntity entity;
+        entity.setint64(Entity::halvornId, 2);
+        const auto setIf = [&](const FkField& field, const std::optional<long long>& value) {
+            if (value) entity.setint64(field, *value);
+        };
+        setIf(Entity::clientId, r.clientId);
+        setIf(Entity::appTypeId, r.appTypeId);
+        setIf(Entity::instanceId, r.instanceId);
+        setIf(Entity::backupSetId, r.backupSetId);
+        setIf(Entity::subclientId, r.subclientId);
+        if (!r.clientName.empty()) entity.setstring(Entity::clientName, r.clientName);
+        if (!r.backupSetName.empty()) entity.setstring(Entity::backupSetName, r.backupSetName);
+        if (!r.subclientName.empty()) entity.setstring(Entity::subclientName, r.subclientName);
+        info->setlistobject(TMMsg::TaskInfoFields::associations, std::vector<KzEntities::GenericEntity>{entity});
+    }
+    TMMsg::SubTaskInfo subTask;
+    auto* record = subTask.getObjectAccessor<TMMsg::Record10>(true, TMMsg::SubTaskInfoFields::subTask);
+    record->setint64(TMMsg::Record10Fields::operationType, r.operationType);
+    record->setint64(TMMsg::Record10Fields::field3, r.subTaskType);
+    auto* restore = subTask.getObjectAccessor<TMMsg::JobOption>(true, TMMsg::SubTaskInfoFields::options)
+                        ->getObjectAccessor<TMMsg::RestoreOption>(true, TMMsg::JobOptionFields::restoreOptions);
+    if (r.restoreField3) restore->setint64(TMMsg::RestoreOptionFields::field3, 1);
+    if (!r.impersonatedUser.empty())
+        restore->getObjectAccessor<TMMsg::Record196>(true, TMMsg::RestoreOptionFields::impersonation)
+            ->getObjectAccessor<Common::UserPassword>(true, TMMsg::Record196Fields::credentials)
+            ->setstring(Common::UserPasswordFields::userName, r.impersonatedUser);
+    if (r.paths || r.otherPaths) {
+        auto* files = restore->getObjectAccessor<TMMsg::FileRstOption>(true, TMMsg::RestoreOptionFields::fileOption);
+        if (r.paths) files->setliststring(TMMsg::FileRstOptionFields::sourceItems, *r.paths);
+        if (r.otherPaths) files->setliststring(TMMsg::FileRstOptionFields::otherSourceItems, *r.otherPaths);
+    }
+    info->setlistobject(TMMsg::TaskInfoFields::subTasks, std::vector<TMMsg::SubTaskInfo>{subTask});
+    std::string text;
+    EXPECT_EQ(request.serialize(text), 0);
+    return text;
+}
+
+// Client 5 alpha with File System (33), backup set 21 "default" and
+// subclient 71 "docs" of instance 1; the audit is on.
+class RestoreContentsAudit : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha')");
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'File System', 'File System')");
+        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (21, 'default')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(71, 5, 33, 1, 21, 'docs')");
+        setSwitch("1");
+    }
+    static void setSwitch(const std::string& value) {
+        ASSERT_EQ(KZGlobalParam().set("bAuditRestoreContents", value), 0);
+    }
+    // The audit records: their operation, user, entity, then each parameter's message and text.
+    static std::vector<std::string> records() {
+        std::vector<std::string> out;
+        std::vector<DbRow> audits, params;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr,
+                          "SELECT recordKey, operation, userId, entityType, entityId FROM EvGuiAudits ORDER BY rowid",
+                          {}, &audits, &error),
+                  0)
+            << error;
+        for (const DbRow& audit : audits) {
+            std::string line = std::to_string(audit[1].asInt64()) + " " + std::to_string(audit[2].asInt64()) + " " +
+                               std::to_string(audit[3].asInt64()) + ":" + std::to_string(audit[4].asInt64()) + " ";
+            EXPECT_EQ(dbQuery(nullptr,
+                              "SELECT printf('%x=%s', messageId, text) FROM EvGuiAuditParams WHERE auditKey = ?1 "
+                              "ORDER BY position",
+                              {audit[0]}, &params, &error),
+                      0)
+                << error;
+            for (size_t k = 0; k < params.size(); ++k) line += (k ? " | " : "") + params[k][0].asText();
+            out.push_back(line);
+        }
+        return out;
+    }
+    static std::string record(const std::string& params, int user = 7) {
+        return std::to_string(kRestoreContentsAudited) + " " + std::to_string(user) + " 7:71 " + params;
+    }
+};
+
+TEST_F(RestoreContentsAudit, SwitchIsOnlyOne) {
+    const struct {
+        const char* value;
+        bool on;
+    } cases[] = {{"1", true}, {"2", false}, {"0", false}, {"one", false}};
+    for (const auto& c : cases) {
+        setSwitch(c.value);
+        EXPECT_EQ(isAuditRestoreContentsKeySet(), c.on) << c.value;
+    }
+    sql("DELETE FROM QZGlobalParam");
+    EXPECT_FALSE(isAuditRestoreContentsKeySet());
+}
+
+TEST_F(RestoreContentsAudit, PathsJoined) {
+    const struct {
+        std::vector<std::string> paths;
+        std::string joined;
+    } cases[] = {{{"/a", "/b", "/c"}, "/a, /b, /c"}, {{"/a"}, "/a"}, {{}, ""}, {{"", "x"}, ", x"}};
+    for (const auto& c : cases) {
+        std::string text = "before:";
+        std::vector<std::string> paths = c.paths;
+        appendFilePaths(&paths, text);
+        EXPECT_EQ(text, "before:" + c.joined);
+    }
+    EvMessageContainer container;
+    container.SetMessageID(1, true);
+    container << "old";
+    addParamParameters(container, "/a, /b", 0x55000651);
+    EXPECT_EQ(container.GetMessageID(), 0x55000651);
+    EXPECT_EQ(container.render(), "0x55000651 (/a, /b)");
+}
+
+// The record's parameters by what the request carries, and the requests
+// that write none.
+TEST_F(RestoreContentsAudit, RecordOfARestore) {
+    const std::string five =
+        "550000ca=0x550000CA (alpha) | 550000ce=0x550000CE (File System) | 550000d0=0x550000D0 (default) "
+        "| 550000d3=0x550000D3 (docs) | 55000651=0x55000651 (/a, /b, /c)";
+    const struct {
+        const char* name;
+        std::function<void(Restore&)> change;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"five parameters", [](Restore&) {}, {record(five)}},
+        {"seven parameters",
+         [](Restore& r) {
+             r.otherPaths = std::vector<std::string>{"/d"};
+             r.impersonatedUser = "restorer";
+         },
+         {record(five + " | 55000650=0x55000650 (/d) | 55000351=0x55000351 (restorer)")}},
+        {"an empty first list",
+         [](Restore& r) { r.paths = std::vector<std::string>{}; },
+         {record("550000ca=0x550000CA (alpha) | 550000ce=0x550000CE (File System) | 550000d0=0x550000D0 (default) | "
+                 "550000d3=0x550000D3 (docs) | 55000651=0x55000651 ()")}},
+        {"names from the request",
+         [](Restore& r) {
+             r.clientName = "named";
+             r.clientId.reset();
+             r.backupSetName = "set";
+             r.backupSetId.reset();
+             r.subclientName = "sub";
+             r.instanceId.reset();
+         },
+         {record("550000ca=0x550000CA (named) | 550000ce=0x550000CE (File System) | 550000d0=0x550000D0 (set) | "
+                 "550000d3=0x550000D3 (sub) | 55000651=0x55000651 (/a, /b, /c)")}},
+        {"a subclient name without its number needs its ids",
+         [](Restore& r) {
+             r.subclientName = "sub";
+             r.subclientId.reset();
+         },
+         {}},
+        {"no path lists", [](Restore& r) { r.paths.reset(); }, {}},
+        {"a backup", [](Restore& r) { r.operationType = 4; }, {}},
+        {"a restore subtask of another type", [](Restore& r) { r.subTaskType = 2; }, {}},
+        {"no field 3 in the restore options", [](Restore& r) { r.restoreField3 = false; }, {}},
+        {"no user", [](Restore& r) { r.user.reset(); }, {}},
+        {"no association", [](Restore& r) { r.association = false; }, {}},
+        {"no client", [](Restore& r) { r.clientId.reset(); }, {}},
+        {"no agent", [](Restore& r) { r.appTypeId.reset(); }, {}},
+        {"no backup set", [](Restore& r) { r.backupSetId.reset(); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        Restore restore;
+        c.change(restore);
+        EvAppTaskMgr().handleAuditRestoreContents(requestOf(restore));
+        EXPECT_EQ(records(), c.written);
+    }
+    sql("DELETE FROM EvGuiAudits");
+    EvAppTaskMgr().handleAuditRestoreContents("<TMMsg_TaskOperationReq />");
+    EvAppTaskMgr().handleAuditRestoreContents("not xml");
+    EXPECT_EQ(records(), std::vector<std::string>{});
+}
+
+// Through the task-manager entry: a restore the task manager accepted is
+// audited as the caller's, whatever user its header names; a refused one,
+// or one with the audit off, is not.
+TEST_F(RestoreContentsAudit, ThroughTheTaskManagerEntry) {
+    ClientPeer peer;
+    std::ofstream(tempDir().file("platform.ini")) << "[ClientMachines]\n"
+                                                  << EvTaskMgr::kServiceHost << " = 127.0.0.1:" << peer.port() << "\n";
+    KZPlatformInfo::setSettingsFile(tempDir().file("platform.ini"));
+    const auto answer = [](uint32_t status) {
+        return ClientPeer::single(static_cast<uint32_t>(EvTaskMgr::kControlTaskManager) + 1,
+                                  ClientPeer::be32(status) + "<TMMsg_CreateTaskResp />" + std::string(2, '\0'));
+    };
+    const struct {
+        const char* name;
+        uint32_t status;
+        const char* audit;
+        size_t written;
+    } cases[] = {{"accepted", 0, "1", 1}, {"refused", 3, "1", 0}, {"audit off", 0, "2", 0}};
+    Envelope envelope;
+    envelope.console(40);
+    envelope->messageType = MessageInfo::kNoBrowserSessionType;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        setSwitch(c.audit);
+        peer.on(EvTaskMgr::kControlTaskManager, {answer(c.status)});
+        const XmlAnswer reply = callXmlText("HandleTaskMgrMsg", requestOf(Restore{}), envelope);
+        EXPECT_EQ(reply.xml, "<TMMsg_CreateTaskResp />");
+        ASSERT_EQ(records().size(), c.written);
+        if (c.written)
+            EXPECT_EQ(records()[0].substr(0, records()[0].find(" 7:")),
+                      std::to_string(kRestoreContentsAudited) + " 40");
+    }
+    KZPlatformInfo::setSettingsFile("");
+}
+
+}  // namespace restore_contents_audit_test
