@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <ctime>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +28,15 @@ const std::string kCopies = std::string("SELECT c.id, c.name, ifnull(r.retention
                             "WHERE c.archGroupId = ?1 ORDER BY c.copy, c.id";
 const char* const kCopyAttributes[] = {"copyId", "copyName", "retentionDays", "jobs", "dataFreedUp"};
 
+// The time `days` from now; a horizon beyond the range of times is its end.
+long long horizon(long long days) {
+    long long seconds = 0;
+    if (__builtin_mul_overflow(days, kSecondsPerDay, &seconds) ||
+        __builtin_add_overflow(seconds, static_cast<long long>(time(nullptr)), &seconds))
+        return days < 0 ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    return seconds;
+}
+
 }  // namespace
 
 int generateDataFreedupPredictionRpt(std::string request, std::string& response) {
@@ -41,9 +51,7 @@ int generateDataFreedupPredictionRpt(std::string request, std::string& response)
     std::string error;
     std::vector<DbRow> policies, copies;
     long rc = dbQuery(nullptr, "SELECT name FROM archGroup WHERE id = ?1", {policyId}, &policies, &error);
-    if (rc == 0 && !policies.empty())
-        rc = dbQuery(nullptr, kCopies, {policyId, static_cast<long long>(time(nullptr)) + days * kSecondsPerDay},
-                     &copies, &error);
+    if (rc == 0 && !policies.empty()) rc = dbQuery(nullptr, kCopies, {policyId, horizon(days)}, &copies, &error);
     if (rc != 0) {
         EvDebug::Error(kTag, "The copies of storage policy [%lld] could not be read: %s", policyId, error.c_str());
         return static_cast<int>(rc);

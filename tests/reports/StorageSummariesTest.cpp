@@ -28,7 +28,7 @@ class StorageSummaries : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        const long long now = time(nullptr);
+        now = time(nullptr);
         sql("INSERT INTO archGroup (id, name, defaultCopy) VALUES (1, 'gold', 11), (2, 'silver', 0)");
         sql("INSERT INTO archGroupCopy (id, archGroupId, copy, name, isActive, siloAppId, nSiloStreams, "
             "silosInCache) VALUES (11, 1, 1, 'primary', 1, 0, 0, 0), (12, 1, 2, 'secondary', 0, 500, 2, 3)");
@@ -55,6 +55,9 @@ protected:
             "archGrpCopyID, TotalObjects, ObjectsDone, TotalSize) VALUES (400, 2, 104, 1, 5000, 1, 'gold', 12, 10, "
             "4, 2048), (401, 2, 4, 1, 5000, 1, 'gold', 12, 1, 1, 1), (402, 2, 104, 2, 6000, 2, 'silver', 0, 3, 0, 0)");
     }
+
+    // When the Halvorn was seeded: job 102 ended ten days before.
+    long long now = 0;
 
     static XmlAnswer ask(const char* handler, const std::string& request, long long locale = 0) {
         Envelope envelope;
@@ -87,8 +90,7 @@ TEST_F(StorageSummaries, EachSummaryAnswersItsProceduresDocument) {
          "dataWritten=\"4096\"/><Job jobId=\"101\" subclientId=\"80\" backupLevel=\"2\" status=\"1\" "
          "startTime=\"3000\" endTime=\"4000\" dataWritten=\"100\"/><Job jobId=\"102\" subclientId=\"81\" "
          "backupLevel=\"2\" status=\"3\" startTime=\"" +
-             std::to_string(time(nullptr) - 10 * kDay - 60) + "\" endTime=\"" +
-             std::to_string(time(nullptr) - 10 * kDay) +
+             std::to_string(now - 10 * kDay - 60) + "\" endTime=\"" + std::to_string(now - 10 * kDay) +
              "\" dataWritten=\"8192\"/></EVGui_StoragePolicyJobsSummaryResp>"},
         // Fields and elements the handler does not know reach the procedure as sent.
         {"onMsgGetLibrarySummaryReq",
@@ -151,6 +153,9 @@ TEST_F(StorageSummaries, PredictionFreesTheJobsWhoseRetentionEndsWithinTheDays) 
         {0, "jobs=\"1\" dataFreedUp=\"4096\""},
         {19, "jobs=\"1\" dataFreedUp=\"4096\""},
         {21, "jobs=\"2\" dataFreedUp=\"12288\""},
+        // Horizons beyond the range of times: every job with retention, none.
+        {106751991167301, "jobs=\"2\" dataFreedUp=\"12288\""},
+        {-106751991167301, "jobs=\"0\" dataFreedUp=\"0\""},
     };
     for (const auto& c : cases) {
         XmlAnswer answer =
