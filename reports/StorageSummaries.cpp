@@ -22,7 +22,9 @@ namespace {
 using Producer = long (*)(XmlCall& call, const char* failureLine, const char* failureText);
 
 // One summary: its frame (the handler's signature as tag), the producer of
-// its answer, the line logged and the text answered when that fails.
+// its answer, the line logged and the text answered when that fails. The
+// producers only read, on a transaction that nothing starts: no summary
+// takes the write lock or waits for a writer.
 struct Summary {
     XmlFrame frame;
     Producer produce;
@@ -60,34 +62,34 @@ constexpr Summary summary(XmlFrame frame, Producer produce, const char* failureL
     "Error returned while getting the " what " Properties. Please check VoVizu Log for more details"
 
 constexpr Summary kStoragePolicy =
-    summary(summaryFrame(SUMMARY_TAG(onMsgGetStoragePolicySummaryReq)), storagePolicySummary,
+    summary(reportFrame(SUMMARY_TAG(onMsgGetStoragePolicySummaryReq)), storagePolicySummary,
             "dbXMLRepStoragePolicySummaryXMLProc returned error[%d].", SUMMARY_TEXT("Storage"));
 constexpr Summary kStoragePolicyJobs =
-    summary(summaryFrame(SUMMARY_TAG(onMsgGetStoragePolicyJobsSummaryReq)),
+    summary(reportFrame(SUMMARY_TAG(onMsgGetStoragePolicyJobsSummaryReq)),
             answerProcedureXml<DbXMLStoragePolicyJobsSummary, DbXMLStoragePolicyJobsSummary_t>,
             "dbXMLRepStoragePolicyJobsSummaryXMLProc returned error[%d].", SUMMARY_TEXT("Storage Jobs"));
 constexpr Summary kLibrary =
-    summary(summaryFrame(SUMMARY_TAG(onMsgGetLibrarySummaryReq)),
+    summary(reportFrame(SUMMARY_TAG(onMsgGetLibrarySummaryReq)),
             answerProcedureXml<DbXMLRepMagneticLibSummary, DbXMLRepMagneticLibSummary_t>,
             "dbXMLRepMagneticLibSummaryXMLProc returned error[%d].", SUMMARY_TEXT("LibSummary"));
 constexpr Summary kLibraryJobs =
-    summary(summaryFrame(SUMMARY_TAG(onMsgGetLibraryJobsSummaryReq)),
+    summary(reportFrame(SUMMARY_TAG(onMsgGetLibraryJobsSummaryReq)),
             answerProcedureXml<DbXMLRepMagneticLibJobsSummary, DbXMLRepMagneticLibJobsSummary_t>,
             "dbXMLRepMagneticLibJobsSummaryXMLProc returned error[%d].", SUMMARY_TEXT("LibSummary job"));
 constexpr Summary kTapeLibrary =
-    summary(summaryFrame(SUMMARY_TAG(onMsgGetTapeLibrarySummaryReq)),
+    summary(reportFrame(SUMMARY_TAG(onMsgGetTapeLibrarySummaryReq)),
             answerProcedureXml<DbXMLRepTapeLibSummary, DbXMLRepTapeLibSummary_t>,
             "dbXMLRepTapeLibSummaryXMLProc returned error[%d].", SUMMARY_TEXT("Tape Library Summary"));
 constexpr Summary kDataWrittenHistory =
-    summary(summaryFrame(SUMMARY_TAG(onMsgGetLibrarySummaryDataWrittenHistoryReq)),
+    summary(reportFrame(SUMMARY_TAG(onMsgGetLibrarySummaryDataWrittenHistoryReq)),
             answerProcedureXml<DbXMLRepMagneticLibDataWrittenHistory, DbXMLRepMagneticLibDataWrittenHistory_t>,
             "dbXMLRepMagneticLibDataWrittenHistoryXMLProc returned error[%d].",
             SUMMARY_TEXT("Magnetic Library dataWritten history Summary"));
-constexpr Summary kSilo = summary(summaryFrame(SUMMARY_TAG(onMsgGetSILOSummaryReq)),
+constexpr Summary kSilo = summary(reportFrame(SUMMARY_TAG(onMsgGetSILOSummaryReq)),
                                   answerProcedureXml<DbXMLRepSILOSummary, DbXMLRepSILOSummary_t>,
                                   "dbXMLRepSILOSummaryXMLProc returned error[%d].", SUMMARY_TEXT("SILO Summary"));
 constexpr Summary kAuxiliaryCopyJobs =
-    summary(summaryFrame(SUMMARY_TAG(onMsgGetActiveAuxiliaryCopyJobReq)),
+    summary(reportFrame(SUMMARY_TAG(onMsgGetActiveAuxiliaryCopyJobReq)),
             answerProcedureXml<DbXMLRepAuxCopyJobSummary, DbXMLRepAuxCopyJobSummary_t>,
             "dbXMLRepAuxCopyJobSummaryXMLProc returned error[%d].", SUMMARY_TEXT("Active Auxiliary Copy Job"));
 constexpr Summary kDataFreedupPrediction =

@@ -13,11 +13,13 @@
 #include "msg/EVGui.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <string>
+#include <utility>
 
 namespace storage_summaries_test {
 
@@ -175,6 +177,30 @@ TEST_F(StorageSummaries, PredictionFreesTheJobsWhoseRetentionEndsWithinTheDays) 
         ask("onMsgGetSPDataFreedupPredictionReq", "<EVGui_SPDataFreedupPredictionReq storagePolicyId=\"9\"/>");
     EXPECT_EQ(unknown.result, 0);
     EXPECT_EQ(unknown.xml, "");
+}
+
+// The summaries only read: another connection holding the write lock keeps none waiting.
+TEST_F(StorageSummaries, SummariesAnswerWhileAnotherConnectionWrites) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"onMsgGetStoragePolicySummaryReq", "<EVGui_StoragePolicySummaryReq storagePolicyId=\"2\"/>"},
+        {"onMsgGetStoragePolicyJobsSummaryReq", "<EVGui_StoragePolicyJobsSummaryReq storagePolicyId=\"2\"/>"},
+        {"onMsgGetLibrarySummaryReq", "<EVGui_LibrarySummaryReq libraryId=\"8\"/>"},
+        {"onMsgGetLibraryJobsSummaryReq", "<EVGui_LibrarySummaryReq libraryId=\"8\"/>"},
+        {"onMsgGetTapeLibrarySummaryReq", "<EVGui_TapeLibrarySummaryReq libraryId=\"7\"/>"},
+        {"onMsgGetLibrarySummaryDataWrittenHistoryReq", "<EVGui_LibrarySummaryDataWrittenHistoryReq libraryId=\"8\"/>"},
+        {"onMsgGetSILOSummaryReq", "<EVGui_SILOSummaryReq storagePolicyId=\"2\"/>"},
+        {"onMsgGetActiveAuxiliaryCopyJobReq", "<EVGui_ActiveAuxiliaryCopyJobReq storagePolicyId=\"3\"/>"},
+        {"onMsgGetSPDataFreedupPredictionReq", "<EVGui_SPDataFreedupPredictionReq storagePolicyId=\"2\"/>"},
+    };
+    for (const auto& [handler, request] : cases) {
+        SCOPED_TRACE(handler);
+        const std::string alone = ask(handler, request).xml;
+        HeldDatabaseLock lock(dbPath());
+        const XmlAnswer answer = ask(handler, request);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_FALSE(alone.empty());
+        EXPECT_EQ(answer.xml, alone);
+    }
 }
 
 TEST_F(StorageSummaries, FailuresAnswerAGenericResponseOfCodeOne) {
