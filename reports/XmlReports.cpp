@@ -13,6 +13,7 @@
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "reports/ProcedureXml.h"
 
 #include <string>
 
@@ -27,31 +28,8 @@ constexpr long kNoCapabilityRow = 5003;
 constexpr const char* kDefaultHelpSite = "https://documentation.tarnwick.com";
 constexpr const char* kHelpPage = "?p=features/reports/metrics/t_rptm_user_group_permissions_view_report.htm";
 
-constexpr XmlFrame summaryFrame(const char* tag) {
-    return XmlFrame::evGuiConsole(tag)
-        .sets(EVGui::RegisterSubsystem)
-        .owned()
-        .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
-        .decodeLine("Error [%d] returned from unserialize")
-        .encodeLine("Error [%d] returned from errorResponse::serialize");
-}
-
 constexpr auto kVsaSummary = summaryFrame("int EvAppMgr::onMsgGetVSASubclientSummageReq(MessageInfo*, std::string&)");
 constexpr auto kStoreHistory = summaryFrame("int EvAppMgr::onMsgGetDedupStoreHistoryReq(MessageInfo*, std::string&)");
-
-// The request's text through the procedure, whose XML is the answer.
-template <class Procedure, class Record>
-long answerProcedureXml(XmlCall& call, const char* failureLine, const char* failureText) {
-    SprocWrapper<Procedure, Record> procedure(call.frame.tag, call.tran);
-    const std::string request = call.xml;
-    procedure.getCursor()->setValues(request.c_str());
-    call.xml.clear();
-    if (int rc = procedure.getXMLFromCursor(call.xml, nullptr, false, true)) {
-        EvDebug::Error(call.frame.tag, failureLine, rc);
-        return call.fail(failureText);
-    }
-    return 0;
-}
 
 // The link of the user and user-group permissions page of the online help.
 std::string permissionsHelpLink() {

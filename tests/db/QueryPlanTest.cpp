@@ -174,6 +174,14 @@ std::vector<std::pair<std::string, std::vector<DbValue>>> nativeCalls(uint32_t u
          {user,
           "<GuiServer_UpdateUsersAndGroupsForSharingRequest entityType=\"3\" entityId=\"6\"><shares "
           "capabilities=\"2\"><user id=\"10\" /></shares></GuiServer_UpdateUsersAndGroupsForSharingRequest>"}},
+        {"DbXMLStoragePolicySummary", {"<EVGui_StoragePolicySummaryReq storagePolicyId=\"1\"/>", 0}},
+        {"DbXMLStoragePolicyJobsSummary", {"<EVGui_StoragePolicyJobsSummaryReq storagePolicyId=\"1\"/>"}},
+        {"DbXMLRepMagneticLibSummary", {"<EVGui_LibrarySummaryReq libraryId=\"1\"/>"}},
+        {"DbXMLRepMagneticLibJobsSummary", {"<EVGui_LibrarySummaryReq libraryId=\"1\"/>"}},
+        {"DbXMLRepMagneticLibDataWrittenHistory", {"<EVGui_LibrarySummaryDataWrittenHistoryReq libraryId=\"1\"/>"}},
+        {"DbXMLRepTapeLibSummary", {"<EVGui_TapeLibrarySummaryReq libraryId=\"1\"/>"}},
+        {"DbXMLRepSILOSummary", {"<EVGui_SILOSummaryReq/>"}},
+        {"DbXMLRepAuxCopyJobSummary", {"<EVGui_ActiveAuxiliaryCopyJobReq/>"}},
     };
     for (const std::string& name : ServerProcedures::nativeNames())
         if (name != "test_plantedcorrelatedscan") calls.push_back({name, std::vector<DbValue>(16, DbValue(0))});
@@ -230,6 +238,8 @@ TEST_F(QueryPlan, NativeBodiesScanNoTableOncePerRow) {
     sql("INSERT INTO PatchUpdateAgentInfo (clientId, isDeleted, SWSharePath) VALUES (5, 0, 'share')");
     sql("INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
         "VALUES (10, 2, 2009, 6)");
+    sql("INSERT INTO archGroup (id, name) VALUES (1, 'gold')");
+    sql("INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (1, 'disks')");
     for (uint32_t user : {kAdmin, kAlice})
         for (const auto& [name, args] : nativeCalls(user)) runBody(name, args);
     stopTracing();

@@ -2,8 +2,8 @@
 // operations the array handlers use, and the bodies of the array, engine and
 // control-host procedures on seeded rows.
 
+#include "Db/Proc/AppGettingStartedInfo.h"
 #include "Db/Proc/AppHJPListReq.h"
-#include "Db/Proc/DbXMLStoragePolicySummary.h"
 #include "Db/Proc/MM_SMGetArrayControllers.h"
 #include "Db/Proc/MM_SMGetLastSuccessfulAccessNodeForArray.h"
 #include "Db/Proc/MM_SMXMLGetSnapEngines.h"
@@ -355,11 +355,11 @@ TEST_F(StorageArrays, UniqueIdentifiersAndAliasesOfControlHosts) {
 }
 
 TEST_F(StorageArrays, XmlProceduresWithoutBodyAndTheRerunOfAColumnlessProcedure) {
-    DbXMLStoragePolicySummary unknown(nullptr);
-    unknown.setValues("<App_ThirdPartyAppInfo />", 0);
+    AppGettingStartedInfo unknown(nullptr);
+    unknown.setValues("<App_ThirdPartyAppInfo />", 0, 0);
     std::string xml = "kept";
     EXPECT_EQ(readText(unknown, &xml), -1);
-    EXPECT_EQ(unknown.getErrorStr(-1), "procedure DbXMLStoragePolicySummary is not defined in this database");
+    EXPECT_EQ(unknown.getErrorStr(-1), "procedure AppGettingStartedInfo is not defined in this database");
     EXPECT_EQ(xml, "kept");
 
     // With a body, the single-row fetch of a procedure without result

@@ -1,7 +1,7 @@
 #include "db/wrappers/SprocWrapper.h"
 
+#include "Db/Proc/AppGettingStartedInfo.h"
 #include "Db/Proc/AppSCPContentChangeToken.h"
-#include "Db/Proc/DbXMLRepTapeLibSummary.h"
 #include "Db/Proc/GetMailboxAppIdsForAddin.h"
 #include "Db/Proc/HJMGetAllHalvornSIDBXML.h"
 #include "platform/db/DBtran.h"
@@ -106,11 +106,11 @@ TEST_F(SprocWrapperTest, FailuresKeepTheTextAndTheCallersString) {
 }
 
 TEST_F(SprocWrapperTest, ProcedureWithoutABody) {
-    SprocWrapper<DbXMLRepTapeLibSummary, DbXMLRepTapeLibSummary_t> policy(kTag, nullptr);
-    policy.getCursor()->setValues("<Req/>");
+    SprocWrapper<AppGettingStartedInfo, AppGettingStartedInfo_t> policy(kTag, nullptr);
+    policy.getCursor()->setValues("<Req/>", 0, 0);
     std::string xml, errorText;
     EXPECT_EQ(policy.getXMLFromCursor(xml, &errorText, false, true), -1);
-    EXPECT_EQ(errorText, "procedure DbXMLRepTapeLibSummary is not defined in this database");
+    EXPECT_EQ(errorText, "procedure AppGettingStartedInfo is not defined in this database");
     EXPECT_EQ(xml, "");
 }
 
