@@ -2431,3 +2431,10 @@ echo
 echo "<App_SetSLAPropertyReq><header><user id=\"1\"/></header>$SLA_ENTRIES</App_SetSLAPropertyReq>" |
     "$HOST" xml onMsgGetSLAPropertyReq --user 1 --user-name admin --db "$DEMO_DB"
 echo
+
+step "the software-update download settings: the FTP site and its password set, then read back without the password (onMsgXMLSetAutoPatchUpdateInfo, onMsgXMLGetAutoPatchUpdateInfo)"
+echo '<EVGui_SetRarazizeSoftwareCacheDetailsReq><details ftpSite="ftp.updates.example"><ftpAccount userName="updates" password="demo-secret"/></details></EVGui_SetRarazizeSoftwareCacheDetailsReq>' |
+    "$HOST" xml onMsgXMLSetAutoPatchUpdateInfo --user 1 --user-name admin --db "$DEMO_DB"
+echo
+echo '<EVGui_GetRarazizeSoftwareCacheDetailsReq />' | "$HOST" xml onMsgXMLGetAutoPatchUpdateInfo --user 1 --user-name admin --db "$DEMO_DB"
+echo
