@@ -151,7 +151,9 @@ private:
     bool write(const DownloadSettingRow& row, const DownloadValue& wanted) {
         const int rc = row.write(wanted, nullptr);
         if (rc == 0) return true;
-        EvDebug::Error(kTag, "Errorcode [%d] returned from set%s.", rc, row.name);
+        const bool share = row.setting == DownloadSetting::SoftwareShare;
+        EvDebug::Error(kTag, share ? "ErrorCode [%d] returned from set%s." : "Errorcode [%d] returned from set%s.", rc,
+                       row.name);
         if (row.form == DownloadItemForm::SealedName)
             EvDebug::Error(kTag, "Unable to set [%u] [%s] = [%s]", itemId(row.item), row.name, wanted.text.c_str());
         addFailure(row.failureMessage);

@@ -81,6 +81,15 @@ TEST_F(DownloadSettingsSet, OnlyTheSettingsThatDifferAreWritten) {
         {"flags 25 over operation type 2 with both passive settings on",
          [](Record& r) { r.setint64(Details::ftpFlags, 25); },
          {"RarazizePatchFTPOperationType"}},
+        {"flags 25 over operation type 1 with passive FTP through the proxy off",
+         [](Record& r) {
+             KZGlobalParam params;
+             params.setRarazizePatchFTPOperationType(1);
+             params.setRarazizePatchShouldUsePassiveFTPProxy(0);
+             settingsWritten();
+             r.setint64(Details::ftpFlags, 25);
+         },
+         {"RarazizePatchShouldUsePassiveFTPProxy"}},
         {"flags 10 over operation type 2 with both passive settings on",
          [](Record& r) { r.setint64(Details::ftpFlags, 10); },
          {"RarazizePatchShouldUsePassiveFTPProxy"}},
