@@ -2439,3 +2439,11 @@ echo "<App_ExecuteToolReq toolId=\"${TOOL_ID:-0}\"><entity entityType=\"3\" clie
     "$HOST" xml onMsgExecuteToolReq --user 1 --user-name admin --db "$DEMO_DB"
 echo
 # ---- end of quick-run tools ----
+
+step "the software-update download settings: the FTP site and its password set, then read back without the password (onMsgXMLSetAutoPatchUpdateInfo, onMsgXMLGetAutoPatchUpdateInfo)"
+echo '<EVGui_SetRarazizeSoftwareCacheDetailsReq><details ftpSite="ftp.updates.example"><ftpAccount userName="updates" password="demo-secret"/></details></EVGui_SetRarazizeSoftwareCacheDetailsReq>' |
+    "$HOST" xml onMsgXMLSetAutoPatchUpdateInfo --user 1 --user-name admin --db "$DEMO_DB"
+echo
+echo '<EVGui_GetRarazizeSoftwareCacheDetailsReq />' | "$HOST" xml onMsgXMLGetAutoPatchUpdateInfo --user 1 --user-name admin --db "$DEMO_DB"
+echo
+# ---- end of download settings ----

@@ -3,7 +3,9 @@
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPI_Focus.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdint>
@@ -149,6 +151,21 @@ int KZPlatformInfo::getBoolean(const char* key, const char* name, bool* value) c
 
 namespace {
 
+// Writes `text` to a file of mode 0600, whatever the umask: the settings hold
+// stored passwords. False, with errno set, when it cannot be written whole.
+bool writePrivately(const std::string& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool written = ::fchmod(fd, 0600) == 0;
+    for (size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
+    }
+    return ::close(fd) == 0 && written;
+}
+
 // Rewrites the settings file with `name` of section `key` set to `value` (added
 // when missing) or, without a value, removed: beside itself, then renamed into
 // place. 0, else errno's code; `found` tells whether the entry was there.
@@ -179,10 +196,7 @@ int rewriteEntry(const char* key, const char* name, const std::optional<std::str
     }
     if (!written && value) out += (sectionSeen ? "" : std::string("[") + key + "]\n") + entry;
     const std::string staged = path + ".new";
-    std::ofstream file(staged, std::ios::trunc);
-    file << out;
-    file.close();
-    if (!file || std::rename(staged.c_str(), path.c_str()) != 0) {
+    if (!writePrivately(staged, out) || std::rename(staged.c_str(), path.c_str()) != 0) {
         const int code = errno ? errno : EIO;
         std::remove(staged.c_str());
         return code;

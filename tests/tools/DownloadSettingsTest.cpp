@@ -5,11 +5,9 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/FkMessageTestHooks.h"
-#include "platform/password/KZPassword.h"
-#include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/DownloadSettingsFixture.h"
 #include "tests/support/HandlerHarness.h"
-#include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,66 +19,8 @@ namespace Details = EVGui::RarazizeSoftwareCacheDetailsFields;
 namespace Agent = EVGui::UpdateAgentInfoFields;
 namespace Account = Common::UserPasswordFields;
 
-// The central server (client 2, platform type 1) with its own cache row,
-// contents of release 30 and a content configuration; client 5 serves the
-// Unix share.
-class DownloadSettings : public RightsFixture {
+class DownloadSettings : public DownloadSettingsFixture {
 protected:
-    void SetUp() override {
-        RightsFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan'), (5, 'alpha', "
-            "'alpha')");
-        sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (2, 1)");
-        sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, cachePath, username, passwd, inSyncWithOQ, packageStatus) "
-            "VALUES (1, 2, '/cache', 'u2', 'stored-secret', 1, 3)");
-        sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (30, '11.0.0')");
-        sql("INSERT INTO PatchMultiCache (clientId, releaseId, osId, highestSP, cuNumber) VALUES (2, 30, 1, '24', "
-            "'3')");
-        sql("INSERT INTO PatchUAContentConfig (clientId, releaseId, contentXml) VALUES (2, 30, "
-            "'<EVGui_PatchUAContentConfigs><configs clientId=\"2\"/></EVGui_PatchUAContentConfigs>')");
-        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("KZ_KEY_DIR");
-        RightsFixture::TearDown();
-    }
-
-    static std::string storedForm(const char* clear) {
-        char stored[KZPassword::kMaxShortForm + 1];
-        unsigned long capacity = sizeof stored;
-        EXPECT_TRUE(KZPassword().encryptStrong(clear, stored, &capacity));
-        return stored;
-    }
-
-    // Every setting stored, its passwords too.
-    void storeEverySetting() {
-        KZGlobalParam params;
-        ASSERT_EQ(params.setRarazizeFTPSite("ftp.updates.lan"), 0);
-        ASSERT_EQ(params.setRarazizeFTPSiteUserName("ftpuser"), 0);
-        ASSERT_EQ(params.setRarazizeFTPSitePassword(storedForm("ftp-secret")), 0);
-        ASSERT_EQ(params.setRarazizePatchFTPOperationType(2), 0);
-        ASSERT_EQ(params.setRarazizePatchShouldUsePassiveFTP(1), 0);
-        ASSERT_EQ(params.setRarazizePatchShouldUsePassiveFTPProxy(1), 0);
-        ASSERT_EQ(params.setRarazizePatchHTTPProxyServer("http-proxy.lan", 3128), 0);
-        ASSERT_EQ(params.setRarazizePatchHTTPProxyUsername("httpuser"), 0);
-        ASSERT_EQ(params.setRarazizePatchHTTPProxyPassword(storedForm("http-secret")), 0);
-        ASSERT_EQ(params.setRarazizePatchFTPProxyServer("ftp-proxy.lan", 2121), 0);
-        ASSERT_EQ(params.setRarazizePatchFTPProxyUsername("proxyuser"), 0);
-        ASSERT_EQ(params.setRarazizePatchFTPProxyPassword(storedForm("proxy-secret")), 0);
-        ASSERT_EQ(params.setRarazizePatchFTPProxyLocation("site-proxy"), 0);
-        ASSERT_EQ(params.setRarazizePatchDirectory("/var/cache/updates"), 0);
-        ASSERT_EQ(params.setRarazizePatchDirectoryUserName("cacheuser"), 0);
-        ASSERT_EQ(params.setRarazizePatchDirectoryPassword(storedForm("cache-secret")), 0);
-        ASSERT_EQ(params.setRarazizePatchUnixShareLocation("/net/server/cache"), 0);
-        ASSERT_EQ(params.setRarazizePatchUnixUserName("unixuser"), 0);
-        ASSERT_EQ(params.setRarazizePatchUnixShareClient(5), 0);
-        ASSERT_EQ(params.setRarazizePatchUnixShareFlag(5ull), 0);
-        ASSERT_EQ(params.setRarazizePatchDownloadProtocol("HTTPS"), 0);
-        ASSERT_EQ(params.setRarazizeHTTPSite("https://updates.lan"), 0);
-        ASSERT_EQ(params.setRarazizeHTTPUseToken(true), 0);
-        ASSERT_EQ(params.setRarazizeConfigFilePrefix("cfg"), 0);
-    }
-
     // The request, its header naming `headerUser`, from session user `sessionUser`.
     XmlAnswer get(uint32_t sessionUser, long long headerUser = 1, long long productDefaults = -1) {
         EVGui::GetRarazizeSoftwareCacheDetailsReq request;

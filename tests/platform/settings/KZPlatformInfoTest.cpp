@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <fstream>
 #include <string>
@@ -113,6 +115,24 @@ TEST_F(KZPlatformInfoTest, DeletesOneValueOfItsSection) {
         SCOPED_TRACE(std::string(key) + "/" + name);
         EXPECT_FALSE(m_info.deleteField(key, name));
     }
+}
+
+// A rewritten file may hold stored passwords: it is the owner's alone,
+// whatever the umask and the mode it had.
+TEST_F(KZPlatformInfoTest, ARewrittenFileIsTheOwnersAlone) {
+    const std::string file = KZPlatformInfo::settingsFile();
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    const mode_t previous = ::umask(0);
+    const int rc = m_info.setString("SoftwareCache", "pACCESS", "stored-form");
+    ::umask(previous);
+    ASSERT_EQ(rc, 0);
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    std::string text;
+    EXPECT_EQ(m_info.getString("SoftwareCache", "pACCESS", text), 1);
+    EXPECT_EQ(text, "stored-form");
+    EXPECT_EQ(m_info.getString("Base", "nHex", text), 1) << "the other values stay";
 }
 
 TEST_F(KZPlatformInfoTest, ConcurrentRewritesKeepEachOthersChanges) {
