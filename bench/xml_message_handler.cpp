@@ -1,42 +1,15 @@
 // Streaming through the chunked reply channel to a socket that another
 // thread drains, against a plain write of the same bytes.
 
+#include "bench/DrainedSocket.h"
 #include "framework/XmlMessageHandler.h"
 #include "platform/net/CYulSocket.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/socket.h>
-#include <unistd.h>
 #include <string>
-#include <thread>
 
 namespace {
-
-// A socket pair whose far end a thread reads until it closes.
-class DrainedSocket {
-public:
-    DrainedSocket() {
-        socketpair(AF_UNIX, SOCK_STREAM, 0, m_fds);
-        m_socket.attach(m_fds[0]);
-        m_drain = std::thread([fd = m_fds[1]] {
-            char buffer[1 << 16];
-            while (::read(fd, buffer, sizeof buffer) > 0) {}
-        });
-    }
-    ~DrainedSocket() {
-        ::shutdown(m_fds[0], SHUT_WR);
-        m_drain.join();
-        ::close(m_fds[0]);
-        ::close(m_fds[1]);
-    }
-    const CYulSocket& socket() const { return m_socket; }
-
-private:
-    int m_fds[2] = {-1, -1};
-    CYulSocket m_socket;
-    std::thread m_drain;
-};
 
 std::string xmlText(size_t size) {
     std::string element = "<Entity id=\"12345\" name=\"client-name.example\" flags=\"7\" />";

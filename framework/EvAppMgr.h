@@ -72,6 +72,7 @@ namespace Common {
 class UserPassword;
 }  // namespace Common
 namespace EVGui {
+class ClientFileInfo;
 class DeDuplicationProperty;
 class Fk2CellRegReq;
 class Fk2RemoveCellRegReq;
@@ -124,6 +125,9 @@ class GetSQLDatabasesDevicesRsp;
 namespace TMMsg {
 class SqlLinkedServer;
 }  // namespace TMMsg
+namespace UpdatePatches {
+class BinaryV11;
+}  // namespace UpdatePatches
 namespace VQMGui {
 class SubclientSRMProperties;
 }  // namespace VQMGui

@@ -2,6 +2,8 @@
 // The table of request handlers, generated from the handler declarations.
 
 #include "framework/ClientReplies.h"
+#include "framework/XmlMessageHandler.h"
+#include "platform/net/MessageInfo.h"
 
 #include <cstddef>
 #include <memory>
@@ -35,6 +37,10 @@ struct HandlerEntry {
     // The XML handler takes the class key of the request's root element and
     // leaves a request of any key it does not serve as it came.
     bool xmlKeyed;
+    // The XML handler streams its answer on the request's socket
+    // (NAME(MessageInfo*, std::string&, XmlMessageHandler&)); the host's
+    // entry begins and ends the reply.
+    bool xmlStreamed = false;
 };
 
 extern const HandlerEntry kHandlerTable[];
@@ -117,6 +123,16 @@ private:
     std::string& m_text;
     std::unique_ptr<BinaryBuffer> m_buffer;
 };
+
+// The call of a handler that streams its answer: the channel begun on the
+// request's socket and ended after the handler.
+template <class Call>
+auto streamedReply(MessageInfo* info, Call call) {
+    XmlMessageHandler channel(info, static_cast<long long>(info->requestValue()));
+    const auto result = call(channel);
+    channel.end(true);
+    return result;
+}
 
 // The class key of the message the root element of `xml` names; 0 when it
 // names none.

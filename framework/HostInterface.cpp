@@ -1,8 +1,10 @@
 #include "framework/HostInterface.h"
 
+#include "catalogue/items/Common.h"
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
+#include "framework/MessageWalker.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/FkMessageRegistry.h"
 #include "platform/net/MessageInfo.h"
@@ -118,6 +120,31 @@ CallStatus checkHandler(const std::string& name, HandlerKind kind) {
     if (!entry) return CallStatus::UnknownHandler;
     return (kind == HandlerKind::Xml ? entry->xml != nullptr : entry->legacy != nullptr) ? CallStatus::Done
                                                                                          : CallStatus::WrongKind;
+}
+
+bool streamsAnswer(const std::string& name) {
+    const HandlerEntry* entry = findHandler(name);
+    return entry && entry->xmlStreamed;
+}
+
+std::vector<StreamedMessages::Message> StreamedMessages::take(std::string& items, unsigned int itemCount) {
+    std::vector<Message> done;
+    std::vector<char> copy(items.size() + 1);
+    MessageWalker walker;
+    walker.setBuffer(items.data(), items.size(), copy.data(), copy.size(), itemCount, false);
+    unsigned int id = 0, length = 0;
+    for (char* data = walker.getFirst(&id, &length); data; data = walker.getNext(&id, &length)) {
+        if (id == itemId(Item::XmlText)) {
+            m_text.append(data, length);
+        } else if (id == itemId(Item::BinaryPiece)) {
+            m_binary += length;
+        } else if (id == itemId(Item::End)) {
+            done.push_back({m_binary ? std::string() : std::move(m_text), m_binary});
+            m_text.clear();
+            m_binary = 0;
+        }
+    }
+    return done;
 }
 
 CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::string& xml, long& result,

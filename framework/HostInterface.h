@@ -29,6 +29,25 @@ enum class CallStatus { Done, UnknownHandler, WrongKind };
 
 // Done when a handler of that name and kind exists.
 CallStatus checkHandler(const std::string& name, HandlerKind kind);
+// Whether XML handler `name` streams its answer on the request's socket
+// (the chunked reply channel) besides answering in its text.
+bool streamsAnswer(const std::string& name);
+
+// The messages of a streamed reply, gathered from the items of its frames:
+// each text message whole, a binary one by its size.
+class StreamedMessages {
+public:
+    struct Message {
+        std::string xml;     // a text message
+        size_t binaryBytes;  // a binary message's size, 0 for a text one
+    };
+    // The messages that the items of one frame complete.
+    std::vector<Message> take(std::string& items, unsigned int itemCount);
+
+private:
+    std::string m_text;
+    size_t m_binary = 0;
+};
 
 // The exported plain functions the host can run by name.
 std::vector<std::string> listDirectEntries();

@@ -64,55 +64,96 @@ void printItems(FILE* out, std::string& payload, uint32_t count) {
     }
 }
 
-}  // namespace
-
-int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out) {
+// Runs `call` with the envelope on one end of a socket pair while `read`
+// reads the other end until the call has ended and the end is closed.
+template <class Call, class Read>
+bool onSocketPair(MessageInfo& info, Call call, Read read) {
     int fds[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) {
         std::perror("socketpair");
-        return 1;
+        return false;
     }
     info.socket.attach(fds[0]);
     std::thread handler([&] {
-        callLegacyHandler(method, &info);
+        call();
         shutdown(fds[0], SHUT_WR);
     });
-
     CYulSocket peer(fds[1]);
-    bool answered = false, failed = false, content = false;  // content: a status or items
-    for (;;) {
-        FrameHeader header;
-        std::string payload;
-        FrameReadStatus read = readFrame(peer, header, payload, -1);
-        if (read != FrameReadStatus::Ok) {
-            if (read != FrameReadStatus::Closed) {
-                std::fprintf(out, "broken reply\n");
-                failed = true;
-            }
-            break;
-        }
-        answered = true;
-        content = content || header.kind == FrameKind::Status || header.kind == FrameKind::Items;
-        if (header.kind == FrameKind::Status) {
-            uint32_t code = 0;
-            for (int i = 3; i >= 0 && payload.size() >= 4; --i)
-                code = (code << 8) | static_cast<unsigned char>(payload[i]);
-            const char* text = payload.size() > 4 ? payload.c_str() + 4 : "";
-            std::fprintf(out, "status %u \"%s\"\n", code, text);
-            if (code == 0) {
-                std::fprintf(stderr, "appmgr-host: %s answered a failure status: %s\n", method.c_str(), text);
-                failed = true;
-            }
-        } else if (header.kind == FrameKind::Items) {
-            std::fprintf(out, "reply %u flush %u\n", header.messageType, header.flushCode);
-            printItems(out, payload, header.itemCount);
-        } else if (header.kind == FrameKind::End) {
-            std::fprintf(out, "end %u\n", header.flushCode);
-        }
-    }
+    read(peer);
     handler.join();
     info.socket.close();
     peer.close();
+    return true;
+}
+
+}  // namespace
+
+bool runStreamedCall(const std::string& method, MessageInfo& info, std::string& xml, long& result,
+                     const std::vector<unsigned long>& numbers, FILE* out) {
+    bool broken = false;
+    const bool ran = onSocketPair(
+        info, [&] { callXmlHandler(method, &info, xml, result, numbers); },
+        [&](CYulSocket& peer) {
+            StreamedMessages messages;
+            for (;;) {
+                FrameHeader header;
+                std::string payload;
+                const FrameReadStatus read = readFrame(peer, header, payload, -1);
+                if (read != FrameReadStatus::Ok) {
+                    broken = read != FrameReadStatus::Closed;
+                    return;
+                }
+                if (header.kind == FrameKind::End) std::fprintf(out, "end\n");
+                if (header.kind != FrameKind::Items) continue;
+                for (const StreamedMessages::Message& message : messages.take(payload, header.itemCount)) {
+                    if (message.binaryBytes)
+                        std::fprintf(out, "binary %zu bytes\n", message.binaryBytes);
+                    else
+                        std::fprintf(out, "message %s\n", message.xml.c_str());
+                }
+            }
+        });
+    if (broken) std::fprintf(out, "broken reply\n");
+    return ran && !broken;
+}
+
+int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out) {
+    bool answered = false, failed = false, content = false;  // content: a status or items
+    const bool ran = onSocketPair(
+        info, [&] { callLegacyHandler(method, &info); },
+        [&](CYulSocket& peer) {
+            for (;;) {
+                FrameHeader header;
+                std::string payload;
+                FrameReadStatus read = readFrame(peer, header, payload, -1);
+                if (read != FrameReadStatus::Ok) {
+                    if (read != FrameReadStatus::Closed) {
+                        std::fprintf(out, "broken reply\n");
+                        failed = true;
+                    }
+                    return;
+                }
+                answered = true;
+                content = content || header.kind == FrameKind::Status || header.kind == FrameKind::Items;
+                if (header.kind == FrameKind::Status) {
+                    uint32_t code = 0;
+                    for (int i = 3; i >= 0 && payload.size() >= 4; --i)
+                        code = (code << 8) | static_cast<unsigned char>(payload[i]);
+                    const char* text = payload.size() > 4 ? payload.c_str() + 4 : "";
+                    std::fprintf(out, "status %u \"%s\"\n", code, text);
+                    if (code == 0) {
+                        std::fprintf(stderr, "appmgr-host: %s answered a failure status: %s\n", method.c_str(), text);
+                        failed = true;
+                    }
+                } else if (header.kind == FrameKind::Items) {
+                    std::fprintf(out, "reply %u flush %u\n", header.messageType, header.flushCode);
+                    printItems(out, payload, header.itemCount);
+                } else if (header.kind == FrameKind::End) {
+                    std::fprintf(out, "end %u\n", header.flushCode);
+                }
+            }
+        });
+    if (!ran) return 1;
     if (!answered) std::fprintf(out, "no reply\n");
     if (!content && info.messageType != MessageInfo::kNoBrowserSessionType &&
         EvBrowserSession::isBrowserSessionValid(info.browserSessionId) != 1) {

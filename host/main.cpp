@@ -297,7 +297,12 @@ int runXml(const Options& o) {
     std::string xml((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     auto info = envelope(o);
     long result = 0;
-    callXmlHandler(o.method, info.get(), xml, result, o.operation);
+    if (streamsAnswer(o.method)) {
+        // The streamed messages first, then the answer.
+        if (!runStreamedCall(o.method, *info, xml, result, o.operation, stdout)) return kExitFailure;
+    } else {
+        callXmlHandler(o.method, info.get(), xml, result, o.operation);
+    }
     std::fwrite(xml.data(), 1, xml.size(), stdout);
     std::fputc('\n', stdout);
     if (result != 0) {

@@ -13,6 +13,9 @@ request envelope is a handler of one of these forms:
           long|int|bool|void NAME(MessageInfo*, std::string&, BinaryBuffer*)
                   (a request in binary form, "FKB1...", comes in the buffer and
                   its answer goes back from it; an XML request gets none)
+          long|int NAME(MessageInfo*, std::string&, XmlMessageHandler&)
+                  (streamed: the host begins the chunked reply on the
+                  request's socket and ends it after the handler)
           long|int|bool|void NAME(MessageInfo*, std::string&, Set::Response*)
                   (the host passes a response of that message class and
                   answers it, encoded, whatever the handler did with the text)
@@ -228,6 +231,10 @@ def classify(returns, name, parameters, annotation=None, front=None):
         return check_return(returns, name, ('xml', 'halvorn', 1))
     if types == ['MessageInfo*', 'std::string&', 'BinaryBuffer*']:
         return check_return(returns, name, ('xml', 'binary', 0))
+    if types == ['MessageInfo*', 'std::string&', 'XmlMessageHandler&']:
+        if returns not in ('long', 'int'):
+            raise HandlerError(f'streamed handler {name} returns {returns}; one returns long or int')
+        return ('xml', 'streamed', 0)
     if len(types) == 3 and types[:2] == ['MessageInfo*', 'std::string&'] and RESPONSE_OBJECT.fullmatch(types[2]):
         RESPONSE_CLASSES[name] = types[2][:-1]
         return check_return(returns, name, ('xml', 'response', 0))
@@ -269,6 +276,8 @@ def call_expression(name, form, count, front=None):
         return f'm.{name}(i, n[0], 2, envelopeLocale(i), envelopeUser(i), 0, x)'
     if form == 'binary':
         return f'b.answered(m.{name}(i, x, b.buffer()))'
+    if form == 'streamed':
+        return f'streamedReply(i, [&](XmlMessageHandler& c) {{ return m.{name}(i, x, c); }})'
     if form == 'response':
         return f'answeredIn(r, x, m.{name}(i, x, &r))'
     if form == 'keyed':
@@ -760,7 +769,7 @@ def main():
     for name in sorted(handlers):
         forms = handlers[name]
         xml, xml_numbers, legacy, numbers, role, code = 'nullptr', 0, 'nullptr', 0, 'Xml', '0'
-        type_id, keyed = 'false', 'false'
+        type_id, keyed, streamed = 'false', 'false', ''
         if 'xml' in forms:
             _, returns, (_, form, count), front = forms['xml']
             unused = ' HostEnvelope caller(i);' if form == 'text' else ''
@@ -776,6 +785,7 @@ def main():
             xml, xml_numbers = f'&xml_{name}', count
             type_id = 'true' if form in ('typed', 'front', 'front value', 'halvorn') else 'false'
             keyed = 'true' if form == 'keyed' else 'false'
+            streamed = ', true' if form == 'streamed' else ''
         if 'legacy' in forms:
             _, returns, (_, form, count), front = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'
@@ -797,7 +807,7 @@ def main():
                 if name in described:
                     sys.exit(f'hostgen: page {name} runs the descriptor of a legacy frame; a page appends to one')
                 role = 'Page'
-        entries.append(f'{{"{name}", {xml}, {xml_numbers}, {legacy}, {numbers}, HandlerRole::{role}, {code}, {type_id}, {keyed}}}')
+        entries.append(f'{{"{name}", {xml}, {xml_numbers}, {legacy}, {numbers}, HandlerRole::{role}, {code}, {type_id}, {keyed}{streamed}}}')
         if 'xml' in forms and name in xml_described:
             frame = xml_described[name]
             owned = 'true' if frame['transaction'] == 'Owned' else 'false'

@@ -14,9 +14,17 @@ class CKzNetwork;
 class DBtran;
 class FkMessageBase;
 class KZApplicationType;
-namespace UpdatePatches {
-class GenericResponse;
+namespace TMMsg {
+class InstallPackageListResp;
 }
+namespace UpdatePatches {
+class BinaryV11;
+class GenericResponse;
+}  // namespace UpdatePatches
+
+// The kinds of lock the update library keeps on a software cache; a lock of
+// one kind is one file.
+enum QU_LOCKTYPE : int { QU_LOCK_CACHE_DELETE = 2 };
 
 class KZSimDb {
 public:
@@ -155,6 +163,45 @@ public:
     // database's code.
     int SetUpdateAgentCacheStatus(int clientId, int inSync, int packageStatus, bool setInSync, bool setPackageStatus);
     const std::string& lastError() const { return m_lastError; }
+
+    // Answers of getLockOnRemoteSwCache.
+    static constexpr int kLockTaken = 3, kLockNotMade = 4, kLockHeld = 5;
+    // Takes the lock of `type` on the software cache of the client named
+    // `cacheName`: a file created exclusively in the folder the local setting
+    // [UpdateFlags] sCacheLockDirectory names (kLockFolderKey), named after
+    // the type and the name encoded so that it stays in that folder, holding
+    // the holder's process id and `holder`. kLockTaken with the file's path
+    // in `lockFile`; kLockHeld while another holds it; kLockNotMade when no
+    // folder is set or the file cannot be made. `lockFile` names a lock
+    // taken only.
+    int getLockOnRemoteSwCache(QU_LOCKTYPE type, std::string cacheName, std::string& lockFile, unsigned long holder);
+    static constexpr const char* kLockFolderKey = "UpdateFlags";
+    static constexpr const char* kLockFolderName = "sCacheLockDirectory";
+
+    // The additional packages of the server's cache (docs/tools.md): the
+    // folders "ID_NAME" of "PATCH DIRECTORY/AdditionalPackages". Registers
+    // those the database does not list yet (simInstallPackages, marked
+    // additional); false when the folder or the rows cannot be read or written.
+    bool AddNewAdditionalPackages();
+    // The additional packages the database lists whose folder the cache lacks.
+    bool ComputeMissingAdditionalPackages(std::vector<int>& missing);
+    // Gives each package of the reply its install and post-install commands.
+    bool insertInstAndPostInstCmds(TMMsg::InstallPackageListResp& reply);
+
+    // The console's updates folder of an operating-system type below the
+    // patch directory that `folder` holds, which it replaces: with `package`
+    // false "ConsoleUpdates/TYPE", with it true the console package of the
+    // newest transaction, "ConsolePackage/TRANSACTION/TYPE". True when the
+    // folder exists; `kind` is 16 for the console.
+    bool getUpdatesFolder(int kind, int osType, std::string& folder, bool package);
+    // The files below `updatesFolder`, relative to it ("/" between folders),
+    // in name order; false with `errorText` when it cannot be read.
+    bool GetGUIJarUpdates(const std::string& updatesFolder, int osType, std::vector<std::string>& names,
+                          std::string& errorText);
+    // The console package's files as "BinaryInfo.xml" of `cacheFolder` (an
+    // UpdatePatches::BinaryInfo) lists them, in its order; false when it
+    // cannot be read.
+    bool GetGUIPackageFiles(const std::string& cacheFolder, int osType, std::vector<UpdatePatches::BinaryV11>& files);
 
     // The update baseline of the agent's installed package: 0 up to date,
     // else the stored baseline status; kEntityNotFound with status 0 when

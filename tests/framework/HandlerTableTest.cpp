@@ -212,6 +212,32 @@ TEST(HandlerTable, FurtherFormsReachTheTable) {
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 }
 
+// A handler that streams its answer gets the channel from the host; one
+// without a prefix is named by its annotation, and a streamed one returns a
+// number.
+TEST(HandlerTable, StreamedHandlersGetTheirChannel) {
+    TempDir dir;
+    ASSERT_EQ(generate(dir,
+                       "long onMsgStreamThings(MessageInfo* info, std::string& xml, XmlMessageHandler& channel);\n"
+                       "int streamOthers(MessageInfo* info, std::string& xml, XmlMessageHandler& channel);  "
+                       "// host: handler\n"
+                       "long streamNothing(MessageInfo* info, std::string& xml, XmlMessageHandler& channel);\n"),
+              0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"return streamedReply(i, [&](XmlMessageHandler& c) { return m.onMsgStreamThings(i, x, c); });",
+          "{\"onMsgStreamThings\", &xml_onMsgStreamThings, 0, nullptr, 0, HandlerRole::Xml, 0, false, false, true}",
+          "{\"streamOthers\", &xml_streamOthers, 0, nullptr, 0, HandlerRole::Xml, 0, false, false, true}"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+    EXPECT_EQ(table.find("streamNothing"), std::string::npos);
+
+    TempDir refused;
+    EXPECT_NE(generate(refused, "bool onMsgStreamThings(MessageInfo* info, std::string& xml, XmlMessageHandler& c);\n"),
+              0);
+    EXPECT_NE(readFile(refused.file("errors")).find("returns long or int"), std::string::npos);
+}
+
 // An XML handler's writer, transaction and rights check come from the
 // XmlFrame descriptor its definition names: a chain of the frame, a helper's
 // call with its parameters replaced (defaults too), a record whose first

@@ -1,5 +1,6 @@
 #include "tests/support/HandlerHarness.h"
 
+#include "catalogue/items/Common.h"
 #include "framework/HostInterface.h"
 #include "fuzz/HandlerInput.h"
 #include "msg/KZGui.h"
@@ -53,6 +54,24 @@ XmlAnswer callXmlText(const std::string& name, const std::string& text, Envelope
     recordRequest(name, envelope.info(), false, text);
     EXPECT_EQ(callXmlHandler(name, &envelope.info(), answer.xml, answer.result, numbers), CallStatus::Done) << name;
     return answer;
+}
+
+std::vector<std::string> StreamedAnswer::messages() const {
+    std::vector<std::string> messages;
+    std::string message;
+    for (const ReplyItem& item : reply.items()) {
+        if (item.id == itemId(Item::XmlText)) message += item.data;
+        if (item.id != itemId(Item::End)) continue;
+        messages.push_back(message);
+        message.clear();
+    }
+    return messages;
+}
+
+StreamedAnswer callStreamed(const std::string& name, const FkMessageBase& request, Envelope& envelope) {
+    StreamedAnswer streamed;
+    streamed.reply = envelope.run([&](MessageInfo*) { streamed.answer = callXml(name, request, envelope); });
+    return streamed;
 }
 
 bool MessageLayerFailure::logged(const std::string& start, const std::string& end) const {

@@ -57,6 +57,16 @@ XmlAnswer callXml(const std::string& name, const FkMessageBase& request, Envelop
 XmlAnswer callXmlText(const std::string& name, const std::string& text, Envelope& envelope,
                       const std::vector<unsigned long>& numbers = {});
 
+// The answer of a handler that streams its reply on the request's socket:
+// the answer in `xml`, the reply's frames, and the messages it streamed (the
+// XML of each, in order).
+struct StreamedAnswer {
+    XmlAnswer answer;
+    Reply reply;
+    std::vector<std::string> messages() const;
+};
+StreamedAnswer callStreamed(const std::string& name, const FkMessageBase& request, Envelope& envelope);
+
 // The answer of XML handler `name` to a request text that does not decode, or,
 // with `failInitialize`, to one its message layer cannot start for, and the
 // lines it logged.

@@ -1,0 +1,210 @@
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+#include "tools/ConsoleUpdates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace console_updates_test {
+
+namespace Piece = EVGui::PatchFileFields;
+
+std::string bytes(size_t size, char seed) {
+    std::string data(size, '\0');
+    for (size_t k = 0; k < size; ++k) data[k] = static_cast<char>(seed + k % 251);
+    return data;
+}
+
+// The patch directory holds the Linux console's (type 9) update files
+// "empty" (0 bytes), "exact" (102,400), "over" (102,401) and "lib/x.jar"
+// (10); the central server (client 2) runs release 30, whose Linux console
+// patches are p1, p2 and p3 (p3 without a name).
+class ConsoleUpdates : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        const std::string patches = tempDir().file("patches");
+        updates = patches + "/ConsoleUpdates/9";
+        std::filesystem::create_directories(updates + "/lib");
+        for (const auto& [name, size] :
+             {std::pair<const char*, size_t>{"empty", 0}, {"exact", 102400}, {"over", 102401}, {"lib/x.jar", 10}})
+            std::ofstream(updates + "/" + name, std::ios::binary) << bytes(size, name[0]);
+        ASSERT_EQ(KZGlobalParam().setRarazizePatchDirectory(patches), 0);
+        sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (2, 'server', 30)");
+        sql("INSERT INTO PatchConsoleUpdates (id, name, release, osType) VALUES ('p1', 'one', 30, 9), "
+            "('p2', 'two', 30, 9), ('p3', NULL, 30, 9), ('w1', 'win', 30, 3), ('old', 'old', 13, 9)");
+        envelope.console(1);
+    }
+    static EVGui::GUIPatchDownloadReq download(const std::string& osName) {
+        EVGui::GUIPatchDownloadReq request;
+        request.setstring(EVGui::GUIPatchDownloadReqFields::osName, osName);
+        request.setstring(EVGui::GUIPatchDownloadReqFields::processor, "x86_64");
+        return request;
+    }
+    // Each piece as "NAME START-END", and the bytes of each file joined.
+    struct Pieces {
+        std::vector<std::string> pieces;
+        std::map<std::string, std::string> files;
+    };
+    static Pieces pieces(const std::vector<std::string>& messages) {
+        Pieces result;
+        for (size_t k = 1; k < messages.size(); ++k) {
+            EVGui::PatchFile piece;
+            EXPECT_EQ(piece.unserialize(messages[k]), 0);
+            const std::string name = piece.getstring(Piece::fileName);
+            result.pieces.push_back(name + " " + std::to_string(piece.getint64(Piece::startOffset)) + "-" +
+                                    std::to_string(piece.getint64(Piece::endOffset)));
+            result.files[name] += piece.getbstring(Piece::data);
+        }
+        return result;
+    }
+
+    std::string updates;
+    Envelope envelope;
+};
+
+TEST_F(ConsoleUpdates, EveryFileStreamsInPiecesOfAtMost102400Bytes) {
+    const StreamedAnswer streamed = callStreamed("downloadGuiPatches", download("Linux"), envelope);
+    EXPECT_EQ(streamed.answer.result, 0);
+    EXPECT_TRUE(streamed.reply.ended());
+    const std::vector<std::string> messages = streamed.messages();
+    ASSERT_FALSE(messages.empty());
+    EVGui::DownloadInfo start;
+    ASSERT_EQ(start.unserialize(messages[0]), 0);
+    EXPECT_EQ(start.getint64(EVGui::DownloadInfoFields::number), 0);
+    EXPECT_EQ(start.getstring(EVGui::DownloadInfoFields::installerName), "GUIUpdateInstaller");
+    const Pieces sent = pieces(messages);
+    EXPECT_EQ(sent.pieces, (std::vector<std::string>{"empty 0-0", "exact 0-102400", "lib/x.jar 0-10", "over 0-102400",
+                                                     "over 102400-102401"}));
+    for (const auto& [name, data] : sent.files) EXPECT_EQ(data, bytes(data.size(), name[0])) << name;
+    EXPECT_EQ(sent.files.at("over").size(), 102401u);
+}
+
+TEST_F(ConsoleUpdates, DownloadsThatSendNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::string osName;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"a cancelled request sends only the start",
+         [&] {
+             sql("INSERT INTO EvCancelledOps (serverSeqNum, opType, userId) "
+                 "VALUES (41, 0, 1)");
+         },
+         "Linux", 1},
+        {"no updates folder for Windows consoles", [] {}, "Windows", 0},
+        {"an empty updates folder",
+         [&] {
+             std::filesystem::remove_all(updates);
+             std::filesystem::create_directory(updates);
+         },
+         "Linux", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        const StreamedAnswer streamed = callStreamed("downloadGuiPatches", download(c.osName), envelope);
+        EXPECT_EQ(streamed.messages().size(), c.messages);
+        EXPECT_TRUE(streamed.reply.ended());
+    }
+}
+
+TEST_F(ConsoleUpdates, AnUndecodableRequestIsAnsweredAndOnlyEnded) {
+    StreamedAnswer streamed;
+    streamed.reply = envelope.run(
+        [&](MessageInfo*) { streamed.answer = callXmlText("downloadGuiPatches", "<not-a-request", envelope); });
+    EXPECT_EQ(streamed.answer.result, 1);
+    EXPECT_EQ(streamed.answer.failure().first, 1);
+    EXPECT_TRUE(streamed.messages().empty());
+    EXPECT_TRUE(streamed.reply.ended());
+}
+
+TEST_F(ConsoleUpdates, PatchesNotYetInstalled) {
+    struct Case {
+        const char* name;
+        std::string osName, processor;
+        std::vector<std::string> installed;
+        std::vector<std::string> patches;  // "ID NAME", "ID" without a name
+    };
+    const Case cases[] = {
+        {"none installed", "Linux", "x86_64", {}, {"p1 one", "p2 two", "p3"}},
+        {"two installed", "Linux", "", {"p1", "p3"}, {"p2 two"}},
+        {"Windows without x86 is type 3", "Windows 2019", "amd64", {}, {"w1 win"}},
+        {"an id that names no patch", "Linux", "", {"p"}, {"p1 one", "p2 two", "p3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EVGui::CheckForGuiPatches request;
+        request.setstring(EVGui::CheckForGuiPatchesFields::osName, c.osName);
+        request.setstring(EVGui::CheckForGuiPatchesFields::processor, c.processor);
+        if (!c.installed.empty()) request.setliststring(EVGui::CheckForGuiPatchesFields::installedPatches, c.installed);
+        const XmlAnswer answer = callXml("onCheckGUIUpdates", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        auto reply = answer.decode<EVGui::GuiPatchesAvailableForInstall>();
+        std::vector<std::string> listed;
+        if (auto* patches =
+                reply.getlistobject<EVGui::PatchInfo>(EVGui::GuiPatchesAvailableForInstallFields::patches, false))
+            for (const EVGui::PatchInfo& patch : *patches)
+                listed.push_back(patch.getstring(EVGui::PatchInfoFields::id) +
+                                 (patch.isSet(EVGui::PatchInfoFields::name)
+                                      ? " " + patch.getstring(EVGui::PatchInfoFields::name)
+                                      : ""));
+        EXPECT_EQ(listed, c.patches);
+    }
+    // Without a release of the central server the patches of release 13.
+    sql("DELETE FROM APP_Client WHERE id = 2");
+    EVGui::CheckForGuiPatches request;
+    request.setstring(EVGui::CheckForGuiPatchesFields::osName, "Linux");
+    auto reply = callXml("onCheckGUIUpdates", request, envelope).decode<EVGui::GuiPatchesAvailableForInstall>();
+    ASSERT_NE(reply.getlistobject<EVGui::PatchInfo>(EVGui::GuiPatchesAvailableForInstallFields::patches, false),
+              nullptr);
+    EXPECT_EQ(reply.getlistobject<EVGui::PatchInfo>(EVGui::GuiPatchesAvailableForInstallFields::patches, false)
+                  ->at(0)
+                  .getstring(EVGui::PatchInfoFields::id),
+              "old");
+}
+
+TEST(ConsoleOsType, SubstringsInOrder) {
+    struct Case {
+        const char* osName;
+        const char* processor;
+        int type;
+    };
+    const Case cases[] = {
+        {"Windows 10", "x86", 1}, {"Windows 10", "arm64", 3}, {"Unix Linux", "x86", 5}, {"solaris", "", 6},
+        {"Solaris", "", 1},       {"Linux", "anything", 9},   {"Darwin", "", 12},       {"", "", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(getOsType(c.osName, c.processor), c.type) << c.osName << "/" << c.processor;
+}
+
+TEST_F(ConsoleUpdates, FolderListing) {
+    std::vector<FileDef> files;
+    int64_t total = 0;
+    std::string relative;
+    EXPECT_EQ(GetFilesFolders(updates + "/", relative, files, total, "", true, false), 1);
+    std::vector<std::string> names;
+    for (const FileDef& file : files) names.push_back(file.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"empty", "exact", "lib/x.jar", "over"}));
+    EXPECT_EQ(total, 102400 + 102401 + 10);
+
+    std::string found;
+    std::vector<FileDef> none;
+    EXPECT_EQ(GetFilesFolders(updates + "/", found, none, total, "li", true, true), 0);
+    EXPECT_EQ(found, "/lib/");
+    EXPECT_TRUE(none.empty());
+}
+
+}  // namespace console_updates_test

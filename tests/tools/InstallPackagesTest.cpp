@@ -1,0 +1,152 @@
+#include "msg/KZGui.h"
+#include "msg/TMMsg.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace install_packages_test {
+
+namespace Request = TMMsg::InstallPackageListReqFields;
+namespace Reply = TMMsg::InstallPackageListRespFields;
+namespace Package = TMMsg::InstallPackageInfoFields;
+
+// The central server (client 2) runs release 11 (its package folders are
+// PATCHES/KzPackages/11.0/...); Windows packages 5, 1000, 3000 and 0 with
+// the cache's additional package 7 (folder 7_Extra), Unix packages 1001 and
+// 2999, additional package 9 that the cache lacks.
+class InstallPackages : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        patches = tempDir().file("patches");
+        std::filesystem::create_directories(patches + "/KzPackages/11.0/Windows");
+        std::filesystem::create_directories(patches + "/AdditionalPackages/7_Extra");
+        ASSERT_EQ(KZGlobalParam().setRarazizePatchDirectory(patches), 0);
+        sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (30, '11')");
+        sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (2, 'server', 30)");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 1, 1)");
+        sql("INSERT INTO simInstallPackages (id, name, platform, additional, installCommand, postInstallCommand) "
+            "VALUES (0, 'zero', 0, 0, '', ''), (5, 'base', 0, 0, 'setup -s', 'post'), (1000, 'w', 0, 0, '', ''), "
+            "(3000, 'o', 0, 0, '', ''), (1001, 'u', 1, 0, '', ''), (2999, 'n', 1, 0, '', ''), "
+            "(9, 'gone', 0, 1, '', '')");
+    }
+    static TMMsg::InstallPackageListReq request(long long platform, long long subFolders, long long addPackages) {
+        TMMsg::InstallPackageListReq request;
+        request.setint64(Request::platform, platform);
+        if (subFolders >= 0) request.setint64(Request::subFolders, subFolders);
+        if (addPackages >= 0) request.setint64(Request::addPackages, addPackages);
+        return request;
+    }
+    XmlAnswer list(const TMMsg::InstallPackageListReq& request) {
+        envelope.console(1);
+        return callXml("onMsgGetPackageInfoReq", request, envelope);
+    }
+    // Each package as "ID[:SUBFOLDER][:INSTALL|POST]".
+    static std::vector<std::string> packages(TMMsg::InstallPackageListResp& reply) {
+        std::vector<std::string> listed;
+        if (auto* list = reply.getlistobject<TMMsg::InstallPackageInfo>(Reply::packages, false))
+            for (const TMMsg::InstallPackageInfo& package : *list) {
+                std::string text = std::to_string(package.getint64(Package::id));
+                if (package.isSet(Package::subFolder)) text += ":" + package.getstring(Package::subFolder);
+                if (package.isSet(Package::installCommand))
+                    text += ":" + package.getstring(Package::installCommand) + "|" +
+                            package.getstring(Package::postInstallCommand);
+                listed.push_back(text);
+            }
+        return listed;
+    }
+    static std::string present(const TMMsg::InstallPackageListResp& reply) {
+        return reply.isSet(Reply::present) ? std::to_string(reply.getint64(Reply::present)) : "unset";
+    }
+
+    std::string patches;
+    Envelope envelope;
+};
+
+TEST_F(InstallPackages, ThreeModes) {
+    struct Case {
+        const char* name;
+        long long platform, subFolders, addPackages;
+        std::vector<std::string> packages;
+        std::string present;
+    };
+    const Case cases[] = {
+        {"presence of the Windows packages", 0, -1, -1, {"0", "5", "9", "1000", "3000"}, "1"},
+        {"presence of the Unix packages, whose folder is missing", 1, 0, 0, {"1001", "2999"}, "0"},
+        {"sub-folders",
+         0,
+         1,
+         0,
+         {"0:Packages/Others", "5:Packages/Windows", "9:Packages/Windows", "1000:Packages/Windows",
+          "3000:Packages/Others"},
+         "unset"},
+        {"Unix sub-folders", 1, 1, -1, {"1001:Packages/Unix", "2999:Packages/Netware"}, "unset"},
+        {"install commands before sub-folders", 0, 1, 1, {"0", "5:setup -s|post", "7", "9", "1000", "3000"}, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const XmlAnswer answer = list(request(c.platform, c.subFolders, c.addPackages));
+        EXPECT_EQ(answer.result, 0);
+        auto reply = answer.decode<TMMsg::InstallPackageListResp>();
+        EXPECT_EQ(packages(reply), c.packages);
+        EXPECT_EQ(present(reply), c.present);
+        const std::vector<int64_t>* missing = reply.getlistint64(Reply::missingAdditional, false);
+        EXPECT_EQ(missing ? *missing : std::vector<int64_t>{}, std::vector<int64_t>{9});
+    }
+    // The cache's additional package was registered once, by the request that asked.
+    EXPECT_EQ(number("SELECT count(*) FROM simInstallPackages WHERE id = 7 AND name = 'Extra' AND additional = 1"), 1);
+}
+
+TEST_F(InstallPackages, NoPackagesAnswerAnEmptyTextAndADatabaseFailureDbError) {
+    sql("DELETE FROM simInstallPackages WHERE platform = 1");
+    XmlAnswer answer = list(request(1, 0, 0));
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.xml, "");
+
+    sql("DROP TABLE simInstallPackages");
+    answer = list(request(0, 0, 0));
+    EXPECT_EQ(answer.result, -1);
+    EXPECT_EQ(answer.failure(), (GenericFailure{-1, "DB error"}));
+}
+
+TEST_F(InstallPackages, FirewallProxyFromTheGlobalParameters) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> settings;
+        std::string host, client, port;
+    };
+    const Case cases[] = {
+        {"none", {}, "unset", "unset", "unset"},
+        {"only the host", {{"installviaProxyhostname", "proxy.lan"}}, "proxy.lan", "unset", "unset"},
+        {"all three",
+         {{"installviaProxyhostname", "p"}, {"installviaProxyportnumber", "8403"}, {"installviaProxyclientname", "c"}},
+         "p",
+         "c",
+         "8403"},
+        {"a port that is no number", {{"installviaProxyportnumber", "eighty"}}, "unset", "unset", "0"},
+    };
+    namespace Field = TMMsg::FirewallConfigRespFields;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam WHERE name LIKE 'installviaProxy%'");
+        for (const auto& [name, value] : c.settings) ASSERT_EQ(KZGlobalParam().set(name, value), 0);
+        envelope.console(1);
+        const XmlAnswer answer = callXmlText("onMsgGetFireWallConfigReq", "", envelope);
+        EXPECT_EQ(answer.result, 0);
+        const auto reply = answer.decode<TMMsg::FirewallConfigResp>();
+        const auto text = [&](const FkField& field) {
+            return reply.isSet(field) ? reply.getstring(field) : std::string("unset");
+        };
+        EXPECT_EQ(text(Field::proxyHostName), c.host);
+        EXPECT_EQ(text(Field::proxyClientName), c.client);
+        EXPECT_EQ(reply.isSet(Field::proxyPort) ? std::to_string(reply.getint64(Field::proxyPort)) : "unset", c.port);
+    }
+}
+
+}  // namespace install_packages_test

@@ -1,0 +1,62 @@
+#pragma once
+// What the console's two update roads share: the decoding of their
+// requests, the operating-system type of a console, the updates folder of
+// the software cache, the listing of a folder and the streaming of one file
+// in pieces.
+
+#include "framework/XmlFrame.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class FkMessageBase;
+class XmlMessageHandler;
+struct MessageInfo;
+
+// The decoding of a console update request, which carries no envelope:
+// failures answer code 1 with the console's texts.
+constexpr XmlFrame consoleUpdateRequest(const char* tag) {
+    return XmlFrame::console(tag)
+        .fromHeader()
+        .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
+        .decodeLine("Error [%d] returned from unserialize.")
+        .encodeLine("Error [%d] returned from respErr::serialize.");
+}
+
+// One listed file.
+struct FileDef {
+    std::string name;  // relative to the listing's start folder, "/" between folders
+    int64_t creationTime = 0;
+    int64_t lastWriteTime = 0;
+    int64_t size = 0;
+};
+
+// 0 when `request` was decoded from `xml`; else 1 with `xml` holding the
+// generic error answer (empty when even that cannot be encoded).
+long unSerializeObject(std::string& xml, FkMessageBase* request);
+// The operating-system type number of a console.
+int getOsType(const std::string& osName, const std::string& processor);
+// Appends the updates folder of the type to `folder`: 0, -1 when the update
+// library has none, or the settings' code when the patch directory cannot be
+// read. `version` is not consulted; `package` chooses the console package.
+long getPatchRootDir(int osType, std::string& folder, std::string version, bool package);
+std::string getCurrentVersion();
+// Lists `folder` (ending with a separator) into `files`; 0 when a folder
+// matching `match` was found in find-folder-only mode, else 1.
+int GetFilesFolders(const std::string& folder, std::string& relativePath, std::vector<FileDef>& files,
+                    int64_t& totalSize, const std::string& match, bool recurse, bool findFolderOnly);
+int downloadGuiPatches1(MessageInfo* info, std::string& xml, XmlMessageHandler& channel);
+
+// The largest piece of a file in one message.
+constexpr size_t kPatchPieceSize = 102400;
+// How one road reports a file it cannot stream.
+struct FileStreamFailure {
+    const char* tag;
+    long code;        // a file that cannot be found, opened or read whole
+    bool withReason;  // the lookup's failure line names the reason
+};
+// Streams the file at `path` as EVGui::PatchFile pieces named `name`: 0,
+// the failure's code, or a failed send's code.
+long streamPatchFile(XmlMessageHandler& channel, const std::string& path, const std::string& name,
+                     const FileStreamFailure& failure);
