@@ -184,6 +184,15 @@ TEST_F(QuendalResponseFiles, ChoosesTheLatestFileStrictlyBeforeTheReference) {
     }
 }
 
+TEST_F(QuendalResponseFiles, AnUnreadableBackupHistoryKeepsTheConsolesTime) {
+    sql("DROP TABLE JMBkpStats");
+    EvLogCapture log;
+    const Handed out = handed(call("onMsgGetResponseFilesReq", pointInTime(5, 250)));
+    EXPECT_EQ(out.time, 200);
+    EXPECT_TRUE(log.contains("Failed to get the last successful system state backup time"));
+    EXPECT_FALSE(log.contains("Changing guitime"));
+}
+
 TEST_F(QuendalResponseFiles, HandsOutTheCallersCredentialsAndTheFirewallText) {
     const Handed admin = handed(call("onMsgGetResponseFilesReq", pointInTime(5, 250)));
     EXPECT_EQ(admin.userName, "admin");
