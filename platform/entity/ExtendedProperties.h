@@ -57,6 +57,10 @@ public:
     // database's error.
     int getAllQuendalResponseFilesAndTimes(std::list<unsigned long>& times, std::list<std::string>& files,
                                            void* tran = nullptr);
+    // The times of the configurations of the accessor's type (every type for
+    // 0), oldest first: 0, 100 when there is none, or the database's error
+    // (`times` then as it was).
+    int getQuendalResponseFileTimes(std::list<unsigned long>& times, void* tran = nullptr);
     // 0 with the XML of the configuration of `time`; 100 when there is none.
     int getQuendalResponseFileByTime(unsigned long time, std::string& xml, void* tran = nullptr);
     // Stores a configuration of the accessor's type under a new time key (now,

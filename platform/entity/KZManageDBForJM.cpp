@@ -115,3 +115,22 @@ bool KZManageDBForJM::isAdminTypeJobRunning(int opType, unsigned long id, unsign
     }
     return !rows.empty();
 }
+
+bool KZManageDBForJM::getLastSuccessfulBkpTimeForSysStateBkp(unsigned long halvornId, unsigned long backupSetId, int,
+                                                             int, unsigned long& time, DBtran* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(tran,
+                "SELECT max(b.servEndDate) FROM JMBkpStats b JOIN APP_Application a ON a.id = b.appId "
+                "WHERE b.halvornId = ?1 AND a.backupSet = ?2 AND b.status = 1 AND (?3 = 0 OR b.servEndDate <= ?3) "
+                "AND EXISTS (SELECT 1 FROM APP_SubClientProp p WHERE p.componentNameId = a.id AND "
+                "p.attrName = 'System State Subclient' AND p.modified = 0 AND p.attrVal NOT IN ('', '0'))",
+                {static_cast<long long>(halvornId), static_cast<long long>(backupSetId), static_cast<long long>(time)},
+                &rows, &error) != 0) {
+        EvDebug::Error("KZManageDBForJM::getLastSuccessfulBkpTimeForSysStateBkp",
+                       "Reading the system-state backups failed: %s", error.c_str());
+        return false;
+    }
+    if (!rows.empty() && !rows[0][0].isNull()) time = static_cast<unsigned long>(rows[0][0].asInt64());
+    return true;
+}

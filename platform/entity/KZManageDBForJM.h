@@ -40,6 +40,15 @@ public:
     // flag is the job manager's and changes nothing here.
     static bool isAdminTypeJobRunning(int opType, unsigned long id, unsigned long halvornId, DBtran* tran, bool);
 
+    // The end time of the backup set's last completed backup of a system-state
+    // subclient (JMBkpStats of status 1 whose subclient holds the property
+    // "System State Subclient") in the Halvorn, at or before the time `time`
+    // holds when it is not 0: true with that time in `time`, which keeps its
+    // value when there is none; false when the rows cannot be read (logged).
+    // The two numbers select nothing here.
+    static bool getLastSuccessfulBkpTimeForSysStateBkp(unsigned long halvornId, unsigned long backupSetId, int, int,
+                                                       unsigned long& time, DBtran* tran);
+
     // Whether a job of the client (of `appType` when `byAppType`) runs.
     bool areJobsRunningForClient(unsigned long clientId, unsigned long appType, unsigned long halvornId, bool, bool,
                                  bool, bool byAppType);

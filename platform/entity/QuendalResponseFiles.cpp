@@ -11,23 +11,39 @@
 namespace {
 constexpr int kNoRow = 100;
 constexpr int kBadKey = 22;
+
+// The `columns` of the client's configurations of `appType` (every type for
+// 0), oldest first: 0, or the database's error.
+long configurationRows(void* tran, const char* columns, unsigned long clientId, unsigned long appType,
+                       std::vector<DbRow>& rows) {
+    std::string error;
+    return dbQuery(static_cast<DBtran*>(tran),
+                   std::string("SELECT ") + columns +
+                       " FROM APP_QuendalResponseFile WHERE clientId = ?1 AND (?2 = 0 OR appType = ?2) "
+                       "ORDER BY fileTime, id",
+                   {static_cast<long long>(clientId), static_cast<long long>(appType)}, &rows, &error);
+}
 }  // namespace
 
 int ExtendedProperties::getAllQuendalResponseFilesAndTimes(std::list<unsigned long>& times,
                                                            std::list<std::string>& files, void* tran) {
     std::vector<DbRow> rows;
-    std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran),
-                          "SELECT fileTime, xml FROM APP_QuendalResponseFile WHERE clientId = ?1 AND "
-                          "(?2 = 0 OR appType = ?2) ORDER BY fileTime, id",
-                          {static_cast<long long>(m_clientId), static_cast<long long>(m_appType)}, &rows, &error))
-        return static_cast<int>(rc);
+    if (long rc = configurationRows(tran, "fileTime, xml", m_clientId, m_appType, rows)) return static_cast<int>(rc);
     times.clear();
     files.clear();
     for (const DbRow& row : rows) {
         times.push_back(static_cast<unsigned long>(row[0].asInt64()));
         files.push_back(row[1].asText());
     }
+    return 0;
+}
+
+int ExtendedProperties::getQuendalResponseFileTimes(std::list<unsigned long>& times, void* tran) {
+    std::vector<DbRow> rows;
+    if (long rc = configurationRows(tran, "fileTime", m_clientId, m_appType, rows)) return static_cast<int>(rc);
+    if (rows.empty()) return kNoRow;
+    times.clear();
+    for (const DbRow& row : rows) times.push_back(static_cast<unsigned long>(row[0].asInt64()));
     return 0;
 }
 

@@ -92,6 +92,8 @@ const EvRight kRights[] = {
     {"canManageReports", "Report Management", 88},
     // Directory providers and companies are the Halvorn's.
     {"canManageNameServer", "Administrative Management", 1},
+    // A Quendal or Parlowen recovery rebuilds the machine of a backup set.
+    {"canQuendal", "Out-of-Place Full Recovery", 5},
 };
 
 }  // namespace

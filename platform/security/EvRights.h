@@ -89,7 +89,8 @@ enum class EvCheck {
     ManageInstallation,
     AdministerUser,
     ManageReports,
-    ManageNameServer
+    ManageNameServer,
+    Quendal
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

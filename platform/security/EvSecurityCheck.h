@@ -44,6 +44,16 @@ public:
     int canManageArray(unsigned long userId, long halvornId, long controlHostId) {
         return canManageStorageArray(userId, halvornId, controlHostId);
     }
+    // Whether the user may run a Quendal or Parlowen recovery of the backup
+    // set (Out-of-Place Full Recovery on its path); false with the reason in
+    // getResponseString(). The user by name: an unknown or disabled one may not.
+    bool canQuendal(const std::string& userName, long halvornId, long clientId, long appTypeId, long instanceId,
+                    long backupsetId);
+    bool canQuendal(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
+                    long backupsetId) {
+        return check(evRightOf(EvCheck::Quendal), userId, EvEntityPath::Client,
+                     {halvornId, clientId, appTypeId, instanceId, backupsetId}) != 0;
+    }
     // Administrative Management on the entry.
     int canAdminStorageArray(unsigned long userId, long halvornId, long controlHostId) {
         return check(evRightOf(EvCheck::AdminStorageArray), userId, EvEntityPath::StorageArray,
