@@ -7,8 +7,21 @@
 #include "framework/RequestPairState.h"
 #include "platform/log/EvDebug.h"
 
+// A client's operating system, service pack and patches. The answer carries
+// the question's request value, the id of the client asked: an answer of
+// another client than the one the waiting exchange asked is dropped. The
+// texts are stored before the event is set; with no exchange waiting they
+// change and nobody is woken.
 void EvAppMgr::OnMsgRetClientOSandSPinfoFromClient(MessageInfo* info) {
-    KzCriticalSectionLock lock(&clientInfoCS);
+    constexpr const char* kTag = "OnMsgRetClientOSandSPinfoFromClient";
+    EvDebug::DebugLvl(kTag, 3, "%s", "begin");
+    const unsigned long answering = info->serverSequence();
+    KzCriticalSectionLock lock(&clientInfoReplyCS);
+    if (clientInfoAskedClient != 0 && answering != clientInfoAskedClient) {
+        EvDebug::Error(kTag, "The answer of client [%lu] is dropped: the exchange asked client [%lu]", answering,
+                       clientInfoAskedClient);
+        return;
+    }
     forEachReplyItem(info, MessageInfo::kWalkedItemsSize, [](unsigned int id, const char* data, unsigned int length) {
         std::string text(data, strnlen(data, length));
         if (id == itemId(Item::ClientPatches)) kbInfoFromClient = text;
@@ -16,8 +29,9 @@ void EvAppMgr::OnMsgRetClientOSandSPinfoFromClient(MessageInfo* info) {
         if (id == itemId(Item::ClientServicePack)) spInfoFromClient = text;
     });
     if (clientResponse) clientResponse->Set();
-    EvDebug::DebugLvl("OnMsgRetClientOSandSPinfoFromClient", 7, "OS [%s] SP [%s] KB [%s]", osInfoFromClient.c_str(),
-                      spInfoFromClient.c_str(), kbInfoFromClient.c_str());
+    EvDebug::DebugLvl(kTag, 7, "osInfoFromClient=[%s], spInfoFromClient=[%s], kbInfoFromClient=[%s]",
+                      osInfoFromClient.c_str(), spInfoFromClient.c_str(), kbInfoFromClient.c_str());
+    EvDebug::DebugLvl(kTag, 3, "%s", "end");
 }
 
 // The member server's answer to a changed object-server subclient: the text

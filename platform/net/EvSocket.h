@@ -16,5 +16,9 @@ public:
                                int attempts);
     // 1 when the message of `messageType` carrying `length` bytes was sent.
     static int sendMessage(CKzNetwork& socket, unsigned long messageType, const void* bytes, unsigned long length);
+    // 1 when a message came within the receive limit: its type in
+    // `messageType` and at most `*size` bytes of its data in `buffer`, `*size`
+    // then the bytes kept; 0 with the reason logged otherwise.
+    static int receiveMessage(CKzNetwork& socket, unsigned long* messageType, void* buffer, unsigned long* size);
     static void closeConnection(CKzNetwork& socket);
 };

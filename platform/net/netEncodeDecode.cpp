@@ -72,6 +72,7 @@ int netEncodeDecode(int decode, unsigned long type, void* buffer, unsigned long 
         convert32(p, fromWire, trace, "error");
         convert32(p + 4, fromWire, trace, "eventId");
         return 1;
+    case NetXdr::kXmlTextReply:
     case NetXdr::kSFValidateConnectionReply:
     case NetXdr::kSFSyncDbTestConnectionReply:
     case NetXdr::kSFDiscoverReply:

@@ -7,7 +7,7 @@
 //                           32-bit item count, then that many items whose
 //                           32-bit id and length are converted
 //   type 15520              32-bit error code, 32-bit event id, then text
-//   types 16215/16217/16219/16273 text only
+//   types 9002/16215/16217/16219/16273 text only
 //
 // Converts `buffer` in place: `decode` 1 from the wire, 0 to the wire.
 // Returns 1, or 0 (buffer possibly half converted) when the buffer is too
@@ -19,6 +19,8 @@ constexpr unsigned long kDataMessage = 7;
 constexpr unsigned long kLastChunk = 8;
 constexpr unsigned long kChunk = 9;
 constexpr unsigned long kVolumeGuidReply = 15520;
+// A client's XML answer (the symbolic links it expanded).
+constexpr unsigned long kXmlTextReply = 9002;
 constexpr unsigned long kSFValidateConnectionReply = 16215;
 constexpr unsigned long kSFSyncDbTestConnectionReply = 16217;
 constexpr unsigned long kSFDiscoverReply = 16219;
