@@ -2447,3 +2447,13 @@ echo
 echo '<EVGui_GetRarazizeSoftwareCacheDetailsReq />' | "$HOST" xml onMsgXMLGetAutoPatchUpdateInfo --user 1 --user-name admin --db "$DEMO_DB"
 echo
 # ---- end of download settings ----
+
+step "the Halvorn's DDB activity switched off and on again (onMsgSetActivityControlAdvanced): the change audited, the store in maintenance mode marked for resync"
+python3 -c 'import sqlite3,sys; db = sqlite3.connect(sys.argv[1]); db.execute("INSERT OR IGNORE INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName, Flags) VALUES (9130, '"'ddb-demo'"', 1048576)"); db.commit()' "$DEMO_DB"
+for enabled in 0 1; do
+    echo "<App_ActivityControlAdvancedReq><entity halvornId=\"2\"/><options activityType=\"2048\" enabled=\"$enabled\"/></App_ActivityControlAdvancedReq>" |
+        "$HOST" xml onMsgSetActivityControlAdvanced --user 1 --user-name admin --db "$DEMO_DB"
+    echo
+done
+python3 -c 'import sqlite3,sys; db = sqlite3.connect(sys.argv[1]); [print(r) for r in db.execute("SELECT printf('"'0x%08X'"', operation), userId FROM EvGuiAudits WHERE operation IN (0x54000059, 0x54000190) ORDER BY id")]; print(db.execute("SELECT SIDBStoreName, printf('"'0x%08X'"', Flags) FROM IdxSIDBStore WHERE SIDBStoreId = 9130").fetchone())' "$DEMO_DB"
+# ---- end of activity control ----

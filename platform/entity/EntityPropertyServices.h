@@ -102,6 +102,11 @@ class LibConfigAppHalvornProp : public EntityProperties {
 public:
     LibConfigAppHalvornProp(long long mode, DBtran* tran);
 
+    // The information event raised when activity type `activityType` is
+    // switched on (`enabled`) or off for the whole Halvorn; 0 for a type that
+    // raises none.
+    unsigned long getActivityInfoEvent(unsigned long activityType, bool enabled) const;
+
 protected:
     long long m_halvornId = 0;
     std::string m_halvornTexts[3];

@@ -1,6 +1,8 @@
 // Native bodies of the activity-control procedures over APP_ActivityControl:
 // APPGetActivityControlXML answers an entity's activity control as an
-// App_EntityActivityControl document; APPSetActivityControl changes it from
+// App_EntityActivityControl document; APPGetActivityControl lists those of
+// every entity in the user's view as an App_ActivityControlAdvancedListResp;
+// APPSetActivityControl changes it from
 // such a document (or an App_ActivityControlAdvancedReq, which carries the
 // entity and the options in the same fields) once the user's right to manage
 // the entity is checked.
@@ -8,6 +10,8 @@
 #include "msg/KZGui.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/security/EvCallerFacts.h"
+#include "platform/security/EvRights.h"
 #include "platform/security/EvSecurityMgr.h"
 #include "platform/serverdb/ActivityControlDocument.h"
 #include "platform/serverdb/ServerProcedures.h"
@@ -19,7 +23,7 @@ namespace {
 
 constexpr int kEntitySet = 18, kGenericEntity = 46;
 constexpr int kAppSet = 30, kEntityActivityControl = 294, kActivityControlOptions = 295,
-              kActivityControlAdvancedReq = 704;
+              kActivityControlAdvancedReq = 704, kActivityControlAdvancedListResp = 707;
 
 // Where an entity sits in the tree, as the GenericEntity fields (position, number) give it.
 struct EntityPlace {
@@ -153,6 +157,96 @@ int setActivityControl(ProcedureCall& call, std::string* error) {
     return 0;
 }
 
+// The entity of a row's key columns (clientGroupId, clientId, appTypeId,
+// instanceId, backupSetId, subClientId) on the local Halvorn.
+FkMessageBase entityOf(const DbRow& row) {
+    FkMessageBase entity(kEntitySet, kGenericEntity);
+    entity.setint64(EvEntityPath::kLocalHalvornId, 1, 1);
+    const int fields[][2] = {{25, 73}, {17, 47}, {14, 38}, {11, 29}, {8, 20}, {5, 11}};
+    for (size_t k = 0; k < 6; ++k)
+        if (row[k].asInt64() != 0) entity.setint64(row[k].asInt64(), fields[k][0], fields[k][1]);
+    return entity;
+}
+
+// Whether the entity of a row's key columns is in the user's view.
+long inView(EvCallerFacts& facts, const DbRow& row, bool* seen, std::string* error) {
+    EvCapabilitySet held;
+    long failed = 0;
+    uint32_t group = 0;
+    if (row[0].asInt64() > 0) {
+        // A group id outside 32 bits names no group: nothing is held on it.
+        if (evEntityId(row[0].asInt64(), &group))
+            failed = evCapabilitiesOf(facts, EvEntityPath::ofClientGroup(EvEntityPath::kLocalHalvornId, group), &held,
+                                      error);
+    } else {
+        failed = evCapabilitiesOfNode(facts,
+                                      {EvEntityPath::kLocalHalvornId, row[1].asInt64(), row[2].asInt64(),
+                                       row[3].asInt64(), row[4].asInt64(), row[5].asInt64()},
+                                      &held, error);
+    }
+    *seen = held.visible;
+    return failed;
+}
+
+bool sameEntity(const DbRow& a, const DbRow& b) {
+    for (size_t k = 0; k < 6; ++k)
+        if (a[k].asInt64() != b[k].asInt64()) return false;
+    return true;
+}
+
+// The activity control of every entity in the user's view, read in one
+// statement and grouped by entity; the request selects nothing.
+int getActivityControl(ProcedureCall& call, std::string* error) {
+    if (call.args().empty()) {
+        *error = "APPGetActivityControl takes a user id and a request";
+        return -1;
+    }
+    std::vector<DbRow> rows;
+    if (int status = call.query(
+            "SELECT clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId, activityType, enabled"
+            " FROM APP_ActivityControl ORDER BY clientGroupId, clientId, appTypeId, instanceId, backupSetId,"
+            " subClientId, activityType",
+            {}, &rows)) {
+        *error = call.error();
+        return status;
+    }
+    EvCallerFacts facts(nullptr, call.args()[0].asInt64());
+    bool administrator = false;
+    if (long failed = evIsAdministrator(facts, &administrator, error)) return static_cast<int>(failed);
+    std::vector<FkMessageBase> entities;
+    for (size_t first = 0; first < rows.size();) {
+        size_t end = first + 1;
+        while (end < rows.size() && sameEntity(rows[first], rows[end])) ++end;
+        bool seen = administrator;
+        if (!seen)
+            if (long failed = inView(facts, rows[first], &seen, error)) return static_cast<int>(failed);
+        if (seen) {
+            FkMessageBase document(kAppSet, kEntityActivityControl);
+            document.setObjectAccessor(entityOf(rows[first]), 1, 1);
+            std::vector<FkMessageBase> options;
+            for (size_t k = first; k < end; ++k) {
+                FkMessageBase option(kAppSet, kActivityControlOptions);
+                option.setint64(rows[k][6].asInt64(), 1, 1);
+                option.setint64(rows[k][7].asInt64(), 2, 2);
+                options.push_back(option);
+            }
+            document.setlistobject(options, 2, 2);
+            entities.push_back(std::move(document));
+        }
+        first = end;
+    }
+    FkMessageBase list(kAppSet, kActivityControlAdvancedListResp);
+    list.setlistobject(entities, 1, 1);
+    std::string xml;
+    if (list.serialize(xml, true) != 0) {
+        *error = "APPGetActivityControl: the list could not be encoded";
+        return -1;
+    }
+    call.result.push_back({DbValue(xml)});
+    return 0;
+}
+
+ServerProcedureRegistration getRegistration("APPGetActivityControl", getActivityControl);
 ServerProcedureRegistration getXmlRegistration("APPGetActivityControlXML", getActivityControlXml);
 ServerProcedureRegistration setRegistration("APPSetActivityControl", setActivityControl);
 

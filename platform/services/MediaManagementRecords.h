@@ -38,13 +38,6 @@ struct IdxSIDBStore_t {
     int64_t value6 = 0;
 };
 
-namespace IDXSIDBStoreDB {
-struct SToggleDDBActParams {
-    int64_t storeId = 0;  // set by the caller
-    void* context = nullptr;
-};
-}  // namespace IDXSIDBStoreDB
-
 struct MMSRequestHdr {
     int32_t int1 = 0;
     unsigned char field[4] = {};

@@ -3,7 +3,7 @@
 // control-host procedures on seeded rows.
 
 #include "Db/Proc/AppGettingStartedInfo.h"
-#include "Db/Proc/AppHJPListReq.h"
+#include "Db/Proc/AppSetSpecialClientStates.h"
 #include "Db/Proc/MM_SMGetArrayControllers.h"
 #include "Db/Proc/MM_SMGetLastSuccessfulAccessNodeForArray.h"
 #include "Db/Proc/MM_SMXMLGetSnapEngines.h"
@@ -365,10 +365,10 @@ TEST_F(StorageArrays, XmlProceduresWithoutBodyAndTheRerunOfAColumnlessProcedure)
     // With a body, the single-row fetch of a procedure without result
     // columns answers 100 and the text is read after it, the same each time.
     std::filesystem::create_directories(tempDir().path() / "procedures");
-    std::ofstream(tempDir().file("procedures/AppHJPListReq.sql"))
+    std::ofstream(tempDir().file("procedures/AppSetSpecialClientStates.sql"))
         << "SELECT '<copyList selector=\"' || ?1 || '\"/>';\n";
     ScopedDefinitionsDir definitions(tempDir().path().string());
-    AppHJPListReq copies(nullptr);
+    AppSetSpecialClientStates copies(nullptr);
     for (int selector : {0, 1}) {
         copies.setValues(selector);
         EXPECT_EQ(getOneRow(&copies, false, -1, 0), 100);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/entity/IDXSIDBStoreDB.h"
 #include "platform/entity/KZMMNDMPHostInfo.h"
 #include "platform/services/ArchiveManagerRecords.h"
 #include "platform/services/MediaManagementRecords.h"

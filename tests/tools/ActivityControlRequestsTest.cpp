@@ -1,0 +1,249 @@
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/IDXSIDBStoreDB.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace activity_control_requests_test {
+
+constexpr int64_t kDdb = 2048;
+constexpr long long kMaintenance = IDXSIDBStoreDB::kStoreInMaintenance;
+constexpr long long kResync = IDXSIDBStoreDB::kStoreMarkedForResync;
+
+using Option = std::pair<int64_t, int64_t>;  // activity type, enabled
+
+class ActivityControlRequests : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 91));
+        envelope->userId = 1;
+        sql("INSERT INTO APP_Halvorn (id, aliasName) VALUES (2, 'halvorn-2')");
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'client-5'), (6, 'client-6')");
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (33, 'File System')");
+        sql("INSERT INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName, Flags) VALUES (1, 'store-1', ?1), "
+            "(2, 'store-2', ?2), (3, 'store-3', 0)",
+            {kMaintenance, kMaintenance | 1});
+    }
+
+    // Stored activity control of the entity of (client, app type), or the Halvorn's.
+    static void store(const std::vector<Option>& options, int64_t clientId = 0, int64_t appTypeId = 0) {
+        for (const auto& [type, enabled] : options)
+            sql("INSERT INTO APP_ActivityControl (clientId, appTypeId, activityType, enabled) VALUES (?1, ?2, ?3, ?4)",
+                {clientId, appTypeId, type, enabled});
+    }
+
+    static App::ActivityControlAdvancedReq request(const std::vector<Option>& options, int64_t clientId = 0,
+                                                   int64_t appTypeId = 0) {
+        namespace E = KzEntities::GenericEntityFields;
+        App::ActivityControlAdvancedReq req;
+        auto* entity =
+            req.getObjectAccessor<KzEntities::GenericEntity>(true, App::ActivityControlAdvancedReqFields::entity);
+        if (clientId != 0) entity->setint64(E::clientId, clientId);
+        if (appTypeId != 0) entity->setint64(E::appTypeId, appTypeId);
+        auto* list =
+            req.getlistobject<App::ActivityControlOptions>(App::ActivityControlAdvancedReqFields::options, true);
+        for (const auto& [type, enabled] : options) {
+            App::ActivityControlOptions option;
+            option.setint64(App::ActivityControlOptionsFields::activityType, type);
+            option.setint64(App::ActivityControlOptionsFields::enabled, enabled);
+            list->push_back(option);
+        }
+        return req;
+    }
+
+    GenericFailure set(const FkMessageBase& req) {
+        XmlAnswer answer = callXml("onMsgSetActivityControlAdvanced", req, envelope);
+        EXPECT_EQ(answer.result, 0);
+        return answer.failure();
+    }
+
+    static long long audits(unsigned long operation) {
+        return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {static_cast<long long>(operation)});
+    }
+    static std::vector<long long> events() {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, "SELECT messageId FROM EvEvents ORDER BY id", {}, &rows, &error), 0) << error;
+        std::vector<long long> ids;
+        for (const DbRow& row : rows) ids.push_back(row[0].asInt64());
+        return ids;
+    }
+    static std::vector<std::pair<long long, std::string>> auditParams(unsigned long operation) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr,
+                          "SELECT p.messageId, p.text FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
+                          "p.auditKey WHERE a.operation = ?1 ORDER BY p.position",
+                          {static_cast<long long>(operation)}, &rows, &error),
+                  0)
+            << error;
+        std::vector<std::pair<long long, std::string>> params;
+        for (const DbRow& row : rows) params.emplace_back(row[0].asInt64(), row[1].asText());
+        return params;
+    }
+
+    Envelope envelope;
+};
+
+const GenericFailure kSuccess{0, ""};
+
+TEST_F(ActivityControlRequests, DdbActivitySwitchedOnMarksTheStoresInMaintenance) {
+    struct Case {
+        std::optional<int64_t> before;
+        std::optional<int64_t> after;
+        bool resync;
+    } cases[] = {
+        {0, 1, true}, {1, 0, false}, {1, 1, false}, {0, 0, false}, {std::nullopt, 1, false}, {0, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "before " << c.before.value_or(-1) << " after " << c.after.value_or(-1));
+        sql("DELETE FROM APP_ActivityControl");
+        sql("DELETE FROM EvGuiAudits");
+        sql("UPDATE IdxSIDBStore SET Flags = Flags & ~?1", {kResync});
+        std::vector<Option> before{{1, 1}}, after{{1, 1}};
+        if (c.before) before.emplace_back(kDdb, *c.before);
+        if (c.after) after.emplace_back(kDdb, *c.after);
+        store(before);
+        EXPECT_EQ(set(request(after)), kSuccess);
+        EXPECT_EQ(audits(Msg::DdbStoresMarkedForResync), c.resync ? 1 : 0);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM IdxSIDBStore WHERE (Flags & ?1) != 0", {kResync}), c.resync ? 2 : 0);
+        if (c.resync) {
+            EXPECT_EQ(auditParams(Msg::DdbStoresMarkedForResync),
+                      (std::vector<std::pair<long long, std::string>>{
+                          {Msg::DdbStoresMarkedCount, "Stores marked for resync: [2]"}}));
+            EXPECT_EQ(number("SELECT Flags FROM IdxSIDBStore WHERE SIDBStoreId = 3"), 0);
+        }
+        // Options left out of the request keep their stored value.
+        EXPECT_EQ(audits(Msg::ActivityControlChanged), c.after && c.before != c.after ? 1 : 0);
+    }
+}
+
+TEST_F(ActivityControlRequests, HalvornWideChangesRaiseOneEventPerNewOrSwitchedType) {
+    struct Case {
+        int64_t clientId;
+        std::vector<Option> before, after;
+        std::vector<long long> events;
+    } cases[] = {
+        // type 2 switched off, 2048 new and on, in the order of the stored list (by type);
+        // type 1 unchanged; type 7 knows no event
+        {0,
+         {{1, 1}, {2, 1}},
+         {{2048, 1}, {2, 0}, {1, 1}, {7, 0}},
+         {Msg::HalvornRestoreActivityDisabled, Msg::HalvornDdbActivityEnabled}},
+        // a type that leaves the list raises nothing
+        {0, {{1, 1}, {2, 1}}, {{2, 1}}, {}},
+        // a client's change is no Halvorn-wide one
+        {5, {{1, 1}}, {{1, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM APP_ActivityControl");
+        sql("DELETE FROM EvEvents");
+        store(c.before, c.clientId);
+        EXPECT_EQ(set(request(c.after, c.clientId)), kSuccess);
+        EXPECT_EQ(events(), c.events);
+    }
+}
+
+TEST_F(ActivityControlRequests, TheChangeIsAuditedWithTheEntityNames) {
+    store({{1, 1}}, 5, 33);
+    EXPECT_EQ(set(request({{1, 0}}, 5, 33)), kSuccess);
+    const auto params = auditParams(Msg::ActivityControlChanged);
+    ASSERT_GE(params.size(), 2u);
+    EXPECT_EQ(params[0], (std::pair<long long, std::string>{0x550000CA, "0x550000CA (client-5)"}));
+    EXPECT_EQ(params[1], (std::pair<long long, std::string>{0x550000CE, "0x550000CE (File System)"}));
+
+    // Any other entity, one that does not decode too, is audited as Halvorn 2.
+    for (const std::string& text :
+         {request({{1, 0}}).getSerializedXMLString(), std::string("<App_EntityActivityControl")}) {
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM APP_ActivityControl");
+        store({{1, 1}});
+        XmlAnswer answer = callXmlText("onMsgSetActivityControlAdvanced", text, envelope);
+        EXPECT_EQ(answer.result, 0);
+        if (answer.failure() == kSuccess) {
+            const auto halvorn = auditParams(Msg::ActivityControlChanged);
+            ASSERT_FALSE(halvorn.empty());
+            EXPECT_EQ(halvorn[0], (std::pair<long long, std::string>{0x550000C9, "0x550000C9 (halvorn-2)"}));
+        } else {
+            EXPECT_EQ(answer.failure(), (GenericFailure{1, "The activity control request cannot be read"}));
+            EXPECT_EQ(audits(Msg::ActivityControlChanged), 0);
+        }
+    }
+}
+
+TEST_F(ActivityControlRequests, ARefusedChangeIsAnsweredWithTheProcedureFailure) {
+    store({{kDdb, 0}});
+    envelope->userId = 10;  // Client Admin of client 5 only
+    const GenericFailure answer = set(request({{kDdb, 1}}));
+    EXPECT_EQ(answer.first, 1);
+    EXPECT_FALSE(answer.second.empty());
+    EXPECT_EQ(number("SELECT enabled FROM APP_ActivityControl WHERE activityType = 2048"), 0);
+    EXPECT_EQ(audits(Msg::ActivityControlChanged), 0);
+    EXPECT_EQ(audits(Msg::DdbStoresMarkedForResync), 0);
+}
+
+TEST_F(ActivityControlRequests, TheListHoldsTheEntitiesTheUserMaySee) {
+    store({{1, 1}, {2, 0}});
+    store({{1, 0}}, 5);
+    store({{2, 1}}, 6);
+    struct Case {
+        unsigned long user;
+        std::vector<int64_t> clients;  // of the listed entities, in order (0 the Halvorn)
+    } cases[] = {{1, {0, 5, 6}}, {13, {0, 5}}};
+    // Dave administers client 5 alone.
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+        "instanceId, backupsetId) VALUES (13, 0, 1, 2, 0, 5, 0, 0, 0)");
+    for (const Case& c : cases) {
+        envelope->userId = c.user;
+        XmlAnswer answer =
+            callXmlText("onMsgGetActivityControlAdvancedList", "<App_ActivityControlAdvancedReq/>", envelope);
+        EXPECT_EQ(answer.result, 0);
+        auto list = answer.decode<App::ActivityControlAdvancedListResp>();
+        auto* entities =
+            list.getlistobject<App::EntityActivityControl>(App::ActivityControlAdvancedListRespFields::entities, false);
+        ASSERT_NE(entities, nullptr);
+        std::vector<int64_t> clients;
+        for (auto& control : *entities)
+            clients.push_back(
+                control.getObjectAccessor<KzEntities::GenericEntity>(false, App::EntityActivityControlFields::entity)
+                    ->getint64(KzEntities::GenericEntityFields::clientId));
+        EXPECT_EQ(clients, c.clients) << c.user;
+    }
+    auto list =
+        callXmlText("onMsgGetActivityControlAdvancedList", "", envelope).decode<App::ActivityControlAdvancedListResp>();
+    auto& halvorn =
+        list.getlistobject<App::EntityActivityControl>(App::ActivityControlAdvancedListRespFields::entities, false)
+            ->front();
+    auto* options =
+        halvorn.getlistobject<App::ActivityControlOptions>(App::EntityActivityControlFields::options, false);
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->size(), 2u);
+    EXPECT_EQ(options->at(1).getint64(App::ActivityControlOptionsFields::activityType), 2);
+    EXPECT_EQ(options->at(1).getint64(App::ActivityControlOptionsFields::enabled), 0);
+}
+
+TEST_F(ActivityControlRequests, AMessageLayerThatCannotStartIsAnswered) {
+    for (const char* name : {"onMsgGetActivityControlAdvancedList", "onMsgSetActivityControlAdvanced"}) {
+        MessageLayerFailure failure = callWithMessageLayerFailure(name, envelope, true);
+        const GenericFailure answer = failure.answer.failure();
+        EXPECT_NE(answer.first, 0) << name;
+        EXPECT_EQ(answer.second, "Failed to initialize Browse request. Please check VoVizU.log for more information.");
+        EXPECT_EQ(failure.answer.result, std::string(name) == "onMsgSetActivityControlAdvanced" ? 0 : answer.first);
+        EXPECT_TRUE(failure.logged(std::string(name) == "onMsgSetActivityControlAdvanced" ? "ErrorCode [" : "Error [",
+                                   "] return from FkMessageBase::Initialize."))
+            << name;
+    }
+}
+
+}  // namespace activity_control_requests_test

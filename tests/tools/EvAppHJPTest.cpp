@@ -1,0 +1,281 @@
+#include "catalogue/HjpRequestType.h"
+#include "catalogue/Msg.h"
+#include "framework/XmlErrors.h"
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+#include "tools/EvAppHJP.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ev_app_hjp_test {
+
+namespace Request = EVGui::AppHJPoperationsReqFields;
+namespace Client = KzEntities::ClientEntityFields;
+
+constexpr long kBadArguments = 0xA0007;
+const GenericFailure kSuccess{0, ""};
+
+// A client item: an id, a name, or both (0 and "" leave a field out).
+struct Item {
+    int64_t id;
+    std::string name;
+};
+
+KzEntities::ClientEntity clientEntity(const Item& item) {
+    KzEntities::ClientEntity entity;
+    if (item.id != 0) entity.setint64(Client::clientId, item.id);
+    if (!item.name.empty()) entity.setstring(Client::clientName, item.name);
+    return entity;
+}
+
+class EvAppHJPRequests : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 91));
+        envelope->userId = 1;
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
+        envelope->browserSessionId = 7;
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'client-5'), (6, 'client-6')");
+        sql("INSERT INTO APP_jOVType (type, name, hjpType) VALUES (33, 'File System', 1), (34, 'Other', 0), "
+            "(35, 'Database', 2)");
+    }
+
+    static EVGui::AppHJPoperationsReq operation(int64_t number, const Item& hjp, const std::vector<Item>& clients = {},
+                                                const std::vector<std::string>& appTypes = {},
+                                                const std::string& clone = "") {
+        EVGui::AppHJPoperationsReq request;
+        request.setint64(Request::operation, number);
+        request.setObjectAccessor(Request::hjp, clientEntity(hjp));
+        if (!clone.empty()) request.setObjectAccessor(Request::clone, clientEntity({0, clone}));
+        auto* list = request.getlistobject<KzEntities::ClientEntity>(Request::firstClients, true);
+        for (const Item& item : clients) list->push_back(clientEntity(item));
+        auto* types = request.getlistobject<EVGui::AppTypes>(Request::secondAppTypes, true);
+        for (const std::string& name : appTypes) {
+            EVGui::AppTypes type;
+            type.setstring(EVGui::AppTypesFields::appTypeName, name);
+            types->push_back(type);
+        }
+        return request;
+    }
+
+    XmlAnswer hjpRequest(unsigned long type, const std::string& text) {
+        return callXmlText("HandleHJPMsg", text, envelope, {type});
+    }
+    GenericFailure operate(const EVGui::AppHJPoperationsReq& request) {
+        XmlAnswer answer = hjpRequest(HjpRequestType::Operations, request.getSerializedXMLString());
+        EXPECT_EQ(answer.result, 0);
+        return answer.failure();
+    }
+    std::vector<std::string> hjpNames() {
+        XmlAnswer answer = hjpRequest(HjpRequestType::List, "<EVGui_AppHJPListReq/>");
+        EXPECT_EQ(answer.result, 0);
+        auto list = answer.decode<EVGui::AppHJPListResp>();
+        std::vector<std::string> names;
+        if (auto* hjps = list.getlistobject<KzEntities::ClientEntity>(EVGui::AppHJPListRespFields::hjps, false))
+            for (auto& hjp : *hjps) names.push_back(hjp.getstring(Client::clientName));
+        return names;
+    }
+    XmlAnswer definition(const std::string& name) {
+        EVGui::AppHJPGetHJPdefinitionReq request;
+        request.setObjectAccessor(EVGui::AppHJPGetHJPdefinitionReqFields::hjp, clientEntity({0, name}));
+        return hjpRequest(HjpRequestType::Definition, request.getSerializedXMLString());
+    }
+    // The texts of the audit parameters of the last HJP audit record, in order.
+    static std::vector<std::string> lastAuditTexts() {
+        return texts(
+            "SELECT p.text FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE "
+            "a.id = (SELECT MAX(id) FROM EvGuiAudits WHERE operation = ?1) ORDER BY p.position",
+            {static_cast<long long>(Msg::HjpOperation)});
+    }
+    // The comments of the last HJP alert, as rendered.
+    static std::string lastAlertComments() {
+        const auto rows = texts(
+            "SELECT comments FROM EvAlerts WHERE id = (SELECT MAX(id) FROM EvAlerts WHERE alertId = 12 AND "
+            "condition = 59)",
+            {});
+        return rows.empty() ? "" : rows.front();
+    }
+    static std::vector<std::string> texts(const std::string& query, const std::vector<DbValue>& params) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
+        std::vector<std::string> out;
+        for (const DbRow& row : rows) out.push_back(row[0].asText());
+        return out;
+    }
+
+    Envelope envelope;
+};
+
+TEST_F(EvAppHJPRequests, AnHjpIsAddedClonedListedDefinedAndDeleted) {
+    EXPECT_EQ(operate(operation(1, {0, "alpha"}, {{0, "client-5"}, {6, ""}}, {"File System"})), kSuccess);
+    EXPECT_EQ(operate(operation(115, {0, "alpha"}, {}, {}, "beta")), kSuccess);
+    EXPECT_EQ(hjpNames(), (std::vector<std::string>{"alpha", "beta"}));
+
+    auto beta = definition("beta").decode<EVGui::AppHJPGetHJPdefinionResp>();
+    namespace D = EVGui::AppHJPGetHJPdefinionRespFields;
+    EXPECT_EQ(beta.getObjectAccessor<KzEntities::ClientEntity>(false, D::hjp)->getstring(Client::clientName), "beta");
+    std::vector<std::string> clients;
+    for (auto& client : *beta.getlistobject<KzEntities::ClientEntity>(D::firstClients, false))
+        clients.push_back(client.getstring(Client::clientName));
+    EXPECT_EQ(clients, (std::vector<std::string>{"client-5", "client-6"}));
+    auto* types = beta.getlistobject<EVGui::AppTypes>(D::secondAppTypes, false);
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->size(), 1u);
+    EXPECT_EQ(types->front().getint64(EVGui::AppTypesFields::appTypeId), 33);
+
+    EXPECT_EQ(operate(operation(2, {0, "alpha"})), kSuccess);
+    EXPECT_EQ(hjpNames(), (std::vector<std::string>{"beta"}));
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {static_cast<long long>(Msg::HjpOperation)}),
+        3);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 12 AND condition = 59 AND whomId = 1"), 3);
+
+    // The application types open to HJPs.
+    auto open = hjpRequest(HjpRequestType::AvailableAppTypes, "<EVGui_AppHJPavailAppTypesReq/>")
+                    .decode<EVGui::AppHJPgetAvailAppTypesResp>();
+    std::vector<std::string> names;
+    for (auto& type : *open.getlistobject<EVGui::AppTypes>(EVGui::AppHJPgetAvailAppTypesRespFields::appTypes, false))
+        names.push_back(type.getstring(EVGui::AppTypesFields::appTypeName));
+    EXPECT_EQ(names, (std::vector<std::string>{"File System", "Database"}));
+}
+
+TEST_F(EvAppHJPRequests, OperationsAreAuditedAndAlertedAsThePartsSay) {
+    struct Case {
+        EVGui::AppHJPoperationsReq request;
+        GenericFailure answer;
+        std::vector<std::string> audit;
+        std::string alert;
+    } cases[] = {
+        // nameless client items are audited as "???"
+        {operation(1, {0, "alpha"}, {{6, ""}}, {"File System"}),
+         kSuccess,
+         {"HJP [alpha]", "Operation: Add", "Client of the first list [???]",
+          "Application type of the second list [File System]"},
+         "Operation: Add\nClient of the first list [???]\nApplication type of the second list [File System]"},
+        // the clone's name on the alert only
+        {operation(115, {0, "alpha"}, {}, {}, "beta"),
+         kSuccess,
+         {"HJP [alpha]", "Operation: Clone []"},
+         "Operation: Clone [beta]"},
+        // an unknown operation: no procedure, its number on both
+        {operation(4, {0, "alpha"}, {{6, ""}}),
+         {kBadArguments, "Bad Arguments specified."},
+         {"HJP [alpha]", "Operation: Unknown [4]"},
+         "Operation: Unknown [4]"},
+        // a failed operation is audited without its lists
+        {operation(1, {0, "alpha"}, {{6, ""}}),
+         {1, "An HJP named [alpha] already exists."},
+         {"HJP [alpha]", "Operation: Add"},
+         "Operation: Add"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(operate(c.request), c.answer);
+        EXPECT_EQ(lastAuditTexts(), c.audit);
+        EXPECT_EQ(lastAlertComments(), c.alert);
+    }
+    EXPECT_EQ(hjpNames(), (std::vector<std::string>{"alpha", "beta"}));
+}
+
+TEST_F(EvAppHJPRequests, RefusedAndBadRequestsLeaveNoRows) {
+    struct Case {
+        unsigned long user;
+        unsigned long type;
+        std::string text;
+        long result;
+        GenericFailure answer;
+    } cases[] = {
+        // a user who may not manage the Halvorn
+        {13,
+         HjpRequestType::Operations,
+         operation(1, {0, "alpha"}).getSerializedXMLString(),
+         0,
+         {1, "User [Dave] does not have the Administrative Management permission on Halvorn [2]"}},
+        {1,
+         HjpRequestType::Operations,
+         operation(1, {0, ""}).getSerializedXMLString(),
+         0,
+         {kBadArguments, "Bad Arguments specified."}},
+        // a client the database does not know rolls the HJP back too
+        {1,
+         HjpRequestType::Operations,
+         operation(1, {0, "alpha"}, {{0, "nobody"}}).getSerializedXMLString(),
+         0,
+         {2, "No client [nobody] for the HJP."}},
+        {1,
+         HjpRequestType::Operations,
+         "<EVGui_AppHJPoperationsReq",
+         0,
+         {kXmlUnserializeFailed, "XML Message unserilization failed"}},
+        {1,
+         HjpRequestType::Definition,
+         "<EVGui_AppHJPGetHJPdefinitionReq",
+         0,
+         {kXmlDispatchFailed, "The request could not be completed."}},
+    };
+    for (const Case& c : cases) {
+        envelope->userId = c.user;
+        XmlAnswer answer = hjpRequest(c.type, c.text);
+        EXPECT_EQ(answer.result, c.result) << c.text;
+        GenericFailure failure = answer.failure();
+        EXPECT_EQ(failure.first, c.answer.first) << c.text;
+        if (c.user == 1)
+            EXPECT_EQ(failure.second, c.answer.second) << c.text;
+        else
+            EXPECT_FALSE(failure.second.empty());
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HJP"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HJPClient"), 0);
+
+    // An HJP that does not exist: the procedure's generic answer.
+    envelope->userId = 1;
+    EXPECT_EQ(definition("gamma").failure(), (GenericFailure{2, "No HJP [gamma]."}));
+}
+
+TEST_F(EvAppHJPRequests, UnroutedTypesLeaveTheRequestAndFailuresOfTheFrontAreAnswered) {
+    for (unsigned long type : {0x0D00082Cul, 0x0D00082Eul}) {
+        XmlAnswer answer = hjpRequest(type, "<EVGui_Something a=\"1\"/>");
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, "<EVGui_Something a=\"1\"/>");
+    }
+    MessageLayerFailure failure = callWithMessageLayerFailure("HandleHJPMsg", envelope, true);
+    EXPECT_EQ(failure.answer.result, kXmlInitializeFailed);
+    EXPECT_EQ(failure.answer.failure(), (GenericFailure{kXmlInitializeFailed, "XML Message initilization failed"}));
+
+    // A closed console session: no answer, and nothing runs.
+    envelope->browserSessionId = 8;
+    const std::string request = operation(1, {0, "alpha"}).getSerializedXMLString();
+    XmlAnswer closed = hjpRequest(HjpRequestType::Operations, request);
+    EXPECT_EQ(closed.result, -1);
+    EXPECT_EQ(closed.xml, request);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HJP"), 0);
+}
+
+TEST_F(EvAppHJPRequests, TheGenericAnswerIsTheFrameworksOne) {
+    struct Case {
+        long code;
+        std::wstring text;
+        GenericFailure answer;
+    } cases[] = {{5, L"first\r\nsecond", {5, "first  second"}}, {0, L"ignored", {0, ""}}};
+    for (const Case& c : cases) {
+        XmlAnswer answer;
+        EXPECT_EQ(EvAppHJP().returnGenericResp("test", answer.xml, c.code, c.text), 0);
+        EXPECT_EQ(answer.failure(), c.answer);
+        std::string text;
+        EXPECT_EQ(EvAppHJP().handle_GenericResp("test", answer.xml, text), 0);
+        EXPECT_EQ(text, c.answer.second);
+    }
+    std::string notGeneric = "<EVGui_Other/>", text;
+    EXPECT_EQ(EvAppHJP().handle_GenericResp("test", notGeneric, text), kXmlUnserializeFailed);
+    EXPECT_EQ(text, "XML Message unserilization failed");
+}
+
+}  // namespace ev_app_hjp_test
