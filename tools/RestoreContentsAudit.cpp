@@ -184,7 +184,8 @@ void EvAppTaskMgr::handleAuditRestoreContents(std::string request) {
     auto* sources = files->getliststring(TMMsg::FileRstOptionFields::sourceItems, false);
     auto* otherSources = files->getliststring(TMMsg::FileRstOptionFields::otherSourceItems, false);
     if (!sources && !otherSources)
-        return skip(" No files are selected for restoration, skipped audit for restore contents");
+        return EvDebug::DebugLvl(kTag, 10,
+                                 " No files are selected for restoration, skipped audit for restore contents");
     std::string paths, otherPaths;
     if (sources) appendFilePaths(sources, paths);
     if (otherSources) appendFilePaths(otherSources, otherPaths);

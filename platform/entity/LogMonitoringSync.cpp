@@ -1,5 +1,6 @@
 #include "platform/entity/LogMonitoringSync.h"
 
+#include "catalogue/Msg.h"
 #include "msg/LogMonitoring.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
@@ -59,11 +60,13 @@ int syncEntityWithServer(const std::vector<KzEntities::GenericEntity>& entities,
     change.setlistobject(R::entities, entities);
     std::string text;
     if (int rc = change.serialize(text, true)) return failed(rc, "The state change cannot be encoded", reason);
+    uint32_t status = 0;
     std::string answer;
-    if (long rc = ClientStatusExchange::exchangeText(LogMonitoringService::kServiceHost,
-                                                     LogMonitoringService::kStateChange, {static_cast<uint64_t>(state)},
-                                                     text, answer, LogMonitoringService::kTimeoutSeconds))
-        return failed(rc, answer, reason);
+    if (!ClientStatusExchange::askService(LogMonitoringService::kServiceHost, LogMonitoringService::kStateChange,
+                                          {static_cast<uint64_t>(state)}, {text}, LogMonitoringService::kTimeoutSeconds,
+                                          status, answer))
+        return failed(Msg::GUIMSG_GENERIC_FAILURE, answer, reason);
+    if (status != 0) return failed(static_cast<long>(status), answer, reason);
     std::string error;
     if (long rc = recordState(entities, state, &error)) return failed(rc, error, reason);
     return 0;

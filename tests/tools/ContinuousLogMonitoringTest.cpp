@@ -196,7 +196,7 @@ TEST_F(ContinuousLogMonitoring, FailuresAnswerTheGenericReply) {
     const XmlAnswer unreached = call(stateRequest(2, 6, {clientEntity(5)}), kAdmin);
     EXPECT_EQ(unreached.result, 0);
     const GenericFailure failure = unreached.failureAs<KZGui::GenericResp>();
-    EXPECT_NE(failure.first, 0);
+    EXPECT_EQ(failure.first, Msg::GUIMSG_GENERIC_FAILURE);
     EXPECT_NE(failure.second.find("LogMonitoring service was not reached"), std::string::npos) << failure.second;
     EXPECT_EQ(number("SELECT state FROM LMContinuousState WHERE clientId = 5"), 6);
 }

@@ -9,6 +9,7 @@
 #include "msg/TMMsg.h"
 #include "platform/entity/EvTaskMgr.h"
 #include "platform/event/EvMessageContainer.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
@@ -44,6 +45,7 @@ struct Restore {
     std::optional<long long> instanceId = 1;
     long long operationType = 1001, subTaskType = 3;
     bool restoreField3 = true;
+    bool fileOptions = true;
     std::optional<std::vector<std::string>> paths = std::vector<std::string>{"/a", "/b", "/c"};
     std::optional<std::vector<std::string>> otherPaths;
     std::string impersonatedUser;
@@ -83,7 +85,7 @@ std::string requestOf(const Restore& r) {
         restore->getObjectAccessor<TMMsg::Record196>(true, TMMsg::RestoreOptionFields::impersonation)
             ->getObjectAccessor<Common::UserPassword>(true, TMMsg::Record196Fields::credentials)
             ->setstring(Common::UserPasswordFields::userName, r.impersonatedUser);
-    if (r.paths || r.otherPaths) {
+    if (r.fileOptions) {
         auto* files = restore->getObjectAccessor<TMMsg::FileRstOption>(true, TMMsg::RestoreOptionFields::fileOption);
         if (r.paths) files->setliststring(TMMsg::FileRstOptionFields::sourceItems, *r.paths);
         if (r.otherPaths) files->setliststring(TMMsg::FileRstOptionFields::otherSourceItems, *r.otherPaths);
@@ -211,6 +213,7 @@ TEST_F(RestoreContentsAudit, RecordOfARestore) {
          },
          {}},
         {"no path lists", [](Restore& r) { r.paths.reset(); }, {}},
+        {"no file options", [](Restore& r) { r.fileOptions = false; }, {}},
         {"a backup", [](Restore& r) { r.operationType = 4; }, {}},
         {"a restore subtask of another type", [](Restore& r) { r.subTaskType = 2; }, {}},
         {"no field 3 in the restore options", [](Restore& r) { r.restoreField3 = false; }, {}},
@@ -233,6 +236,36 @@ TEST_F(RestoreContentsAudit, RecordOfARestore) {
     EvAppTaskMgr().handleAuditRestoreContents("<TMMsg_TaskOperationReq />");
     EvAppTaskMgr().handleAuditRestoreContents("not xml");
     EXPECT_EQ(records(), std::vector<std::string>{});
+}
+
+// What an inspection that writes nothing logs: a skip as an error, the end
+// for want of paths among the level-10 lines.
+TEST_F(RestoreContentsAudit, LinesOfAnInspectionWithoutRecord) {
+    const struct {
+        const char* name;
+        std::function<void(Restore&)> change;
+        int level;
+        std::string text;
+    } cases[] = {
+        {"no user", [](Restore& r) { r.user.reset(); }, 1,
+         "UserId is not present in input XML, skipped audit for restore contents"},
+        {"no agent", [](Restore& r) { r.appTypeId.reset(); }, 1,
+         "ApplicationId is not present in input XML, skipped audit for restore contents"},
+        {"no path lists", [](Restore& r) { r.paths.reset(); }, 10,
+         " No files are selected for restoration, skipped audit for restore contents"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restore restore;
+        c.change(restore);
+        EvLogCapture log;
+        EvAppTaskMgr().handleAuditRestoreContents(requestOf(restore));
+        std::vector<EvLogLine> found;
+        for (const EvLogLine& line : log.lines())
+            if (line.tag == "handleAuditRestoreContents" && line.text == c.text) found.push_back(line);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].level, c.level);
+    }
 }
 
 // Through the task-manager entry: a restore the task manager accepted is
