@@ -8,6 +8,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "tests/support/HandlerHarness.h"
+#include "tools/HJSClock.h"
 #include "topology/FirewallDecisions.h"
 
 #include "platform/db/DbConnection.h"
@@ -121,6 +122,16 @@ protected:
             EXPECT_EQ(detail.rfind("SCAN ", 0), std::string::npos) << detail << "\n  in: " << statement;
         }
         sqlite3_finalize(stmt);
+    }
+    // expectNoScan on each traced statement that holds `fragment`; how many.
+    size_t expectNoScanWhere(const std::string& fragment) {
+        size_t found = 0;
+        for (const std::string& statement : statements)
+            if (statement.find(fragment) != std::string::npos) {
+                ++found;
+                expectNoScan(statement);
+            }
+        return found;
     }
     // Runs the body of `name`, reading its rows, inside a savepoint that is rolled back.
     void runBody(const std::string& name, const std::vector<DbValue>& args) {
@@ -312,13 +323,7 @@ TEST_F(QueryPlan, TheIndexServerPropertiesSearchByComponent) {
     manager.getComponentProp(7, 1027, text, number);
     manager.updateComponentProp(7, 1027, "", 4096);
     stopTracing();
-    size_t reads = 0;
-    for (const std::string& statement : statements) {
-        if (statement.find("propertyTypeId") == std::string::npos) continue;
-        ++reads;
-        expectNoScan(statement);
-    }
-    EXPECT_GE(reads, 3u);
+    EXPECT_GE(expectNoScanWhere("propertyTypeId"), 3u);
 }
 
 // The log-monitoring node list reads the clouds' rows and their node rows
@@ -328,13 +333,24 @@ TEST_F(QueryPlan, TheLogMonitoringNodesSearchTheirCloudsRows) {
     envelope->userId = kAdmin;
     EXPECT_EQ(callXml("getLMEnabledNodes", EVGui::GetLMCloudNodeReq(), envelope).result, 0);
     stopTracing();
-    size_t reads = 0;
-    for (const std::string& statement : statements) {
-        if (statement.find("stringval = 'LM 1.0'") == std::string::npos) continue;
-        ++reads;
-        expectNoScan(statement);
-    }
-    EXPECT_EQ(reads, 1u);
+    EXPECT_EQ(expectNoScanWhere("stringval = 'LM 1.0'"), 1u);
+}
+
+// The laptop change-row job reads and changes its rows through their
+// indexes: none of its statements scans a table, however many rows wait.
+TEST_F(QueryPlan, TheTriggerJobSearchesItsRowsByIndex) {
+    sql("INSERT INTO APP_HJSLaptopClient (clientId, offline, syncState, syncTime) VALUES (5, 0, 2, 10), (6, 1, 0, 0)");
+    sql("INSERT INTO APP_HJSTriggerRow (clientId, token, changeTime) VALUES (5, 4, 10), (6, 4, 10), (6, 4, 11)");
+    // A clock of its own, so that this call consolidates whatever ran before.
+    const HJSClock previous = setHJSClock(+[]() -> long long { return 2100000000; });
+    statements.clear();
+    EXPECT_EQ(EvAppMgr().HJSTriggerToWorkQueueHandler(), 0);
+    setHJSClock(previous);
+    stopTracing();
+    // The move's insert and delete, the sync check's read and update, the consolidation.
+    EXPECT_EQ(expectNoScanWhere("APP_HJS"), 5u);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HJSTriggerRow"), 1);
 }
 
 TEST_F(QueryPlan, APlantedScanInANativeBodyIsFound) {
