@@ -222,7 +222,10 @@ long EvAppMgr::onMsgExecuteToolReq(MessageInfo* info, std::string& xml) {
             account.inUse = true;
         }
 
-        const int64_t location = tool.getint64(Tool::location);
+        // A location the console does not write is checked as a client's,
+        // as the runner then starts the tool on the entity's client.
+        int64_t location = tool.getint64(Tool::location);
+        if (location != kConsoleMachine && location != kServer) location = kClientMachine;
         if (account.inUse) {
             call.event.DebugLvl(tag, 7, "%s", "The Tools can be run on Client & Ostrand per impersonation");
         } else if (location == kConsoleMachine && !(allowed & kOnConsole)) {
