@@ -7,6 +7,7 @@
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
+#include "platform/db/DbSql.h"
 #include "platform/entity/EvTaskMgr.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
