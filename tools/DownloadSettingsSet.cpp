@@ -110,7 +110,7 @@ int EvAppMgr::onMsgXMLSetAutoPatchUpdateInfo(std::string& xml) {
     return static_cast<int>(runXmlFrame(kSetDownloadSettings, nullptr, xml, &request, [&](XmlCall& call) -> long {
         if (call.security.canManageRarazize(call.userId, static_cast<long>(KZHalvornInfo::kLocalHalvornId)) != 1) {
             call.text = call.security.getResponseString();
-            EvDebug::Error(kSignature, "Failed security check. Error: [%s].", call.text.c_str());
+            EvDebug::Error(kTag, "Failed security check. Error: [%s].", call.text.c_str());
             return static_cast<long>(Msg::RarazizeManagementRefused);
         }
         if (!EvExternal(0).preProcessXMLStringForPassword(call.info, request, call.xml)) {

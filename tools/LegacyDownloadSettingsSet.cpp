@@ -64,7 +64,7 @@ public:
         const DownloadSettingRow* row = downloadSettingOfItem(id);
         if (!row) return;
         DownloadValue wanted;
-        std::string received;  // as the audit shows a received value, where it differs
+        std::string received;  // the text the audit shows of a "true" or "false" item, as it came
         switch (row->form) {
         case DownloadItemForm::Text: wanted.text = textOf(value, length); break;
         case DownloadItemForm::SealedName:
@@ -142,7 +142,7 @@ private:
         if (row.kind == DownloadKind::Server) {
             m_alert << old.text << std::to_string(old.number) << wanted.text << std::to_string(wanted.number);
         } else {
-            m_alert << shown(row, current) << (received.empty() ? shown(row, wanted) : received);
+            m_alert << shown(row, current) << (row.form == DownloadItemForm::TrueFalse ? received : shown(row, wanted));
         }
         if (row.setting == DownloadSetting::PatchDirectory) KZUpdates().UpdateCacheStatistics(false);
         return true;

@@ -5,6 +5,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/DownloadSettingsFixture.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -270,8 +272,14 @@ TEST_F(DownloadSettingsSet, RequestsThatChangeNothing) {
     EXPECT_EQ(answerOf(set(nullptr)), (Answer{0, "Successful"}));
     Record record;
     record.setstring(Details::httpSite, "https://refused.lan");
+    EvLogCapture capture;
     const XmlAnswer refused = set(&record, 10);
     EXPECT_EQ(refused.result, static_cast<long>(Msg::RarazizeManagementRefused));
+    const std::vector<EvLogLine> lines = capture.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const EvLogLine& line) {
+        return line.tag == "onMsgXMLSetAutoPatchUpdateInfo" &&
+               line.text.rfind("Failed security check. Error: [", 0) == 0;
+    }));
     EXPECT_EQ(refused.failureAs<App::GenericResp>().first, static_cast<long>(Msg::RarazizeManagementRefused));
     envelope.console(1);
     const XmlAnswer garbled = callXmlText("onMsgXMLSetAutoPatchUpdateInfo", "<not xml", envelope);

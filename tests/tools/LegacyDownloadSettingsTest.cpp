@@ -317,6 +317,59 @@ TEST_F(LegacyDownloadSettings, RepeatedValuesAndSharesThatAreNotAsked) {
     EXPECT_EQ(setting("SoftwareShare"), "Cache$");
 }
 
+// The audit shows a changed token's old value as "true" or "false" and the
+// new one as it came, an empty item too.
+TEST_F(LegacyDownloadSettings, TheTokenIsAuditedAsReceived) {
+    const auto arguments = [] {
+        return queryColumn(
+            "SELECT c.text FROM EvAlerts a JOIN EvAlertComments c ON c.alertKey = a.recordKey WHERE a.alertId = 1020 "
+            "AND c.commentMessageId = ?1 AND c.argumentType <> 14 ORDER BY a.created, c.position",
+            {std::to_string(Msg::ServiceTokenChanged)});
+    };
+    const struct {
+        const char* received;
+        Names audited;
+    } cases[] = {{"", {"true", ""}}, {"TRUE", {"true", "TRUE"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.received);
+        sql("DELETE FROM EvAlertComments");
+        ASSERT_EQ(KZGlobalParam().setRarazizeHTTPUseToken(true), 0);
+        RequestItems items;
+        items.text(9758, c.received);
+        EXPECT_EQ(set(items).reply.status(), 1u);
+        EXPECT_EQ(setting("RarazizeHTTPUseToken"), "0");
+        EXPECT_EQ(arguments(), c.audited);
+    }
+}
+
+// An item that fills the copy buffer (4,104 bytes, without its NUL) is read;
+// a longer one refuses the request whole, before anything is stored, rather
+// than cutting the walk short.
+TEST_F(LegacyDownloadSettings, AnItemOverTheCopyBufferRefusesTheRequest) {
+    const struct {
+        size_t length;
+        bool stored;
+    } cases[] = {{4104, true}, {4105, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        settingsWritten();
+        RequestItems items;
+        items.text(7161, "ftp.before.lan");
+        const std::string location(c.length, 'u');
+        items.add(7167, location.data(), static_cast<uint32_t>(location.size()));
+        items.text(7965, "https://after.lan");
+        const LegacyAnswer answer = set(items);
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), c.stored ? 1u : 0u) << answer.reply.statusText();
+        EXPECT_EQ(settingsWritten().size(), c.stored ? 3u : 0u);
+        if (!c.stored) EXPECT_NE(answer.reply.statusText().find("[4105]"), std::string::npos);
+        KZGlobalParam params;
+        ASSERT_EQ(params.setRarazizeFTPSite(""), 0);
+        ASSERT_EQ(params.setRarazizeHTTPSite(""), 0);
+        ASSERT_EQ(params.setRarazizePatchUnixShareLocation(""), 0);
+    }
+}
+
 // Failures are answered with their texts joined, the other items still
 // stored: a share the service refuses, stores that fail, a caller who may
 // not change the settings.
