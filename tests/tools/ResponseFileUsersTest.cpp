@@ -137,10 +137,24 @@ TEST_F(ResponseFileUsers, RestoreUserFailuresAnswerCodeOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql(c.setUp);
+        EvLogCapture log;
         const XmlAnswer answer = call("RestoreFileUserReq", c.request, c.user);
         EXPECT_EQ(answer.result, 1);
         recovery_answers::expectFailure(answer.failure(), 1, c.text);
+        EXPECT_TRUE(log.contains("Response : [" + answer.xml + "]")) << "the failure's answer is logged too";
     }
+}
+
+// An answer that cannot be encoded leaves the text empty after its own line:
+// the generic response's names respErr, the response's does not.
+TEST_F(ResponseFileUsers, EachAnswerLogsItsOwnEncodeLine) {
+    const recovery_answers::UnencodedAnswer cases[] = {
+        {"the login", "onMsgGetLoggedInUserInfoReq", "", 21, 0, "] returned from serialize."},
+        {"an unknown caller", "onMsgGetLoggedInUserInfoReq", "", 77, 1, "] returned from respErr::serialize."},
+        {"the restore user", "RestoreFileUserReq", restoreFileUser(), 1, 0, "] returned from serialize."},
+        {"a refused caller", "RestoreFileUserReq", restoreFileUser(), 40, 1, "] returned from respErr::serialize."},
+    };
+    for (const auto& c : cases) recovery_answers::expectUnencodedAnswer(c, envelope);
 }
 
 TEST_F(ResponseFileUsers, CapabilityCheckAnswersTheDecision) {
