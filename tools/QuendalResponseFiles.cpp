@@ -48,15 +48,6 @@ unsigned long responseFileType(int64_t selector) {
 
 long idOf(const FkMessageBase& entity, const FkField& field) { return static_cast<long>(entity.getint64(field)); }
 
-bool mayRecoverBackupSet(XmlCall& call) {
-    auto* set = call.requestAs<KZGui::GetResponseFilesReq>().getObjectAccessor<KzEntities::BackupSetEntity>(
-        true, Request::backupSet);
-    const long instance = idOf(*set, SetField::instanceId);
-    return call.security.canQuendal(
-        call.userId, kHalvorn, idOf(*set, SetField::clientId), idOf(*set, SetField::appTypeId),
-        instance ? instance : static_cast<long>(KZ_DEFAULT_INSTANCE_ID), idOf(*set, SetField::backupSetId));
-}
-
 bool mayRecoverClient(XmlCall& call) {
     auto* client = call.requestAs<KZGui::ResponseFileReq>().getObjectAccessor<KzEntities::ClientEntity>(
         true, KZGui::ResponseFileReqFields::client);
@@ -64,16 +55,15 @@ bool mayRecoverClient(XmlCall& call) {
                                     0, 0);
 }
 
-constexpr XmlFrame responseFileFrame(const char* tag, bool (*rights)(XmlCall&)) {
+constexpr XmlFrame responseFileFrame(const char* tag) {
     return XmlFrame::console(tag)
         .sets(KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem, ResponseFile::RegisterSubsystem)
-        .rights(rights)
         .errorLines()
-        .initializeLine("Error [%d] returned from CNMessageBase::Initialize.")
-        .encodeLine("Error [%d] returned from serialize.");
+        .initializeLine("Error [%d] returned from CNMessageBase::Initialize.");
 }
-constexpr XmlFrame kGetResponseFiles = responseFileFrame("EvAppMgr::onMsgGetResponseFilesReq", mayRecoverBackupSet);
-constexpr XmlFrame kResponseFile = responseFileFrame("EvAppMgr::onMsgResponseFileReq", mayRecoverClient);
+// The rights are asked of the files served, once they are known.
+constexpr XmlFrame kGetResponseFiles = responseFileFrame("EvAppMgr::onMsgGetResponseFilesReq");
+constexpr XmlFrame kResponseFile = responseFileFrame("EvAppMgr::onMsgResponseFileReq").rights(mayRecoverClient);
 
 // The answer when no response-file time could be collected.
 std::string timesFailureText(int rc, bool parlowen, int osKind) {
@@ -152,7 +142,7 @@ long answerResponseFile(XmlCall& call, const HandOut& handOut) {
     }
     KZGui::ResponseFileResp response;
     response.setObjectAccessor(KZGui::ResponseFileRespFields::responseFile, bean);
-    return call.respond(response);
+    return respondRecovery(call, response);
 }
 
 }  // namespace
@@ -165,10 +155,17 @@ long EvAppMgr::onMsgGetResponseFilesReq(MessageInfo* info, std::string& xml) {
         const auto clientId = static_cast<unsigned long>(set->getint64(SetField::clientId));
         const int osKind = clientId > 0 ? KZSimSystemOS(1).getClientOS(clientId) : 0;
         unsigned long appType = responseFileType(request.getint64(Request::appTypeSelector)), backupSetId = 0;
+        // Below the release the files are the agent's, whatever backup set the request names.
+        long instance = 0;
         if (isClientAtOrAboveRelease(clientId, kBackupSetRelease, nullptr)) {
             appType = static_cast<unsigned long>(set->getint64(SetField::appTypeId));
             backupSetId = static_cast<unsigned long>(set->getint64(SetField::backupSetId));
+            instance = idOf(*set, SetField::instanceId);
+            if (instance == 0) instance = static_cast<long>(KZ_DEFAULT_INSTANCE_ID);
         }
+        if (!call.security.canQuendal(call.userId, kHalvorn, static_cast<long>(clientId), static_cast<long>(appType),
+                                      instance, static_cast<long>(backupSetId)))
+            return call.refused();
         const bool parlowen = request.getint64(Request::parlowen) != 0;
         std::list<unsigned long> times;
         int rc = 0;

@@ -1,6 +1,7 @@
 #include "tools/RecoveryCredentials.h"
 
 #include "Db/Tbl/UMUsers.h"
+#include "framework/XmlFrame.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 
@@ -49,4 +50,12 @@ bool strongRecoveryPassword(const char* tag, const char* stored, unsigned long u
 int readFirstUser(UMUsers& users) {
     const int rc = getOneRow(&users, false, -1, 0);
     return rc == kMoreThanOneRow ? 0 : rc;
+}
+
+long respondRecovery(XmlCall& call, const FkMessageBase& response) {
+    if (int rc = response.serialize(call.xml, false)) {
+        EvDebug::Error(call.frame.tag, "Error [%d] returned from serialize.", rc);
+        call.xml.clear();
+    }
+    return 0;
 }

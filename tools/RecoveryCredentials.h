@@ -4,7 +4,9 @@
 
 #include <string>
 
+class FkMessageBase;
 class UMUsers;
+struct XmlCall;
 
 // Strong-encrypts the password whose stored text is `stored` into `strong`:
 // a stored form (first character "1" to "3") is opened first, any other text
@@ -16,3 +18,8 @@ bool strongRecoveryPassword(const char* tag, const char* stored, unsigned long u
 // The first user row of the where clause set on `users`: 0, or the database's
 // code (100 when no user matched).
 int readFirstUser(UMUsers& users);
+
+// The recovery requests' answer: `response` encoded into the request text, or
+// an empty text after "Error [%d] returned from serialize." (the frame's line
+// is the generic response's). 0, as the frame's respond.
+long respondRecovery(XmlCall& call, const FkMessageBase& response);

@@ -32,8 +32,7 @@ constexpr XmlFrame userFrame(const char* tag) {
     return XmlFrame::console(tag)
         .sets(KZGui::RegisterSubsystem, Common::RegisterSubsystem, ResponseFile::RegisterSubsystem)
         .errorLines()
-        .initializeLine("Error [%d] returned from CNMessageBase::Initialize.")
-        .encodeLine("Error [%d] returned from serialize.");
+        .initializeLine("Error [%d] returned from CNMessageBase::Initialize.");
 }
 constexpr XmlFrame kLoggedInUser = userFrame("EvAppMgr::onMsgGetLoggedInUserInfoReq");
 constexpr XmlFrame kRestoreFileUser = userFrame("EvAppMgr::RestoreFileUserReq").rights(mayRecover);
@@ -59,7 +58,7 @@ int EvAppMgr::onMsgGetLoggedInUserInfoReq(MessageInfo* info, std::string& xml) {
         login.setstring(Common::UserPasswordFields::userName, user.getDataPtr()->login);
         KZGui::GetLoggedInUserInfoResp response;
         response.setObjectAccessor(KZGui::GetLoggedInUserInfoRespFields::user, login);
-        return call.respond(response);
+        return respondRecovery(call, response);
     }));
 }
 
@@ -83,10 +82,11 @@ int EvAppMgr::RestoreFileUserReq(MessageInfo* info, std::string& xml) {
         restoreUser.setstring(Common::UserPasswordFields::userName, kRestoreUser);
         restoreUser.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{strong, kStrongEncryption});
         request.setObjectAccessor(ResponseFile::RestoreFileUserFields::user, restoreUser);
-        const long answered = call.respond(request);
-        EvDebug::DebugLvl(tag, 3, "Response : [%s]", request.logXML().c_str());
-        return answered;
+        return respondRecovery(call, request);
     });
+    // The answer as sent, a failure's too; the restore user's password left out.
+    const std::string answered = result == 0 ? request.logXML() : xml;
+    EvDebug::DebugLvl(kRestoreFileUser.tag, 3, "Response : [%s]", answered.c_str());
     return static_cast<int>(result);
 }
 

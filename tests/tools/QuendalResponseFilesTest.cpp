@@ -14,6 +14,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quendal_response_files_test {
 
@@ -104,6 +105,12 @@ protected:
     void TearDown() override {
         unsetenv("KZ_KEY_DIR");
         ServerDbTest::TearDown();
+    }
+
+    static std::string text(const FkMessageBase& message) {
+        std::string xml;
+        EXPECT_EQ(message.serialize(xml, false), 0);
+        return xml;
     }
 
     XmlAnswer call(const char* name, const FkMessageBase& request, uint32_t user = 1) {
@@ -231,6 +238,39 @@ TEST_F(QuendalResponseFiles, ClientsBelowRelease15AreServedByTheSelector) {
     }
 }
 
+// The recovery right is asked of the files served: below release 15 the
+// agent of the selector's type, not the backup set the request names.
+TEST_F(QuendalResponseFiles, TheRightIsAskedOfTheFilesServed) {
+    sql("INSERT INTO UMUsers (id, name, login, password, enabled, umDSproviderId) VALUES "
+        "(41, 'Rhea', 'rhea', '4rhea', 1, 0)");
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (7, 'recovery', '5')");
+    struct Case {
+        const char* what;
+        long long client, selector;
+        std::vector<long long> covered;  // client, agent, instance, backup set of the grant
+        bool allowed;
+    } cases[] = {
+        {"release 16: the backup set named", 5, 1, {5, 33, 1, 40}, true},
+        {"release 11: a grant on the backup set named", 6, 1, {6, 33, 1, 40}, false},
+        {"release 11: the agent of the selector", 6, 1, {6, 33, 0, 0}, true},
+        {"release 11: another agent", 6, 0, {6, 33, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM UMRoleAssociations");
+        sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId, appTypeId, instanceId, backupsetId) "
+            "VALUES (7, 41, 2, ?1, ?2, ?3, ?4)",
+            {c.covered[0], c.covered[1], c.covered[2], c.covered[3]});
+        const XmlAnswer answer = call("onMsgGetResponseFilesReq", pointInTime(c.client, 0, false, c.selector), 41);
+        if (c.allowed) {
+            EXPECT_EQ(handed(answer).userName, "rhea");
+        } else {
+            EXPECT_EQ(answer.result, 1);
+            recovery_answers::expectFailure(answer.failure(), 1, kNotAllowed);
+        }
+    }
+}
+
 TEST_F(QuendalResponseFiles, FailuresAnswerCodeOneWithTheirText) {
     struct Case {
         const char* what;
@@ -296,6 +336,18 @@ TEST_F(QuendalResponseFiles, TheExactTimeGoesToTheRestoreUser) {
     sql("DELETE FROM UMUsers WHERE id = 20");
     const XmlAnswer noUser = call("onMsgResponseFileReq", exactTime(5, 200));
     EXPECT_EQ(noUser.failure(), (GenericFailure{1, kGenericFailure}));
+}
+
+// An answer that cannot be encoded leaves the text empty after its own line:
+// the generic response's names respErr, the response file's does not.
+TEST_F(QuendalResponseFiles, EachAnswerLogsItsOwnEncodeLine) {
+    const recovery_answers::UnencodedAnswer cases[] = {
+        {"a point in time", "onMsgGetResponseFilesReq", text(pointInTime(5, 250)), 1, 0, "] returned from serialize."},
+        {"an exact time", "onMsgResponseFileReq", text(exactTime(5, 200)), 1, 0, "] returned from serialize."},
+        {"no file of that time", "onMsgResponseFileReq", text(exactTime(5, 250)), 1, 1,
+         "] returned from respErr::serialize."},
+    };
+    for (const auto& c : cases) recovery_answers::expectUnencodedAnswer(c, envelope);
 }
 
 TEST_F(QuendalResponseFiles, MessageLayerFailuresAnswerTheirTexts) {

@@ -4,6 +4,7 @@
 #include "msg/KzEntities.h"
 #include "msg/ResponseFile.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
@@ -137,10 +138,24 @@ TEST_F(ResponseFileUsers, RestoreUserFailuresAnswerCodeOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql(c.setUp);
+        EvLogCapture log;
         const XmlAnswer answer = call("RestoreFileUserReq", c.request, c.user);
         EXPECT_EQ(answer.result, 1);
         recovery_answers::expectFailure(answer.failure(), 1, c.text);
+        EXPECT_TRUE(log.contains("Response : [" + answer.xml + "]")) << "the failure's answer is logged too";
     }
+}
+
+// An answer that cannot be encoded leaves the text empty after its own line:
+// the generic response's names respErr, the response's does not.
+TEST_F(ResponseFileUsers, EachAnswerLogsItsOwnEncodeLine) {
+    const recovery_answers::UnencodedAnswer cases[] = {
+        {"the login", "onMsgGetLoggedInUserInfoReq", "", 21, 0, "] returned from serialize."},
+        {"an unknown caller", "onMsgGetLoggedInUserInfoReq", "", 77, 1, "] returned from respErr::serialize."},
+        {"the restore user", "RestoreFileUserReq", restoreFileUser(), 1, 0, "] returned from serialize."},
+        {"a refused caller", "RestoreFileUserReq", restoreFileUser(), 40, 1, "] returned from respErr::serialize."},
+    };
+    for (const auto& c : cases) recovery_answers::expectUnencodedAnswer(c, envelope);
 }
 
 TEST_F(ResponseFileUsers, CapabilityCheckAnswersTheDecision) {
@@ -171,6 +186,28 @@ TEST_F(ResponseFileUsers, CapabilityCheckAnswersTheDecision) {
     EXPECT_NE(failure.first, 0);
     EXPECT_EQ(undecodable.result, failure.first) << "the decoder's code";
     EXPECT_EQ(failure.second, "XML Message unserialization failed.");
+}
+
+// A message layer that cannot start stops the check: its own code and text,
+// the line without its final full stop, no decision asked.
+TEST_F(ResponseFileUsers, CapabilityCheckStopsAtAMessageLayerThatCannotStart) {
+    envelope.console(1);
+    EvLogCapture log;
+    FkMessageTestHooks::failInitialize(true);
+    const XmlAnswer answer =
+        callXmlText("onMsgCheckQuendalUserCapabilities", capabilityRequest("Administrator", 5, 33, 40), envelope);
+    FkMessageTestHooks::failInitialize(false);
+    const GenericFailure failure = answer.failureAs<App::GenericResp>();
+    EXPECT_NE(failure.first, 0);
+    EXPECT_EQ(answer.result, failure.first) << "the message layer's code";
+    EXPECT_EQ(failure.second, "Failed to initialize Browse request. Please check VoVizU.log for more information.");
+    bool line = false;
+    for (const EvLogLine& logged : log.lines())
+        if (logged.text.find("] returned from CNMessageBase::Initialize") != std::string::npos) {
+            line = true;
+            EXPECT_EQ(logged.text.back(), 'e') << "no final full stop: " << logged.text;
+        }
+    EXPECT_TRUE(line);
 }
 
 }  // namespace response_file_users_test
