@@ -2457,3 +2457,12 @@ for enabled in 0 1; do
 done
 python3 -c 'import sqlite3,sys; db = sqlite3.connect(sys.argv[1]); [print(r) for r in db.execute("SELECT printf('"'0x%08X'"', operation), userId FROM EvGuiAudits WHERE operation IN (0x54000059, 0x54000190) ORDER BY id")]; print(db.execute("SELECT SIDBStoreName, printf('"'0x%08X'"', Flags) FROM IdxSIDBStore WHERE SIDBStoreId = 9130").fetchone())' "$DEMO_DB"
 # ---- end of activity control ----
+
+step "the client-group quota limits switched on, then read back (onMsgQuotaLimitsReq): the change audited"
+echo '<App_QuotaLimitsReq requestType="2" value="1" />' |
+    "$HOST" xml onMsgQuotaLimitsReq --user 1 --user-name admin --db "$DEMO_DB"
+echo
+echo '<App_QuotaLimitsReq requestType="1" />' | "$HOST" xml onMsgQuotaLimitsReq --user 1 --user-name admin --db "$DEMO_DB"
+echo
+python3 -c 'import sqlite3,sys; db = sqlite3.connect(sys.argv[1]); [print(r) for r in db.execute("SELECT printf('"'0x%08X'"', a.operation), a.userId, printf('"'0x%08X'"', p.messageId) FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey WHERE a.operation = 0x540001EE ORDER BY a.id")]' "$DEMO_DB"
+# ---- end of quota limit switch ----

@@ -1,0 +1,155 @@
+// The client-group quota limit switch: read, set (audited on change only),
+// refused to a caller who may not manage the Halvorn, and a failing store.
+
+#include "catalogue/Msg.h"
+#include "msg/App.h"
+#include "platform/event/EvEvent.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace quota_limit_switch_test {
+
+namespace Answer = App::QuotaLimitsRespFields;
+
+struct Outcome {
+    long long code;
+    std::string text;
+    std::optional<int64_t> enabled;  // the switch the answer carries
+    bool operator==(const Outcome&) const = default;
+};
+
+class QuotaLimitSwitch : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        envelope.console(1);
+    }
+
+    Outcome call(std::optional<int64_t> type, std::optional<int64_t> value = std::nullopt) {
+        App::QuotaLimitsReq request;
+        if (type) request.setint64(App::QuotaLimitsReqFields::requestType, *type);
+        if (value) request.setint64(App::QuotaLimitsReqFields::value, *value);
+        return outcomeOf(callXml("onMsgQuotaLimitsReq", request, envelope));
+    }
+    static Outcome outcomeOf(const XmlAnswer& answer) {
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<App::QuotaLimitsResp>();
+        EXPECT_TRUE(response.isSet(Answer::response)) << answer.xml;
+        auto* generic = response.getObjectAccessor<App::GenericResp>(true, Answer::response);
+        Outcome outcome{generic->getint64(App::GenericRespFields::errorCode),
+                        generic->getstring(App::GenericRespFields::errorMessage), std::nullopt};
+        if (response.isSet(Answer::enabled)) outcome.enabled = response.getint64(Answer::enabled);
+        return outcome;
+    }
+
+    static void store(bool on) { ASSERT_EQ(KZGlobalParam().setEnableClientGroupQuotaLimit(on), 0); }
+    static bool stored() {
+        bool on = false;
+        EXPECT_EQ(KZGlobalParam().getEnableClientGroupQuotaLimit(on), 0);
+        return on;
+    }
+    // The audit parameters written, as their message ids, by user and operation.
+    static long long audits(unsigned long messageId) {
+        return number(
+            "SELECT COUNT(*) FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
+            "WHERE a.operation = ?1 AND a.userId = 1 AND p.messageId = ?2",
+            {static_cast<long long>(Msg::ClientGroupQuotaLimitChanged), static_cast<long long>(messageId)});
+    }
+    static std::string localized(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
+    static long long allAudits() { return number("SELECT COUNT(*) FROM EvGuiAudits"); }
+
+    Envelope envelope;
+};
+
+TEST_F(QuotaLimitSwitch, GetAnswersTheSwitchWithCodeZero) {
+    for (bool on : {false, true}) {
+        store(on);
+        EXPECT_EQ(call(1), (Outcome{0, "", on ? 1 : 0}));
+    }
+}
+
+// A switch never stored is off; one whose stored text is not a switch cannot
+// be read: a get fails with the store's code, a set counts it as off.
+TEST_F(QuotaLimitSwitch, AnUnstoredSwitchIsOffAnUnreadableOneFailsAGet) {
+    EXPECT_EQ(call(1), (Outcome{0, "", 0}));
+    ASSERT_EQ(KZGlobalParam().set("EnableClientGroupQuotaLimit", "maybe"), 0);
+    EXPECT_EQ(call(1), (Outcome{KZGP_BAD_VALUE, localized(Msg::GUIMSG_GENERIC_FAILURE), std::nullopt}));
+    EXPECT_EQ(call(2, 0), (Outcome{0, "", std::nullopt}));
+    EXPECT_EQ(allAudits(), 0);
+    EXPECT_EQ(call(2, 1), (Outcome{0, "", std::nullopt}));
+    EXPECT_TRUE(stored());
+    EXPECT_EQ(audits(Msg::ClientGroupQuotaLimitEnabled), 1);
+}
+
+TEST_F(QuotaLimitSwitch, SetWritesAndAuditsOnlyAChange) {
+    struct Case {
+        const char* name;
+        bool before;
+        int64_t value;
+        bool after;
+        unsigned long auditMessage;  // 0: no audit record
+    };
+    const Case cases[] = {
+        {"on", false, 1, true, Msg::ClientGroupQuotaLimitEnabled},
+        {"any non-zero value is on", false, 5, true, Msg::ClientGroupQuotaLimitEnabled},
+        {"off", true, 0, false, Msg::ClientGroupQuotaLimitDisabled},
+        {"already on", true, 5, true, 0},
+        {"already off", false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(c.before);
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        EXPECT_EQ(call(2, c.value), (Outcome{0, "", std::nullopt}));
+        EXPECT_EQ(stored(), c.after);
+        EXPECT_EQ(allAudits(), c.auditMessage ? 1 : 0);
+        if (c.auditMessage) EXPECT_EQ(audits(c.auditMessage), 1);
+    }
+}
+
+TEST_F(QuotaLimitSwitch, BadRequestsAreRefusedWithoutAChange) {
+    store(false);
+    const std::string xmlError = localized(Msg::GUIMSG_XMLERROR);
+    EXPECT_EQ(call(3, 1), (Outcome{1, xmlError, std::nullopt}));
+    EXPECT_EQ(call(std::nullopt, 1), (Outcome{1, xmlError, std::nullopt}));
+    EXPECT_EQ(call(2), (Outcome{1, xmlError, std::nullopt}));
+    EXPECT_EQ(outcomeOf(callXmlText("onMsgQuotaLimitsReq", "<not xml", envelope)),
+              (Outcome{1, localized(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), std::nullopt}));
+    EXPECT_FALSE(stored());
+    EXPECT_EQ(allAudits(), 0);
+}
+
+// Setting needs the management of the Halvorn; reading does not.
+TEST_F(QuotaLimitSwitch, OnlyAHalvornManagerSetsTheSwitch) {
+    store(false);
+    envelope.console(10);
+    const Outcome refused = call(2, 1);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_FALSE(refused.text.empty());
+    EXPECT_FALSE(stored());
+    EXPECT_EQ(allAudits(), 0);
+    EXPECT_EQ(call(1), (Outcome{0, "", 0}));
+}
+
+TEST_F(QuotaLimitSwitch, AFailedWriteLeavesTheSwitchUnaudited) {
+    store(false);
+    Outcome outcome;
+    {
+        FailingWrite fault("QZGlobalParam", 1);
+        outcome = call(2, 1);
+    }
+    EXPECT_NE(outcome.code, 0);
+    EXPECT_EQ(outcome.text, localized(Msg::GUIMSG_GENERIC_FAILURE));
+    EXPECT_FALSE(stored());
+    EXPECT_EQ(allAudits(), 0);
+}
+
+}  // namespace quota_limit_switch_test
