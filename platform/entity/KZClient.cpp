@@ -49,7 +49,7 @@ KZClient& KZClient::operator=(const KZClient& other) {
 
     m_nameToCreate = other.m_nameToCreate;
     m_newOsId = other.m_newOsId;
-    m_kind = other.m_kind;
+    m_kinds = other.m_kinds;
     m_dagAssociated = other.m_dagAssociated;
     // The properties follow the client they belong to.
     if (this != &other) m_properties = ClientProperties(static_cast<unsigned long>(m_clientId));
@@ -280,7 +280,7 @@ int KZClient::setHalvornAliasName(const std::string& name, void* tran) {
 }
 
 int KZClient::stageKind(KindSetter kind) {
-    m_kind = kind;
+    m_kinds.push_back(kind);
     return kEntityOk;
 }
 
@@ -297,10 +297,8 @@ int KZClient::update(void* tran) {
         m_info.simOperatingSystemId = static_cast<long long>(*m_newOsId);
         m_newOsId.reset();
     }
-    if (m_kind) {
-        if (int rc = (m_properties.*m_kind)(true, tran)) return rc;
-        m_kind = nullptr;
-    }
+    for (; !m_kinds.empty(); m_kinds.erase(m_kinds.begin()))
+        if (int rc = (m_properties.*m_kinds.front())(true, tran)) return rc;
     if (m_undelete) {
         if (int rc = App_InstallHelper().UndeleteClient(static_cast<unsigned int>(m_clientId), tran)) return rc;
         m_undelete = false;

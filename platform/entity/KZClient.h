@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The client's row.
 struct _AppClientInfo {
@@ -132,6 +133,9 @@ public:
     int setRacClient() { return stageKind(&ClientProperties::setRacClient); }
     int setDpfClient() { return stageKind(&ClientProperties::setDpfClient); }
     int setObjectServerClient() { return stageKind(&ClientProperties::setObjectServerClient); }
+    // Marks a client registered without software (a dummy client) for the
+    // firewall settings; update writes it.
+    int setDummyClientForFirewallSet() { return stageKind(&ClientProperties::setDummyClientForFirewallSet); }
     // A DAG pseudo client's member server: its association, a client
     // property that update writes.
     // Stages the end of the client's deletion marks ("Deleted" and the
@@ -184,7 +188,8 @@ private:
     // A client to create: its name, operating system and kind.
     std::optional<std::string> m_nameToCreate;
     std::optional<unsigned long> m_newOsId;
-    KindSetter m_kind = nullptr;
+    // The marks staged for update, in the order staged.
+    std::vector<KindSetter> m_kinds;
     std::optional<bool> m_dagAssociated;
     std::map<int, std::string> m_newInstallDirectories;
 };

@@ -134,3 +134,24 @@ bool KZManageDBForJM::getLastSuccessfulBkpTimeForSysStateBkp(unsigned long halvo
     if (!rows.empty() && !rows[0][0].isNull()) time = static_cast<unsigned long>(rows[0][0].asInt64());
     return true;
 }
+
+bool KZManageDBForJM::getJobOptions(unsigned long halvornId, long long jobId, const std::string& optionName,
+                                    std::vector<long long>& ids, std::vector<std::string>& values, DBtran* tran) {
+    ids.clear();
+    values.clear();
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(tran,
+                "SELECT id, optionValue FROM JMJobOptions WHERE jobId = ?1 AND halvornId = ?2 AND optionName = ?3 "
+                "ORDER BY id",
+                {jobId, halvornId, optionName}, &rows, &error) != 0) {
+        EvDebug::Error("KZManageDBForJM::getJobOptions", "Reading option [%s] of job [%lld] failed: %s",
+                       optionName.c_str(), jobId, error.c_str());
+        return false;
+    }
+    for (const DbRow& row : rows) {
+        ids.push_back(row[0].asInt64());
+        values.push_back(row[1].asText());
+    }
+    return true;
+}

@@ -3,6 +3,9 @@
 // manager's side of an agent's deletion. A job is running while its row is
 // in JMJobInfo; JMJobStats names the subclient it runs for.
 
+#include <string>
+#include <vector>
+
 class DBtran;
 
 class KZManageDBForJM {
@@ -48,6 +51,12 @@ public:
     // The two numbers select nothing here.
     static bool getLastSuccessfulBkpTimeForSysStateBkp(unsigned long halvornId, unsigned long backupSetId, int, int,
                                                        unsigned long& time, DBtran* tran);
+
+    // The values of option `optionName` of a job of the Halvorn (JMJobOptions),
+    // in stored order, with their row ids; a job or option not recorded has
+    // none. False when the rows cannot be read (logged), the lists emptied.
+    static bool getJobOptions(unsigned long halvornId, long long jobId, const std::string& optionName,
+                              std::vector<long long>& ids, std::vector<std::string>& values, DBtran* tran);
 
     // Whether a job of the client (of `appType` when `byAppType`) runs.
     bool areJobsRunningForClient(unsigned long clientId, unsigned long appType, unsigned long halvornId, bool, bool,

@@ -193,6 +193,10 @@ std::vector<std::pair<std::string, std::vector<DbValue>>> nativeCalls(uint32_t u
         {"DbXMLRepTapeLibSummary", {"<EVGui_TapeLibrarySummaryReq libraryId=\"1\"/>"}},
         {"DbXMLRepSILOSummary", {"<EVGui_SILOSummaryReq/>"}},
         {"DbXMLRepAuxCopyJobSummary", {"<EVGui_ActiveAuxiliaryCopyJobReq/>"}},
+        {"AppGettingStartedInfo", {"<App_GetTOVRAGettingStartedInfoReq/>", user, 0}},
+        {"APPGetDAGProxyClients",
+         {"<App_GetDAGProxyClientsReq><processinginstructioninfo><user id=\"" + std::to_string(user) +
+          "\" /></processinginstructioninfo><dagClient clientId=\"6\" /></App_GetDAGProxyClientsReq>"}},
     };
     for (const std::string& name : ServerProcedures::nativeNames())
         if (name != "test_plantedcorrelatedscan") calls.push_back({name, std::vector<DbValue>(16, DbValue(0))});

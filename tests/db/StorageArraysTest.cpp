@@ -2,7 +2,7 @@
 // operations the array handlers use, and the bodies of the array, engine and
 // control-host procedures on seeded rows.
 
-#include "Db/Proc/AppGettingStartedInfo.h"
+#include "Db/Cursor/sec_UMDSAllExternalGroupsReq.h"
 #include "Db/Proc/AppSetSpecialClientStates.h"
 #include "Db/Proc/MM_SMGetArrayControllers.h"
 #include "Db/Proc/MM_SMGetLastSuccessfulAccessNodeForArray.h"
@@ -355,11 +355,10 @@ TEST_F(StorageArrays, UniqueIdentifiersAndAliasesOfControlHosts) {
 }
 
 TEST_F(StorageArrays, XmlProceduresWithoutBodyAndTheRerunOfAColumnlessProcedure) {
-    AppGettingStartedInfo unknown(nullptr);
-    unknown.setValues("<App_ThirdPartyAppInfo />", 0, 0);
+    Sec_UMDSAllExternalGroupsReq unknown(nullptr);
     std::string xml = "kept";
     EXPECT_EQ(readText(unknown, &xml), -1);
-    EXPECT_EQ(unknown.getErrorStr(-1), "procedure AppGettingStartedInfo is not defined in this database");
+    EXPECT_EQ(unknown.getErrorStr(-1), "procedure sec_UMDSAllExternalGroupsReq is not defined in this database");
     EXPECT_EQ(xml, "kept");
 
     // With a body, the single-row fetch of a procedure without result

@@ -1,6 +1,6 @@
 #include "db/wrappers/SprocWrapper.h"
 
-#include "Db/Proc/AppGettingStartedInfo.h"
+#include "Db/Cursor/sec_UMDSAllExternalGroupsReq.h"
 #include "Db/Proc/AppSCPContentChangeToken.h"
 #include "Db/Proc/GetMailboxAppIdsForAddin.h"
 #include "Db/Proc/HJMGetAllHalvornSIDBXML.h"
@@ -106,11 +106,10 @@ TEST_F(SprocWrapperTest, FailuresKeepTheTextAndTheCallersString) {
 }
 
 TEST_F(SprocWrapperTest, ProcedureWithoutABody) {
-    SprocWrapper<AppGettingStartedInfo, AppGettingStartedInfo_t> policy(kTag, nullptr);
-    policy.getCursor()->setValues("<Req/>", 0, 0);
+    SprocWrapper<Sec_UMDSAllExternalGroupsReq, Sec_UMDSAllExternalGroupsReq_t> groups(kTag, nullptr);
     std::string xml, errorText;
-    EXPECT_EQ(policy.getXMLFromCursor(xml, &errorText, false, true), -1);
-    EXPECT_EQ(errorText, "procedure AppGettingStartedInfo is not defined in this database");
+    EXPECT_EQ(groups.getXMLFromCursor(xml, &errorText, false, true), -1);
+    EXPECT_EQ(errorText, "procedure sec_UMDSAllExternalGroupsReq is not defined in this database");
     EXPECT_EQ(xml, "");
 }
 

@@ -98,6 +98,23 @@ TEST_F(KZClientTest, UndeletedEndsTheDeletionMarksOnUpdate) {
               1);
 }
 
+// Every mark staged is written by update, not only the last one.
+TEST_F(KZClientTest, StagedMarksAreAllWrittenOnUpdate) {
+    KZClient client(5UL);
+    EXPECT_EQ(client.setDAGClient(), kEntityOk);
+    EXPECT_EQ(client.setDummyClientForFirewallSet(), kEntityOk);
+    EXPECT_EQ(client.update(), kEntityOk);
+    for (const char* mark : {"DAG Client", "Dummy Client For Firewall Set"})
+        EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = ?1 AND "
+                         "modified = 0 AND attrVal = '1'",
+                         {std::string(mark)}),
+                  1)
+            << mark;
+    bool dummy = false;
+    EXPECT_EQ(KZClient(5UL).isDummyClientForFirewallSet(dummy), kEntityOk);
+    EXPECT_TRUE(dummy);
+}
+
 // An agent's row is made once: one that exists counts as created.
 TEST_F(KZClientTest, AClientsAgentIsCreatedOnce) {
     const long long before = number("SELECT count(*) FROM APP_JOVName");

@@ -1,0 +1,138 @@
+// The getting-started information and the DAG proxy clients: each answer is
+// the text of its procedure, in the caller's view; a failed procedure is
+// answered by a generic response.
+
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/net/MessageInfo.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace console_procedure_lookups_test {
+
+constexpr uint32_t kAdmin = 1, kDave = 13;  // dave owns client 7 and sees it alone
+
+// The document after the XML declaration.
+std::string document(const XmlAnswer& answer) {
+    const size_t end = answer.xml.find("?>");
+    return end == std::string::npos ? answer.xml : answer.xml.substr(end + 2);
+}
+
+// Client 5 and 7 run the Exchange database agent; 6 is a DAG pseudo client
+// whose proxy is 5; 8 has only a deleted subclient of the agent, 9 is marked
+// deleted and 11 runs another agent. 5, 6 and 7 are laptops.
+class ConsoleProcedureLookups : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'exch-b', 'b.example'), (6, 'dag', 'dag'), "
+            "(7, 'exch-a', 'a.example'), (8, 'gone', 'g'), (9, 'deleted', 'd'), (11, 'files', 'f')");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, subclientName, subclientStatus) VALUES "
+            "(5, 53, 'default', 0), (6, 53, 'default', 0), (7, 53, 'default', 0), (8, 53, 'default', 4), "
+            "(9, 53, 'default', 0), (11, 29, 'default', 0)");
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
+            "(6, 'DAG Client', '1', 0), (6, 'DAG Proxy Client', '5', 0), (9, 'Deleted', '1', 0)");
+        sql("INSERT INTO APP_HJSLaptopClient (clientId) VALUES (5), (6), (7)");
+        sql("INSERT INTO archGroup (id, name) VALUES (1, 'sp1'), (2, 'sp2')");
+        sql("INSERT INTO InvitedUsers (email) VALUES ('a@example.com')");
+    }
+
+    static XmlAnswer gettingStarted(uint32_t user, uint16_t locale) {
+        Envelope envelope;
+        envelope.console(user);
+        envelope->setRequestValue(MessageInfo::makeRequestValue(locale, 0xFFFF));
+        return callXmlText("onMsgGetTOVRAGettingStartedInfo", "<App_GetTOVRAGettingStartedInfoReq/>", envelope);
+    }
+    // The DAG's proxies as `user` asks for them; the header names `named`.
+    static XmlAnswer proxies(uint32_t user, uint32_t named = 0) {
+        App::GetDAGProxyClientsReq request;
+        request.getObjectAccessor<KzEntities::ClientEntity>(true, App::GetDAGProxyClientsReqFields::dagClient)
+            ->setint64(KzEntities::ClientEntityFields::clientId, 6);
+        if (named)
+            request.getProcessinginstructioninfo(true)
+                ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
+                ->setint64(KzEntities::UserEntityFields::id, named);
+        Envelope envelope;
+        envelope.console(user);
+        return callXml("getDAGProxyClients", request, envelope);
+    }
+};
+
+TEST_F(ConsoleProcedureLookups, GettingStartedCountsInTheCallersView) {
+    struct Case {
+        uint32_t user;
+        uint16_t locale;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {kAdmin, 1033,
+         "<App_TOVRAGettingStartedInfo userId=\"1\" localeId=\"1033\" storagePolicies=\"2\" invitedUsers=\"1\" "
+         "laptopUserGroups=\"0\" laptopClients=\"3\"/>"},
+        {kDave, 0,
+         "<App_TOVRAGettingStartedInfo userId=\"13\" localeId=\"0\" storagePolicies=\"2\" invitedUsers=\"1\" "
+         "laptopUserGroups=\"0\" laptopClients=\"1\"/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        const XmlAnswer answer = gettingStarted(c.user, c.locale);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(document(answer), c.answer) << "the sequence number never reaches the locale";
+    }
+}
+
+TEST_F(ConsoleProcedureLookups, AFailedProcedureIsAGenericFailure) {
+    sql("DROP TABLE InvitedUsers");
+    const XmlAnswer started = gettingStarted(kAdmin, 0);
+    EXPECT_EQ(started.result, -1);
+    EXPECT_EQ(started.failure().first, -1);
+    EXPECT_NE(started.failure().second.find("InvitedUsers"), std::string::npos) << started.xml;
+
+    sql("DROP TABLE APP_ClientProp");
+    const XmlAnswer listed = proxies(kAdmin);
+    EXPECT_EQ(listed.result, 0) << "the DAG lookup returns 0 after a database failure";
+    EXPECT_EQ(listed.failure().first, -1);
+    EXPECT_FALSE(listed.failure().second.empty());
+}
+
+// The proxies are the Exchange database clients the caller sees, the
+// session's user whoever the request's header names.
+TEST_F(ConsoleProcedureLookups, TheDagsProxiesAreTheCallersView) {
+    struct Case {
+        const char* name;
+        uint32_t user, named;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"administrator", kAdmin, 0,
+         "<App_GetDAGProxyClientsResp dagClientId=\"6\"><proxyClient clientId=\"7\" clientName=\"exch-a\" "
+         "hostName=\"a.example\" current=\"0\"/><proxyClient clientId=\"5\" clientName=\"exch-b\" "
+         "hostName=\"b.example\" current=\"1\"/></App_GetDAGProxyClientsResp>"},
+        {"a user who sees client 7", kDave, 0,
+         "<App_GetDAGProxyClientsResp dagClientId=\"6\"><proxyClient clientId=\"7\" clientName=\"exch-a\" "
+         "hostName=\"a.example\" current=\"0\"/></App_GetDAGProxyClientsResp>"},
+        {"a header naming the administrator", kDave, kAdmin,
+         "<App_GetDAGProxyClientsResp dagClientId=\"6\"><proxyClient clientId=\"7\" clientName=\"exch-a\" "
+         "hostName=\"a.example\" current=\"0\"/></App_GetDAGProxyClientsResp>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const XmlAnswer answer = proxies(c.user, c.named);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(document(answer), c.answer);
+    }
+}
+
+TEST_F(ConsoleProcedureLookups, ARequestThatDoesNotDecodeIsAnswered) {
+    Envelope envelope;
+    envelope.console(kAdmin);
+    const XmlAnswer answer = callXmlText("getDAGProxyClients", "<not xml", envelope);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_NE(answer.failure().first, 0);
+}
+
+}  // namespace console_procedure_lookups_test

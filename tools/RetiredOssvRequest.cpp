@@ -1,0 +1,30 @@
+// The OSSV support's backup-set request, no longer offered: a request that
+// decodes is refused all the same, and its response is never sent.
+
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/EVGui.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+
+#include <string>
+
+namespace {
+
+constexpr auto kRetiredOssv = XmlFrame::console("EvAppMgr::onMsgCreateBackupsetForQRBackupToTape")
+                                  .initializeLine("Error [%d] returned from CNMessageBase::Initialize.")
+                                  .decodeLine("Error [%d] returned from unserialize.")
+                                  .encodeLine("Error [%d] returned from respErr::serialize.");
+
+}  // namespace
+
+int EvAppMgr::onMsgCreateBackupsetForQRBackupToTape(MessageInfo* info, std::string& xml) {
+    EVGui::CreateBackupsetForQRBackupToTapeReq request;
+    return static_cast<int>(runXmlFrame(kRetiredOssv, info, xml, &request, [&](XmlCall& call) -> long {
+        EvDebug::Error(call.frame.tag, "%s", "OSSV product is no longer supported as of 11.0.");
+        call.event << static_cast<unsigned int>(
+            request.getint64(EVGui::CreateBackupsetForQRBackupToTapeReqFields::requestNumber));
+        return call.fail(Msg::OssvBackupSetNotSupported);
+    }));
+}

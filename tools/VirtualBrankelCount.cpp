@@ -1,0 +1,47 @@
+// The number of virtual machines (virtual Brankels) mapped to one physical
+// Brankel. Reads only; no session or rights check.
+
+#include "catalogue/Msg.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
+#include "msg/KzEntities.h"
+#include "msg/TMMsg.h"
+#include "platform/entity/PatchInformation.h"
+#include "platform/event/EvEvent.h"
+
+#include <list>
+#include <string>
+
+namespace {
+
+namespace Request = TMMsg::GetVirtualMAsMappedtoPhysicalBZReqFields;
+
+constexpr auto kVirtualBrankels = XmlFrame::generic("EvAppMgr::onMsgGetVirtualBZsMappedtoPhysicalBZReq")
+                                      .decodeLine("Error [%d] returned from unserialize for [%s].")
+                                      .decodeFailure(1, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+
+}  // namespace
+
+long EvAppMgr::onMsgGetVirtualBZsMappedtoPhysicalBZReq(MessageInfo* info, std::string& xml) {
+    TMMsg::GetVirtualMAsMappedtoPhysicalBZReq request;
+    return runXmlFrame(kVirtualBrankels, info, xml, &request, [&](XmlCall& call) -> long {
+        const auto* brankel = request.getObjectAccessor<KzEntities::BrankelEntity>(false, Request::brankel);
+        const auto physical =
+            static_cast<unsigned long>(brankel ? brankel->getint64(KzEntities::BrankelEntityFields::clientId) : 0);
+        std::list<unsigned long> virtualMachines;
+        if (KzAPP_VMToPMMap::GetAllVMsMappedToAPM(physical, virtualMachines) != 0) {
+            call.text = call.event.evPrintf(Msg::GUIMSG_DBERROR);
+            return Msg::VirtualMachineMappingNotRead;
+        }
+        TMMsg::GetVirtualMAsMappedtoPhysicalBZResp response;
+        response.setint64(TMMsg::GetVirtualMAsMappedtoPhysicalBZRespFields::virtualMachines,
+                          static_cast<int64_t>(virtualMachines.size()));
+        if (response.serialize(call.xml, false) != 0) {
+            // Answered with the code the console knows for a message it cannot read.
+            call.text = call.event.evPrintf(Msg::GUIMSG_XML_SERIAL_FAILED_ERR);
+            return kXmlUnserializeFailed;
+        }
+        return 0;
+    });
+}
