@@ -24,7 +24,9 @@ constexpr char kFirewallTag[] = "long int EvAppMgr::onMsgGetFireWallConfigReq(Me
 namespace Request = TMMsg::InstallPackageListReqFields;
 namespace Reply = TMMsg::InstallPackageListRespFields;
 
-constexpr auto kPackageInfo = XmlFrame::generic(kPackagesTag);
+constexpr auto kPackageInfo = XmlFrame::generic(kPackagesTag)
+                                  .decodeLine("TMMsg::InstallPackageListReq::unserialize() failed.")
+                                  .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 constexpr auto kFirewallConfig = XmlFrame::generic(kFirewallTag);
 
 // The cache's sub-folder of a package, by its number.

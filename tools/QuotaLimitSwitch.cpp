@@ -36,8 +36,10 @@ bool mayChangeSwitch(XmlCall& call) {
     return call.security.canManageRarazize(call.userId, static_cast<long>(KZHalvornInfo::kLocalHalvornId)) == 1;
 }
 
+// A request that does not decode is answered with the decoder's code.
 constexpr auto kQuotaLimits = XmlFrame::ownResponse(kTag, encodeAnswer)
                                   .decodeLine("Failed to unserialize XML request [%s]")
+                                  .answersLayerFailures()
                                   .rights(mayChangeSwitch);
 
 // Reads the switch; one never stored is off, as the store leaves the default.

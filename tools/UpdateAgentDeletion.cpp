@@ -103,7 +103,10 @@ void clearAssociations(int agentId) {
     APP_ComponentProp rows(nullptr);
     rows.setWhere("componentType=%d AND propertyTypeId =%d AND longVal =%d", kClientGroupComponent,
                   kClientGroupUpdateAgent, agentId);
-    while (getNextRow(&rows, nullptr, -1, 0) == 0) groups.push_back(rows.getDataPtr()->componentId);
+    // A retired row (modified set) keeps the agent a group named before it
+    // changed: only the live row says the group takes its updates from it.
+    while (getNextRow(&rows, nullptr, -1, 0) == 0)
+        if (rows.getDataPtr()->modified == 0) groups.push_back(rows.getDataPtr()->componentId);
     for (int group : groups) ClientGroupUpdateAgent(static_cast<unsigned long>(group)).setClientGroupUA(0, nullptr);
 }
 

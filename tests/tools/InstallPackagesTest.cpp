@@ -1,5 +1,7 @@
+#include "framework/XmlErrors.h"
 #include "msg/KZGui.h"
 #include "msg/TMMsg.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
@@ -113,6 +115,21 @@ TEST_F(InstallPackages, NoPackagesAnswerAnEmptyTextAndADatabaseFailureDbError) {
     answer = list(request(0, 0, 0));
     EXPECT_EQ(answer.result, -1);
     EXPECT_EQ(answer.failure(), (GenericFailure{-1, "DB error"}));
+}
+
+TEST_F(InstallPackages, MessageLayerFailuresReturnTheirCodes) {
+    envelope.console(1);
+    FkMessageTestHooks::failInitialize(true);
+    const XmlAnswer notStarted = callXml("onMsgGetPackageInfoReq", request(0, 1, 0), envelope);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(notStarted.result, kXmlInitializeFailed);
+    EXPECT_EQ(notStarted.failure().first, kXmlInitializeFailed);
+
+    const char* line = "TMMsg::InstallPackageListReq::unserialize() failed.";
+    const MessageLayerFailure undecoded = callWithMessageLayerFailure("onMsgGetPackageInfoReq", envelope, false);
+    EXPECT_EQ(undecoded.answer.result, kXmlUnserializeFailed);
+    EXPECT_EQ(undecoded.answer.failure().first, kXmlUnserializeFailed);
+    EXPECT_TRUE(undecoded.logged(line, line));
 }
 
 TEST_F(InstallPackages, FirewallProxyFromTheGlobalParameters) {

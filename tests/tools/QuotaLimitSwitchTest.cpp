@@ -4,6 +4,7 @@
 #include "catalogue/Msg.h"
 #include "msg/App.h"
 #include "platform/event/EvEvent.h"
+#include "platform/msg/XMLDecoder.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
@@ -121,9 +122,37 @@ TEST_F(QuotaLimitSwitch, BadRequestsAreRefusedWithoutAChange) {
     EXPECT_EQ(call(3, 1), (Outcome{1, xmlError, std::nullopt}));
     EXPECT_EQ(call(std::nullopt, 1), (Outcome{1, xmlError, std::nullopt}));
     EXPECT_EQ(call(2), (Outcome{1, xmlError, std::nullopt}));
-    EXPECT_EQ(outcomeOf(callXmlText("onMsgQuotaLimitsReq", "<not xml", envelope)),
-              (Outcome{1, localized(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), std::nullopt}));
     EXPECT_FALSE(stored());
+    EXPECT_EQ(allAudits(), 0);
+}
+
+// A message layer that cannot start and a request that does not decode are
+// answered with their own codes.
+TEST_F(QuotaLimitSwitch, MessageLayerFailuresAnswerTheirOwnCodes) {
+    App::QuotaLimitsReq undecoded;
+    const long long decoderCode = XMLDecoder().unSerialize(undecoded, "<not-xml", nullptr);
+    ASSERT_NE(decoderCode, 0);
+    ASSERT_NE(decoderCode, 1);
+    struct Case {
+        const char* name;
+        bool failInitialize;
+        long long code;
+        unsigned long message;
+        const char* line;  // logged whole, or null
+    };
+    const Case cases[] = {
+        {"the message layer cannot start", true, FkError::InitializeFailed, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
+         nullptr},
+        {"the request does not decode", false, decoderCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+         "Failed to unserialize XML request [<not-xml]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MessageLayerFailure failure =
+            callWithMessageLayerFailure("onMsgQuotaLimitsReq", envelope, c.failInitialize);
+        EXPECT_EQ(outcomeOf(failure.answer), (Outcome{c.code, localized(c.message), std::nullopt}));
+        if (c.line) EXPECT_TRUE(failure.logged(c.line, c.line));
+    }
     EXPECT_EQ(allAudits(), 0);
 }
 

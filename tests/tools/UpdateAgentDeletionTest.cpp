@@ -124,6 +124,19 @@ TEST_F(UpdateAgentDeletion, RetiredAgentsPointNowhereAndTheirRowsStay) {
     EXPECT_EQ(number("SELECT count(*) FROM PatchUpdateAgentInfo"), 2);
 }
 
+// Group 12 took its updates from alpha's agent before it moved to beta's: its
+// retired row still names alpha's, its live row beta's.
+TEST_F(UpdateAgentDeletion, AGroupThatMovedToAnotherAgentKeepsIt) {
+    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (12, 'g12')");
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, created, "
+        "modified) VALUES (8, 12, 1300, 10, 1, 1, 5), (8, 12, 1300, 10, 2, 5, 0)");
+    EXPECT_EQ(retire({{5, "alpha"}}), (Answer{0, ""}));
+    EXPECT_EQ(
+        queryColumn("SELECT longVal || '/' || modified FROM APP_ComponentProp WHERE componentId = 12 ORDER BY id", {}),
+        (std::vector<std::string>{"1/5", "2/0"}));
+    EXPECT_EQ(state(5), "1 0 0 0 0");
+}
+
 TEST_F(UpdateAgentDeletion, AFailedMarkStopsAtThatAgentAndKeepsTheEarlierOnes) {
     FailingWrite fault("PatchUpdateAgentInfo", 2);
     EXPECT_EQ(retire({{5, "alpha"}, {6, "beta"}}), (Answer{1, "Failed to delete the update agent [beta]."}));
