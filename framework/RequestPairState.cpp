@@ -2,7 +2,6 @@
 
 std::unique_ptr<FXEvent> clientResponse;
 std::string osInfoFromClient, spInfoFromClient, kbInfoFromClient;
-unsigned long clientInfoAskedClient = 0;
 KzCriticalSection clientInfoCS;
 KzCriticalSection clientInfoReplyCS;
 

@@ -16,11 +16,9 @@
 
 // Operating-system, service-pack and patch information of a client.
 // clientInfoCS serialises the exchanges only; clientInfoReplyCS guards the
-// texts, the event and the client the waiting exchange asked (0: none), and
-// is all that the reply handler takes.
+// texts and the event, and is all that the reply handler takes.
 extern std::unique_ptr<FXEvent> clientResponse;
 extern std::string osInfoFromClient, spInfoFromClient, kbInfoFromClient;
-extern unsigned long clientInfoAskedClient;
 extern KzCriticalSection clientInfoCS;
 extern KzCriticalSection clientInfoReplyCS;
 

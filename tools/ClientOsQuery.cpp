@@ -32,19 +32,17 @@ constexpr int kAnswerWaitMs = 120000;
 constexpr auto kClientOsQuery =
     XmlFrame::console("EvAppMgr::getClientOSandSPinfo").sets(EVGui::RegisterSubsystem).errorLines();
 
-// Makes the exchange's event, before the question leaves, and remembers the
-// client asked; an earlier event is destroyed.
-FXEvent* awaitAnswerOf(unsigned long clientId) {
+// Makes the exchange's event, before the question leaves; an earlier event
+// is destroyed.
+FXEvent* awaitAnswer() {
     KzCriticalSectionLock lock(&clientInfoReplyCS);
     clientResponse = std::make_unique<FXEvent>(2);
-    clientInfoAskedClient = clientId;
     return clientResponse.get();
 }
 
 void stopWaiting() {
     KzCriticalSectionLock lock(&clientInfoReplyCS);
     clientResponse.reset();
-    clientInfoAskedClient = 0;
 }
 
 long answerClientInfo(XmlCall& call, EvAppMgr& relay, const EVGui::ClientOSandSPinfoReq& request) {
@@ -82,8 +80,10 @@ long answerClientInfo(XmlCall& call, EvAppMgr& relay, const EVGui::ClientOSandSP
 
 int EvAppMgr::getClientOSandSPinfo(MessageInfo* info, std::string& xml) {
     EVGui::ClientOSandSPinfoReq request;
-    return static_cast<int>(runXmlFrame(kClientOsQuery, info, xml, &request,
-                                        [&](XmlCall& call) { return answerClientInfo(call, *this, request); }));
+    const long code = runXmlFrame(kClientOsQuery, info, xml, &request,
+                                  [&](XmlCall& call) { return answerClientInfo(call, *this, request); });
+    if (code != 0) EvDebug::Debug(kClientOsQuery.tag, "%s", "sending xml error to gui");
+    return static_cast<int>(code);
 }
 
 bool EvAppMgr::getClientOSandSPinfoFromClient(unsigned long clientId) {
@@ -104,11 +104,10 @@ bool EvAppMgr::getClientOSandSPinfoFromClient(unsigned long clientId) {
         EvDebug::DebugLvl(kRelayTag, 5, "Failed to setup connection to [%s]", name);
         return false;
     }
-    FXEvent* event = awaitAnswerOf(clientId);
-    // The answer carries the question's request value back: the client asked.
+    FXEvent* event = awaitAnswer();
     InitKZSessionCallback(KZSessionCallbackImpl);
     setKZSession(&network);
-    begin(ClientQuestion::OsAndServicePack, static_cast<long long>(clientId), nullptr, false);
+    begin(ClientQuestion::OsAndServicePack, 0, nullptr, false);
     add(itemId(Item::DestinationPathForGuid), "", 0);
     const bool sent = end(0) == 0;
     if (!throughSession) {

@@ -35,14 +35,16 @@ int EvAppMgr::HJSTriggerToWorkQueueHandler() {
     AppHJSTriggerToWorkQueue toWorkQueue(nullptr);
     APPHJSClientFailedSyncCheck failedSync(nullptr);
     AppHJSTriggerOfflineClientRowConsolidation consolidation(nullptr);
-    // The procedures take the cut-off as a 32-bit number, as their classes do.
-    const int cutOff = static_cast<int>(clockInUse.load()() - kCutOffLag);
-    const unsigned long shownCutOff = static_cast<unsigned long>(static_cast<unsigned>(cutOff));
+    // The schedule and the log keep the cut-off in 64 bits; the procedures
+    // take it as a 32-bit number, as their classes do.
+    const long long cutOff = clockInUse.load()() - kCutOffLag;
+    const int procedureCutOff = static_cast<int>(cutOff);
+    const unsigned long shownCutOff = static_cast<unsigned long>(cutOff);
 
     if (!toWorkQueue.SetAdminAccess())
         EvDebug::Error(kTag, "%s", "Warning unable to set admin access for AppHJSTriggerToWorkQueue SP.");
     EvDebug::DebugLvl(kTag, 7, "Start processing HJS Trigger row updates selected before time [%lu]", shownCutOff);
-    toWorkQueue.setValues(cutOff);
+    toWorkQueue.setValues(procedureCutOff);
     int result = getOneRow(&toWorkQueue, false, -1, 0);
     if (result != 0)
         EvDebug::Error(kTag, "AppHJSTriggerToWorkQueue Failed with retCode [%d] spError [%d : %s] continue processing",
@@ -50,7 +52,7 @@ int EvAppMgr::HJSTriggerToWorkQueueHandler() {
     EvDebug::DebugLvl(kTag, 7, "Completed processing HJS Trigger row updates selected before time [%lu]", shownCutOff);
 
     EvDebug::DebugLvl(kTag, 7, "Start verify HJS Laptop Sync time [%lu]", shownCutOff);
-    failedSync.setValues(cutOff);
+    failedSync.setValues(procedureCutOff);
     result = getOneRow(&failedSync, false, -1, 0);
     if (result != 0)
         EvDebug::Error(kTag, "APPHJSClientFailedSyncCheck Failed with retCode [%d] continue processing", result);
@@ -62,7 +64,7 @@ int EvAppMgr::HJSTriggerToWorkQueueHandler() {
     if (cutOff >= nextConsolidationTime.load()) {
         EvDebug::DebugLvl(kTag, 7, "Start consoldiating rows for offline HJS Laptop Clients before time [%lu]",
                           shownCutOff);
-        consolidation.setValues(cutOff, 0);
+        consolidation.setValues(procedureCutOff, 0);
         result = getOneRow(&consolidation, false, -1, 0);
         if (result != 0)
             EvDebug::Error(kTag,
@@ -75,7 +77,7 @@ int EvAppMgr::HJSTriggerToWorkQueueHandler() {
                            consolidation.getDataPtr()->o_rowConsolidated);
         EvDebug::DebugLvl(kTag, 7, "Completed consolidating rows for offline HJS Laptop Clients before time [%lu]",
                           shownCutOff);
-        nextConsolidationTime.store(static_cast<long long>(cutOff) + kConsolidationInterval);
+        nextConsolidationTime.store(cutOff + kConsolidationInterval);
     }
     return result;
 }

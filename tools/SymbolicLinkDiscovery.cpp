@@ -122,8 +122,9 @@ long discoverLinks(XmlCall& call, EVGui::DiscoverSymbolicLinkReq& request) {
 bool EvAppMgr::onMsgDiscoverSymbolicLink(MessageInfo* info, std::string& xml) {
     EvDebug::Error("EvAppMgr::onMsgDiscoverSymbolicLink", "XML Request: [%s]", xml.c_str());
     EVGui::DiscoverSymbolicLinkReq request;
-    runXmlFrame(kDiscoverSymbolicLink, info, xml, &request,
-                [&](XmlCall& call) { return discoverLinks(call, request); });
+    if (runXmlFrame(kDiscoverSymbolicLink, info, xml, &request,
+                    [&](XmlCall& call) { return discoverLinks(call, request); }) != 0)
+        EvDebug::Debug(kDiscoverSymbolicLink.tag, "%s", "sending xml error to gui");
     return true;
 }
 

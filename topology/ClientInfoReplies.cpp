@@ -7,21 +7,13 @@
 #include "framework/RequestPairState.h"
 #include "platform/log/EvDebug.h"
 
-// A client's operating system, service pack and patches. The answer carries
-// the question's request value, the id of the client asked: an answer of
-// another client than the one the waiting exchange asked is dropped. The
-// texts are stored before the event is set; with no exchange waiting they
-// change and nobody is woken.
+// A client's operating system, service pack and patches. Answers carry no
+// identifier: the exchange waiting takes it. The texts are stored before the
+// event is set; with no exchange waiting they change and nobody is woken.
 void EvAppMgr::OnMsgRetClientOSandSPinfoFromClient(MessageInfo* info) {
     constexpr const char* kTag = "OnMsgRetClientOSandSPinfoFromClient";
-    EvDebug::DebugLvl(kTag, 3, "%s", "begin");
-    const unsigned long answering = info->serverSequence();
+    EvDebug::Debug(kTag, "%s", "begin");
     KzCriticalSectionLock lock(&clientInfoReplyCS);
-    if (clientInfoAskedClient != 0 && answering != clientInfoAskedClient) {
-        EvDebug::Error(kTag, "The answer of client [%lu] is dropped: the exchange asked client [%lu]", answering,
-                       clientInfoAskedClient);
-        return;
-    }
     forEachReplyItem(info, MessageInfo::kWalkedItemsSize, [](unsigned int id, const char* data, unsigned int length) {
         std::string text(data, strnlen(data, length));
         if (id == itemId(Item::ClientPatches)) kbInfoFromClient = text;
@@ -31,7 +23,7 @@ void EvAppMgr::OnMsgRetClientOSandSPinfoFromClient(MessageInfo* info) {
     if (clientResponse) clientResponse->Set();
     EvDebug::DebugLvl(kTag, 7, "osInfoFromClient=[%s], spInfoFromClient=[%s], kbInfoFromClient=[%s]",
                       osInfoFromClient.c_str(), spInfoFromClient.c_str(), kbInfoFromClient.c_str());
-    EvDebug::DebugLvl(kTag, 3, "%s", "end");
+    EvDebug::DebugLvl(kTag, 7, "%s", "end");
 }
 
 // The member server's answer to a changed object-server subclient: the text

@@ -26,9 +26,9 @@ def session_reply(response_type, body):
     return struct.pack("<IHHIQIII", 0x4B5A4652, 1, 1, 0x0900070B, 0, response_type, 0, len(message)) + message
 
 
-def os_chunk(request_value):
-    """Answer 15928 as a data reply on a session, carrying the question's request value back."""
-    body = struct.pack(">QII", request_value, ANSWER, len(OS_ITEMS))
+def os_chunk():
+    """Answer 15928 as a data reply on a session."""
+    body = struct.pack(">QII", 0, ANSWER, len(OS_ITEMS))
     for item, data in OS_ITEMS:
         body += struct.pack(">II", item, len(data)) + data
     return session_reply(9, body)
@@ -75,24 +75,24 @@ def client_relays(host, tmp):
         port = int(re.search(r"listening on 127\.0\.0\.1:(\d+)", serve.stdout.readline()).group(1))
         token = read_token(db)
 
-        def hand_over(message_type, payload):
-            """The session path answers on the session; the direct path sends the answer to the host."""
+        def on_session(message_type, payload):
+            """Alpha answers on its session."""
+            return session_reply(LINKS, LINKS_XML + b"\0") if message_type == DISCOVER else os_chunk()
+
+        def on_direct(message_type, payload):
+            """Beta sends its OS answer to the host as a message of its own, numbered by the host's serve frame."""
             if message_type == DISCOVER:
                 return session_reply(LINKS, LINKS_XML + b"\0")
-            request_value = struct.unpack("<Q", payload[:8])[0]
-            if request_value == 11:
-                return os_chunk(request_value)
             items = b"".join(struct.pack("<II", item, len(data)) + data for item, data in OS_ITEMS)
             with connect(port, token) as sock:
                 sock.sendall(request(LEGACY, "OnMsgRetClientOSandSPinfoFromClient",
-                                     struct.pack("<II", ANSWER, len(OS_ITEMS)) + items, request_value=request_value))
+                                     struct.pack("<II", ANSWER, len(OS_ITEMS)) + items))
                 list(frames(sock))
             return None
 
-        machine = ClientMachine(hand_over)
+        alpha, beta = ClientMachine(on_session), ClientMachine(on_direct)
         with open(settings, "w") as f:
-            f.write("[ClientMachines]\nalpha.lan = 127.0.0.1:%d\nbeta.lan = 127.0.0.1:%d\n" % (machine.port,
-                                                                                             machine.port))
+            f.write("[ClientMachines]\nalpha.lan = 127.0.0.1:%d\nbeta.lan = 127.0.0.1:%d\n" % (alpha.port, beta.port))
 
         def ask(method, text):
             with connect(port, token) as sock:
@@ -106,9 +106,13 @@ def client_relays(host, tmp):
             links = ask("onMsgDiscoverSymbolicLink",
                         '<EVGui_DiscoverSymbolicLinkReq><client clientId="%s" /></EVGui_DiscoverSymbolicLinkReq>' % client)
             check(LINKS_XML.decode() in links, "the symbolic links over a %s: %s" % (path, links))
-        check([t for t, _ in machine.received] == [QUESTION, DISCOVER, QUESTION, DISCOVER],
-              "one question each: %r" % [t for t, _ in machine.received])
-        check(all(len(p) == 10240 for t, p in machine.received if t == DISCOVER), "the discovery block is 10,240 bytes")
+        for machine in (alpha, beta):
+            check([t for t, _ in machine.received] == [QUESTION, DISCOVER],
+                  "one question each: %r" % [t for t, _ in machine.received])
+            check(all(struct.unpack("<Q", p[:8])[0] == 0 for t, p in machine.received if t == QUESTION),
+                  "the OS question's request value is 0")
+            check(all(len(p) == 10240 for t, p in machine.received if t == DISCOVER),
+                  "the discovery block is 10,240 bytes")
 
         for client in ("14", "15"):
             answer = ask("getClientOSandSPinfo", '<EVGui_ClientOSandSPinfoReq clientId="%s" />' % client)

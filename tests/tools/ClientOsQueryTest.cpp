@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace client_os_query_test {
@@ -63,8 +64,6 @@ const std::vector<PeerItem> kLinux = {
 // on another; 14 (delta) has no machine in the directory.
 class ClientOsQuery : public ServerDbTest {
 protected:
-    static constexpr unsigned long kAlpha = 11, kBeta = 12, kGamma = 13, kDelta = 14;
-
     void SetUp() override {
         (void)kFastTimeouts;
         ServerDbTest::SetUp();
@@ -106,8 +105,7 @@ protected:
     ClientPeer machine, otherMachine;
 };
 
-// The question: message 15927 with the empty item 15364, the client's id as
-// its request value.
+// The question: message 15927 with the empty item 15364 and request value 0.
 TEST_F(ClientOsQuery, TheSessionPathReadsTheAnswerOnTheRequestsThread) {
     answersOnSession(machine, kLinux);
     EvLogCapture log;
@@ -115,11 +113,19 @@ TEST_F(ClientOsQuery, TheSessionPathReadsTheAnswerOnTheRequestsThread) {
     const std::vector<PeerMessage> questions = machine.received();
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0].messageType, kQuestion);
-    EXPECT_EQ(requestValueOf(questions[0]), kAlpha);
+    EXPECT_EQ(requestValueOf(questions[0]), 0u);
     EXPECT_EQ(questions[0].payload.substr(12), ClientPeer::le32(1) + ClientPeer::le32(15364) + ClientPeer::le32(0));
     EXPECT_TRUE(log.contains("done send - waiting for response"));
     EXPECT_TRUE(log.contains("received response"));
     EXPECT_EQ(clientResponse, nullptr);
+    std::vector<std::pair<int, std::string>> answerLines;
+    for (const EvLogLine& line : log.lines())
+        if (line.tag == "OnMsgRetClientOSandSPinfoFromClient") answerLines.emplace_back(line.level, line.text);
+    EXPECT_EQ(answerLines,
+              (std::vector<std::pair<int, std::string>>{
+                  {EvDebug::kUnlevelled, "begin"},
+                  {7, "osInfoFromClient=[Linux 6.1], spInfoFromClient=[SP2], kbInfoFromClient=[KB100,KB200]"},
+                  {7, "end"}}));
 }
 
 // The direct path closes the connection once the question is sent; the host
@@ -181,6 +187,7 @@ TEST_F(ClientOsQuery, AClientThatCannotBeReachedOrDoesNotAnswerFails) {
         EXPECT_NE(failure.second.find("[" + c.host + "]"), std::string::npos) << failure.second;
         EXPECT_TRUE(log.contains(c.line));
         EXPECT_TRUE(log.contains("Unable to getOSandSPinfo from client [" + c.host + "]"));
+        EXPECT_TRUE(log.contains("sending xml error to gui"));
         EXPECT_EQ(clientResponse, nullptr);
     }
     // A direct connection that cannot be opened ends at once.
@@ -191,20 +198,18 @@ TEST_F(ClientOsQuery, AClientThatCannotBeReachedOrDoesNotAnswerFails) {
 }
 
 // An answer while nothing waits changes the texts and wakes nobody; the next
-// exchange clears them before it asks. A late answer of a client that was
-// not asked is dropped.
+// exchange clears them before it asks. Answers carry no identifier: the one
+// handed over while an exchange waits is taken, whatever request value the
+// host numbered it with.
 TEST_F(ClientOsQuery, AnswersThatNoExchangeAwaits) {
-    deliverAnswer(kAlpha, {{kOs, "late"}});
+    deliverAnswer(0, {{kOs, "late"}});
     EXPECT_EQ(osInfoFromClient, "late");
     EXPECT_EQ(spInfoFromClient, "stale");
     EXPECT_EQ(clientResponse, nullptr);
 
     std::thread host([&] {
-        const std::vector<PeerMessage> questions = machine.receivedAtLeast(1);
-        EvLogCapture log;
-        deliverAnswer(kGamma, {{kOs, "gamma's"}});
-        EXPECT_TRUE(log.contains("The answer of client [13] is dropped: the exchange asked client [12]"));
-        deliverAnswer(requestValueOf(questions.at(0)), {{kServicePack, "beta's"}});
+        machine.receivedAtLeast(1);
+        deliverAnswer(MessageInfo::makeRequestValue(0, 7), {{kServicePack, "beta's"}});
     });
     const XmlAnswer answer = ask("12");
     host.join();
@@ -244,9 +249,12 @@ TEST_F(ClientOsQuery, TwoRequestsAtOnceAreServedInTurn) {
 TEST_F(ClientOsQuery, ARequestThatDoesNotDecodeFails) {
     Envelope env;
     env.console(1);
+    EvLogCapture log;
     const XmlAnswer answer = callXmlText("getClientOSandSPinfo", "<EVGui_ClientOSandSPinfoReq clientId=", env);
     EXPECT_EQ(answer.result, 1);
     EXPECT_EQ(answer.failure().first, 1);
+    EXPECT_TRUE(log.contains("Error [") && log.contains("] returned from unserialize."));
+    EXPECT_TRUE(log.contains("sending xml error to gui"));
     EXPECT_TRUE(machine.received().empty());
 }
 

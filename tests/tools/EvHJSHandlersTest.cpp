@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,26 @@ TEST_F(HJSTriggerJob, NoClientReloadedWritesNoReloadLine) {
     EXPECT_FALSE(log.contains("reloading HJS Laptop Client"));
     EXPECT_EQ(number("SELECT syncState FROM APP_HJSLaptopClient WHERE clientId = ?1", {kFailed}), 2);
     EXPECT_TRUE(log.contains("Offline HJS Laptop Client consolidated rows [0]"));
+}
+
+// The schedule keeps its times in 64 bits where the procedures' cut-off wraps
+// (January 2038): a consolidation just before the wrap is due again twelve
+// hours later. Last in the file: the calls after it would pass the
+// procedures a wrapped cut-off.
+TEST_F(HJSTriggerJob, TheScheduleCrossesTheWrapOfThe32BitCutOff) {
+    constexpr long long kWrap = 1LL << 31;
+    now = std::max(now, kWrap - kTenMinutes);
+    const struct {
+        long long step;  // seconds after the call before
+        bool consolidates;
+    } calls[] = {{0, true}, {kTenMinutes + 100, false}, {kTwelveHours - kTenMinutes - 100, true}};
+    EvLogCapture log;
+    for (const auto& c : calls) {
+        now += c.step;
+        run(log);
+        EXPECT_EQ(consolidated(log), c.consolidates) << now;
+        EXPECT_TRUE(log.contains("Start verify HJS Laptop Sync time [" + std::to_string(now - 2) + "]")) << now;
+    }
 }
 
 }  // namespace ev_hjs_handlers_test

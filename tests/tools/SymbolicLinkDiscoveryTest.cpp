@@ -84,6 +84,7 @@ TEST_F(SymbolicLinkDiscovery, TheClientsAnswerComesBackOnBothPaths) {
         EXPECT_EQ(sent.back().payload, request(clientId, 200) + std::string(kBlock - 200, '\0'));
         EXPECT_TRUE(log.contains("XML Request: [" + request(clientId, 200) + "]"));
         EXPECT_TRUE(log.contains("recvd request for client[" + std::string(clientId) + "]"));
+        EXPECT_FALSE(log.contains("sending xml error to gui"));
     }
 }
 
@@ -101,6 +102,7 @@ TEST_F(SymbolicLinkDiscovery, TheBlockHoldsAtMost10239Characters) {
     EXPECT_EQ(refused.result, 0);
     EXPECT_EQ(refused.failure(), (GenericFailure{1, "XML Message unserialization failed."}));
     EXPECT_TRUE(log.contains("Buffer size not enough."));
+    EXPECT_TRUE(log.contains("sending xml error to gui"));
     EXPECT_EQ(machine.received().size(), 1u);
 }
 
@@ -177,6 +179,7 @@ TEST_F(SymbolicLinkDiscovery, FailuresAnswerAGenericResponse) {
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(answer.failure(), c.failure);
         EXPECT_TRUE(log.contains(c.line));
+        EXPECT_TRUE(log.contains("sending xml error to gui"));
     }
 }
 
