@@ -54,7 +54,9 @@ long XmlMessageHandler::send(FkMessageBase& message) {
                        static_cast<long>(static_cast<unsigned int>(code)));
         return static_cast<long>(static_cast<unsigned int>(code));
     }
-    EvDebug::DebugLvl("XmlMessageHandler::send", 10, "sending xml=%s", message.logXML().c_str());
+    // The message's log text is made only when its line is kept: a file's piece is large.
+    if (EvDebug::writes(10))
+        EvDebug::DebugLvl("XmlMessageHandler::send", 10, "sending xml=%s", message.logXML().c_str());
     return send(text);
 }
 

@@ -32,8 +32,7 @@ constexpr char kVersionTag[] = "bool EvAppMgr::get_version_info(std::string&, st
 // The handlers answer outside a frame of their own: the comparison always
 // with its answer, the download on the stream; the frames only carry the
 // envelope to the decoding.
-constexpr auto kPatching =
-    XmlFrame::console(kPatchingTag).encodeLine("Error [%lu] returned from EVGui::GUIPatchingResp::serialize.");
+constexpr auto kPatching = XmlFrame::console(kPatchingTag);
 constexpr auto kDownload = XmlFrame::console(kDownloadTag);
 
 constexpr char kGate[] = "bEnableGUISelfPatching";
@@ -247,14 +246,21 @@ long EvAppMgr::onGUIPatchingRequest(MessageInfo* info, std::string& xml) {
         if (compute_updateFiles_for_GUIPatching({}, osType, fetch, level, serverIsNewer) != 0)
             EvDebug::DebugLvl(kPatchingTag, 0, "%s", "Error occurred while computing update files for GUI Patching");
     };
-    return runXmlFrame(kPatching, info, xml, nullptr, [&](XmlCall& call) -> long {
+    int encoded = 0;
+    runXmlFrame(kPatching, info, xml, nullptr, [&](XmlCall&) -> long {
         compare();
         EvDebug::DebugLvl(kPatchingTag, 1, "%s", "Exiting GUI Patching request");
         answer.setliststring(EVGui::GUIPatchingRespFields::fetchList, fetch);
         answer.setliststring(EVGui::GUIPatchingRespFields::removeList, remove);
         answer.setObjectAccessor(EVGui::GUIPatchingRespFields::versionInfo, serverVersion);
-        return call.respond(answer);
+        if ((encoded = answer.serialize(xml, false)) != 0) {
+            EvDebug::Error(kPatchingTag, "Error [%lu] returned from EVGui::GUIPatchingResp::serialize.",
+                           static_cast<unsigned long>(encoded));
+            xml.clear();
+        }
+        return 0;
     });
+    return encoded;
 }
 
 long EvAppMgr::onDowloadGUIPatchesRequest(MessageInfo* info, std::string& xml, XmlMessageHandler& channel) {

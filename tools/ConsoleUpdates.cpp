@@ -50,7 +50,9 @@ int64_t pieceTime(const CTimeStamp& time) { return static_cast<int32_t>(time.AsU
 }  // namespace
 
 long unSerializeObject(std::string& xml, FkMessageBase* request) {
-    return runXmlFrame(kDecodeRequest, nullptr, xml, request, [](XmlCall&) -> long { return 0; }) == 0 ? 0 : 1;
+    if (runXmlFrame(kDecodeRequest, nullptr, xml, request, [](XmlCall&) -> long { return 0; }) == 0) return 0;
+    EvDebug::Debug(kDecodeTag, "%s", "sending xml error to gui");
+    return 1;
 }
 
 int getOsType(const std::string& osName, const std::string& processor) {
@@ -130,13 +132,15 @@ long streamPatchFile(XmlMessageHandler& channel, const std::string& path, const 
         return failure.code;
     }
     const int64_t size = entry.getSize();
-    std::string piece(kPatchPieceSize, '\0');
+    // One buffer for every piece, handed to the message as it stands.
+    std::string piece;
     EVGui::PatchFile message;
     message.setint64(Piece::creationTime, pieceTime(entry.getCreationTime()));
     message.setint64(Piece::lastWriteTime, pieceTime(entry.getLastWriteTime()));
     message.setstring(Piece::fileName, name);
     int64_t offset = 0;
     do {
+        piece.resize(kPatchPieceSize);
         file.read(&piece[0], static_cast<std::streamsize>(kPatchPieceSize));
         const int64_t read = file.gcount();
         // A file that ends before its listed size is not sent short.
@@ -148,7 +152,8 @@ long streamPatchFile(XmlMessageHandler& channel, const std::string& path, const 
         message.setint64(Piece::startOffset, offset);
         offset += read;
         message.setint64(Piece::endOffset, offset);
-        message.setbstring(Piece::data, piece.substr(0, static_cast<size_t>(read)));
+        piece.resize(static_cast<size_t>(read));
+        message.setbstring(Piece::data, piece);
         if (const long sent = channel.send(message)) return sent;
     } while (offset < size);
     return 0;
@@ -211,9 +216,11 @@ long EvAppMgr::onCheckGUIUpdates(MessageInfo*, std::string& xml) {
     EVGui::GuiPatchesAvailableForInstall answer;
     answer.setlistobject(EVGui::GuiPatchesAvailableForInstallFields::patches, patches);
     const int code = answer.serialize(xml, false);
-    if (code != 0)
+    if (code != 0) {
         EvDebug::Error(kCheckTag, "Error [%ld] returned from EVGui::GuiPatchesAvailableForInstall::serialize.",
                        static_cast<long>(code));
+        xml.clear();
+    }
     return code;
 }
 

@@ -1,5 +1,8 @@
+#include "catalogue/Msg.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
+#include "platform/event/EvEvent.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
@@ -7,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace console_updates_test {
@@ -27,15 +33,18 @@ std::string bytes(size_t size, char seed) {
 
 // The patch directory holds the Linux console's (type 9) update files
 // "empty" (0 bytes), "exact" (102,400), "over" (102,401) and "lib/x.jar"
-// (10); the central server (client 2) runs release 30, whose Linux console
-// patches are p1, p2 and p3 (p3 without a name).
+// (10), and an empty console package of that type; the central server
+// (client 2) runs release 30, whose Linux console patches are p1, p2 and p3
+// (p3 without a name).
 class ConsoleUpdates : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         const std::string patches = tempDir().file("patches");
         updates = patches + "/ConsoleUpdates/9";
+        package = patches + "/ConsolePackage/11_2040/9";
         std::filesystem::create_directories(updates + "/lib");
+        std::filesystem::create_directories(package);
         for (const auto& [name, size] :
              {std::pair<const char*, size_t>{"empty", 0}, {"exact", 102400}, {"over", 102401}, {"lib/x.jar", 10}})
             std::ofstream(updates + "/" + name, std::ios::binary) << bytes(size, name[0]);
@@ -56,9 +65,10 @@ protected:
         std::vector<std::string> pieces;
         std::map<std::string, std::string> files;
     };
-    static Pieces pieces(const std::vector<std::string>& messages) {
+    // The pieces among `messages`, from the one at `first` on.
+    static Pieces pieces(const std::vector<std::string>& messages, size_t first = 1) {
         Pieces result;
-        for (size_t k = 1; k < messages.size(); ++k) {
+        for (size_t k = first; k < messages.size(); ++k) {
             EVGui::PatchFile piece;
             EXPECT_EQ(piece.unserialize(messages[k]), 0);
             const std::string name = piece.getstring(Piece::fileName);
@@ -69,7 +79,37 @@ protected:
         return result;
     }
 
-    std::string updates;
+    // Runs streamed handler `name` on a socket that holds little, and cuts
+    // the file at `path` to `shrunk` bytes once its first piece is on its
+    // way: the handler is then still within that piece.
+    StreamedAnswer streamWhileShrinking(const std::string& name, const FkMessageBase& request, const std::string& path,
+                                        uintmax_t shrunk) {
+        int fds[2];
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+        const int little = 4096;
+        setsockopt(fds[0], SOL_SOCKET, SO_SNDBUF, &little, sizeof little);
+        envelope->socket.attach(fds[0]);
+        StreamedAnswer streamed;
+        std::thread handler([&] {
+            streamed.answer = callXml(name, request, envelope);
+            ::shutdown(fds[0], SHUT_WR);
+        });
+        std::string stream;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fds[1], buffer, sizeof buffer)) > 0;) {
+            const bool firstPieceOnItsWay = stream.size() < kPatchPieceSize / 2;
+            stream.append(buffer, static_cast<size_t>(n));
+            if (firstPieceOnItsWay && stream.size() >= kPatchPieceSize / 2) std::filesystem::resize_file(path, shrunk);
+        }
+        handler.join();
+        ::close(fds[0]);
+        ::close(fds[1]);
+        envelope->socket.attach(-1);
+        streamed.reply = parseReply(stream);
+        return streamed;
+    }
+
+    std::string updates, package;
     Envelope envelope;
 };
 
@@ -118,6 +158,94 @@ TEST_F(ConsoleUpdates, DownloadsThatSendNothing) {
         const StreamedAnswer streamed = callStreamed("downloadGuiPatches", download(c.osName), envelope);
         EXPECT_EQ(streamed.messages().size(), c.messages);
         EXPECT_TRUE(streamed.reply.ended());
+    }
+}
+
+// A file that yields fewer bytes than its listed size ends the download with
+// an error after the pieces it had, on either road.
+TEST_F(ConsoleUpdates, AFileShorterThanListedEndsTheDownloadWithAnError) {
+    EVGui::GPDownloadReq byName;
+    byName.setliststring(EVGui::GPDownloadReqFields::files, {"big"});
+    byName.getObjectAccessor<EVGui::GPVersionInfo>(true, EVGui::GPDownloadReqFields::versionInfo)
+        ->setint64(EVGui::GPVersionInfoFields::osType, 9);
+    struct Case {
+        const char* handler;
+        EVGui::GUIPatchDownloadReq updates;
+        EVGui::GPDownloadReq package;
+        bool byName;
+        long result;
+        size_t firstPiece;
+    };
+    const Case cases[] = {
+        {"downloadGuiPatches", download("Linux"), {}, false, -1, 1},
+        {"onDowloadGUIPatchesRequest", {}, byName, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        std::filesystem::remove_all(updates);
+        std::filesystem::create_directory(updates);
+        const std::string path = (c.byName ? package : updates) + "/big";
+        std::ofstream(path, std::ios::binary) << bytes(20 * kPatchPieceSize, 'b');
+        EvLogCapture log;
+        const StreamedAnswer streamed =
+            streamWhileShrinking(c.handler, c.byName ? static_cast<const FkMessageBase&>(c.package) : c.updates, path,
+                                 5 * kPatchPieceSize + 7);
+        EXPECT_EQ(streamed.answer.result, c.result);
+        EXPECT_TRUE(streamed.reply.ended());
+        const Pieces sent = pieces(streamed.messages(), c.firstPiece);
+        EXPECT_EQ(sent.pieces,
+                  (std::vector<std::string>{"big 0-102400", "big 102400-204800", "big 204800-307200",
+                                            "big 307200-409600", "big 409600-512000", "big 512000-512007"}));
+        EXPECT_TRUE(log.contains("ended at 512007 of its 2048000 bytes."));
+    }
+}
+
+// The decoding's failures answer code 1, after their lines.
+TEST_F(ConsoleUpdates, MessageLayerFailuresAnswerCodeOne) {
+    const struct {
+        bool failInitialize;
+        const char* lineEnd;
+    } cases[] = {
+        {true, "] returned from FkMessageBase::Initialize."},
+        {false, "] returned from unserialize."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lineEnd);
+        const MessageLayerFailure failure =
+            callWithMessageLayerFailure("onCheckGUIUpdates", envelope, c.failInitialize);
+        EXPECT_EQ(failure.answer.result, 1);
+        EXPECT_EQ(failure.answer.failure().first, 1);
+        EXPECT_TRUE(failure.logged("Error [", c.lineEnd));
+        EXPECT_TRUE(failure.logged("sending xml error to gui", ""));
+        if (!c.failInitialize)
+            EXPECT_EQ(failure.answer.failure().second, EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
+    }
+}
+
+// An answer that cannot be encoded fails with the encoder's code, after its
+// line, and leaves no answer.
+TEST_F(ConsoleUpdates, AnAnswerThatCannotBeEncodedFails) {
+    EVGui::CheckForGuiPatches check;
+    check.setstring(EVGui::CheckForGuiPatchesFields::osName, "Linux");
+    const struct {
+        const char* handler;
+        std::string request;
+        const char* line;
+    } cases[] = {
+        {"onCheckGUIUpdates", check.getSerializedXMLString(false),
+         "] returned from EVGui::GuiPatchesAvailableForInstall::serialize."},
+        {"onGUIPatchingRequest", EVGui::GUIPatchingReq().getSerializedXMLString(false),
+         "] returned from EVGui::GUIPatchingResp::serialize."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        EvLogCapture log;
+        FkMessageTestHooks::failSerialize(true);
+        const XmlAnswer answer = callXmlText(c.handler, c.request, envelope);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_NE(answer.result, 0);
+        EXPECT_TRUE(answer.xml.empty()) << answer.xml;
+        EXPECT_TRUE(log.contains("Error [" + std::to_string(answer.result) + c.line));
     }
 }
 
