@@ -11,8 +11,12 @@ bool browserSessionOpen(const MessageInfo* info, const char* tag) {
 }
 
 bool browserSessionOpen(unsigned long browserSessionId, const char* tag) {
+    return browserSessionOpen(browserSessionId, tag, "Browser session id [%lu] has been closed.");
+}
+
+bool browserSessionOpen(unsigned long browserSessionId, const char* tag, const char* closedLine) {
     if (EvBrowserSession::isBrowserSessionValid(browserSessionId) == 1) return true;
-    EvDebug::Error(tag, "Browser session id [%lu] has been closed.", browserSessionId);
+    EvDebug::Error(tag, closedLine, browserSessionId);
     return false;
 }
 

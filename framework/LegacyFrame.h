@@ -55,6 +55,8 @@ class EvReturnData;
 bool browserSessionOpen(const MessageInfo* info, const char* tag);
 // The same for a session known by its number.
 bool browserSessionOpen(unsigned long browserSessionId, const char* tag);
+// The same with the request's own line of a closed session, one %ld for its number.
+bool browserSessionOpen(unsigned long browserSessionId, const char* tag, const char* closedLine);
 
 // A status reply of `status` and `text`, outside any tagged reply: for the
 // requests whose working state answers for itself (the subclient editor).

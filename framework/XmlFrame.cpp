@@ -334,7 +334,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
 bool sessionOpen(const XmlFrame& frame, const MessageInfo* info) {
     if (frame.session == XmlSession::None) return true;
     if (frame.session == XmlSession::Checked && info->messageType == MessageInfo::kNoBrowserSessionType) return true;
-    return browserSessionOpen(info, frame.tag);
+    return browserSessionOpen(info->browserSessionId, frame.tag, frame.sessionClosedLine);
 }
 
 // A failure of the database layer (the transaction's start or its commit):

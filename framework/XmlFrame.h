@@ -157,8 +157,9 @@ enum class XmlTransaction { Owned, None };
 enum class XmlLocale { Request, Default };
 
 // The browser-session check of the frame, before anything else: a closed
-// session logs "Browser session id [N] has been closed.", is not answered
-// and the frame returns kXmlSessionClosed.
+// session logs "Browser session id [N] has been closed." (or the
+// descriptor's closedSessionLine), is not answered and the frame returns
+// kXmlSessionClosed.
 enum class XmlSession {
     None,
     Checked,    // skipped for requests of message type 16 (no browser session)
@@ -249,6 +250,8 @@ public:
     constexpr XmlFrame checksSession(XmlSession kind = XmlSession::Checked) const {
         return with(&XmlFrame::session, kind);
     }
+    // A closed session logs the request's own `line` (one %ld for its number).
+    constexpr XmlFrame closedSessionLine(const char* line) const { return with(&XmlFrame::sessionClosedLine, line); }
     // The common road fails with the message layer's and the decoder's own
     // codes, not kXmlInitializeFailed and kXmlUnserializeFailed (with their
     // texts).
@@ -347,6 +350,7 @@ public:
     // text (0: the database's).
     unsigned long transactionFailureMessage = 0;
     XmlSession session = XmlSession::None;
+    const char* sessionClosedLine = "Browser session id [%lu] has been closed.";
     bool answersLayerCodes = false;
     bool layerFailuresAnswered = false;
 

@@ -43,21 +43,33 @@ constexpr const char* kNoHjpName = "No HJP Name Specified";
 
 // The request's rows stand when its answer is a success: the handlers' work
 // commits, a failure answered rolls back.
-constexpr auto kHandleHJPMsg = XmlFrame::generic("EvAppHJP::HandleHJPMsg").checksSession(XmlSession::EveryType).owned();
+constexpr auto kHandleHJPMsg = XmlFrame::generic("EvAppHJP::HandleHJPMsg")
+                                   .checksSession(XmlSession::EveryType)
+                                   .closedSessionLine("BrowserSessionId [%ld] has been closed.")
+                                   .owned();
 
 using HjpHandler = long (EvAppHJP::*)(std::string& xml, std::string& errorText, DBtran* tran);
 
 struct HjpRoute {
     unsigned long messageType;
     HjpHandler handler;
+    // The handler changes rows and answers its outcome as a generic response;
+    // the reads hand on their procedure's text as it came.
+    bool writes;
 };
 
 constexpr HjpRoute kRoutes[] = {
-    {HjpRequestType::Operations, &EvAppHJP::handle_AppHJPoperationsReq},
-    {HjpRequestType::List, &EvAppHJP::handle_AppHJPListReq},
-    {HjpRequestType::AvailableAppTypes, &EvAppHJP::handle_AppHJPavailAppTypesReq},
-    {HjpRequestType::Definition, &EvAppHJP::handle_AppHJPGetHJPdefinitionReq},
+    {HjpRequestType::Operations, &EvAppHJP::handle_AppHJPoperationsReq, true},
+    {HjpRequestType::List, &EvAppHJP::handle_AppHJPListReq, false},
+    {HjpRequestType::AvailableAppTypes, &EvAppHJP::handle_AppHJPavailAppTypesReq, false},
+    {HjpRequestType::Definition, &EvAppHJP::handle_AppHJPGetHJPdefinitionReq, false},
 };
+
+const HjpRoute* routeOf(unsigned long messageType) {
+    for (const HjpRoute& route : kRoutes)
+        if (route.messageType == messageType) return &route;
+    return nullptr;
+}
 
 // What an operation is audited and alerted as.
 struct OperationKind {
@@ -140,13 +152,14 @@ long EvAppHJP::HandleHJPMsg(MessageInfo* info, unsigned long hostNumber, unsigne
         EvDebug::DebugLvl(tag, 7, "XML Message received from GUI : %s ", call.xml.c_str());
         std::string errorText;
         long result = 0;
-        for (const HjpRoute& route : kRoutes)
-            if (route.messageType == messageType) result = (this->*route.handler)(call.xml, errorText, call.tran);
+        const HjpRoute* route = routeOf(messageType);
+        if (route) result = (this->*route->handler)(call.xml, errorText, call.tran);
         EvDebug::DebugLvl(tag, 7, "XML Message send to GUI : %s ", call.xml.c_str());
         if (result != 0 || call.xml.empty()) {
             EvEvent().evPrintf(Msg::RequestNotCompleted, m_message, sizeof m_message, 0);
             return call.answerFailure(kXmlDispatchFailed, m_message);
         }
+        if (!route || !route->writes) return 0;
         // A generic answer of a failure undoes what the request wrote.
         KZGui::GenericResp answered;
         std::string text;

@@ -5,6 +5,8 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 #include "tools/EvAppHJP.h"
@@ -235,9 +237,13 @@ TEST_F(EvAppHJPRequests, RefusedAndBadRequestsLeaveNoRows) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HJP"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HJPClient"), 0);
 
-    // An HJP that does not exist: the procedure's generic answer.
+    // An HJP that does not exist: the procedure's generic answer as it wrote
+    // it, behind the declaration its reading adds.
     envelope->userId = 1;
-    EXPECT_EQ(definition("gamma").failure(), (GenericFailure{2, "No HJP [gamma]."}));
+    XmlAnswer missing = definition("gamma");
+    EXPECT_EQ(missing.result, 0);
+    EXPECT_EQ(missing.xml, "<?xml version='1.0' encoding='utf-8' ?>" +
+                               encodeGenericResponse(KZGui::GenericResp(), 2, "No HJP [gamma]."));
 }
 
 TEST_F(EvAppHJPRequests, UnroutedTypesLeaveTheRequestAndFailuresOfTheFrontAreAnswered) {
@@ -250,12 +256,14 @@ TEST_F(EvAppHJPRequests, UnroutedTypesLeaveTheRequestAndFailuresOfTheFrontAreAns
     EXPECT_EQ(failure.answer.result, kXmlInitializeFailed);
     EXPECT_EQ(failure.answer.failure(), (GenericFailure{kXmlInitializeFailed, "XML Message initilization failed"}));
 
-    // A closed console session: no answer, and nothing runs.
+    // A closed console session: its own line, no answer, and nothing runs.
     envelope->browserSessionId = 8;
     const std::string request = operation(1, {0, "alpha"}).getSerializedXMLString();
+    EvLogCapture log;
     XmlAnswer closed = hjpRequest(HjpRequestType::Operations, request);
     EXPECT_EQ(closed.result, -1);
     EXPECT_EQ(closed.xml, request);
+    EXPECT_TRUE(log.contains("BrowserSessionId [8] has been closed."));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HJP"), 0);
 }
 
