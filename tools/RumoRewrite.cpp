@@ -16,6 +16,7 @@
 
 #include <iterator>
 #include <list>
+#include <regex>
 #include <vector>
 
 namespace {
@@ -112,6 +113,13 @@ T* childOf(FkMessageBase* parent, const FkField& field) {
     return parent ? parent->getObjectAccessor<T>(false, field) : nullptr;
 }
 
+// The loggable form of `message`, also without the response files'
+// passwords (texts that hold the strong-encrypted form).
+std::string loggable(const FkMessageBase& message) {
+    static const std::regex password(R"re(\bpassword="[^"]*")re");
+    return std::regex_replace(message.logXML(), password, "password=\"********\"");
+}
+
 long missing(const char* what) {
     EvDebug::Error(kTag, "The Rumo request has no %s; it is left as it came.", what);
     return Msg::RequiredEntryMissing;
@@ -185,7 +193,7 @@ long EvAppTaskMgr::replaceXMLforRumo(std::string request, std::string& xml) {
     TMMsg::CreateTaskReq task;
     // A request that does not decode lacks what follows, and is answered so.
     (void)task.unserialize(request);
-    EvDebug::debug(kTag, "%s: received XML %s for Rumo from commandline.", kTag, task.logXML().c_str());
+    EvDebug::debug(kTag, "%s: received XML %s for Rumo from commandline.", kTag, loggable(task).c_str());
 
     auto* info = childOf<TMMsg::TaskInfo>(&task, TMMsg::CreateTaskReqFields::taskInfo);
     auto* association = firstOf<KzEntities::GenericEntity>(info, TMMsg::TaskInfoFields::associations);
@@ -242,7 +250,7 @@ long EvAppTaskMgr::replaceXMLforRumo(std::string request, std::string& xml) {
     merged.setObjectAccessor(Bean::hardwareConfig, hardwareOf(requestBean, stored, dataStore));
     merged.setlistobject(Bean::clients,
                          std::vector<ResponseFile::ClientInfo>{clientOf(*requestClient, *storedClient, backupSetId)});
-    EvDebug::debug(kTag, "%s: XMLStr modified quendal response %s", kTag, merged.logXML().c_str());
+    EvDebug::debug(kTag, "%s: XMLStr modified quendal response %s", kTag, loggable(merged).c_str());
 
     operation->setstring(Jov::VMOpReqFields::vmName, name);
     operation->setObjectAccessor(Jov::VMOpReqFields::responseFile, merged);
@@ -252,6 +260,6 @@ long EvAppTaskMgr::replaceXMLforRumo(std::string request, std::string& xml) {
         return kXmlSerializeFailed;
     }
     xml = std::move(rewritten);
-    EvDebug::debug(kTag, "%s Modified XMLStr for Rumo initiated from CmdLine %s", kTag, task.logXML().c_str());
+    EvDebug::debug(kTag, "%s Modified XMLStr for Rumo initiated from CmdLine %s", kTag, loggable(task).c_str());
     return 0;
 }

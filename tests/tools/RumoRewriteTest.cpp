@@ -385,6 +385,32 @@ TEST_F(RumoRewrite, EachFieldFromItsSide) {
     EXPECT_EQ(rewrite(request).xml, r.xml);
 }
 
+TEST_F(RumoRewrite, PasswordsReachTheRequestButNotTheLog) {
+    namespace Credentials = ResponseFile::ResponseFileUserCredentialsFields;
+    ResponseFile::ResponseFileBean stored;
+    ASSERT_EQ(stored.unserialize(storedBean(100)), 0);
+    stored.getlistobject<ResponseFile::ClientInfo>(Bean::clients, false)
+        ->front()
+        .getObjectAccessor<ResponseFile::ResponseFileUserCredentials>(true, Client::credentials)
+        ->setstring(Credentials::password, "2stored-secret");
+    std::string text;
+    ASSERT_EQ(stored.serialize(text), 0);
+    storeFile(100, text);
+    RequestParts parts;
+    parts.bean.getObjectAccessor<ResponseFile::RarazizeInfo>(true, Bean::rarazizeInfo)
+        ->getObjectAccessor<ResponseFile::ResponseFileUserCredentials>(true,
+                                                                       ResponseFile::RarazizeInfoFields::credentials)
+        ->setstring(Credentials::password, "2request-secret");
+    EvLogCapture log;
+    Rewritten r = rewrite(rumoRequest(parts));
+    ASSERT_EQ(r.result, 0);
+    for (const char* secret : {"2stored-secret", "2request-secret"}) {
+        EXPECT_NE(r.xml.find(secret), std::string::npos) << secret;
+        EXPECT_FALSE(log.contains(secret)) << secret;
+    }
+    EXPECT_TRUE(log.contains("XMLStr modified quendal response"));
+}
+
 TEST_F(RumoRewrite, SecondClientOfTheRequestOnlyWithNumber12) {
     storeFile(100, storedBean(100));
     const struct {
