@@ -29,5 +29,6 @@ public:
 
 #include "tools/ContinuousLogMonitoringMethods.inc"
 #include "tools/RestoreContentsAuditMethods.inc"
+#include "tools/RumoRewriteMethods.inc"
 #include "tools/TaskManagerFrontMethods.inc"
 };
