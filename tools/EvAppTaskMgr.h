@@ -29,5 +29,6 @@ public:
 
 #include "tools/ContinuousLogMonitoringMethods.inc"
 #include "tools/RestoreContentsAuditMethods.inc"
+#include "tools/SaveAsScriptMethods.inc"
 #include "tools/TaskManagerFrontMethods.inc"
 };
