@@ -30,5 +30,6 @@ public:
 #include "tools/ContinuousLogMonitoringMethods.inc"
 #include "tools/RestoreContentsAuditMethods.inc"
 #include "tools/RumoRewriteMethods.inc"
+#include "tools/SaveAsScriptMethods.inc"
 #include "tools/TaskManagerFrontMethods.inc"
 };

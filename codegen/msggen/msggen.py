@@ -12,6 +12,10 @@ A key that a definition states must agree with the key rule
 (set << 24) | (javaStringHash(name) & 0xFFFFFF); keys that are the library's
 own numbers are stated as fixed_key. Any disagreement or inconsistency stops
 the build with a message naming the file and the class.
+
+A field may carry annotations, messages of the Annotation set's classes
+(base AnnotationBase) given by class name with the values of their fields:
+annotations = { CommandParam = { enabled = 1 }, HiddenField = {} }.
 """
 
 import argparse
@@ -35,6 +39,8 @@ NESTED = {"message", "message_list"}
 RANGES = {"int64": "Int64", "int32": "Int32", "uint32": "Uint32", "id": "EntityId"}
 INTEGERS = {"int64", "int64_list"}
 BASES = {"FkMessageBase": "platform/msg/FkMessageBase.h", "AnnotationBase": "platform/msg/AnnotationBase.h"}
+# The set whose classes annotate fields.
+ANNOTATION_SET = "Annotation"
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 XML_NAME = re.compile(r"^[A-Za-z][A-Za-z0-9_.-]*$")
 
@@ -74,7 +80,7 @@ def check_stated_key(where, entry, computed, width):
 
 class Field:
     def __init__(self, where, name, entry, class_key):
-        unknown = set(entry) - {"pos", "num", "kind", "class", "xml", "key", "fixed_key", "range"}
+        unknown = set(entry) - {"pos", "num", "kind", "class", "xml", "key", "fixed_key", "range", "annotations"}
         if unknown:
             raise DefinitionError(f"{where}: unknown items {sorted(unknown)}")
         if not IDENT.match(name):
@@ -99,6 +105,10 @@ class Field:
         self.key = check_stated_key(where, entry, java_string_hash(self.xml) & 0xFFFFFF, 24)
         self.class_key = class_key
         self.child_pair = (-1, -1)
+        self.raw_annotations = entry.get("annotations", {})
+        if not isinstance(self.raw_annotations, dict):
+            raise DefinitionError(f"{where}: annotations are {{Class = {{field = value}}}}")
+        self.annotations = []  # (annotation class, [(field, value)])
 
 
 class MessageClass:
@@ -174,6 +184,20 @@ def load(defs_dir):
             raise DefinitionError(f"{where}: unknown class {field.child}")
         field.child_pair = (target.set.number, target.number)
 
+    def annotate(where, field):
+        for cname, values in field.raw_annotations.items():
+            annotation = by_ns.get(ANNOTATION_SET) and by_ns[ANNOTATION_SET].by_name.get(cname)
+            if not annotation or annotation.base != "AnnotationBase" or not isinstance(values, dict):
+                raise DefinitionError(f"{where}: {cname} is no annotation class of {ANNOTATION_SET} with values")
+            pairs = []
+            for vname, value in values.items():
+                target = next((f for f in annotation.fields if f.name == vname), None)
+                wanted = {"int64": int, "text": str}.get(target.kind) if target else None
+                if wanted is None or not isinstance(value, wanted) or isinstance(value, bool):
+                    raise DefinitionError(f"{where}: {cname}.{vname} is no number or text field of {cname}")
+                pairs.append((target, value))
+            field.annotations.append((annotation, pairs))
+
     def make_fields(where, raw, class_key):
         fields = [Field(f"{where}.{n}", n, e, class_key) for n, e in raw.items()]
         for attr in ("pos", "num", "xml", "key"):
@@ -194,6 +218,12 @@ def load(defs_dir):
             if cls is None:
                 raise DefinitionError(f"{s.path.name}: fields of unknown class {cname}")
             cls.fields = make_fields(f"{s.path.name}: {cname}", raw, cls.key)
+    for s in sets:
+        for c in s.classes:
+            for f in c.fields:
+                annotate(f"{s.path.name}: {c.name}.{f.name}", f)
+    for f in common:
+        annotate(f"common_fields.{f.name}", f)
 
     keys = {}
     for s in sets:
@@ -228,10 +258,33 @@ def set_header(s):
     return "\n".join(out)
 
 
-def field_row(f, class_index):
+def field_row(f, class_index, annotation_index):
     child = f"kClasses + {class_index[f.child_pair]}" if f.child else "nullptr"
+    annotations = f"kAnnotations + {annotation_index[id(f)]}, {len(f.annotations)}" if f.annotations else "nullptr, 0"
     return (f'    {{"{f.name}", "{f.xml}", {f.pos}, {f.num}, 0x{f.key:06X}u, {kind_ref(f)}, '
-            f"{child}, FkIntRange::{RANGES[f.range]}, {len(f.xml.encode())}}},")
+            f"{child}, FkIntRange::{RANGES[f.range]}, {len(f.xml.encode())}, {annotations}}},")
+
+
+def c_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def annotation_rows(fields):
+    """The annotation values and annotations of `fields`, and where each field's annotations start."""
+    values, annotations, index = [], [], {}
+    for f in fields:
+        if not f.annotations:
+            continue
+        index[id(f)] = len(annotations)
+        for cls, pairs in f.annotations:
+            annotations.append(f"    {{0x{cls.key:08X}u, kAnnotationValues + {len(values)}, {len(pairs)}}},")
+            for target, value in pairs:
+                number, text = (value, "nullptr") if target.kind == "int64" else (0, c_string(value))
+                values.append(f"    {{{target.pos}, {target.num}, {kind_ref(target)}, {number}, {text}}},")
+    keep = "  // keeps the array non-empty"
+    values.append(f"    {{0, 0, FkFieldKind::Int64, 0, nullptr}},{keep}")
+    annotations.append(f"    {{0, nullptr, 0}},{keep}")
+    return values, annotations, index
 
 
 def catalog_source(sets, common):
@@ -240,19 +293,24 @@ def catalog_source(sets, common):
     out += [f'#include "msg/{s.namespace}.h"' for s in sets]
     out += ["", "namespace {", "", "const FkSetDef kSets[] = {"]
     out += [f'    {{"{s.namespace}", {s.number}}},' for s in sets]
+    classes = sorted((c for s in sets for c in s.classes), key=lambda c: (c.set.number, c.number))
+    values, annotations, annotation_index = annotation_rows([f for c in classes for f in c.fields] + common)
+    out += ["};", "", "const FkAnnotationValue kAnnotationValues[] = {"] + values
+    out += ["};", "", "const FkFieldAnnotation kAnnotations[] = {"] + annotations
     out += ["};", "", "extern const FkClassDef kClasses[];  // fields name their message classes", "",
             "const FkFieldDef kFields[] = {"]
     offsets, count = {}, 0
-    classes = sorted((c for s in sets for c in s.classes), key=lambda c: (c.set.number, c.number))
     class_index = {(c.set.number, c.number): i for i, c in enumerate(classes)}
     for c in classes:
         offsets[id(c)] = count
-        out += [field_row(f, class_index) for f in c.fields]
+        out += [field_row(f, class_index, annotation_index) for f in c.fields]
         count += len(c.fields)
-    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, nullptr, FkIntRange::Int64},  // keeps the array non-empty',
+    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, nullptr, FkIntRange::Int64, 0, nullptr, 0},'
+            '  // keeps the array non-empty',
             "};", "", "const FkFieldDef kCommonFields[] = {"]
-    out += [field_row(f, class_index) for f in common]
-    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, nullptr},', "};", "", "const FkClassDef kClasses[] = {"]
+    out += [field_row(f, class_index, annotation_index) for f in common]
+    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, nullptr, FkIntRange::Int64, 0, nullptr, 0},', "};", "",
+            "const FkClassDef kClasses[] = {"]
     for c in classes:
         ns = c.set.namespace
         out.append(f'    {{"{ns}", "{c.name}", "{ns}_{c.name}", "{ns}::{c.name}", {c.set.number}, {c.number}, '

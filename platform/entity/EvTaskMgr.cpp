@@ -29,6 +29,22 @@ int EvTaskMgr::handleFolderOperations(unsigned long halvornId, unsigned long loc
     return askService(kFolderOperation, halvornId, locale, userId, requestValue, messageType, false, xml);
 }
 
+int EvTaskMgr::saveAsScript(std::string scriptPath, int scriptFlags, int thirdOption, int clientId, std::string text,
+                            int userId, std::string loginUser, std::string password, std::string& xml,
+                            unsigned long requestValue, int loginType) {
+    m_errorCode = 0;
+    m_errorText.clear();
+    const auto number = [](long long value) { return static_cast<uint64_t>(value); };
+    uint32_t status = 0;
+    std::string error;
+    const bool answered = ClientStatusExchange::exchangeReply(
+        kServiceHost, kSaveAsScript,
+        {number(scriptFlags), number(thirdOption), number(clientId), number(userId), requestValue, number(loginType)},
+        {scriptPath, text, loginUser, password}, xml, status, error, kTimeoutSeconds);
+    if (!answered) return fail(Msg::GUIMSG_GENERIC_FAILURE, error);
+    return status == 0 ? 0 : fail(static_cast<int>(status), error);
+}
+
 int EvTaskMgr::askService(unsigned long kind, unsigned long halvornId, unsigned long locale, unsigned long userId,
                           long long requestValue, unsigned long messageType, bool callerFlag, std::string& xml) {
     m_errorCode = 0;

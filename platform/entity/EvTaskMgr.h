@@ -8,7 +8,10 @@
 // of its kind: the Halvorn, locale, user, request value, message type and
 // caller flag (64 bits each, big-endian), then the request text
 // (NUL-terminated); the service answers its result (0 done), the reply's
-// text and the error text (each NUL-terminated).
+// text and the error text (each NUL-terminated). A task saved as a script
+// goes as the script flags, third option, client, user, request value and
+// login type (64 bits each), then the script path, the text after it, the
+// login user, the login password in its stored form and the request text.
 
 #include <string>
 
@@ -20,6 +23,7 @@ public:
     static constexpr unsigned long kControlTaskManager = 0x0900E005;
     static constexpr unsigned long kControlLogMonitor = 0x0900E007;
     static constexpr unsigned long kFolderOperation = 0x0900E009;
+    static constexpr unsigned long kSaveAsScript = 0x0900E013;
     static constexpr int kTimeoutSeconds = 120;
 
     // Each answers 0 with the reply in `xml`, else non-zero with the
@@ -33,6 +37,13 @@ public:
                           unsigned long messageType, std::string& xml);
     int handleFolderOperations(unsigned long halvornId, unsigned long locale, unsigned long userId,
                                long long requestValue, unsigned long messageType, std::string& xml);
+
+    // The task of `xml` written as a script at `scriptPath` by the task
+    // manager; `password` is the login's stored form, never a plain text.
+    // 0, else non-zero with the failure in getErrorCode() and getErrorString().
+    int saveAsScript(std::string scriptPath, int scriptFlags, int thirdOption, int clientId, std::string text,
+                     int userId, std::string loginUser, std::string password, std::string& xml,
+                     unsigned long requestValue, int loginType);
 
     int getErrorCode() const { return m_errorCode; }
     const std::string& getErrorString() const { return m_errorText; }

@@ -16,6 +16,24 @@ enum class FkIntRange : uint8_t { Int64, Int32, Uint32, EntityId };
 
 struct FkClassDef;
 
+// One value of a field's annotation: a number or a text field of the
+// annotation's class.
+struct FkAnnotationValue {
+    int pos;
+    int num;
+    FkFieldKind kind;
+    int64_t number;
+    const char* text;  // of text fields, else null
+};
+
+// An annotation of a field: a message of an annotation class (set 27) that
+// the definitions attach to the field.
+struct FkFieldAnnotation {
+    uint32_t classKey;
+    const FkAnnotationValue* values;
+    int valueCount;
+};
+
 struct FkFieldDef {
     const char* name;     // the name handlers use
     const char* xmlName;  // the attribute or element name
@@ -26,6 +44,15 @@ struct FkFieldDef {
     const FkClassDef* childClass;  // of messages and lists of messages, else null
     FkIntRange range;              // integers and lists of integers
     uint32_t xmlNameLength;
+    const FkFieldAnnotation* annotations;  // null when the field carries none
+    int annotationCount;
+
+    // The field's annotation of the class `classKey`; null when it carries none.
+    const FkFieldAnnotation* annotation(uint32_t classKey) const {
+        for (int k = 0; k < annotationCount; ++k)
+            if (annotations[k].classKey == classKey) return &annotations[k];
+        return nullptr;
+    }
 };
 
 struct FkClassDef {

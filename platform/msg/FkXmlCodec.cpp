@@ -210,7 +210,8 @@ thread_local bool ThreadKept<T>::t_inUse = false;
 class XmlWriter {
 public:
     // Writes into `buffer`, from its start.
-    XmlWriter(std::string& buffer, bool maskPasswords) : out_(buffer), mask_(maskPasswords) {}
+    XmlWriter(std::string& buffer, bool maskPasswords, const std::vector<FkFieldListener>* listeners = nullptr)
+        : out_(buffer), mask_(maskPasswords), listeners_(listeners) {}
 
     XmlOut& out() { return out_; }
 
@@ -346,6 +347,7 @@ private:
     __attribute__((always_inline)) int scalar(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
+        if (listeners_ && leftOut(field.def)) return 0;
         // A number's attribute is written whole with one look at the room.
         if (slot.kind() == FkFieldKind::Int64) {
             out_.put(' ', field.text, "=\"", Decimal{std::get<0>(slot.value)}, '"');
@@ -371,6 +373,7 @@ private:
     __attribute__((always_inline)) int children(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
+        if (listeners_ && leftOut(field.def)) return 0;
         const std::string_view name = field.text;
         const FkFieldDef* fdef = field.def;
         switch (slot.kind()) {
@@ -407,6 +410,14 @@ private:
         if (!def) return FkError::UnknownClass;
         if (known) *known = def;
         return element(name, child, def, def->tagName);
+    }
+
+    // Whether a listener of an annotation the field carries refuses it.
+    __attribute__((noinline)) bool leftOut(const FkFieldDef* def) const {
+        if (!def || def->annotationCount == 0) return false;
+        for (const FkFieldListener& listener : *listeners_)
+            if (def->annotation(listener.annotationKey) && !listener.writes(*def)) return true;
+        return false;
     }
 
     void openTag(std::string_view name) { out_.put('<', name, '>'); }
@@ -520,6 +531,7 @@ private:
 
     XmlOut out_;
     bool mask_;
+    const std::vector<FkFieldListener>* listeners_;  // null: every field is written
 };
 
 // ---- reading ---------------------------------------------------------------
@@ -996,7 +1008,7 @@ int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptio
     // Written into a buffer kept by the thread, then copied: `out` keeps its
     // room and stays as it was on failure.
     ThreadKept<std::string> buffer;
-    XmlWriter writer(buffer.get(), options.maskPasswords);
+    XmlWriter writer(buffer.get(), options.maskPasswords, options.listeners);
     if (!options.omitDeclaration) writer.out().put(kDeclaration);
     const int rc = writer.element(def->tagName, msg, def, nullptr);
     if (rc == 0) out.assign(writer.out().text());

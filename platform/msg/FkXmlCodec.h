@@ -20,10 +20,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// Asked about each field that carries an annotation of its key: false
+// leaves the field out of the text.
+struct FkFieldListener {
+    using Writes = bool (*)(const FkFieldDef& field);
+    uint32_t annotationKey;
+    Writes writes;
+};
 
 struct FkXmlWriteOptions {
     bool omitDeclaration = false;
     bool maskPasswords = false;
+    const std::vector<FkFieldListener>* listeners = nullptr;
 };
 
 int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptions& options);

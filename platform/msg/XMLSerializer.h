@@ -3,6 +3,8 @@
 // them. The options are kept member by member; what each one means is the
 // library's.
 
+#include "platform/msg/XMLSerializationSupport.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,12 +22,17 @@ struct EncodingFlags {
     void* context = nullptr;
 };
 
-class XMLSerializer {
+class XMLSerializer : public XMLSerializationSupport {
 public:
     XMLSerializer() = default;
     explicit XMLSerializer(const EncodingFlags& flags) : flags_(flags) {}
 
     const EncodingFlags& flags() const { return flags_; }
+
+    // Replaces `out` with the XML of `message` (with its declaration), the
+    // fields its listeners refuse left out; 0 or an FkError code, `out` as
+    // it was on failure.
+    int serialize(const FkMessageBase& message, std::string& out) const;
 
     // The root element of `xml` as written and the class key of the class it
     // names (0 when it names none); 0, or FkError::MalformedXml.

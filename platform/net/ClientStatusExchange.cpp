@@ -113,9 +113,17 @@ long exchangeText(const char* service, unsigned long requestType, std::initializ
 
 bool exchangeReply(const char* service, unsigned long requestType, std::initializer_list<uint64_t> numbers,
                    std::string& text, uint32_t& status, std::string& errorText, int timeoutSeconds) {
+    return exchangeReply(service, requestType, numbers, {}, text, status, errorText, timeoutSeconds);
+}
+
+bool exchangeReply(const char* service, unsigned long requestType, std::initializer_list<uint64_t> numbers,
+                   std::initializer_list<std::string> texts, std::string& text, uint32_t& status,
+                   std::string& errorText, int timeoutSeconds) {
     CKzNetwork session;
     std::string answer, error;
-    if (!ask(session, service, requestType, requestOf(numbers, {text}), timeoutSeconds, status, answer, error)) {
+    std::string request = requestOf(numbers, texts);
+    appendText(request, text);
+    if (!ask(session, service, requestType, std::move(request), timeoutSeconds, status, answer, error)) {
         text.clear();
         errorText = std::string("The ") + service + " service was not reached: " + error;
         return false;

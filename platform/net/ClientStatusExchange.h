@@ -44,5 +44,9 @@ long exchangeText(const char* service, unsigned long requestType, std::initializ
 // not answer, `text` then empty and `errorText` saying why.
 bool exchangeReply(const char* service, unsigned long requestType, std::initializer_list<uint64_t> numbers,
                    std::string& text, uint32_t& status, std::string& errorText, int timeoutSeconds);
+// The same with further texts sent between the numbers and `text`.
+bool exchangeReply(const char* service, unsigned long requestType, std::initializer_list<uint64_t> numbers,
+                   std::initializer_list<std::string> texts, std::string& text, uint32_t& status,
+                   std::string& errorText, int timeoutSeconds);
 
 }  // namespace ClientStatusExchange

@@ -94,6 +94,8 @@ const EvRight kRights[] = {
     {"canManageNameServer", "Administrative Management", 1},
     // A Quendal or Parlowen recovery rebuilds the machine of a backup set.
     {"canQuendal", "Out-of-Place Full Recovery", 5},
+    // A script of a client's task: a user who may only view the client may not.
+    {"usercanSaveAsScriptAndBrowse", "Browse", 13},
 };
 
 }  // namespace

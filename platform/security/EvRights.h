@@ -90,7 +90,8 @@ enum class EvCheck {
     AdministerUser,
     ManageReports,
     ManageNameServer,
-    Quendal
+    Quendal,
+    SaveAsScriptAndBrowse
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

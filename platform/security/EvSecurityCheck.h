@@ -54,6 +54,13 @@ public:
         return check(evRightOf(EvCheck::Quendal), userId, EvEntityPath::Client,
                      {halvornId, clientId, appTypeId, instanceId, backupsetId}) != 0;
     }
+    // 1 when the user may save a task of the local Halvorn's client as a
+    // script: Browse on the client, which viewing it does not give; else 0
+    // with the reason in getResponseString().
+    int usercanSaveAsScriptAndBrowse(unsigned long userId, unsigned long clientId) {
+        return check(evRightOf(EvCheck::SaveAsScriptAndBrowse), userId, EvEntityPath::Client,
+                     {EvEntityPath::kLocalHalvornId, static_cast<long long>(clientId)});
+    }
     // Administrative Management on the entry.
     int canAdminStorageArray(unsigned long userId, long halvornId, long controlHostId) {
         return check(evRightOf(EvCheck::AdminStorageArray), userId, EvEntityPath::StorageArray,

@@ -41,6 +41,7 @@ TEST(MessageGenerator, FailsTheBuildOnInconsistentDefinitions) {
         "[classes]\nA = 1\n[fields.A]\nx = { pos = 1, num = 1, kind = \"message\", class = \"Demo::Missing\" }\n",
         "[classes]\nA = 1\n[fields.A]\nx = { pos = 1, num = 1, kind = \"float\" }\n",
         "[classes]\nA = 1\n[fields.B]\nx = { pos = 1, num = 1, kind = \"int64\" }\n",
+        "[classes]\nA = 1\n[fields.A]\nx = { pos = 1, num = 1, kind = \"int64\", annotations = { Missing = {} } }\n",
     };
     for (const char* definition : cases) {
         TempDir dir;

@@ -29,7 +29,7 @@ public:
 };
 
 TEST(XmlTraverse, HandsOverEachElementInDocumentOrder) {
-    const std::string text = "<a x=\"1\"><b y=\"&lt;\">one</b>two<c><d/></c></a>";
+    std::string text = "<a x=\"1\"><b y=\"&lt;\">one</b>two<c><d/></c></a>";
     struct Case {
         bool withAttributes, withText;
         std::vector<std::string> lines;
@@ -62,7 +62,7 @@ TEST(XmlTraverse, ADeeplyNestedDocumentIsWalkedWhole) {
 }
 
 TEST(XmlTraverse, ATextThatIsNoDocumentHandsOverNothing) {
-    for (const std::string text : {"", "plain words", "<open>", "<a></b>"}) {
+    for (std::string text : {"", "plain words", "<open>", "<a></b>"}) {
         Recorder recorder;
         EXPECT_EQ(XmlTraverse::traverse(text, recorder, true, true), -1) << text;
         EXPECT_TRUE(recorder.lines.empty()) << text;
