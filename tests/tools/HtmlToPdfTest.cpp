@@ -237,6 +237,9 @@ TEST_F(HtmlToPdf, RequestsThatSendNoPdf) {
         std::vector<PageFile> files;
         GenericFailure failure;
     };
+    const GenericFailure noPage{1,
+                                "The request holds no HTML page to convert: no file with content is marked as the "
+                                "page under a name of at least five characters."};
     const Case cases[] = {
         {"no export tool", [] {}, {{"p.html", "P", true}}, {1, "cannot start " + tool + ": No such file or directory"}},
         {"a tool that fails",
@@ -254,24 +257,11 @@ TEST_F(HtmlToPdf, RequestsThatSendNoPdf) {
          },
          {{"p.html", "P", true}},
          {1, ""}},
-        {"no file is marked as the page",
-         [&] { home.install(kTool); },
-         {{"p.html", "P"}},
-         {1,
-          "The request holds no HTML page to convert: no file with content is marked as the page under a name of "
-          "at least five characters."}},
-        {"a page name of four characters",
-         [&] { home.install(kTool); },
-         {{".htm", "P", true}},
-         {1,
-          "The request holds no HTML page to convert: no file with content is marked as the page under a name of "
-          "at least five characters."}},
-        {"a page without content",
-         [&] { home.install(kTool); },
-         {{"p.html", "", true}},
-         {1,
-          "The request holds no HTML page to convert: no file with content is marked as the page under a name of "
-          "at least five characters."}},
+        {"no file is marked as the page", [&] { home.install(kTool); }, {{"p.html", "P"}}, noPage},
+        {"a page name of four characters", [&] { home.install(kTool); }, {{".htm", "P", true}}, noPage},
+        {"no files", [&] { home.install(kTool); }, {}, noPage},
+        {"a page named \"..\"", [&] { home.install(kTool); }, {{"..", "P", true}}, noPage},
+        {"a page without content", [&] { home.install(kTool); }, {{"p.html", "", true}}, noPage},
         {"a page whose name is too long to be a file",
          [&] { home.install(kTool); },
          {{std::string(300, 'n') + ".html", "P", true}},
