@@ -2466,3 +2466,29 @@ echo '<App_QuotaLimitsReq requestType="1" />' | "$HOST" xml onMsgQuotaLimitsReq 
 echo
 python3 -c 'import sqlite3,sys; db = sqlite3.connect(sys.argv[1]); [print(r) for r in db.execute("SELECT printf('"'0x%08X'"', a.operation), a.userId, printf('"'0x%08X'"', p.messageId) FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey WHERE a.operation = 0x540001EE ORDER BY a.id")]' "$DEMO_DB"
 # ---- end of quota limit switch ----
+
+# The installation's tools are the build's stand-ins (home/ beside the host's folder), linked into a home folder
+# of the demo's own; each records its arguments there.
+TOOLS_DIR=$(mktemp -d)
+mkdir "$TOOLS_DIR/home" "$TOOLS_DIR/temp"
+printf '[Base]\ndBASEHOME = %s\nsTempDirectory = %s\n' "$TOOLS_DIR/home" "$TOOLS_DIR/temp" >"$TOOLS_DIR/platform.ini"
+STAND_INS=$(cd "$(dirname "$HOST")/../home" && pwd)
+PACKAGE_REQ='<App_UpdateCustomePackageReq fwPort="8403"><oqClient clientId="3" clientName="files" /><proxyClient clientId="8" clientName="web" /></App_UpdateCustomePackageReq>'
+PAGE_REQ="<App_ConvertHtmlToPDFReq sessionId=\"7\" orientation=\"portrait\"><files fileName=\"pages/report.html\" htmlFile=\"1\" content=\"$(printf '<html>Demo report</html>' | base64)\" /></App_ConvertHtmlToPDFReq>"
+step "a custom package and a PDF without the installation's tools: the process library's text"
+echo "$PACKAGE_REQ" | KZ_PLATFORM_INFO=$TOOLS_DIR/platform.ini "$HOST" xml onMsgUpdateCustomePackage --db "$DEMO_DB" ||
+    echo "(exit code $?: a failure response)"
+echo "$PAGE_REQ" | KZ_PLATFORM_INFO=$TOOLS_DIR/platform.ini "$HOST" xml onMsgConvertHtmlToPDF --db "$DEMO_DB" ||
+    echo "(exit code $?: a failure response)"
+step "the custom package updated by UpdateCustomPackage.exe (onMsgUpdateCustomePackage): its arguments, the package marked ready"
+for tool in UpdateCustomPackage.exe ExportToPDF.exe; do ln -s "$STAND_INS/$tool" "$TOOLS_DIR/home/$tool"; done
+echo "$PACKAGE_REQ" | KZ_PLATFORM_INFO=$TOOLS_DIR/platform.ini "$HOST" xml onMsgUpdateCustomePackage --db "$DEMO_DB"
+tr '\0' ' ' <"$TOOLS_DIR/home/UpdateCustomPackage.exe.args"
+python3 -c 'import sqlite3,sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT name, value FROM QZGlobalParam WHERE name = '"'TOVRAPackageIsReady'"'").fetchone())' "$DEMO_DB"
+step "a page converted by ExportToPDF.exe and streamed back (onMsgConvertHtmlToPDF), the working folder removed"
+echo "$PAGE_REQ" | KZ_PLATFORM_INFO=$TOOLS_DIR/platform.ini "$HOST" xml onMsgConvertHtmlToPDF --db "$DEMO_DB" ||
+    echo "(exit code $?: the handler returns -1 once the PDF went through its stream)"
+tr '\0' ' ' <"$TOOLS_DIR/home/ExportToPDF.exe.args"
+echo "left in the temporary directory: [$(ls "$TOOLS_DIR/temp")]"
+rm -rf "$TOOLS_DIR"
+# ---- end of installation tools ----

@@ -4,8 +4,12 @@
 #include "platform/base/TempFsUTF.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 struct DIR_Wrapper {
     DIR* dir;
@@ -113,6 +117,11 @@ CYulError searchError(const char* function, const std::string& text) {
     return CYulError(0x80000000u | ENOENT, FXCodeLocation(__FILE__, function, __LINE__), text);
 }
 
+CYulError systemError(const char* function, int error, const std::string& what) {
+    return CYulError(0x80000000u | static_cast<unsigned>(error), FXCodeLocation(__FILE__, function, __LINE__),
+                     what + ": " + std::strerror(error));
+}
+
 }  // namespace
 
 bool FXFile::MatchesPattern(const std::string& pattern, const std::string& name) {
@@ -138,4 +147,21 @@ CYulError FXFile::KZFindNextFile(auto_find_handle& handle, CFileData& data) {
     while (KZFindNextFile(search, data))
         if (MatchesPattern(search->pattern, data.getFileNameAsString())) return CYulError::Success();
     return searchError(__func__, "No more entries match [" + search->pattern + "]");
+}
+
+CYulError FXFile::CreateFolder(const std::string& path) {
+    if (mkdir(path.c_str(), 0700) != 0) return systemError(__func__, errno, "Cannot create folder [" + path + "]");
+    return CYulError::Success();
+}
+
+CYulError FXFile::RemoveFolder(const std::string& path, int) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error) return systemError(__func__, error.value(), "Cannot remove folder [" + path + "]");
+    return CYulError::Success();
+}
+
+CYulError FXFile::RemoveFile(const std::string& path) {
+    if (unlink(path.c_str()) != 0) return systemError(__func__, errno, "Cannot remove file [" + path + "]");
+    return CYulError::Success();
 }

@@ -70,6 +70,16 @@ public:
     static CYulError KZFindNextFile(auto_find_handle& handle, CFileData& data);
     // Whether `name` matches `pattern` as the search by pattern matches it.
     static bool MatchesPattern(const std::string& pattern, const std::string& name);
+
+    // Makes the one folder `path`, readable by its owner alone; an error
+    // (errno's code) when it exists or its parent does not.
+    static CYulError CreateFolder(const std::string& path);
+    // Removes `path` with everything in it. Links are removed, never
+    // followed. `flags` is accepted for the library's signature; no flag is
+    // defined. An error when something stays.
+    static CYulError RemoveFolder(const std::string& path, int flags);
+    // Removes the file (or link) `path`.
+    static CYulError RemoveFile(const std::string& path);
 };
 
 // Owns a search handle and ends the search when it lets go of it.

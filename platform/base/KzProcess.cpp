@@ -81,6 +81,10 @@ bool KzProcess::StartProcess(const char* program, const char* arguments, std::st
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
+    // The program gets the standard streams only: a socket or database file
+    // of this process held open by a program that outlives its wait would
+    // keep a peer from seeing the end of a reply.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t pid = -1;
     const int result = posix_spawnp(&pid, program, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -113,6 +117,28 @@ bool KzProcess::WaitForProcessToEnd(int* exitCode, std::string* errorText, int t
     }
     m_pid = -1;
     if (exitCode) *exitCode = exitCodeOf(status);
+    return true;
+}
+
+bool KzProcess::HasProcessEnded(int& exitCode, std::string& errorText) {
+    errorText.clear();
+    if (m_pid <= 0) {
+        errorText = "no process was started";
+        return false;
+    }
+    int status = 0;
+    pid_t ended;
+    do {
+        ended = waitpid(m_pid, &status, WNOHANG);
+    } while (ended < 0 && errno == EINTR);
+    if (ended == 0) return false;
+    const int error = errno;
+    m_pid = -1;
+    if (ended < 0) {
+        errorText = std::string("waiting for the process failed: ") + std::strerror(error);
+        return false;
+    }
+    exitCode = exitCodeOf(status);
     return true;
 }
 

@@ -8,4 +8,6 @@ public:
     // The base home directory: "dBASEHOME" of the section "Base"; empty
     // when the settings do not name it.
     std::string getBaseHomeDirectory() const;
+    // The product's temporary directory, as KZPI_Base::getOmbrelTempDirectory.
+    bool getOmbrelTempDirectory(std::string& directory) const;
 };
