@@ -8,6 +8,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/db/TranWrapper.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 
@@ -17,7 +18,9 @@ namespace {
 
 constexpr long kDatabaseFailed = -1;
 
-constexpr auto kGettingStarted = XmlFrame::generic("EvAppMgr::onMsgGetTOVRAGettingStartedInfo").owned();
+// The transaction is the worker's own: one that cannot be opened is logged
+// before it is answered.
+constexpr auto kGettingStarted = XmlFrame::generic("EvAppMgr::onMsgGetTOVRAGettingStartedInfo");
 // A request that does not decode is answered and the handler returns 0, as
 // after a failed procedure.
 constexpr auto kDagProxyClients = XmlFrame::generic("EvAppMgr::getDAGProxyClients").owned().answersLayerFailures();
@@ -38,10 +41,16 @@ bool answerWithText(XmlCall& call, Procedure& procedure) {
 long EvAppMgr::onMsgGetTOVRAGettingStartedInfo(MessageInfo* info, std::string& xml) {
     // The request goes to the procedure as it came.
     return runXmlFrame(kGettingStarted, info, xml, nullptr, [&](XmlCall& call) -> long {
-        SprocWrapper<AppGettingStartedInfo, AppGettingStartedInfo_t> procedure(call.frame.tag, call.tran);
+        TranWrapper tran(nullptr, call.frame.tag);
+        if (long opened = tran.ensureTran(&call.text)) {
+            EvDebug::Error(call.frame.tag, "Could not create transaction wrapper [%s].", call.text.c_str());
+            return opened;
+        }
+        SprocWrapper<AppGettingStartedInfo, AppGettingStartedInfo_t> procedure(call.frame.tag, tran);
         procedure.getCursor()->setValues(call.xml.c_str(), static_cast<int>(call.userId),
                                          static_cast<int>(call.info->requestValue() >> 48));
-        return answerWithText(call, procedure) ? 0 : kDatabaseFailed;
+        if (!answerWithText(call, procedure)) return kDatabaseFailed;
+        return tran.commitIfOwnTran(&call.text);
     });
 }
 
