@@ -21,9 +21,7 @@ constexpr long kDatabaseFailed = -1;
 // The transaction is the worker's own: one that cannot be opened is logged
 // before it is answered.
 constexpr auto kGettingStarted = XmlFrame::generic("EvAppMgr::onMsgGetTOVRAGettingStartedInfo");
-// A request that does not decode is answered and the handler returns 0, as
-// after a failed procedure.
-constexpr auto kDagProxyClients = XmlFrame::generic("EvAppMgr::getDAGProxyClients").owned().answersLayerFailures();
+constexpr auto kDagProxyClients = XmlFrame::generic("EvAppMgr::getDAGProxyClients").owned();
 
 // Runs `procedure` and takes its text as the answer; false (logged, the
 // wrapper's text in `call.text`) when the database failed.
@@ -55,15 +53,18 @@ long EvAppMgr::onMsgGetTOVRAGettingStartedInfo(MessageInfo* info, std::string& x
 }
 
 int EvAppMgr::getDAGProxyClients(MessageInfo* info, std::string& xml) {
-    App::GetDAGProxyClientsReq request;
-    return static_cast<int>(runXmlFrame(kDagProxyClients, info, xml, &request, [&](XmlCall& call) -> long {
+    return static_cast<int>(runXmlFrame(kDagProxyClients, info, xml, nullptr, [&](XmlCall& call) -> long {
         // The list is the caller's view: the session's user, whoever the
-        // request's header names.
-        request.getProcessinginstructioninfo(true)
-            ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
-            ->setint64(KzEntities::UserEntityFields::id, static_cast<int64_t>(call.userId));
-        std::string named;
-        request.serialize(named, false);
+        // request's header names. A text that is no request goes as it came,
+        // and the procedure refuses it.
+        std::string named = call.xml;
+        App::GetDAGProxyClientsReq request;
+        if (request.unserialize(call.xml) == 0) {
+            request.getProcessinginstructioninfo(true)
+                ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
+                ->setint64(KzEntities::UserEntityFields::id, static_cast<int64_t>(call.userId));
+            request.serialize(named, false);
+        }
         SprocWrapper<APPGetDAGProxyClients, APPGetDAGProxyClients_t> procedure(call.frame.tag, call.tran);
         procedure.getCursor()->setValues(named.c_str());
         if (!answerWithText(call, procedure)) return call.answerFailure(kDatabaseFailed, call.text);

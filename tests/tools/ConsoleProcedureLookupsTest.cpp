@@ -154,12 +154,16 @@ TEST_F(ConsoleProcedureLookups, ATransactionThatCannotOpenIsAnswered) {
     }
 }
 
-TEST_F(ConsoleProcedureLookups, ARequestThatDoesNotDecodeIsAnswered) {
+// A DAG request that is no request reaches the procedure as it came and
+// fails there: a database failure, after which the lookup returns 0.
+TEST_F(ConsoleProcedureLookups, ADagRequestThatDoesNotDecodeFailsInTheProcedure) {
     Envelope envelope;
     envelope.console(kAdmin);
+    EvLogCapture capture;
     const XmlAnswer answer = callXmlText("getDAGProxyClients", "<not xml", envelope);
     EXPECT_EQ(answer.result, 0);
-    EXPECT_NE(answer.failure().first, 0);
+    EXPECT_EQ(answer.failure().first, -1);
+    EXPECT_TRUE(capture.contains("Recieved error issuing request to DB [" + answer.failure().second + "]."));
 }
 
 }  // namespace console_procedure_lookups_test
