@@ -215,7 +215,9 @@ long XmlCall::fail(const std::string& failureText) {
 long XmlCall::refused() {
     text = security.getResponseString();
     if (frame.console()) {
-        EvDebug::Error(frame.tag, "%s", text.c_str());
+        // A check that refused before asking the security manager (a closed
+        // session) has logged its own line.
+        if (!text.empty()) EvDebug::Error(frame.tag, "%s", text.c_str());
         return 1;
     }
     event.Error(frame.tag, "User [%lu] may not make this request: %s", userId, text.c_str());

@@ -8,6 +8,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/db/TranWrapper.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 
@@ -17,10 +18,10 @@ namespace {
 
 constexpr long kDatabaseFailed = -1;
 
-constexpr auto kGettingStarted = XmlFrame::generic("EvAppMgr::onMsgGetTOVRAGettingStartedInfo").owned();
-// A request that does not decode is answered and the handler returns 0, as
-// after a failed procedure.
-constexpr auto kDagProxyClients = XmlFrame::generic("EvAppMgr::getDAGProxyClients").owned().answersLayerFailures();
+// The transaction is the worker's own: one that cannot be opened is logged
+// before it is answered.
+constexpr auto kGettingStarted = XmlFrame::generic("EvAppMgr::onMsgGetTOVRAGettingStartedInfo");
+constexpr auto kDagProxyClients = XmlFrame::generic("EvAppMgr::getDAGProxyClients").owned();
 
 // Runs `procedure` and takes its text as the answer; false (logged, the
 // wrapper's text in `call.text`) when the database failed.
@@ -38,23 +39,32 @@ bool answerWithText(XmlCall& call, Procedure& procedure) {
 long EvAppMgr::onMsgGetTOVRAGettingStartedInfo(MessageInfo* info, std::string& xml) {
     // The request goes to the procedure as it came.
     return runXmlFrame(kGettingStarted, info, xml, nullptr, [&](XmlCall& call) -> long {
-        SprocWrapper<AppGettingStartedInfo, AppGettingStartedInfo_t> procedure(call.frame.tag, call.tran);
+        TranWrapper tran(nullptr, call.frame.tag);
+        if (long opened = tran.ensureTran(&call.text)) {
+            EvDebug::Error(call.frame.tag, "Could not create transaction wrapper [%s].", call.text.c_str());
+            return opened;
+        }
+        SprocWrapper<AppGettingStartedInfo, AppGettingStartedInfo_t> procedure(call.frame.tag, tran);
         procedure.getCursor()->setValues(call.xml.c_str(), static_cast<int>(call.userId),
                                          static_cast<int>(call.info->requestValue() >> 48));
-        return answerWithText(call, procedure) ? 0 : kDatabaseFailed;
+        if (!answerWithText(call, procedure)) return kDatabaseFailed;
+        return tran.commitIfOwnTran(&call.text);
     });
 }
 
 int EvAppMgr::getDAGProxyClients(MessageInfo* info, std::string& xml) {
-    App::GetDAGProxyClientsReq request;
-    return static_cast<int>(runXmlFrame(kDagProxyClients, info, xml, &request, [&](XmlCall& call) -> long {
+    return static_cast<int>(runXmlFrame(kDagProxyClients, info, xml, nullptr, [&](XmlCall& call) -> long {
         // The list is the caller's view: the session's user, whoever the
-        // request's header names.
-        request.getProcessinginstructioninfo(true)
-            ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
-            ->setint64(KzEntities::UserEntityFields::id, static_cast<int64_t>(call.userId));
-        std::string named;
-        request.serialize(named, false);
+        // request's header names. A text that is no request goes as it came,
+        // and the procedure refuses it.
+        std::string named = call.xml;
+        App::GetDAGProxyClientsReq request;
+        if (request.unserialize(call.xml) == 0) {
+            request.getProcessinginstructioninfo(true)
+                ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
+                ->setint64(KzEntities::UserEntityFields::id, static_cast<int64_t>(call.userId));
+            request.serialize(named, false);
+        }
         SprocWrapper<APPGetDAGProxyClients, APPGetDAGProxyClients_t> procedure(call.frame.tag, call.tran);
         procedure.getCursor()->setValues(named.c_str());
         if (!answerWithText(call, procedure)) return call.answerFailure(kDatabaseFailed, call.text);

@@ -4,9 +4,11 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -127,12 +129,41 @@ TEST_F(ConsoleProcedureLookups, TheDagsProxiesAreTheCallersView) {
     }
 }
 
-TEST_F(ConsoleProcedureLookups, ARequestThatDoesNotDecodeIsAnswered) {
+// A transaction that cannot be opened is answered with its code and text,
+// and the handler returns the code; the getting-started lookup logs it.
+TEST_F(ConsoleProcedureLookups, ATransactionThatCannotOpenIsAnswered) {
+    struct Case {
+        const char* name;
+        XmlAnswer (*send)();
+        bool logged;
+    };
+    const Case cases[] = {
+        {"getting started", [] { return gettingStarted(kAdmin, 0); }, true},
+        {"DAG proxies", [] { return proxies(kAdmin); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EvLogCapture capture;
+        HeldDatabaseLock lock(dbPath());
+        const XmlAnswer answer = c.send();
+        EXPECT_NE(answer.result, 0);
+        EXPECT_EQ(answer.failure().first, answer.result);
+        EXPECT_FALSE(answer.failure().second.empty());
+        EXPECT_EQ(capture.contains("Could not create transaction wrapper [" + answer.failure().second + "]."),
+                  c.logged);
+    }
+}
+
+// A DAG request that is no request reaches the procedure as it came and
+// fails there: a database failure, after which the lookup returns 0.
+TEST_F(ConsoleProcedureLookups, ADagRequestThatDoesNotDecodeFailsInTheProcedure) {
     Envelope envelope;
     envelope.console(kAdmin);
+    EvLogCapture capture;
     const XmlAnswer answer = callXmlText("getDAGProxyClients", "<not xml", envelope);
     EXPECT_EQ(answer.result, 0);
-    EXPECT_NE(answer.failure().first, 0);
+    EXPECT_EQ(answer.failure().first, -1);
+    EXPECT_TRUE(capture.contains("Recieved error issuing request to DB [" + answer.failure().second + "]."));
 }
 
 }  // namespace console_procedure_lookups_test

@@ -7,6 +7,7 @@
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
@@ -129,7 +130,10 @@ TEST_F(DummyClients, RefusedCallersAndClosedSessions) {
     EXPECT_EQ(refused.answer.failure(), (GenericFailure{1, refused.reply.statusText()}));
     EXPECT_EQ(refusalAlerts(), 1);
 
+    EvLogCapture capture;
     const StreamedAnswer closed = send(dummyClient("r2", "r2", "WINDOWS"), 1, kClosedSession);
+    EXPECT_TRUE(capture.contains("Browser session id [8] has been closed."));
+    for (const EvLogLine& line : capture.lines()) EXPECT_FALSE(line.text.empty()) << "a line without a text";
     EXPECT_FALSE(closed.reply.hasStatus());
     EXPECT_EQ(closed.answer.failure(), (GenericFailure{1, ""}));
     EXPECT_EQ(refusalAlerts(), 1);
