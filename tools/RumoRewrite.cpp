@@ -161,8 +161,8 @@ ResponseFile::HardwareConfig hardwareOf(ResponseFile::ResponseFileBean& request,
     auto kept = recordOf<ResponseFile::HardwareConfig>(stored, Bean::hardwareConfig);
     ResponseFile::HardwareConfig merged;
     merge(kHardwareCopies, requested, kept, merged);
+    EvDebug::debug(kTag, "%s: Data Store name replacing...  %s ", kTag, dataStore.c_str());
     if (auto* disks = kept.getlistobject<ResponseFile::DiskInfo>(Hardware::disks, false)) {
-        EvDebug::debug(kTag, "%s: Data Store name replacing...  %s ", kTag, dataStore.c_str());
         for (ResponseFile::DiskInfo& disk : *disks) disk.setstring(ResponseFile::DiskInfoFields::dataStore, dataStore);
         merged.setlistobject(Hardware::disks, *disks);
     }

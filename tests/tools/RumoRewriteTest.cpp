@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -383,6 +384,35 @@ TEST_F(RumoRewrite, EachFieldFromItsSide) {
     EXPECT_FALSE(r.operation(1).isSet(Jov::VMOpReqFields::responseFile));
     // The request text is not changed: the same request rewrites the same.
     EXPECT_EQ(rewrite(request).xml, r.xml);
+}
+
+// The road's lines, in order; the data store line also when the stored
+// machine has no disks.
+TEST_F(RumoRewrite, LinesOfTheRoad) {
+    ResponseFile::ResponseFileBean stored;
+    stored.setlistobject(Bean::clients, std::vector<ResponseFile::ClientInfo>{ResponseFile::ClientInfo()});
+    std::string text;
+    ASSERT_EQ(stored.serialize(text), 0);
+    storeFile(100, text);
+    EvLogCapture log;
+    Rewritten r = rewrite(rumoRequest({}));
+    ASSERT_EQ(r.result, 0);
+    EXPECT_FALSE(r.hardware().isSet(Hardware::disks));
+    const char* const expected[] = {
+        "replaceXMLforRumo: received XML <TMMsg_CreateTaskReq>",
+        "replaceXMLforRumo: Data Store name replacing...  target-store ",
+        "replaceXMLforRumo: XMLStr modified quendal response <ResponseFile_ResponseFileBean",
+        "replaceXMLforRumo Modified XMLStr for Rumo initiated from CmdLine <TMMsg_CreateTaskReq>",
+    };
+    std::vector<EvLogLine> lines;
+    for (const EvLogLine& line : log.lines())
+        if (line.tag == "replaceXMLforRumo") lines.push_back(line);
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(lines[k].text.rfind(expected[k], 0), 0u) << lines[k].text;
+        EXPECT_EQ(lines[k].level, EvDebug::kUnlevelled) << expected[k];
+    }
+    EXPECT_NE(lines[0].text.find(" for Rumo from commandline."), std::string::npos);
 }
 
 TEST_F(RumoRewrite, PasswordsReachTheRequestButNotTheLog) {
