@@ -12,8 +12,9 @@ struct MessageInfo;
 
 // The message types (class keys) the front tests; the top byte is the set.
 namespace TaskMgrMessageType {
-inline constexpr unsigned long kModifyTask = 0x0C2F4A9F;  // TMMsg::ModifyTaskReq
-inline constexpr unsigned long kCreateTask = 0x0CE5B41D;  // TMMsg::CreateTaskReq
+inline constexpr unsigned long kModifyTask = 0x0C2F4A9F;     // TMMsg::ModifyTaskReq
+inline constexpr unsigned long kCreateTask = 0x0CE5B41D;     // TMMsg::CreateTaskReq
+inline constexpr unsigned long kTaskOperation = 0x0CD9CBFC;  // TMMsg::TaskOperationReq
 // A task-manager request whose reply names entities by id only.
 inline constexpr unsigned long kEntityIdReply = 0x0C184AF2;
 // Three log-monitoring requests (set 35) that the generic reply answers.

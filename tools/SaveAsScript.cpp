@@ -5,6 +5,7 @@
 
 #include "Db/Proc/EntityIdToNameConverter.h"
 #include "catalogue/Msg.h"
+#include "catalogue/ScriptRefusal.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -32,10 +33,6 @@ constexpr const char* kTag = "EvAppTaskMgr::saveAsScript";
 constexpr const char* kCheckTag = "saveAsScript";
 // The script information lacks its record, its path or its client.
 constexpr long kScriptInfoIncomplete = 0x90001;
-// The console's codes of a refused script: a user who may only view the
-// client, and a single sign-on login for a Unix client.
-constexpr long kViewOnlyOnClient = Msg::CertificateOperationNotPermitted;
-constexpr long kSingleSignOnOnUnix = Msg::EntityNamesNotConverted;
 constexpr long kNamesNotConverted = -1;  // the procedure wrapper's failure
 constexpr long long kSingleSignOn = 3;
 constexpr int kPlainPassword = 1;
@@ -127,7 +124,7 @@ Outcome readScriptInfo(Common::XMLFeature& feature, unsigned long userId, unsign
         if (security.usercanSaveAsScriptAndBrowse(userId, static_cast<unsigned long>(script.clientId)) != 1) {
             EvDebug::Debug(kCheckTag, "User [%lu] has only view cap on client [%d] can't browse", userId,
                            static_cast<int>(script.clientId));
-            return {kViewOnlyOnClient, security.getResponseString()};
+            return {ScriptRefusal::ViewOnlyOnClient, security.getResponseString()};
         }
     }
     if (!info->isSet(Info::scriptKind))
@@ -140,7 +137,7 @@ Outcome readScriptInfo(Common::XMLFeature& feature, unsigned long userId, unsign
     if (!info->isSet(Info::isUnix)) EvDebug::Error(kTag, "bUnix is false. It is non UNIX.");
     if (unixClient) script.flags |= 2;
     if (unixClient && info->isSet(Info::loginType) && info->getint64(Info::loginType) == kSingleSignOn)
-        return failed(kSingleSignOnOnUnix, kSingleSignOnRefused, kCheckTag);
+        return failed(ScriptRefusal::SingleSignOnOnUnix, kSingleSignOnRefused, kCheckTag);
     if (info->isSet(Info::thirdOption)) script.thirdOption = static_cast<int>(info->getint64(Info::thirdOption));
     if (const auto* login = info->getObjectAccessor<Common::UserPassword>(false, Info::credentials)) {
         if (login->isSet(Login::userName)) script.loginUser = login->getstring(Login::userName);
@@ -182,7 +179,7 @@ void asScriptTask(TMMsg::CreateTaskReq& request) {
 
 // 0, the decode failure's code (the text then in `xml`), or the encoder's code.
 long prepareRequest(unsigned long messageType, std::string& xml) {
-    if (messageType == TMMsg::TaskOperationReq().getTagID()) return reencode<TMMsg::TaskOperationReq>(xml, asIs);
+    if (messageType == TaskMgrMessageType::kTaskOperation) return reencode<TMMsg::TaskOperationReq>(xml, asIs);
     if (messageType == TaskMgrMessageType::kCreateTask) return reencode<TMMsg::CreateTaskReq>(xml, asScriptTask);
     return 0;
 }

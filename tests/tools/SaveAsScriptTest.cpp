@@ -4,6 +4,7 @@
 // and the replies, against a scripted task manager on loopback.
 
 #include "catalogue/Msg.h"
+#include "catalogue/ScriptRefusal.h"
 #include "msg/TMMsg.h"
 #include "platform/entity/EvTaskMgr.h"
 #include "platform/log/EvDebug.h"
@@ -26,7 +27,7 @@
 namespace save_as_script_test {
 
 constexpr unsigned long kCreate = TaskMgrMessageType::kCreateTask;
-constexpr unsigned long kOperation = 0x0CD9CBFC;
+constexpr unsigned long kOperation = TaskMgrMessageType::kTaskOperation;
 constexpr unsigned long kRequestValue = 77;
 constexpr long kNotHanded = -1;
 
@@ -144,11 +145,11 @@ TEST_F(SaveAsScript, ChecksAndFlagsOfTheScriptInformation) {
         {"client 0 asks no right", scriptInfo(path + " clientId=\"0\""), 16, 0, "", 0, 0, 3, 0},
         {"a user who may browse the client", scriptInfo(path + " clientId=\"5\""), 18, 0, "", 0, 5, 3, 0},
         {"a user who may only view the client", scriptInfo(path + " clientId=\"5\""), 10,
-         Msg::CertificateOperationNotPermitted, nullptr, kNotHanded, 0, 0, 0},
+         ScriptRefusal::ViewOnlyOnClient, nullptr, kNotHanded, 0, 0, 0},
         {"single sign-on on Windows", scriptInfo(path + " clientId=\"0\" isUnix=\"0\" loginType=\"3\"", sso), 1, 0, "",
          0, 0, 3, 3},
         {"single sign-on on Unix", scriptInfo(path + " clientId=\"0\" isUnix=\"1\" loginType=\"3\"", sso), 1,
-         Msg::EntityNamesNotConverted,
+         ScriptRefusal::SingleSignOnOnUnix,
          "Could not generate save as script. Login using \"Single Sign on\" option is not valid for unix clients. "
          "Please save script on windows client to enable login using \"Single Sign on\" ",
          kNotHanded, 0, 0, 0},
