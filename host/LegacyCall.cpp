@@ -89,8 +89,9 @@ bool onSocketPair(MessageInfo& info, Call call, Read read) {
 }  // namespace
 
 bool runStreamedCall(const std::string& method, MessageInfo& info, std::string& xml, long& result,
-                     const std::vector<unsigned long>& numbers, FILE* out) {
+                     const std::vector<unsigned long>& numbers, FILE* out, size_t& streamed) {
     bool broken = false;
+    streamed = 0;
     const bool ran = onSocketPair(
         info, [&] { callXmlHandler(method, &info, xml, result, numbers); },
         [&](CYulSocket& peer) {
@@ -106,6 +107,7 @@ bool runStreamedCall(const std::string& method, MessageInfo& info, std::string& 
                 if (header.kind == FrameKind::End) std::fprintf(out, "end\n");
                 if (header.kind != FrameKind::Items) continue;
                 for (const StreamedMessages::Message& message : messages.take(payload, header.itemCount)) {
+                    ++streamed;
                     if (message.binaryBytes)
                         std::fprintf(out, "binary %zu bytes\n", message.binaryBytes);
                     else

@@ -17,6 +17,6 @@ int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out);
 // Runs streamed XML handler `method` on `xml` and prints each message it
 // streamed as a line "message XML" (a binary one as "binary N bytes") and
 // "end" when it finished the reply; `xml` and `result` get its answer and
-// status. False when the reply was broken.
+// status, `streamed` the number of messages. False when the reply was broken.
 bool runStreamedCall(const std::string& method, MessageInfo& info, std::string& xml, long& result,
-                     const std::vector<unsigned long>& numbers, FILE* out);
+                     const std::vector<unsigned long>& numbers, FILE* out, size_t& streamed);

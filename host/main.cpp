@@ -297,15 +297,18 @@ int runXml(const Options& o) {
     std::string xml((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     auto info = envelope(o);
     long result = 0;
+    size_t streamed = 0;
     if (streamsAnswer(o.method)) {
         // The streamed messages first, then the answer.
-        if (!runStreamedCall(o.method, *info, xml, result, o.operation, stdout)) return kExitFailure;
+        if (!runStreamedCall(o.method, *info, xml, result, o.operation, stdout, streamed)) return kExitFailure;
     } else {
         callXmlHandler(o.method, info.get(), xml, result, o.operation);
     }
     std::fwrite(xml.data(), 1, xml.size(), stdout);
     std::fputc('\n', stdout);
-    if (result != 0) {
+    // A handler that answered through the stream returns -1 with an empty reply.
+    const bool answeredByStream = result == -1 && xml.empty() && streamed > 0;
+    if (result != 0 && !answeredByStream) {
         std::fprintf(stderr, "appmgr-host: %s returned %ld (0x%lX)\n", o.method.c_str(), result, result);
         return kExitFailure;
     }

@@ -2486,8 +2486,7 @@ echo "$PACKAGE_REQ" | KZ_PLATFORM_INFO=$TOOLS_DIR/platform.ini "$HOST" xml onMsg
 tr '\0' ' ' <"$TOOLS_DIR/home/UpdateCustomPackage.exe.args"
 python3 -c 'import sqlite3,sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT name, value FROM QZGlobalParam WHERE name = '"'TOVRAPackageIsReady'"'").fetchone())' "$DEMO_DB"
 step "a page converted by ExportToPDF.exe and streamed back (onMsgConvertHtmlToPDF), the working folder removed"
-echo "$PAGE_REQ" | KZ_PLATFORM_INFO=$TOOLS_DIR/platform.ini "$HOST" xml onMsgConvertHtmlToPDF --db "$DEMO_DB" ||
-    echo "(exit code $?: the handler returns -1 once the PDF went through its stream)"
+echo "$PAGE_REQ" | KZ_PLATFORM_INFO=$TOOLS_DIR/platform.ini "$HOST" xml onMsgConvertHtmlToPDF --db "$DEMO_DB"
 tr '\0' ' ' <"$TOOLS_DIR/home/ExportToPDF.exe.args"
 echo "left in the temporary directory: [$(ls "$TOOLS_DIR/temp")]"
 rm -rf "$TOOLS_DIR"

@@ -278,8 +278,10 @@ long EvAppMgr::onMsgConvertHtmlToPDF(MessageInfo* info, std::string& xml, XmlMes
                        "The request holds no HTML page to convert: no file with content is marked as the page "
                        "under a name of at least five characters."};
         }
-        // In the temporary directory itself only what this request wrote goes.
-        cleanUp(folder.own ? named : written, folder);
+        // Without a file list nothing was written: the folder stays for the
+        // thread's next request. In the temporary directory itself only what
+        // this request wrote goes.
+        if (files) cleanUp(folder.own ? named : written, folder);
         call.text = outcome.text;
         return outcome.code;
     });

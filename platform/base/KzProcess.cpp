@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -28,9 +29,18 @@ int exitCodeOf(int status) {
 }  // namespace
 
 KzProcess::~KzProcess() {
-    if (m_pid > 0) {
-        int status = 0;
-        waitpid(m_pid, &status, WNOHANG);
+    if (m_pid <= 0) return;
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) != 0) return;
+    // Still running: it keeps running, and is reaped once it ends rather
+    // than staying behind as a zombie for the rest of this process's life.
+    try {
+        std::thread([pid = m_pid] {
+            int endStatus = 0;
+            while (waitpid(pid, &endStatus, 0) < 0 && errno == EINTR) {}
+        }).detach();
+    } catch (const std::system_error&) {
+        // Without a thread it stays a zombie until this process ends.
     }
 }
 

@@ -10,7 +10,8 @@ public:
     KzProcess() = default;
     KzProcess(const KzProcess&) = delete;
     KzProcess& operator=(const KzProcess&) = delete;
-    // Reaps a started process that has ended; one still running is left alone.
+    // Reaps a started process that has ended; one still running is left
+    // running and reaped in the background once it ends.
     ~KzProcess();
 
     // Starts `program` (a path, or a name looked up in PATH) with `arguments`,

@@ -65,13 +65,13 @@ def tools(host, tmp):
         b"--proxyClientName=proxy", b"--proxyClientHostName=proxy.lan", b"--fwPortNumber=8403"],
         "custom package: %s %s %r" % (done.stdout, done.stderr, arguments))
 
-    # The PDF comes through the stream; the handler returns -1 once it has, which the host reports.
+    # The PDF comes through the stream; the handler returns -1 once it has, which the host counts as answered.
     done = run("onMsgConvertHtmlToPDF", PAGE)
     lines = done.stdout.splitlines()
     content = re.search(r'content="([^"]*)"', lines[0]) if lines else None
     pdf = base64.b64decode(content.group(1)) if content else b""
     check(len(lines) >= 2 and lines[1] == "end" and lines[0].startswith("message ") and "<App_ConvertHtmlToPDFResp>" in lines[0] and
-          pdf == b"%PDF-1.4\n% converted from report.html\n" + HTML + b"\n%%EOF\n" and "returned -1" in done.stderr and
+          pdf == b"%PDF-1.4\n% converted from report.html\n" + HTML + b"\n%%EOF\n" and done.returncode == 0 and
           os.listdir(temp) == [], "pdf: %s %s" % (done.stdout, done.stderr))
     with open(os.path.join(home, "ExportToPDF.exe.args"), "rb") as record:
         arguments = record.read().rstrip(b"\n").split(b"\0")

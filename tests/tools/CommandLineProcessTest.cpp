@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace command_line_process_test {
@@ -102,6 +103,23 @@ TEST_F(CommandLineProcess, AToolLeftRunningHoldsNoFileOfTheServer) {
     char byte;
     EXPECT_EQ(read(fds[0], &byte, 1), 0) << "the pipe's end reached while the tool runs";
     close(fds[0]);
+}
+
+// A tool that outlives its rounds keeps running, and once it ends it does not
+// stay behind as a zombie of the server.
+TEST_F(CommandLineProcess, AToolLeftRunningIsReapedWhenItEnds) {
+    home.script("lingers.exe", "echo $$ > '" + dir.file("lingering") + "'\nexec sleep 0.3");
+    std::string errorText;
+    ASSERT_EQ(StartCommandLineProcess(path("lingers.exe").c_str(), errorText, 1), 1);
+    pid_t pid = 0;
+    std::ifstream(dir.file("lingering")) >> pid;
+    ASSERT_GT(pid, 0);
+    const std::string entry = "/proc/" + std::to_string(pid);
+    EXPECT_EQ(access(entry.c_str(), F_OK), 0) << "left running after its rounds";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (access(entry.c_str(), F_OK) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_NE(access(entry.c_str(), F_OK), 0) << "still in the process table after it ended";
 }
 
 }  // namespace command_line_process_test

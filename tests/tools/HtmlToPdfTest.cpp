@@ -279,6 +279,22 @@ TEST_F(HtmlToPdf, RequestsThatSendNoPdf) {
     }
 }
 
+// Without a file list nothing is written or removed: the working folder stays
+// until the thread's next request replaces it.
+TEST_F(HtmlToPdf, WithoutAFileListTheWorkingFolderStays) {
+    home.install(kTool);
+    App::ConvertHtmlToPDFReq bare;
+    bare.setint64(Fields::sessionId, 7);
+    const Result result = convert(bare);
+    EXPECT_EQ(result.result, 0);
+    EXPECT_EQ(result.failure.first, 1);
+    EXPECT_EQ(leftOver(), std::vector<std::string>{std::filesystem::path(working).filename().string()});
+    EXPECT_TRUE(home.runs(kTool).empty());
+
+    EXPECT_EQ(convert(request({{"p.html", "P", true}})).result, -1);
+    EXPECT_EQ(leftOver(), std::vector<std::string>{});
+}
+
 TEST_F(HtmlToPdf, WithoutATemporaryDirectory) {
     home.install(kTool);
     std::ofstream(tempDir().file("plain")) << "a file";
