@@ -31,6 +31,28 @@ int run(DBtran* tran, const char* sql, const std::vector<DbValue>& params) {
 
 }  // namespace
 
+int ArchiveManagerOQ::getArchFileByTime(const GetAfileByTimeArgsOQ_t& args, GetAfileByTimeRetOQ_t& result, void* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    const std::string order = args.ints[0] == 1 ? "DESC" : "ASC";
+    if (long status = dbQuery(static_cast<DBtran*>(tran),
+                              "SELECT F.id, F.halvornId, F.appId, F.jobId, F.cTime, F.archGroupId FROM archFile F "
+                              "WHERE F.appId = ?1 AND F.fileType = ?2 AND (?3 = 0 OR F.jobId = ?3) AND (?4 = 0 OR "
+                              "F.cTime <= ?4) AND EXISTS (SELECT 1 FROM archFileCopy C WHERE C.archFileId = F.id AND "
+                              "C.halvornId = F.halvornId AND C.isValid > 0 AND C.flags & 256 = 0 AND (?5 = -1 OR "
+                              "C.archCopyId = ?5)) ORDER BY F.cTime " +
+                                  order + ", F.id " + order + " LIMIT 1",
+                              {args.appId, args.fileType, args.jobId, args.time, args.copyId}, &rows, &error)) {
+        EvDebug::Error(kTag, "%s", error.c_str());
+        return static_cast<int>(status);
+    }
+    if (rows.empty()) return kNoArchiveFile;
+    const DbRow& row = rows.front();
+    result.archiveFile = {row[0].asInt64(), row[1].asInt64(), row[2].asInt64(), row[3].asInt64(), row[4].asInt64()};
+    result.archGroupId = row[5].asInt64();
+    return 0;
+}
+
 int ArchiveManagerOQ::deleteArchStuffForAppId(unsigned long appId, DBtran* tran) {
     std::vector<DbRow> mounted;
     std::string error;

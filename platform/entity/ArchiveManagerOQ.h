@@ -5,6 +5,7 @@
 // host names of a client's archive pipelines.
 
 #include "platform/services/ArchGroupListByCloud.h"
+#include "platform/services/ArchiveFileByTime.h"
 
 #include <cstdint>
 #include <list>
@@ -71,6 +72,7 @@ public:
     static constexpr int kWormCopyFlag = 0x1000000;
     static constexpr int kAgingDisabledFlag = 0x1000000;
     static constexpr int kAgeingNotSubmitted = 2;
+    static constexpr int kNoArchiveFile = 100;
 
     explicit ArchiveManagerOQ(void* /*connection*/ = nullptr) {}
 
@@ -96,6 +98,12 @@ public:
     // (archGroupContentIndexCloud), by id: 0 or the database code.
     int getArchGroupListByCloudId(const GetArchGroupListByCloudIdArgs_t& args, GetArchGroupListByCloudIdRet_t& result,
                                   void* tran = nullptr);
+    // The archive file of `args.appId` of `args.fileType` (of `args.jobId`
+    // unless 0) created at or before `args.time` (unless 0) with a usable copy
+    // (on `args.copyId` unless -1): the newest such file when `args.ints[0]`
+    // is 1, else the oldest. 0 with `result` filled, kNoArchiveFile when there is none,
+    // or the database code.
+    int getArchFileByTime(const GetAfileByTimeArgsOQ_t& args, GetAfileByTimeRetOQ_t& result, void* tran = nullptr);
     // The storage policy `archGroupId`: 0, 100 when there is none, or the database code.
     static int getProperties(unsigned long archGroupId, ArchGroup_t& policy, void* tran = nullptr);
 

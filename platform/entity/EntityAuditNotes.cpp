@@ -3,6 +3,7 @@
 #include "msg/App.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityProperties.h"
+#include "platform/log/EvDebug.h"
 
 #include <ctime>
 #include <string>
@@ -30,4 +31,34 @@ int EntityProperties::setEntityAuditProperties(int entityType, int entityId, int
         return 0;
     });
     return rc != 0 ? failWith(rc, error) : commitOwn();
+}
+
+int EntityProperties::getEntityAuditProperties(int entityType, int entityId, std::string& xml) {
+    static constexpr const char* kTag = "EntityProperties::getEntityAuditProperties";
+    if (m_errorCode) return static_cast<int>(m_errorCode);
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long status = dbQuery(m_tran,
+                              "SELECT entry, userId, created FROM APP_EntityAuditNote WHERE entityType = ?1 AND "
+                              "entityId = ?2 ORDER BY id",
+                              {entityType, entityId}, &rows, &error)) {
+        EvDebug::Error(kTag, "Failed to read the audit notes: %s", error.c_str());
+        return failWith(static_cast<int>(status), error);
+    }
+    std::vector<App::EntityAudit> notes(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (int status = notes[i].unserialize(rows[i][0].asText())) {
+            EvDebug::Error(kTag, "Error [%d] returned from unserialize of a stored note", status);
+            return failWith(status, "A stored audit note could not be read");
+        }
+        notes[i].setint64(App::EntityAuditFields::userId, rows[i][1].asInt64());
+        notes[i].setint64(App::EntityAuditFields::created, rows[i][2].asInt64());
+    }
+    App::GetEntityAuditResp response;
+    if (!notes.empty()) response.setlistobject(App::GetEntityAuditRespFields::notes, notes);
+    if (int status = response.serialize(xml, false)) {
+        EvDebug::Error(kTag, "Error [%d] returned from serialize", status);
+        return failWith(status, "The audit notes could not be encoded");
+    }
+    return 0;
 }

@@ -109,6 +109,10 @@ public:
     // by `userId` now (APP_EntityAuditNote), all or none; the service's own
     // transaction commits. 0, or the code with getErrorMessage().
     int setEntityAuditProperties(int entityType, int entityId, int userId, const std::vector<App::EntityAudit>& notes);
+    // The audit notes of the entity (type, id) as an App::GetEntityAuditResp
+    // in `xml`: each note's record as written with its author and time, in
+    // the order written. 0, or the code with getErrorMessage() and its line.
+    int getEntityAuditProperties(int entityType, int entityId, std::string& xml);
     // Adds the directory users (`users`: a login, or "DOMAIN\login") and
     // directory groups (`groups`: "DOMAIN\name") that the Halvorn does not
     // know yet, as the enabled directory providers find them (a plain login

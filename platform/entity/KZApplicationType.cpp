@@ -78,6 +78,12 @@ int KZApplicationType::setTimeZone(const TimeZoneData& zone, void* tran) {
     return EntityAccess::stage(*this, state_, "TimeZone", rows[0][0].asInt64());
 }
 
+// The agent's content-index search criteria, a line each; the store keeps
+// one list per agent, which every user reads.
+int KZApplicationType::GetSearchString(unsigned long, std::list<std::string>& strings, void* tran) {
+    return EntityAccess::readLines(*this, state_, "SearchString", strings, EntityAccess::Loader(*this, tran));
+}
+
 // The client's file-system agent, as the database interface finds it.
 int ApplicationTypeFS::getFSAppTypeNumber(unsigned long& number, void* tran) {
     AppTypeInterfaceDB agents;

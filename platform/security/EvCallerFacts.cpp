@@ -27,7 +27,7 @@ const char* kRoleGrantsOfUser =
     "WHERE r.disabled = 0 AND (a.userId = ?1 OR a.groupId IN (" GROUPS_OF_USER "))";
 const char* kEntityGrantsOfUser =
     "SELECT entityType, objectId, capabilities FROM UMUserandGroupEntityAssociation "
-    "WHERE entityType IN (2009, 2572, 153, 18, 17, 9, 11) "
+    "WHERE entityType IN (2009, 2572, 153, 18, 17, 9, 11, 115) "
     "AND (ownerUserId = ?1 OR userId = ?1 OR groupId IN (" GROUPS_OF_USER
     ") "
     "OR (providerId <> 0 AND providerId = (SELECT umDSproviderId FROM UMUsers WHERE id = ?1)))";

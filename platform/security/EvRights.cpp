@@ -30,6 +30,7 @@ const char* kindName(EvEntityPath::Kind kind) {
     case EvEntityPath::MediaAgent: return "Media agent";
     case EvEntityPath::StoragePolicy: return "Storage policy";
     case EvEntityPath::StoragePolicyCopy: return "Storage policy copy";
+    case EvEntityPath::DeduplicationStore: return "Deduplication store";
     case EvEntityPath::StorageArray: return "Storage array";
     }
     return "Entity";
@@ -206,8 +207,8 @@ EvRightDecision decideOn(EvCallerFacts* facts, uint32_t userId, const EvRight& r
     }
 
     // Entity associations name a client, a client group, a storage array, a
-    // storage policy or one of its copies, a library or a media agent (the
-    // storage entities by their own entity type).
+    // storage policy or one of its copies, a library, a media agent or a
+    // deduplication store (the storage entities by their own entity type).
     const std::pair<int, uint32_t> owned[] = {
         {kClientAssociationType, entity.idOf(EvEntityPath::Client)},
         {kClientGroupAssociationType, entity.idOf(EvEntityPath::ClientGroup)},
@@ -215,7 +216,8 @@ EvRightDecision decideOn(EvCallerFacts* facts, uint32_t userId, const EvRight& r
         {kStoragePolicyCopyAssociationType, entity.idOf(EvEntityPath::StoragePolicyCopy)},
         {EvEntityPath::StoragePolicy, entity.idOf(EvEntityPath::StoragePolicy)},
         {EvEntityPath::Library, entity.idOf(EvEntityPath::Library)},
-        {EvEntityPath::MediaAgent, entity.idOf(EvEntityPath::MediaAgent)}};
+        {EvEntityPath::MediaAgent, entity.idOf(EvEntityPath::MediaAgent)},
+        {EvEntityPath::DeduplicationStore, entity.idOf(EvEntityPath::DeduplicationStore)}};
     for (const auto& [type, id] : owned) {
         if (id == 0) continue;
         EvCallerFacts::EntityGrant grant;

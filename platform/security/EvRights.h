@@ -6,8 +6,8 @@
 //    entity (its path is a prefix of the entity's path) with an enabled role
 //    whose permissions or capability bits grant the right, or
 //  - an entity association (owner or capability row) of the user, the user's
-//    groups or directory provider on the entity's client, client group or
-//    storage array carries the right's capability bit.
+//    groups or directory provider on the entity's client, client group,
+//    storage array or storage entity carries the right's capability bit.
 // Permission n and capability bit n are the same right for n < 64. Unknown
 // or disabled users hold nothing, and any database error denies.
 
@@ -32,7 +32,8 @@ public:
         Library = 9,
         MediaAgent = 11,
         StoragePolicy = 17,
-        StoragePolicyCopy = 18,  // a copy of a storage policy, by its copy number
+        StoragePolicyCopy = 18,    // a copy of a storage policy, by its copy number
+        DeduplicationStore = 115,  // a deduplication store, by its store id
         SchedulePolicy = 35,
         StorageArray = 153  // an array-management entry, by its control-host number
     };

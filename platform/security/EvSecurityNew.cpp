@@ -162,6 +162,7 @@ int EvSecurityNew::hasPermissionForUserOnEntity(bool& allowed, int permission, i
         case EvEntityPath::MediaAgent:
         case EvEntityPath::StoragePolicy:
         case EvEntityPath::StoragePolicyCopy:
+        case EvEntityPath::DeduplicationStore:
             entity.add(static_cast<EvEntityPath::Kind>(type), static_cast<uint32_t>(id));
             break;
         case kDirectoryProviderEntity: break;  // a provider serves the whole Halvorn: decided there

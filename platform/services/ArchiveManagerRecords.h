@@ -2,6 +2,7 @@
 // Argument and result records of the central server's archive manager.
 
 #include "platform/services/ArchGroupListByCloud.h"
+#include "platform/services/ArchiveFileByTime.h"
 
 #include <cstdint>
 #include <list>
@@ -27,26 +28,4 @@ struct GetDB2BackupListArgs_t {
     int64_t toTime = 0;    // set by the caller
     int32_t id = -1;
     int64_t value2 = 0;
-};
-
-struct ArchiveFileIdMsg_t {
-    int64_t archFileId = 0;
-    int64_t value2 = 0;
-    int64_t value3 = 0;
-};
-
-struct GetAfileByTimeArgsOQ_t {
-    int64_t value1 = 0;
-    int64_t value2 = 0;
-    int64_t appId = 0;  // set by the caller
-    int64_t time = 0;   // set by the caller
-    int64_t value3 = 0;
-    int32_t id = -1;
-    int32_t ints[4] = {0, 1, 0, 0};
-};
-
-struct GetAfileByTimeRetOQ_t {
-    ArchiveFileIdMsg_t archiveFile;
-    int64_t archiveFileTime = 0;  // set by the service
-    int64_t value = 0;
 };

@@ -1,6 +1,7 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
@@ -8,18 +9,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace entity_audit_notes_test {
 
 namespace E = KzEntities::GenericEntityFields;
 
-// Users 1 admin and 10 alice; alice holds permission 4 on storage policy 30
-// and permission 8 on library 40. Copies 31 (of policy 30, serving store 12)
-// and 32 (of policy 33); mount paths 50 (library 40) and 51 (library 41).
+// Users 1 admin, 10 alice and 11 rita; alice holds permission 4 on storage
+// policy 30 and permission 8 on library 40; rita holds permission 31 on
+// client 5, copy 31, store 12 and library 40. Copies 31 (of policy 30,
+// serving store 12) and 32 (of policy 33); mount paths 50 (library 40) and
+// 51 (library 41).
 class EntityAuditNotesTest : public ServerDbTest {
 protected:
-    static constexpr uint32_t kAdmin = 1, kAlice = 10;
+    static constexpr uint32_t kAdmin = 1, kAlice = 10, kRita = 11;
 
     void SetUp() override {
         ServerDbTest::SetUp();
@@ -27,9 +31,11 @@ protected:
         EVGui::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
         sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1)");
+            "(10, 'Alice', 'alice', 1), (11, 'Rita', 'rita', 1)");
         sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, "
-            "objectId, ownerUserId) VALUES (10, 0, 0, 16, 17, 30, 0), (10, 0, 0, 256, 9, 40, 0)");
+            "objectId, ownerUserId) VALUES (10, 0, 0, 16, 17, 30, 0), (10, 0, 0, 256, 9, 40, 0), "
+            "(11, 0, 0, 2147483648, 2009, 5, 0), (11, 0, 0, 2147483648, 18, 31, 0), "
+            "(11, 0, 0, 2147483648, 115, 12, 0), (11, 0, 0, 2147483648, 9, 40, 0)");
         sql("INSERT INTO archGroup (id, name) VALUES (30, 'sp-gold'), (33, 'sp-silver')");
         sql("INSERT INTO archGroupCopy (id, archGroupId, copy, name, SIDBStoreId) VALUES "
             "(31, 30, 1, 'primary', 12), (32, 33, 1, 'primary', 0)");
@@ -55,6 +61,34 @@ protected:
         XmlAnswer answer = callXml("onMsgSetEntityAuditNotes", audit, envelope);
         EXPECT_EQ(answer.result, 0);
         return answer.failureAs<EVGui::GenericResp>();
+    }
+    // The notes' texts and authors the read answers, or its failure.
+    struct Read {
+        GenericFailure failure;
+        std::vector<std::pair<std::string, long long>> notes;
+    };
+    Read read(uint32_t user, long long type, const FkField* idField, long long id) {
+        App::GetEntityAuditReq get;
+        auto* entity = get.getObjectAccessor<KzEntities::GenericEntity>(true, App::GetEntityAuditReqFields::entity);
+        entity->setint64(E::entityType, type);
+        if (idField) entity->setint64(*idField, id);
+        Envelope envelope;
+        envelope.console(user);
+        XmlAnswer answer = callXml("onMsgGetEntityAuditNotes", get, envelope);
+        EXPECT_EQ(answer.result, 0);
+        Read read;
+        if (answer.xml.find("App_GetEntityAuditResp") == std::string::npos) {
+            read.failure = answer.failureAs<EVGui::GenericResp>();
+            return read;
+        }
+        auto response = answer.decode<App::GetEntityAuditResp>();
+        if (auto* notes = response.getlistobject<App::EntityAudit>(App::GetEntityAuditRespFields::notes, false))
+            for (const auto& note : *notes) {
+                read.notes.emplace_back(note.getstring(App::EntityAuditFields::note),
+                                        note.getint64(App::EntityAuditFields::userId));
+                EXPECT_GT(note.getint64(App::EntityAuditFields::created), 0);
+            }
+        return read;
     }
     static long long notesOn(long long type, long long id) {
         return number("SELECT COUNT(*) FROM APP_EntityAuditNote WHERE entityType = ?1 AND entityId = ?2", {type, id});
@@ -121,6 +155,62 @@ TEST_F(EntityAuditNotesTest, AnUndecodableRequestAnswersTheGenericFailure) {
     envelope.console(kAdmin);
     XmlAnswer answer = callXmlText("onMsgSetEntityAuditNotes", "<App_SetEntityAuditReq", envelope);
     EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, kFailure}));
+}
+
+TEST_F(EntityAuditNotesTest, NotesAreReadWithPermission31OnTheEntityOrAMountPathsLibrary) {
+    const struct {
+        long long type;
+        const FkField* idField;
+        long long id;
+    } written[] = {{3, &E::clientId, 5},         {18, &E::storagePolicyCopyId, 31}, {18, &E::storagePolicyCopyId, 32},
+                   {52, &E::mountPathId, 50},    {52, &E::mountPathId, 51},         {115, &E::storeId, 12},
+                   {17, &E::storagePolicyId, 30}};
+    for (const auto& w : written)
+        ASSERT_EQ(send(kAdmin, request(w.type, w.idField, w.id, {"first", "second"})).first, 0);
+    using Notes = std::vector<std::pair<std::string, long long>>;
+    const Notes both{{"first", kAdmin}, {"second", kAdmin}};
+    const struct {
+        const char* name;
+        uint32_t user;
+        long long type;
+        const FkField* idField;
+        long long id;
+        long long code;
+        Notes notes;
+    } cases[] = {
+        {"a client", kRita, 3, &E::clientId, 5, 0, both},
+        {"a copy on itself", kRita, 18, &E::storagePolicyCopyId, 31, 0, both},
+        {"another copy", kRita, 18, &E::storagePolicyCopyId, 32, -1, {}},
+        {"a mount path by its library", kRita, 52, &E::mountPathId, 50, 0, both},
+        {"a mount path of another library", kRita, 52, &E::mountPathId, 51, -1, {}},
+        {"a deduplication store", kRita, 115, &E::storeId, 12, 0, both},
+        {"permission 4 is not 31", kAlice, 17, &E::storagePolicyId, 30, -1, {}},
+        {"an entity without notes", kAdmin, 9, &E::libraryId, 41, 0, {}},
+        {"a client group", kAdmin, 28, &E::clientGroupId, 3, 1, {}},
+        {"a mount path without a record", kAdmin, 52, &E::mountPathId, 99, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EvLogCapture capture;
+        const Read answer = read(c.user, c.type, c.idField, c.id);
+        EXPECT_EQ(answer.failure.first, c.code);
+        EXPECT_EQ(answer.notes, c.notes);
+        if (c.code == -1) EXPECT_NE(answer.failure.second.find("does not have the right"), std::string::npos);
+        if (c.code == 1) EXPECT_EQ(answer.failure.second, kFailure);
+        if (c.type == 28) EXPECT_TRUE(capture.contains("Unsupported entity type"));
+    }
+}
+
+TEST_F(EntityAuditNotesTest, AMalformedReadAnswersTheGenericFailure) {
+    App::GetEntityAuditReq noEntity;
+    Envelope envelope;
+    envelope.console(kAdmin);
+    EvLogCapture capture;
+    XmlAnswer answer = callXml("onMsgGetEntityAuditNotes", noEntity, envelope);
+    EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, kFailure}));
+    EXPECT_TRUE(capture.contains("Malformed request for GetEntityAuditNotes"));
+    answer = callXmlText("onMsgGetEntityAuditNotes", "<App_GetEntityAuditReq", envelope);
     EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, kFailure}));
 }
 

@@ -4,6 +4,7 @@
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -166,9 +167,9 @@ TEST_F(ExchangeArchiverListsTest, SetsTargetMailboxesAndSearchCriteria) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(status(send("onMsgSetContentIndexSearchCriteria", criteria, c.user)), c.status);
-        std::string value;
-        KZApplicationType(kClient, kMailbox).GetSearchString(value);
-        EXPECT_EQ(value, c.stored);
+        std::list<std::string> strings;
+        KZApplicationType(kClient, kMailbox).GetSearchString(c.user, strings);
+        EXPECT_EQ(EntityAccess::joinedLines(strings), c.stored);
     }
 }
 

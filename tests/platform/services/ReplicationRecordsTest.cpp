@@ -44,7 +44,7 @@ TEST(ReplicationRecords, IdsThatAreNotGivenAreMinusOne) {
     EXPECT_EQ(CleanupByClientIdArgs_t().clientId, -1);
     EXPECT_EQ(CreateArchConfigArgs_t().id, -1);
     EXPECT_EQ(GetDB2BackupListArgs_t().id, -1);
-    EXPECT_EQ(GetAfileByTimeArgsOQ_t().id, -1);
+    EXPECT_EQ(GetAfileByTimeArgsOQ_t().copyId, -1);
 }
 
 TEST(ReplicationRecords, SnapshotMayNotBeDeletedUntilTheServiceAnswers) {

@@ -1,0 +1,100 @@
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "msg/TMMsg.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace analytics_media_servers_test {
+
+namespace Request = TMMsg::BrankelListReqFields;
+
+// Media servers on clients 5 (roles 0x3, type 1), 6 (roles 0x1, type 2) and
+// 8 (disabled); client 9 is no media server. Client group 30 holds 6.
+// Ron (30) sees client 5 only.
+class AnalyticsMediaServersTest : public RightsFixture {
+protected:
+    static constexpr uint32_t kAdmin = 1, kRon = 30;
+
+    void SetUp() override {
+        RightsFixture::SetUp();
+        TMMsg::RegisterSubsystem();
+        KzEntities::RegisterSubsystem();
+        KZGui::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'ma5', 'ma5.lab'), (6, 'ma6', 'ma6.lab'), "
+            "(8, 'ma8', 'ma8.lab'), (9, 'fs9', 'fs9.lab')");
+        sql("INSERT INTO MMHost (ClientId, MmHostType, MmHostEnabled, RolesBitMask) VALUES (5, 1, 1, 3), "
+            "(6, 2, 1, 1), (8, 1, 0, 3)");
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (30, 'Ron', 'ron', 1)");
+        sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+            "instanceId, backupsetId) VALUES (30, 0, 1, 2, 0, 5, 0, 0, 0)");
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (30, 'analytics')");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (30, 6)");
+    }
+
+    static XmlAnswer ask(uint32_t user, long long hostType, long long roles, long long group) {
+        TMMsg::BrankelListReq request;
+        if (hostType) request.setint64(Request::hostType, hostType);
+        if (roles) request.setint64(Request::roles, roles);
+        if (group)
+            request.getObjectAccessor<KzEntities::ClientGroupEntity>(true, Request::clientGroup)
+                ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, group);
+        Envelope envelope;
+        envelope.console(user);
+        return callXml("onMsgGetAnalyticsBZ", request, envelope);
+    }
+    static std::vector<std::string> names(const XmlAnswer& answer) {
+        auto response = answer.decode<TMMsg::BrankelListResp>();
+        std::vector<std::string> found;
+        if (auto* servers =
+                response.getlistobject<KzEntities::ClientEntity>(TMMsg::BrankelListRespFields::mediaServers, false))
+            for (const auto& server : *servers)
+                found.push_back(server.getstring(KzEntities::ClientEntityFields::clientName));
+        return found;
+    }
+};
+
+TEST_F(AnalyticsMediaServersTest, EnabledMediaServersInTheCallersViewMatchingTheRequest) {
+    const struct {
+        const char* name;
+        uint32_t user;
+        long long hostType, roles, group;
+        std::vector<std::string> servers;
+    } cases[] = {
+        {"every enabled one", kAdmin, 0, 0, 0, {"ma5", "ma6"}},
+        {"by roles", kAdmin, 0, 2, 0, {"ma5"}},
+        {"by type", kAdmin, 2, 0, 0, {"ma6"}},
+        {"by client group", kAdmin, 0, 0, 30, {"ma6"}},
+        {"in the user's view", kRon, 0, 0, 0, {"ma5"}},
+        {"none left", kRon, 0, 0, 30, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const XmlAnswer answer = ask(c.user, c.hostType, c.roles, c.group);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(names(answer), c.servers);
+    }
+}
+
+TEST_F(AnalyticsMediaServersTest, FailuresAnswerTheGenericResponseWithTheirCode) {
+    Envelope envelope;
+    envelope.console(kAdmin);
+    const XmlAnswer undecodable = callXmlText("onMsgGetAnalyticsBZ", "<TMMsg_BrankelListReq", envelope);
+    EXPECT_EQ(undecodable.result, 0xB0002);
+    EXPECT_EQ(undecodable.failureAs<KZGui::GenericResp>(),
+              (GenericFailure{0xB0002, "XML Message unserilization failed"}));
+
+    sql("DROP TABLE MMHost");
+    const XmlAnswer failed = ask(kAdmin, 0, 0, 0);
+    EXPECT_NE(failed.result, 0);
+    const GenericFailure failure = failed.failureAs<KZGui::GenericResp>();
+    EXPECT_EQ(failure.first, failed.result);
+    EXPECT_NE(failure.second.find("MMHost"), std::string::npos) << failure.second;
+}
+
+}  // namespace analytics_media_servers_test

@@ -1,0 +1,99 @@
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace point_in_time_views_read_test {
+
+namespace Response = App::GetPointInTimeViewsResponseFields;
+namespace Status = App::GenericEntityResponseFields;
+
+// Subclient 80 exports two views and has a change in progress; 81 has never
+// had views.
+class PointInTimeViewsReadTest : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        App::RegisterSubsystem();
+        KzEntities::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'nfs')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(80, 5, 29, 1, 41, 'share'), (81, 5, 29, 1, 41, 'plain')");
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+            "(80, 'Vornex View Configuration', 1, '<views><view time=\"100\"/><view time=\"200\"/></views>', 1, 0), "
+            "(80, 'Vornex Config Operation In Progress', 7, '1', 1, 0)");
+    }
+
+    struct Answer {
+        long result;
+        std::optional<std::string> views;
+        std::optional<long long> inProgress;
+        long long code;
+        std::string text;
+    };
+    static Answer ask(std::optional<long long> subclient) {
+        App::GetPointInTimeViewsRequest request;
+        if (subclient)
+            request
+                .getObjectAccessor<KzEntities::SubClientEntity>(true, App::GetPointInTimeViewsRequestFields::subclient)
+                ->setint64(KzEntities::SubClientEntityFields::subclientId, *subclient);
+        Envelope envelope;
+        envelope.console(1);
+        const XmlAnswer answer = callXml("onMsgGetPointInTimeViewsRequest", request, envelope);
+        return read(answer);
+    }
+    static Answer read(const XmlAnswer& answer) {
+        auto response = answer.decode<App::GetPointInTimeViewsResponse>();
+        Answer read{answer.result, std::nullopt, std::nullopt, -1, ""};
+        if (response.isSet(Response::viewConfiguration)) read.views = response.getstring(Response::viewConfiguration);
+        if (response.isSet(Response::inProgress)) read.inProgress = response.getint64(Response::inProgress);
+        if (auto* status = response.getObjectAccessor<App::GenericEntityResponse>(false, Response::response)) {
+            read.code = status->getint64(Status::errorCode);
+            read.text = status->getstring(Status::errorString);
+        }
+        return read;
+    }
+};
+
+TEST_F(PointInTimeViewsReadTest, TheViewsAndTheProgressMarkOfTheSubclient) {
+    const struct {
+        const char* name;
+        std::optional<long long> subclient;
+        std::optional<std::string> views;
+        std::optional<long long> inProgress;
+        long long code;
+    } cases[] = {
+        {"views stored", 80, "<views><view time=\"100\"/><view time=\"200\"/></views>", 1, 0},
+        {"never had views", 81, "", 0, 0},
+        {"without a subclient entity", std::nullopt, std::nullopt, std::nullopt, 0},
+        {"subclient id 0 is set", 0, std::nullopt, std::nullopt, 0x23000002},
+        {"no such subclient", 99, std::nullopt, std::nullopt, 0x23000002},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Answer answer = ask(c.subclient);
+        EXPECT_EQ(answer.result, c.code);
+        EXPECT_EQ(answer.code, c.code);
+        EXPECT_EQ(answer.views, c.views);
+        EXPECT_EQ(answer.inProgress, c.inProgress);
+        EXPECT_EQ(answer.text.empty(), c.code == 0) << answer.text;
+    }
+}
+
+TEST_F(PointInTimeViewsReadTest, AnUndecodableRequestAnswersItsMessageNumber) {
+    Envelope envelope;
+    envelope.console(1);
+    const Answer answer =
+        read(callXmlText("onMsgGetPointInTimeViewsRequest", "<App_GetPointInTimeViewsRequest", envelope));
+    EXPECT_EQ(answer.result, 0x23000452);
+    EXPECT_EQ(answer.code, 0x23000452);
+    EXPECT_EQ(answer.text, "XML Message unserialization failed.");
+}
+
+}  // namespace point_in_time_views_read_test

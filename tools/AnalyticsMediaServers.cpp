@@ -1,0 +1,65 @@
+// The media servers the console may use for analytics, as the procedure
+// finds them in the caller's view; failures answer a KZGui::GenericResp.
+
+#include "Db/Proc/AppGetAnalyticsBZList.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
+#include "msg/KzEntities.h"
+#include "msg/TMMsg.h"
+#include "platform/log/EvDebug.h"
+
+#include <string>
+
+namespace {
+
+namespace Request = TMMsg::BrankelListReqFields;
+
+constexpr int kNoRow = 100;
+
+constexpr auto kAnalyticsMediaServers = XmlFrame::generic("EvAppMgr::onMsgGetAnalyticsBZ")
+                                            .sets(TMMsg::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                            .initializeLine("TMMsg::BrankelListReq::Initialize() failed.")
+                                            .decodeLine("TMMsg::BrankelListReq::unserialize() failed.");
+
+long listMediaServers(XmlCall& call, TMMsg::BrankelListReq& request) {
+    const char* tag = call.frame.tag;
+    const auto* group = request.getObjectAccessor<KzEntities::ClientGroupEntity>(false, Request::clientGroup);
+    const long long groupId = group && group->isSet(KzEntities::ClientGroupEntityFields::clientGroupId)
+                                  ? group->getint64(KzEntities::ClientGroupEntityFields::clientGroupId)
+                                  : 0;
+    AppGetAnalyticsBZList procedure(nullptr);
+    procedure.setValues(static_cast<int>(request.isSet(Request::roles) ? request.getint64(Request::roles) : 0),
+                        static_cast<int>(request.getint64(Request::hostType)), static_cast<int>(call.userId),
+                        static_cast<int>(groupId));
+    int rc = procedure.openCursor();
+    if (rc == 0) rc = procedure.fetchCursor();
+    const std::string document = rc == 0 && procedure.getDataPtr()->o_xmlOut ? procedure.getDataPtr()->o_xmlOut : "";
+    if (rc != 0 && rc != kNoRow) {
+        call.text = procedure.getErrorStr(rc);
+        procedure.closeCursor();
+        EvDebug::Error(tag, "Failed to get Brankel & client list. Error [%d:%s]", rc, call.text.c_str());
+        EvDebug::DebugLvl(tag, 7, "Error fetching brankel list. Error [%s]", call.text.c_str());
+        return rc;
+    }
+    procedure.closeCursor();
+    TMMsg::BrankelListResp response;
+    if (!document.empty()) response.unserialize(document);
+    call.xml.clear();
+    if (response.serialize(call.xml, false) != 0) {
+        EvDebug::Error(tag, "%s", "TMMsg::BrankelListResp::serialize() failed.");
+        call.xml.clear();
+        return kXmlUnserializeFailed;
+    }
+    EvDebug::DebugLvl(tag, 7, "outXML. [%s]", call.xml.c_str());
+    return 0;
+}
+
+}  // namespace
+
+long EvAppMgr::onMsgGetAnalyticsBZ(MessageInfo* info, std::string& xml) {
+    EvDebug::DebugLvl(kAnalyticsMediaServers.tag, 7, "%s", "Starting to get brankel list");
+    TMMsg::BrankelListReq request;
+    return runXmlFrame(kAnalyticsMediaServers, info, xml, &request,
+                       [&](XmlCall& call) { return listMediaServers(call, request); });
+}
