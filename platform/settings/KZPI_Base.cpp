@@ -1,5 +1,6 @@
 #include "platform/settings/KZPI_Base.h"
 
+#include "platform/settings/KZPI_PlatformBase.h"
 #include "platform/settings/KZPlatformInfo.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ std::string KZPI_Base::getOmbrelDirectory() const {
     KZPlatformInfo().getString("Base", "dOMBRELHOME", directory);
     return directory;
 }
+
+std::string KZPI_Base::getHomeDirectory() const { return KZPI_PlatformBase().getBaseHomeDirectory(); }
 
 bool KZPI_Base::getLocalFolder(const std::string& path, std::string& folder) const {
     if (path.rfind("\\\\", 0) != 0) {

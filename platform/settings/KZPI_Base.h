@@ -15,6 +15,10 @@ public:
     // The installation directory: "dOMBRELHOME" of the section "Base"; empty
     // when the settings do not name it.
     std::string getOmbrelDirectory() const;
+    // The home directory that holds the installation's programs: the base
+    // home directory ("dBASEHOME" of the section "Base"); empty when the
+    // settings do not name it.
+    std::string getHomeDirectory() const;
     // The local folder at which `path` is reached: `path` itself, or for a
     // share path ("\\host\share\rest") the folder "rest" under the local
     // mount that the value named "\\host\share" of the section "ShareMounts"
