@@ -209,6 +209,8 @@ TEST_F(RomsSettings, RefusalsAndFailuresDoNotReloadTheAgent) {
         const RomsAnswer answer = answerOf(failure.answer);
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(answer.code, 1);
+        EXPECT_EQ(answer.text, failInitialize ? "The XML message library could not be started."
+                                              : "XML Message unserialization failed.");
         EXPECT_TRUE(failure.logged(
             "Error [", failInitialize ? "] returned from CNMessageBase::Initialize." : "] returned from unserialize."));
     }
@@ -237,7 +239,8 @@ TEST_F(RomsSettings, TheReadFillsTheGivenResponse) {
 }
 
 // The program is the command line up to its first blank and the rest its
-// arguments; true whether it ran to its end or did not start at all.
+// arguments; true whether it ran to its end or did not start at all, false
+// when the wait ran out.
 TEST_F(RomsSettings, StartProcessRunsTheProgramOfTheLine) {
     home.install(kAgent);
     const std::string agent = home.folder() + "/" + kAgent;
@@ -256,6 +259,8 @@ TEST_F(RomsSettings, StartProcessRunsTheProgramOfTheLine) {
         EXPECT_TRUE(EvAppMgr().StartProcess(c.line.c_str(), 0));
         EXPECT_EQ(home.runs(kAgent), c.runs);
     }
+    home.script("SlowAgent.exe", "exec sleep 3");
+    EXPECT_FALSE(EvAppMgr().StartProcess((home.folder() + "/SlowAgent.exe /I:A").c_str(), 1));
 }
 
 }  // namespace roms_settings_test
