@@ -19,6 +19,9 @@ request envelope is a handler of one of these forms:
           long|int|bool|void NAME(MessageInfo*, std::string&, Set::Response*)
                   (the host passes a response of that message class and
                   answers it, encoded, whatever the handler did with the text)
+          long|int|bool|void NAME(MessageInfo*, Set::Response*)
+                  (the same for a handler that reads no request: the host's
+                  text goes unread and the response is the answer)
           long|int|bool|void NAME(MessageInfo*, unsigned long, std::string&), with or without a
                   prefix: the host passes the class key of the request's root element
           long|int|bool|void NAME(MessageInfo*, unsigned long, unsigned long, unsigned long,
@@ -238,6 +241,9 @@ def classify(returns, name, parameters, annotation=None, front=None):
     if len(types) == 3 and types[:2] == ['MessageInfo*', 'std::string&'] and RESPONSE_OBJECT.fullmatch(types[2]):
         RESPONSE_CLASSES[name] = types[2][:-1]
         return check_return(returns, name, ('xml', 'response', 0))
+    if len(types) == 2 and types[0] == 'MessageInfo*' and RESPONSE_OBJECT.fullmatch(types[1]):
+        RESPONSE_CLASSES[name] = types[1][:-1]
+        return check_return(returns, name, ('xml', 'filled', 0))
     if types == ['MessageInfo*']:
         return check_return(returns, name, ('legacy', 'info', 0))
     if types == ['void*', 'MessageInfo*']:
@@ -280,6 +286,8 @@ def call_expression(name, form, count, front=None):
         return f'streamedReply(i, [&](XmlMessageHandler& c) {{ return m.{name}(i, x, c); }})'
     if form == 'response':
         return f'answeredIn(r, x, m.{name}(i, x, &r))'
+    if form == 'filled':
+        return f'answeredIn(r, x, m.{name}(i, &r))'
     if form == 'keyed':
         return f'{front + "()" if front else "m"}.{name}(i, requestClassKey(x), x)'
     if form == 'text':
@@ -479,7 +487,8 @@ def source_descriptors(rel, text, xml_frames, definition=DEFINITION):
             if name in found and found[name] != frames[named[0]]:
                 raise HandlerError(f'{rel}: handler {name} has two definitions with different descriptors')
             found[name] = frames[named[0]]
-        if 'std::string' not in text[match.end():after]:
+        parameters = text[match.end():after]
+        if 'std::string' not in parameters and not RESPONSE_OBJECT.search(parameters):
             continue
         named = sorted(named_frames(body, xml_frames, bodies))
         described = {tuple(sorted(xml_frames[var].items())) for var in named}
@@ -776,7 +785,7 @@ def main():
             unused += '' if count else ' (void)n;'
             unused += ' (void)m;' if front else ''
             unused += ' HostBinaryRequest b(x);' if form == 'binary' else ''
-            unused += f' {RESPONSE_CLASSES[name]} r;' if form == 'response' else ''
+            unused += f' {RESPONSE_CLASSES[name]} r;' if form in ('response', 'filled') else ''
             call = call_expression(name, form, count, front)
             if name in true_fails:
                 call = f'!{call}'
