@@ -2,6 +2,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
@@ -18,9 +19,9 @@ namespace E = KzEntities::GenericEntityFields;
 
 // Users 1 admin, 10 alice and 11 rita; alice holds permission 4 on storage
 // policy 30 and permission 8 on library 40; rita holds permission 31 on
-// client 5, copy 31, store 12 and library 40. Copies 31 (of policy 30,
-// serving store 12) and 32 (of policy 33); mount paths 50 (library 40) and
-// 51 (library 41).
+// client 5, copy 31, store 12, library 40 and media server 6. Copies 31 (of
+// policy 30, serving store 12) and 32 (of policy 33); mount paths 50
+// (library 40) and 51 (library 41).
 class EntityAuditNotesTest : public ServerDbTest {
 protected:
     static constexpr uint32_t kAdmin = 1, kAlice = 10, kRita = 11;
@@ -35,7 +36,7 @@ protected:
         sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, "
             "objectId, ownerUserId) VALUES (10, 0, 0, 16, 17, 30, 0), (10, 0, 0, 256, 9, 40, 0), "
             "(11, 0, 0, 2147483648, 2009, 5, 0), (11, 0, 0, 2147483648, 18, 31, 0), "
-            "(11, 0, 0, 2147483648, 115, 12, 0), (11, 0, 0, 2147483648, 9, 40, 0)");
+            "(11, 0, 0, 2147483648, 115, 12, 0), (11, 0, 0, 2147483648, 9, 40, 0), (11, 0, 0, 2147483648, 11, 6, 0)");
         sql("INSERT INTO archGroup (id, name) VALUES (30, 'sp-gold'), (33, 'sp-silver')");
         sql("INSERT INTO archGroupCopy (id, archGroupId, copy, name, SIDBStoreId) VALUES "
             "(31, 30, 1, 'primary', 12), (32, 33, 1, 'primary', 0)");
@@ -168,6 +169,10 @@ TEST_F(EntityAuditNotesTest, NotesAreReadWithPermission31OnTheEntityOrAMountPath
                    {17, &E::storagePolicyId, 30}};
     for (const auto& w : written)
         ASSERT_EQ(send(kAdmin, request(w.type, w.idField, w.id, {"first", "second"})).first, 0);
+    ASSERT_EQ(send(kAdmin, request(11, &E::mediaAgentId, 6, {"first", "second"})).first, 0);
+    // A stored note the service cannot decode fails the read of its entity.
+    sql("INSERT INTO APP_EntityAuditNote (entityType, entityId, userId, created, note, entry) VALUES "
+        "(9, 42, 1, 1, 'torn', '<App_EntityAudit')");
     using Notes = std::vector<std::pair<std::string, long long>>;
     const Notes both{{"first", kAdmin}, {"second", kAdmin}};
     const struct {
@@ -178,17 +183,41 @@ TEST_F(EntityAuditNotesTest, NotesAreReadWithPermission31OnTheEntityOrAMountPath
         long long id;
         long long code;
         Notes notes;
+        const char* logged;
     } cases[] = {
-        {"a client", kRita, 3, &E::clientId, 5, 0, both},
-        {"a copy on itself", kRita, 18, &E::storagePolicyCopyId, 31, 0, both},
-        {"another copy", kRita, 18, &E::storagePolicyCopyId, 32, -1, {}},
-        {"a mount path by its library", kRita, 52, &E::mountPathId, 50, 0, both},
-        {"a mount path of another library", kRita, 52, &E::mountPathId, 51, -1, {}},
-        {"a deduplication store", kRita, 115, &E::storeId, 12, 0, both},
-        {"permission 4 is not 31", kAlice, 17, &E::storagePolicyId, 30, -1, {}},
-        {"an entity without notes", kAdmin, 9, &E::libraryId, 41, 0, {}},
-        {"a client group", kAdmin, 28, &E::clientGroupId, 3, 1, {}},
-        {"a mount path without a record", kAdmin, 52, &E::mountPathId, 99, 1, {}},
+        {"a client", kRita, 3, &E::clientId, 5, 0, both, "AppGetEntityAuditNotesProc Output:[<?xml"},
+        {"a media server", kRita, 11, &E::mediaAgentId, 6, 0, both, nullptr},
+        {"a copy on itself", kRita, 18, &E::storagePolicyCopyId, 31, 0, both, nullptr},
+        {"another copy",
+         kRita,
+         18,
+         &E::storagePolicyCopyId,
+         32,
+         -1,
+         {},
+         "User id [11] does not have access to entity type [18], entity id [32]"},
+        {"a mount path by its library", kRita, 52, &E::mountPathId, 50, 0, both, nullptr},
+        {"a mount path of another library",
+         kRita,
+         52,
+         &E::mountPathId,
+         51,
+         -1,
+         {},
+         "User id [11] does not have access to entity type [9], entity id [41]"},
+        {"a deduplication store", kRita, 115, &E::storeId, 12, 0, both, nullptr},
+        {"permission 4 is not 31", kAlice, 17, &E::storagePolicyId, 30, -1, {}, nullptr},
+        {"an entity without notes", kAdmin, 9, &E::libraryId, 41, 0, {}, nullptr},
+        {"a note that cannot be read", kAdmin, 9, &E::libraryId, 42, 1, {}, nullptr},
+        {"a client group", kAdmin, 28, &E::clientGroupId, 3, 1, {}, "Unsupported entity type"},
+        {"a mount path without a record",
+         kAdmin,
+         52,
+         &E::mountPathId,
+         99,
+         1,
+         {},
+         "Unable to get library information for mount path [99]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,7 +227,7 @@ TEST_F(EntityAuditNotesTest, NotesAreReadWithPermission31OnTheEntityOrAMountPath
         EXPECT_EQ(answer.notes, c.notes);
         if (c.code == -1) EXPECT_NE(answer.failure.second.find("does not have the right"), std::string::npos);
         if (c.code == 1) EXPECT_EQ(answer.failure.second, kFailure);
-        if (c.type == 28) EXPECT_TRUE(capture.contains("Unsupported entity type"));
+        if (c.logged) EXPECT_TRUE(capture.contains(c.logged));
     }
 }
 
@@ -212,6 +241,36 @@ TEST_F(EntityAuditNotesTest, AMalformedReadAnswersTheGenericFailure) {
     EXPECT_TRUE(capture.contains("Malformed request for GetEntityAuditNotes"));
     answer = callXmlText("onMsgGetEntityAuditNotes", "<App_GetEntityAuditReq", envelope);
     EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, kFailure}));
+    EXPECT_TRUE(capture.contains("returned from unserialize"));
+}
+
+// A message layer that cannot start is answered; an answer that cannot be
+// encoded leaves no answer and fails the call.
+TEST_F(EntityAuditNotesTest, MessageLayerFailuresOfTheRead) {
+    Envelope envelope;
+    envelope.console(kAdmin);
+    App::GetEntityAuditReq get;
+    auto* entity = get.getObjectAccessor<KzEntities::GenericEntity>(true, App::GetEntityAuditReqFields::entity);
+    entity->setint64(E::entityType, 3);
+    entity->setint64(E::clientId, 5);
+    std::string text;
+    ASSERT_EQ(get.serialize(text), 0);
+    {
+        EvLogCapture capture;
+        FkMessageTestHooks::failInitialize(true);
+        const XmlAnswer answer = callXmlText("onMsgGetEntityAuditNotes", text, envelope);
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, kFailure}));
+        EXPECT_TRUE(capture.contains("returned from FkMessageBase::Initialize"));
+    }
+    EvLogCapture capture;
+    FkMessageTestHooks::failSerialize(true);
+    const XmlAnswer answer = callXmlText("onMsgGetEntityAuditNotes", text, envelope);
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_NE(answer.result, 0);
+    EXPECT_EQ(answer.xml, "");
+    EXPECT_TRUE(capture.contains("returned from response::serialize"));
 }
 
 }  // namespace entity_audit_notes_test
