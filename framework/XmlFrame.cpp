@@ -299,12 +299,9 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     const bool layerStops = frame.console() || frame.layerFailuresAnswered;
     long result = 0;
     if (int code = FkMessageBase::Initialize()) {
-        const LayerStep start{frame.initializeFailureLine,
-                              Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
-                              frame.initializeFailureCode,
-                              frame.initializeFailureMessage,
-                              "",
-                              kXmlInitializeFailed,
+        const LayerStep start{frame.initializeFailureLine, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
+                              frame.initializeFailureCode, frame.initializeFailureMessage,
+                              frame.initializeText,        kXmlInitializeFailed,
                               kInitializeFailedText};
         result = layerFailure(frame, call, start, code, nullptr);
     }

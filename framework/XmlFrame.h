@@ -305,6 +305,10 @@ public:
     constexpr XmlFrame initializeFailure(long code, unsigned long messageId) const {
         return with(&XmlFrame::initializeFailureCode, code).with(&XmlFrame::initializeFailureMessage, messageId);
     }
+    // The same with `text` as the failure's text.
+    constexpr XmlFrame initializeFailureText(long code, const char* text) const {
+        return with(&XmlFrame::initializeFailureCode, code).with(&XmlFrame::initializeText, text);
+    }
     // The console road: a transaction that cannot start or commit fails with
     // the localized text of `messageId` after the line "Failed to start
     // transaction." or "Failed to commit transaction.", not the database's text.
@@ -346,6 +350,7 @@ public:
     // instead of the road's own (0: those).
     long initializeFailureCode = 0;
     unsigned long initializeFailureMessage = 0;
+    const char* initializeText = "";  // its text instead, when no message is named
     // A transaction that cannot start or commit fails with this message's
     // text (0: the database's).
     unsigned long transactionFailureMessage = 0;

@@ -17,12 +17,23 @@ namespace Request = TMMsg::BrankelListReqFields;
 
 constexpr int kNoRow = 100;
 
-constexpr auto kAnalyticsMediaServers = XmlFrame::generic("EvAppMgr::onMsgGetAnalyticsBZ")
+// Every failure, of the message layer, the decode or the database, answers
+// the generic response after the fetch's line.
+void mediaServersFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    EvDebug::DebugLvl(frame.tag, 7, "Error fetching brankel list. Error [%s]", failure.text.c_str());
+    genericFailure(frame, failure, xml);
+}
+
+constexpr auto kAnalyticsMediaServers = XmlFrame::answeredBy("EvAppMgr::onMsgGetAnalyticsBZ", mediaServersFailure)
                                             .sets(TMMsg::RegisterSubsystem, KzEntities::RegisterSubsystem)
                                             .initializeLine("TMMsg::BrankelListReq::Initialize() failed.")
-                                            .decodeLine("TMMsg::BrankelListReq::unserialize() failed.");
+                                            .initializeFailureText(kXmlInitializeFailed, kInitializeFailedText)
+                                            .decodeLine("TMMsg::BrankelListReq::unserialize() failed.")
+                                            .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 
-long listMediaServers(XmlCall& call, TMMsg::BrankelListReq& request) {
+// The list into `call.xml`: 0, or the procedure's failure for the frame to
+// answer. `encoded` false when the list could not be encoded.
+long listMediaServers(XmlCall& call, TMMsg::BrankelListReq& request, bool& encoded) {
     const char* tag = call.frame.tag;
     const auto* group = request.getObjectAccessor<KzEntities::ClientGroupEntity>(false, Request::clientGroup);
     const long long groupId = group && group->isSet(KzEntities::ClientGroupEntityFields::clientGroupId)
@@ -39,7 +50,6 @@ long listMediaServers(XmlCall& call, TMMsg::BrankelListReq& request) {
         call.text = procedure.getErrorStr(rc);
         procedure.closeCursor();
         EvDebug::Error(tag, "Failed to get Brankel & client list. Error [%d:%s]", rc, call.text.c_str());
-        EvDebug::DebugLvl(tag, 7, "Error fetching brankel list. Error [%s]", call.text.c_str());
         return rc;
     }
     procedure.closeCursor();
@@ -48,8 +58,8 @@ long listMediaServers(XmlCall& call, TMMsg::BrankelListReq& request) {
     call.xml.clear();
     if (response.serialize(call.xml, false) != 0) {
         EvDebug::Error(tag, "%s", "TMMsg::BrankelListResp::serialize() failed.");
-        call.xml.clear();
-        return kXmlUnserializeFailed;
+        encoded = false;
+        return 0;
     }
     EvDebug::DebugLvl(tag, 7, "outXML. [%s]", call.xml.c_str());
     return 0;
@@ -60,6 +70,8 @@ long listMediaServers(XmlCall& call, TMMsg::BrankelListReq& request) {
 long EvAppMgr::onMsgGetAnalyticsBZ(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kAnalyticsMediaServers.tag, 7, "%s", "Starting to get brankel list");
     TMMsg::BrankelListReq request;
-    return runXmlFrame(kAnalyticsMediaServers, info, xml, &request,
-                       [&](XmlCall& call) { return listMediaServers(call, request); });
+    bool encoded = true;
+    const long code = runXmlFrame(kAnalyticsMediaServers, info, xml, &request,
+                                  [&](XmlCall& call) { return listMediaServers(call, request, encoded); });
+    return encoded ? code : kXmlUnserializeFailed;
 }

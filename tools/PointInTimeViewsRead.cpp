@@ -5,7 +5,6 @@
 
 #include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
-#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -50,15 +49,17 @@ int encode(const Views& views, std::string& xml) {
 // The message layer and the decode answer their message numbers and texts.
 void frameFailureAnswer(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     Views views;
-    views.code = failure.code == kXmlInitializeFailed ? Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR
-                                                      : Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR;
-    views.text = EvEvent().evPrintf(static_cast<unsigned long>(views.code));
+    views.code = failure.code;
+    views.text = failure.text;
     encode(views, xml);
 }
 
-constexpr auto kGetPointInTimeViews = XmlFrame::answeredBy(kTag, frameFailureAnswer)
-                                          .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                          .errorcodeLines();
+constexpr auto kGetPointInTimeViews =
+    XmlFrame::answeredBy(kTag, frameFailureAnswer)
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .errorcodeLines()
+        .initializeFailure(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .decodeFailure(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 
 Views readViews(XmlCall& call, App::GetPointInTimeViewsRequest& request) {
     Views views;
@@ -94,7 +95,5 @@ long EvAppMgr::onMsgGetPointInTimeViewsRequest(MessageInfo* info, std::string& x
         if (int rc = encode(views, call.xml)) code = rc;
         return 0L;
     });
-    if (framed == kXmlInitializeFailed) return Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR;
-    if (framed == kXmlUnserializeFailed) return Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR;
     return framed != 0 ? framed : code;
 }

@@ -1,6 +1,8 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
@@ -81,20 +83,38 @@ TEST_F(AnalyticsMediaServersTest, EnabledMediaServersInTheCallersViewMatchingThe
     }
 }
 
-TEST_F(AnalyticsMediaServersTest, FailuresAnswerTheGenericResponseWithTheirCode) {
+TEST_F(AnalyticsMediaServersTest, FailuresAnswerTheGenericResponseWithTheirCodeAfterTheirLines) {
+    const struct {
+        const char* name;
+        bool failInitialize;
+        const char* request;
+        const char* dropped;
+        long code;
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"message layer", true, "<TMMsg_BrankelListReq />", nullptr, 0xB0001, "XML Message initilization failed",
+         "TMMsg::BrankelListReq::Initialize() failed."},
+        {"undecodable", false, "<TMMsg_BrankelListReq", nullptr, 0xB0002, "XML Message unserilization failed",
+         "TMMsg::BrankelListReq::unserialize() failed."},
+        {"database", false, "<TMMsg_BrankelListReq />", "MMHost", -1, "no such table: MMHost",
+         "Failed to get Brankel & client list. Error [-1:no such table: MMHost]"},
+    };
     Envelope envelope;
     envelope.console(kAdmin);
-    const XmlAnswer undecodable = callXmlText("onMsgGetAnalyticsBZ", "<TMMsg_BrankelListReq", envelope);
-    EXPECT_EQ(undecodable.result, 0xB0002);
-    EXPECT_EQ(undecodable.failureAs<KZGui::GenericResp>(),
-              (GenericFailure{0xB0002, "XML Message unserilization failed"}));
-
-    sql("DROP TABLE MMHost");
-    const XmlAnswer failed = ask(kAdmin, 0, 0, 0);
-    EXPECT_NE(failed.result, 0);
-    const GenericFailure failure = failed.failureAs<KZGui::GenericResp>();
-    EXPECT_EQ(failure.first, failed.result);
-    EXPECT_NE(failure.second.find("MMHost"), std::string::npos) << failure.second;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.dropped) sql(std::string("ALTER TABLE ") + c.dropped + " RENAME TO dropped");
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        EvLogCapture capture;
+        const XmlAnswer answer = callXmlText("onMsgGetAnalyticsBZ", c.request, envelope);
+        FkMessageTestHooks::failInitialize(false);
+        if (c.dropped) sql(std::string("ALTER TABLE dropped RENAME TO ") + c.dropped);
+        EXPECT_EQ(answer.result, c.code);
+        EXPECT_EQ(answer.failureAs<KZGui::GenericResp>(), (GenericFailure{c.code, c.text}));
+        EXPECT_TRUE(capture.contains(c.line));
+        EXPECT_TRUE(capture.contains(std::string("Error fetching brankel list. Error [") + c.text + "]"));
+    }
 }
 
 }  // namespace analytics_media_servers_test

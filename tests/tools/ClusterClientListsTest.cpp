@@ -1,5 +1,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
@@ -87,6 +89,27 @@ TEST_F(ClusterClientListsTest, AnUnreadableDocumentIsAnsweredAsTheEmptyResponse)
         EXPECT_EQ(answer.result, 0);
         EXPECT_NE(answer.xml.find(c.root), std::string::npos) << answer.xml;
         EXPECT_EQ(answer.xml.find("clientName"), std::string::npos) << answer.xml;
+    }
+}
+
+TEST_F(ClusterClientListsTest, AnAnswerThatCannotBeEncodedIsEmpty) {
+    const struct {
+        const char* handler;
+        long result;
+        const char* line;
+    } cases[] = {
+        {"onGetAvailableZookeeperListReq", -1, "] return from serialize."},
+        {"onGetHACClusterClientListReq", 0, "Response XML = []"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        FkMessageTestHooks::failSerialize(true);
+        EvLogCapture capture;
+        const XmlAnswer answer = ask(c.handler);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(answer.result, c.result);
+        EXPECT_EQ(answer.xml, "");
+        EXPECT_TRUE(capture.contains(c.line));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
@@ -103,6 +104,29 @@ TEST_F(GlobalFilerRequestsTest, AnUndecodableVolumeMapRequestAnswersTheDecodeTex
     envelope.console(1, 7);
     const XmlAnswer answer = callXmlText("onGetGlobalFilerUncVolPathMap", "<App_GlobalFilerUncVolPathMapReq", envelope);
     EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, "XML Message unserialization failed."}));
+}
+
+TEST_F(GlobalFilerRequestsTest, AnAnswerThatCannotBeEncodedIsEmpty) {
+    const struct {
+        const char* handler;
+        const char* request;
+    } cases[] = {
+        {"onGetGlobalFilerList", ""},
+        {"onGetGlobalFilerUncVolPathMap",
+         "<App_GlobalFilerUncVolPathMapReq><entity subclientId=\"70\" /></App_GlobalFilerUncVolPathMapReq>"},
+    };
+    Envelope envelope;
+    envelope.console(1, 7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        FkMessageTestHooks::failSerialize(true);
+        EvLogCapture capture;
+        const XmlAnswer answer = callXmlText(c.handler, c.request, envelope);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, "");
+        EXPECT_TRUE(capture.contains("] returned from respErr::serialize."));
+    }
 }
 
 }  // namespace global_filer_requests_test

@@ -1,5 +1,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
@@ -86,14 +88,35 @@ TEST_F(PointInTimeViewsReadTest, TheViewsAndTheProgressMarkOfTheSubclient) {
     }
 }
 
-TEST_F(PointInTimeViewsReadTest, AnUndecodableRequestAnswersItsMessageNumber) {
+TEST_F(PointInTimeViewsReadTest, MessageFailuresAnswerTheirMessageNumbersAfterTheirLines) {
+    const struct {
+        const char* name;
+        bool failInitialize;
+        const char* request;
+        long long code;
+        const char* text;
+        std::string line;
+    } cases[] = {
+        {"message layer", true, "<App_GetPointInTimeViewsRequest />", 0x23000451,
+         "Failed to initialize Browse request. Please check VoVizU.log for more information.",
+         "Errorcode [" + std::to_string(FkError::InitializeFailed) + "] returned from FkMessageBase::Initialize."},
+        {"undecodable", false, "<App_GetPointInTimeViewsRequest", 0x23000452, "XML Message unserialization failed.",
+         "Errorcode [" + std::to_string(FkError::MalformedXml) + "] returned from unserialize."},
+    };
     Envelope envelope;
     envelope.console(1);
-    const Answer answer =
-        read(callXmlText("onMsgGetPointInTimeViewsRequest", "<App_GetPointInTimeViewsRequest", envelope));
-    EXPECT_EQ(answer.result, 0x23000452);
-    EXPECT_EQ(answer.code, 0x23000452);
-    EXPECT_EQ(answer.text, "XML Message unserialization failed.");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        EvLogCapture capture;
+        const Answer answer = read(callXmlText("onMsgGetPointInTimeViewsRequest", c.request, envelope));
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(answer.result, c.code);
+        EXPECT_EQ(answer.code, c.code);
+        EXPECT_EQ(answer.text, c.text);
+        EXPECT_FALSE(answer.views);
+        EXPECT_TRUE(capture.contains(c.line));
+    }
 }
 
 }  // namespace point_in_time_views_read_test
