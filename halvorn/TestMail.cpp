@@ -118,7 +118,7 @@ unsigned long storedAccount(FkMessageBase& smtp, std::string& password) {
     return 0;
 }
 
-// Checks the record in the Part's order and completes it: 0, or the message
+// Checks the record in the original's order and completes it: 0, or the message
 // id of the first check that fails (its code too).
 unsigned long completeRecord(FkMessageBase& smtp, std::string& password) {
     namespace Server = App::SmtpServerFields;

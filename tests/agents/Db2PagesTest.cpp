@@ -77,7 +77,7 @@ protected:
     }
 };
 
-// Each image is one entry in the Part's item order; the partitioned agent's
+// Each image is one entry in the original's item order; the partitioned agent's
 // entries carry the first number as text after 4302; only the 32 low bits go.
 TEST_F(Db2PagesTest, BackupImagesAreEntriesInListOrder) {
     struct Case {

@@ -27,7 +27,7 @@ protected:
 };
 
 // Each item: the stored value and what it records; the same value again
-// records nothing, except where the Part says it does.
+// records nothing, except where the original says it does.
 TEST_F(SnapshotCopyItemsTest, EachItemStoresItsSettingAndRecordsAChange) {
     sql("INSERT INTO APP_Client (id, name) VALUES (8, 'proxy8')");
     const std::string on = EvEvent().evPrintf(0x53000319), halvorn = EvEvent().evPrintf(0x5300031B),

@@ -89,7 +89,7 @@ TEST_F(SqlServerInstanceSetterTest, CreatesTheVerifiedInstanceWithItsDefaults) {
 }
 
 // Every refusal comes before the first write: nothing is created, and the
-// request is answered once with the Part's text.
+// request is answered once with the original's text.
 TEST_F(SqlServerInstanceSetterTest, RefusesBeforeWritingAndAnswersOnce) {
     createdInstance("SQLPROD");
     const int64_t rowsBefore = number("SELECT count(*) FROM APP_Application");

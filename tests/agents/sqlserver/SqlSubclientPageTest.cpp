@@ -42,7 +42,7 @@ protected:
     static std::string textAt(const std::string& data, size_t offset) { return std::string(data.c_str() + offset); }
 };
 
-// A database subclient: the Part's items in order, its two databases as
+// A database subclient: the original's items in order, its two databases as
 // 9444 and 15260 pairs after 8519, then the staging directory and the end.
 TEST_F(SqlSubclientPageTest, DatabaseSubclientInThePagesOrder) {
     auto agent = fileGroupAgent(fileGroupsAnswer(salesGroups()));
