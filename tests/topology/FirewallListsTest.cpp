@@ -250,8 +250,8 @@ TEST_F(FirewallLists, TppmProxiesListEachClientOnceThatTheCallerManages) {
 // clients of their own (one a member already) and web consoles (some with
 // both packages). Each proxy comes once, in the order its first row gives,
 // and a user sees only the clients it manages (alice: every third one); the
-// reply's text is the one the list answered when it copied each entry from
-// a message built by its setters (its digest).
+// reply's text is the one the list answered when it decided each client's
+// rights on its own and read its DMZ proxies in one join (its digest).
 TEST_F(FirewallLists, ASeededTppmListHoldsEachManagedProxyOnce) {
     // Some names need escaping in the reply; one is longer than its field
     // (kept to the last whole character within it).
