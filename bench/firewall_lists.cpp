@@ -68,11 +68,13 @@ long long entries(const std::string& xml, const char* tag) {
 }
 
 // The handler against `sql` read raw, side by side, with the handler's
-// statements per entity it answers.
+// statements per entity it answers; a raw side of a list that the caller's
+// rights filter reads them too, as the handler does.
 void sideBySide(benchmark::State& state, const char* handler, const std::string& request, const char* entryTag,
-                const char* sql) {
+                const char* sql, bool readsRights = false) {
     const std::string& path = database(static_cast<int>(state.range(0)));
     seeded_clients::RawStatement raw(path, sql);
+    seeded_clients::RawRights rights(path, readsRights ? seeded_clients::kAdmin : 0);
     long long statements = 0, answered = 0;
     const auto call = [&] {
         MessageInfo info;
@@ -87,7 +89,10 @@ void sideBySide(benchmark::State& state, const char* handler, const std::string&
         answered += found;
         return found;
     };
-    seeded_clients::sideBySide(state, call, [&] { return raw.readAll(); });
+    seeded_clients::sideBySide(state, call, [&] {
+        rights.readAll();
+        return raw.readAll();
+    });
     state.counters["statements_per_entity"] = static_cast<double>(statements) / std::max(1LL, answered);
 }
 
@@ -103,17 +108,22 @@ void firewalledGroups(benchmark::State& state) {
                "EXISTS (SELECT 1 FROM APP_FWPortRange p WHERE p.clientGroupId = g.id) ORDER BY g.id");
 }
 
-// The raw side: the members of the DMZ groups with their names; the
-// administrator manages every client, so no rights leave one out.
+// The raw side: the caller's rights as the handler reads them once, and the
+// DMZ proxies with their names (the members of the DMZ groups in the
+// handler's order, then the clients with DMZ options of their own, of which
+// the seed has none); the administrator manages every client, so no rights
+// leave one out.
 void tppmProxies(benchmark::State& state) {
     App::GetFirewallProxyClientsForTppmReq request;
     request.setint64(App::GetFirewallProxyClientsForTppmReqFields::proxyKinds, 1);
     std::string text;
     request.serialize(text);
     sideBySide(state, "onMsgGetFWProxyClientsForTppm", text, "<proxyClients",
-               "SELECT c.id, c.name FROM App_FirewallOptions o JOIN APP_ClientGroupAssoc a ON a.clientGroupId = "
-               "o.clientGroupId JOIN APP_Client c ON c.id = a.clientId WHERE o.isDMZ = 1 AND o.clientId = 0 "
-               "ORDER BY o.id, a.clientId");
+               "SELECT * FROM (SELECT c.id, c.name FROM App_FirewallOptions o JOIN APP_ClientGroupAssoc a ON "
+               "a.clientGroupId = o.clientGroupId JOIN APP_Client c ON c.id = a.clientId WHERE o.isDMZ = 1 AND "
+               "o.clientId = 0 ORDER BY o.id, a.clientId) UNION ALL SELECT c.id, c.name FROM App_FirewallOptions o "
+               "JOIN APP_Client c ON c.id = o.clientId WHERE o.isDMZ = 1 AND o.clientId <> 0",
+               true);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/db/DBsupport.h"
 #include "platform/entity/FirewallRows.h"
 #include "platform/entity/KzFwCtrl.h"
@@ -116,9 +117,9 @@ private:
 };
 
 // The TPPM list, made in `entities`: each client once, only clients the
-// caller may manage, on the caller's rights read once for the list. Each
-// entity is a copy of one entry filled in turn: a copy has room for just
-// its fields and texts.
+// caller may manage, on the caller's rights read once for the list (an
+// administrator's decided once for all). Each entity is a copy of one entry
+// filled in turn: a copy has room for just its fields and texts.
 class ProxyList {
 public:
     ProxyList(XmlCall& call, std::vector<KzEntities::GenericEntity>& entities) : m_call(call), m_entities(entities) {
@@ -126,6 +127,8 @@ public:
         uint32_t user = 0;
         if (evEntityId(static_cast<long long>(call.userId), &user) && user == call.userId)
             m_facts = EvCallerFacts::of(nullptr, user, &error);
+        bool administrator = false;
+        m_managesAll = m_facts && evIsAdministrator(*m_facts, &administrator, &error) == 0 && administrator;
         m_entry.setint64(Entity::entityType, kClientKind);
     }
 
@@ -133,6 +136,7 @@ public:
     bool take(int id) { return m_taken.take(id); }
     // Without facts each check reads them again, and fails as it would alone.
     bool mayManage(int id) const {
+        if (m_managesAll) return true;
         if (!m_facts) return m_call.security.canManageClient(m_call.userId, 0, id) == 1;
         return evDecideRight(*m_facts, evRightOf(EvCheck::ManageClient), EvEntityPath::of(0, static_cast<uint32_t>(id)))
             .allowed;
@@ -146,8 +150,8 @@ public:
             return false;
         }
         m_entry.setint64(Entity::clientId, id);
-        char stored[sizeof APP_Client_t::name];
-        m_entry.setstring(Entity::clientName, kzstrcpy(stored, name, sizeof stored));
+        // The name as its fixed-width field keeps it.
+        m_entry.setstring(Entity::clientName, utf8PrefixWithin(name, sizeof APP_Client_t::name - 1));
         m_entities.push_back(m_entry);
         return true;
     }
@@ -157,6 +161,7 @@ private:
     std::vector<KzEntities::GenericEntity>& m_entities;
     KzEntities::GenericEntity m_entry;
     EvCallerFacts* m_facts = nullptr;
+    bool m_managesAll = false;
     TakenIds m_taken;
 };
 

@@ -42,14 +42,17 @@ long eachGroupSource(int otherWritersFlag,
 
 long eachDmzProxy(const std::function<void(long long clientId, long long memberId, const char* name)>& each,
                   std::string& error) {
+    // The clients' own options and the groups' members apart, each in option
+    // order, merged: one join that serves both asks more of every row.
     return dbEachRow(
         nullptr,
-        "SELECT o.clientId, a.clientId, c.name FROM App_FirewallOptions o "
-        "LEFT JOIN APP_ClientGroupAssoc a ON o.clientId = 0 AND a.clientGroupId = o.clientGroupId "
-        "LEFT JOIN APP_Client c ON c.id = CASE WHEN o.clientId <> 0 THEN o.clientId ELSE a.clientId END "
-        "WHERE o.isDMZ = 1 AND (o.clientId <> 0 OR (o.clientGroupId <> 0 AND a.clientId IS NOT NULL)) "
-        "ORDER BY o.id, a.clientId",
-        {}, [&](const DbResult& row) { each(row.int64At(0), row.int64At(1), row.textAt(2)); }, &error);
+        "SELECT o.id, o.clientId, 0, c.name FROM App_FirewallOptions o LEFT JOIN APP_Client c ON c.id = o.clientId "
+        "WHERE o.isDMZ = 1 AND o.clientId <> 0 "
+        "UNION ALL SELECT o.id, 0, a.clientId, c.name FROM App_FirewallOptions o "
+        "JOIN APP_ClientGroupAssoc a ON a.clientGroupId = o.clientGroupId "
+        "LEFT JOIN APP_Client c ON c.id = a.clientId "
+        "WHERE o.isDMZ = 1 AND o.clientId = 0 AND o.clientGroupId <> 0 ORDER BY 1, 3",
+        {}, [&](const DbResult& row) { each(row.int64At(1), row.int64At(2), row.textAt(3)); }, &error);
 }
 
 long eachPackageClient(int package, int otherPackage, const std::function<void(int clientId, const char* name)>& each,

@@ -4,6 +4,7 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
 
@@ -248,12 +249,28 @@ TEST_F(FirewallLists, TppmProxiesListEachClientOnceThatTheCallerManages) {
 // Three hundred clients: members of two DMZ groups that overlap, DMZ
 // clients of their own (one a member already) and web consoles (some with
 // both packages). Each proxy comes once, in the order its first row gives,
-// and a user sees only the clients it manages (alice: every third one).
+// and a user sees only the clients it manages (alice: every third one); the
+// reply's text is the one the list answered when it decided each client's
+// rights on its own and read its DMZ proxies in one join (its digest).
 TEST_F(FirewallLists, ASeededTppmListHoldsEachManagedProxyOnce) {
+    // Some names need escaping in the reply; one is longer than its field
+    // (kept to the last whole character within it).
+    const auto repeated = [](const std::string& text, int times) {
+        std::string all;
+        for (int i = 0; i < times; ++i) all += text;
+        return all;
+    };
+    const auto proxyName = [](int id) { return "proxy" + std::to_string(id) + (id % 50 == 7 ? " <a & \"b\">" : ""); };
+    const auto storedName = [&](int id) {
+        return id == 123 ? proxyName(id) + "x" + repeated("\u00e9", 300) : proxyName(id);
+    };
+    const auto listedName = [&](int id) {
+        return id == 123 ? proxyName(id) + "x" + repeated("\u00e9", 250) : proxyName(id);
+    };
     sql("DELETE FROM App_FirewallOptions");
     sql("DELETE FROM simInstalledPackages");
     for (int id = 100; id < 400; ++id) {
-        sql("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)", {id, "proxy" + std::to_string(id)});
+        sql("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)", {id, storedName(id)});
         if (id % 3 == 0)
             sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
                 "appTypeId, instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, ?1, 0, 0, 0)",
@@ -277,12 +294,20 @@ TEST_F(FirewallLists, ASeededTppmListHoldsEachManagedProxyOnce) {
     for (int id = 250; id < 350; ++id) order.push_back(id);
     for (int id = 350; id < 400; ++id)
         if (id != 360 && id != 365 && id != 369) order.push_back(id);
-    for (uint32_t user : {1u, 10u}) {
+    struct Case {
+        uint32_t user;
+        const char* digest;
+    } cases[] = {{1, "ec77b8b093edc671b4349106773be7b2b6ad9dfc84bea9fc089218d5a6fb49ae"},
+                 {10, "fe7a941d45a349e8a99612935b3331959ef2b8c29f23b69fa3fa90e78ea6d279"}};
+    for (const Case& c : cases) {
         std::vector<std::string> expected;
         for (int id : order)
-            if (user == 1 || id % 3 == 0) expected.push_back(std::to_string(id) + " proxy" + std::to_string(id));
-        envelope->userId = user;
-        EXPECT_EQ(tppm({}), expected) << "user " << user;
+            if (c.user == 1 || id % 3 == 0) expected.push_back(std::to_string(id) + " " + listedName(id));
+        envelope->userId = c.user;
+        EXPECT_EQ(tppm({}), expected) << "user " << c.user;
+        const XmlAnswer reply =
+            callXml("onMsgGetFWProxyClientsForTppm", App::GetFirewallProxyClientsForTppmReq(), envelope);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(reply.xml)), c.digest) << "user " << c.user;
     }
 }
 
