@@ -15,6 +15,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/event/EvRecordStore.h"
 #include "platform/net/MessageInfo.h"
 
 #include <benchmark/benchmark.h>
@@ -128,8 +129,8 @@ public:
     void run() {
         pugi::xml_document parsed, answer;
         parsed.load_string(requestOf(1).c_str());
-        static long long runs = 0;  // keys of every raw side of the process
-        m_statements.run(("raw-" + std::to_string(++runs)).c_str());
+        // A key made as the store makes it, so that the audit rows land where the request's do.
+        m_statements.run(EvRecordStore::newRecordKey().c_str());
         answer.load_string("<App_GenericResp errorCode=\"0\" />");
         std::ostringstream out;
         answer.save(out);

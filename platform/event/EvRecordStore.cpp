@@ -7,21 +7,14 @@
 #include "platform/event/MessageCatalogue.h"
 #include "platform/log/EvDebug.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <random>
 #include <utility>
 
 namespace {
-
-// Links a record's child rows to it across separately written statements.
-std::string newRecordKey() {
-    thread_local std::mt19937_64 generator{std::random_device{}()};
-    char key[40];
-    std::snprintf(key, sizeof key, "%016llx%016llx", static_cast<unsigned long long>(generator()),
-                  static_cast<unsigned long long>(generator()));
-    return key;
-}
 
 long long now() { return static_cast<long long>(std::time(nullptr)); }
 
@@ -42,6 +35,18 @@ int write(const char* what, DBtran* tran, std::vector<DbStatement> statements) {
 }
 
 }  // namespace
+
+std::string EvRecordStore::newRecordKey() {
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    thread_local unsigned long long last = 0;
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    last = std::max(last + 1, static_cast<unsigned long long>(micros));
+    char key[40];
+    std::snprintf(key, sizeof key, "%016llx%016llx", last, static_cast<unsigned long long>(generator()));
+    return key;
+}
 
 int EvRecordStore::writeEvent(const EvEventRecord& event) { return writeEventOn(nullptr, event); }
 

@@ -28,4 +28,8 @@ public:
     static int writeAlert(const EvAlertEx& alert);
     // On the audit's own transaction when it has one.
     static int writeAudit(const EvGuiAudit& audit);
+    // The key that links a record's child rows to it: 32 hex digits, the
+    // time in microseconds (rising on each thread) and 64 random bits, so
+    // that new records go to the end of the keys' indexes.
+    static std::string newRecordKey();
 };

@@ -1,12 +1,16 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstring>
 #include <memory>
 
 namespace job_error_decisions_test {
@@ -181,6 +185,58 @@ TEST_F(JobErrorDecisions, ALockedDatabaseAnswersAFailure) {
     EXPECT_EQ(answer.first, 1);
     EXPECT_NE(answer.second.find("locked"), std::string::npos) << answer.second;
     EXPECT_EQ(get(target), nullptr);
+}
+
+// Counts the statements of the thread's connection that read the rights tables.
+class RightsReads {
+public:
+    RightsReads() {
+        std::string error;
+        DbConnection* connection = DbDatabase::threadConnection(&error);
+        EXPECT_NE(connection, nullptr) << error;
+        m_db = connection ? connection->handle() : nullptr;
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &RightsReads::ran, this);
+    }
+    ~RightsReads() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    int count = 0;
+
+private:
+    static int ran(unsigned, void* self, void* statement, void*) {
+        if (std::strstr(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)), "FROM UM"))
+            ++static_cast<RightsReads*>(self)->count;
+        return 0;
+    }
+    sqlite3* m_db = nullptr;
+};
+
+// A write request's own writes (the rules, the audit) keep the caller's
+// rights as they were read, so the next request reads none of them; a
+// change of the rights tables in between is seen by the next request.
+TEST_F(JobErrorDecisions, TheCallersRightsAreReadAgainOnlyAfterARightsChange) {
+    envelope->userId = 12;
+    const KzEntities::GenericEntity client = entity(3, 5);
+    const auto first = rules(1);
+    ASSERT_EQ(set(&client, &first).first, 0);
+    const struct {
+        const char* what;
+        const char* between;
+        int64_t code;
+        bool readsRights;
+    } cases[] = {
+        {"after the request's own writes", nullptr, 0, false},
+        {"after the caller left the group that manages the Halvorn", "DELETE FROM UMUserGroupMembers WHERE userId = 12",
+         1, true},
+    };
+    int64_t marker = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.between) sql(c.between);
+        const auto next = rules(++marker);
+        RightsReads reads;
+        EXPECT_EQ(set(&client, &next).first, c.code);
+        EXPECT_EQ(reads.count > 0, c.readsRights) << reads.count;
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 2);
 }
 
 }  // namespace job_error_decisions_test

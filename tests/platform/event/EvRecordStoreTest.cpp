@@ -3,9 +3,16 @@
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
+#include "platform/event/EvRecordStore.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace ev_record_store_test {
 
@@ -147,6 +154,39 @@ TEST_F(EvRecordStoreTest, AnAlertWhoseCommentsFailIsNotStoredHalf) {
         }
         EXPECT_TRUE(rowsOf("SELECT 1 FROM EvAlerts").empty()) << inTransaction;
     }
+}
+
+// Records written one after another go to the end of the keys' index: on a
+// thread each key sorts after the one before (within one microsecond too),
+// and keys that threads make at once all differ.
+TEST_F(EvRecordStoreTest, RecordKeysRiseOnAThreadAndDifferAcrossThreads) {
+    for (int i = 0; i < 50; ++i) {
+        EvGuiAudit audit(nullptr);
+        audit.setGUIAuditOperation(0x54000142, 4);
+        ASSERT_EQ(audit.guiAudit(0), 0);
+    }
+    auto keys = rowsOf("SELECT recordKey FROM EvGuiAudits ORDER BY id");
+    ASSERT_EQ(keys.size(), 50u);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::string key = keys[i][0].asText();
+        EXPECT_EQ(key.size(), 32u);
+        EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos) << key;
+        if (i > 0) EXPECT_LT(keys[i - 1][0].asText(), key);
+    }
+
+    std::vector<std::vector<std::string>> made(4);
+    std::vector<std::thread> threads;
+    for (auto& keysOfThread : made)
+        threads.emplace_back([&keysOfThread] {
+            for (int i = 0; i < 1000; ++i) keysOfThread.push_back(EvRecordStore::newRecordKey());
+        });
+    for (std::thread& thread : threads) thread.join();
+    std::set<std::string> distinct;
+    for (const auto& keysOfThread : made) {
+        EXPECT_TRUE(std::is_sorted(keysOfThread.begin(), keysOfThread.end()));
+        distinct.insert(keysOfThread.begin(), keysOfThread.end());
+    }
+    EXPECT_EQ(distinct.size(), 4000u);
 }
 
 }  // namespace ev_record_store_test
