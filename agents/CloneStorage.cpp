@@ -8,7 +8,7 @@
 
 #include "agents/CloneStorage.h"
 
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ExtendedProperties.h"
@@ -228,7 +228,7 @@ long layOut(std::string& xml) {
 
 // The layout's result stays the worker's, so that the frame answers only its
 // own failures.
-long EvAppMgr::onMsgGetAppStorageConfig(std::string& xml) {
+long AgentsHandlers::onMsgGetAppStorageConfig(std::string& xml) {
     long result = -1;
     const long framed = runXmlFrame(kGetAppStorageConfig, nullptr, xml, nullptr, [&](XmlCall&) -> long {
         result = layOut(xml);

@@ -184,7 +184,7 @@ bool browseToRepopulate(EvAppMgr& manager, LegacyCall& call, const DataSetRecord
 
 }  // namespace dbinstance
 
-int EvAppMgr::callBrowseToRepopulateTables(MessageInfo* info) {
+int AgentsHandlers::callBrowseToRepopulateTables(MessageInfo* info) {
     return runLegacyFrame(*this, kBrowseToRepopulate, info,
                           [&](LegacyCall& call, const dbinstance::DataSetRecord& r) -> long {
                               EvSecurityCheck rights(call.requestValue());
@@ -193,7 +193,7 @@ int EvAppMgr::callBrowseToRepopulateTables(MessageInfo* info) {
                                   call.fail(rights.getResponseString());
                                   return 0;
                               }
-                              return dbinstance::browseToRepopulate(*this, call, r) ? 1 : 0;
+                              return dbinstance::browseToRepopulate(app(), call, r) ? 1 : 0;
                           }) != 0
                ? 1
                : 0;

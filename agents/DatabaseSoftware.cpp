@@ -7,7 +7,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -186,7 +186,7 @@ void getParentDir(std::string& path) {
     if (separator != std::string::npos) path.erase(separator);
 }
 
-long EvAppMgr::onMsgFetchDBSoftwareConfigReq(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgFetchDBSoftwareConfigReq(MessageInfo* info, std::string& xml) {
     App::FetchDbSoftwareConfigReq request;
     int encoded = 0;
     bool worked = false;
@@ -218,4 +218,4 @@ long EvAppMgr::onMsgFetchDBSoftwareConfigReq(MessageInfo* info, std::string& xml
     return worked ? encoded : (xml.empty() ? 1 : 0);
 }
 
-long EvAppMgr::onMsgFetchCloudDBProxyList(MessageInfo*, std::string& xml) { return GetCloudDBProxyList(xml); }
+long AgentsHandlers::onMsgFetchCloudDBProxyList(MessageInfo*, std::string& xml) { return GetCloudDBProxyList(xml); }

@@ -280,13 +280,13 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgGetDBStatus(MessageInfo* info) {
+long AgentsHandlers::onMsgGetDBStatus(MessageInfo* info) {
     runLegacyFrame(*this, kGetDbStatus, info,
-                   [&](LegacyCall& call, const DbStatusRecord& r) { return DbStatusRequest(*this, call, r).run(); });
+                   [&](LegacyCall& call, const DbStatusRecord& r) { return DbStatusRequest(app(), call, r).run(); });
     return 0;
 }
 
-void EvAppMgr::sendStatusForRacInstances(unsigned long instanceId) {
+void AgentsHandlers::sendStatusForRacInstances(unsigned long instanceId) {
     const char* const tag = "EvAppMgr::sendStatusForRacInstances";
     EvDebug::DebugLvl(tag, 5, "Sending back status for Refresh All.");
     std::list<OracleRacInstanceInfo> nodes;

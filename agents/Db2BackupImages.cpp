@@ -134,14 +134,14 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgGetDb2BackupImages(MessageInfo* info) {
+long AgentsHandlers::onMsgGetDb2BackupImages(MessageInfo* info) {
     runLegacyFrame(*this, kGetDb2BackupImages, info, sendImages);
     return 0;
 }
 
-long EvAppMgr::onMsgGetDb2Databases(MessageInfo* info) {
+long AgentsHandlers::onMsgGetDb2Databases(MessageInfo* info) {
     runLegacyFrame(*this, kGetDb2Databases, info, [&](LegacyCall& call, const Db2DataSetRecord& r) {
-        return Db2DatabasesRequest(*this, call, r).run();
+        return Db2DatabasesRequest(app(), call, r).run();
     });
     return 0;
 }

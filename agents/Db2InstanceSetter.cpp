@@ -15,7 +15,7 @@
 #include "catalogue/items/DatabaseInstances.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -269,8 +269,8 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetDb2InstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsHandlers::onMsgSetDb2InstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                              char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kDb2, *this, info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kDb2, app(), info, *header, instanceName, subclient, event);
     return Db2Setter(call).run();
 }

@@ -5,6 +5,7 @@
 #include "catalogue/Msg.h"
 #include "catalogue/items/OracleInstances.h"
 #include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"

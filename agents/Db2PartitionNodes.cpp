@@ -5,7 +5,7 @@
 // event "Cancel Discovery".
 
 #include "agents/AgentChannel.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -123,7 +123,7 @@ long discoverNodes(XmlCall& call) {
 
 }  // namespace
 
-long EvAppMgr::onMsgDb2DPFNodesReq(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgDb2DPFNodesReq(MessageInfo* info, std::string& xml) {
     Request request;
     runXmlFrame(kDb2DPFNodes, info, xml, &request, [](XmlCall& call) { return discoverNodes(call); });
     return 0;

@@ -6,7 +6,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Db2Pages.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
@@ -121,11 +121,11 @@ long answerStorageGroups(XmlCall& call) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetStoragePaths(MessageInfo* info) {
+long AgentsHandlers::onMsgGetStoragePaths(MessageInfo* info) {
     return runLegacyFrame(*this, kGetStoragePaths, info, sendStoragePaths);
 }
 
-long EvAppMgr::onMsgGetStorageGroups(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgGetStorageGroups(MessageInfo* info, std::string& xml) {
     Jov::DB2StorageGroupsReq request;
     return runXmlFrame(kGetStorageGroups, info, xml, &request, [](XmlCall& call) { return answerStorageGroups(call); });
 }

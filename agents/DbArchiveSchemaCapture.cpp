@@ -3,7 +3,7 @@
 // and hands it to the server, which reads it into the answer.
 
 #include "agents/DbArchiveSchema.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "msg/FkSession.h"
 #include "platform/entity/ApplicationRows.h"
 #include "platform/entity/DbRemoteExecUtil.h"
@@ -110,7 +110,7 @@ unsigned long clientOfInstance(int instanceId) {
 
 }  // namespace
 
-int EvAppMgr::runClDbArchiveGetSchema(int mode, int clientId, int instanceId, std::string pdbName,
+int AgentsHandlers::runClDbArchiveGetSchema(int mode, int clientId, int instanceId, std::string pdbName,
                                       std::string schemaName, std::string drivingTableName, int level1, int level2,
                                       int level3, std::string& result, std::string& errorText) {
     Capture capture{errorText};

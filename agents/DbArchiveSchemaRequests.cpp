@@ -233,28 +233,28 @@ long targetTableHierarchy(EvAppMgr& manager, XmlCall& call) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetDbArchiveSchemaTableMapping(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgGetDbArchiveSchemaTableMapping(MessageInfo* info, std::string& xml) {
     Jov::GetSchemaTableMappingReq request;
     return runXmlFrame(kSchemaTableMapping, info, xml, &request,
-                       [this](XmlCall& call) { return schemaTableMapping(*this, call); });
+                       [this](XmlCall& call) { return schemaTableMapping(app(), call); });
 }
 
-long EvAppMgr::onMsgGetOraclePdbList(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgGetOraclePdbList(MessageInfo* info, std::string& xml) {
     Jov::GetOraclePdbListReq request;
     return runXmlFrame(kOraclePdbList, info, xml, &request,
-                       [this](XmlCall& call) { return oraclePdbList(*this, call); });
+                       [this](XmlCall& call) { return oraclePdbList(app(), call); });
 }
 
-long EvAppMgr::onMsgGetDbArchiveDrivingTableSchemaInfo(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgGetDbArchiveDrivingTableSchemaInfo(MessageInfo* info, std::string& xml) {
     App::GetDrivingTableSchemaReq request;
     return runXmlFrame(kDrivingTableSchema, info, xml, &request,
-                       [this](XmlCall& call) { return drivingTableSchema(*this, call); });
+                       [this](XmlCall& call) { return drivingTableSchema(app(), call); });
 }
 
-long EvAppMgr::onMsgGetDbArchiveTargetTableSchemaInfo(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgGetDbArchiveTargetTableSchemaInfo(MessageInfo* info, std::string& xml) {
     App::GetTargetTableHierarchyReq request;
     return runXmlFrame(kTargetTableHierarchy, info, xml, &request,
-                       [this](XmlCall& call) { return targetTableHierarchy(*this, call); });
+                       [this](XmlCall& call) { return targetTableHierarchy(app(), call); });
 }
 
-int EvAppMgr::getSQLDbArchiveInfo(std::string& xml) { return CSQLServerDll().GetArchiveInfo(xml); }
+int AgentsHandlers::getSQLDbArchiveInfo(std::string& xml) { return CSQLServerDll().GetArchiveInfo(xml); }

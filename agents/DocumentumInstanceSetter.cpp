@@ -602,11 +602,11 @@ void DocumentumSetter::optionBits(DocumentumInstance& instance, uint32_t bits) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSetDocumentumInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsHandlers::onMsgSetDocumentumInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                     char* instanceName) {
     EvEvent event;
     event.setLocaleId(static_cast<long long>(info->requestValue()));
     EvSubClient subclient;
-    InstanceSetterCall call(kDocumentum, *this, info, *header, instanceName, subclient, event);
-    return DocumentumSetter(*this, call).run();
+    InstanceSetterCall call(kDocumentum, app(), info, *header, instanceName, subclient, event);
+    return DocumentumSetter(app(), call).run();
 }

@@ -5,7 +5,7 @@
 // "Morvane"; the caller needs the browse right on the proxy's client.
 
 #include "framework/ClientReplyReader.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -165,7 +165,7 @@ long forward(XmlCall& call) {
 
 }  // namespace
 
-long EvAppMgr::onMsgEnterpriseAppsReqResp(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgEnterpriseAppsReqResp(MessageInfo* info, std::string& xml) {
     const long result = runXmlFrame(kEnterpriseApps, info, xml, nullptr, [](XmlCall& call) { return forward(call); });
     return result == 0 ? 0 : kNotForwarded;
 }

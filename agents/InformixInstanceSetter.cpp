@@ -11,7 +11,7 @@
 #include "catalogue/items/DatabaseInstances.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/CommandLineSubclient.h"
@@ -285,8 +285,8 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetInformixInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsHandlers::onMsgSetInformixInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                   char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kInformix, *this, info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kInformix, app(), info, *header, instanceName, subclient, event);
     return InformixSetter(call).run();
 }

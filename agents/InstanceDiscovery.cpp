@@ -8,7 +8,7 @@
 #include "agents/AgentChannel.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
@@ -296,7 +296,7 @@ bool clientOfRequest(const char* tag, FkMessageBase& request, const FkField& cli
 
 }  // namespace
 
-long EvAppMgr::onMsgDBInstanceDiscovery(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgDBInstanceDiscovery(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kDbDiscovery.tag, 1, "%s", "Received DB Instance Discovery msg");
     EVGui::DBInstanceDiscoveryReq request;
     return runXmlFrame(kDbDiscovery, info, xml, &request, [&](XmlCall& call) {
@@ -315,7 +315,7 @@ long EvAppMgr::onMsgDBInstanceDiscovery(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgOracleInstanceDiscovery(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgOracleInstanceDiscovery(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kOracleDiscoveryFrame.tag, 1, "%s", "Received Oracle Instance Discovery msg");
     EVGui::OracleInstanceDiscoveryReq request;
     return runXmlFrame(kOracleDiscoveryFrame, info, xml, &request, [&](XmlCall& call) {
@@ -329,7 +329,7 @@ long EvAppMgr::onMsgOracleInstanceDiscovery(MessageInfo* info, std::string& xml)
     });
 }
 
-long EvAppMgr::onMsgDB2InstanceDiscovery(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgDB2InstanceDiscovery(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kDb2DiscoveryFrame.tag, 1, "%s", "Received DB2 Instance Discovery msg");
     EVGui::DB2InstanceDiscoveryReq request;
     return runXmlFrame(kDb2DiscoveryFrame, info, xml, &request, [&](XmlCall& call) {
@@ -346,7 +346,7 @@ long EvAppMgr::onMsgDB2InstanceDiscovery(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgDocumentumInstanceDiscovery(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgDocumentumInstanceDiscovery(MessageInfo* info, std::string& xml) {
     const char* tag = kDocumentumDiscovery.tag;
     EvDebug::DebugLvl(tag, 1, "%s", "Received Documentum Instance Discovery msg");
     Jov::DocumentumDiscoveryReq request;

@@ -14,7 +14,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
@@ -500,8 +500,8 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetMySqlInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsHandlers::onMsgSetMySqlInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kMySql, *this, info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kMySql, app(), info, *header, instanceName, subclient, event);
     return MySqlSetter(call).run();
 }

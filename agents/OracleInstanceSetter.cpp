@@ -16,6 +16,7 @@
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -331,9 +332,9 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetOracleInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsHandlers::onMsgSetOracleInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                 char* instanceName, EvSubClient& subclient, EvEvent& event,
                                                 EvMessageContainer* container) {
-    InstanceSetterCall call(kOracle, *this, info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kOracle, app(), info, *header, instanceName, subclient, event);
     return OracleSetter(call, container).run();
 }

@@ -15,6 +15,7 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/OracleInstances.h"
 #include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -413,8 +414,8 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetOracleRacInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsHandlers::onMsgSetOracleRacInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                    char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kRac, *this, info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kRac, app(), info, *header, instanceName, subclient, event);
     return RacSetter(call).run();
 }

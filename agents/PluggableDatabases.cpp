@@ -121,11 +121,11 @@ long sendPdbTableSpaces(LegacyCall& call, const DataSetRecord& r) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetPDBs(MessageInfo* info) {
+long AgentsHandlers::onMsgGetPDBs(MessageInfo* info) {
     return runLegacyFrame(*this, kGetPdbs, info,
-                          [&](LegacyCall& call, const DataSetRecord& r) { return PdbList(*this, call, r).run(); });
+                          [&](LegacyCall& call, const DataSetRecord& r) { return PdbList(app(), call, r).run(); });
 }
 
-long EvAppMgr::onMsgGetPDBsTableSpaces(MessageInfo* info) {
+long AgentsHandlers::onMsgGetPDBsTableSpaces(MessageInfo* info) {
     return runLegacyFrame(*this, kGetPdbTableSpaces, info, sendPdbTableSpaces);
 }

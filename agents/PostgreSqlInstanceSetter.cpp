@@ -13,7 +13,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ApplicationId.h"
@@ -573,8 +573,8 @@ bool PostgreSqlSetter::storeStandbyOptions() {
 
 }  // namespace
 
-long EvAppMgr::onMsgSetPostgreSQLInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsHandlers::onMsgSetPostgreSQLInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                     char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kPostgreSql, *this, info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kPostgreSql, app(), info, *header, instanceName, subclient, event);
     return PostgreSqlSetter(call).run();
 }

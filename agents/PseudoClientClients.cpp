@@ -3,7 +3,7 @@
 // client's name.
 
 #include "catalogue/AppType.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -53,7 +53,7 @@ std::vector<unsigned long> clientsBehind(unsigned long appType, unsigned long in
 
 }  // namespace
 
-long EvAppMgr::onMsgGetOmbrelClientsForPseudoClient(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgGetOmbrelClientsForPseudoClient(MessageInfo* info, std::string& xml) {
     EVGui::OmbrelClientsForPseudoClientReq request;
     return runXmlFrame(kOmbrelClients, info, xml, &request, [&](XmlCall& call) {
         namespace F = EVGui::OmbrelClientsForPseudoClientReqFields;

@@ -11,7 +11,7 @@
 #include "Db/Proc/sec_AssociatePseudoClient.h"
 #include "Db/Proc/sec_populateCache_OneEntity.h"
 #include "Db/Tbl/UMUserandGroupEntityAssociation.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityProperties.h"
@@ -136,7 +136,7 @@ bool refreshForNewClient(DBtran* tran, uint32_t userId, uint32_t clientId, const
 
 }  // namespace
 
-bool EvAppMgr::grantPseudoClientOwnerRights(DBtran* tran, uint32_t userId, uint32_t clientId, const char* tag,
+bool AgentsHandlers::grantPseudoClientOwnerRights(DBtran* tran, uint32_t userId, uint32_t clientId, const char* tag,
                                             const char* shortTag) {
     Sec_AssociatePseudoClient associate(tran);
     associate.setValues(static_cast<int>(userId), static_cast<int>(clientId));
@@ -155,7 +155,7 @@ bool EvAppMgr::grantPseudoClientOwnerRights(DBtran* tran, uint32_t userId, uint3
                                "the client [%d]");
 }
 
-bool EvAppMgr::grantDb2PseudoClientOwnerRights(DBtran* tran, uint32_t userId, const char* userName, uint32_t clientId,
+bool AgentsHandlers::grantDb2PseudoClientOwnerRights(DBtran* tran, uint32_t userId, const char* userName, uint32_t clientId,
                                                const char* shortTag) {
     EvSecurityMgr security(0);
     const bool newModel = security.isNewSecurity();

@@ -10,7 +10,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -136,7 +136,7 @@ bool wanted(ApplicationTypeReplication& agent, const std::string& instance, uint
 
 }  // namespace
 
-long EvAppMgr::onMsgGetReplicationInstances(MessageInfo* info) {
+long AgentsHandlers::onMsgGetReplicationInstances(MessageInfo* info) {
     return runLegacyFrame(
         *this, kGetReplicationInstances, info, [&](LegacyCall& call, const MsgGetReplicationInstances& r) -> long {
             EvSecurityCheck rights(call.requestValue());

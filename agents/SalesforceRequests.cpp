@@ -7,7 +7,7 @@
 #include "agents/SalesforceExchange.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -355,7 +355,7 @@ long answerLoop(XmlCall& call, const NodeLoop& loop, const char* noReply) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSFValidateConnectionReq(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgSFValidateConnectionReq(MessageInfo* info, std::string& xml) {
     ValidateRequest request;
     long saasFailure = 0;
     const long result = runXmlFrame(kValidateConnection, info, xml, &request, [&](XmlCall& call) {
@@ -442,7 +442,7 @@ bool completeSyncDbLogin(SyncDbRequest& request, const char* tag) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSFSyncDbTestConnectionReq(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgSFSyncDbTestConnectionReq(MessageInfo* info, std::string& xml) {
     SyncDbRequest request;
     return runXmlFrame(kSyncDbTest, info, xml, &request, [&](XmlCall& call) {
         const char* tag = call.frame.tag;
@@ -464,7 +464,7 @@ long EvAppMgr::onMsgSFSyncDbTestConnectionReq(MessageInfo* info, std::string& xm
     });
 }
 
-long EvAppMgr::onMsgSFDiscoverReq(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgSFDiscoverReq(MessageInfo* info, std::string& xml) {
     App::SalesforceDiscoverRequest request;
     runXmlFrame(kDiscover, info, xml, &request, [&](XmlCall& call) {
         const char* tag = call.frame.tag;

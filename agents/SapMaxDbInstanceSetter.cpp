@@ -8,7 +8,7 @@
 #include "catalogue/Msg.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/InstancePages.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
@@ -178,8 +178,8 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetSAPforMAXDBInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsHandlers::onMsgSetSAPforMAXDBInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                      char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kMaxDb, *this, info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kMaxDb, app(), info, *header, instanceName, subclient, event);
     return SapMaxDbSetter(call).run();
 }

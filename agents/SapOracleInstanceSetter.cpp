@@ -12,6 +12,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -206,8 +207,8 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetSAPInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsHandlers::onMsgSetSAPInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                              char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kSap, *this, info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kSap, app(), info, *header, instanceName, subclient, event);
     return SapOracleSetter(call).run();
 }

@@ -167,6 +167,6 @@ bool runBrowse(EvAppMgr& manager, const LegacyFrame<NoRecord>& frame, MessageInf
 
 }  // namespace
 
-bool EvAppMgr::OnMsgSybaseBrowse(MessageInfo* info) { return runBrowse(*this, kSybaseBrowse, info, false); }
+bool AgentsHandlers::OnMsgSybaseBrowse(MessageInfo* info) { return runBrowse(app(), kSybaseBrowse, info, false); }
 
-bool EvAppMgr::OnMsgSybaseIQBrowse(MessageInfo* info) { return runBrowse(*this, kSybaseIqBrowse, info, true); }
+bool AgentsHandlers::OnMsgSybaseIQBrowse(MessageInfo* info) { return runBrowse(app(), kSybaseIqBrowse, info, true); }

@@ -2,7 +2,7 @@
 // with an App::SybBrowseReq in and an App::SybBrowseResp out.
 
 #include "agents/SybaseBrowse.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -176,7 +176,7 @@ long browse(XmlCall& call) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSybBrowse(MessageInfo* info, std::string& xml) {
+long AgentsHandlers::onMsgSybBrowse(MessageInfo* info, std::string& xml) {
     App::SybBrowseReq request;
     return runXmlFrame(kSybBrowse, info, xml, &request, [](XmlCall& call) { return browse(call); });
 }

@@ -14,6 +14,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
@@ -508,8 +509,8 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetSybaseInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsHandlers::onMsgSetSybaseInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                 char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kSybase, *this, info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kSybase, app(), info, *header, instanceName, subclient, event);
     return SybaseSetter(call).run();
 }

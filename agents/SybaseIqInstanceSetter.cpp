@@ -15,7 +15,7 @@
 #include "catalogue/items/DatabaseSubclientItems.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "framework/EvAppMgr.h"
+#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -372,8 +372,8 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetSybaseIQInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsHandlers::onMsgSetSybaseIQInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                   char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kSybaseIq, *this, info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kSybaseIq, app(), info, *header, instanceName, subclient, event);
     return SybaseIqSetter(call).run();
 }

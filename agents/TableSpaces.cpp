@@ -185,10 +185,10 @@ long sendDataFiles(LegacyCall& call, const DataSetRecord& r) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetTableSpace(MessageInfo* info) {
+long AgentsHandlers::onMsgGetTableSpace(MessageInfo* info) {
     return runLegacyFrame(*this, kGetTableSpace, info, [&](LegacyCall& call, const DataSetRecord& r) {
-        return TableSpaceList(*this, call, r).run();
+        return TableSpaceList(app(), call, r).run();
     });
 }
 
-long EvAppMgr::onMsgGetDataFile(MessageInfo* info) { return runLegacyFrame(*this, kGetDataFile, info, sendDataFiles); }
+long AgentsHandlers::onMsgGetDataFile(MessageInfo* info) { return runLegacyFrame(*this, kGetDataFile, info, sendDataFiles); }

@@ -1,6 +1,10 @@
 #include "framework/EvAppMgr.h"
 
-EvAppMgr::EvAppMgr() : EvReturnData(0, 0, nullptr, 0, nullptr) {}
+EvAppMgrBase::EvAppMgrBase() : EvReturnData(0, 0, nullptr, 0, nullptr) {}
+
+EvAppMgrBase::~EvAppMgrBase() = default;
+
+EvAppMgr::EvAppMgr() = default;
 
 EvAppMgr::EvAppMgr(int /*unused*/) : EvAppMgr() {}
 

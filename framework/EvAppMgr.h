@@ -1,152 +1,19 @@
 #pragma once
 // The request handler object. The host constructs one per request and calls
-// one handler method; every handler file adds its methods through a
-// *Methods.inc file in its folder, which the build gathers into the class.
+// one handler method. Each handler folder declares its members in *Methods.inc
+// files, which the build gathers into that folder's class
+// (`entity/browse/EntityBrowseHandlers.h`); EvAppMgr derives from every
+// folder's class and forwards each member to it, so that every member is
+// EvAppMgr's by name. Only code that needs the whole object includes this.
 
-#include "platform/net/EvReturnData.h"
-#include "platform/net/MessageInfo.h"
+#include "EvAppMgrFolders.h"
+#include "framework/EvAppMgrBase.h"
 
-#include <cstdint>
-#include <list>
-#include <map>
-#include <memory>
-#include <set>
-#include <string>
-#include <tuple>
-#include <utility>
-#include <vector>
-
-class BinaryBuffer;
-class ClientProperties;
-class CYulError;
-class DBtable;
-class DBtran;
-class BlrPairInfo;
-class EvAlertEx;
-class EvGuiAudit;
-class EvMessageContainer;
-class FkMessageBase;
-class _ClassDef;
-class KzCriticalSection;
-class KzcBucket;
-namespace Kzc {
-enum CIPHER : int;
-}  // namespace Kzc
-
-enum KZActivityType : unsigned long;
-enum eOstrandSurveyStatus : int;
-struct PluginSyncInfo;
-struct MsgCDRData;
-struct MsgVSRefreshTemplates;
-struct RefreshOutcome;
-class XmlMessageHandler;
-struct XmlCall;
-class SeenKeys;
-struct DataPairConflict;
-namespace Api {
-class GetSQLRestoreOptionsRequest;
-class SQLDbDevicesItem;
-class AutoFailoverOpReq;
-}  // namespace Api
-struct SIM_TimeZoneInfo_t;
-namespace App {
-class CloudVMPowerManagementInfo;
-class GenericEntityResponse;
-class GenericResp;
-class GetVSCountReq;
-class Office365ServiceAccount;
-class PerformClientGroupReq;
-class PerformClientGroupResp;
-class RegistryKeyInfo;
-class SCGRuleGroup;
-class SQLDatabaseInfo;
-class SQLFileGroupInfo;
-class SQLFileInfo;
-class SubClientInfo;
-class ValidateVSCredentialsReq;
-}  // namespace App
-namespace BlockReplication {
-class SetBlockReplicationInfoReq;
-}  // namespace BlockReplication
-namespace Common {
-class UserPassword;
-}  // namespace Common
-namespace EVGui {
-class ClientFileInfo;
-class DeDuplicationProperty;
-class Fk2CellRegReq;
-class Fk2RemoveCellRegReq;
-class GetBrowseImagesReq;
-class GetBrowseInventoryReq;
-class PreviewInventoryReq;
-class RegistryKeyInfo;
-class RightManagementService;
-class ROMSPropResp;
-class SetBlockLevelReplicationRequest;
-class SetPrintConfigurationReq;
-class SetApplicationPropertyReq;
-class ThrottleJobOption;
-}  // namespace EVGui
-namespace Jov {
-class ConfigurationPolicy;
-class DBBaseInstanceStatus;
-class EmailAssociation;
-class EmailDiscoverInfo;
-class EmailDiscoverReq;
-class EmailDiscoverResp;
-class GetEmailPolicyAssociationReq;
-class OracleInstanceStatus;
-class PluginConfigResp;
-class SAPOracleInstanceStatus;
-class SetEmailPolicyAssociationReq;
-enum PluginOperation : int;
-}  // namespace Jov
-namespace KZGui {
-class GenericResp;
-enum MetricServiceMsgType : int;
-}  // namespace KZGui
-namespace KZInstallManager {
-class Components;
-}  // namespace KZInstallManager
-namespace KzEntities {
-class ProcessingInstructionInfo;
-enum EntityType : int;
-}  // namespace KzEntities
-namespace MediaManager {
-class CanDDBMoveRunReq;
-}  // namespace MediaManager
-namespace Rpt {
-class CheckReadinessXmlResp;
-}  // namespace Rpt
-namespace SQLjOV {
-class GetSQLDatabasesDevicesReq;
-class GetSQLDatabasesDevicesRsp;
-}  // namespace SQLjOV
-namespace TMMsg {
-class SqlLinkedServer;
-}  // namespace TMMsg
-namespace UpdatePatches {
-class BinaryV11;
-}  // namespace UpdatePatches
-namespace VQMGui {
-class SubclientSRMProperties;
-}  // namespace VQMGui
-namespace VirtualServer {
-class VMSubClientEntity;
-}  // namespace VirtualServer
-
-class EvAppMgr : public EvReturnData {
+class EvAppMgr : public EvAppMgrFolders {
 public:
     EvAppMgr();
     explicit EvAppMgr(int unused);
     ~EvAppMgr() override;
 
-    // Subclient context that the subclient look-ups hand to addFilter.
-    uint64_t lookupHalvornId = 0;
-    uint64_t lookupSubclientPolicyId = 0;
-    int32_t lookupSubclientPolicyAppType = 0;
-    // Message id of the failure a handler is about to report.
-    uint64_t m_errorMessageId = 0;
-
-#include "EvAppMgrMethods.inc"
+#include "EvAppMgrForwarders.inc"
 };

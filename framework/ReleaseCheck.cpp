@@ -1,9 +1,9 @@
-#include "framework/EvAppMgr.h"
+#include "framework/EvAppMgrBase.h"
 
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 
-bool EvAppMgr::isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease,
+bool EvAppMgrBase::isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease,
                                         unsigned long* clientRelease) {
     bool atOrAbove = false;
     unsigned long releaseId = 0;

@@ -1,4 +1,4 @@
-#include "framework/EvAppMgr.h"
+#include "framework/EvAppMgrBase.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -41,7 +41,7 @@ int refuseAgentOrClient(const MessageInfo* info, EvAlertEx* alert, EvEvent& even
 
 }  // namespace
 
-int EvAppMgr::appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
+int EvAppMgrBase::appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
                                       std::string* responseText) {
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     EvEvent event;
@@ -53,7 +53,7 @@ int EvAppMgr::appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const
     return refuseAgentOrClient(info, alert, event, tag, operation, security.getResponseString(), responseText);
 }
 
-int EvAppMgr::clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation) {
+int EvAppMgrBase::clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation) {
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     EvEvent event;
     if (!browserSessionOpen(info, tag)) return 0;
@@ -63,7 +63,7 @@ int EvAppMgr::clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const 
     return refuseAgentOrClient(info, alert, event, tag, operation, security.getResponseString(), nullptr);
 }
 
-int EvAppMgr::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
+int EvAppMgrBase::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
                                        std::string* responseText, bool raiseAlert) {
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     EvEvent event;
@@ -80,7 +80,7 @@ int EvAppMgr::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, cons
     return 0;
 }
 
-int EvAppMgr::HalvornSettingsSecurityCheck(MessageInfo* info, unsigned long userId, const char* tag,
+int EvAppMgrBase::HalvornSettingsSecurityCheck(MessageInfo* info, unsigned long userId, const char* tag,
                                            const char* operation) {
     EvAlertEx alert;
     alert.setWhomId(userId, nullptr);
@@ -91,6 +91,6 @@ int EvAppMgr::HalvornSettingsSecurityCheck(MessageInfo* info, unsigned long user
     return HalvornPropSecurityCheck(info, &alert, tag, operation, &refusal, true);
 }
 
-void EvAppMgr::GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability) {
+void EvAppMgrBase::GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability) {
     evOperationCapability(first, second, capability);
 }

@@ -337,13 +337,13 @@ long changeOptions(EvAppMgr& manager, XmlCall& call, EVGui::BrowseRecoveryOption
 
 }  // namespace
 
-long EvAppMgr::onMsgGetBrowseRecoveryOptions(MessageInfo* info, std::string& xml) {
+long HalvornHandlers::onMsgGetBrowseRecoveryOptions(MessageInfo* info, std::string& xml) {
     EVGui::BrowseRecoveryOptionsGetReq request;
     return runXmlFrame(kGetOptions, info, xml, &request, [](XmlCall& call) { return answerOptions(call); });
 }
 
-long EvAppMgr::onMsgSetBrowseRecoveryOptions(MessageInfo* info, std::string& xml) {
+long HalvornHandlers::onMsgSetBrowseRecoveryOptions(MessageInfo* info, std::string& xml) {
     EVGui::BrowseRecoveryOptionsSetReq request;
-    runXmlFrame(kSetOptions, info, xml, &request, [&](XmlCall& call) { return changeOptions(*this, call, request); });
+    runXmlFrame(kSetOptions, info, xml, &request, [&](XmlCall& call) { return changeOptions(app(), call, request); });
     return 0;
 }

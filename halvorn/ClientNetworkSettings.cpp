@@ -3,7 +3,7 @@
 // is a generic response, code 0 on success too; a refusal carries the
 // security manager's text and raises alert 3020 with it.
 
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
@@ -26,7 +26,7 @@ constexpr auto kNetworkSettingsForClient = XmlFrame::console("onMsgNetworkSettin
 
 }  // namespace
 
-int EvAppMgr::onMsgNetworkSettingsForClient(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::onMsgNetworkSettingsForClient(MessageInfo* info, std::string& xml) {
     TMMsg::NetworkSettingsForClientReq request;
     return static_cast<int>(runXmlFrame(kNetworkSettingsForClient, info, xml, &request, [&](XmlCall& call) -> long {
         const long halvornId = static_cast<long>(KZHalvornInfo::kLocalHalvornId);

@@ -5,7 +5,7 @@
 
 #include "catalogue/Msg.h"
 #include "framework/CentralServerRight.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
@@ -32,7 +32,7 @@ constexpr auto kSetCloudConnectorConfig = XmlFrame::console("EvAppMgr::onMsgSetC
 
 }  // namespace
 
-int EvAppMgr::onMsgGetCloudConnectorConfig(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::onMsgGetCloudConnectorConfig(MessageInfo* info, std::string& xml) {
     return static_cast<int>(runXmlFrame(kGetCloudConnectorConfig, info, xml, nullptr, [&](XmlCall& call) -> long {
         KZGlobalParam settings;
         int enabled = 0, defaultServices = 0;
@@ -51,7 +51,7 @@ int EvAppMgr::onMsgGetCloudConnectorConfig(MessageInfo* info, std::string& xml) 
     }));
 }
 
-int EvAppMgr::onMsgSetCloudConnectorConfig(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::onMsgSetCloudConnectorConfig(MessageInfo* info, std::string& xml) {
     App::SetCloudConnectorConfigReq request;
     return static_cast<int>(runXmlFrame(kSetCloudConnectorConfig, info, xml, &request, [&](XmlCall& call) -> long {
         if (!mayManageCentralServer(call)) {

@@ -9,7 +9,7 @@
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/CentralServerRight.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -33,7 +33,7 @@ constexpr auto kSetPreferredCurrency = XmlFrame::evGuiConsole(kSetTag)
 
 }  // namespace
 
-long EvAppMgr::onGetCurrencyInfo(MessageInfo* info, std::string& xml) {
+long HalvornHandlers::onGetCurrencyInfo(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kGetTag, kTraceLevel, "Input request [%s]", xml.c_str());
     EVGui::CurrencyInfoReq request;
     return runXmlFrame(kGetCurrencyInfo, info, xml, &request, [&](XmlCall& call) -> long {
@@ -51,7 +51,7 @@ long EvAppMgr::onGetCurrencyInfo(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::setPreferredCurrency(MessageInfo* info, std::string& xml) {
+long HalvornHandlers::setPreferredCurrency(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kSetTag, kSetInputLevel, "Request for setting preferred currency .Input request [%s]",
                       xml.c_str());
     EVGui::SetPreferredCurrency request;

@@ -475,7 +475,7 @@ long answerChange(EvAppMgr& manager, XmlCall& call, KZHalvorn& halvorn, long& co
 
 }  // namespace
 
-int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo* info, unsigned long requestClassKey, std::string& xml) {
+int HalvornHandlers::handleHalvornDRBackupProperties(MessageInfo* info, unsigned long requestClassKey, std::string& xml) {
     if (requestClassKey != kGetKey && requestClassKey != kSetKey) return 0;
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     if (requestClassKey == kGetKey && security.canManageRarazize(info->userId, static_cast<int>(kLocalHalvorn)) != 1) {
@@ -489,7 +489,7 @@ int EvAppMgr::handleHalvornDRBackupProperties(MessageInfo* info, unsigned long r
     }
     long code = 0;
     const long result = runXmlFrame(kDRBackupProperties, info, xml, nullptr, [&](XmlCall& call) {
-        return requestClassKey == kGetKey ? answerRead(call, halvorn, code) : answerChange(*this, call, halvorn, code);
+        return requestClassKey == kGetKey ? answerRead(call, halvorn, code) : answerChange(app(), call, halvorn, code);
     });
     return static_cast<int>(result ? result : code);
 }

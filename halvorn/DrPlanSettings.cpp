@@ -91,9 +91,9 @@ long writeSettings(EvAppMgr& manager, XmlCall& call) {
 
 }  // namespace
 
-void EvAppMgr::handleDRPlanSettingsRequest(MessageInfo* info, unsigned long requestClassKey, std::string& xml) {
+void HalvornHandlers::handleDRPlanSettingsRequest(MessageInfo* info, unsigned long requestClassKey, std::string& xml) {
     if (requestClassKey == kGetKey)
         runXmlFrame(kDRPlanSettings, info, xml, nullptr, [](XmlCall& call) { return readSettings(call); });
     else if (requestClassKey == kSetKey)
-        runXmlFrame(kDRPlanSettings, info, xml, nullptr, [&](XmlCall& call) { return writeSettings(*this, call); });
+        runXmlFrame(kDRPlanSettings, info, xml, nullptr, [&](XmlCall& call) { return writeSettings(app(), call); });
 }

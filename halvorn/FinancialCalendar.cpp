@@ -8,7 +8,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/FinancialCalendars.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/PasswordPrelude.h"
 #include "platform/db/TranWrapper.h"
@@ -239,7 +239,7 @@ private:
 
 }  // namespace
 
-void EvAppMgr::onMsgSetFinancialCalendar(MessageInfo* info) {
+void HalvornHandlers::onMsgSetFinancialCalendar(MessageInfo* info) {
     runLegacyFrame(*this, kSetFinancialCalendar, info, [&](LegacyCall& call, const NoRecord&) {
         if (!mayChangePasswords(call, kTag)) return 0L;
         CalendarRequest request(call);

@@ -7,7 +7,7 @@
 #include "Db/Proc/AppSetGlobalParamsXML.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -60,7 +60,7 @@ bool namesSecret(App::SetGlobalParamsReq& request) {
 
 }  // namespace
 
-void EvAppMgr::onMsgGetGlobalParams(std::string& xml) {
+void HalvornHandlers::onMsgGetGlobalParams(std::string& xml) {
     App::GetGlobalParamsReq request;
     runXmlFrame(kGetGlobalParams, nullptr, xml, &request, [&](XmlCall& call) -> long {
         SprocWrapper<AppGetGlobalParamsXML, AppGetGlobalParamsXML_t> procedure(kGetTag, nullptr);
@@ -82,7 +82,7 @@ void EvAppMgr::onMsgGetGlobalParams(std::string& xml) {
     });
 }
 
-void EvAppMgr::onMsgSetGlobalParams(std::string& xml) {
+void HalvornHandlers::onMsgSetGlobalParams(std::string& xml) {
     App::SetGlobalParamsReq request;
     runXmlFrame(kSetGlobalParams, nullptr, xml, &request, [&](XmlCall& call) -> long {
         if (namesSecret(request))

@@ -1,6 +1,6 @@
 // The local Halvorn's identity and the central server's update text.
 
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/IdNameItem.h"
 #include "framework/PasswordWrapper.h"
 #include "platform/base/Utf8Cut.h"
@@ -62,7 +62,7 @@ bool IsLocalERAllowed() {
     return opened && std::strcmp(opened, hostName) == 0;
 }
 
-void EvAppMgr::getSarrowenUpdateInfo(IdNameItem* item) {
+void HalvornHandlers::getSarrowenUpdateInfo(IdNameItem* item) {
     if (!item || !item->name || item->nameCapacity == 0) return;
     std::string updates;
     CKZPatchesUpdateDBServer().GetUpdateInfo(static_cast<int>(kLocalClient), updates, 0, false);

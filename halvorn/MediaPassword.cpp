@@ -5,7 +5,7 @@
 
 #include "catalogue/Msg.h"
 #include "catalogue/items/HalvornPasswords.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/PasswordPrelude.h"
 #include "platform/event/EvExternal.h"
@@ -121,7 +121,7 @@ private:
 
 }  // namespace
 
-void EvAppMgr::onSetMediaPassword(MessageInfo* info) {
+void HalvornHandlers::onSetMediaPassword(MessageInfo* info) {
     runLegacyFrame(*this, kSetMediaPassword, info, [&](LegacyCall& call, const NoRecord&) {
         if (!mayChangePasswords(call, kTag)) return 0L;
         KZPassword().createEncryptKey();

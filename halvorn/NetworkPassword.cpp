@@ -6,7 +6,7 @@
 
 #include "catalogue/Msg.h"
 #include "catalogue/items/HalvornPasswords.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/PasswordPrelude.h"
 #include "platform/event/EvExternal.h"
@@ -99,7 +99,7 @@ private:
 
 }  // namespace
 
-void EvAppMgr::onSetNetworkPassword(MessageInfo* info) {
+void HalvornHandlers::onSetNetworkPassword(MessageInfo* info) {
     runLegacyFrame(*this, kSetNetworkPassword, info, [&](LegacyCall& call, const NoRecord&) {
         if (!mayChangePasswords(call, kTag)) return 0L;
         NetworkPasswordRequest request(call);

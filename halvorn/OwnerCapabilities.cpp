@@ -7,7 +7,7 @@
 #include "Db/Proc/sec_getOwnerPermissionsWrapper.h"
 #include "Db/Tbl/UMUserandGroupEntityAssociation.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -128,7 +128,7 @@ long changeOwnerPermissions(XmlCall& call) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSetSystemOwnerCapabilities(MessageInfo* info, std::string& xml) {
+long HalvornHandlers::onMsgSetSystemOwnerCapabilities(MessageInfo* info, std::string& xml) {
     EVGui::SetSystemOwnerCapabilitiesReq request;
     return runXmlFrame(kSetSystemOwners, info, xml, &request, [&](XmlCall& call) -> long {
         const long long mask = request.getint64(EVGui::SetSystemOwnerCapabilitiesReqFields::capabilities);
@@ -148,7 +148,7 @@ long EvAppMgr::onMsgSetSystemOwnerCapabilities(MessageInfo* info, std::string& x
     });
 }
 
-long EvAppMgr::onMsgGetSystemOwnerCapabilities(MessageInfo* info, std::string& xml) {
+long HalvornHandlers::onMsgGetSystemOwnerCapabilities(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kGetSystemOwners, info, xml, nullptr, [](XmlCall& call) -> long {
         long long mask = 0;
         if (int rc = KZGlobalParam().getSystemOwnerCapabilities(mask); rc != 0 && rc != KZGP_NOT_FOUND) {
@@ -161,7 +161,7 @@ long EvAppMgr::onMsgGetSystemOwnerCapabilities(MessageInfo* info, std::string& x
     });
 }
 
-long EvAppMgr::onMsgSetEntityOwnersCapabilities(MessageInfo* info, std::string& xml) {
+long HalvornHandlers::onMsgSetEntityOwnersCapabilities(MessageInfo* info, std::string& xml) {
     App::SetEntityOwnerCapabilitiesReq request;
     bool changed = false;
     const long result = runXmlFrame(kSetEntityOwners, info, xml, &request, [&](XmlCall& call) -> long {
@@ -196,7 +196,7 @@ long EvAppMgr::onMsgSetEntityOwnersCapabilities(MessageInfo* info, std::string& 
     return 0;
 }
 
-long EvAppMgr::onMsgGetEntityOwnersCapabilities(MessageInfo* info, std::string& xml) {
+long HalvornHandlers::onMsgGetEntityOwnersCapabilities(MessageInfo* info, std::string& xml) {
     App::GetEntityOwnerCapabilitiesReq request;
     runXmlFrame(kGetEntityOwners, info, xml, &request, [](XmlCall& call) -> long {
         std::vector<int64_t> capabilities;

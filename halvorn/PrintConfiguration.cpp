@@ -11,7 +11,7 @@
 
 #include "Db/Cursor/AppGetWebServerList.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -219,7 +219,7 @@ bool claimRunningFlag(ClientProperties& properties, bool& held) {
 
 }  // namespace
 
-int EvAppMgr::onMsgGetPrintConfiguration(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::onMsgGetPrintConfiguration(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kListTag, 10, "Input request XML:[%s].", xml.c_str());
     runXmlFrame(kGetPrintConfiguration, info, xml, nullptr, [&](XmlCall& call) -> long {
         std::string text;
@@ -267,7 +267,7 @@ int EvAppMgr::onMsgGetPrintConfiguration(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-int EvAppMgr::onMsgSetPrintConfiguration(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::onMsgSetPrintConfiguration(MessageInfo* info, std::string& xml) {
     EVGui::SetPrintConfigurationReq request;
     int status = 0;
     std::string text;
@@ -344,7 +344,7 @@ int EvAppMgr::onMsgSetPrintConfiguration(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-int EvAppMgr::remoteExecPrintConfiguration(int clientId, std::string userName, std::string password, int operation,
+int HalvornHandlers::remoteExecPrintConfiguration(int clientId, std::string userName, std::string password, int operation,
                                            std::string& errorText, unsigned long& exitCode) {
     KZClient client(static_cast<unsigned long>(clientId));
     std::string installDirectory, clientName;
@@ -407,13 +407,13 @@ int EvAppMgr::remoteExecPrintConfiguration(int clientId, std::string userName, s
     return result;
 }
 
-int EvAppMgr::getGuiErrorCode(int resultType) {
+int HalvornHandlers::getGuiErrorCode(int resultType) {
     if (resultType < 0 || resultType >= static_cast<int>(std::size(kOutcomes)))
         return static_cast<int>(Msg::GUIMSG_PRINT_ERR_UNKONOWN_ERROR);
     return static_cast<int>(kOutcomes[resultType]);
 }
 
-void EvAppMgr::webPrintAuditAndEvent(EVGui::SetPrintConfigurationReq request, int status, unsigned long userId,
+void HalvornHandlers::webPrintAuditAndEvent(EVGui::SetPrintConfigurationReq request, int status, unsigned long userId,
                                      std::string errorText) {
     EvGuiAudit audit(nullptr);
     audit.setGUIAuditOperation(kAuditOperation, static_cast<int>(userId));

@@ -19,7 +19,7 @@
 #include "Db/Proc/HJ_OAuthAppOperation.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
@@ -224,30 +224,30 @@ int runProcedureSetting(const ProcedureSetting& setting, MessageInfo* info, std:
 
 }  // namespace
 
-int EvAppMgr::getThirdPartyClientApps(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::getThirdPartyClientApps(MessageInfo* info, std::string& xml) {
     return runProcedureSetting(kThirdPartyApps, info, xml);
 }
 
-int EvAppMgr::GetPushNotificationConfig(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::GetPushNotificationConfig(MessageInfo* info, std::string& xml) {
     return runProcedureSetting(kGetPushConfig, info, xml);
 }
 
-int EvAppMgr::SetPushNotificationConfig(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::SetPushNotificationConfig(MessageInfo* info, std::string& xml) {
     return runProcedureSetting(kSetPushConfig, info, xml);
 }
 
-int EvAppMgr::getOAuthApplications(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::getOAuthApplications(MessageInfo* info, std::string& xml) {
     return runProcedureSetting(kGetOAuthApps, info, xml);
 }
 
-int EvAppMgr::setOAuthApplications(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::setOAuthApplications(MessageInfo* info, std::string& xml) {
     return runProcedureSetting(kSetOAuthApps, info, xml);
 }
 
-int EvAppMgr::GetHalvornNotifications(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::GetHalvornNotifications(MessageInfo* info, std::string& xml) {
     return runProcedureSetting(kGetNotifications, info, xml);
 }
 
-int EvAppMgr::SetHalvornNotifications(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::SetHalvornNotifications(MessageInfo* info, std::string& xml) {
     return runProcedureSetting(kSetNotifications, info, xml);
 }

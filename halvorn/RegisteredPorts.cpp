@@ -3,7 +3,7 @@
 // record. No rights or session check: the ports are no secret of the caller's.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/FkBrowser.h"
 #include "platform/log/EvDebug.h"
@@ -28,7 +28,7 @@ constexpr auto kServerPort = XmlFrame::ownCode(kTag, encodeCodeAnswer<FkBrowser:
 
 }  // namespace
 
-int EvAppMgr::onMsgServerPortReq(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::onMsgServerPortReq(MessageInfo* info, std::string& xml) {
     FkBrowser::ServicePortReq request;
     return static_cast<int>(runXmlFrame(kServerPort, info, xml, &request, [&](XmlCall& call) -> long {
         const std::string service = request.getstring(FkBrowser::ServicePortReqFields::serviceName);

@@ -85,7 +85,7 @@ bool refusedAfterFrameFailure(long result, MessageInfo* info, EvAppMgr& manager,
 
 }  // namespace
 
-long EvAppMgr::onMsgSetROMSSettingsOption(MessageInfo* info, std::string& xml, EVGui::ROMSPropResp* response) {
+long HalvornHandlers::onMsgSetROMSSettingsOption(MessageInfo* info, std::string& xml, EVGui::ROMSPropResp* response) {
     namespace Status = EVGui::ErrorInfoFields;
     EVGui::ErrorInfo* status = response->getObjectAccessor<EVGui::ErrorInfo>(true, EVGui::ROMSPropRespFields::status);
     status->setint64(Status::errorCode, 0);
@@ -95,7 +95,7 @@ long EvAppMgr::onMsgSetROMSSettingsOption(MessageInfo* info, std::string& xml, E
     const long result = runXmlFrame(kSetRomsSettings, info, text, &request, [&](XmlCall& call) -> long {
         checked = true;
         std::string refusal;
-        if (!mayChangeSettings(call.info, *this, kRomsTag, true, refusal)) {
+        if (!mayChangeSettings(call.info, app(), kRomsTag, true, refusal)) {
             status->setint64(Status::errorCode, 1);
             status->setstring(Status::errorString, refusal);
             return 0;
@@ -118,7 +118,7 @@ long EvAppMgr::onMsgSetROMSSettingsOption(MessageInfo* info, std::string& xml, E
         return 0;
     });
     takeFrameStatus(result, text, *status);
-    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, *this, kRomsTag, true, refusal)) {
+    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, app(), kRomsTag, true, refusal)) {
         status->setint64(Status::errorCode, 1);
         status->setstring(Status::errorString, refusal);
         return 0;
@@ -126,14 +126,14 @@ long EvAppMgr::onMsgSetROMSSettingsOption(MessageInfo* info, std::string& xml, E
     return result == kXmlUnserializeFailed ? result : 0;
 }
 
-int EvAppMgr::onMsgSetVMDiscoveryOptions(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::onMsgSetVMDiscoveryOptions(MessageInfo* info, std::string& xml) {
     const std::string requestText = xml;
     EVGui::SetVMDiscoveryOptions request;
     bool checked = false;
     const long result = runXmlFrame(kSetVmDiscoveryOptions, info, xml, &request, [&](XmlCall& call) -> long {
         checked = true;
         std::string refusal;
-        if (!mayChangeSettings(call.info, *this, kVmTag, false, refusal)) return call.fail(refusal);
+        if (!mayChangeSettings(call.info, app(), kVmTag, false, refusal)) return call.fail(refusal);
         namespace Options = EVGui::VMDiscoveryOptionsFields;
         FkMessageBase* options = request.getObjectAccessor(true, EVGui::SetVMDiscoveryOptionsFields::options);
         const unsigned flags =
@@ -165,7 +165,7 @@ int EvAppMgr::onMsgSetVMDiscoveryOptions(MessageInfo* info, std::string& xml) {
     });
     // A closed session still gets the answer of a request that changed nothing.
     if (result == kXmlSessionClosed) encodeCodeAnswer<EVGui::GenericResp>(0, "", xml);
-    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, *this, kVmTag, false, refusal))
+    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, app(), kVmTag, false, refusal))
         encodeCodeAnswer<EVGui::GenericResp>(1, refusal, xml);
     return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "catalogue/Msg.h"
 #include "framework/CentralServerRight.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/base/Base64.h"
@@ -70,7 +70,7 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-int EvAppMgr::UpdateSyslogCACertificate(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::UpdateSyslogCACertificate(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kTag, kInputLevel, "Input request [%s]", xml.c_str());
     App::UpdateSyslogCACertReq request;
     const long result = runXmlFrame(kUpdateSyslogCertificate, info, xml, &request, [&](XmlCall& call) -> long {

@@ -7,7 +7,7 @@
 
 #include "catalogue/Msg.h"
 #include "framework/CentralServerRight.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -180,7 +180,7 @@ std::string rendered(EvEvent& event, unsigned long messageId) {
 
 }  // namespace
 
-void EvAppMgr::setGenericEntityResp(App::GenericEntityResponse& response, int errorCode, int messageId,
+void HalvornHandlers::setGenericEntityResp(App::GenericEntityResponse& response, int errorCode, int messageId,
                                     long long locale) {
     response.setint64(App::GenericEntityResponseFields::errorCode, errorCode);
     EvEvent event;
@@ -190,7 +190,7 @@ void EvAppMgr::setGenericEntityResp(App::GenericEntityResponse& response, int er
     response.setstring(App::GenericEntityResponseFields::errorString, text);
 }
 
-bool EvAppMgr::onSendTestMailReq(std::string& xml) {
+bool HalvornHandlers::onSendTestMailReq(std::string& xml) {
     App::SendTestMailReq request;
     const long result = runXmlFrame(kSendTestMail, nullptr, xml, &request, [&](XmlCall& call) -> long {
         const long long locale = static_cast<long long>(call.info->requestValue());

@@ -5,7 +5,7 @@
 // the writes before it.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -357,7 +357,7 @@ unsigned long refusal(XmlCall& call, const char* tag, std::string& argument) {
 
 }  // namespace
 
-void EvAppMgr::setGenericResp(App::GenericResp& response, int code, int messageId, long long requestValue,
+void HalvornHandlers::setGenericResp(App::GenericResp& response, int code, int messageId, long long requestValue,
                               const std::string& argument) {
     EvEvent event;
     event.setLocaleId(requestValue);
@@ -367,7 +367,7 @@ void EvAppMgr::setGenericResp(App::GenericResp& response, int code, int messageI
     SetGenericResp(response, code, std::string(text));
 }
 
-int EvAppMgr::onGetWebServerConfigReq(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::onGetWebServerConfigReq(MessageInfo* info, std::string& xml) {
     runXmlFrame(kGetWebServerConfig, info, xml, nullptr, [&](XmlCall& call) -> long {
         App::GenericResp failure;
         std::string argument;
@@ -398,7 +398,7 @@ int EvAppMgr::onGetWebServerConfigReq(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-int EvAppMgr::onSetWebServerConfigReq(MessageInfo* info, std::string& xml) {
+int HalvornHandlers::onSetWebServerConfigReq(MessageInfo* info, std::string& xml) {
     runXmlFrame(kSetWebServerConfig, info, xml, nullptr, [&](XmlCall& call) -> long {
         const long long requestValue = static_cast<long long>(info->requestValue());
         App::GenericResp failure;

@@ -6,7 +6,7 @@
 #include "Db/Proc/CMPopulateCustodiansByDefinition.h"
 #include "Db/Proc/CMPopulateReferencesByDefinition.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "platform/base/FXString.h"
@@ -100,7 +100,7 @@ long fillTables(Jov::CMDefinitionReq& request, const std::string& xml) {
 
 }  // namespace
 
-long EvAppMgr::populateCaseTablesByDefinition(MessageInfo* info, std::string& xml) {
+long ReportsHandlers::populateCaseTablesByDefinition(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kTag, 1, "Input XML:[%s].", xml.c_str());
     Jov::CMDefinitionReq request;
     return runXmlFrame(kCaseTables, info, xml, &request, [&](XmlCall& call) { return fillTables(request, call.xml); });

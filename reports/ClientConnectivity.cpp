@@ -4,7 +4,7 @@
 // without a host name is answered with a text that says so.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/NetworkCheckReasons.h"
@@ -42,7 +42,7 @@ std::string sentence(LegacyCall& call, int result) {
 
 }  // namespace
 
-void EvAppMgr::onMsgCheckClientConnectivity(MessageInfo* info) {
+void ReportsHandlers::onMsgCheckClientConnectivity(MessageInfo* info) {
     runLegacyFrame(*this, kCheckClientConnectivity, info, [&](LegacyCall& call, const MsgCheckClientConnectivity& r) {
         const char* tag = call.tag();
         EvVisibilityCheck visibility(call.requestValue());

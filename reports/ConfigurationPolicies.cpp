@@ -8,7 +8,7 @@
 #include "Db/Proc/AppConfigurationPolicySet.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/CentralServerRight.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -211,25 +211,25 @@ long runProcedure(std::string& xml) {
 
 }  // namespace
 
-int EvAppMgr::getExchangePolicies(std::vector<Jov::ConfigurationPolicy>& policies) {
+int ReportsHandlers::getExchangePolicies(std::vector<Jov::ConfigurationPolicy>& policies) {
     return listPolicies(kExchangeAudit.type, policies);
 }
 
-int EvAppMgr::getFileSystemPolicies(std::vector<Jov::ConfigurationPolicy>& policies) {
+int ReportsHandlers::getFileSystemPolicies(std::vector<Jov::ConfigurationPolicy>& policies) {
     return listPolicies(kFileSystemAudit.type, policies);
 }
 
-int EvAppMgr::AuditExchangePolicyRequest(std::string& xml, unsigned long messageType, int userId,
+int ReportsHandlers::AuditExchangePolicyRequest(std::string& xml, unsigned long messageType, int userId,
                                          std::vector<Jov::ConfigurationPolicy>& before) {
     return auditPolicyRequest(kExchangeAudit, xml, messageType, userId, before);
 }
 
-int EvAppMgr::AuditFileSystemPolicyRequest(std::string& xml, unsigned long messageType, int userId,
+int ReportsHandlers::AuditFileSystemPolicyRequest(std::string& xml, unsigned long messageType, int userId,
                                            std::vector<Jov::ConfigurationPolicy>& before) {
     return auditPolicyRequest(kFileSystemAudit, xml, messageType, userId, before);
 }
 
-int EvAppMgr::onMsgConfigurationPolicyRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
+int ReportsHandlers::onMsgConfigurationPolicyRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
     if (!isSet(messageType) && !isDelete(messageType)) {
         xml.clear();
         return 0;

@@ -5,7 +5,7 @@
 #include "Db/Proc/AppGetWebSearchServerClientId.h"
 #include "Db/Proc/HJRGetWebConnectivityXMLResp.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
@@ -151,27 +151,27 @@ unsigned long webSearchServerOf(int clientId) {
 
 }  // namespace
 
-void EvAppMgr::WebConnectivityReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::WebConnectivityReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
                                                    Rpt::CheckReadinessXmlResp& response) {
     webConnectivity("WebConnectivityReadinessHTMLSummary", clientId, page, fillXml, response);
 }
 
-void EvAppMgr::WebConnectivityReadinessHTMLDetails(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::WebConnectivityReadinessHTMLDetails(int clientId, std::string& page, bool fillXml,
                                                    Rpt::CheckReadinessXmlResp& response) {
     webConnectivity("WebConnectivityReadinessHTMLDetails", clientId, page, fillXml, response);
 }
 
-void EvAppMgr::NFSObjectConnectivitySummary(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::NFSObjectConnectivitySummary(int clientId, std::string& page, bool fillXml,
                                             Rpt::CheckReadinessXmlResp& response) {
     nfsObjectStore("NFSObjectConnectivitySummary", clientId, page, fillXml, response);
 }
 
-void EvAppMgr::NFSObjectConnectivityDetails(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::NFSObjectConnectivityDetails(int clientId, std::string& page, bool fillXml,
                                             Rpt::CheckReadinessXmlResp& response) {
     nfsObjectStore("NFSObjectConnectivityDetails", clientId, page, fillXml, response);
 }
 
-void EvAppMgr::IndexServerConnectivitySummary(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::IndexServerConnectivitySummary(int clientId, std::string& page, bool fillXml,
                                               Rpt::CheckReadinessXmlResp& response) {
     const char* tag = "IndexServerConnectivitySummary";
     const unsigned long webSearch = webSearchServerOf(clientId);

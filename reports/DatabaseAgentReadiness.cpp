@@ -7,7 +7,7 @@
 #include "Db/Tbl/APP_OracleRacInstance.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "msg/Jov.h"
 #include "msg/Rpt.h"
 #include "platform/db/DBtable.h"
@@ -177,7 +177,7 @@ std::string withArguments(unsigned long message, FkMessageBase& record, const Fk
 
 }  // namespace
 
-void EvAppMgr::addDBAgentReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::addDBAgentReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
                                               Rpt::CheckReadinessXmlResp& response) {
     const char* tag = "addDBAgentReadinessHTMLSummary";
     const StoredResults stored = storedResults(tag, clientId);
@@ -249,7 +249,7 @@ void EvAppMgr::addDBAgentReadinessHTMLSummary(int clientId, std::string& page, b
     if (found) block.spliceInto(page);
 }
 
-void EvAppMgr::addDBAgentReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
+void ReportsHandlers::addDBAgentReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
     const char* tag = "addDBAgentReadinessHTMLDetail";
     const StoredResults stored = storedResults(tag, clientId);
     EvEvent event;
@@ -309,7 +309,7 @@ void EvAppMgr::addDBAgentReadinessHTMLDetail(int clientId, std::string& page, bo
     if (found) block.spliceInto(page);
 }
 
-void EvAppMgr::prepareHtmlForDBConfigChecks(int clientId, Jov::DBBaseInstanceStatus* status, std::string& html) {
+void ReportsHandlers::prepareHtmlForDBConfigChecks(int clientId, Jov::DBBaseInstanceStatus* status, std::string& html) {
     const char* tag = "prepareHtmlForDBConfigChecks";
     EvDebug::DebugLvl(tag, 6, "Enter");
     bool rac = false;
@@ -371,7 +371,7 @@ void EvAppMgr::prepareHtmlForDBConfigChecks(int clientId, Jov::DBBaseInstanceSta
     }
 }
 
-void EvAppMgr::prepareHtmlForOracleChecks(Jov::OracleInstanceStatus* status, std::string& html) {
+void ReportsHandlers::prepareHtmlForOracleChecks(Jov::OracleInstanceStatus* status, std::string& html) {
     EvDebug::DebugLvl("prepareHtmlForOracleChecks", 6, "Enter");
     if (status->getint64(O::errorNumber) != 0) return;
     if (status->isSet(O::archiveLogMode))
@@ -396,7 +396,7 @@ void EvAppMgr::prepareHtmlForOracleChecks(Jov::OracleInstanceStatus* status, std
         checkBlock(*second, Msg::OracleSecondCheckTitle);
 }
 
-void EvAppMgr::prepareHtmlForSAPChecks(Jov::SAPOracleInstanceStatus* status, std::string& html) {
+void ReportsHandlers::prepareHtmlForSAPChecks(Jov::SAPOracleInstanceStatus* status, std::string& html) {
     EvDebug::DebugLvl("prepareHtmlForSAPChecks", 6, "Enter");
     auto* links = status->getObjectAccessor<Jov::Record220>(false, S::symbolicLinks);
     if (status->getint64(S::errorNumber) != 0 || !links) return;

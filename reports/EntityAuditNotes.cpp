@@ -4,7 +4,7 @@
 
 #include "Db/Tbl/archGroupCopy.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -166,7 +166,7 @@ std::optional<AuditEntity> checkedEntity(XmlCall& call, FkMessageBase& request, 
 
 }  // namespace
 
-long EvAppMgr::onMsgSetEntityAuditNotes(MessageInfo* info, std::string& xml) {
+long ReportsHandlers::onMsgSetEntityAuditNotes(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kSetAuditNotes, info, xml, nullptr, [](XmlCall& call) -> long {
         const std::string failure = call.event.evPrintf(Msg::GUIMSG_GENERIC_FAILURE);
         App::SetEntityAuditReq request;
@@ -187,7 +187,7 @@ long EvAppMgr::onMsgSetEntityAuditNotes(MessageInfo* info, std::string& xml) {
 
 // The notes are answered as the entity property service writes them; a
 // mount path's are its own, its permission its library's.
-int EvAppMgr::onMsgGetEntityAuditNotes(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetEntityAuditNotes(MessageInfo* info, std::string& xml) {
     runXmlFrame(kGetAuditNotes, info, xml, nullptr, [](XmlCall& call) -> long {
         const std::string failure = call.event.evPrintf(Msg::GUIMSG_GENERIC_FAILURE);
         App::GetEntityAuditReq request;

@@ -365,7 +365,7 @@ bool runEntries(SlaRequest& request, App::SetSLAPropertyReq& decoded) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSLAPropertyReq(MessageInfo*, std::string& xml) {
+long ReportsHandlers::onMsgGetSLAPropertyReq(MessageInfo*, std::string& xml) {
     SprocWrapper<RptGetSLAConfigurationOfEntity, RptGetSLAConfigurationOfEntity_t> procedure(kGetTag, nullptr);
     procedure.getCursor()->setValues(xml.c_str());
     std::string document;
@@ -378,8 +378,8 @@ long EvAppMgr::onMsgGetSLAPropertyReq(MessageInfo*, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::onMsgSetSLAPropertyReq(MessageInfo* info, std::string& xml) {
-    SlaRequest request{info, xml, *this, {}, EvSecurityCheck(static_cast<long long>(info->requestValue()))};
+long ReportsHandlers::onMsgSetSLAPropertyReq(MessageInfo* info, std::string& xml) {
+    SlaRequest request{info, xml, app(), {}, EvSecurityCheck(static_cast<long long>(info->requestValue()))};
     App::SetSLAPropertyReq decoded;
     if (decoded.unserialize(xml) != 0) {
         EvDebug::Error(kTag, "Failed to unserialize the XML[%s].", xml.c_str());

@@ -81,12 +81,12 @@ std::vector<ExchangeVirtualAgent::CheckProcess>* checksOf(ExchangeVirtualAgent::
 
 }  // namespace
 
-void EvAppMgr::ExchangeConnectivityGetCheckName(int kind, char* buffer, size_t size) {
+void ReportsHandlers::ExchangeConnectivityGetCheckName(int kind, char* buffer, size_t size) {
     if (kind < 0 || kind >= static_cast<int>(std::size(kCheckNames))) return;
     EvEvent().evPrintf(kCheckNames[kind], buffer, size, 0);
 }
 
-void EvAppMgr::ExchangeConnectivityReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::ExchangeConnectivityReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
                                                         Rpt::CheckReadinessXmlResp& response) {
     const char* tag = "ExchangeConnectivityReadinessHTMLSummary";
     const auto records = decoded<ExchangeVirtualAgent::ExchangeProxiesReadiness>(
@@ -112,7 +112,7 @@ void EvAppMgr::ExchangeConnectivityReadinessHTMLSummary(int clientId, std::strin
                     for (const ExchangeVirtualAgent::CheckProcess& process : *checks) {
                         if (process.getint64(C::failed) == 0) continue;
                         failed = true;
-                        const std::string name = checkName(*this, process.getint64(C::kind));
+                        const std::string name = checkName(app(), process.getint64(C::kind));
                         const std::string text = process.getstring(C::failureText);
                         cell += "<LI>" + name + ":" + htmlText(text) + "\n";
                         plain += name + ":" + text;
@@ -130,7 +130,7 @@ void EvAppMgr::ExchangeConnectivityReadinessHTMLSummary(int clientId, std::strin
     block.spliceInto(page);
 }
 
-void EvAppMgr::SharepointConnectivityReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::SharepointConnectivityReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
                                                           Rpt::CheckReadinessXmlResp& response) {
     const char* tag = "SharepointConnectivityReadinessHTMLSummary";
     const auto records = decoded<Rpt::SharePointCredChkReadiness>(
@@ -170,7 +170,7 @@ void EvAppMgr::SharepointConnectivityReadinessHTMLSummary(int clientId, std::str
     if (shown) block.spliceInto(page);
 }
 
-void EvAppMgr::ExchangeConnectivityReadinessHTMLDetail(int clientId, std::string& page, bool,
+void ReportsHandlers::ExchangeConnectivityReadinessHTMLDetail(int clientId, std::string& page, bool,
                                                        Rpt::CheckReadinessXmlResp&) {
     const char* tag = "ExchangeConnectivityReadinessHTMLDetail";
     auto records = decoded<ExchangeVirtualAgent::ExchangeProxiesReadiness>(
@@ -191,7 +191,7 @@ void EvAppMgr::ExchangeConnectivityReadinessHTMLDetail(int clientId, std::string
                     std::string cell;
                     for (const ExchangeVirtualAgent::CheckProcess& process : *checks) {
                         const bool failed = process.getint64(C::failed) != 0;
-                        cell += "<B> check: </B>" + checkName(*this, process.getint64(C::kind)) +
+                        cell += "<B> check: </B>" + checkName(app(), process.getint64(C::kind)) +
                                 "    <B>    Result: </B>" + (failed ? "Failed" : "Success");
                         if (failed) cell += "    <B>       Failure: </B>" + htmlText(process.getstring(C::failureText));
                         cell += "<br><br>";
@@ -210,7 +210,7 @@ void EvAppMgr::ExchangeConnectivityReadinessHTMLDetail(int clientId, std::string
     if (shown) block.spliceInto(page);
 }
 
-void EvAppMgr::SharepointConnectivityReadinessHTMLDetail(int clientId, std::string& page, bool,
+void ReportsHandlers::SharepointConnectivityReadinessHTMLDetail(int clientId, std::string& page, bool,
                                                          Rpt::CheckReadinessXmlResp&) {
     const char* tag = "SharepointConnectivityReadinessHTMLDetail";
     auto records = decoded<Rpt::SharePointCredChkReadiness>(

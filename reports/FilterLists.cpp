@@ -7,7 +7,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/JobControllerFilters.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
@@ -75,7 +75,7 @@ void sendFilter(LegacyItems& items, const JobCtrlFilterInfo& filter) {
 
 }  // namespace
 
-void EvAppMgr::onMsgGetJobControllerFilters(MessageInfo* info) {
+void ReportsHandlers::onMsgGetJobControllerFilters(MessageInfo* info) {
     runLegacyFrame(*this, kGetJobControllerFilters, info, [&](LegacyCall& call, const NoRecord&) {
         call.event().DebugLvl(call.tag(), 7, "%s", "sending begin MSG_RET_JOB_CONTROLLER_FILTERS to GUI");
         std::list<JobCtrlFilterInfo> filters;
@@ -92,7 +92,7 @@ void EvAppMgr::onMsgGetJobControllerFilters(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgGetTableFilters(std::string& xml) {
+void ReportsHandlers::onMsgGetTableFilters(std::string& xml) {
     EvDebug::DebugLvl(kGetTableFilters.tag, 10, "Input XML:[%s].", xml.c_str());
     Api::GetTableFiltersRequest request;
     runXmlFrame(kGetTableFilters, nullptr, xml, &request, [&](XmlCall& call) -> long {

@@ -5,7 +5,7 @@
 #include "catalogue/items/FinancialCalendars.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/CustomCalendar.h"
 
@@ -61,7 +61,7 @@ uint32_t calendarFlags(const CustomCalendarInfo& calendar) {
 
 }  // namespace
 
-void EvAppMgr::onMsgGetFinancialCalendars(MessageInfo* info) {
+void ReportsHandlers::onMsgGetFinancialCalendars(MessageInfo* info) {
     runLegacyFrame(*this, kGetFinancialCalendars, info, [&](LegacyCall& call, const NoRecord&) {
         std::list<CustomCalendarInfo> calendars;
         if (int rc = CustomCalendar().getCustomCalList(calendars, nullptr)) {
@@ -83,7 +83,7 @@ void EvAppMgr::onMsgGetFinancialCalendars(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgGetFinancialCalendarMonths(MessageInfo* info) {
+void ReportsHandlers::onMsgGetFinancialCalendarMonths(MessageInfo* info) {
     runLegacyFrame(*this, kGetFinancialCalendarMonths, info,
                    [&](LegacyCall& call, const MsgGetFinancialCalendarMonths& r) {
                        std::list<CustomCalendarMonthInfo> months;

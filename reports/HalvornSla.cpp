@@ -5,7 +5,7 @@
 
 #include "catalogue/Msg.h"
 #include "framework/CentralServerRight.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -200,7 +200,7 @@ long answered(const std::string& xml) { return xml.empty() ? kXmlSerializeFailed
 
 }  // namespace
 
-long EvAppMgr::onMsgGetHalvornLevelSLAReq(MessageInfo* info, std::string& xml) {
+long ReportsHandlers::onMsgGetHalvornLevelSLAReq(MessageInfo* info, std::string& xml) {
     runXmlFrame(kGetSla, info, xml, nullptr, [&](XmlCall& call) -> long {
         KZHalvorn halvorn(KZHalvornInfo::kLocalHalvornId);
         App::HalvornLevelSLAResp response;
@@ -224,7 +224,7 @@ long EvAppMgr::onMsgGetHalvornLevelSLAReq(MessageInfo* info, std::string& xml) {
     return answered(xml);
 }
 
-long EvAppMgr::onMsgSetHalvornLevelSLAReq(MessageInfo* info, std::string& xml) {
+long ReportsHandlers::onMsgSetHalvornLevelSLAReq(MessageInfo* info, std::string& xml) {
     App::SetHalvornLevelSLA request;
     runXmlFrame(kSetSla, info, xml, &request, [&](XmlCall& call) -> long {
         KZHalvorn halvorn(KZHalvornInfo::kLocalHalvornId);

@@ -6,7 +6,7 @@
 #include "Db/Proc/AppGetJCFilterData.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
@@ -62,7 +62,7 @@ bool compareOpTypeItem(Api::IdName first, Api::IdName second) {
 
 }  // namespace
 
-void EvAppMgr::getAllJCFilterData(std::string& xml) {
+void ReportsHandlers::getAllJCFilterData(std::string& xml) {
     DBtran tran(false);
     SprocWrapper<AppGetJCFilterData, AppGetJCFilterData_t> procedure(kTag, &tran);
     Api::GetJobControllerFilterDataRequest request;

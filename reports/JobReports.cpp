@@ -8,7 +8,7 @@
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/JMBkpStats.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
@@ -148,7 +148,7 @@ std::string failedItems(const std::string& xml, std::vector<std::string>& items)
 
 }  // namespace
 
-long EvAppMgr::onMsgGetFailedItemRequest(MessageInfo* info, std::string& xml) {
+long ReportsHandlers::onMsgGetFailedItemRequest(MessageInfo* info, std::string& xml) {
     namespace Response = App::GetFailedItemResponseFields;
     EvDebug::DebugLvl(kFailedItemsTag, 10, "Get Failed Item Request XML:[%s].", xml.c_str());
     EvEvent event;
@@ -164,7 +164,7 @@ long EvAppMgr::onMsgGetFailedItemRequest(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::onMsgGetJobLogsRequest(MessageInfo* info, std::string& xml) {
+long ReportsHandlers::onMsgGetJobLogsRequest(MessageInfo* info, std::string& xml) {
     const unsigned int userId = info->userId;
     EvEvent event;
     event.setLocaleId(static_cast<long long>(info->requestValue()));
@@ -204,7 +204,7 @@ long EvAppMgr::onMsgGetJobLogsRequest(MessageInfo* info, std::string& xml) {
     return answer(kJobLogsTag, response, event.getLocaleId(), xml);
 }
 
-int EvAppMgr::isJobVisibleForThisUser(int jobId, int userId, int) {
+int ReportsHandlers::isJobVisibleForThisUser(int jobId, int userId, int) {
     const std::string users = "<Users><User Id=\"" + std::to_string(userId) + "\" /></Users>";
     JMCheckUserJobVisibilityV2 procedure(nullptr);
     procedure.setValues(2, jobId, users.c_str());

@@ -10,7 +10,7 @@
 #include "entity/browse/ClientOsTests.h"
 #include "entity/commit/CompanyClientGroup.h"
 #include "entity/commit/GlobalFilterRecords.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
@@ -217,7 +217,7 @@ int lookUp(const RuleEntity& e, Rules& rules, int allLevels, std::optional<long>
 
 }  // namespace
 
-long EvAppMgr::onMsgGetOperationWindowsRules(MessageInfo* info) {
+long ReportsHandlers::onMsgGetOperationWindowsRules(MessageInfo* info) {
     return runLegacyFrame(*this, kGetOperationWindowsRules, info,
                           [&](LegacyCall& call, const MsgGetOperationWindowsRules& asked) -> long {
                               MsgGetOperationWindowsRules r = asked;
@@ -393,7 +393,7 @@ long mayRead(XmlCall& call, const KzEntities::GenericEntity& entity, long halvor
 
 }  // namespace
 
-void EvAppMgr::onMsgGetOperationWindowsRulesEx(std::string& xml) {
+void ReportsHandlers::onMsgGetOperationWindowsRulesEx(std::string& xml) {
     EvDebug::DebugLvl(kGetOperationWindowsRulesEx.tag, 1, "%s", "Received request to Get Operation Window Rules.");
     EvDebug::DebugLvl(kGetOperationWindowsRulesEx.tag, 10, "Input XML:[%s].", xml.c_str());
     Api::GetOperationWindowReq request;

@@ -4,7 +4,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "platform/entity/KZClient.h"
@@ -176,20 +176,20 @@ void proxyDetail(const ProxyCheck& check, const char* tag, int clientId, std::st
 
 }  // namespace
 
-void EvAppMgr::VSACredReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::VSACredReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
                                            Rpt::CheckReadinessXmlResp& response) {
     proxySummary(kVirtualServer, "VSACredReadinessHTMLSummary", clientId, page, fillXml, response);
 }
 
-void EvAppMgr::VSACredReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
+void ReportsHandlers::VSACredReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
     proxyDetail(kVirtualServer, "VSACredReadinessHTMLDetail", clientId, page);
 }
 
-void EvAppMgr::OpenVMSReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::OpenVMSReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
                                            Rpt::CheckReadinessXmlResp& response) {
     proxySummary(kOpenVms, "OpenVMSReadinessHTMLSummary", clientId, page, fillXml, response);
 }
 
-void EvAppMgr::OpenVMSReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
+void ReportsHandlers::OpenVMSReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
     proxyDetail(kOpenVms, "OpenVMSReadinessHTMLDetail", clientId, page);
 }

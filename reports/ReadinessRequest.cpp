@@ -8,7 +8,7 @@
 #include "Db/Tbl/MMHost.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -54,7 +54,7 @@ enum ReadinessFlag : unsigned long long {
 
 enum CheckKinds : long long { kApplicationChecks = 0x1, kConnectivityChecks = 0x2 };
 
-using Builder = void (EvAppMgr::*)(int, std::string&, bool, Rpt::CheckReadinessXmlResp&);
+using Builder = void (ReportsHandlers::*)(int, std::string&, bool, Rpt::CheckReadinessXmlResp&);
 struct BuilderCall {
     unsigned long long flag;
     Builder build;
@@ -62,28 +62,28 @@ struct BuilderCall {
 };
 // The builders in the order they run.
 const BuilderCall kBuilders[] = {
-    {kDatabaseAgents, &EvAppMgr::addDBAgentReadinessHTMLSummary, true},
-    {kDatabaseAgents, &EvAppMgr::addDBAgentReadinessHTMLDetail, false},
-    {kProxyAgents, &EvAppMgr::SharepointConnectivityReadinessHTMLSummary, true},
-    {kProxyAgents, &EvAppMgr::ExchangeConnectivityReadinessHTMLSummary, true},
-    {kProxyAgents, &EvAppMgr::SharepointConnectivityReadinessHTMLDetail, false},
-    {kProxyAgents, &EvAppMgr::ExchangeConnectivityReadinessHTMLDetail, false},
-    {kProxyAgents, &EvAppMgr::VSACredReadinessHTMLSummary, true},
-    {kProxyAgents, &EvAppMgr::VSACredReadinessHTMLDetail, false},
-    {kProxyAgents, &EvAppMgr::OpenVMSReadinessHTMLSummary, true},
-    {kProxyAgents, &EvAppMgr::OpenVMSReadinessHTMLDetail, false},
-    {kApplications, &EvAppMgr::WorkFlowSVCReadinessHTMLSummary, true},
-    {kApplications, &EvAppMgr::WorkFlowSVCReadinessHTMLDetail, false},
-    {kApplications, &EvAppMgr::MongoDBSVCReadinessHTMLSummary, true},
-    {kApplications, &EvAppMgr::MongoDBSVCReadinessHTMLDetail, false},
-    {kConnectivity, &EvAppMgr::WebConnectivityReadinessHTMLSummary, true},
-    {kConnectivity, &EvAppMgr::WebConnectivityReadinessHTMLDetails, false},
-    {kConnectivity, &EvAppMgr::NFSObjectConnectivitySummary, true},
-    {kConnectivity, &EvAppMgr::NFSObjectConnectivityDetails, false},
-    {kConnectivity, &EvAppMgr::IndexServerConnectivitySummary, true},
-    {kConnectivity, &EvAppMgr::IndexServerConnectivitySummary, false},
-    {kConnectivity, &EvAppMgr::SQLAgentReadinessHTMLSummary, true},
-    {kConnectivity, &EvAppMgr::SQLAgentReadinessHTMLSummary, false},
+    {kDatabaseAgents, &ReportsHandlers::addDBAgentReadinessHTMLSummary, true},
+    {kDatabaseAgents, &ReportsHandlers::addDBAgentReadinessHTMLDetail, false},
+    {kProxyAgents, &ReportsHandlers::SharepointConnectivityReadinessHTMLSummary, true},
+    {kProxyAgents, &ReportsHandlers::ExchangeConnectivityReadinessHTMLSummary, true},
+    {kProxyAgents, &ReportsHandlers::SharepointConnectivityReadinessHTMLDetail, false},
+    {kProxyAgents, &ReportsHandlers::ExchangeConnectivityReadinessHTMLDetail, false},
+    {kProxyAgents, &ReportsHandlers::VSACredReadinessHTMLSummary, true},
+    {kProxyAgents, &ReportsHandlers::VSACredReadinessHTMLDetail, false},
+    {kProxyAgents, &ReportsHandlers::OpenVMSReadinessHTMLSummary, true},
+    {kProxyAgents, &ReportsHandlers::OpenVMSReadinessHTMLDetail, false},
+    {kApplications, &ReportsHandlers::WorkFlowSVCReadinessHTMLSummary, true},
+    {kApplications, &ReportsHandlers::WorkFlowSVCReadinessHTMLDetail, false},
+    {kApplications, &ReportsHandlers::MongoDBSVCReadinessHTMLSummary, true},
+    {kApplications, &ReportsHandlers::MongoDBSVCReadinessHTMLDetail, false},
+    {kConnectivity, &ReportsHandlers::WebConnectivityReadinessHTMLSummary, true},
+    {kConnectivity, &ReportsHandlers::WebConnectivityReadinessHTMLDetails, false},
+    {kConnectivity, &ReportsHandlers::NFSObjectConnectivitySummary, true},
+    {kConnectivity, &ReportsHandlers::NFSObjectConnectivityDetails, false},
+    {kConnectivity, &ReportsHandlers::IndexServerConnectivitySummary, true},
+    {kConnectivity, &ReportsHandlers::IndexServerConnectivitySummary, false},
+    {kConnectivity, &ReportsHandlers::SQLAgentReadinessHTMLSummary, true},
+    {kConnectivity, &ReportsHandlers::SQLAgentReadinessHTMLSummary, false},
 };
 
 // An option that counts as on when the request leaves it out.
@@ -168,7 +168,7 @@ PreCheck mediaServerPreCheck(XmlCall& call, unsigned long clientId, KZClient& cl
 
 }  // namespace
 
-void EvAppMgr::onMsgCheckReadiness(MessageInfo* info, std::string& xml) {
+void ReportsHandlers::onMsgCheckReadiness(MessageInfo* info, std::string& xml) {
     EVGui::CheckReadinessReq request;
     runXmlFrame(kCheckReadiness, info, xml, &request, [&](XmlCall& call) {
         EVGui::CheckReadinessResp response;

@@ -6,7 +6,7 @@
 #include "Db/Proc/MMGetMagLibVolReconResult.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -41,7 +41,7 @@ long failWithCatalogueText(XmlCall& call, long code) {
 
 }  // namespace
 
-int EvAppMgr::getReportEntities(std::string& xml) {
+int ReportsHandlers::getReportEntities(std::string& xml) {
     App::GetReportEntitiesRequest request;
     const long result = runXmlFrame(kGetReportEntities, nullptr, xml, &request, [&](XmlCall& call) -> long {
         AppReportsGetListing listing(nullptr);
@@ -69,7 +69,7 @@ int EvAppMgr::getReportEntities(std::string& xml) {
     return xml.empty() ? static_cast<int>(result) : 0;
 }
 
-long EvAppMgr::onMsgGetMagLibVolReconResultReq(MessageInfo* info, std::string& xml) {
+long ReportsHandlers::onMsgGetMagLibVolReconResultReq(MessageInfo* info, std::string& xml) {
     EVGui::GetVolReconResultReq request;
     return runXmlFrame(kGetVolReconResult, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Q = EVGui::GetVolReconResultReqFields;

@@ -4,7 +4,7 @@
 // record and the MongoDB failure sentence.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "msg/Rpt.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -136,20 +136,20 @@ void serviceDetail(const ServiceMember& member, const char* tag, int clientId, s
 
 }  // namespace
 
-void EvAppMgr::WorkFlowSVCReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::WorkFlowSVCReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
                                                Rpt::CheckReadinessXmlResp& response) {
     serviceSummary(kWorkflow, "WorkFlowSVCReadinessHTMLSummary", clientId, page, fillXml, response);
 }
 
-void EvAppMgr::WorkFlowSVCReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
+void ReportsHandlers::WorkFlowSVCReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
     serviceDetail(kWorkflow, "WorkFlowSVCReadinessHTMLDetail", clientId, page);
 }
 
-void EvAppMgr::MongoDBSVCReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::MongoDBSVCReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
                                               Rpt::CheckReadinessXmlResp& response) {
     serviceSummary(kMongoDb, "MongoDBSVCReadinessHTMLSummary", clientId, page, fillXml, response);
 }
 
-void EvAppMgr::MongoDBSVCReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
+void ReportsHandlers::MongoDBSVCReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
     serviceDetail(kMongoDb, "MongoDBSVCReadinessHTMLDetail", clientId, page);
 }

@@ -4,7 +4,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "platform/entity/EntityClasses.h"
@@ -12,7 +12,7 @@
 
 #include <string>
 
-void EvAppMgr::SQLAgentReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
+void ReportsHandlers::SQLAgentReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
                                             Rpt::CheckReadinessXmlResp& response) {
     namespace G = Rpt::GenericRespFields;
     namespace S = Rpt::SQLProxiesReadinessFields;

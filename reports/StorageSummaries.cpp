@@ -9,7 +9,7 @@
 #include "Db/Proc/DbXMLRepTapeLibSummary.h"
 #include "Db/Proc/DbXMLStoragePolicyJobsSummary.h"
 #include "Db/Proc/DbXMLStoragePolicySummary.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/DataFreedupPrediction.h"
 #include "platform/event/EvEvent.h"
@@ -110,38 +110,38 @@ int answerSummary(const Summary& summary, MessageInfo* info, std::string& xml) {
 
 }  // namespace
 
-int EvAppMgr::onMsgGetStoragePolicySummaryReq(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetStoragePolicySummaryReq(MessageInfo* info, std::string& xml) {
     return answerSummary<EVGui::StoragePolicySummaryReq>(kStoragePolicy, info, xml);
 }
 
-int EvAppMgr::onMsgGetStoragePolicyJobsSummaryReq(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetStoragePolicyJobsSummaryReq(MessageInfo* info, std::string& xml) {
     return answerSummary<EVGui::StoragePolicyJobsSummaryReq>(kStoragePolicyJobs, info, xml);
 }
 
-int EvAppMgr::onMsgGetLibrarySummaryReq(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetLibrarySummaryReq(MessageInfo* info, std::string& xml) {
     return answerSummary<EVGui::LibrarySummaryReq>(kLibrary, info, xml);
 }
 
-int EvAppMgr::onMsgGetLibraryJobsSummaryReq(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetLibraryJobsSummaryReq(MessageInfo* info, std::string& xml) {
     return answerSummary<EVGui::LibrarySummaryReq>(kLibraryJobs, info, xml);
 }
 
-int EvAppMgr::onMsgGetTapeLibrarySummaryReq(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetTapeLibrarySummaryReq(MessageInfo* info, std::string& xml) {
     return answerSummary<EVGui::TapeLibrarySummaryReq>(kTapeLibrary, info, xml);
 }
 
-int EvAppMgr::onMsgGetLibrarySummaryDataWrittenHistoryReq(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetLibrarySummaryDataWrittenHistoryReq(MessageInfo* info, std::string& xml) {
     return answerSummary<EVGui::LibrarySummaryDataWrittenHistoryReq>(kDataWrittenHistory, info, xml);
 }
 
-int EvAppMgr::onMsgGetSILOSummaryReq(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetSILOSummaryReq(MessageInfo* info, std::string& xml) {
     return answerSummary<EVGui::SILOSummaryReq>(kSilo, info, xml);
 }
 
-int EvAppMgr::onMsgGetActiveAuxiliaryCopyJobReq(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetActiveAuxiliaryCopyJobReq(MessageInfo* info, std::string& xml) {
     return answerSummary<EVGui::ActiveAuxiliaryCopyJobReq>(kAuxiliaryCopyJobs, info, xml);
 }
 
-int EvAppMgr::onMsgGetSPDataFreedupPredictionReq(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetSPDataFreedupPredictionReq(MessageInfo* info, std::string& xml) {
     return answerSummary<EVGui::SPDataFreedupPredictionReq>(kDataFreedupPrediction, info, xml);
 }

@@ -17,7 +17,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "framework/XmlFrame.h"
@@ -129,7 +129,7 @@ std::string withEntityNames(const std::string& request, DBtran& tran, const char
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSummaryPages(MessageInfo* info, std::string& xml) {
+long ReportsHandlers::onMsgGetSummaryPages(MessageInfo* info, std::string& xml) {
     EVGui::GetSummaryPageReq request;
     return runXmlFrame(kGetSummaryPages, info, xml, &request, [&](XmlCall& call) {
         const long long type = request.getint64(Q::pageType);
@@ -149,7 +149,7 @@ long EvAppMgr::onMsgGetSummaryPages(MessageInfo* info, std::string& xml) {
     });
 }
 
-bool EvAppMgr::GetSummaryPages(MessageInfo* info, unsigned long entityCode, uint32_t clientId, uint32_t appType,
+bool ReportsHandlers::GetSummaryPages(MessageInfo* info, unsigned long entityCode, uint32_t clientId, uint32_t appType,
                                uint32_t backupSetId) {
     EvEvent event;
     event.setLocaleId(static_cast<long long>(info->requestValue()));
@@ -173,7 +173,7 @@ bool EvAppMgr::GetSummaryPages(MessageInfo* info, unsigned long entityCode, uint
     return true;
 }
 
-long EvAppMgr::getSummaryInfo(std::string& xml) {
+long ReportsHandlers::getSummaryInfo(std::string& xml) {
     const long result = runXmlFrame(kGetSummaryInfo, nullptr, xml, nullptr, [&](XmlCall& call) {
         EvDebug::DebugLvl(call.frame.tag, 7, "XML string from GUI = %s", call.xml.c_str());
         DBtran tran;

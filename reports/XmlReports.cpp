@@ -6,7 +6,7 @@
 #include "Db/Proc/GetOnlineHelpLink.h"
 #include "Db/Proc/rptGetUserCapabilityRptInfo.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "reports/ReportsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -48,7 +48,7 @@ std::string permissionsHelpLink() {
 
 }  // namespace
 
-int EvAppMgr::onMsgExtendedSummaryReq(MessageInfo*, std::string& xml) {
+int ReportsHandlers::onMsgExtendedSummaryReq(MessageInfo*, std::string& xml) {
     App::ExtendedSummaryReq request;
     if (int rc = request.unserialize(xml)) {
         EvDebug::Error(kExtendedSummaryTag, "Error [%d] returned from unserialize.", rc);
@@ -83,7 +83,7 @@ int EvAppMgr::onMsgExtendedSummaryReq(MessageInfo*, std::string& xml) {
     return 0;
 }
 
-int EvAppMgr::onMsgGetVSASubclientSummageReq(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetVSASubclientSummageReq(MessageInfo* info, std::string& xml) {
     EVGui::SubclientSummaryPageReq request;
     return static_cast<int>(runXmlFrame(kVsaSummary, info, xml, &request, [](XmlCall& call) {
         return answerProcedureXml<DbXMLVSASubclientSummary, DbXMLVSASubclientSummary_t>(
@@ -93,7 +93,7 @@ int EvAppMgr::onMsgGetVSASubclientSummageReq(MessageInfo* info, std::string& xml
     }));
 }
 
-int EvAppMgr::onMsgGetDedupStoreHistoryReq(MessageInfo* info, std::string& xml) {
+int ReportsHandlers::onMsgGetDedupStoreHistoryReq(MessageInfo* info, std::string& xml) {
     EVGui::DedupStoreHistoryReq request;
     return static_cast<int>(runXmlFrame(kStoreHistory, info, xml, &request, [](XmlCall& call) {
         return answerProcedureXml<DbXMLRepDedupStoreHistory, DbXMLRepDedupStoreHistory_t>(
@@ -103,7 +103,7 @@ int EvAppMgr::onMsgGetDedupStoreHistoryReq(MessageInfo* info, std::string& xml) 
     }));
 }
 
-int EvAppMgr::onMsgGetUserCapabilityReportInfoReq(MessageInfo*, std::string& xml) {
+int ReportsHandlers::onMsgGetUserCapabilityReportInfoReq(MessageInfo*, std::string& xml) {
     std::string name, link, errorText;
     long errorCode = 0;
     SprocWrapper<RptGetUserCapabilityRptInfo, RptGetUserCapabilityRptInfo_t> report(kCapabilityTag, nullptr);

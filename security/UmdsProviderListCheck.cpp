@@ -7,7 +7,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Security.h"
-#include "framework/EvAppMgr.h"
+#include "security/SecurityHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
 #include "platform/base/FXString.h"
@@ -85,7 +85,7 @@ long EvAppUMDS::handle_UMDSProviderCheckReq(std::string& xml, std::string& error
     return rc;
 }
 
-long EvAppMgr::onMsgGetUMDSProvider(MessageInfo* info) {
+long SecurityHandlers::onMsgGetUMDSProvider(MessageInfo* info) {
     return runLegacyFrame(*this, kGetUMDSProvider, info, [&](LegacyCall& call, const NoRecord&) -> long {
         std::string name;
         unsigned int id = 0, length = 0;

@@ -1,4 +1,4 @@
-#include "framework/EvAppMgr.h"
+#include "subclient/SubclientHandlers.h"
 #include "platform/entity/EntityClasses.h"
 #include "subclient/FilterListOperation.h"
 
@@ -14,7 +14,7 @@ void append(BackupContent& list, const std::list<std::string*>& entries) {
 }  // namespace
 
 // Add and delete build the new list apart, so that `result` may be `existing`.
-bool EvAppMgr::performOperationsOnFilters(BackupContent& existing, BackupContent input, BackupContent& result,
+bool SubclientHandlers::performOperationsOnFilters(BackupContent& existing, BackupContent input, BackupContent& result,
                                           unsigned long operation) {
     SubclientConf scratch(1);
     std::list<std::string*> difference;

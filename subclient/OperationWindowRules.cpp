@@ -1,5 +1,5 @@
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "subclient/SubclientHandlers.h"
 #include "platform/entity/KzInstallManagerDBReader.h"
 #include "subclient/OperationWindowsRuleItem.h"
 
@@ -56,7 +56,7 @@ constexpr OperationLevels kOperationLevels[] = {
 
 }  // namespace
 
-void EvAppMgr::deriveOpWinRuleLevel(OperationWindowsRuleItem& rule) const {
+void SubclientHandlers::deriveOpWinRuleLevel(OperationWindowsRuleItem& rule) const {
     if (rule.halvornId != 0 && rule.appTypeId == kHalvornWideAgent)
         rule.level = kRuleOfHalvorn;
     else if (rule.subclientId != 0)
@@ -77,14 +77,14 @@ void EvAppMgr::deriveOpWinRuleLevel(OperationWindowsRuleItem& rule) const {
         rule.level = kRuleOfHalvorn;
 }
 
-uint32_t EvAppMgr::isValidOpWinRuleParams(const OperationWindowsRuleItem& rule) const {
+uint32_t SubclientHandlers::isValidOpWinRuleParams(const OperationWindowsRuleItem& rule) const {
     if (rule.level == kRuleOfNoEntity) return 0;
     if (rule.level >= std::size(kLevelEntities)) return Msg::RuleLevelUnknown;
     const LevelEntity& entity = kLevelEntities[rule.level];
     return rule.*entity.field != 0 ? 0 : entity.missing;
 }
 
-bool EvAppMgr::isApplicableOpWinRuleOperation(const OperationWindowsRuleItem& rule, unsigned long operation) const {
+bool SubclientHandlers::isApplicableOpWinRuleOperation(const OperationWindowsRuleItem& rule, unsigned long operation) const {
     if (rule.level >= kRuleOfNoEntity) return false;
     for (const OperationLevels& row : kOperationLevels) {
         if (row.operation != operation) continue;

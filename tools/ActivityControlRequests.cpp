@@ -10,7 +10,7 @@
 #include "catalogue/ActivityType.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -201,7 +201,7 @@ void followChange(XmlCall& call, const KzEntities::GenericEntity& entity, const 
 
 }  // namespace
 
-long EvAppMgr::onMsgGetActivityControlAdvancedList(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetActivityControlAdvancedList(MessageInfo* info, std::string& xml) {
     long outcome = 0;
     // The worker leaves the procedure's text as the answer; the frame answers
     // only a message layer that cannot start.
@@ -230,7 +230,7 @@ long EvAppMgr::onMsgGetActivityControlAdvancedList(MessageInfo* info, std::strin
     return framed != 0 ? framed : outcome;
 }
 
-long EvAppMgr::onMsgSetActivityControlAdvanced(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgSetActivityControlAdvanced(MessageInfo* info, std::string& xml) {
     long outcome = 0;
     runXmlFrame(kSetActivityControl, info, xml, nullptr, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;

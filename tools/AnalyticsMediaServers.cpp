@@ -2,7 +2,7 @@
 // finds them in the caller's view; failures answer a KZGui::GenericResp.
 
 #include "Db/Proc/AppGetAnalyticsBZList.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
@@ -67,7 +67,7 @@ long listMediaServers(XmlCall& call, TMMsg::BrankelListReq& request, bool& encod
 
 }  // namespace
 
-long EvAppMgr::onMsgGetAnalyticsBZ(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetAnalyticsBZ(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kAnalyticsMediaServers.tag, 7, "%s", "Starting to get brankel list");
     TMMsg::BrankelListReq request;
     bool encoded = true;

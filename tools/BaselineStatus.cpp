@@ -3,7 +3,7 @@
 #include "Db/Cursor/getPatchInfo.h"
 #include "Db/Tbl/simInstalledPackages.h"
 #include "catalogue/items/Browse.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/IdNameItem.h"
 #include "platform/base/Utf8Cut.h"
 
@@ -33,7 +33,7 @@ void appendStatus(EvReturnData& reply, uint32_t status, std::string_view text, I
 
 }  // namespace
 
-void EvAppMgr::getBaselineUpdates(unsigned long clientId, unsigned long appTypeId, IdNameItem* item) {
+void ToolsHandlers::getBaselineUpdates(unsigned long clientId, unsigned long appTypeId, IdNameItem* item) {
     GetPatchInfo info(nullptr);
     info.setValues(static_cast<int>(clientId), static_cast<int>(appTypeId));
     uint32_t status = 0;
@@ -51,7 +51,7 @@ void EvAppMgr::getBaselineUpdates(unsigned long clientId, unsigned long appTypeI
     appendStatus(*this, status, text, item);
 }
 
-void EvAppMgr::getBaselineUpdates(unsigned long clientId, IdNameItem* item) {
+void ToolsHandlers::getBaselineUpdates(unsigned long clientId, IdNameItem* item) {
     SimInstalledPackages packages(nullptr);
     packages.setWhere("clientId = %d", static_cast<int>(clientId));
     packages.setOrderBy("ClientId, simPackageID");

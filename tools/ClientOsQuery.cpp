@@ -78,15 +78,15 @@ long answerClientInfo(XmlCall& call, EvAppMgr& relay, const EVGui::ClientOSandSP
 
 }  // namespace
 
-int EvAppMgr::getClientOSandSPinfo(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::getClientOSandSPinfo(MessageInfo* info, std::string& xml) {
     EVGui::ClientOSandSPinfoReq request;
     const long code = runXmlFrame(kClientOsQuery, info, xml, &request,
-                                  [&](XmlCall& call) { return answerClientInfo(call, *this, request); });
+                                  [&](XmlCall& call) { return answerClientInfo(call, app(), request); });
     if (code != 0) EvDebug::Debug(kClientOsQuery.tag, "%s", "sending xml error to gui");
     return static_cast<int>(code);
 }
 
-bool EvAppMgr::getClientOSandSPinfoFromClient(unsigned long clientId) {
+bool ToolsHandlers::getClientOSandSPinfoFromClient(unsigned long clientId) {
     {
         KzCriticalSectionLock lock(&clientInfoReplyCS);
         osInfoFromClient.clear(), spInfoFromClient.clear(), kbInfoFromClient.clear();

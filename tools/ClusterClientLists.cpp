@@ -6,7 +6,7 @@
 #include "Db/Proc/AppGetInstalledZookeeperClients.h"
 #include "Db/Proc/AppSmartClientGroupForHACCluster.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -46,7 +46,7 @@ int answerFromProcedure(const char* tag, const char* encodeLine, std::string& xm
 
 }  // namespace
 
-int EvAppMgr::onGetAvailableZookeeperListReq(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::onGetAvailableZookeeperListReq(MessageInfo* info, std::string& xml) {
     int result = 0;
     runXmlFrame(kZookeeperList, info, xml, nullptr, [&](XmlCall& call) -> long {
         if (answerFromProcedure<AppGetInstalledZookeeperClients, AppGetInstalledZookeeperClients_t, App::CloudInfo>(
@@ -60,7 +60,7 @@ int EvAppMgr::onGetAvailableZookeeperListReq(MessageInfo* info, std::string& xml
     return result;
 }
 
-int EvAppMgr::onGetHACClusterClientListReq(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::onGetHACClusterClientListReq(MessageInfo* info, std::string& xml) {
     runXmlFrame(kHacClusterList, info, xml, nullptr, [](XmlCall& call) -> long {
         answerFromProcedure<AppSmartClientGroupForHACCluster, AppSmartClientGroupForHACCluster_t,
                             App::HACClusterListResp>(call.frame.tag, "Error [%d] return from respMsg::serialize.",

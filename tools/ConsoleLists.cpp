@@ -6,7 +6,7 @@
 #include "Db/Tbl/simInstalledPackages.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -53,7 +53,7 @@ std::string reviewSetOwner(int64_t containerId) {
 
 }  // namespace
 
-void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
+void ToolsHandlers::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
     EVGui::GetSpareGroupListReq request;
     runXmlFrame(kSpareGroupList, info, xml, &request, [&](XmlCall& call) {
         const char* tag = kSpareGroupList.tag;
@@ -87,7 +87,7 @@ void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
     });
 }
 
-void EvAppMgr::onMsgGetWebServerList(MessageInfo* info, std::string& xml) {
+void ToolsHandlers::onMsgGetWebServerList(MessageInfo* info, std::string& xml) {
     EVGui::GetWebServerListReq request;
     runXmlFrame(kWebServerList, info, xml, &request, [&](XmlCall& call) {
         const char* tag = kWebServerList.tag;
@@ -122,7 +122,7 @@ void EvAppMgr::onMsgGetWebServerList(MessageInfo* info, std::string& xml) {
     });
 }
 
-void EvAppMgr::onMsgGetReviewSetList(MessageInfo* info, std::string& xml) {
+void ToolsHandlers::onMsgGetReviewSetList(MessageInfo* info, std::string& xml) {
     // The request text is not read: it is replaced by the procedure's input document.
     runXmlFrame(kReviewSetList, info, xml, nullptr, [&](XmlCall& call) {
         const char* tag = kReviewSetList.tag;

@@ -4,7 +4,7 @@
 #include "Db/Proc/APPGetDAGProxyClients.h"
 #include "Db/Proc/AppGettingStartedInfo.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -36,7 +36,7 @@ bool answerWithText(XmlCall& call, Procedure& procedure) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetTOVRAGettingStartedInfo(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetTOVRAGettingStartedInfo(MessageInfo* info, std::string& xml) {
     // The request goes to the procedure as it came.
     return runXmlFrame(kGettingStarted, info, xml, nullptr, [&](XmlCall& call) -> long {
         TranWrapper tran(nullptr, call.frame.tag);
@@ -52,7 +52,7 @@ long EvAppMgr::onMsgGetTOVRAGettingStartedInfo(MessageInfo* info, std::string& x
     });
 }
 
-int EvAppMgr::getDAGProxyClients(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::getDAGProxyClients(MessageInfo* info, std::string& xml) {
     return static_cast<int>(runXmlFrame(kDagProxyClients, info, xml, nullptr, [&](XmlCall& call) -> long {
         // The list is the caller's view: the session's user, whoever the
         // request's header names. A text that is no request goes as it came,

@@ -2,7 +2,7 @@
 // console package of the software cache and which maintenance-pack files it
 // lacks, then those files streamed to it by name.
 
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlMessageHandler.h"
 #include "msg/EVGui.h"
 #include "msg/UpdatePatches.h"
@@ -97,7 +97,7 @@ bool gateOpen() {
 
 }  // namespace
 
-bool EvAppMgr::get_version_info(std::string& version, std::string& transaction) {
+bool ToolsHandlers::get_version_info(std::string& version, std::string& transaction) {
     KZPlatformInfo settings;
     if (!settings.getString("", "sProductVersion", version)) {
         EvDebug::DebugLvl(kVersionTag, 1, "%s", "Failed to get Product version from the registry.");
@@ -111,7 +111,7 @@ bool EvAppMgr::get_version_info(std::string& version, std::string& transaction) 
     return true;
 }
 
-bool EvAppMgr::getGUI_patches(int& level) {
+bool ToolsHandlers::getGUI_patches(int& level) {
     level = 0;
     std::string transaction;
     if (!KZPlatformInfo().getString(kMaintenancePackKey, "UP_Transaction", transaction)) return true;
@@ -121,14 +121,14 @@ bool EvAppMgr::getGUI_patches(int& level) {
     return true;
 }
 
-bool EvAppMgr::is_new_oq_updates_to_send(const std::vector<std::string>&) {
+bool ToolsHandlers::is_new_oq_updates_to_send(const std::vector<std::string>&) {
     EvDebug::DebugLvl("bool EvAppMgr::is_new_oq_updates_to_send", 2, "%s", "No GUI Patches installed on OQ");
     return false;
 }
 
-long EvAppMgr::getCacheFolder(std::string& folder, int osType) { return getPatchRootDir(osType, folder, "", true); }
+long ToolsHandlers::getCacheFolder(std::string& folder, int osType) { return getPatchRootDir(osType, folder, "", true); }
 
-bool EvAppMgr::compile_file_list_based_on_checkSum(const std::vector<EVGui::ClientFileInfo>& consoleFiles,
+bool ToolsHandlers::compile_file_list_based_on_checkSum(const std::vector<EVGui::ClientFileInfo>& consoleFiles,
                                                    const std::vector<UpdatePatches::BinaryV11>& packageFiles,
                                                    std::vector<std::string>& fetch, std::vector<std::string>& remove) {
     std::unordered_map<std::string, std::string> console;
@@ -152,7 +152,7 @@ bool EvAppMgr::compile_file_list_based_on_checkSum(const std::vector<EVGui::Clie
     return true;
 }
 
-long EvAppMgr::compute_updateFiles_for_GUIPatching(const std::vector<std::string>&, int osType,
+long ToolsHandlers::compute_updateFiles_for_GUIPatching(const std::vector<std::string>&, int osType,
                                                    std::vector<std::string>& fetch, int consoleLevel,
                                                    bool serverIsNewer) {
     int level = 0;
@@ -190,11 +190,11 @@ long EvAppMgr::compute_updateFiles_for_GUIPatching(const std::vector<std::string
     return 0;
 }
 
-long EvAppMgr::send_file(std::string name, std::string folder, XmlMessageHandler& channel) {
+long ToolsHandlers::send_file(std::string name, std::string folder, XmlMessageHandler& channel) {
     return streamPatchFile(channel, folder + "/" + name, name, FileStreamFailure{kSendTag, 1, true});
 }
 
-long EvAppMgr::onGUIPatchingRequest(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onGUIPatchingRequest(MessageInfo* info, std::string& xml) {
     namespace Version = EVGui::GPVersionInfoFields;
     EVGui::GUIPatchingResp answer;
     EVGui::GPVersionInfo serverVersion;
@@ -263,7 +263,7 @@ long EvAppMgr::onGUIPatchingRequest(MessageInfo* info, std::string& xml) {
     return encoded;
 }
 
-long EvAppMgr::onDowloadGUIPatchesRequest(MessageInfo* info, std::string& xml, XmlMessageHandler& channel) {
+long ToolsHandlers::onDowloadGUIPatchesRequest(MessageInfo* info, std::string& xml, XmlMessageHandler& channel) {
     long result = 0;
     runXmlFrame(kDownload, info, xml, nullptr, [&](XmlCall&) -> long {
         EVGui::GPDownloadReq request;

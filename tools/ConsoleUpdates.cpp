@@ -5,7 +5,7 @@
 #include "tools/ConsoleUpdates.h"
 
 #include "Db/Proc/GetGUIPatches.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlMessageHandler.h"
 #include "msg/EVGui.h"
 #include "platform/base/FXFile.h"
@@ -192,7 +192,7 @@ int downloadGuiPatches1(MessageInfo*, std::string& xml, XmlMessageHandler& chann
     return 0;
 }
 
-long EvAppMgr::onCheckGUIUpdates(MessageInfo*, std::string& xml) {
+long ToolsHandlers::onCheckGUIUpdates(MessageInfo*, std::string& xml) {
     namespace Request = EVGui::CheckForGuiPatchesFields;
     EVGui::CheckForGuiPatches request;
     if (const long failed = unSerializeObject(xml, &request)) return failed;
@@ -225,6 +225,6 @@ long EvAppMgr::onCheckGUIUpdates(MessageInfo*, std::string& xml) {
 }
 
 // The host's entry ends the stream after it, whatever the result.
-long EvAppMgr::downloadGuiPatches(MessageInfo* info, std::string& xml, XmlMessageHandler& channel) {
+long ToolsHandlers::downloadGuiPatches(MessageInfo* info, std::string& xml, XmlMessageHandler& channel) {
     return downloadGuiPatches1(info, xml, channel);
 }

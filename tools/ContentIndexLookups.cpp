@@ -4,7 +4,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/ConsoleLookups.h"
 #include "catalogue/items/MailAgentPages.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/entity/EntityClasses.h"
@@ -37,7 +37,7 @@ constexpr LegacyFrame<MsgMostRecentIndexTime> kMostRecentIndexTime{
 
 }  // namespace
 
-void EvAppMgr::onMsgGetContentIndexSearchCriteria(MessageInfo* info) {
+void ToolsHandlers::onMsgGetContentIndexSearchCriteria(MessageInfo* info) {
     runLegacyFrame(*this, kSearchCriteria, info, [&](LegacyCall& call, const MsgSearchCriteria& r) {
         if (r.clientId == 0 || r.appTypeId == 0) return 0L;
         std::list<std::string> strings;
@@ -50,7 +50,7 @@ void EvAppMgr::onMsgGetContentIndexSearchCriteria(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgGetMostRecentIndexTime(MessageInfo* info) {
+void ToolsHandlers::onMsgGetMostRecentIndexTime(MessageInfo* info) {
     runLegacyFrame(*this, kMostRecentIndexTime, info, [&](LegacyCall& call, const MsgMostRecentIndexTime& r) {
         EvDebug::DebugLvl(call.tag(), 7, "%s", "sending begin MSG_RET_MOST_RECENT_INDEX_TIME to GUI");
         GetAfileByTimeArgsOQ_t args;

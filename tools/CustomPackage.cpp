@@ -3,7 +3,7 @@
 // the package marked ready when the tool succeeded.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -63,7 +63,7 @@ std::string option(const char* name, const std::string& value) {
 
 }  // namespace
 
-long EvAppMgr::onMsgUpdateCustomePackage(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgUpdateCustomePackage(MessageInfo* info, std::string& xml) {
     App::UpdateCustomePackageReq request;
     return runXmlFrame(kUpdateCustomPackage, info, xml, &request, [&](XmlCall& call) -> long {
         std::string commandLine = KZPI_Base().getHomeDirectory() + "/" + kProgram;

@@ -4,7 +4,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
 #include "catalogue/items/ClientReplies.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -24,7 +24,7 @@ constexpr LegacyFrame<NoRecord> kDoIlmClassesExist{"onMsgDoIlmClassesExist", 102
 
 }  // namespace
 
-void EvAppMgr::onMsgGetVolumesMountpoints(MessageInfo* info) {
+void ToolsHandlers::onMsgGetVolumesMountpoints(MessageInfo* info) {
     runLegacyFrame(*this, kGetVolumesMountpoints, info, [&](LegacyCall& call, const NoRecord&) {
         ApplicationTypeDataClassification agent(info->firstWord(), info->itemCount());
         std::list<DCVolAndMountPathData> volumes;
@@ -51,7 +51,7 @@ void EvAppMgr::onMsgGetVolumesMountpoints(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgDoIlmClassesExist(MessageInfo* info) {
+void ToolsHandlers::onMsgDoIlmClassesExist(MessageInfo* info) {
     runLegacyFrame(*this, kDoIlmClassesExist, info, [&](LegacyCall& call, const NoRecord&) {
         const bool installed =
             ClientApplicationList::isAppTypeInstalled(info->firstWord(), AppType::DataClassification);

@@ -2,7 +2,7 @@
 // state, contents and space of the central server's own software cache.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
@@ -119,7 +119,7 @@ void readSpace(EVGui::RarazizeSoftwareCacheDetails& details, const char* propert
 
 }  // namespace
 
-int EvAppMgr::onMsgXMLGetAutoPatchUpdateInfo(std::string& xml) {
+int ToolsHandlers::onMsgXMLGetAutoPatchUpdateInfo(std::string& xml) {
     EVGui::GetRarazizeSoftwareCacheDetailsReq request;
     return static_cast<int>(runXmlFrame(kGetDownloadSettings, nullptr, xml, &request, [&](XmlCall& call) -> long {
         if (call.security.canManageRarazize(call.userId, static_cast<long>(KZHalvornInfo::kLocalHalvornId)) != 1) {

@@ -105,7 +105,7 @@ bool applySettings(XmlCall& call, EVGui::RarazizeSoftwareCacheDetails& wanted,
 
 }  // namespace
 
-int EvAppMgr::onMsgXMLSetAutoPatchUpdateInfo(std::string& xml) {
+int ToolsHandlers::onMsgXMLSetAutoPatchUpdateInfo(std::string& xml) {
     EVGui::SetRarazizeSoftwareCacheDetailsReq request;
     return static_cast<int>(runXmlFrame(kSetDownloadSettings, nullptr, xml, &request, [&](XmlCall& call) -> long {
         if (call.security.canManageRarazize(call.userId, static_cast<long>(KZHalvornInfo::kLocalHalvornId)) != 1) {
@@ -125,7 +125,7 @@ int EvAppMgr::onMsgXMLSetAutoPatchUpdateInfo(std::string& xml) {
         }
         std::string failureText;
         EVGui::RarazizeSoftwareCacheDetails current;
-        bool applied = currentSettings(*this, request, current, failureText);
+        bool applied = currentSettings(app(), request, current, failureText);
         if (auto* wanted = request.getObjectAccessor<EVGui::RarazizeSoftwareCacheDetails>(false, Request::details);
             applied && wanted)
             applied = applySettings(call, *wanted, current, tran, failureText);

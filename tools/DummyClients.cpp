@@ -4,7 +4,7 @@
 // write.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -122,7 +122,7 @@ bool createMarkedClient(XmlCall& call, const DummyClient& client) {
 
 }  // namespace
 
-long EvAppMgr::onCreateDummyClient(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onCreateDummyClient(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kTag, 3, "recvd request [%s]", xml.c_str());
     KZInstallManager::CreateDummyClientReq request;
     const long result = runXmlFrame(kCreateDummyClient, info, xml, &request, [&](XmlCall& call) -> long {

@@ -2,13 +2,13 @@
 
 #include "framework/EvAppMgr.h"
 
-int EvAppMgr::remoteExecuteToolAsync(KzAsyncApplicationContext*) { return 0; }
+int ToolsHandlers::remoteExecuteToolAsync(KzAsyncApplicationContext*) { return 0; }
 
-int EvAppMgr::onMsgExecuteCommandReqAsync(KzAsyncApplicationContext*) { return 0; }
+int ToolsHandlers::onMsgExecuteCommandReqAsync(KzAsyncApplicationContext*) { return 0; }
 
-int EvAppMgr::onMsgExecuteToolReqAsync(KzAsyncApplicationContext*) { return 0; }
+int ToolsHandlers::onMsgExecuteToolReqAsync(KzAsyncApplicationContext*) { return 0; }
 
-int EvAppMgr::AttachToRemoteClientAsyncHelper(KzAsyncNetworkServer*&, int, void*) { return 1; }
+int ToolsHandlers::AttachToRemoteClientAsyncHelper(KzAsyncNetworkServer*&, int, void*) { return 1; }
 
 int EVRemoteExecuteToolAsync(KzAsyncApplicationContext* context) { return EvAppMgr().remoteExecuteToolAsync(context); }
 

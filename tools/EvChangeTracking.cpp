@@ -6,7 +6,7 @@
 
 #include "Db/Proc/CTClientPropertiesLoading.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/log/EvDebug.h"
@@ -36,7 +36,7 @@ int loadCache(int serviceStartUp, DBtran* tran) {
 
 }  // namespace
 
-int EvAppMgr::ChangeTrackingHandler(int serviceStartUp, DBtran* transaction) {
+int ToolsHandlers::ChangeTrackingHandler(int serviceStartUp, DBtran* transaction) {
     EvDebug::DebugLvl(kTag, 7, "%s", "ChangeTrackingHandler started.");
     if (serviceStartUp) EvDebug::Debug(kTag, "Called with serviceStartUp[%d]", serviceStartUp);
     TranWrapper tran(transaction, kTag);

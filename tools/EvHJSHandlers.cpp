@@ -5,7 +5,7 @@
 #include "Db/Proc/APPHJSClientFailedSyncCheck.h"
 #include "Db/Proc/AppHJSTriggerOfflineClientRowConsolidation.h"
 #include "Db/Proc/AppHJSTriggerToWorkQueue.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "platform/db/DBtable.h"
 #include "platform/log/EvDebug.h"
 #include "tools/HJSClock.h"
@@ -29,7 +29,7 @@ const char* text(const char* value) { return value ? value : ""; }
 
 HJSClock setHJSClock(HJSClock clock) { return clockInUse.exchange(clock ? clock : &systemClock); }
 
-int EvAppMgr::HJSTriggerToWorkQueueHandler() {
+int ToolsHandlers::HJSTriggerToWorkQueueHandler() {
     // When the next consolidation is due (0: at the first call after load).
     static std::atomic<long long> nextConsolidationTime{0};
     AppHJSTriggerToWorkQueue toWorkQueue(nullptr);

@@ -4,7 +4,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -63,7 +63,7 @@ void examine(const char* tag, unsigned long halvornId, unsigned long subclientId
 
 }  // namespace
 
-int EvAppMgr::onGetGlobalFilerList(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::onGetGlobalFilerList(MessageInfo* info, std::string& xml) {
     runXmlFrame(kGlobalFilerList, info, xml, nullptr, [](XmlCall& call) -> long {
         EvDebug::Error(call.frame.tag, "%s", "Use of this feature has been deprecated.");
         EvDebug::Error(call.frame.tag, "%s", "sending xml error to gui");
@@ -72,7 +72,7 @@ int EvAppMgr::onGetGlobalFilerList(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-int EvAppMgr::onGetGlobalFilerUncVolPathMap(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::onGetGlobalFilerUncVolPathMap(MessageInfo* info, std::string& xml) {
     runXmlFrame(kGlobalFilerVolumeMap, info, xml, nullptr, [](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
         EvDebug::DebugLvl(tag, 3, "Request : [%s]", call.xml.c_str());

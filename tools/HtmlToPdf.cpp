@@ -5,7 +5,7 @@
 #include "tools/HtmlToPdf.h"
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "framework/XmlMessageHandler.h"
 #include "msg/App.h"
@@ -246,7 +246,7 @@ bool getJobsResultsDirectory(std::string& directory) {
     return true;
 }
 
-long EvAppMgr::onMsgConvertHtmlToPDF(MessageInfo* info, std::string& xml, XmlMessageHandler& channel) {
+long ToolsHandlers::onMsgConvertHtmlToPDF(MessageInfo* info, std::string& xml, XmlMessageHandler& channel) {
     App::ConvertHtmlToPDFReq request;
     bool sent = false;
     runXmlFrame(kConvertHtmlToPdf, info, xml, &request, [&](XmlCall& call) -> long {

@@ -4,7 +4,7 @@
 
 #include "Db/Proc/simPackageDetailsInfo.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/TMMsg.h"
@@ -83,7 +83,7 @@ void placePackages(const TMMsg::InstallPackageListReq& request, TMMsg::InstallPa
 
 }  // namespace
 
-long EvAppMgr::onMsgGetPackageInfoReq(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetPackageInfoReq(MessageInfo* info, std::string& xml) {
     TMMsg::InstallPackageListReq request;
     return runXmlFrame(kPackageInfo, info, xml, &request, [&](XmlCall& call) -> long {
         if (flagSet(request, Request::addPackages) && !CKZPatchesUpdateDBServer().AddNewAdditionalPackages())
@@ -119,7 +119,7 @@ long EvAppMgr::onMsgGetPackageInfoReq(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgGetFireWallConfigReq(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetFireWallConfigReq(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kFirewallConfig, info, xml, nullptr, [&](XmlCall& call) -> long {
         namespace Field = TMMsg::FirewallConfigRespFields;
         TMMsg::FirewallConfigResp reply;

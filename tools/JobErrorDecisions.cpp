@@ -1,6 +1,6 @@
 // Job error decision requests: read and replace the rules of an entity.
 
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
@@ -75,7 +75,7 @@ std::string rulesDocument(const std::string& rules) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetJobErrorDecision(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetJobErrorDecision(MessageInfo* info, std::string& xml) {
     const char* tag = kGetJobErrorDecision.tag;
     EvDebug::DebugLvl(tag, 3, "Input XML String is [%s]", xml.c_str());
     App::GetJobErrorDecisionReq request;
@@ -98,7 +98,7 @@ long EvAppMgr::onMsgGetJobErrorDecision(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
     const char* tag = kSetJobErrorDecision.tag;
     EvDebug::DebugLvl(tag, 3, "Input XML String is [%s]", xml.c_str());
     App::SetJobErrorDecision request;

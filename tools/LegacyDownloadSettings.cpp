@@ -7,7 +7,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/DownloadSettings.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
 #include "platform/base/FXFile.h"
@@ -177,7 +177,7 @@ bool fileExists(const std::string& path) {
 
 }  // namespace
 
-void EvAppMgr::onMsgGetAutoPatchUpdateInfo(MessageInfo* info) {
+void ToolsHandlers::onMsgGetAutoPatchUpdateInfo(MessageInfo* info) {
     runLegacyFrame(*this, kGetDownloadSettings, info, [&](LegacyCall& call, const NoRecord&) {
         SettingsReply reply(call);
         reply.send(DownloadSetting::FtpSite, {"Error [%d] returned  for property [%s].", "FTP Site"});
@@ -207,7 +207,7 @@ void EvAppMgr::onMsgGetAutoPatchUpdateInfo(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::getUpdateSpaceUsage() {
+void ToolsHandlers::getUpdateSpaceUsage() {
     LegacyItems items(*this);
     const struct {
         const char* property;
@@ -222,7 +222,7 @@ void EvAppMgr::getUpdateSpaceUsage() {
         }
 }
 
-int EvAppMgr::getKZAppliancePayload(std::string patchDirectory) {
+int ToolsHandlers::getKZAppliancePayload(std::string patchDirectory) {
     const std::string base = patchDirectory + "/" + "KZAppliance" + "/";
     auto_find_handle search;
     FXFile::CFileData entry;

@@ -8,7 +8,7 @@
 #include "catalogue/AuditCondition.h"
 #include "catalogue/Msg.h"
 #include "catalogue/items/DownloadSettings.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "msg/UpdatePatches.h"
 #include "platform/entity/KZUpdates.h"
@@ -211,7 +211,7 @@ private:
 
 }  // namespace
 
-void EvAppMgr::onMsgSetAutoPatchUpdateInfo(MessageInfo* info) {
+void ToolsHandlers::onMsgSetAutoPatchUpdateInfo(MessageInfo* info) {
     runLegacyFrame(*this, kSetDownloadSettings, info, [&](LegacyCall& call, const NoRecord&) {
         EvAlertEx alert;
         alert.setAlert(AuditAlert::ServerSettingsChanged, nullptr);

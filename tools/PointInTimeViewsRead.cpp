@@ -4,7 +4,7 @@
 // text (2#2); the codes are the message numbers themselves.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -86,7 +86,7 @@ Views readViews(XmlCall& call, App::GetPointInTimeViewsRequest& request) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetPointInTimeViewsRequest(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetPointInTimeViewsRequest(MessageInfo* info, std::string& xml) {
     App::GetPointInTimeViewsRequest request;
     long code = 0;
     const long framed = runXmlFrame(kGetPointInTimeViews, info, xml, &request, [&](XmlCall& call) -> long {

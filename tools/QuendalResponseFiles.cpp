@@ -8,7 +8,7 @@
 #include "Db/Tbl/UMUsers.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
@@ -147,7 +147,7 @@ long answerResponseFile(XmlCall& call, const HandOut& handOut) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetResponseFilesReq(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetResponseFilesReq(MessageInfo* info, std::string& xml) {
     KZGui::GetResponseFilesReq request;
     return runXmlFrame(kGetResponseFiles, info, xml, &request, [&](XmlCall& call) {
         const char* tag = kGetResponseFiles.tag;
@@ -205,7 +205,7 @@ long EvAppMgr::onMsgGetResponseFilesReq(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgResponseFileReq(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgResponseFileReq(MessageInfo* info, std::string& xml) {
     KZGui::ResponseFileReq request;
     return runXmlFrame(kResponseFile, info, xml, &request, [&](XmlCall& call) {
         namespace Field = KZGui::ResponseFileReqFields;
@@ -219,7 +219,7 @@ long EvAppMgr::onMsgResponseFileReq(MessageInfo* info, std::string& xml) {
     });
 }
 
-int EvAppMgr::getResponseFileTimesForParlowen(int clientId, int appType, int backupSetId,
+int ToolsHandlers::getResponseFileTimesForParlowen(int clientId, int appType, int backupSetId,
                                               std::list<unsigned long>& times) {
     std::list<unsigned long> found;
     std::list<std::string> names;

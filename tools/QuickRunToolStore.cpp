@@ -392,14 +392,14 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgToolOperationReq(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgToolOperationReq(MessageInfo* info, std::string& xml) {
     App::ToolOperationReq request;
     runXmlFrame(kToolOperation, info, xml, &request,
-                [&](XmlCall& call) { return ToolOperation(*this, call, request).run(); });
+                [&](XmlCall& call) { return ToolOperation(app(), call, request).run(); });
     return 0;
 }
 
-long EvAppMgr::onMsgGetAllToolsReq(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetAllToolsReq(MessageInfo* info, std::string& xml) {
     App::GetAllToolsReq request;
     runXmlFrame(kGetAllTools, info, xml, &request, [&](XmlCall& call) -> long {
         if (call.userId == 0) {
@@ -422,7 +422,7 @@ long EvAppMgr::onMsgGetAllToolsReq(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-bool EvAppMgr::doesToolExists(int userId, std::string& name, bool isPublic, DBtran* tran) {
+bool ToolsHandlers::doesToolExists(int userId, std::string& name, bool isPublic, DBtran* tran) {
     long long id = 0;
     std::string error;
     return QuickRunToolRows::findByName(tran, name, userId, isPublic, id, error) != QuickRunToolRows::kNoRow;

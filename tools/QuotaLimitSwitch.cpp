@@ -2,7 +2,7 @@
 // audit the change.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/event/EvEvent.h"
@@ -58,7 +58,7 @@ std::string localizedText(EvEvent& event, unsigned long messageId) {
 
 }  // namespace
 
-int EvAppMgr::onMsgQuotaLimitsReq(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::onMsgQuotaLimitsReq(MessageInfo* info, std::string& xml) {
     App::QuotaLimitsReq request;
     EvGuiAudit audit(nullptr);
     runXmlFrame(kQuotaLimits, info, xml, &request, [&](XmlCall& call) {

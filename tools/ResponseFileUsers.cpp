@@ -5,7 +5,7 @@
 
 #include "Db/Tbl/UMUsers.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -46,7 +46,7 @@ constexpr XmlFrame kCheckCapabilities = XmlFrame::appGeneric("EvAppMgr::onMsgChe
 
 }  // namespace
 
-int EvAppMgr::onMsgGetLoggedInUserInfoReq(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::onMsgGetLoggedInUserInfoReq(MessageInfo* info, std::string& xml) {
     return static_cast<int>(runXmlFrame(kLoggedInUser, info, xml, nullptr, [&](XmlCall& call) {
         UMUsers user(nullptr);
         user.setWhere("id=%d", static_cast<int>(call.userId));
@@ -62,7 +62,7 @@ int EvAppMgr::onMsgGetLoggedInUserInfoReq(MessageInfo* info, std::string& xml) {
     }));
 }
 
-int EvAppMgr::RestoreFileUserReq(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::RestoreFileUserReq(MessageInfo* info, std::string& xml) {
     ResponseFile::RestoreFileUser request;
     const long result = runXmlFrame(kRestoreFileUser, info, xml, &request, [&](XmlCall& call) {
         const char* tag = kRestoreFileUser.tag;
@@ -90,7 +90,7 @@ int EvAppMgr::RestoreFileUserReq(MessageInfo* info, std::string& xml) {
     return static_cast<int>(result);
 }
 
-int EvAppMgr::onMsgCheckQuendalUserCapabilities(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::onMsgCheckQuendalUserCapabilities(MessageInfo* info, std::string& xml) {
     App::CheckQuendalUserCapabilities request;
     return static_cast<int>(runXmlFrame(kCheckCapabilities, info, xml, &request, [&](XmlCall& call) {
         auto* entity = request.getObjectAccessor<KzEntities::GenericEntity>(

@@ -2,7 +2,7 @@
 // them. Reads only; no session or rights check. The handler returns 1 when it
 // answered the paths, 0 after a failure.
 
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/KZManageDBForJM.h"
@@ -23,7 +23,7 @@ constexpr auto kRestorePaths = XmlFrame::generic("EvAppMgr::onMsgGetRestoreSrcAn
 
 }  // namespace
 
-int EvAppMgr::onMsgGetRestoreSrcAndDescPath(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::onMsgGetRestoreSrcAndDescPath(MessageInfo* info, std::string& xml) {
     EVGui::RestorePathReq request;
     return static_cast<int>(runXmlFrame(kRestorePaths, info, xml, &request, [&](XmlCall& call) -> long {
         const auto halvorn = static_cast<unsigned long>(request.getint64(Request::halvornId));

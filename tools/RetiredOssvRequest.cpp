@@ -2,7 +2,7 @@
 // decodes is refused all the same, and its response is never sent.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/event/EvEvent.h"
@@ -19,7 +19,7 @@ constexpr auto kRetiredOssv = XmlFrame::console("EvAppMgr::onMsgCreateBackupsetF
 
 }  // namespace
 
-int EvAppMgr::onMsgCreateBackupsetForQRBackupToTape(MessageInfo* info, std::string& xml) {
+int ToolsHandlers::onMsgCreateBackupsetForQRBackupToTape(MessageInfo* info, std::string& xml) {
     EVGui::CreateBackupsetForQRBackupToTapeReq request;
     return static_cast<int>(runXmlFrame(kRetiredOssv, info, xml, &request, [&](XmlCall& call) -> long {
         EvDebug::Error(call.frame.tag, "%s", "OSSV product is no longer supported as of 11.0.");

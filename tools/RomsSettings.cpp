@@ -7,6 +7,7 @@
 
 #include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -82,7 +83,7 @@ bool sameSettings(const FkMessageBase& current, const FkMessageBase& wanted) {
 
 }  // namespace
 
-long EvAppMgr::onMsgROMSSettingsControl(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgROMSSettingsControl(MessageInfo* info, std::string& xml) {
     EVGui::ROMSPropReq request;
     EVGui::ROMSPropResp response;
     response.getObjectAccessor<EVGui::ErrorInfo>(true, EVGui::ROMSPropRespFields::status)
@@ -94,7 +95,7 @@ long EvAppMgr::onMsgROMSSettingsControl(MessageInfo* info, std::string& xml) {
         } else if (!sameSettings(*request.getObjectAccessor(true, EVGui::ROMSPropReqFields::current),
                                  *request.getObjectAccessor(true, EVGui::ROMSPropReqFields::settings))) {
             std::string requestText = call.xml;
-            onMsgSetROMSSettingsOption(call.info, requestText, &response);
+            app().onMsgSetROMSSettingsOption(call.info, requestText, &response);
             // The agent reloads only what the setter stored: a refusal or a
             // failed write leaves it as it runs.
             settingsChanged = response.getObjectAccessor<EVGui::ErrorInfo>(true, EVGui::ROMSPropRespFields::status)
@@ -106,7 +107,7 @@ long EvAppMgr::onMsgROMSSettingsControl(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::onMsgGetROMSSettingsOption(MessageInfo* info, EVGui::ROMSPropResp* response) {
+long ToolsHandlers::onMsgGetROMSSettingsOption(MessageInfo* info, EVGui::ROMSPropResp* response) {
     const std::string commandLine = agentCommandLine();
     response->getObjectAccessor<EVGui::ErrorInfo>(true, EVGui::ROMSPropRespFields::status)
         ->setint64(Status::errorCode, 0);
@@ -131,7 +132,7 @@ long EvAppMgr::onMsgGetROMSSettingsOption(MessageInfo* info, EVGui::ROMSPropResp
     return result;
 }
 
-bool EvAppMgr::StartProcess(const char* commandLine, unsigned wait) {
+bool ToolsHandlers::StartProcess(const char* commandLine, unsigned wait) {
     const std::string line = commandLine ? commandLine : "";
     const size_t blank = line.find(' ');
     // The process library puts the program before its arguments itself.

@@ -8,7 +8,7 @@
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/ClientReplyReader.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -119,7 +119,7 @@ long discoverLinks(XmlCall& call, EVGui::DiscoverSymbolicLinkReq& request) {
 
 }  // namespace
 
-bool EvAppMgr::onMsgDiscoverSymbolicLink(MessageInfo* info, std::string& xml) {
+bool ToolsHandlers::onMsgDiscoverSymbolicLink(MessageInfo* info, std::string& xml) {
     EvDebug::Error("EvAppMgr::onMsgDiscoverSymbolicLink", "XML Request: [%s]", xml.c_str());
     EVGui::DiscoverSymbolicLinkReq request;
     if (runXmlFrame(kDiscoverSymbolicLink, info, xml, &request,

@@ -3,7 +3,7 @@
 // machine and the caller's rights decide where they may run.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -183,7 +183,7 @@ bool commandInsideBaseFolder(unsigned long clientId, const std::string& command,
 
 }  // namespace
 
-long EvAppMgr::onMsgExecuteToolReq(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgExecuteToolReq(MessageInfo* info, std::string& xml) {
     App::ExecuteToolReq request;
     runXmlFrame(kExecuteTool, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
@@ -313,7 +313,7 @@ long EvAppMgr::onMsgExecuteToolReq(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::onMsgExecuteCommandReq(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgExecuteCommandReq(MessageInfo* info, std::string& xml) {
     App::ExecuteCommandReq request;
     runXmlFrame(kExecuteCommand, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
@@ -378,7 +378,7 @@ long EvAppMgr::onMsgExecuteCommandReq(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-bool EvAppMgr::canUserExecuteToolOrCommand(int userId, KzEntities::EntityType entityType, int entityId,
+bool ToolsHandlers::canUserExecuteToolOrCommand(int userId, KzEntities::EntityType entityType, int entityId,
                                            bool withCredentials, long long requestValue, int& errorCode,
                                            std::string& errorText) {
     EvSecurityCheck security(requestValue);
@@ -404,7 +404,7 @@ bool EvAppMgr::canUserExecuteToolOrCommand(int userId, KzEntities::EntityType en
     return checkExecuteOnlyOnOQAndBZ(entityType, entityId, errorCode, errorText);
 }
 
-bool EvAppMgr::checkExecuteOnlyOnOQAndBZ(KzEntities::EntityType const& entityType, int entityId, int& errorCode,
+bool ToolsHandlers::checkExecuteOnlyOnOQAndBZ(KzEntities::EntityType const& entityType, int entityId, int& errorCode,
                                          std::string& errorText) {
     std::string restriction;
     if (entityType != kClientEntity || KZGlobalParam().getProperty("RestrictCommandsToOQandBZ", restriction) != 0 ||

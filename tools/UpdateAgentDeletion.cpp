@@ -9,7 +9,7 @@
 #include "Db/Proc/SetPatchUpdateAgentInfo.h"
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -132,7 +132,7 @@ bool retire(int clientId) {
 
 }  // namespace
 
-long EvAppMgr::onMsgConfirmUADeleteReq(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgConfirmUADeleteReq(MessageInfo* info, std::string& xml) {
     EVGui::DeleteSoftwareCacheConfirmReq request;
     std::string lockFile;
     runXmlFrame(kConfirmDelete, info, xml, &request, [&](XmlCall& call) -> long {
@@ -155,7 +155,7 @@ long EvAppMgr::onMsgConfirmUADeleteReq(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::onMsgSetDeletedUA(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgSetDeletedUA(MessageInfo* info, std::string& xml) {
     EVGui::SetDeletedUAsReq request;
     runXmlFrame(kSetDeleted, info, xml, &request, [&](XmlCall& call) -> long {
         const auto* agents = request.getlistobject<EVGui::utf8IdName>(EVGui::SetDeletedUAsReqFields::agents, false);

@@ -4,7 +4,7 @@
 #include "Db/Proc/GetAssociatedAndQualifiedClientsForUA.h"
 #include "Db/Proc/GetClientListForUAConfig.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -183,7 +183,7 @@ std::vector<EVGui::ClientInfo> candidateClients(long long user) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetUpdateAgentInfo(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetUpdateAgentInfo(MessageInfo* info, std::string& xml) {
     EVGui::GetUpdateAgentInfoReq request;
     return runXmlFrame(kGetUpdateAgentInfo, info, xml, &request, [&](XmlCall& call) {
         const char* tag = kGetUpdateAgentInfo.tag;
@@ -203,7 +203,7 @@ long EvAppMgr::onMsgGetUpdateAgentInfo(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgGetUpdateCacheDetails(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetUpdateCacheDetails(MessageInfo* info, std::string& xml) {
     EVGui::GetUpdateAgentCacheDetailsReq request;
     return runXmlFrame(kGetUpdateCacheDetails, info, xml, &request, [&](XmlCall& call) {
         const char* tag = kGetUpdateCacheDetails.tag;
@@ -227,7 +227,7 @@ long EvAppMgr::onMsgGetUpdateCacheDetails(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgGetClientListForUA(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetClientListForUA(MessageInfo* info, std::string& xml) {
     EVGui::GetClientListForUAReq request;
     return runXmlFrame(kGetClientListForUA, info, xml, &request, [&](XmlCall& call) {
         const char* tag = kGetClientListForUA.tag;

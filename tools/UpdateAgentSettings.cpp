@@ -11,7 +11,7 @@
 #include "catalogue/CacheStatus.h"
 #include "catalogue/Msg.h"
 #include "catalogue/SoftwareCacheOperation.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -364,7 +364,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetUpdateAgentInfo(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgSetUpdateAgentInfo(MessageInfo* info, std::string& xml) {
     const OptimalSync sync = readOptimalSync();
     EVGui::SetUpdateAgentInfoReq request;
     EvAlertEx alert;

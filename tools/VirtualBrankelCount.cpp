@@ -2,7 +2,7 @@
 // Brankel. Reads only; no session or rights check.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
@@ -23,7 +23,7 @@ constexpr auto kVirtualBrankels = XmlFrame::generic("EvAppMgr::onMsgGetVirtualBZ
 
 }  // namespace
 
-long EvAppMgr::onMsgGetVirtualBZsMappedtoPhysicalBZReq(MessageInfo* info, std::string& xml) {
+long ToolsHandlers::onMsgGetVirtualBZsMappedtoPhysicalBZReq(MessageInfo* info, std::string& xml) {
     TMMsg::GetVirtualMAsMappedtoPhysicalBZReq request;
     return runXmlFrame(kVirtualBrankels, info, xml, &request, [&](XmlCall& call) -> long {
         const auto* brankel = request.getObjectAccessor<KzEntities::BrankelEntity>(false, Request::brankel);

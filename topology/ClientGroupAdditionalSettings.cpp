@@ -6,6 +6,7 @@
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/WorkQueue.h"
 #include "platform/log/EvDebug.h"
@@ -148,7 +149,7 @@ bool writeDlpProperties(CommonPropertiesCall& call, FkMessageBase& block, const 
 
 }  // namespace
 
-void EvAppMgr::updateAutoDiscoveryRegistryKey(App::PerformClientGroupReq& req,
+void TopologyHandlers::updateAutoDiscoveryRegistryKey(App::PerformClientGroupReq& req,
                                               std::vector<EVGui::RegistryKeyInfo>& storedKeys, bool fromRequest) {
     const bool on = groupBlock(req).getint64(Info::enableAutoDiscovery) != 0;
     if (fromRequest) {
@@ -178,7 +179,7 @@ void EvAppMgr::updateAutoDiscoveryRegistryKey(App::PerformClientGroupReq& req,
     setRequestKeys(req, converted);
 }
 
-void EvAppMgr::AddAppMgrLiteRegKeys(std::vector<App::RegistryKeyInfo>& keys, App::PerformClientGroupReq& req,
+void TopologyHandlers::AddAppMgrLiteRegKeys(std::vector<App::RegistryKeyInfo>& keys, App::PerformClientGroupReq& req,
                                     App::PerformClientGroupResp& storedState) {
     auto* node = groupBlock(req).getObjectAccessor<KzEntities::ClientEntity>(false, Info::appMgrServiceLiteNode);
     if (!node) return;
@@ -222,7 +223,7 @@ void EvAppMgr::AddAppMgrLiteRegKeys(std::vector<App::RegistryKeyInfo>& keys, App
     }
 }
 
-void EvAppMgr::convertEVGuiRegistryKeyListToAppRegistryKeyList(std::vector<EVGui::RegistryKeyInfo>& from,
+void TopologyHandlers::convertEVGuiRegistryKeyListToAppRegistryKeyList(std::vector<EVGui::RegistryKeyInfo>& from,
                                                                std::vector<App::RegistryKeyInfo>& to) {
     const std::size_t first = to.size();
     KzRegistryManagerSvr::EvGuiToApp(from, to);

@@ -7,7 +7,7 @@
 #include "topology/ClientGroupCommonProperties.h"
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "msg/Common.h"
 #include "platform/entity/ClientGroupSettings.h"
@@ -300,7 +300,7 @@ bool setSingleSignOnUrl(CommonPropertiesCall& call) {
 
 }  // namespace commonproperties
 
-long EvAppMgr::SetClientGroupCommonProperties(long userId, unsigned long localeId, App::PerformClientGroupReq& req,
+long TopologyHandlers::SetClientGroupCommonProperties(long userId, unsigned long localeId, App::PerformClientGroupReq& req,
                                               App::PerformClientGroupResp&, App::GenericResp& genericResp,
                                               bool& registryChanged, bool securityFlag, DBtran* tran) {
     EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
@@ -338,7 +338,7 @@ long EvAppMgr::SetClientGroupCommonProperties(long userId, unsigned long localeI
     entity.setint64(KzEntities::GenericEntityFields::clientGroupId, static_cast<int64_t>(groupId));
     entity.setstring(KzEntities::GenericEntityFields::clientGroupName, groupName);
     CommonPropertiesCall call{
-        *this,       userId,          localeId,      req,  info,    storedState, groupBlock(storedState),
+        app(),       userId,          localeId,      req,  info,    storedState, groupBlock(storedState),
         genericResp, registryChanged, securityFlag,  tran, service, event,       entity,
         groupId,     groupName,       operationType, now,  0};
     for (const CommonPropertyStep& step : commonPropertySteps())

@@ -13,6 +13,7 @@
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
@@ -214,7 +215,7 @@ int removeRegistryKeys(Deletion& d, std::list<unsigned long>& removed) {
 
 }  // namespace
 
-long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::string& xml,
+long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, std::string& xml,
                                  App::PerformClientGroupReq& request, DBtran* callerTran, bool fromHJM) {
     std::list<unsigned long> removed;
     std::map<int, int> powerSnapshot;
@@ -258,7 +259,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
                                 refusal.empty() ? rendered(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION) : refusal);
             }
         }
-        getPowerManagedClientsListByCG(static_cast<int>(d.groupId), powerSnapshot);
+        app().getPowerManagedClientsListByCG(static_cast<int>(d.groupId), powerSnapshot);
         KZClientGroup group(d.groupId);
         if (group.lookup(d.tran) != 0) {
             EvDebug::Error(kTag,
@@ -276,7 +277,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
         if (endpoint) {
             EvDebug::DebugLvl(kTag, 7, "%s", "Delete EDC Clients associated with client group");
             std::string error;
-            if (deleteEDCClients(d.groupId, kLocalHalvorn, static_cast<unsigned long>(userId),
+            if (app().deleteEDCClients(d.groupId, kLocalHalvorn, static_cast<unsigned long>(userId),
                                  static_cast<unsigned long>(requestValue), error, *d.tran) == -1) {
                 EvDebug::Error(kTag, "Failed to delete EDCClients for groupId [%lu].", d.groupId);
                 return d.stepFailed(Msg::GUIMSG_PROPERTY_TYPE_EDC_CLIENT, -1);
@@ -358,7 +359,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
         event.InfoEvent(Msg::GUIMSG_DELETE_CLIENTGROUP, 0, 0);
         d.refuse(0, rendered(Msg::GUIMSG_CLIENTGROUP_DELETED));
         EvDebug::DebugLvl(kTag, 7, "%s", "Client group deleted");
-        sendPowerManagementRegistryUpdateRequest(static_cast<int>(d.groupId), powerSnapshot, kPowerRegistryDeleted);
+        app().sendPowerManagementRegistryUpdateRequest(static_cast<int>(d.groupId), powerSnapshot, kPowerRegistryDeleted);
     }
     if (!d.filled) SetGenericResp(d.response, d.code, d.text);
     xml.clear();

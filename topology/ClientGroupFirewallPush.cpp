@@ -14,7 +14,7 @@ constexpr const char* kTag = "pushFireWallForClientGroupChange";
 constexpr int kEndOfRows = 100;
 }  // namespace
 
-long EvAppMgr::pushFireWallForClientGroupChange(void* data) {
+long TopologyHandlers::pushFireWallForClientGroupChange(void* data) {
     std::unique_ptr<ClientGroupChangeData> change(static_cast<ClientGroupChangeData*>(data));
     if (!change) return 0;
     while (!change->groupIds->empty()) {
@@ -54,6 +54,6 @@ extern "C" int pushFireWallForCGChangeWrapper(std::list<unsigned long>* groupIds
     auto* change = new ClientGroupChangeData;
     *change->groupIds = *groupIds;
     change->tran = tran;
-    EvAppMgr::pushFireWallForClientGroupChange(change);
+    TopologyHandlers::pushFireWallForClientGroupChange(change);
     return 0;
 }

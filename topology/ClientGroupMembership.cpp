@@ -4,7 +4,7 @@
 #include "Db/Proc/AppSCGRefreshCppWrap.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -58,7 +58,7 @@ void ProcessClientListForAlertNAudit(const std::list<unsigned long>& clients, Ev
     }
 }
 
-long EvAppMgr::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGroupReq& request) {
+long TopologyHandlers::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGroupReq& request) {
     MessageInfo* info = call.info;
     const long userId = static_cast<long>(call.userId);
     EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");

@@ -84,7 +84,7 @@ int addNetworkSettings(EntityProperties& service, App::ClientGroupInfo& info) {
 
 }  // namespace
 
-long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformClientGroupReq& req,
+long TopologyHandlers::getClientGroup(long userId, unsigned long localeId, App::PerformClientGroupReq& req,
                               App::PerformClientGroupResp& resp, App::GenericResp& genericResp, DBtran* tran) {
     std::string request;
     if (req.serialize(request) != 0) {
@@ -168,7 +168,7 @@ long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformC
     return 0;
 }
 
-long EvAppMgr::getClientGroup(XmlCall& call, App::PerformClientGroupReq& req) {
+long TopologyHandlers::getClientGroup(XmlCall& call, App::PerformClientGroupReq& req) {
     const unsigned long localeId = static_cast<unsigned long>(EvReturnData::returnLocaleId(call.info->requestValue()));
     App::PerformClientGroupResp response;
     App::GenericResp generic;

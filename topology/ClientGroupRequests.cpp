@@ -66,7 +66,7 @@ long applyResponseRule(XmlCall& call, long status, const std::string& text, bool
 
 }  // namespace
 
-long EvAppMgr::writeAndAudit(XmlCall& call, App::PerformClientGroupReq& request, long long operation,
+long TopologyHandlers::writeAndAudit(XmlCall& call, App::PerformClientGroupReq& request, long long operation,
                              unsigned long groupId, std::string groupName) {
     MessageInfo* info = call.info;
     const long userId = static_cast<long>(call.userId);
@@ -150,7 +150,7 @@ constexpr auto kManageClientGroup = XmlFrame::appGeneric("EvAppMgr::manageClient
 
 }  // namespace
 
-long EvAppMgr::manageClientGroup(MessageInfo* info, unsigned long requestKey, std::string& xml) {
+long TopologyHandlers::manageClientGroup(MessageInfo* info, unsigned long requestKey, std::string& xml) {
     App::PerformClientGroupReq request;
     const bool known = requestKey == request.getTagID();
     const long result = runXmlFrame(kManageClientGroup, info, xml, known ? &request : nullptr, [&](XmlCall& call) {
@@ -162,7 +162,7 @@ long EvAppMgr::manageClientGroup(MessageInfo* info, unsigned long requestKey, st
     return result == kXmlSessionClosed ? result : 0;
 }
 
-long EvAppMgr::performClientGroupRequest(XmlCall& call, App::PerformClientGroupReq& request) {
+long TopologyHandlers::performClientGroupRequest(XmlCall& call, App::PerformClientGroupReq& request) {
     EvDebug::DebugLvl(kTag, 10, "Input request [%s]", request.logXML().c_str());
     auto* groupInfo =
         request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
@@ -182,7 +182,7 @@ long EvAppMgr::performClientGroupRequest(XmlCall& call, App::PerformClientGroupR
         }
     }
     const std::string requestText = call.xml;
-    const long status = route(*this, call, request, operation, groupId, groupName);
+    const long status = route(app(), call, request, operation, groupId, groupName);
     // A handler that failed before it answered leaves the request text: its status is answered.
     if (!call.failureAnswered && call.xml == requestText) return call.answerFailure(status, std::string());
     return 0;

@@ -3,7 +3,7 @@
 // automatic-membership flag.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -30,7 +30,7 @@ std::string refusedGroupName(KzEntities::ClientGroupEntity* entity) {
 
 }  // namespace
 
-int EvAppMgr::validateUpdateClientGrpReq(long userId, unsigned long localeId, App::PerformClientGroupReq& request,
+int TopologyHandlers::validateUpdateClientGrpReq(long userId, unsigned long localeId, App::PerformClientGroupReq& request,
                                          App::GenericResp& response) {
     auto* info =
         request.getObjectAccessor<App::ClientGroupInfo>(false, App::PerformClientGroupReqFields::clientGroupInfo);

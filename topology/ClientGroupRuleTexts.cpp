@@ -2,7 +2,7 @@
 
 #include "Db/Proc/AppSCGGetPropertyDetails.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/SmartGroupRuleQuery.h"
@@ -38,7 +38,7 @@ std::string generateRuleStringForRule(App::SCGRule* rule) {
     return "";
 }
 
-void EvAppMgr::ComputeScgRuleString(App::SCGRuleGroup* group, unsigned long index, int localeId, DBtran* tran) {
+void TopologyHandlers::ComputeScgRuleString(App::SCGRuleGroup* group, unsigned long index, int localeId, DBtran* tran) {
     static const char* const kTag = "ComputeScgRuleString";
     group->setint64(App::SCGRuleGroupFields::index, static_cast<int64_t>(index));
     if (group->isSet(App::SCGRuleGroupFields::propId) && group->isSet(App::SCGRuleGroupFields::rule)) {

@@ -482,7 +482,7 @@ int deleteIsHtmlDescriptionOption(int groupId, DBtran* tran) {
     return KZClientGroup(static_cast<unsigned long>(groupId)).removeHtmlDescription(tran);
 }
 
-long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, App::PerformClientGroupReq& request) {
+long TopologyHandlers::setClientGroup(MessageInfo* info, long userId, std::string& xml, App::PerformClientGroupReq& request) {
     auto* groupInfo =
         request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
     GroupWrite w(info, userId, static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue())), request,
@@ -514,12 +514,12 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
         started = true;
         w.tran = tran;
         std::unique_ptr<KZClientGroup> group;
-        bool failed = checkRights(*this, w) != 0;
+        bool failed = checkRights(app(), w) != 0;
         if (!failed) {
-            takePowerSnapshot(*this, w);
+            takePowerSnapshot(app(), w);
             failed = prepareEntity(w, group) || stageFlags(w, *group) || writeRow(w, *group, created) ||
                      writeMembers(w) || writeCreatorAndOptions(w) || writeOwner(w) ||
-                     writeCommonProperties(*this, w, *group, created) || runSmartGroupStep(*this, w) ||
+                     writeCommonProperties(app(), w, *group, created) || runSmartGroupStep(app(), w) ||
                      updateBrankelPowerManagement(w);
         }
         if (!failed && w.groupId == 0)
@@ -553,7 +553,7 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
         return rc;
     }
     EvDebug::DebugLvl(kTag, 7, "%s", "Transaction committed");
-    if (!w.isCreate()) followUpBrankelsAfterUpdate(*this, w, *w.push->addedClients, *w.push->removedClients);
+    if (!w.isCreate()) followUpBrankelsAfterUpdate(app(), w, *w.push->addedClients, *w.push->removedClients);
     freePush(w.push);
     if (w.isCreate()) return answer(xml, created);
     if (w.partialSuccess)

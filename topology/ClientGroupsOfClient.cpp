@@ -2,7 +2,7 @@
 // property pages.
 
 #include "Db/Cursor/CGUpdateProp.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -99,7 +99,7 @@ struct GroupChanges {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetClientGroupsForClient(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetClientGroupsForClient(MessageInfo* info, std::string& xml) {
     EVGui::GetClientGroupsForClientReq request;
     return runXmlFrame(kGetGroups, info, xml, &request, [&](XmlCall& call) -> long {
         std::list<unsigned long> ids;
@@ -118,7 +118,7 @@ long EvAppMgr::onMsgGetClientGroupsForClient(MessageInfo* info, std::string& xml
     });
 }
 
-long EvAppMgr::onMsgSetClientGroupsForClient(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgSetClientGroupsForClient(MessageInfo* info, std::string& xml) {
     EVGui::SetClientGroupsForClientReq request;
     return runXmlFrame(kSetGroups, info, xml, &request, [&](XmlCall& call) -> long {
         namespace R = EVGui::SetClientGroupsForClientReqFields;

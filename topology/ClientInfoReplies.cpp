@@ -2,7 +2,7 @@
 
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/items/Common.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
 #include "platform/log/EvDebug.h"
@@ -10,7 +10,7 @@
 // A client's operating system, service pack and patches. Answers carry no
 // identifier: the exchange waiting takes it. The texts are stored before the
 // event is set; with no exchange waiting they change and nobody is woken.
-void EvAppMgr::OnMsgRetClientOSandSPinfoFromClient(MessageInfo* info) {
+void TopologyHandlers::OnMsgRetClientOSandSPinfoFromClient(MessageInfo* info) {
     constexpr const char* kTag = "OnMsgRetClientOSandSPinfoFromClient";
     EvDebug::Debug(kTag, "%s", "begin");
     KzCriticalSectionLock lock(&clientInfoReplyCS);
@@ -29,7 +29,7 @@ void EvAppMgr::OnMsgRetClientOSandSPinfoFromClient(MessageInfo* info) {
 // The member server's answer to a changed object-server subclient: the text
 // of its 9002 items, for the exchange that armed the event; dropped when none
 // waits.
-void EvAppMgr::OnMsgRetObjServerSubclientChanged(MessageInfo* info) {
+void TopologyHandlers::OnMsgRetObjServerSubclientChanged(MessageInfo* info) {
     constexpr const char* kTag = "OnMsgRetObjServerSubclientChanged";
     EvDebug::DebugLvl(kTag, 3, "%s", "begin");
     std::string answer;

@@ -4,7 +4,7 @@
 
 #include "Db/Proc/AppGetCloudAppsPseudoClients.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -109,7 +109,7 @@ long listServers(XmlCall& call, const App::CloudConnectorProxyDiscoverReq& reque
 
 }  // namespace
 
-int EvAppMgr::discoverCloudConnectorPseudoClients(MessageInfo* info, std::string& xml) {
+int TopologyHandlers::discoverCloudConnectorPseudoClients(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kPseudoTag, 6, "Input request [%s]", xml.c_str());
     App::CloudConnectorPseudoDiscoverReq request;
     return runXmlFrame(kPseudoClients, info, xml, &request,
@@ -118,7 +118,7 @@ int EvAppMgr::discoverCloudConnectorPseudoClients(MessageInfo* info, std::string
                : 0;
 }
 
-int EvAppMgr::discoverCloudConnectorServers(MessageInfo* info, std::string& xml) {
+int TopologyHandlers::discoverCloudConnectorServers(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kServersTag, 6, "Input request [%s]", xml.c_str());
     App::CloudConnectorProxyDiscoverReq request;
     return runXmlFrame(kServers, info, xml, &request, [&](XmlCall& call) { return listServers(call, request); }) != 0

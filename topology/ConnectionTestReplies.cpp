@@ -1,7 +1,7 @@
 // Return handlers of the connection checks of cloud-application access nodes:
 // each keeps the reply text and wakes the waiting request.
 
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
 
@@ -13,12 +13,12 @@ void keepReply(const MessageInfo* info, std::string& slot, const std::unique_ptr
 }
 }  // namespace
 
-void EvAppMgr::onMsgRetSFValidateConnection(MessageInfo* info) {
+void TopologyHandlers::onMsgRetSFValidateConnection(MessageInfo* info) {
     keepReply(info, sfConnectionStatusResp, hSfStatusResponse);
 }
 
-void EvAppMgr::onMsgRetSFSyncDbTestConnection(MessageInfo* info) {
+void TopologyHandlers::onMsgRetSFSyncDbTestConnection(MessageInfo* info) {
     keepReply(info, sfSyncDbConnectionStatusResp, hSfSyncDbStatusResponse);
 }
 
-void EvAppMgr::onMsgRetSFDiscover(MessageInfo* info) { keepReply(info, sfDiscoverResponse, hSfDiscoverResponse); }
+void TopologyHandlers::onMsgRetSFDiscover(MessageInfo* info) { keepReply(info, sfDiscoverResponse, hSfDiscoverResponse); }

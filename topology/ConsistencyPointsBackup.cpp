@@ -228,7 +228,7 @@ private:
 
 }  // namespace
 
-bool EvAppMgr::configureConsistencyPointsBackup(MessageInfo* request, unsigned long clientId, unsigned long appTypeId,
+bool TopologyHandlers::configureConsistencyPointsBackup(MessageInfo* request, unsigned long clientId, unsigned long appTypeId,
                                                 unsigned long storagePolicyId, bool resetOnPolicyChange, bool fanIn,
                                                 unsigned long repSetId, char* errorText) {
     if (!browserSessionOpen(request, kTag)) return false;

@@ -217,7 +217,7 @@ long discoverDatabases(XmlCall& call, Jov::DAGDBResp& request) {
 
 }  // namespace
 
-long EvAppMgr::discoverByNameServer(std::string nameServer, std::string userName, std::string password,
+long TopologyHandlers::discoverByNameServer(std::string nameServer, std::string userName, std::string password,
                                     std::string proxyClientName, std::string& response) {
     EvDebug::DebugLvl(kByNameServerTag, 7, "Received Name Server:[%s] User Name:[%s]", nameServer.c_str(),
                       userName.c_str());
@@ -234,7 +234,7 @@ long EvAppMgr::discoverByNameServer(std::string nameServer, std::string userName
     return 0;
 }
 
-long EvAppMgr::discoverByDAGName(int dagClientId, std::string nameServer, std::string userName, std::string password,
+long TopologyHandlers::discoverByDAGName(int dagClientId, std::string nameServer, std::string userName, std::string password,
                                  std::string dagName, std::string proxyClientName, std::string& response) {
     EvDebug::DebugLvl(kByDagNameTag, 7, "Received Name Server:[%s] User Name:[%s]DagName[%s]", nameServer.c_str(),
                       userName.c_str(), dagName.c_str());
@@ -261,21 +261,21 @@ long EvAppMgr::discoverByDAGName(int dagClientId, std::string nameServer, std::s
     return 0;
 }
 
-int EvAppMgr::discoverDAGMemberServers(MessageInfo* info, std::string& xml) {
+int TopologyHandlers::discoverDAGMemberServers(MessageInfo* info, std::string& xml) {
     Jov::DAGDiscoverReq request;
     const long result = runXmlFrame(kDiscover, info, xml, &request,
-                                    [&](XmlCall& call) { return discoverMembers(*this, call, request); });
+                                    [&](XmlCall& call) { return discoverMembers(app(), call, request); });
     // Not even the failure could be answered.
     return result != 0 && xml.empty() ? -1 : 0;
 }
 
-long EvAppMgr::updateDAGMemberServers(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::updateDAGMemberServers(MessageInfo* info, std::string& xml) {
     Jov::UpdateDAGMemberServersReq request;
-    runXmlFrame(kUpdate, info, xml, &request, [&](XmlCall& call) { return updateMembers(*this, call, request); });
+    runXmlFrame(kUpdate, info, xml, &request, [&](XmlCall& call) { return updateMembers(app(), call, request); });
     return 0;
 }
 
-long EvAppMgr::discoverDAGDB(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::discoverDAGDB(MessageInfo* info, std::string& xml) {
     Jov::DAGDBResp request;
     runXmlFrame(kDatabases, info, xml, &request, [&](XmlCall& call) { return discoverDatabases(call, request); });
     return 0;

@@ -185,7 +185,7 @@ std::string compatibilityRequest(unsigned long memberId, int dagClientId) {
 
 }  // namespace
 
-bool EvAppMgr::checkForIncompatibleDAGMemberServersForPellacor(std::string hostName, int dagClientId) {
+bool TopologyHandlers::checkForIncompatibleDAGMemberServersForPellacor(std::string hostName, int dagClientId) {
     KZClient member(hostName, true, 0);
     unsigned long memberId = 0;
     if (member.lookup() != 0 || member.getClientId(memberId) != 0) {
@@ -209,8 +209,8 @@ bool EvAppMgr::checkForIncompatibleDAGMemberServersForPellacor(std::string hostN
     return false;
 }
 
-long EvAppMgr::updateDAGPseudoClientProperties(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::updateDAGPseudoClientProperties(MessageInfo* info, std::string& xml) {
     Jov::UpdateDAGPsuedoClientProps request;
-    runXmlFrame(kUpdate, info, xml, &request, [&](XmlCall& call) { return updateDagClient(*this, call, request); });
+    runXmlFrame(kUpdate, info, xml, &request, [&](XmlCall& call) { return updateDagClient(app(), call, request); });
     return 0;
 }

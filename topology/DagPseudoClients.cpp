@@ -280,7 +280,7 @@ bool plainPassword(const FkProtectedText& password, std::string& plain) {
 
 }  // namespace dag
 
-long EvAppMgr::getNameServerParameters(std::string nameServer, std::string& userName, std::string& password) {
+long TopologyHandlers::getNameServerParameters(std::string nameServer, std::string& userName, std::string& password) {
     EvDebug::DebugLvl(kProvidersTag, 3, "Received Name Server:[%s]", nameServer.c_str());
     UMDSProviders providers(nullptr);
     providers.setWhere("hostName = '%s'", nameServer.c_str());
@@ -296,7 +296,7 @@ long EvAppMgr::getNameServerParameters(std::string nameServer, std::string& user
     return 0;
 }
 
-long EvAppMgr::lookupDAGClientProps(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::lookupDAGClientProps(MessageInfo* info, std::string& xml) {
     Jov::DAGPseudoClientPropsReq request;
     runXmlFrame(kLookup, info, xml, &request, [&](XmlCall& call) -> long {
         auto* client =
@@ -308,8 +308,8 @@ long EvAppMgr::lookupDAGClientProps(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::createDAGPseudoClientRequest(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::createDAGPseudoClientRequest(MessageInfo* info, std::string& xml) {
     Jov::DAGCreateClientReq request;
-    runXmlFrame(kCreate, info, xml, &request, [&](XmlCall& call) { return createDagClient(*this, call, request); });
+    runXmlFrame(kCreate, info, xml, &request, [&](XmlCall& call) { return createDagClient(app(), call, request); });
     return 0;
 }

@@ -498,7 +498,7 @@ int processDiscoveredClientGroup(void* block) {
     return 0;
 }
 
-long EvAppMgr::refreshDiscoverClientGroupLists() {
+long TopologyHandlers::refreshDiscoverClientGroupLists() {
     static const char* const kTag = "refreshDiscoverClientGroupLists";
     std::vector<int> groups;
     {
@@ -522,7 +522,7 @@ long EvAppMgr::refreshDiscoverClientGroupLists() {
     return 0;
 }
 
-long EvAppMgr::synchroniseDiscoveredClientGroup(long long requestValue, long userId, unsigned long groupId,
+long TopologyHandlers::synchroniseDiscoveredClientGroup(long long requestValue, long userId, unsigned long groupId,
                                                 std::string& errorText) {
     static const char* const kTag = "EvAppMgr::performClientGroupRequest";
     EvDebug::Debug(kTag, "Sync request received for Client Group [%lu]", groupId);

@@ -7,7 +7,7 @@
 #include "Db/Tbl/App_FWOutGoingRoutes.h"
 #include "Db/Tbl/App_FirewallOptions.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/KZClientGroup.h"
@@ -365,7 +365,7 @@ bool writeConfiguration(const FirewallOwner& owner, EVGui::SetFirewallConfigReq&
 
 }  // namespace
 
-long EvAppMgr::onMsgGetFirewallConfiguration(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetFirewallConfiguration(MessageInfo* info, std::string& xml) {
     EVGui::GetFirewallConfigReq request;
     return runXmlFrame(kGetFirewallConfiguration, info, xml, &request, [&](XmlCall& call) {
         auto* detail = request.getObjectAccessor<EVGui::ClientDetail>(true, EVGui::GetFirewallConfigReqFields::entity);
@@ -377,7 +377,7 @@ long EvAppMgr::onMsgGetFirewallConfiguration(MessageInfo* info, std::string& xml
     });
 }
 
-long EvAppMgr::onMsgSetFirewallConfiguration(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgSetFirewallConfiguration(MessageInfo* info, std::string& xml) {
     EVGui::SetFirewallConfigReq request;
     return runXmlFrame(kSetFirewallConfiguration, info, xml, &request, [&](XmlCall& call) {
         namespace Req = EVGui::SetFirewallConfigReqFields;

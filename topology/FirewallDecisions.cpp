@@ -14,7 +14,7 @@
 #include "Db/Tbl/APP_Firewall.h"
 #include "Db/Tbl/App_FWOutGoingRoutes.h"
 #include "Db/Tbl/App_FirewallOptions.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "platform/db/DBsupport.h"
 #include "platform/log/EvDebug.h"
 #include "topology/FirewallOwner.h"
@@ -73,7 +73,7 @@ bool decidedBy(int source, unsigned long id) {
 
 }  // namespace
 
-bool EvAppMgr::isClientFirewallSet(unsigned long clientId) {
+bool TopologyHandlers::isClientFirewallSet(unsigned long clientId) {
     if (clientId == 0) {
         EvDebug::Error(kClientTag, "Invalid clientId [%lu] is passed.", clientId);
         return false;
@@ -106,7 +106,7 @@ bool EvAppMgr::isClientFirewallSet(unsigned long clientId) {
     return false;
 }
 
-bool EvAppMgr::isClientGroupFirewallSet(unsigned long clientGroupId) {
+bool TopologyHandlers::isClientGroupFirewallSet(unsigned long clientGroupId) {
     if (clientGroupId == 0) {
         EvDebug::Error(kGroupTag, "Invalid client group Id [%lu] is passed.", clientGroupId);
         return false;

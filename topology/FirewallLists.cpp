@@ -8,7 +8,7 @@
 #include "Db/Tbl/APP_Platform.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -227,7 +227,7 @@ int centralServerClient(const char* tag) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetFireWalledClientGroupList(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetFireWalledClientGroupList(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kFirewalledGroups, info, xml, nullptr, [&](XmlCall& call) {
         App::ClientGroupWithFWConfiguredList response;
         std::vector<KzEntities::ClientGroupEntity> groups;
@@ -238,7 +238,7 @@ long EvAppMgr::onMsgGetFireWalledClientGroupList(MessageInfo* info, std::string&
     });
 }
 
-long EvAppMgr::onMsgGetFireWalledClientGroupListForFirewalledOQ(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetFireWalledClientGroupListForFirewalledOQ(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kFirewalledGroupsForQuendal, info, xml, nullptr, [&](XmlCall& call) {
         namespace Resp = Jov::QuendalFWClientGroupListFields;
         const char* tag = call.frame.tag;
@@ -258,7 +258,7 @@ long EvAppMgr::onMsgGetFireWalledClientGroupListForFirewalledOQ(MessageInfo* inf
     });
 }
 
-long EvAppMgr::onMsgGetFWProxyClients(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetFWProxyClients(MessageInfo* info, std::string& xml) {
     runXmlFrame(kProxyClients, info, xml, nullptr, [&](XmlCall& call) {
         const char* tag = call.frame.tag;
         SprocWrapper<AppGetFireWallProxyClients, AppGetFireWallProxyClients_t> procedure(tag, nullptr);
@@ -279,7 +279,7 @@ long EvAppMgr::onMsgGetFWProxyClients(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::onMsgGetFWProxyClientsForTppm(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetFWProxyClientsForTppm(MessageInfo* info, std::string& xml) {
     App::GetFirewallProxyClientsForTppmReq request;
     runXmlFrame(kTppmProxies, info, xml, &request, [&](XmlCall& call) {
         namespace Req = App::GetFirewallProxyClientsForTppmReqFields;
@@ -296,7 +296,7 @@ long EvAppMgr::onMsgGetFWProxyClientsForTppm(MessageInfo* info, std::string& xml
     return 0;
 }
 
-long EvAppMgr::onMsgGetFirewallConfigSummary(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetFirewallConfigSummary(MessageInfo* info, std::string& xml) {
     EVGui::GetFirewallConfigSummaryReq request;
     runXmlFrame(kConfigSummary, info, xml, &request, [&](XmlCall& call) {
         namespace Resp = EVGui::GetFirewallConfigSummaryRespFields;
@@ -320,7 +320,7 @@ long EvAppMgr::onMsgGetFirewallConfigSummary(MessageInfo* info, std::string& xml
     return 0;
 }
 
-long EvAppMgr::onMsgGetClientsForMnemonic(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetClientsForMnemonic(MessageInfo* info, std::string& xml) {
     Api::GetClientsForMnemonicReq request;
     runXmlFrame(kClientsForMnemonic, info, xml, &request, [&](XmlCall& call) {
         Api::GetClientsForMnemonicResp response;
@@ -340,7 +340,7 @@ long EvAppMgr::onMsgGetClientsForMnemonic(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::onMsgGetTopologyRelevantPropsForAllClientGroups(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetTopologyRelevantPropsForAllClientGroups(MessageInfo* info, std::string& xml) {
     runXmlFrame(kTopologyRelevantProps, info, xml, nullptr, [&](XmlCall& call) {
         namespace Resp = Api::GetTopologyRelevantPropsForAllClientGroupsFields;
         namespace Props = Api::TopologyRelevantCGPropsFields;
@@ -366,7 +366,7 @@ long EvAppMgr::onMsgGetTopologyRelevantPropsForAllClientGroups(MessageInfo* info
     return 0;
 }
 
-long EvAppMgr::onMsgGetNonTopologyFWConfiguredCGList(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetNonTopologyFWConfiguredCGList(MessageInfo* info, std::string& xml) {
     runXmlFrame(kNonTopologyGroups, info, xml, nullptr, [&](XmlCall& call) {
         namespace Resp = Api::GetNonTopologyFWConfiguredCGListFields;
         AppGetNonTopologyFWConfiguredCGList procedure(nullptr);

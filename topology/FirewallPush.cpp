@@ -314,7 +314,7 @@ void pushToGroupMembers(EvAppMgr& manager, EvEvent& event, int groupId) {
 
 }  // namespace
 
-long EvAppMgr::onMsgPushFirewallConfiguration(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgPushFirewallConfiguration(MessageInfo* info, std::string& xml) {
     EVGui::PushFirewallReq request;
     runXmlFrame(kPushFirewall, info, xml, &request, [&](XmlCall& call) {
         ConsolePush push(call);
@@ -332,7 +332,7 @@ long EvAppMgr::onMsgPushFirewallConfiguration(MessageInfo* info, std::string& xm
     return 0;
 }
 
-int EvAppMgr::pushFireWallAsync(void* arg) {
+int TopologyHandlers::pushFireWallAsync(void* arg) {
     if (!arg) return 0;
     std::string xml;
     {
@@ -370,7 +370,7 @@ int EvAppMgr::pushFireWallAsync(void* arg) {
     return 0;
 }
 
-bool EvAppMgr::pushFirewallConfig(int clientId, EvMessageContainer* msg) {
+bool TopologyHandlers::pushFirewallConfig(int clientId, EvMessageContainer* msg) {
     const CYulError pushed = KzFwCtrlClnt::pushFwCfg(clientId);
     if (!pushed.IsError()) return true;
     const std::string error = pushed.AsString();
@@ -381,5 +381,5 @@ bool EvAppMgr::pushFirewallConfig(int clientId, EvMessageContainer* msg) {
 }
 
 int pushFirewallConfigurationTask(const std::string& request) {
-    return EvAppMgr::pushFireWallAsync(new std::string(request));
+    return TopologyHandlers::pushFireWallAsync(new std::string(request));
 }

@@ -7,7 +7,7 @@
 #include "Db/Proc/AppSetFirewallTopology.h"
 #include "Db/Proc/AppUpdateFirewallTopology.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -198,7 +198,7 @@ bool pushRequested(FkMessageBase& request, const FkField& flag) {
 
 }  // namespace
 
-long EvAppMgr::onMsgCreateFirewallTopology(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgCreateFirewallTopology(MessageInfo* info, std::string& xml) {
     App::CreateFirewallTopologyReq request;
     runXmlFrame(kCreate, info, xml, &request, [&](XmlCall& call) {
         const Change change{kCreate, "create"};
@@ -251,7 +251,7 @@ long EvAppMgr::onMsgCreateFirewallTopology(MessageInfo* info, std::string& xml) 
     return 0;
 }
 
-long EvAppMgr::onMsgUpdateFirewallTopology(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgUpdateFirewallTopology(MessageInfo* info, std::string& xml) {
     App::UpdateFirewallTopologyReq request;
     runXmlFrame(kUpdate, info, xml, &request, [&](XmlCall& call) {
         const Change change{kUpdate, "set"};
@@ -319,7 +319,7 @@ long EvAppMgr::onMsgUpdateFirewallTopology(MessageInfo* info, std::string& xml) 
     return 0;
 }
 
-long EvAppMgr::onMsgDeleteFirewallTopology(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgDeleteFirewallTopology(MessageInfo* info, std::string& xml) {
     App::DeleteFirewallTopologyReq request;
     runXmlFrame(kDelete, info, xml, &request, [&](XmlCall& call) {
         const Change change{kDelete, "delete"};

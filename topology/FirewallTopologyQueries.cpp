@@ -6,7 +6,7 @@
 #include "Db/Proc/AppGetFirewallTopology.h"
 #include "Db/Tbl/App_FirewallOptions.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -89,7 +89,7 @@ bool addNetworkOptions(App::FirewallGroup& group, int groupId) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetEnabledVpnRouters(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetEnabledVpnRouters(MessageInfo* info, std::string& xml) {
     runXmlFrame(kVpnRouters, info, xml, nullptr, [&](XmlCall& call) {
         std::vector<KzEntities::GenericEntity> routers;
         APPGetEnabledVpnRouters list(nullptr);
@@ -123,7 +123,7 @@ long EvAppMgr::onMsgGetEnabledVpnRouters(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::onMsgGetAllFirewallTopology(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetAllFirewallTopology(MessageInfo* info, std::string& xml) {
     App::GetAllFirewallTopologyReq request;
     runXmlFrame(kAllTopologies, info, xml, &request, [&](XmlCall& call) {
         // The list is the envelope's user's; a header given must still name a user.
@@ -163,7 +163,7 @@ long EvAppMgr::onMsgGetAllFirewallTopology(MessageInfo* info, std::string& xml) 
     return 0;
 }
 
-long EvAppMgr::onMsgGetAllClientGroupsInTopology(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetAllClientGroupsInTopology(MessageInfo* info, std::string& xml) {
     App::GetAllClientGroupsInTopologyReq request;
     runXmlFrame(kGroupsInTopologies, info, xml, &request, [&](XmlCall& call) {
         std::vector<KzEntities::ClientGroupEntity> groups;
@@ -187,7 +187,7 @@ long EvAppMgr::onMsgGetAllClientGroupsInTopology(MessageInfo* info, std::string&
     return 0;
 }
 
-long EvAppMgr::onMsgGetFirewallTopologyDetails(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetFirewallTopologyDetails(MessageInfo* info, std::string& xml) {
     App::GetFirewallTopologyDetailsReq request;
     runXmlFrame(kDetails, info, xml, &request, [&](XmlCall& call) {
         auto* entity = request.getObjectAccessor<KzEntities::FWTopologyEntity>(

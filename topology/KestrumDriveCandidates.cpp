@@ -5,7 +5,7 @@
 #include "Db/Proc/AppSyncKestrumGetIndexServers.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -68,14 +68,14 @@ long listIndexServers(XmlCall& call) {
 
 }  // namespace
 
-int EvAppMgr::discoverKestrumDriveServers(MessageInfo* info, std::string& xml) {
+int TopologyHandlers::discoverKestrumDriveServers(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kServersTag, 3, "Request for fetching available Kestrum Drive Member Servers.Input request [%s]",
                       xml.c_str());
     App::KestrumDriveProxyDiscoverReq request;
     return runXmlFrame(kServers, info, xml, &request, [](XmlCall& call) { return listServers(call); }) != 0 ? 1 : 0;
 }
 
-int EvAppMgr::discoverKestrumIndexServers(MessageInfo* info, std::string& xml) {
+int TopologyHandlers::discoverKestrumIndexServers(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kIndexServersTag, 8,
                       "Request for fetching available Kestrum Drive Index Servers. Input request [%s]", xml.c_str());
     App::KestrumDriveIndexServerDiscoverReq request;

@@ -2,7 +2,7 @@
 // client that runs the Notes server; the client's answer tells only that it
 // answered, unless it is a generic response that names a failure.
 
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
@@ -95,7 +95,7 @@ struct Relay {
 
 }  // namespace
 
-int EvAppMgr::AddorDeleteLotusNotesPartition(MessageInfo* info, std::string& xml) {
+int TopologyHandlers::AddorDeleteLotusNotesPartition(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kTag, 3, "%s", "Received lotus notes partition request msg");
     App::LotusNotesPartitionReq request;
     bool clientFailed = false;

@@ -3,7 +3,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -45,7 +45,7 @@ bool readable(int status) { return status == 0 || status == kEntityNotFound; }
 
 }  // namespace
 
-long EvAppMgr::onMsgGetMSSQLAuthentication(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetMSSQLAuthentication(MessageInfo* info, std::string& xml) {
     EVGui::MSSQLAuthenticationReq request;
     return runXmlFrame(kGetMSSQLAuthentication, info, xml, &request, [&](XmlCall& call) -> long {
         EVGui::MSSQLAuthenticationResp response;

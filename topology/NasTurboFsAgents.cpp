@@ -5,7 +5,7 @@
 
 #include "Db/Proc/VQ_EnableSubclientIndex.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -327,7 +327,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::NasTurboFScreateReq(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::NasTurboFScreateReq(MessageInfo* info, std::string& xml) {
     App::NasTurboFScreateReq request;
     runXmlFrame(kCreateAgent, info, xml, &request,
                 [&](XmlCall& call) { return NasFileSystemAgent(call, request).create(); });

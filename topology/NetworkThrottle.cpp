@@ -7,7 +7,7 @@
 #include "Db/Tbl/APP_ClientGroup.h"
 #include "Db/Tbl/APP_NetworkThrottle.h"
 #include "Db/Tbl/APP_NetworkThrottleOptions.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -230,7 +230,7 @@ bool writeSettings(const FirewallOwner& owner, EVGui::SetNetworkThrottleReq& req
 
 }  // namespace
 
-long EvAppMgr::onMsgGetNetworkThrottle(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetNetworkThrottle(MessageInfo* info, std::string& xml) {
     EVGui::GetNetworkThrottleReq request;
     return runXmlFrame(kGetNetworkThrottle, info, xml, &request, [&](XmlCall& call) {
         const auto owner = ownerOf(request, Get::client, Get::clientGroup);
@@ -243,7 +243,7 @@ long EvAppMgr::onMsgGetNetworkThrottle(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgSetNetworkThrottle(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgSetNetworkThrottle(MessageInfo* info, std::string& xml) {
     EVGui::SetNetworkThrottleReq request;
     // The outcome travels in the answer.
     runXmlFrame(kSetNetworkThrottle, info, xml, &request, [&](XmlCall& call) {

@@ -234,21 +234,21 @@ long changeContent(EvAppMgr& manager, XmlCall& call, Jov::ObjServerSetContentReq
 
 }  // namespace
 
-long EvAppMgr::onMsgObjServerGetContentReq(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgObjServerGetContentReq(MessageInfo* info, std::string& xml) {
     EVGui::ObjServerGetContentReq request;
     const long result =
         runXmlFrame(kGetContent, info, xml, &request, [&](XmlCall& call) { return readContent(call, request); });
     return answered(kGetTag, result);
 }
 
-long EvAppMgr::onMsgObjServerSetContentReq(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgObjServerSetContentReq(MessageInfo* info, std::string& xml) {
     Jov::ObjServerSetContentReq request;
     const long result = runXmlFrame(kSetContent, info, xml, &request,
-                                    [&](XmlCall& call) { return changeContent(*this, call, request); });
+                                    [&](XmlCall& call) { return changeContent(app(), call, request); });
     return answered(kSetTag, result);
 }
 
-bool EvAppMgr::sendSubclientChangedMsgObjServer(unsigned long long clientId, unsigned long long subclientId,
+bool TopologyHandlers::sendSubclientChangedMsgObjServer(unsigned long long clientId, unsigned long long subclientId,
                                                 const std::string& text) {
     std::list<unsigned long> members;
     if (ClientProperties(static_cast<unsigned long>(clientId)).getObjServerMemberServers(members, nullptr) != 0) {
@@ -294,4 +294,4 @@ bool EvAppMgr::sendSubclientChangedMsgObjServer(unsigned long long clientId, uns
     return false;
 }
 
-long EvAppMgr::onMsgGetLogEvevent(MessageInfo*, std::string&) { return 0; }
+long TopologyHandlers::onMsgGetLogEvevent(MessageInfo*, std::string&) { return 0; }

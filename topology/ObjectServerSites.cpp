@@ -210,7 +210,7 @@ long sentToGui(const XmlFrame& frame, long result, const std::string& xml) {
 
 }  // namespace
 
-long EvAppMgr::onGetSiteSubClientAssocReq(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onGetSiteSubClientAssocReq(MessageInfo* info, std::string& xml) {
     const long result = runXmlFrame(kAssociations, info, xml, nullptr, [](XmlCall& call) {
         return logged(call, "Error getting site subclient associations Error [%d] [%s]", [&] {
             const std::string request = call.xml;
@@ -222,34 +222,34 @@ long EvAppMgr::onGetSiteSubClientAssocReq(MessageInfo* info, std::string& xml) {
     return sentToGui(kAssociations, result, xml);
 }
 
-long EvAppMgr::onGetSiteDetailsReq(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onGetSiteDetailsReq(MessageInfo* info, std::string& xml) {
     Jov::GetSiteDetailsReq request;
     const long result = runXmlFrame(kDetails, info, xml, &request, [&](XmlCall& call) {
         return logged(call, "Error getting site detail information Error [%d] [%s]",
-                      [&] { return siteDetails(*this, call, request); });
+                      [&] { return siteDetails(app(), call, request); });
     });
     return sentToGui(kDetails, result, xml);
 }
 
-long EvAppMgr::onPerformSiteOperationReq(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onPerformSiteOperationReq(MessageInfo* info, std::string& xml) {
     Jov::PerformSiteOperationReq request;
     const long result = runXmlFrame(kOperation, info, xml, &request, [&](XmlCall& call) {
         return logged(call, "Error performing site operation, Error [%d] [%s]",
-                      [&] { return performOperation(*this, call, request); });
+                      [&] { return performOperation(app(), call, request); });
     });
     return sentToGui(kOperation, result, xml);
 }
 
-long EvAppMgr::onPerformSiteDeleteReq(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onPerformSiteDeleteReq(MessageInfo* info, std::string& xml) {
     Jov::PerformSiteDeleteReq request;
     const long result = runXmlFrame(kDelete, info, xml, &request, [&](XmlCall& call) {
         return logged(call, "Error deleting site information, Error [%d] [%s]",
-                      [&] { return deleteSite(*this, call, request); });
+                      [&] { return deleteSite(app(), call, request); });
     });
     return sentToGui(kDelete, result, xml);
 }
 
-int EvAppMgr::GetSiteDetails(int siteId, std::string& siteText, std::string& errorText) {
+int TopologyHandlers::GetSiteDetails(int siteId, std::string& siteText, std::string& errorText) {
     std::string dbError;
     TranWrapper tran(nullptr, kGetDetailsTag);
     if (long rc = tran.ensureTran(&dbError)) {
@@ -283,7 +283,7 @@ int EvAppMgr::GetSiteDetails(int siteId, std::string& siteText, std::string& err
     return static_cast<int>(tran.commitIfOwnTran(&errorText));
 }
 
-void EvAppMgr::RevertSiteInfoChange(const std::string& siteText) {
+void TopologyHandlers::RevertSiteInfoChange(const std::string& siteText) {
     Jov::PerformSiteOperationReq site;
     if (site.unserialize(siteText) != 0) {
         EvDebug::Error(kRevertTag, "%s", "The site change cannot be read: nothing is pushed back");

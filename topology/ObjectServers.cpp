@@ -157,15 +157,15 @@ long createObjectServer(EvAppMgr& manager, XmlCall& call, Jov::ObjectServerCreat
 
 }  // namespace
 
-long EvAppMgr::discoverObjServerStorageAreas(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::discoverObjServerStorageAreas(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kDiscoverTag, 3, "%s", "Received discover object server storage area msg");
     EvDebug::DebugLvl(kDiscoverTag, 6, "Input request [%s]", xml.c_str());
     Jov::ObjectServerDiscoverReq request;
     return runXmlFrame(kDiscover, info, xml, &request, [](XmlCall& call) { return listCandidates(call); }) != 0 ? 1 : 0;
 }
 
-long EvAppMgr::createObjServerPseudoClientRequest(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::createObjServerPseudoClientRequest(MessageInfo* info, std::string& xml) {
     Jov::ObjectServerCreateClientReq request;
-    runXmlFrame(kCreate, info, xml, &request, [&](XmlCall& call) { return createObjectServer(*this, call, request); });
+    runXmlFrame(kCreate, info, xml, &request, [&](XmlCall& call) { return createObjectServer(app(), call, request); });
     return 0;
 }

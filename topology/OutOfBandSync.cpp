@@ -4,7 +4,7 @@
 // target new or stopped. The answer is always a generic response.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/AppIdInfo.h"
@@ -150,7 +150,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgCDROutOfBandSyncReq(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgCDROutOfBandSyncReq(MessageInfo* info, std::string& xml) {
     runXmlFrame(kOutOfBandSync, info, xml, nullptr, [&](XmlCall& call) -> long {
         // A text that does not decode leaves every field 0: an invalid request.
         EVGui::CDROutOfBandSyncReq request;
@@ -160,6 +160,6 @@ long EvAppMgr::onMsgCDROutOfBandSyncReq(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::onMsgGetGetClientProp(std::string&) { return 0; }
+long TopologyHandlers::onMsgGetGetClientProp(std::string&) { return 0; }
 
-long EvAppMgr::onMsgGetGetClientPropForClient(std::string&) { return 0; }
+long TopologyHandlers::onMsgGetGetClientPropForClient(std::string&) { return 0; }

@@ -381,7 +381,7 @@ private:
 
 }  // namespace
 
-bool EvAppMgr::saveStateChangeInDb(unsigned long pairId, unsigned long action, char* errorText, unsigned long locale) {
+bool TopologyHandlers::saveStateChangeInDb(unsigned long pairId, unsigned long action, char* errorText, unsigned long locale) {
     if (action >= std::size(kActionWrites)) return true;
     EvEvent event;
     event.setLocaleId(static_cast<long long>(static_cast<unsigned long long>(locale) << 48));
@@ -403,11 +403,11 @@ bool EvAppMgr::saveStateChangeInDb(unsigned long pairId, unsigned long action, c
 constexpr LegacyFrame<NoRecord> kReplicationPairAction{"OnMsgReplicationPairAction", kStatusReply,
                                                        LegacySession::Always};
 
-void EvAppMgr::OnMsgReplicationPairAction(MessageInfo* info) {
+void TopologyHandlers::OnMsgReplicationPairAction(MessageInfo* info) {
     runLegacyFrame(*this, kReplicationPairAction, info, [&](LegacyCall& call, const NoRecord&) {
-        ReplicationActionRequest(*this, call).run();
+        ReplicationActionRequest(app(), call).run();
         return 0L;
     });
 }
 
-void EvAppMgr::OnMsgReplicationSetAction(MessageInfo* info) { OnMsgReplicationPairAction(info); }
+void TopologyHandlers::OnMsgReplicationSetAction(MessageInfo* info) { OnMsgReplicationPairAction(info); }

@@ -4,7 +4,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Replication.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/DataPairConflict.h"
 #include "platform/entity/EntityClasses.h"
@@ -52,7 +52,7 @@ std::string storedPath(unsigned long pairId, bool source) {
 
 }  // namespace
 
-bool EvAppMgr::doesSrcPathExistInRepSet(unsigned long agentType, unsigned long setId, std::string path,
+bool TopologyHandlers::doesSrcPathExistInRepSet(unsigned long agentType, unsigned long setId, std::string path,
                                         std::vector<std::string>& sourcePaths,
                                         std::vector<std::string>& destinationPaths, std::vector<int>& /*operations*/) {
     std::list<unsigned long> ids;
@@ -73,7 +73,7 @@ bool EvAppMgr::doesSrcPathExistInRepSet(unsigned long agentType, unsigned long s
     return false;
 }
 
-void EvAppMgr::returnConflictsToGUI(DataPairConflict& conflict, unsigned long pairId, std::string sourcePath,
+void TopologyHandlers::returnConflictsToGUI(DataPairConflict& conflict, unsigned long pairId, std::string sourcePath,
                                     std::string destinationPath, bool* headerSent) {
     if (!*headerSent) {
         addNumber(*this, itemId(Item::ConflictKind), conflict.code == kVolumeConflictCode ? 3 : 2);

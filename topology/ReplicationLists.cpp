@@ -333,9 +333,9 @@ std::string securityText(EvSecurityMgr& security, EvEvent& event) {
 
 }  // namespace
 
-void EvAppMgr::onMsgGetReplicationSets(MessageInfo* info) {
+void TopologyHandlers::onMsgGetReplicationSets(MessageInfo* info) {
     runLegacyFrame(*this, kGetReplicationSets, info, [&](LegacyCall& call, const MsgReplicationList& r) {
-        ReplicationList list(*this, call, kSetsTag);
+        ReplicationList list(app(), call, kSetsTag);
         std::list<unsigned long> ids, flags;
         std::list<std::string> names;
         if (const int status = ClientApplicationList::getBackupSetList(ids, names, flags, r.first, r.second,
@@ -359,9 +359,9 @@ void EvAppMgr::onMsgGetReplicationSets(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgGetReplicationPairs(MessageInfo* info) {
+void TopologyHandlers::onMsgGetReplicationPairs(MessageInfo* info) {
     runLegacyFrame(*this, kGetReplicationPairs, info, [&](LegacyCall& call, const MsgReplicationList& r) {
-        ReplicationList list(*this, call, kPairsTag);
+        ReplicationList list(app(), call, kPairsTag);
         const unsigned long setId = r.third;
         BackupSet set(setId);
         unsigned long client = 0;
@@ -415,7 +415,7 @@ void EvAppMgr::onMsgGetReplicationPairs(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgGetAllReplicationSetsPointingToDestination(MessageInfo* info) {
+void TopologyHandlers::onMsgGetAllReplicationSetsPointingToDestination(MessageInfo* info) {
     runLegacyFrame(*this, kGetSetsOfDestination, info, [&](LegacyCall& call, const MsgReplicationList& r) {
         EvVisibilityCheck visibility(call.requestValue());
         GetAllRepSetsForDestHost query(nullptr);

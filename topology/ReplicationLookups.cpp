@@ -72,7 +72,7 @@ bool destinationEntry(const GetFLRDestinationDrivesOnClient_t& row, std::string&
 
 }  // namespace
 
-void EvAppMgr::onMsgCheckConflictingGuids(MessageInfo* info) {
+void TopologyHandlers::onMsgCheckConflictingGuids(MessageInfo* info) {
     runLegacyFrame(*this, kCheckConflictingGuids, info, [&](LegacyCall& call, const MsgCheckConflictingGuids& r) {
         BackupSet set(r.setId);
         unsigned long client = 0;
@@ -104,7 +104,7 @@ void EvAppMgr::onMsgCheckConflictingGuids(MessageInfo* info) {
     });
 }
 
-long EvAppMgr::onMsgGetFLRDestinationDrivesOnClient(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetFLRDestinationDrivesOnClient(MessageInfo* info, std::string& xml) {
     EVGui::CDRDestinationDrivesOnClientReq request;
     return runXmlFrame(kDestinationDrives, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Req = EVGui::CDRDestinationDrivesOnClientReqFields;
@@ -124,7 +124,7 @@ long EvAppMgr::onMsgGetFLRDestinationDrivesOnClient(MessageInfo* info, std::stri
     });
 }
 
-long EvAppMgr::isAllowRecoveryPointsForCDR(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::isAllowRecoveryPointsForCDR(MessageInfo* info, std::string& xml) {
     EVGui::CDRFanInIsAllowRPSetReq request;
     return runXmlFrame(kFanInRule, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Req = EVGui::CDRFanInIsAllowRPSetReqFields;
@@ -161,7 +161,7 @@ long EvAppMgr::isAllowRecoveryPointsForCDR(MessageInfo* info, std::string& xml) 
     });
 }
 
-long EvAppMgr::onMsgGetAllCDRDestPathsByClientID(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetAllCDRDestPathsByClientID(MessageInfo* info, std::string& xml) {
     EVGui::GetAllCDRDestPathsReq request;
     runXmlFrame(kDestinationPaths, info, xml, &request, [&](XmlCall& call) -> long {
         const KzEntities::ClientEntity* client =

@@ -3,6 +3,7 @@
 // submitted source path.
 
 #include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "topology/ReplicationPairRequest.h"

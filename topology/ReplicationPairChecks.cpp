@@ -9,6 +9,7 @@
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/items/Replication.h"
 #include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/RequestPairState.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ClientApplicationList.h"

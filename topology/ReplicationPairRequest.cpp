@@ -494,9 +494,9 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::refuseWith(unsigned long
 // whatever its message type.
 constexpr LegacyFrame<NoRecord> kSetReplicationPairs{"onMsgSetReplicationPairs", kStatusReply, LegacySession::Always};
 
-void EvAppMgr::onMsgSetReplicationPairs(MessageInfo* info) {
+void TopologyHandlers::onMsgSetReplicationPairs(MessageInfo* info) {
     runLegacyFrame(*this, kSetReplicationPairs, info, [&](LegacyCall& call, const NoRecord&) {
-        ReplicationPairRequest(*this, call).run();
+        ReplicationPairRequest(app(), call).run();
         return 0L;
     });
 }

@@ -612,9 +612,9 @@ void ReplicationSetRequest::comment(unsigned long messageId, std::initializer_li
 // whatever its message type.
 constexpr LegacyFrame<NoRecord> kSetReplicationSets{"onMsgSetReplicationSets", kStatusReply, LegacySession::Always};
 
-void EvAppMgr::onMsgSetReplicationSets(MessageInfo* info) {
+void TopologyHandlers::onMsgSetReplicationSets(MessageInfo* info) {
     runLegacyFrame(*this, kSetReplicationSets, info, [&](LegacyCall& call, const NoRecord&) {
-        ReplicationSetRequest(*this, call).run();
+        ReplicationSetRequest(app(), call).run();
         return 0L;
     });
 }

@@ -87,14 +87,14 @@ int serverList(const char* tag, unsigned long capability, unsigned long locale, 
 
 }  // namespace
 
-long EvAppMgr::onMsgGetServerGroups(MessageInfo* info) {
+long TopologyHandlers::onMsgGetServerGroups(MessageInfo* info) {
     return runLegacyFrame(*this, kGetServerGroups, info, [&](LegacyCall&, const ServerGroupListRecord& record) {
         lookupServerGroups(info, record.halvornId, record.entityLevel, record.operationCode);
         return 0L;
     });
 }
 
-long EvAppMgr::lookupServerGroups(MessageInfo* info, unsigned long, unsigned long entityLevel,
+long TopologyHandlers::lookupServerGroups(MessageInfo* info, unsigned long, unsigned long entityLevel,
                                   unsigned long operationCode) {
     return runLegacyLookup(*this, kLookupServerGroups, info, [&](LegacyCall& call, const NoRecord&) -> long {
         const char* tag = kLookupServerGroups.tag;
@@ -148,7 +148,7 @@ long EvAppMgr::lookupServerGroups(MessageInfo* info, unsigned long, unsigned lon
     });
 }
 
-long EvAppMgr::lookupAllClientsInGroup(unsigned long halvornId, unsigned long groupId) {
+long TopologyHandlers::lookupAllClientsInGroup(unsigned long halvornId, unsigned long groupId) {
     static const char* const kTag = "EvAppMgr::lookupAllClientsInGroup";
     std::list<unsigned long> ids;
     std::list<std::string> names;
@@ -176,12 +176,12 @@ long EvAppMgr::lookupAllClientsInGroup(unsigned long halvornId, unsigned long gr
     return 0;
 }
 
-long EvAppMgr::onMsgGetServerGroups(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetServerGroups(MessageInfo* info, std::string& xml) {
     const char* tag = kGetServerGroupsXml.tag;
     App::GetServerListReq request;
     return runXmlFrame(kGetServerGroupsXml, info, xml, &request, [&](XmlCall& call) -> long {
         namespace R = App::GetServerListReqFields;
-        const unsigned long capability = capabilityOf(*this, request, R::entityLevel, R::operationCode);
+        const unsigned long capability = capabilityOf(app(), request, R::entityLevel, R::operationCode);
         const int selector =
             request.isSet(R::selector) ? static_cast<int>(request.getint64(R::selector)) : kDefaultSelector;
         std::vector<int> groupIds;
@@ -199,13 +199,13 @@ long EvAppMgr::onMsgGetServerGroups(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgGetClientsListPerAgentType(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgGetClientsListPerAgentType(MessageInfo* info, std::string& xml) {
     EVGui::GetClientsListPerAgentTypeReq request;
     return runXmlFrame(kClientsPerAgentType, info, xml, &request, [&](XmlCall& call) -> long {
         namespace R = EVGui::GetClientsListPerAgentTypeReqFields;
         SprocWrapper<GetAppTypeGroups, GetAppTypeGroups_t> procedure(kClientsPerAgentType.tag, nullptr);
         procedure.getCursor()->setValues(
-            static_cast<long long>(capabilityOf(*this, request, R::entityLevel, R::operationCode)),
+            static_cast<long long>(capabilityOf(app(), request, R::entityLevel, R::operationCode)),
             static_cast<int>(localeOf(info)), static_cast<int>(call.userId));
         call.xml.clear();
         return procedure.getXMLFromCursor(call.xml, nullptr, false, true);

@@ -353,12 +353,12 @@ constexpr LegacyFrame<NoRecord> kManageServerGroups{kTag, kStatusReply, LegacySe
 
 }  // namespace
 
-long EvAppMgr::onMsgManageServerGroupsSet(MessageInfo* info) {
+long TopologyHandlers::onMsgManageServerGroupsSet(MessageInfo* info) {
     return runLegacyFrame(*this, kManageServerGroups, info,
-                          [&](LegacyCall& call, const NoRecord&) { return ServerGroupManagement(*this, call).run(); });
+                          [&](LegacyCall& call, const NoRecord&) { return ServerGroupManagement(app(), call).run(); });
 }
 
-long EvAppMgr::createNewServerGroup(unsigned long halvornId, const std::string& name, const std::string& description,
+long TopologyHandlers::createNewServerGroup(unsigned long halvornId, const std::string& name, const std::string& description,
                                     const std::vector<unsigned long>& clientIds, MsgCDRData* header, MessageInfo* info,
                                     unsigned long& newGroupId) {
     static const char* const tag = "EvAppMgr::createNewServerGroup";
@@ -392,7 +392,7 @@ long EvAppMgr::createNewServerGroup(unsigned long halvornId, const std::string& 
     return 0;
 }
 
-long EvAppMgr::updateAServerGroup(unsigned long halvornId, unsigned long groupId, const std::string& name,
+long TopologyHandlers::updateAServerGroup(unsigned long halvornId, unsigned long groupId, const std::string& name,
                                   const std::vector<unsigned long>& clientIds, const std::string& description,
                                   MsgCDRData* header, MessageInfo* info) {
     static const char* const tag = "EvAppMgr::updateAServerGroup";
@@ -455,7 +455,7 @@ long EvAppMgr::updateAServerGroup(unsigned long halvornId, unsigned long groupId
     return 0;
 }
 
-long EvAppMgr::deleteAServerGroup(unsigned long halvornId, unsigned long groupId, MsgCDRData* header,
+long TopologyHandlers::deleteAServerGroup(unsigned long halvornId, unsigned long groupId, MsgCDRData* header,
                                   MessageInfo* info) {
     static const char* const tag = "EvAppMgr::deleteAServerGroup";
     if (groupId == 0) {

@@ -8,7 +8,7 @@
 
 #include "catalogue/Msg.h"
 #include "catalogue/items/Common.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
 #include "framework/XmlErrors.h"
@@ -101,7 +101,7 @@ int answerOutcome(const std::string& answer, std::string& errorText) {
 
 }  // namespace
 
-int EvAppMgr::sendSiteInfoToClient(const std::string& siteText, std::string& errorText) {
+int TopologyHandlers::sendSiteInfoToClient(const std::string& siteText, std::string& errorText) {
     Jov::PerformSiteOperationReq site;
     if (int rc = decode(site, siteText, errorText)) return rc;
     auto* info = site.getObjectAccessor<Jov::SiteInfo>(true, Op::site);
@@ -162,7 +162,7 @@ int EvAppMgr::sendSiteInfoToClient(const std::string& siteText, std::string& err
     return result;
 }
 
-void EvAppMgr::OnMsgRespSiteInfoChanged(MessageInfo* info) {
+void TopologyHandlers::OnMsgRespSiteInfoChanged(MessageInfo* info) {
     EvDebug::DebugLvl(kAnswerTag, 3, "%s", "begin");
     std::string text;
     forEachReplyItem(info, kAnswerCopyBuffer, [&text](unsigned int id, const char* data, unsigned int length) {

@@ -31,7 +31,7 @@ bool addChangeComment(EvAlertEx& alert, unsigned long messageId, const std::stri
 
 }  // namespace
 
-long EvAppMgr::refreshSmartClientGroupLists() {
+long TopologyHandlers::refreshSmartClientGroupLists() {
     std::string snapshot, error;
     if (int status = association("", 0, snapshot, error)) {
         EvDebug::Error(kTag,

@@ -7,7 +7,7 @@
 #include "Db/Tbl/App_SCGRule.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -139,7 +139,7 @@ void getAssociatedGroupsList(int userId, int localeId, App::SCGRuleGroup* node, 
     }
 }
 
-int EvAppMgr::isScgRuleChanged(unsigned long groupId, std::string& ruleQuery, DBtran* tran) {
+int TopologyHandlers::isScgRuleChanged(unsigned long groupId, std::string& ruleQuery, DBtran* tran) {
     static const char* const kRuleTag = "isScgRuleChanged";
     App_SCGRule rules(tran);
     rules.setWhere("scgId=%d", static_cast<int>(groupId));
@@ -165,7 +165,7 @@ int EvAppMgr::isScgRuleChanged(unsigned long groupId, std::string& ruleQuery, DB
     return 1;
 }
 
-int EvAppMgr::scgHandleRequest(long userId, long long requestValue, std::string& xml,
+int TopologyHandlers::scgHandleRequest(long userId, long long requestValue, std::string& xml,
                                App::PerformClientGroupReq& request, DBtran* tran) {
     const unsigned long locale = static_cast<unsigned long>(EvReturnData::returnLocaleId(requestValue));
     EvDebug::DebugLvl(kTag, 6, "Input request [%s]", request.logXML().c_str());

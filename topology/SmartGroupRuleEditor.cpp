@@ -6,7 +6,7 @@
 #include "Db/Proc/AppSCGGetEnumValues.h"
 #include "Db/Proc/AppSCGGetPropertyDetails.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/db/DBtran.h"
@@ -64,7 +64,7 @@ void InitFilters(std::vector<App::SCGFilter>& filters) {
         AppendFilter(filters, static_cast<App::SCGFilterLabel>(row.label), static_cast<App::SCGPropType>(row.propType));
 }
 
-long EvAppMgr::onMsgSCGFiltersReq(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgSCGFiltersReq(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kFilterList, info, xml, nullptr, [&](XmlCall& call) {
         std::vector<App::SCGFilter> filters;
         InitFilters(filters);
@@ -74,7 +74,7 @@ long EvAppMgr::onMsgSCGFiltersReq(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgSCGPropListReq(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgSCGPropListReq(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kPropertyList.tag, 6, "Input request [%s]", xml.c_str());
     App::SCGPropListReq request;
     return runXmlFrame(kPropertyList, info, xml, &request, [&](XmlCall& call) {
@@ -85,7 +85,7 @@ long EvAppMgr::onMsgSCGPropListReq(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgSCGGetEnumValuesReq(MessageInfo* info, std::string& xml) {
+long TopologyHandlers::onMsgSCGGetEnumValuesReq(MessageInfo* info, std::string& xml) {
     App::SCGGetEnumValuesReq request;
     return runXmlFrame(kEnumValues, info, xml, &request, [&](XmlCall& call) {
         const std::string property = request.getstring(App::SCGGetEnumValuesReqFields::property);

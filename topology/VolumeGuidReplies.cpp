@@ -1,7 +1,7 @@
 // Return handlers of the volume-identifier requests of replication pairs.
 
 #include "catalogue/items/ClientReplies.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
 #include "platform/base/Utf8Cut.h"
@@ -32,7 +32,7 @@ bool listAnswerAwaited(const char* tag) {
 
 }  // namespace
 
-void EvAppMgr::onMsgRetVolumeGuidFromClient(MessageInfo* info) {
+void TopologyHandlers::onMsgRetVolumeGuidFromClient(MessageInfo* info) {
     KzCriticalSectionLock lock(&volumeGuidCS);
     if (!guidLogFileLocResponse) {
         EvDebug::DebugLvl("onMsgRetVolumeGuidFromClient", 3, "%s", "no request waits for the volume GUID");
@@ -50,7 +50,7 @@ void EvAppMgr::onMsgRetVolumeGuidFromClient(MessageInfo* info) {
     guidLogFileLocResponse->Set();
 }
 
-void EvAppMgr::onMsgRetVolumeGUIDsFromClient(MessageInfo* info) {
+void TopologyHandlers::onMsgRetVolumeGUIDsFromClient(MessageInfo* info) {
     KzCriticalSectionLock lock(&volumeGuidCS);
     if (!listAnswerAwaited("onMsgRetVolumeGUIDsFromClient")) return;
     auto& guids = globalFlagDestOrSrc ? destGUIDs : srcGUIDs;
@@ -68,4 +68,4 @@ void EvAppMgr::onMsgRetVolumeGUIDsFromClient(MessageInfo* info) {
 }
 
 // Each chunk wakes the request itself; the final one carries nothing more.
-void EvAppMgr::onMsgReturnedAllVolumeGUIDsFromClient(MessageInfo*) {}
+void TopologyHandlers::onMsgReturnedAllVolumeGUIDsFromClient(MessageInfo*) {}

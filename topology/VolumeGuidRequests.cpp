@@ -4,7 +4,7 @@
 
 #include "catalogue/items/Replication.h"
 #include "framework/ClientReplyReader.h"
-#include "framework/EvAppMgr.h"
+#include "topology/TopologyHandlers.h"
 #include "framework/RequestPairState.h"
 #include "platform/entity/KzdSession.h"
 #include "platform/event/EvExternal.h"
@@ -37,7 +37,7 @@ bool awaitAnswer(std::unique_ptr<FXEvent>& armed, FXEvent* event) {
 
 }  // namespace
 
-bool EvAppMgr::getVolumeGUIDsFromClient(bool destination, unsigned long clientId, std::vector<std::string>& paths) {
+bool TopologyHandlers::getVolumeGUIDsFromClient(bool destination, unsigned long clientId, std::vector<std::string>& paths) {
     EvDebug::DebugLvl(kListTag, 5, "%s", "begin send");
     char name[256] = {};
     EvExternal(0).getEvMgrcMangledName(static_cast<int>(clientId), name);
@@ -92,7 +92,7 @@ bool EvAppMgr::getVolumeGUIDsFromClient(bool destination, unsigned long clientId
     return true;
 }
 
-bool EvAppMgr::getVolumeGUIDFromClient(unsigned long clientId, char* path) {
+bool TopologyHandlers::getVolumeGUIDFromClient(unsigned long clientId, char* path) {
     char block[kSingleBlockSize] = {};
     std::strncpy(block + 4, path ? path : "", kSinglePathField - 1);
     FXEvent* event = nullptr;

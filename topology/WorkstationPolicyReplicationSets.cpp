@@ -64,7 +64,7 @@ std::unique_ptr<MessageInfo> envelopeOf(int userId, const std::string& userName,
     return envelope;
 }
 
-long callWorker(long (EvAppMgr::*worker)(int, std::string, long long, std::string&), EvAppMgr& manager,
+long callWorker(long (TopologyHandlers::*worker)(int, std::string, long long, std::string&), EvAppMgr& manager,
                 MessageInfo* info, std::string& xml) {
     return (manager.*worker)(static_cast<int>(info->userId), info->userName,
                              static_cast<long long>(info->requestValue()), xml);
@@ -72,15 +72,15 @@ long callWorker(long (EvAppMgr::*worker)(int, std::string, long long, std::strin
 
 }  // namespace
 
-long EvAppMgr::onMsgCreateRepsetFromWBP(MessageInfo* info, std::string& xml) {
-    return callWorker(&EvAppMgr::CreateRepsetFromWBP, *this, info, xml);
+long TopologyHandlers::onMsgCreateRepsetFromWBP(MessageInfo* info, std::string& xml) {
+    return callWorker(&TopologyHandlers::CreateRepsetFromWBP, app(), info, xml);
 }
 
-long EvAppMgr::onMsgCreateRepsetFromWBAPolicy(MessageInfo* info, std::string& xml) {
-    return callWorker(&EvAppMgr::CreateRepsetFromWBAPolicy, *this, info, xml);
+long TopologyHandlers::onMsgCreateRepsetFromWBAPolicy(MessageInfo* info, std::string& xml) {
+    return callWorker(&TopologyHandlers::CreateRepsetFromWBAPolicy, app(), info, xml);
 }
 
-long EvAppMgr::CreateRepsetFromWBP(int userId, std::string userName, long long requestValue, std::string& xml) {
+long TopologyHandlers::CreateRepsetFromWBP(int userId, std::string userName, long long requestValue, std::string& xml) {
     const auto envelope = envelopeOf(userId, userName, requestValue);
     EvAlertEx alert;
     alert.setWhomId(userId, nullptr);
@@ -124,7 +124,7 @@ long EvAppMgr::CreateRepsetFromWBP(int userId, std::string userName, long long r
     });
 }
 
-long EvAppMgr::CreateRepsetFromWBAPolicy(int userId, std::string userName, long long requestValue, std::string& xml) {
+long TopologyHandlers::CreateRepsetFromWBAPolicy(int userId, std::string userName, long long requestValue, std::string& xml) {
     const auto envelope = envelopeOf(userId, userName, requestValue);
     EvDebug::DebugLvl(kAssociateTag, 1, "%s", "Received request create Repset from WBA policy");
     EvDebug::DebugLvl(kAssociateTag, 3, "Input request [%s]", xml.c_str());

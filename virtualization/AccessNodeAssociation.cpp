@@ -5,6 +5,7 @@
 
 #include "Db/Proc/archCheckDataAcessNodeConfigurationAllowed.h"
 #include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -56,7 +57,7 @@ App::MemberServer member(const KzEntities::GenericEntity& node, const FkField& i
 
 }  // namespace
 
-int EvAppMgr::checkForIncompatibleProxyClientsForPellacor(EVGui::SetApplicationPropertyReq* request,
+int VirtualizationHandlers::checkForIncompatibleProxyClientsForPellacor(EVGui::SetApplicationPropertyReq* request,
                                                           std::map<unsigned long, int>& clientGroups,
                                                           std::map<unsigned long, int>& clients) {
     const char* tag = "checkForIncompatibleProxyClientsForPellacor";

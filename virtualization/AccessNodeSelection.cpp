@@ -1,6 +1,6 @@
 // Which transport reaches an access node.
 
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
@@ -12,7 +12,7 @@ constexpr int kCloudDatabaseInstanceType = 19;
 
 }  // namespace
 
-bool EvAppMgr::ShouldTalkToKZD_VirtualServer(unsigned int clientId) {
+bool VirtualizationHandlers::ShouldTalkToKZD_VirtualServer(unsigned int clientId) {
     if (clientId == 0) return false;
     unsigned long releaseId = 0;
     if (KZClient(clientId).getReleaseId(releaseId, nullptr) != 0) {
@@ -22,7 +22,7 @@ bool EvAppMgr::ShouldTalkToKZD_VirtualServer(unsigned int clientId) {
     return releaseId > kLastReleaseWithoutRemoteLibrary;
 }
 
-bool EvAppMgr::isBrowseForCloudInfo(int instanceId) {
+bool VirtualizationHandlers::isBrowseForCloudInfo(int instanceId) {
     App::CloudAppsInstanceType type{};
     if (CloudAppsInstance(static_cast<unsigned long>(instanceId)).getInstanceType(type, nullptr) != 0) return false;
     return static_cast<int>(type) == kCloudDatabaseInstanceType;

@@ -112,7 +112,7 @@ unsigned int associateArray(const GetAmazonClientsWithoutArray_t& row) {
 
 }  // namespace
 
-unsigned int EvAppMgr::UpgradeAmazonClientsWithoutArrayAssoc() {
+unsigned int VirtualizationHandlers::UpgradeAmazonClientsWithoutArrayAssoc() {
     EvDebug::DebugLvl(kTag, 1, "%s", "Associating Array entries for Amazon clients started");
     GetAmazonClientsWithoutArray rows(nullptr);
     rows.setValues();

@@ -8,7 +8,7 @@
 #include "Db/Proc/AppVirtualAppOperation.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -234,7 +234,7 @@ constexpr auto kAutoFailover =
 
 }  // namespace
 
-long EvAppMgr::onMsgAutoFailover(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::onMsgAutoFailover(MessageInfo* info, std::string& xml) {
     Api::AutoFailoverOpReq request;
     const long code = runXmlFrame(kAutoFailover, info, xml, &request, [&](XmlCall& call) -> long {
         EvDebug::DebugLvl(kAutoFailover.tag, 10, "%s", "Process Auto Failover message");
@@ -253,7 +253,7 @@ long EvAppMgr::onMsgAutoFailover(MessageInfo* info, std::string& xml) {
     return code;
 }
 
-bool EvAppMgr::StartAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& request, KZGui::GenericResp* response) {
+bool VirtualizationHandlers::StartAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& request, KZGui::GenericResp* response) {
     auto params = std::make_unique<LaunchAutoFailoverParams>();
     params->userId = static_cast<int32_t>(info->userId);
     EvDebug::DebugLvl(kStartTag, 10, "%s", "Start Auto Failover on remote machines");
@@ -296,7 +296,7 @@ bool EvAppMgr::StartAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& requ
     return true;
 }
 
-bool EvAppMgr::StopAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& request, KZGui::GenericResp* response) {
+bool VirtualizationHandlers::StopAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& request, KZGui::GenericResp* response) {
     Api::GetAutoFailoverCoordinatorReq query;
     query.setObjectAccessor(Api::GetAutoFailoverCoordinatorReqFields::virtualApp,
                             *request.getObjectAccessor(true, Api::AutoFailoverOpReqFields::virtualApp));

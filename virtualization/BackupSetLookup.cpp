@@ -5,7 +5,7 @@
 #include "Db/Proc/APPGetIndexServerProperties.h"
 #include "catalogue/AppType.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -187,7 +187,7 @@ void readIndexServer(EvEvent& event, unsigned long backupSetId, EVGui::Backupset
 
 }  // namespace
 
-long EvAppMgr::getVirtualServerBackupSetProps(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getVirtualServerBackupSetProps(MessageInfo* info, std::string& xml) {
     EVGui::GetBackupsetPropertyReq request;
     return runXmlFrame(kBackupSetLookup, info, xml, &request, [&](XmlCall& call) -> long {
         EvEvent& event = call.event;

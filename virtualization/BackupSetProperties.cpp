@@ -400,7 +400,7 @@ long notStored(XmlCall& call, SettingRecord& record, const char* what) {
 
 }  // namespace
 
-int EvAppMgr::setIndexServerForVirtualServerBackupSets(std::vector<std::string>& backupSetGuids, int appTypeId,
+int VirtualizationHandlers::setIndexServerForVirtualServerBackupSets(std::vector<std::string>& backupSetGuids, int appTypeId,
                                                        const std::string& indexServerName) {
     constexpr const char* kIndexTag = "setIndexServerForVirtualServerBackupSets";
     EvEvent event;
@@ -420,7 +420,7 @@ int EvAppMgr::setIndexServerForVirtualServerBackupSets(std::vector<std::string>&
     return static_cast<int>(tran.commitTran());
 }
 
-long EvAppMgr::setVirtualServerBackupSetProps(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::setVirtualServerBackupSetProps(MessageInfo* info, std::string& xml) {
     EVGui::SetBackupsetPropertyReq request;
     return runXmlFrame(kSetBackupSetProperties, info, xml, &request, [&](XmlCall& call) -> long {
         EvEvent& event = call.event;
@@ -463,7 +463,7 @@ long EvAppMgr::setVirtualServerBackupSetProps(MessageInfo* info, std::string& xm
         addEntityNames(audit, clientId, appType, instanceId, backupSetId);
         bool changed = false, audited = false;
         SettingRecord record{event, kTag, alert, audit, changed, audited};
-        BackupSetRequest state{call,        *this, clientId, appType,   instanceId,
+        BackupSetRequest state{call,        app(), clientId, appType,   instanceId,
                                backupSetId, alert, audit,    backupSet, record};
 
         if (!writeSettings(record, *prop, backupSet, kDiscoveryFlags)) return setting_writer::notStored(call, record);

@@ -2,7 +2,7 @@
 // for deletion in the pair store; the replication library removes it.
 
 #include "Db/Tbl/App_ReplicationGroup.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/BlockReplication.h"
 #include "msg/KzEntities.h"
@@ -54,7 +54,7 @@ void auditDeletion(unsigned long userId, const BlrDB::Pair& pair, const std::str
 
 }  // namespace
 
-long EvAppMgr::DeleteBlrPair(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::DeleteBlrPair(MessageInfo* info, std::string& xml) {
     BlockReplication::BLRDeletePairReq request;
     return runXmlFrame(kDeleteBlrPair, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Fields = BlockReplication::BLRDeletePairReqFields;

@@ -218,7 +218,7 @@ void readRecoverySettings(BlrXML& reader, TMMsg::VMWAdvancedRestoreOptions& entr
 
 }  // namespace
 
-int EvAppMgr::GetBlrPairsInfo(MessageInfo* info, const std::string& task, const VmSubclients& vmSubclients,
+int VirtualizationHandlers::GetBlrPairsInfo(MessageInfo* info, const std::string& task, const VmSubclients& vmSubclients,
                               std::vector<std::unique_ptr<BlrPairInfo>>& pairs) {
     EvDebug::Error(kTag, "Parsing BLR xml restore xml");
     TMMsg::TaskInfo decoded;
@@ -290,7 +290,7 @@ int EvAppMgr::GetBlrPairsInfo(MessageInfo* info, const std::string& task, const 
             pair->m_vmStatus.setstring(EVGui::VMBlockReplConfigStatusFields::name, name);
             pair->m_vmStatus.setint64(EVGui::VMBlockReplConfigStatusFields::status, BlrPairInfo::kFailed);
             VmRecord vm{*pair, guid, name, subclient->second};
-            if (!completeRecord(*this, info, vm)) {
+            if (!completeRecord(app(), info, vm)) {
                 pairs.push_back(std::move(pair));
                 continue;
             }

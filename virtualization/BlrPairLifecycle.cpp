@@ -4,6 +4,7 @@
 
 #include "Db/Proc/App_UpdateClientAccessControl.h"
 #include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "platform/base/FXString.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/DBtran.h"
@@ -124,7 +125,7 @@ void runOnHeads(const PairRunTexts& texts, const BlrPairList& pairs) {
 
 }  // namespace
 
-int EvAppMgr::PopulateBlrPairs(BlrPairList& pairs) {
+int VirtualizationHandlers::PopulateBlrPairs(BlrPairList& pairs) {
     const char* tag = "EvAppMgr::PopulateBlrPairs";
     EvDebug::Error(tag, "Populating BLR Pair table, No of pairs %zd", pairs.size());
     BlrDB store;
@@ -155,17 +156,17 @@ int EvAppMgr::PopulateBlrPairs(BlrPairList& pairs) {
     return result;
 }
 
-int EvAppMgr::StartBLRPairs(const BlrPairList& pairs) {
+int VirtualizationHandlers::StartBLRPairs(const BlrPairList& pairs) {
     runOnHeads(kStart, pairs);
     return 1;
 }
 
-int EvAppMgr::StopBLRPairs(const BlrPairList& pairs) {
+int VirtualizationHandlers::StopBLRPairs(const BlrPairList& pairs) {
     runOnHeads(kStop, pairs);
     return 1;
 }
 
-int EvAppMgr::DeleteDanglingBlrSubclients(const BlrPairList& pairs,
+int VirtualizationHandlers::DeleteDanglingBlrSubclients(const BlrPairList& pairs,
                                           const std::vector<std::pair<std::string, unsigned long long>>& vmSubclients,
                                           long userId, unsigned long long localeId) {
     const char* tag = "DeleteDanglingBlrSubclients";
@@ -201,7 +202,7 @@ int EvAppMgr::DeleteDanglingBlrSubclients(const BlrPairList& pairs,
             continue;
         }
         errorText[0] = '\0';
-        if (!deleteSubclient(ids.halvornId, ids.clientId, ids.appTypeId, ids.instanceId, ids.backupSetId,
+        if (!app().deleteSubclient(ids.halvornId, ids.clientId, ids.appTypeId, ids.instanceId, ids.backupSetId,
                              ids.subclientId, userId, errorText.get(), &tran, static_cast<unsigned long>(localeId))) {
             tran.rollbackTran();
             EvDebug::Debug(tag,

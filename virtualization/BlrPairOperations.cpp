@@ -2,7 +2,7 @@
 // names the operation, the pairs are read from the store and each head proxy
 // runs it on its pairs (BlrVSTasks).
 
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/BlockReplication.h"
@@ -40,7 +40,7 @@ eBlrOp operationOf(long long status) {
 
 }  // namespace
 
-long EvAppMgr::setBlockReplicationInfoReq(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::setBlockReplicationInfoReq(MessageInfo* info, std::string& xml) {
     BlockReplication::SetBlockReplicationInfoReq request;
     return runXmlFrame(kSetBlockReplicationInfo, info, xml, &request, [&](XmlCall& call) -> long {
         std::string errorText;
@@ -53,7 +53,7 @@ long EvAppMgr::setBlockReplicationInfoReq(MessageInfo* info, std::string& xml) {
     });
 }
 
-bool EvAppMgr::ExecPairOp(MessageInfo* info, BlockReplication::SetBlockReplicationInfoReq& request,
+bool VirtualizationHandlers::ExecPairOp(MessageInfo* info, BlockReplication::SetBlockReplicationInfoReq& request,
                           std::string& errorText) {
     namespace Fields = BlockReplication::BlockReplicationInfoFields;
     auto* pairs = request.getlistobject<BlockReplication::BlockReplicationInfo>(

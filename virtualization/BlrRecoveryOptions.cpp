@@ -4,7 +4,7 @@
 // when the head refuses, the pair is written back as it was read.
 
 #include "catalogue/AppType.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "msg/BlockReplication.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -130,7 +130,7 @@ const char* applyOptions(const BlockReplication::BLRRecoveryOptions& options, Bl
 
 }  // namespace
 
-long EvAppMgr::UpdateBlrRecoveryOptions(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::UpdateBlrRecoveryOptions(MessageInfo* info, std::string& xml) {
     BlockReplication::BLRUpdateRecoveryOptionsReq request;
     return runXmlFrame(kUpdateBlrRecoveryOptions, info, xml, &request, [&](XmlCall& call) -> long {
         auto saved = std::make_unique<BlrPairInfo>();

@@ -4,7 +4,7 @@
 // read by a getter (the stored text decoded to prove it valid).
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/BlockReplication.h"
@@ -159,20 +159,20 @@ long runGetter(const XmlFrame& frame, MessageInfo* info, std::string& xml, const
 
 }  // namespace
 
-long EvAppMgr::setVMBlockLevelReplicationTaskXML(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::setVMBlockLevelReplicationTaskXML(MessageInfo* info, std::string& xml) {
     return runSetter<EVGui::SetVMBlockLevelReplicationTaskXMLReq>(kSetTask, info, xml, kRestoreTask);
 }
 
-long EvAppMgr::setBlockLevelReplicationRecoveryOptionsXML(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::setBlockLevelReplicationRecoveryOptionsXML(MessageInfo* info, std::string& xml) {
     return runSetter<BlockReplication::SetBLRRecoveryOptionsXMLReq>(kSetRecoveryOptions, info, xml, kRecoveryOptions);
 }
 
-long EvAppMgr::getVMBlockLevelReplicationTaskXML(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getVMBlockLevelReplicationTaskXML(MessageInfo* info, std::string& xml) {
     return runGetter<EVGui::GetVMBlockLevelReplicationTaskXMLReq, TMMsg::GetTaskDetailResp>(kGetTask, info, xml,
                                                                                             kRestoreTask);
 }
 
-long EvAppMgr::getBlockLevelReplicationRecoveryOptionsXML(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getBlockLevelReplicationRecoveryOptionsXML(MessageInfo* info, std::string& xml) {
     return runGetter<BlockReplication::GetBLRRecoveryOptionsXMLReq, BlockReplication::GetBLRRecoveryOptionsXMLRsp>(
         kGetRecoveryOptions, info, xml, kRecoveryOptions);
 }

@@ -2,7 +2,7 @@
 // virtual-server subclient per VM, beside a parent subclient or in the backup
 // set a plan-mode request names.
 
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/VirtualServer.h"
@@ -326,7 +326,7 @@ CYulError CreateSubclient(const AppIdInfo& info, ApplicationId& subclient, DBtra
     return CYulError::Success();
 }
 
-bool EvAppMgr::CreateBLRSubclients(unsigned long halvornId, unsigned long parentSubclientId, unsigned long userId,
+bool VirtualizationHandlers::CreateBLRSubclients(unsigned long halvornId, unsigned long parentSubclientId, unsigned long userId,
                                    const std::string& task, App::SubClientInfo& request,
                                    std::vector<std::pair<std::string, unsigned long>>& created, std::string& errorText,
                                    DBtran& tran) {

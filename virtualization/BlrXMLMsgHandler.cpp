@@ -1,6 +1,6 @@
 #include "virtualization/BlrXMLMsgHandler.h"
 
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/BlockReplication.h"
 #include "platform/entity/KZClient.h"
@@ -183,10 +183,10 @@ int BlrXMLMsgHandler<ReqMsg, RespMsg>::ProcessMsg(std::string& text) {
     return relay(kRelayFrame<RespMsg>, m_caller, text, request, BlrRelayFields<ReqMsg>::clientId);
 }
 
-long EvAppMgr::SendBlrVmOpReq(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::SendBlrVmOpReq(MessageInfo* info, std::string& xml) {
     return BlrXMLMsgHandler<BlockReplication::BLRVMOpReq, BlockReplication::BLRVMOpResp>(info).ProcessMsg(xml);
 }
 
-long EvAppMgr::getBlockLevelReplicationVMBootScaleReq(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getBlockLevelReplicationVMBootScaleReq(MessageInfo* info, std::string& xml) {
     return BlrXMLMsgHandler<BlockReplication::GetVMScaleReq, BlockReplication::GetVMScaleResp>(info).ProcessMsg(xml);
 }

@@ -245,17 +245,17 @@ private:
 }  // namespace
 
 // The frame decodes the request: one that does not decode is answered as its failure.
-bool EvAppMgr::onMsgSetClientGroupCloudVMManagementInfoReq(MessageInfo* info, std::string& xml) {
+bool VirtualizationHandlers::onMsgSetClientGroupCloudVMManagementInfoReq(MessageInfo* info, std::string& xml) {
     EVGui::SetClientGroupCloudVMManagementInfoReq request;
     bool stored = false;
     runXmlFrame(kPowerFrame, info, xml, &request, [&](XmlCall& call) -> long {
-        stored = PowerSetting(*this, call, request).run();
+        stored = PowerSetting(app(), call, request).run();
         return 0;
     });
     return stored && !xml.empty();
 }
 
-int EvAppMgr::checkAndUpdateOrInsertintoAPP_ComponentPropTable(DBtran* tran, int clientGroupId, int propertyTypeId,
+int VirtualizationHandlers::checkAndUpdateOrInsertintoAPP_ComponentPropTable(DBtran* tran, int clientGroupId, int propertyTypeId,
                                                                int value) {
     APP_ComponentProp rows(tran);
     rows.setWhere("componentType = %d and componentId = %d and propertyTypeId = %d", kClientGroupComponent,
@@ -279,14 +279,14 @@ int EvAppMgr::checkAndUpdateOrInsertintoAPP_ComponentPropTable(DBtran* tran, int
     return insert.rowInsert() == 0 ? 0 : kInsertFailed;
 }
 
-int EvAppMgr::getPowerManagedClientsListByCG(int clientGroupId, std::map<int, int>& snapshot) {
+int VirtualizationHandlers::getPowerManagedClientsListByCG(int clientGroupId, std::map<int, int>& snapshot) {
     std::vector<PowerManagementRows::Host> hosts;
     PowerManagementRows::hostsOfGroup(kExcludedHost, clientGroupId, hosts);
     addHosts(hosts, snapshot);
     return 0;
 }
 
-int EvAppMgr::getPowerManagedClientsListByIdList(std::map<int, int> hosts, std::map<int, int>& snapshot) {
+int VirtualizationHandlers::getPowerManagedClientsListByIdList(std::map<int, int> hosts, std::map<int, int>& snapshot) {
     if (hosts.empty()) return 0;
     std::vector<int> ids;
     for (const auto& [host, unused] : hosts) ids.push_back(host);
@@ -296,7 +296,7 @@ int EvAppMgr::getPowerManagedClientsListByIdList(std::map<int, int> hosts, std::
     return 0;
 }
 
-int EvAppMgr::sendPowerManagementRegistryUpdateRequest(int clientGroupId, std::map<int, int> before, int mode) {
+int VirtualizationHandlers::sendPowerManagementRegistryUpdateRequest(int clientGroupId, std::map<int, int> before, int mode) {
     const char* tag = "EvAppMgr::sendPowerManagementRegistryUpdateRequest";
     std::map<int, int> after;
     if (mode != kSetterMode) getPowerManagedClientsListByIdList(before, after);

@@ -13,7 +13,7 @@
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -104,7 +104,7 @@ bool mayWriteRegionMaps(MessageInfo* info, std::string& refusal) {
 
 }  // namespace
 
-int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
+int VirtualizationHandlers::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
     const char* tag = kSnapshots.tag;
     EvDebug::DebugLvl(tag, 8, "Received CloudAppsSnapRequest [%s]", xml.c_str());
     App::ArchViewCloudSnapsReq request;
@@ -167,7 +167,7 @@ int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
     }));
 }
 
-int EvAppMgr::onCloudRegionsReqest(std::string& xml) {
+int VirtualizationHandlers::onCloudRegionsReqest(std::string& xml) {
     EvDebug::DebugLvl(kRegions.tag, 8, "Calling AppGetCloudVendorRegions [%s]", xml.c_str());
     return static_cast<int>(runXmlFrame(kRegions, nullptr, xml, nullptr, [&](XmlCall& call) -> long {
         SprocWrapper<AppGetCloudVendorRegions, AppGetCloudVendorRegions_t> procedure(call.frame.tag, call.tran);
@@ -183,7 +183,7 @@ int EvAppMgr::onCloudRegionsReqest(std::string& xml) {
     }));
 }
 
-bool EvAppMgr::getCopyAppRegionMap(int subclientId, int copyId, int, std::string& xml) {
+bool VirtualizationHandlers::getCopyAppRegionMap(int subclientId, int copyId, int, std::string& xml) {
     const char* tag = "bool EvAppMgr::getCopyAppRegionMap(int, int, int, std::string&)";
     (void)copyId;
     EvDebug::DebugLvl(tag, 6, "Calling AppGetCopyAppRegionMapProc, Input [%s]", xml.c_str());
@@ -202,7 +202,7 @@ bool EvAppMgr::getCopyAppRegionMap(int subclientId, int copyId, int, std::string
     return true;
 }
 
-bool EvAppMgr::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
+bool VirtualizationHandlers::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
     const char* tag = "bool EvAppMgr::callAppCopyRegionMappingSP(std::string&)";
     long code = 0;
     std::string text;
@@ -270,7 +270,7 @@ bool EvAppMgr::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
     return true;
 }
 
-bool EvAppMgr::GetCloudVMPowerManagementInfoForCG(int clientGroupId, App::CloudVMPowerManagementInfo& info) {
+bool VirtualizationHandlers::GetCloudVMPowerManagementInfoForCG(int clientGroupId, App::CloudVMPowerManagementInfo& info) {
     const char* tag = "bool EvAppMgr::GetCloudVMPowerManagementInfoForCG(MM_int, App::CloudVMPowerManagementInfo&)";
     namespace P = App::CloudVMPowerManagementInfoFields;
     if (MMMiscDB::isPowerManagementFeatureEnabled() == 0) {
@@ -308,7 +308,7 @@ bool EvAppMgr::GetCloudVMPowerManagementInfoForCG(int clientGroupId, App::CloudV
     return true;
 }
 
-bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo* info, std::string& xml) {
+bool VirtualizationHandlers::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo* info, std::string& xml) {
     EVGui::GetClientGroupCloudVMManagementInfoReq request;
     return runXmlFrame(kPowerInfo, info, xml, &request, [&](XmlCall& call) -> long {
                std::string answer;

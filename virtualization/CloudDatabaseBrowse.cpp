@@ -242,15 +242,15 @@ long firstCloudAnswer(XmlCall& call, EvAppMgr& manager, const std::list<unsigned
 
 }  // namespace
 
-bool EvAppMgr::AttemptSessionAttach_CloudInfo(CKzNetwork& network, unsigned int clientId, bool coordinator) {
+bool VirtualizationHandlers::AttemptSessionAttach_CloudInfo(CKzNetwork& network, unsigned int clientId, bool coordinator) {
     return attach(kInventoryMember, network, clientId, coordinator);
 }
 
-bool EvAppMgr::AttemptSessionAttach_RDS(CKzNetwork& network, unsigned int clientId) {
+bool VirtualizationHandlers::AttemptSessionAttach_RDS(CKzNetwork& network, unsigned int clientId) {
     return attach(kRdsMember, network, clientId, false);
 }
 
-bool EvAppMgr::AttemptSessionAttach_OracleCloud(CKzNetwork& network, unsigned int clientId, int cloudAppType) {
+bool VirtualizationHandlers::AttemptSessionAttach_OracleCloud(CKzNetwork& network, unsigned int clientId, int cloudAppType) {
     if (cloudAppType != kOracleCloudApp) {
         EvDebug::Error(kOracleMember.attachTag, "Invalid Cloud App type [%d]", cloudAppType);
         return false;
@@ -258,27 +258,27 @@ bool EvAppMgr::AttemptSessionAttach_OracleCloud(CKzNetwork& network, unsigned in
     return attach(kOracleMember, network, clientId, false);
 }
 
-bool EvAppMgr::getCloudInventoryInfo(unsigned long long clientId, FkMessageBase& request, std::string& xml,
+bool VirtualizationHandlers::getCloudInventoryInfo(unsigned long long clientId, FkMessageBase& request, std::string& xml,
                                      bool coordinator) {
     CKzNetwork network;
     return AttemptSessionAttach_CloudInfo(network, static_cast<unsigned int>(clientId), coordinator) &&
            exchange(kInventoryMember, network, request, xml);
 }
 
-bool EvAppMgr::getBrowseInventoryForRDSClient(unsigned long long clientId, FkMessageBase& request, std::string& xml) {
+bool VirtualizationHandlers::getBrowseInventoryForRDSClient(unsigned long long clientId, FkMessageBase& request, std::string& xml) {
     CKzNetwork network;
     return AttemptSessionAttach_RDS(network, static_cast<unsigned int>(clientId)) &&
            exchange(kRdsMember, network, request, xml);
 }
 
-bool EvAppMgr::getBrowseInventoryForOracleCloudClient(unsigned long long clientId, FkMessageBase& request,
+bool VirtualizationHandlers::getBrowseInventoryForOracleCloudClient(unsigned long long clientId, FkMessageBase& request,
                                                       std::string& xml, int cloudAppType) {
     CKzNetwork network;
     return AttemptSessionAttach_OracleCloud(network, static_cast<unsigned int>(clientId), cloudAppType) &&
            exchange(kOracleMember, network, request, xml);
 }
 
-long EvAppMgr::onMsgGetRDSInventoryReq(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::onMsgGetRDSInventoryReq(MessageInfo* info, std::string& xml) {
     App::BrowseRDSInventoryReq request;
     const long result = runXmlFrame(kRdsBrowse, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Q = App::BrowseRDSInventoryReqFields;
@@ -346,7 +346,7 @@ long EvAppMgr::onMsgGetRDSInventoryReq(MessageInfo* info, std::string& xml) {
     return logged(kRdsBrowse.tag, result, xml);
 }
 
-long EvAppMgr::onMsgGetCloudInventoryReq(MessageInfo* info, std::string& xml, unsigned long messageType) {
+long VirtualizationHandlers::onMsgGetCloudInventoryReq(MessageInfo* info, std::string& xml, unsigned long messageType) {
     if (messageType == kCloudBrowse) return getCloudInventoryBrowse(info, xml) ? 1 : 0;
     if (messageType == kCloudPreview) return getCloudInventoryPreview(info, xml) ? 1 : 0;
     EvDebug::Error(kCloudInventory.tag, "Unknown messageType [%lu]", messageType);
@@ -356,7 +356,7 @@ long EvAppMgr::onMsgGetCloudInventoryReq(MessageInfo* info, std::string& xml, un
     });
 }
 
-bool EvAppMgr::getCloudInventoryBrowse(MessageInfo* info, std::string& xml) {
+bool VirtualizationHandlers::getCloudInventoryBrowse(MessageInfo* info, std::string& xml) {
     App::GetCloudInventoryReq request;
     const long result = runXmlFrame(kCloudInventoryBrowse, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Q = App::GetCloudInventoryReqFields;
@@ -374,13 +374,13 @@ bool EvAppMgr::getCloudInventoryBrowse(MessageInfo* info, std::string& xml) {
         if (!mayBrowse(call, rules.clientId, rules.instanceId)) return 1;
         std::list<unsigned long long> nodes;
         if (!accessNodes(call, rules, nodes)) return 1;
-        return firstCloudAnswer(call, *this, nodes, request, rules.cloudType == kCoordinatorCloud);
+        return firstCloudAnswer(call, app(), nodes, request, rules.cloudType == kCoordinatorCloud);
     });
     logged(kCloudInventoryBrowse.tag, result, xml);
     return result != 0;
 }
 
-bool EvAppMgr::getCloudInventoryPreview(MessageInfo* info, std::string& xml) {
+bool VirtualizationHandlers::getCloudInventoryPreview(MessageInfo* info, std::string& xml) {
     App::PreviewCloudInventoryReq request;
     const long result = runXmlFrame(kCloudInventoryPreview, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Q = App::PreviewCloudInventoryReqFields;
@@ -392,13 +392,13 @@ bool EvAppMgr::getCloudInventoryPreview(MessageInfo* info, std::string& xml) {
         if (!mayBrowse(call, rules.clientId, rules.instanceId)) return 1;
         std::list<unsigned long long> nodes;
         if (!accessNodes(call, rules, nodes)) return 1;
-        return firstCloudAnswer(call, *this, nodes, request, false);
+        return firstCloudAnswer(call, app(), nodes, request, false);
     });
     logged(kCloudInventoryPreview.tag, result, xml);
     return result != 0;
 }
 
-long EvAppMgr::onMsgBrowseCloudInventoryReq(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::onMsgBrowseCloudInventoryReq(MessageInfo* info, std::string& xml) {
     EVGui::GetBrowseInventoryReq request;
     const long result = runXmlFrame(kOracleBrowse, info, xml, &request, [&](XmlCall& call) -> long {
         namespace A = EVGui::AppIdFields;

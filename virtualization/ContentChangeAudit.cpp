@@ -1,7 +1,7 @@
 // The audit record and alert comments of a change to what a virtual-server
 // subclient protects: its content, its filters or one of its disk filters.
 
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
@@ -38,7 +38,7 @@ void dropTrailingComma(std::string& text) {
 
 }  // namespace
 
-void EvAppMgr::guiAuditTrailForVirtServSCcontentChange(unsigned long userId, unsigned long clientId,
+void VirtualizationHandlers::guiAuditTrailForVirtServSCcontentChange(unsigned long userId, unsigned long clientId,
                                                        unsigned long appTypeId, unsigned long instanceId,
                                                        unsigned long backupSetId, unsigned long subclientId,
                                                        EvAlertEx& alert, std::string changeKind, std::string oldText,

@@ -1,7 +1,7 @@
 // The region map of a storage copy, stored through its procedure.
 
 #include "Db/Proc/archSetCopyAppRegionMap.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "platform/db/DBtable.h"
 #include "platform/log/EvDebug.h"
 
@@ -13,7 +13,7 @@ constexpr int kInvalidRegions = 150;
 
 }  // namespace
 
-bool EvAppMgr::setCopyAppRegionMap(int copyId, std::string& regionMap) {
+bool VirtualizationHandlers::setCopyAppRegionMap(int copyId, std::string& regionMap) {
     const char* tag = "bool EvAppMgr::setCopyAppRegionMap(int, std::string&)";
     EvDebug::DebugLvl(tag, 6, "Copy App RegionMap XML [%s]", regionMap.c_str());
     ArchSetCopyAppRegionMap procedure(nullptr);

@@ -4,7 +4,7 @@
 // the access node's client, since the node runs the check.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
@@ -63,7 +63,7 @@ bool mayValidate(XmlCall& call, unsigned long instanceId, unsigned long accessNo
 
 }  // namespace
 
-long EvAppMgr::ValidateVSCredentials(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::ValidateVSCredentials(MessageInfo* info, std::string& xml) {
     const long result = runXmlFrame(kValidate, info, xml, nullptr, [&](XmlCall& call) -> long {
         App::ValidateVSCredentialsReq request;
         if (int rc = request.unserialize(xml)) {
@@ -100,7 +100,7 @@ long EvAppMgr::ValidateVSCredentials(MessageInfo* info, std::string& xml) {
     return result;
 }
 
-bool EvAppMgr::ValidateVSCredentialsForInstance(App::ValidateVSCredentialsReq* request, std::string& xml) {
+bool VirtualizationHandlers::ValidateVSCredentialsForInstance(App::ValidateVSCredentialsReq* request, std::string& xml) {
     const char* tag = "ValidateVSCredentialsForInstance";
     unsigned long instanceId = static_cast<uint32_t>(request->getint64(R::instanceId));
     std::list<unsigned long> nodes;
@@ -119,7 +119,7 @@ bool EvAppMgr::ValidateVSCredentialsForInstance(App::ValidateVSCredentialsReq* r
     return answered;
 }
 
-bool EvAppMgr::ValidateVSCredentialsWorker(unsigned long accessNode, App::ValidateVSCredentialsReq* request,
+bool VirtualizationHandlers::ValidateVSCredentialsWorker(unsigned long accessNode, App::ValidateVSCredentialsReq* request,
                                            std::string& xml) {
     const char* tag = "ValidateVSCredentialsWorker";
     int minutes = kDefaultTimeoutMinutes;

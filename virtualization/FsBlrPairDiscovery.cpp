@@ -2,7 +2,7 @@
 // destination client its tail, its disks the volume pairs of the request.
 
 #include "Db/Tbl/BlrPair.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "msg/App.h"
 #include "msg/BlockReplication.h"
 #include "platform/db/DBtable.h"
@@ -108,7 +108,7 @@ void addDisks(BlrPairInfo& pair, Request& request) {
 
 }  // namespace
 
-int EvAppMgr::GetFSBlrPairsInfo(MessageInfo* /*info*/, Request& request, App::SubClientInfo& subclient,
+int VirtualizationHandlers::GetFSBlrPairsInfo(MessageInfo* /*info*/, Request& request, App::SubClientInfo& subclient,
                                 BlrPairList& pairs) {
     EvDebug::DebugLvl(kTag, 3, "TEST XML %s", request.logXML().c_str());
     const std::string optionsText = request.getstring(Fields::recoveryOptions);

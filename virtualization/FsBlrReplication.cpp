@@ -250,7 +250,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::setBlockLevelReplicationReq(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::setBlockLevelReplicationReq(MessageInfo* info, std::string& xml) {
     Request request;
     return runXmlFrame(kSetBlockLevelReplication, info, xml, &request, [&](XmlCall& call) -> long {
         const int64_t operation = request.isSet(Fields::operationType) ? request.getint64(Fields::operationType) : 0;
@@ -258,7 +258,7 @@ long EvAppMgr::setBlockLevelReplicationReq(MessageInfo* info, std::string& xml) 
         if (!mayActOn(call, request, !flagPath)) return 1;
         Response response;
         response.setint64(Answer::errorCode, 0);
-        FsReplication replication(*this, call, request, response);
+        FsReplication replication(app(), call, request, response);
         const long result = flagPath               ? replication.setFlag(operation == kFlagOn)
                             : operation == kModify ? replication.modify()
                                                    : replication.setUp();

@@ -2,7 +2,7 @@
 // set and subclient on the source client that back up exactly the source
 // volumes, tied to the block-level subclients that already back them up.
 
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -117,7 +117,7 @@ bool runSettings(const std::vector<SettingStep>& steps, SubclientConf& subclient
 
 }  // namespace
 
-bool EvAppMgr::CreateFSBLRSubclients(unsigned long halvornId, Request* request, unsigned long long /*userId*/,
+bool VirtualizationHandlers::CreateFSBLRSubclients(unsigned long halvornId, Request* request, unsigned long long /*userId*/,
                                      App::SubClientInfo& created, std::string& errorText, DBtran& tran) {
     EvEvent event;
     namespace Entity = KzEntities::SubClientEntityFields;
@@ -238,7 +238,7 @@ bool EvAppMgr::CreateFSBLRSubclients(unsigned long halvornId, Request* request, 
     return true;
 }
 
-bool EvAppMgr::FindFSBLRSourceSubclients(Request* request, std::map<std::string, int>& parents, DBtran& tran,
+bool VirtualizationHandlers::FindFSBLRSourceSubclients(Request* request, std::map<std::string, int>& parents, DBtran& tran,
                                          std::string& errorText) {
     parents.clear();
     const unsigned long sourceId = fsblr::clientIdOf(*request, Fields::source);

@@ -68,7 +68,7 @@ long logged(const XmlFrame& frame, long result, const std::string& xml) {
     return result;
 }
 
-using Try = bool (EvAppMgr::*)(unsigned long long, FkMessageBase&, std::string&);
+using Try = bool (VirtualizationHandlers::*)(unsigned long long, FkMessageBase&, std::string&);
 
 // Each node in turn until one answers, `tryLock` (when given) held around each try.
 long firstAnswer(XmlCall& call, EvAppMgr& manager, Try attempt, const char* name, const std::list<unsigned long>& nodes,
@@ -109,22 +109,22 @@ uint32_t idOf(const FkMessageBase* entity, const FkField& field) {
 
 }  // namespace
 
-bool EvAppMgr::browseGuestVirtualMachineForVirtualServerClient(unsigned long long clientId, FkMessageBase& request,
+bool VirtualizationHandlers::browseGuestVirtualMachineForVirtualServerClient(unsigned long long clientId, FkMessageBase& request,
                                                                std::string& xml) {
     return exchange("browseGuestVirtualMachineForVirtualServerClient", clientId, request, xml);
 }
 
-bool EvAppMgr::getVirtualMachineDisksForVirtualServerClient(unsigned long long clientId, FkMessageBase& request,
+bool VirtualizationHandlers::getVirtualMachineDisksForVirtualServerClient(unsigned long long clientId, FkMessageBase& request,
                                                             std::string& xml) {
     return exchange("getVirtualMachineDisksForVirtualServerClient", clientId, request, xml);
 }
 
-bool EvAppMgr::getVirtualMachineDetailsForVirtualServerClient(unsigned long long clientId, FkMessageBase& request,
+bool VirtualizationHandlers::getVirtualMachineDetailsForVirtualServerClient(unsigned long long clientId, FkMessageBase& request,
                                                               std::string& xml) {
     return exchange("getVirtualMachineDetailsForVirtualServerClient", clientId, request, xml);
 }
 
-long EvAppMgr::browseGuestVirtualMachine(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::browseGuestVirtualMachine(MessageInfo* info, std::string& xml) {
     App::VirtualMachineBrowseReq request;
     const long result = runXmlFrame(kGuestBrowse, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Q = App::VirtualMachineBrowseReqFields;
@@ -148,14 +148,14 @@ long EvAppMgr::browseGuestVirtualMachine(MessageInfo* info, std::string& xml) {
         }
         const unsigned long named =
             idOf(request.getObjectAccessor(false, Q::proxyClient), KzEntities::ClientEntityFields::clientId);
-        return firstAnswer(call, *this, &EvAppMgr::browseGuestVirtualMachineForVirtualServerClient,
+        return firstAnswer(call, app(), &VirtualizationHandlers::browseGuestVirtualMachineForVirtualServerClient,
                            "VirtualMachineBrowse", nodesOf(named, instanceId, call), request,
                            &AccessNode::clientInfoCS);
     });
     return logged(kGuestBrowse, result, xml);
 }
 
-long EvAppMgr::getVirtualMachineDisks(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getVirtualMachineDisks(MessageInfo* info, std::string& xml) {
     EVGui::DiscoverVMDiskReq request;
     runXmlFrame(kDisks, info, xml, &request, [&](XmlCall& call) -> long {
         const unsigned long proxy =
@@ -180,7 +180,7 @@ long EvAppMgr::getVirtualMachineDisks(MessageInfo* info, std::string& xml) {
     return logged(kDisks, xml.empty() ? 1 : 0, xml);
 }
 
-long EvAppMgr::getVirtualMachineDetails(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getVirtualMachineDetails(MessageInfo* info, std::string& xml) {
     EVGui::DiscoverVMDetailsReq request;
     const long result = runXmlFrame(kDetails, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Q = EVGui::DiscoverVMDetailsReqFields;
@@ -192,7 +192,7 @@ long EvAppMgr::getVirtualMachineDetails(MessageInfo* info, std::string& xml) {
         if (client == 0) ClientFromInstanceId().getClientId(instanceId, client, nullptr);
         if (!consoleMayBrowseLive(call, client, kVirtualServerAgent, instanceId)) return 1;
         const unsigned long named = static_cast<uint32_t>(request.getint64(Q::proxyClientId));
-        return firstAnswer(call, *this, &EvAppMgr::getVirtualMachineDetailsForVirtualServerClient,
+        return firstAnswer(call, app(), &VirtualizationHandlers::getVirtualMachineDetailsForVirtualServerClient,
                            "GetVirtualMachineDetails", nodesOf(named, instanceId, call), request, nullptr);
     });
     return logged(kDetails, result, xml);

@@ -2,7 +2,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/event/EvEvent.h"
@@ -29,7 +29,7 @@ bool markDefaults(ApplicationId& appId, EvEvent& event) {
 
 }  // namespace
 
-bool EvAppMgr::createVirtualServerInstance(unsigned long halvornId, unsigned long clientId, unsigned long& instanceId,
+bool VirtualizationHandlers::createVirtualServerInstance(unsigned long halvornId, unsigned long clientId, unsigned long& instanceId,
                                            const char* instanceName, std::string& errorText) {
     EvEvent event;
     char message[2048] = {};

@@ -3,7 +3,7 @@
 // ESX servers, member servers and the "VMInfoProp_" properties. Only reads;
 // no stored password leaves the server.
 
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -655,7 +655,7 @@ void autoProxyManagement(FkMessageBase& info, Vs& instance, EvEvent& event) {
 
 }  // namespace
 
-long EvAppMgr::getVirtualServerApplicationProps(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getVirtualServerApplicationProps(MessageInfo* info, std::string& xml) {
     EVGui::GetApplicationPropertyReq request;
     return runXmlFrame(kGetInstanceProperties, info, xml, &request, [&](XmlCall& call) -> long {
         EvEvent& event = call.event;

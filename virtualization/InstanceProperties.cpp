@@ -4,7 +4,7 @@
 // back together; the alert and the audit record are written when it ends.
 
 #include "catalogue/AppType.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -33,7 +33,7 @@ constexpr const char* kNotInstantiated = "Problem fetching properties for jOv. C
 
 }  // namespace
 
-long EvAppMgr::setVirtualServerApplicationProps(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::setVirtualServerApplicationProps(MessageInfo* info, std::string& xml) {
     EVGui::SetApplicationPropertyReq request;
     const char* tag = kSetInstanceProperties.tag;
     return runXmlFrame(kSetInstanceProperties, info, xml, &request, [&](XmlCall& call) -> long {
@@ -100,7 +100,7 @@ long EvAppMgr::setVirtualServerApplicationProps(MessageInfo* info, std::string& 
         bool isVm = false;
         instance.isVMInstance(isVm, nullptr);
         InstanceSettingRequest state{call,         request, localeId, clientId, appType,  instanceId,
-                                     instanceType, alert,   audit,    agent,    instance, *this};
+                                     instanceType, alert,   audit,    agent,    instance, app()};
         if (isVm) {
             call.event.Debug(tag, "Instance [%lu] is a VM Instance. Do not update any properties of it.", instanceId);
         } else {

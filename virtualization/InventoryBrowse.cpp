@@ -173,7 +173,7 @@ const RemoteLibraryTexts kImageTexts{"getBrowseImagesForVirtualServerClient",
 
 }  // namespace
 
-bool EvAppMgr::getBrowseInventoryForVirtualServerClient(unsigned long proxyClientId,
+bool VirtualizationHandlers::getBrowseInventoryForVirtualServerClient(unsigned long proxyClientId,
                                                         EVGui::GetBrowseInventoryReq* request, std::string& xml,
                                                         int limit) {
     if (ShouldTalkToKZD_VirtualServer(static_cast<unsigned int>(proxyClientId)))
@@ -187,13 +187,13 @@ bool EvAppMgr::getBrowseInventoryForVirtualServerClient(unsigned long proxyClien
     return relayed;
 }
 
-bool EvAppMgr::getBrowseInventoryForVirtualServerClient_kzd(unsigned long proxyClientId,
+bool VirtualizationHandlers::getBrowseInventoryForVirtualServerClient_kzd(unsigned long proxyClientId,
                                                             EVGui::GetBrowseInventoryReq* request, std::string& xml,
                                                             int limit) {
     return directExchange(kBrowseTexts, proxyClientId, *request, xml, limit);
 }
 
-bool EvAppMgr::getBrowseInventoryForVirtualServerClient_EvMgrC(unsigned long clientId, unsigned long instanceId,
+bool VirtualizationHandlers::getBrowseInventoryForVirtualServerClient_EvMgrC(unsigned long clientId, unsigned long instanceId,
                                                                unsigned long backupSetId, std::string text,
                                                                unsigned long proxyClientId) {
     std::vector<char> block;
@@ -205,11 +205,11 @@ bool EvAppMgr::getBrowseInventoryForVirtualServerClient_EvMgrC(unsigned long cli
                                     block.data(), block.size());
 }
 
-void EvAppMgr::onMsgBrowseInventoryForVirtualServerClient(MessageInfo* info) {
+void VirtualizationHandlers::onMsgBrowseInventoryForVirtualServerClient(MessageInfo* info) {
     collectRelayReply(browseInventory(), info);
 }
 
-long EvAppMgr::getBrowseInventory(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getBrowseInventory(MessageInfo* info, std::string& xml) {
     EVGui::GetBrowseInventoryReq request;
     const long result = runXmlFrame(kBrowse, info, xml, &request, [&](XmlCall& call) -> long {
         AppIds ids = appIdsOf(request, EVGui::GetBrowseInventoryReqFields::appId);
@@ -267,7 +267,7 @@ long EvAppMgr::getBrowseInventory(MessageInfo* info, std::string& xml) {
     return logged(kBrowse, 10, result, xml);
 }
 
-bool EvAppMgr::previewInventoryForVirtualServerClient(unsigned long proxyClientId, EVGui::PreviewInventoryReq* request,
+bool VirtualizationHandlers::previewInventoryForVirtualServerClient(unsigned long proxyClientId, EVGui::PreviewInventoryReq* request,
                                                       std::string& xml) {
     if (ShouldTalkToKZD_VirtualServer(static_cast<unsigned int>(proxyClientId)))
         return previewInventoryForVirtualServerClient_kzd(proxyClientId, request, xml);
@@ -283,12 +283,12 @@ bool EvAppMgr::previewInventoryForVirtualServerClient(unsigned long proxyClientI
     return relayed;
 }
 
-bool EvAppMgr::previewInventoryForVirtualServerClient_kzd(unsigned long proxyClientId,
+bool VirtualizationHandlers::previewInventoryForVirtualServerClient_kzd(unsigned long proxyClientId,
                                                           EVGui::PreviewInventoryReq* request, std::string& xml) {
     return directExchange(kPreviewTexts, proxyClientId, *request, xml, kAttachLimit);
 }
 
-bool EvAppMgr::previewInventoryForVirtualServerClient_EvMgrC(unsigned long proxyClientId, unsigned long instanceId,
+bool VirtualizationHandlers::previewInventoryForVirtualServerClient_EvMgrC(unsigned long proxyClientId, unsigned long instanceId,
                                                              unsigned long backupSetId,
                                                              VirtualServer::VMSubClientEntity& content) {
     std::string text;
@@ -301,11 +301,11 @@ bool EvAppMgr::previewInventoryForVirtualServerClient_EvMgrC(unsigned long proxy
                                     block.data(), block.size());
 }
 
-void EvAppMgr::onMsgPreviewInventoryForVirtualServerClient(MessageInfo* info) {
+void VirtualizationHandlers::onMsgPreviewInventoryForVirtualServerClient(MessageInfo* info) {
     collectRelayReply(previewInventoryRelay(), info);
 }
 
-long EvAppMgr::previewInventory(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::previewInventory(MessageInfo* info, std::string& xml) {
     EVGui::PreviewInventoryReq request;
     const long result = runXmlFrame(kPreview, info, xml, &request, [&](XmlCall& call) -> long {
         const AppIds ids = appIdsOf(request, EVGui::PreviewInventoryReqFields::appId);
@@ -345,14 +345,14 @@ long EvAppMgr::previewInventory(MessageInfo* info, std::string& xml) {
     return logged(kPreview, 3, result, xml);
 }
 
-bool EvAppMgr::getBrowseImagesForVirtualServerClient(unsigned long proxyClientId, EVGui::GetBrowseImagesReq* request,
+bool VirtualizationHandlers::getBrowseImagesForVirtualServerClient(unsigned long proxyClientId, EVGui::GetBrowseImagesReq* request,
                                                      std::string& xml) {
     if (!directExchange(kImageTexts, proxyClientId, *request, xml, kAttachLimit)) return false;
     EvDebug::DebugLvl(kImageTexts.tag, 3, "%s", "Image browse request succeeded");
     return true;
 }
 
-long EvAppMgr::getBrowseImages(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getBrowseImages(MessageInfo* info, std::string& xml) {
     EVGui::GetBrowseImagesReq request;
     const long result = runXmlFrame(kImages, info, xml, &request, [&](XmlCall& call) -> long {
         const AppIds ids = appIdsOf(request, EVGui::GetBrowseImagesReqFields::appId);

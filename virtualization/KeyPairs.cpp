@@ -77,7 +77,7 @@ bool readKeyPair(const std::string& path, std::string& content, std::string& rea
 
 }  // namespace
 
-int EvAppMgr::onMsgSaveKeyPairReq(MessageInfo* info, std::string& xml) {
+int VirtualizationHandlers::onMsgSaveKeyPairReq(MessageInfo* info, std::string& xml) {
     Jov::SaveKeyPairReq request;
     return static_cast<int>(runXmlFrame(kSaveKeyPair, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Q = Jov::SaveKeyPairReqFields;
@@ -122,9 +122,9 @@ int EvAppMgr::onMsgSaveKeyPairReq(MessageInfo* info, std::string& xml) {
     }));
 }
 
-bool EvAppMgr::doImpersonateUser(const std::string&, const std::string&) { return true; }
+bool VirtualizationHandlers::doImpersonateUser(const std::string&, const std::string&) { return true; }
 
-void EvAppMgr::EncryptData(const std::string& data, std::string& passPhrase, std::string& result) {
+void VirtualizationHandlers::EncryptData(const std::string& data, std::string& passPhrase, std::string& result) {
     if (passPhrase.empty()) KZGlobalParam().get(KEY_WRAP_DEFAULT_PASS_PHRASE, passPhrase);
     result.clear();
     // Never under an empty pass phrase: without one nothing is wrapped.

@@ -11,7 +11,7 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/Virtualization.h"
 #include "framework/ClientReplyReader.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/MessageWalker.h"
 #include "framework/RequestItemCheck.h"
 #include "framework/XmlFrame.h"
@@ -262,7 +262,7 @@ bool sendOverSession(EvEvent& event, unsigned long clientId, unsigned long type,
 
 }  // namespace
 
-int EvAppMgr::getManualDiscoveryForVirtualServerClient(unsigned long long clientId, unsigned long long appTypeId,
+int VirtualizationHandlers::getManualDiscoveryForVirtualServerClient(unsigned long long clientId, unsigned long long appTypeId,
                                                        unsigned long long instanceId, unsigned long long backupSetId,
                                                        int option, std::string serverName, std::string userName,
                                                        std::string password, unsigned long long pseudoClientId) {
@@ -319,7 +319,7 @@ int EvAppMgr::getManualDiscoveryForVirtualServerClient(unsigned long long client
     return 1;
 }
 
-void EvAppMgr::onMsgRetManualDiscoveryForVirtualServerClient(MessageInfo* info) {
+void VirtualizationHandlers::onMsgRetManualDiscoveryForVirtualServerClient(MessageInfo* info) {
     DiscoveryState& state = discovery();
     {
         // A try of this process waits: the records are its own.
@@ -358,7 +358,7 @@ void EvAppMgr::onMsgRetManualDiscoveryForVirtualServerClient(MessageInfo* info) 
     EvDebug::DebugLvl(kReplyTag, 3, "%s", "end");
 }
 
-long EvAppMgr::getVirtualServerManualDiscovery(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getVirtualServerManualDiscovery(MessageInfo* info, std::string& xml) {
     EVGui::ManualDiscoverRequest request;
     return runXmlFrame(kManualDiscovery, info, xml, &request, [&](XmlCall& call) -> long {
         EvEvent& event = call.event;
@@ -453,12 +453,12 @@ long EvAppMgr::getVirtualServerManualDiscovery(MessageInfo* info, std::string& x
     });
 }
 
-long EvAppMgr::getVSManualDiscovery(std::string& xml) {
+long VirtualizationHandlers::getVSManualDiscovery(std::string& xml) {
     MessageInfo info;
     return getVirtualServerManualDiscovery(&info, xml);
 }
 
-long EvAppMgr::GetVSCounts(App::GetVSCountReq& request, FkMessageBase*& response) {
+long VirtualizationHandlers::GetVSCounts(App::GetVSCountReq& request, FkMessageBase*& response) {
     unsigned long instanceId = static_cast<uint32_t>(request.getint64(App::GetVSCountReqFields::instanceId));
     std::list<unsigned long> proxies;
     getPhysicalClientIds(instanceId, proxies);

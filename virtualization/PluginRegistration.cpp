@@ -6,7 +6,7 @@
 
 #include "catalogue/Msg.h"
 #include "framework/ClientReplyReader.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
@@ -36,8 +36,8 @@
 #include <memory>
 #include <new>
 
-std::map<std::string, PluginSyncInfo> EvAppMgr::mapPluginInfo;
-KzCriticalSection EvAppMgr::pluginInfoCS;
+std::map<std::string, PluginSyncInfo> VirtualizationHandlers::mapPluginInfo;
+KzCriticalSection VirtualizationHandlers::pluginInfoCS;
 
 namespace {
 
@@ -174,7 +174,7 @@ long outcomeOf(Jov::PluginOperationResp& reply, const std::string& pluginUrl, Ev
 
 }  // namespace
 
-long EvAppMgr::FetchPluginInformation(Jov::PluginConfigResp& config) {
+long VirtualizationHandlers::FetchPluginInformation(Jov::PluginConfigResp& config) {
     KZGlobalParam params;
     std::string contact = settingOr(VM_PLUGIN_DEFAULT_CONTACT, kDefaultContact);
     std::string url;
@@ -212,7 +212,7 @@ long EvAppMgr::FetchPluginInformation(Jov::PluginConfigResp& config) {
     return 0;
 }
 
-long EvAppMgr::PerformPluginOperation(unsigned long instanceId, Jov::PluginOperation operation, long long requestValue,
+long VirtualizationHandlers::PerformPluginOperation(unsigned long instanceId, Jov::PluginOperation operation, long long requestValue,
                                       std::string& errorText) {
     EvDebug::DebugLvl(kOperationTag, kDebugLevel, "Enter - instanceId [%lu], operation[%d]", instanceId,
                       static_cast<int>(operation));
@@ -277,7 +277,7 @@ long EvAppMgr::PerformPluginOperation(unsigned long instanceId, Jov::PluginOpera
     return result;
 }
 
-long EvAppMgr::PerformPluginOperation(unsigned long clientId, const std::string& vCenter,
+long VirtualizationHandlers::PerformPluginOperation(unsigned long clientId, const std::string& vCenter,
                                       const Common::UserPassword& credentials, Jov::PluginOperation operation,
                                       long long requestValue, std::string& errorText) {
     EvDebug::DebugLvl(kOperationTag, kDebugLevel, "Enter - clientId [%lu], vCenter [%s], operation[%d]", clientId,
@@ -359,7 +359,7 @@ long EvAppMgr::PerformPluginOperation(unsigned long clientId, const std::string&
     return result;
 }
 
-void EvAppMgr::PluginOperationResponse(MessageInfo* info) {
+void VirtualizationHandlers::PluginOperationResponse(MessageInfo* info) {
     std::string xml;
     if (!appendTextItems(kResponseTag, info, xml)) return;
     EvDebug::DebugLvl(kResponseTag, 7, "Got XML message [%s]", xml.c_str());

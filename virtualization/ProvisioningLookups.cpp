@@ -21,7 +21,7 @@
 #include "Db/Proc/LiveMountValidateRequest.h"
 #include "Db/Proc/VMP_ValidateVMName.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -239,38 +239,38 @@ constexpr Lookup kKeyPairs = cloudLookup<Jov::GetKeyPairListReq, AppGetVMKeyPair
 
 }  // namespace
 
-long EvAppMgr::onGetDataCenterListReq(MessageInfo* info, std::string& xml) { return lookup(kDataCenters, info, xml); }
-long EvAppMgr::onGetESXServerListReq(MessageInfo* info, std::string& xml) { return lookup(kEsxServers, info, xml); }
-long EvAppMgr::onGetDataStoreListReq(MessageInfo* info, std::string& xml) { return lookup(kDataStores, info, xml); }
-long EvAppMgr::onGetVMTemplateListReq(MessageInfo* info, std::string& xml) { return lookup(kTemplates, info, xml); }
-long EvAppMgr::onGetValidateVMNameReq(MessageInfo* info, std::string& xml) { return lookup(kVmNames, info, xml); }
-long EvAppMgr::onMsgValidateLiveMountReq(MessageInfo* info, std::string& xml) { return lookup(kLiveMount, info, xml); }
-long EvAppMgr::onMsgGetLunstedDatastoreReq(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::onGetDataCenterListReq(MessageInfo* info, std::string& xml) { return lookup(kDataCenters, info, xml); }
+long VirtualizationHandlers::onGetESXServerListReq(MessageInfo* info, std::string& xml) { return lookup(kEsxServers, info, xml); }
+long VirtualizationHandlers::onGetDataStoreListReq(MessageInfo* info, std::string& xml) { return lookup(kDataStores, info, xml); }
+long VirtualizationHandlers::onGetVMTemplateListReq(MessageInfo* info, std::string& xml) { return lookup(kTemplates, info, xml); }
+long VirtualizationHandlers::onGetValidateVMNameReq(MessageInfo* info, std::string& xml) { return lookup(kVmNames, info, xml); }
+long VirtualizationHandlers::onMsgValidateLiveMountReq(MessageInfo* info, std::string& xml) { return lookup(kLiveMount, info, xml); }
+long VirtualizationHandlers::onMsgGetLunstedDatastoreReq(MessageInfo* info, std::string& xml) {
     return lookup(kLunstedDataStores, info, xml);
 }
-long EvAppMgr::onGetVMPolicyReq(MessageInfo* info, std::string& xml) { return lookup(kPolicies, info, xml); }
-long EvAppMgr::onGetVMPolicyTokenReq(MessageInfo* info, std::string& xml) { return lookup(kPolicyTokens, info, xml); }
-long EvAppMgr::onGetMaxDataStoreDiskSpaceReq(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::onGetVMPolicyReq(MessageInfo* info, std::string& xml) { return lookup(kPolicies, info, xml); }
+long VirtualizationHandlers::onGetVMPolicyTokenReq(MessageInfo* info, std::string& xml) { return lookup(kPolicyTokens, info, xml); }
+long VirtualizationHandlers::onGetMaxDataStoreDiskSpaceReq(MessageInfo* info, std::string& xml) {
     return lookup(kMaxDataStoreSpace, info, xml);
 }
-int EvAppMgr::onMsgGetInstanceListReq(MessageInfo* info, std::string& xml) {
+int VirtualizationHandlers::onMsgGetInstanceListReq(MessageInfo* info, std::string& xml) {
     return static_cast<int>(lookup(kInstances, info, xml));
 }
-int EvAppMgr::onMsgGetRegionListReq(MessageInfo* info, std::string& xml) {
+int VirtualizationHandlers::onMsgGetRegionListReq(MessageInfo* info, std::string& xml) {
     return static_cast<int>(lookup(kRegions, info, xml));
 }
-int EvAppMgr::onMsgGetAvailabilityZoneListReq(MessageInfo* info, std::string& xml) {
+int VirtualizationHandlers::onMsgGetAvailabilityZoneListReq(MessageInfo* info, std::string& xml) {
     return static_cast<int>(lookup(kZones, info, xml));
 }
-int EvAppMgr::onMsgGetAmazonVMInstanceTypeListReq(MessageInfo* info, std::string& xml) {
+int VirtualizationHandlers::onMsgGetAmazonVMInstanceTypeListReq(MessageInfo* info, std::string& xml) {
     return static_cast<int>(lookup(kInstanceTypes, info, xml));
 }
-int EvAppMgr::onMsgGetSecurityGroupListReq(MessageInfo* info, std::string& xml) {
+int VirtualizationHandlers::onMsgGetSecurityGroupListReq(MessageInfo* info, std::string& xml) {
     return static_cast<int>(lookup(kSecurityGroups, info, xml));
 }
-int EvAppMgr::onMsgGetVMHostNetworkReq(MessageInfo* info, std::string& xml) {
+int VirtualizationHandlers::onMsgGetVMHostNetworkReq(MessageInfo* info, std::string& xml) {
     return static_cast<int>(lookup(kHostNetworks, info, xml));
 }
-int EvAppMgr::onMsgGetKeyPairListReq(MessageInfo* info, std::string& xml) {
+int VirtualizationHandlers::onMsgGetKeyPairListReq(MessageInfo* info, std::string& xml) {
     return static_cast<int>(lookup(kKeyPairs, info, xml));
 }

@@ -6,7 +6,7 @@
 #include "Db/Tbl/APP_AdvanceSettings.h"
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/AppType.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -395,7 +395,7 @@ long selectProxies(XmlCall& call, const EVGui::GetProxyHostReq& request) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetProxyHost(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::onMsgGetProxyHost(MessageInfo* info, std::string& xml) {
     EVGui::GetProxyHostReq request;
     runXmlFrame(kGetProxyHost, info, xml, &request, [&](XmlCall& call) { return selectProxies(call, request); });
     return 0;

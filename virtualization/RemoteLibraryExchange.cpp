@@ -1,7 +1,7 @@
 #include "virtualization/RemoteLibraryExchange.h"
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -19,7 +19,7 @@ constexpr const char* kAttachTag = "AttemptSessionAttach";
 
 }  // namespace
 
-bool EvAppMgr::AttemptSessionAttach_VirtualServer(CKzNetwork& network, unsigned int clientId, int limit) {
+bool VirtualizationHandlers::AttemptSessionAttach_VirtualServer(CKzNetwork& network, unsigned int clientId, int limit) {
     if (clientId == 0) return false;
     EvDebug::Debug(kAttachTag, "srcClientId = [%d]", static_cast<int>(clientId));
     std::string host;

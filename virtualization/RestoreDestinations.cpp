@@ -9,7 +9,7 @@
 #include "catalogue/Msg.h"
 #include "catalogue/SoftwarePackage.h"
 #include "framework/ClientReplyReader.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -125,7 +125,7 @@ bool putText(std::vector<char>& block, size_t at, const std::string& text) {
 
 }  // namespace
 
-bool EvAppMgr::getVirtualMachineDestForVirtualServerClient(unsigned long long clientId, std::string serverName,
+bool VirtualizationHandlers::getVirtualMachineDestForVirtualServerClient(unsigned long long clientId, std::string serverName,
                                                            std::string userName, std::string password, int option,
                                                            unsigned long long instanceType, unsigned int instanceId,
                                                            std::string textA, bool flag, std::string textB,
@@ -194,11 +194,11 @@ bool EvAppMgr::getVirtualMachineDestForVirtualServerClient(unsigned long long cl
     return true;
 }
 
-void EvAppMgr::onMsgVirtualMachineDestyForVirtualServerClient(MessageInfo* info) {
+void VirtualizationHandlers::onMsgVirtualMachineDestyForVirtualServerClient(MessageInfo* info) {
     collectRelayReply(destinations(), info);
 }
 
-long EvAppMgr::getVirtualMachineDestination(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getVirtualMachineDestination(MessageInfo* info, std::string& xml) {
     EVGui::GetVirtualMachineDestinationsReq request;
     bool decoded = false;
     const long code = runXmlFrame(kRestoreDestinations, info, xml, &request, [&](XmlCall& call) -> long {

@@ -4,7 +4,7 @@
 
 #include "virtualization/SubclientServers.h"
 #include "catalogue/AppType.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ApplProperties.h"
@@ -142,7 +142,7 @@ void walkBackupSet(EvEvent& event, const KzEntities::BackupSetEntity* entity, un
 
 }  // namespace
 
-long EvAppMgr::getVirtualServerAllBSSubclientProp(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getVirtualServerAllBSSubclientProp(MessageInfo* info, std::string& xml) {
     EVGui::SubClientsESXListReq request;
     return runXmlFrame(kSubclientServers, info, xml, &request, [&](XmlCall& call) -> long {
         EvEvent& event = call.event;

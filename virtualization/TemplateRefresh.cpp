@@ -103,7 +103,7 @@ bool maySetInstance(MessageInfo* info, unsigned long clientId, unsigned long ins
 
 }  // namespace
 
-bool EvAppMgr::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block, const unsigned int& accessNode,
+bool VirtualizationHandlers::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block, const unsigned int& accessNode,
                                               RefreshOutcome& response, unsigned long) {
     response = {};
     char name[256] = {};
@@ -175,11 +175,11 @@ bool EvAppMgr::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block
     return true;
 }
 
-void EvAppMgr::OnMsgRetRefreshTempForVirutalServerClient(MessageInfo* info) {
+void VirtualizationHandlers::OnMsgRetRefreshTempForVirutalServerClient(MessageInfo* info) {
     collectRelayReply(templateRefresh(), info);
 }
 
-long EvAppMgr::RefreshVirtualServerTemplates(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::RefreshVirtualServerTemplates(MessageInfo* info, std::string& xml) {
     KzCriticalSectionLock held(&AccessNode::vmTemplInfoCS);
     EVGui::RefreshTemplateInformationReq request;
     long code = 0;

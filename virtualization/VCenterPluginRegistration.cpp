@@ -7,6 +7,7 @@
 
 #include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"

@@ -3,7 +3,7 @@
 
 #include "catalogue/PowerStatus.h"
 #include "catalogue/SoftwarePackage.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -29,7 +29,7 @@ constexpr const char* kRouterTag = "::onMsgVirtualServer";
 constexpr const char* kPowerOnTag = "powerOnClients";
 constexpr const char* kRegistryKey = "EventManager";
 
-using VirtualServerHandler = long (EvAppMgr::*)(MessageInfo*, std::string&);
+using VirtualServerHandler = long (VirtualizationHandlers::*)(MessageInfo*, std::string&);
 
 // The type id of a request's message class, the handler that serves it and,
 // for a request whose handler checks no rights, the console caller's check
@@ -41,41 +41,41 @@ struct VirtualServerRoute {
 };
 
 constexpr VirtualServerRoute kRoutes[] = {
-    {0x0df7b9fb, &EvAppMgr::setVirtualServerApplicationProps},               // EVGui::SetApplicationPropertyReq
-    {0x0db41def, &EvAppMgr::getVirtualServerApplicationProps},               // EVGui::GetApplicationPropertyReq
-    {0x0da8ce6b, &EvAppMgr::setVirtualServerBackupSetProps},                 // EVGui::SetBackupsetPropertyReq
-    {0x0da97c1e, &EvAppMgr::getVirtualServerAllBSSubclientProp},             // EVGui::SubClientsESXListReq
-    {0x0d559f5f, &EvAppMgr::getVirtualServerBackupSetProps},                 // EVGui::GetBackupsetPropertyReq
-    {0x0df2a217, &EvAppMgr::getVMDynamicContent},                            // EVGui::GetVMDynamicContentReq
-    {0x0d37618b, &EvAppMgr::setVMDynamicContent},                            // EVGui::SetVMDynamicContentReq
-    {0x0d817b22, &EvAppMgr::transferVMDynamicContent},                       // EVGui::TransferVMDynamicContentReq
-    {0x0dbce5a0, &EvAppMgr::getVirtualServerManualDiscovery},                // EVGui::ManualDiscoverRequest
-    {0x0d209e47, &EvAppMgr::getVirtualMachineDestination},                   // EVGui::GetVirtualMachineDestinationsReq
-    {0x1e351638, &EvAppMgr::browseGuestVirtualMachine},                      // App::VirtualMachineBrowseReq
-    {0x0d7c7121, &EvAppMgr::getVirtualMachineDisks, mayDiscoverProxyDisks},  // EVGui::DiscoverVMDiskReq
-    {0x0de6539c, &EvAppMgr::getVirtualMachineDetails},                       // EVGui::DiscoverVMDetailsReq
-    {0x0d0f8722, &EvAppMgr::getBrowseInventory},                             // EVGui::GetBrowseInventoryReq
-    {0x0da0ed6a, &EvAppMgr::previewInventory},                               // EVGui::PreviewInventoryReq
-    {0x0d29cd86, &EvAppMgr::getBrowseImages},                                // EVGui::GetBrowseImagesReq
-    {0x0dbf2f87, &EvAppMgr::RefreshVirtualServerTemplates},                  // EVGui::RefreshTemplateInformationReq
-    {0x75fb286f, &EvAppMgr::setBlockReplicationInfoReq},  // BlockReplication::SetBlockReplicationInfoReq
-    {0x7570a6d1, &EvAppMgr::DeleteBlrPair},               // BlockReplication::BLRDeletePairReq
-    {0x1ed88555, &EvAppMgr::ValidateVSCredentials},       // App::ValidateVSCredentialsReq
-    {0x76b0e39c, &EvAppMgr::onMsgAutoFailover},           // Api::AutoFailoverOpReq
+    {0x0df7b9fb, &VirtualizationHandlers::setVirtualServerApplicationProps},               // EVGui::SetApplicationPropertyReq
+    {0x0db41def, &VirtualizationHandlers::getVirtualServerApplicationProps},               // EVGui::GetApplicationPropertyReq
+    {0x0da8ce6b, &VirtualizationHandlers::setVirtualServerBackupSetProps},                 // EVGui::SetBackupsetPropertyReq
+    {0x0da97c1e, &VirtualizationHandlers::getVirtualServerAllBSSubclientProp},             // EVGui::SubClientsESXListReq
+    {0x0d559f5f, &VirtualizationHandlers::getVirtualServerBackupSetProps},                 // EVGui::GetBackupsetPropertyReq
+    {0x0df2a217, &VirtualizationHandlers::getVMDynamicContent},                            // EVGui::GetVMDynamicContentReq
+    {0x0d37618b, &VirtualizationHandlers::setVMDynamicContent},                            // EVGui::SetVMDynamicContentReq
+    {0x0d817b22, &VirtualizationHandlers::transferVMDynamicContent},                       // EVGui::TransferVMDynamicContentReq
+    {0x0dbce5a0, &VirtualizationHandlers::getVirtualServerManualDiscovery},                // EVGui::ManualDiscoverRequest
+    {0x0d209e47, &VirtualizationHandlers::getVirtualMachineDestination},                   // EVGui::GetVirtualMachineDestinationsReq
+    {0x1e351638, &VirtualizationHandlers::browseGuestVirtualMachine},                      // App::VirtualMachineBrowseReq
+    {0x0d7c7121, &VirtualizationHandlers::getVirtualMachineDisks, mayDiscoverProxyDisks},  // EVGui::DiscoverVMDiskReq
+    {0x0de6539c, &VirtualizationHandlers::getVirtualMachineDetails},                       // EVGui::DiscoverVMDetailsReq
+    {0x0d0f8722, &VirtualizationHandlers::getBrowseInventory},                             // EVGui::GetBrowseInventoryReq
+    {0x0da0ed6a, &VirtualizationHandlers::previewInventory},                               // EVGui::PreviewInventoryReq
+    {0x0d29cd86, &VirtualizationHandlers::getBrowseImages},                                // EVGui::GetBrowseImagesReq
+    {0x0dbf2f87, &VirtualizationHandlers::RefreshVirtualServerTemplates},                  // EVGui::RefreshTemplateInformationReq
+    {0x75fb286f, &VirtualizationHandlers::setBlockReplicationInfoReq},  // BlockReplication::SetBlockReplicationInfoReq
+    {0x7570a6d1, &VirtualizationHandlers::DeleteBlrPair},               // BlockReplication::BLRDeletePairReq
+    {0x1ed88555, &VirtualizationHandlers::ValidateVSCredentials},       // App::ValidateVSCredentialsReq
+    {0x76b0e39c, &VirtualizationHandlers::onMsgAutoFailover},           // Api::AutoFailoverOpReq
 
     // replication pair recovery options and the replication service relay
-    {0x7504f4a6, &EvAppMgr::UpdateBlrRecoveryOptions},                // BlockReplication::BLRUpdateRecoveryOptionsReq
-    {0x75aaf83e, &EvAppMgr::SendBlrVmOpReq},                          // BlockReplication::BLRVMOpReq
-    {0x75010e81, &EvAppMgr::getBlockLevelReplicationVMBootScaleReq},  // BlockReplication::GetVMScaleReq
+    {0x7504f4a6, &VirtualizationHandlers::UpdateBlrRecoveryOptions},                // BlockReplication::BLRUpdateRecoveryOptionsReq
+    {0x75aaf83e, &VirtualizationHandlers::SendBlrVmOpReq},                          // BlockReplication::BLRVMOpReq
+    {0x75010e81, &VirtualizationHandlers::getBlockLevelReplicationVMBootScaleReq},  // BlockReplication::GetVMScaleReq
     // The VM replication request and the documents of a replication subclient.
-    {0x0df2eba2, &EvAppMgr::setVMBlockLevelReplicationReq},      // EVGui::SetVMBlockLevelReplicationReq
-    {0x0d86b368, &EvAppMgr::setVMBlockLevelReplicationTaskXML},  // EVGui::SetVMBlockLevelReplicationTaskXMLReq
-    {0x0d900ef4, &EvAppMgr::getVMBlockLevelReplicationTaskXML},  // EVGui::GetVMBlockLevelReplicationTaskXMLReq
+    {0x0df2eba2, &VirtualizationHandlers::setVMBlockLevelReplicationReq},      // EVGui::SetVMBlockLevelReplicationReq
+    {0x0d86b368, &VirtualizationHandlers::setVMBlockLevelReplicationTaskXML},  // EVGui::SetVMBlockLevelReplicationTaskXMLReq
+    {0x0d900ef4, &VirtualizationHandlers::getVMBlockLevelReplicationTaskXML},  // EVGui::GetVMBlockLevelReplicationTaskXMLReq
     // BlockReplication::SetBLRRecoveryOptionsXMLReq and GetBLRRecoveryOptionsXMLReq
-    {0x758be18a, &EvAppMgr::setBlockLevelReplicationRecoveryOptionsXML},
-    {0x75bf187e, &EvAppMgr::getBlockLevelReplicationRecoveryOptionsXML},
+    {0x758be18a, &VirtualizationHandlers::setBlockLevelReplicationRecoveryOptionsXML},
+    {0x75bf187e, &VirtualizationHandlers::getBlockLevelReplicationRecoveryOptionsXML},
     // EVGui::SetBlockLevelReplicationRequest
-    {0x0df3e9dc, &EvAppMgr::setBlockLevelReplicationReq},
+    {0x0df3e9dc, &VirtualizationHandlers::setBlockLevelReplicationReq},
 };
 
 // The request types whose access nodes are powered on first.
@@ -112,7 +112,7 @@ bool readIds(const std::string& xml, Read read) {
 
 }  // namespace
 
-void EvAppMgr::onMsgVirtualServer(MessageInfo* info, std::string& xml, unsigned long messageType) {
+void VirtualizationHandlers::onMsgVirtualServer(MessageInfo* info, std::string& xml, unsigned long messageType) {
     EvEvent event;
     powerOnVSAClients(info, xml, messageType);
     for (const VirtualServerRoute& route : kRoutes) {
@@ -125,7 +125,7 @@ void EvAppMgr::onMsgVirtualServer(MessageInfo* info, std::string& xml, unsigned 
     returnGenericResp(kRouterTag, xml, kXmlUnserializeFailed, unknown.c_str());
 }
 
-bool EvAppMgr::isPowerOnClientsSupported(unsigned long messageType) {
+bool VirtualizationHandlers::isPowerOnClientsSupported(unsigned long messageType) {
     if (registryNumber("PowerOnClients_GUI", 1) == 0) {
         EvDebug::DebugLvl(kRouterTag, 2, "%s", "Powering on clients is disabled.");
         return false;
@@ -144,14 +144,14 @@ bool EvAppMgr::isPowerOnClientsSupported(unsigned long messageType) {
     }
 }
 
-bool EvAppMgr::powerOnVSAClients(MessageInfo* info, std::string& xml, unsigned long messageType) {
+bool VirtualizationHandlers::powerOnVSAClients(MessageInfo* info, std::string& xml, unsigned long messageType) {
     if (!isPowerOnClientsSupported(messageType)) return false;
     unsigned long clientId = 0, instanceId = 0;
     if (!getClientAndInstanceId(info, xml, messageType, clientId, instanceId)) return false;
     return powerOnClients(clientId, instanceId) == 1;
 }
 
-bool EvAppMgr::getClientAndInstanceId(MessageInfo* info, std::string& xml, unsigned long messageType,
+bool VirtualizationHandlers::getClientAndInstanceId(MessageInfo* info, std::string& xml, unsigned long messageType,
                                       unsigned long& clientId, unsigned long& instanceId) {
     clientId = 0;
     instanceId = 0;
@@ -185,7 +185,7 @@ bool EvAppMgr::getClientAndInstanceId(MessageInfo* info, std::string& xml, unsig
     }
 }
 
-bool EvAppMgr::getAllPhysicalVSAClients(unsigned long clientId, unsigned long instanceId,
+bool VirtualizationHandlers::getAllPhysicalVSAClients(unsigned long clientId, unsigned long instanceId,
                                         std::list<unsigned long>& clients) {
     if (clientId != 0) {
         // A machine with the product's software is the one candidate; a
@@ -207,7 +207,7 @@ bool EvAppMgr::getAllPhysicalVSAClients(unsigned long clientId, unsigned long in
     return true;
 }
 
-long EvAppMgr::powerOnClients(unsigned long clientId, unsigned long instanceId) {
+long VirtualizationHandlers::powerOnClients(unsigned long clientId, unsigned long instanceId) {
     const unsigned long maxRetry = registryNumber("PowerOnClientMaxRetry_GUI", 10);
     const unsigned long intervalSeconds = registryNumber("PowerOnClientPollingIntervalInSeconds_GUI", 60);
     EvDebug::DebugLvl(kPowerOnTag, 3, "Power on client max retry count : [%u]  polling interval seconds : [%u] ",

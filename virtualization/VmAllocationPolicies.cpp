@@ -6,7 +6,7 @@
 
 #include "Db/Proc/AppHandleVMAllocationPolicy.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -133,7 +133,7 @@ std::string clientGroupPush(Jov::Record132* policy) {
 
 }  // namespace
 
-long EvAppMgr::onVMAllocationPolicyReq(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::onVMAllocationPolicyReq(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kPolicyFrame.tag, 3, "Input request [%s]", xml.c_str());
     Jov::VMAllocationPolicyReq request;
     return runXmlFrame(kPolicyFrame, info, xml, &request, [&](XmlCall& call) -> long {

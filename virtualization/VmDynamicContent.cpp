@@ -291,7 +291,7 @@ uint32_t idField(const FkMessageBase& message, const FkField& field) {
 
 }  // namespace
 
-long EvAppMgr::getVMDynamicContent(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::getVMDynamicContent(MessageInfo* info, std::string& xml) {
     EVGui::GetVMDynamicContentReq request;
     return runXmlFrame(kGetContent, info, xml, &request, [&](XmlCall& call) -> long {
         namespace R = EVGui::GetVMDynamicContentRspFields;
@@ -314,7 +314,7 @@ long EvAppMgr::getVMDynamicContent(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::setVMDynamicContent(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::setVMDynamicContent(MessageInfo* info, std::string& xml) {
     EVGui::SetVMDynamicContentReq request;
     return runXmlFrame(kSetContent, info, xml, &request, [&](XmlCall& call) -> long {
         namespace R = EVGui::SetVMDynamicContentReqFields;
@@ -325,7 +325,7 @@ long EvAppMgr::setVMDynamicContent(MessageInfo* info, std::string& xml) {
             call.event.Error(call.frame.tag, "Subclient id [%d] is invalid", static_cast<int>(subclientId));
             return call.answerFailure(1, "Subclient id is invalid");
         }
-        ContentChange change{call, *this, {}, {}, {}, nullptr};
+        ContentChange change{call, app(), {}, {}, {}, nullptr};
         if (!openSubclient(change, info, subclientId)) return 0;
 
         if (!setRuleList(change, subclientId, request, R::content, kContentList, "Content", true) ||
@@ -343,7 +343,7 @@ long EvAppMgr::setVMDynamicContent(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
     EVGui::TransferVMDynamicContentReq request;
     return runXmlFrame(kTransferContent, info, xml, &request, [&](XmlCall& call) -> long {
         namespace R = EVGui::TransferVMDynamicContentReqFields;
@@ -357,7 +357,7 @@ long EvAppMgr::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
             call.event.Error(call.frame.tag, "%s", "Transfer Request Message didn't have content or filters defined");
             return call.respondGeneric();
         }
-        ContentChange change{call, *this, {}, {}, {}, &kContentList};
+        ContentChange change{call, app(), {}, {}, {}, &kContentList};
         if (!openSubclient(change, info, destinationId)) return 0;
         const bool moving = request.getint64(R::move) != 0;
         if (moving) {

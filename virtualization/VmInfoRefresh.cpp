@@ -319,7 +319,7 @@ extern "C" void runVMInfoRefreshThread(void*) {
     r.ended.notify_all();
 }
 
-long EvAppMgr::GetTotalVMcount(int clientId, unsigned long long instanceId, long long& count) {
+long VirtualizationHandlers::GetTotalVMcount(int clientId, unsigned long long instanceId, long long& count) {
     App::GetVSCountReq request;
     request.setint64(App::GetVSCountReqFields::clientId, clientId);
     request.setint64(App::GetVSCountReqFields::instanceId, static_cast<int64_t>(instanceId));
@@ -360,7 +360,7 @@ long EvAppMgr::GetTotalVMcount(int clientId, unsigned long long instanceId, long
     return 0;
 }
 
-long EvAppMgr::SetVirtualServerInstanceProp(int clientId, unsigned long long instanceId) {
+long VirtualizationHandlers::SetVirtualServerInstanceProp(int clientId, unsigned long long instanceId) {
     const unsigned long instance = static_cast<unsigned long>(instanceId);
     EvDebug::DebugLvl(kPropTag, 1, "Setting the instance properties for ClientId[%d],InstanceId[%lu]", clientId,
                       instance);
@@ -421,7 +421,7 @@ long EvAppMgr::SetVirtualServerInstanceProp(int clientId, unsigned long long ins
     return rc;
 }
 
-long EvAppMgr::SetVirtualServerSubclientProp(int clientId, unsigned long long instanceId) {
+long VirtualizationHandlers::SetVirtualServerSubclientProp(int clientId, unsigned long long instanceId) {
     const unsigned long instance = static_cast<unsigned long>(instanceId);
     InstanceTypeVirtualServer vs(instance);
     unsigned long type = 0;

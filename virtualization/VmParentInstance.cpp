@@ -1,6 +1,6 @@
 // The client and virtualization instance that own a VM's backup set.
 
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/App_ExecuteSP.h"
@@ -8,7 +8,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "platform/msg/XMLDecoder.h"
 
-bool EvAppMgr::GetVMParentInstanceId(unsigned long backupSetId, unsigned long& clientId, unsigned long& instanceId) {
+bool VirtualizationHandlers::GetVMParentInstanceId(unsigned long backupSetId, unsigned long& clientId, unsigned long& instanceId) {
     constexpr const char* kTag = "GetVMParentInstanceId";
     EvEvent event;
     if (backupSetId == 0) {

@@ -5,7 +5,7 @@
 #include "Db/Proc/VMP_SetVMTemplates.h"
 #include "Db/Tbl/APP_VMHost.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
@@ -77,7 +77,7 @@ long settingNumber(const std::string& text) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSetVMTemplateListReq(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::onMsgSetVMTemplateListReq(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kSetTemplates.tag, 3, "Input request [%s]", xml.c_str());
     Jov::SetTemplateListReq request;
     int readStatus = 0;
@@ -101,7 +101,7 @@ long EvAppMgr::onMsgSetVMTemplateListReq(MessageInfo* info, std::string& xml) {
     return readStatus;
 }
 
-int EvAppMgr::onMsgGetHostNetworkReq(MessageInfo* info, std::string& xml) {
+int VirtualizationHandlers::onMsgGetHostNetworkReq(MessageInfo* info, std::string& xml) {
     VQMServer::HostNetworkReq request;
     return static_cast<int>(runXmlFrame(kHostNetworks, info, xml, &request, [&](XmlCall& call) {
         namespace Q = VQMServer::HostNetworkReqFields;
@@ -132,7 +132,7 @@ int EvAppMgr::onMsgGetHostNetworkReq(MessageInfo* info, std::string& xml) {
     }));
 }
 
-int EvAppMgr::onMsgGetVMDiscoveryOptions(MessageInfo* info, std::string& xml) {
+int VirtualizationHandlers::onMsgGetVMDiscoveryOptions(MessageInfo* info, std::string& xml) {
     runXmlFrame(kDiscoveryOptions, info, xml, nullptr, [&](XmlCall& call) {
         std::string mode = "0", createGroup = "0";
         bool unread = false;

@@ -159,7 +159,7 @@ long setUpReplication(EvAppMgr& manager, XmlCall& call, EVGui::SetVMBlockLevelRe
 
 }  // namespace
 
-long EvAppMgr::setVMBlockLevelReplicationReq(MessageInfo* info, std::string& xml) {
+long VirtualizationHandlers::setVMBlockLevelReplicationReq(MessageInfo* info, std::string& xml) {
     EVGui::SetVMBlockLevelReplicationReq request;
     const long result = runXmlFrame(kReplicationRequest, info, xml, &request, [&](XmlCall& call) -> long {
         const auto subclientId = static_cast<int32_t>(request.getint64(Req::subclientId));
@@ -176,7 +176,7 @@ long EvAppMgr::setVMBlockLevelReplicationReq(MessageInfo* info, std::string& xml
         if (operation == kFlagOn || operation == kFlagOff)
             return setReplicationFlag(call, static_cast<unsigned long>(subclientId), operation == kFlagOn);
         if (!request.isSet(Req::task)) return failWith(call, "Subclient Block level replication XML is not set");
-        return setUpReplication(*this, call, request, static_cast<unsigned long>(subclientId));
+        return setUpReplication(app(), call, request, static_cast<unsigned long>(subclientId));
     });
     return loggedAnswer(kReplicationRequest, result, xml);
 }

@@ -2,7 +2,7 @@
 // mount-point request goes to the client's server-manager library, and the
 // client's answer comes back as it is.
 
-#include "framework/EvAppMgr.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -86,7 +86,7 @@ long askClient(XmlCall& call, const App::MachineBrowseMountPointInfoReq& request
 
 }  // namespace
 
-bool EvAppMgr::GetVolumeGuidList(MessageInfo* info, std::string& xml) {
+bool VirtualizationHandlers::GetVolumeGuidList(MessageInfo* info, std::string& xml) {
     App::MachineBrowseMountPointInfoReq request;
     return runXmlFrame(kVolumeGuidList, info, xml, &request, [&](XmlCall& call) { return askClient(call, request); }) ==
            0;

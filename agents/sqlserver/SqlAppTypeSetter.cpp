@@ -203,6 +203,6 @@ const S::ItemRow S::kItems[] = {
 
 }  // namespace
 
-long EvAppMgr::onMsgSetSQLAppTypeProperties(void*, MessageInfo* info) {
-    return SqlAppTypeSetter::serve(*this, kSetter, info);
+long AgentsSqlserverHandlers::onMsgSetSQLAppTypeProperties(void*, MessageInfo* info) {
+    return SqlAppTypeSetter::serve(app(), kSetter, info);
 }

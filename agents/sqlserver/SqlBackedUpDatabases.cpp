@@ -8,6 +8,7 @@
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/items/DoNotBackup.h"
 #include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"

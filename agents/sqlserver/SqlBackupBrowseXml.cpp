@@ -5,7 +5,7 @@
 
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -182,7 +182,7 @@ long browse(XmlCall& call) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSQL61BrowseReq(MessageInfo* info, std::string& xml) {
+long AgentsSqlserverHandlers::onMsgSQL61BrowseReq(MessageInfo* info, std::string& xml) {
     Api::SQLBrowseReq request;
     runXmlFrame(kSqlBrowse, info, xml, &request, [](XmlCall& call) { return browse(call); });
     return xml.empty() ? Msg::GUIMSG_GENERIC_FAILURE : 0;

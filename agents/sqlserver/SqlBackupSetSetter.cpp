@@ -292,6 +292,6 @@ const S::ItemRow S::kItems[] = {
 
 }  // namespace
 
-long EvAppMgr::onMsgSetSQLBackupSetProperties(void*, MessageInfo* info) {
-    return SqlBackupSetSetter::serve(*this, kSetter, info);
+long AgentsSqlserverHandlers::onMsgSetSQLBackupSetProperties(void*, MessageInfo* info) {
+    return SqlBackupSetSetter::serve(app(), kSetter, info);
 }

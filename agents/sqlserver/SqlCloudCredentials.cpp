@@ -4,7 +4,7 @@
 // decoded request and writes the answer. Only failures are answered here.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
@@ -79,7 +79,7 @@ long validate(XmlCall& call, Outcome& outcome) {
 
 }  // namespace
 
-long EvAppMgr::onMsgValidateSQLCloudCredentials(MessageInfo* info, std::string& xml) {
+long AgentsSqlserverHandlers::onMsgValidateSQLCloudCredentials(MessageInfo* info, std::string& xml) {
     Request request;
     Outcome outcome;
     const long framed = runXmlFrame(kValidateSQLCloudCredentials, info, xml, &request,

@@ -192,14 +192,14 @@ private:
 
 }  // namespace
 
-bool EvAppMgr::onMsgGetSQL61UnConfiguredDatabases(MessageInfo* info) {
+bool AgentsSqlserverHandlers::onMsgGetSQL61UnConfiguredDatabases(MessageInfo* info) {
     return runLegacyFrame(*this, kGetUnConfiguredDatabases, info,
                           [&](LegacyCall& call, const MsgSqlInstanceDatabases& r) -> long {
-                              return UnconfiguredDatabases(*this, call, r).run() ? 1 : 0;
+                              return UnconfiguredDatabases(app(), call, r).run() ? 1 : 0;
                           }) != 0;
 }
 
-void EvAppMgr::parseInstanceName(std::string& name, std::string& second, std::string& third) {
+void AgentsSqlserverHandlers::parseInstanceName(std::string& name, std::string& second, std::string& third) {
     second.clear();
     third.clear();
     const size_t first = name.find(kPartSeparator);
@@ -214,7 +214,7 @@ void EvAppMgr::parseInstanceName(std::string& name, std::string& second, std::st
     name.erase(first);
 }
 
-long EvAppMgr::onMsgGetSQL61DatabaseFileFileGroups(MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgGetSQL61DatabaseFileFileGroups(MessageInfo* info) {
     return runLegacyFrame(*this, kGetDatabaseFileFileGroups, info, [&](LegacyCall& call, const MsgSqlDatabaseIds& r) {
         DatabaseContents_t contents;
         lookupSQL61FileFileGroups(r.halvornId, r.clientId, r.appType, r.instanceId, r.databaseId,
@@ -231,14 +231,14 @@ long EvAppMgr::onMsgGetSQL61DatabaseFileFileGroups(MessageInfo* info) {
     });
 }
 
-long EvAppMgr::onMsgGetSQL61UnConfiguredFileGroups(MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgGetSQL61UnConfiguredFileGroups(MessageInfo* info) {
     runLegacyFrame(*this, kGetUnConfiguredFileGroups, info, [&](LegacyCall&, const MsgSqlDatabaseIds& r) {
         return lookupSQL61UnConfiguredFileGroups(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.databaseId);
     });
     return 0;
 }
 
-long EvAppMgr::lookupSQL61UnConfiguredFileGroups(MessageInfo*, unsigned long, unsigned long, unsigned long,
+long AgentsSqlserverHandlers::lookupSQL61UnConfiguredFileGroups(MessageInfo*, unsigned long, unsigned long, unsigned long,
                                                  unsigned long, unsigned long) {
     return 0;
 }

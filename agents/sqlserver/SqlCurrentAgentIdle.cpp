@@ -2,7 +2,7 @@
 
 #include "agents/sqlserver/SqlAgentListRecords.h"
 #include "catalogue/ReplyCode.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 
 using sql_lists::MsgSqlServers;
@@ -15,21 +15,21 @@ constexpr LegacyFrame<MsgSqlServers> kGetSQL61Servers{"onMsgGetSQL61Servers", Re
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSQL61Servers(MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgGetSQL61Servers(MessageInfo* info) {
     return runLegacyFrame(*this, kGetSQL61Servers, info, [&](LegacyCall&, const MsgSqlServers& r) {
         return lookupSQLServers(info, r.halvornId, r.appType, r.filterByType);
     });
 }
 
-long EvAppMgr::lookupSQL61Servers(MessageInfo*, unsigned long, unsigned long, unsigned long) { return 0; }
+long AgentsSqlserverHandlers::lookupSQL61Servers(MessageInfo*, unsigned long, unsigned long, unsigned long) { return 0; }
 
-long EvAppMgr::lookupSQL61Files(SIM_TimeZoneInfo_t*, unsigned long, unsigned long, unsigned long, std::string,
+long AgentsSqlserverHandlers::lookupSQL61Files(SIM_TimeZoneInfo_t*, unsigned long, unsigned long, unsigned long, std::string,
                                 unsigned long, unsigned long) {
     return 0;
 }
 
-long EvAppMgr::onMsgGetSQL61RestoreOptions(MessageInfo*) { return 1; }
+long AgentsSqlserverHandlers::onMsgGetSQL61RestoreOptions(MessageInfo*) { return 1; }
 
-long EvAppMgr::onMsgGetSQL61DatabaseContents(MessageInfo*) { return 0; }
+long AgentsSqlserverHandlers::onMsgGetSQL61DatabaseContents(MessageInfo*) { return 0; }
 
-long EvAppMgr::onMsgGetSQL61DatabaseLogMarks(MessageInfo*) { return 1; }
+long AgentsSqlserverHandlers::onMsgGetSQL61DatabaseLogMarks(MessageInfo*) { return 1; }

@@ -9,7 +9,7 @@
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SqlServer.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
@@ -63,13 +63,13 @@ ServerVersion versionOf(const std::string& text) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSQL61UnConfiguredServers(MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgGetSQL61UnConfiguredServers(MessageInfo* info) {
     return runLegacyFrame(*this, kGetUnConfiguredServers, info, [&](LegacyCall&, const MsgSqlClientServers& r) {
         return lookupSQL61UnConfiguredServers(info, r.halvornId, r.clientId);
     });
 }
 
-long EvAppMgr::lookupSQL61UnConfiguredServers(MessageInfo* info, unsigned long halvornId, unsigned long clientId) {
+long AgentsSqlserverHandlers::lookupSQL61UnConfiguredServers(MessageInfo* info, unsigned long halvornId, unsigned long clientId) {
     return runLegacyLookup(
         *this, kLookupUnConfiguredServers, info, [&](LegacyCall& call, const MsgSqlClientServers& r) -> long {
             KZClient client(halvornId, clientId);

@@ -3,7 +3,7 @@
 // databases the live subclients of an instance protect.
 
 #include "Db/Proc/SqlGetDatabasesDevices.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "msg/SQLjOV.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/db/DBtran.h"
@@ -34,7 +34,7 @@ std::string lowerCase(std::string text) {
 
 }  // namespace
 
-bool EvAppMgr::GetSQLDatabasesDevicesInfo(SQLjOV::GetSQLDatabasesDevicesReq& request,
+bool AgentsSqlserverHandlers::GetSQLDatabasesDevicesInfo(SQLjOV::GetSQLDatabasesDevicesReq& request,
                                           SQLjOV::GetSQLDatabasesDevicesRsp& response, std::string& errorText) {
     std::string text;
     if (int rc = request.serialize(text, false); rc != 0 || text.empty()) {
@@ -83,7 +83,7 @@ bool EvAppMgr::GetSQLDatabasesDevicesInfo(SQLjOV::GetSQLDatabasesDevicesReq& req
     return false;
 }
 
-bool EvAppMgr::getSQLDatabaseListFromContent(AppIdItem entity, MsSqlInstance* instance,
+bool AgentsSqlserverHandlers::getSQLDatabaseListFromContent(AppIdItem entity, MsSqlInstance* instance,
                                              std::list<std::string>& databases) {
     std::string serverType;
     if (int rc = instance->getServerType(serverType)) {

@@ -288,14 +288,14 @@ long runLookup(EvAppMgr& manager, const LegacyFrame<NoRecord>& frame, MessageInf
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSQLDatabaseState(MessageInfo* request) {
-    return runLookup(*this, kState, request, [](LegacyCall& call) { return DatabaseState(call).run(); });
+long AgentsSqlserverHandlers::onMsgGetSQLDatabaseState(MessageInfo* request) {
+    return runLookup(app(), kState, request, [](LegacyCall& call) { return DatabaseState(call).run(); });
 }
 
-long EvAppMgr::onMsgGetSQLSystemDatabases(MessageInfo* request) {
-    return runLookup(*this, kSystem, request, systemDatabases);
+long AgentsSqlserverHandlers::onMsgGetSQLSystemDatabases(MessageInfo* request) {
+    return runLookup(app(), kSystem, request, systemDatabases);
 }
 
-long EvAppMgr::onMsgGetSQLDatabaseContents(MessageInfo* request) {
-    return runLookup(*this, kContents, request, [](LegacyCall& call) { return DatabaseContents(call).run(); });
+long AgentsSqlserverHandlers::onMsgGetSQLDatabaseContents(MessageInfo* request) {
+    return runLookup(app(), kContents, request, [](LegacyCall& call) { return DatabaseContents(call).run(); });
 }

@@ -8,7 +8,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/log/EvDebug.h"
@@ -119,7 +119,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSQLDatabaseLogMarks(MessageInfo* request) {
+long AgentsSqlserverHandlers::onMsgGetSQLDatabaseLogMarks(MessageInfo* request) {
     if (!request) {
         EvDebug::DebugLvl(kTag, 7, "Bad Parameter Received.");
         return 0;

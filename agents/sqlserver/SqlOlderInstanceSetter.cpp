@@ -384,6 +384,6 @@ const S::ItemRow S::kItems[] = {
 
 }  // namespace
 
-long EvAppMgr::onMsgSetSQLInstanceProperties(void*, MessageInfo* info) {
-    return SqlOlderInstanceSetter::serve(*this, kSetter, info);
+long AgentsSqlserverHandlers::onMsgSetSQLInstanceProperties(void*, MessageInfo* info) {
+    return SqlOlderInstanceSetter::serve(app(), kSetter, info);
 }

@@ -293,7 +293,7 @@ void addFile(LegacyItems& items, unsigned long databaseId, const std::string& da
 
 }  // namespace
 
-long EvAppMgr::onMsgSQLBrowse(MessageInfo* request) {
+long AgentsSqlserverHandlers::onMsgSQLBrowse(MessageInfo* request) {
     if (!request) {
         EvDebug::DebugLvl(kBrowseTag, 7, "Bad Parameter Received.");
         return 0;
@@ -302,16 +302,16 @@ long EvAppMgr::onMsgSQLBrowse(MessageInfo* request) {
                           [](LegacyCall& call, const NoRecord&) { return SqlBrowse(call).run(); });
 }
 
-long EvAppMgr::onMsgSQLFiles(MessageInfo* request) {
+long AgentsSqlserverHandlers::onMsgSQLFiles(MessageInfo* request) {
     if (!request) {
         EvDebug::DebugLvl(kFilesTag, 7, "Bad Parameter Received.");
         return 0;
     }
     return runLegacyFrame(*this, kFiles, request,
-                          [&](LegacyCall& call, const NoRecord&) { return SqlFiles(*this, call).run(); });
+                          [&](LegacyCall& call, const NoRecord&) { return SqlFiles(app(), call).run(); });
 }
 
-long EvAppMgr::lookupSQLFiles(SIM_TimeZoneInfo_t* timeZone, unsigned long halvornId, unsigned long instanceId,
+long AgentsSqlserverHandlers::lookupSQLFiles(SIM_TimeZoneInfo_t* timeZone, unsigned long halvornId, unsigned long instanceId,
                               unsigned long databaseId, std::string databaseName, unsigned long browseTime,
                               unsigned long copyId) {
     LegacyCall* call = LegacyCall::innermost();

@@ -14,7 +14,7 @@
 #include "catalogue/items/SqlDatabaseLookups.h"
 #include "catalogue/items/SqlOlderRestore.h"
 #include "catalogue/items/SqlServer.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/entity/KZClient.h"
@@ -314,7 +314,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSQLRestoreOptions(MessageInfo* request) {
+long AgentsSqlserverHandlers::onMsgGetSQLRestoreOptions(MessageInfo* request) {
     if (!request) {
         EvDebug::DebugLvl(kTag, 7, "Bad Parameter Received.");
         return 0;

@@ -213,12 +213,12 @@ private:
 
 }  // namespace
 
-bool EvAppMgr::onMsgSQL61Browse(MessageInfo* request) {
+bool AgentsSqlserverHandlers::onMsgSQL61Browse(MessageInfo* request) {
     if (!request) {
         EvDebug::DebugLvl(kTag, 7, "Bad Parameter Received.");
         return false;
     }
     return runLegacyFrame(*this, kSql61Browse, request, [&](LegacyCall& call, const NoRecord&) {
-               return SqlBrowseRequest(*this, call).run() ? 1L : 0L;
+               return SqlBrowseRequest(app(), call).run() ? 1L : 0L;
            }) != 0;
 }

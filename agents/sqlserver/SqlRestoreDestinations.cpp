@@ -5,7 +5,7 @@
 
 #include "agents/sqlserver/SqlConfiguredInstances.h"
 #include "catalogue/items/ClientReplies.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyItems.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/entity/KZClient.h"
@@ -32,7 +32,7 @@ bool anyOf(int flags, int mask) { return (flags & mask) != 0; }
 
 }  // namespace
 
-bool EvAppMgr::displayDestinationSQLServers(int restoreFlags, int systemMask, int sameVersionMask, int sourceMajor,
+bool AgentsSqlserverHandlers::displayDestinationSQLServers(int restoreFlags, int systemMask, int sameVersionMask, int sourceMajor,
                                             int destinationMajor, int destinationInstanceId, AppIdItem& source,
                                             bool sourceHostsServerDatabase, bool destinationIsAzure) {
     EvDebug::DebugLvl(kDestinationTag, 5,
@@ -50,7 +50,7 @@ bool EvAppMgr::displayDestinationSQLServers(int restoreFlags, int systemMask, in
     return !anyOf(restoreFlags, systemMask | sameVersionMask);
 }
 
-bool EvAppMgr::IsCheckVersionRegKey() {
+bool AgentsSqlserverHandlers::IsCheckVersionRegKey() {
     const char* const tag = "ISCheckVersionKey";
     KZPlatformInfo settings;
     settings.setFocus(KZPI_Focus::getFocus());
@@ -63,7 +63,7 @@ bool EvAppMgr::IsCheckVersionRegKey() {
     return value == 0;
 }
 
-bool EvAppMgr::lookUpAllSqlServersFromClient(SQLServerInfo_t& out, unsigned long halvornId, unsigned long clientId) {
+bool AgentsSqlserverHandlers::lookUpAllSqlServersFromClient(SQLServerInfo_t& out, unsigned long halvornId, unsigned long clientId) {
     std::list<std::string> configured;
     if (!sql_instances::configuredNames(clientId, configured))
         EvDebug::Error(kListTag, "Failed to open SqlGetInstances cursor");

@@ -74,7 +74,7 @@ bool backupsOfDatabases(EvAppMgr& manager, const std::vector<App::SQLDatabaseInf
 
 }  // namespace
 
-std::string EvAppMgr::getDevicesItems(const std::string& serverType, uint64_t browseTime,
+std::string AgentsSqlserverHandlers::getDevicesItems(const std::string& serverType, uint64_t browseTime,
                                       const std::vector<App::SQLDatabaseInfo>& databases,
                                       const std::vector<App::SQLFileGroupInfo>& fileGroups, int32_t instanceId,
                                       const std::vector<App::SQLFileInfo>& files,
@@ -83,7 +83,7 @@ std::string EvAppMgr::getDevicesItems(const std::string& serverType, uint64_t br
     const unsigned long toTime = browseTime != 0 ? static_cast<unsigned long>(browseTime) : time(nullptr);
     if (databases.empty()) return "Error. database list is empty";
     std::string backups, error;
-    if (fileGroups.empty() && !backupsOfDatabases(*this, databases, instanceId, toTime, backups, error)) return error;
+    if (fileGroups.empty() && !backupsOfDatabases(app(), databases, instanceId, toTime, backups, error)) return error;
     std::vector<std::string> groupNames, logicalNames, asked;
     for (const App::SQLFileGroupInfo& group : fileGroups)
         groupNames.push_back(group.getstring(App::SQLFileGroupInfoFields::fileGroupName));
@@ -112,7 +112,7 @@ std::string EvAppMgr::getDevicesItems(const std::string& serverType, uint64_t br
     return walk == DeviceWalk::Done ? std::string() : kQueryFailed;
 }
 
-CYulError EvAppMgr::PopulateDeviceList(Api::GetSQLRestoreOptionsRequest& request, const std::string& serverType,
+CYulError AgentsSqlserverHandlers::PopulateDeviceList(Api::GetSQLRestoreOptionsRequest& request, const std::string& serverType,
                                        std::vector<Api::SQLDbDevicesItem>& devices) {
     namespace R = Api::GetSQLRestoreOptionsRequestFields;
     if (serverType.empty())

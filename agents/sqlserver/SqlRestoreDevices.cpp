@@ -10,6 +10,7 @@
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/items/SqlServer.h"
 #include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "msg/SQLjOV.h"

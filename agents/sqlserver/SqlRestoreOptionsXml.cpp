@@ -190,11 +190,11 @@ long restoreOptions(XmlCall& call, EvAppMgr& manager) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSQL61RestoreOptionsRequest(MessageInfo* info, std::string& xml) {
+long AgentsSqlserverHandlers::onMsgGetSQL61RestoreOptionsRequest(MessageInfo* info, std::string& xml) {
     Api::GetSQLRestoreOptionsRequest request;
     long status = 0;
     const long framed = runXmlFrame(kRestoreOptions, info, xml, &request, [&](XmlCall& call) {
-        const long result = restoreOptions(call, *this);
+        const long result = restoreOptions(call, app());
         if (call.failureAnswered) status = call.failureCode;
         return result;
     });

@@ -10,6 +10,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SqlServer.h"
 #include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/EntityClasses.h"

@@ -16,7 +16,7 @@
 #include "catalogue/items/SqlServer.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerOQ.h"
@@ -460,8 +460,8 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetSQL61InstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long AgentsSqlserverHandlers::onMsgSetSQL61InstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                char* instanceName, EvSubClient& subclient, EvEvent& event) {
-    InstanceSetterCall call(kSqlServer, *this, info, *header, instanceName, subclient, event);
+    InstanceSetterCall call(kSqlServer, app(), info, *header, instanceName, subclient, event);
     return SqlServerSetter(call).run();
 }

@@ -174,13 +174,13 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSQLServers(MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgGetSQLServers(MessageInfo* info) {
     return runLegacyFrame(*this, kGetSQLServers, info, [&](LegacyCall&, const MsgSqlServers& r) {
         return lookupSQLServers(info, r.halvornId, r.appType, r.filterByType);
     });
 }
 
-long EvAppMgr::lookupSQLServers(MessageInfo* info, unsigned long halvornId, unsigned long appType,
+long AgentsSqlserverHandlers::lookupSQLServers(MessageInfo* info, unsigned long halvornId, unsigned long appType,
                                 unsigned long filterByType) {
     return runLegacyLookup(*this, kLookupSQLServers, info, [&](LegacyCall& call, const NoRecord&) -> long {
         KZSQLClassProperties properties(KZPI_Focus::getFocus(), 2, nullptr);
@@ -204,13 +204,13 @@ long EvAppMgr::lookupSQLServers(MessageInfo* info, unsigned long halvornId, unsi
     });
 }
 
-long EvAppMgr::onMsgGetSQLUnConfiguredServers(MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgGetSQLUnConfiguredServers(MessageInfo* info) {
     return runLegacyFrame(*this, kGetSQLUnConfiguredServers, info, [&](LegacyCall&, const MsgSqlClientServers& r) {
         return lookupSQLUnConfiguredServers(info, r.halvornId, r.clientId);
     });
 }
 
-long EvAppMgr::lookupSQLUnConfiguredServers(MessageInfo* info, unsigned long halvornId, unsigned long clientId) {
+long AgentsSqlserverHandlers::lookupSQLUnConfiguredServers(MessageInfo* info, unsigned long halvornId, unsigned long clientId) {
     return runLegacyLookup(*this, kLookupSQLUnConfiguredServers, info, [&](LegacyCall& call, const NoRecord&) -> long {
         unsigned long platformTypes = 0;
         if (KZClient(halvornId, clientId).getORdPlatformTypes(platformTypes, false, nullptr) != 0) {
@@ -245,16 +245,16 @@ long EvAppMgr::lookupSQLUnConfiguredServers(MessageInfo* info, unsigned long hal
     });
 }
 
-long EvAppMgr::onMsgCheckForSQLMaster(MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgCheckForSQLMaster(MessageInfo* info) {
     if (!info) {
         EvDebug::DebugLvl(kMasterTag, 7, "Bad Parameter Received.");
         return 0;
     }
     return runLegacyFrame(*this, kCheckForSQLMaster, info,
-                          [&](LegacyCall& call, const NoRecord&) { return MasterCheck(*this, call).run(); });
+                          [&](LegacyCall& call, const NoRecord&) { return MasterCheck(app(), call).run(); });
 }
 
-long EvAppMgr::checkForSQLMaster(unsigned long databaseId) {
+long AgentsSqlserverHandlers::checkForSQLMaster(unsigned long databaseId) {
     KZSQLClassProperties properties(KZPI_Focus::getFocus(), 2, nullptr);
     KZSQLDatabase database(properties, nullptr);
     if (database.query(databaseId) != 1) {

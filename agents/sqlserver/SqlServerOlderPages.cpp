@@ -199,14 +199,14 @@ void debugItems(AgentPage& page, KZSQLClassProperties& properties) {
 
 }  // namespace
 
-long EvAppMgr::lookupSQLServerSubClients(MessageInfo* const request, unsigned long halvornId, unsigned long,
+long AgentsSqlserverHandlers::lookupSQLServerSubClients(MessageInfo* const request, unsigned long halvornId, unsigned long,
                                          unsigned long appType, unsigned long, unsigned long backupSetId,
                                          ApplicationId& id) {
-    return OlderSubclientPage(*this, request, halvornId, appType, backupSetId, id).run();
+    return OlderSubclientPage(app(), request, halvornId, appType, backupSetId, id).run();
 }
 
-long EvAppMgr::lookupSQLServerProperties(unsigned long halvornId, unsigned long clientId, unsigned long appType) {
-    return AgentPage(*this, nullptr, halvornId, clientId, appType)
+long AgentsSqlserverHandlers::lookupSQLServerProperties(unsigned long halvornId, unsigned long clientId, unsigned long appType) {
+    return AgentPage(app(), nullptr, halvornId, clientId, appType)
         .write(AgentFamily::SqlServerOlder, [](AgentPage& page) -> long {
             std::string clientName;
             KZClient client(page.halvornId, page.clientId);

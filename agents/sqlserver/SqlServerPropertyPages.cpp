@@ -14,7 +14,7 @@
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/SealedItem.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -85,9 +85,9 @@ bool sealedUserName(LegacyItems& items, const MessageInfo* request, const char* 
 
 }  // namespace
 
-long EvAppMgr::lookupSQL61InstanceProperties(MessageInfo* request, unsigned long halvornId, unsigned long clientId,
+long AgentsSqlserverHandlers::lookupSQL61InstanceProperties(MessageInfo* request, unsigned long halvornId, unsigned long clientId,
                                              unsigned long appType, unsigned long instanceId) {
-    InstancePage page(*this, request, halvornId, clientId, appType, instanceId, kInstanceTag);
+    InstancePage page(app(), request, halvornId, clientId, appType, instanceId, kInstanceTag);
     MsSqlInstance instance(instanceId);
     if (!page.load(instance)) return 0;
     LegacyItems& items = page.items;
@@ -141,9 +141,9 @@ long EvAppMgr::lookupSQL61InstanceProperties(MessageInfo* request, unsigned long
     return 1;
 }
 
-long EvAppMgr::lookupSQL61Properties(MessageInfo* request, unsigned long halvornId, unsigned long clientId,
+long AgentsSqlserverHandlers::lookupSQL61Properties(MessageInfo* request, unsigned long halvornId, unsigned long clientId,
                                      unsigned long appType) {
-    AgentPage(*this, request, halvornId, clientId, appType).write(AgentFamily::SqlServer, [](AgentPage& page) {
+    AgentPage(app(), request, halvornId, clientId, appType).write(AgentFamily::SqlServer, [](AgentPage& page) {
         ApplicationTypeMSSQL agent(page.clientId, page.appType);
         LegacyItems& items = page.items;
         numberItem<unsigned long>(

@@ -289,13 +289,13 @@ private:
 
 }  // namespace
 
-long EvAppMgr::lookupSQL61SubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
+long AgentsSqlserverHandlers::lookupSQL61SubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
                                      unsigned long appType, unsigned long instanceId, unsigned long backupSetId,
                                      ApplicationId& id) {
-    return SqlSubclientPage(*this, info, halvornId, clientId, appType, instanceId, backupSetId, id).run();
+    return SqlSubclientPage(app(), info, halvornId, clientId, appType, instanceId, backupSetId, id).run();
 }
 
-bool EvAppMgr::lookupSQL61FileFileGroups(unsigned long, unsigned long clientId, unsigned long, unsigned long instanceId,
+bool AgentsSqlserverHandlers::lookupSQL61FileFileGroups(unsigned long, unsigned long clientId, unsigned long, unsigned long instanceId,
                                          unsigned long databaseId, std::string databaseName,
                                          DatabaseContents_t& contents) {
     std::string instanceName;

@@ -22,7 +22,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "platform/db/DBtran.h"
@@ -716,7 +716,7 @@ bool SqlSubclientSetter::intake(unsigned id, const char* value, unsigned length)
 
 }  // namespace
 
-long EvAppMgr::onMsgSetSQLSubClientProperties(void*, MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgSetSQLSubClientProperties(void*, MessageInfo* info) {
     if (!info) {
         EvDebug::DebugLvl(kTag, 7, "Bad Parameter Received.");
         return 0;

@@ -16,7 +16,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SqlServer.h"
 #include "entity/deletion/ControlFrame.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvExternal.h"
@@ -214,13 +214,13 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgGetUnConfiguredDatabases(MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgGetUnConfiguredDatabases(MessageInfo* info) {
     return runLegacyFrame(*this, kGetUnConfiguredDatabases, info, [&](LegacyCall&, const MsgSqlDatabaseIds& r) {
         return lookupUnConfiguredDatabases(info, r.halvornId, r.clientId, r.appType, r.instanceId);
     });
 }
 
-long EvAppMgr::lookupUnConfiguredDatabases(MessageInfo* info, unsigned long halvornId, unsigned long clientId,
+long AgentsSqlserverHandlers::lookupUnConfiguredDatabases(MessageInfo* info, unsigned long halvornId, unsigned long clientId,
                                            unsigned long, unsigned long instanceId) {
     return runLegacyLookup(*this, kLookupUnConfiguredDatabases, info, [&](LegacyCall& call, const NoRecord&) -> long {
         KZSQLClassProperties properties(KZPI_Focus::getFocus(), 2, nullptr);
@@ -255,7 +255,7 @@ long EvAppMgr::lookupUnConfiguredDatabases(MessageInfo* info, unsigned long halv
     });
 }
 
-long EvAppMgr::onMsgGetSQLUnConfiguredDatabases2(MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgGetSQLUnConfiguredDatabases2(MessageInfo* info) {
     if (!info) {
         EvDebug::DebugLvl(kNamedServerTag, 7, "Bad Parameter Received.");
         return 0;
@@ -267,26 +267,26 @@ long EvAppMgr::onMsgGetSQLUnConfiguredDatabases2(MessageInfo* info) {
     return 1;
 }
 
-long EvAppMgr::onMsgGetUnConfiguredFileGroups(MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgGetUnConfiguredFileGroups(MessageInfo* info) {
     return runLegacyFrame(*this, kGetUnConfiguredFileGroups, info, [&](LegacyCall&, const MsgSqlDatabaseIds& r) {
         return lookupUnConfiguredFileGroups(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.databaseId);
     });
 }
 
-long EvAppMgr::lookupUnConfiguredFileGroups(MessageInfo* info, unsigned long, unsigned long, unsigned long,
+long AgentsSqlserverHandlers::lookupUnConfiguredFileGroups(MessageInfo* info, unsigned long, unsigned long, unsigned long,
                                             unsigned long, unsigned long databaseId) {
     return runLegacyLookup(*this, kLookupUnConfiguredFileGroups, info, [&](LegacyCall& call, const NoRecord&) {
         return fileGroups(call, kLookupUnConfiguredFileGroups.tag, databaseId, Item::SqlFileGroupName);
     });
 }
 
-long EvAppMgr::onMsgGetSQLFileGroups(MessageInfo* info) {
+long AgentsSqlserverHandlers::onMsgGetSQLFileGroups(MessageInfo* info) {
     return runLegacyFrame(*this, kGetSQLFileGroups, info, [&](LegacyCall&, const MsgSqlDatabaseIds& r) {
         return lookupSQLFileGroups(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.databaseId);
     });
 }
 
-long EvAppMgr::lookupSQLFileGroups(MessageInfo* info, unsigned long, unsigned long, unsigned long, unsigned long,
+long AgentsSqlserverHandlers::lookupSQLFileGroups(MessageInfo* info, unsigned long, unsigned long, unsigned long, unsigned long,
                                    unsigned long databaseId) {
     return runLegacyLookup(*this, kLookupSQLFileGroups, info, [&](LegacyCall& call, const NoRecord&) {
         return fileGroups(call, kLookupSQLFileGroups.tag, databaseId, Item::SqlLayoutFileGroup);

@@ -200,11 +200,11 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onProcessXMLRequestSQL(MessageInfo* info, std::string& xml, unsigned long messageType) {
+long AgentsSqlserverHandlers::onProcessXMLRequestSQL(MessageInfo* info, std::string& xml, unsigned long messageType) {
     EvDebug::DebugLvl(kTag, 6, "EvAppMgrSQL61(4999): -Debug-: Xml request [%s].", loggable(xml).c_str());
     try {
         runXmlFrame(kProcessXMLRequestSQL, info, xml, nullptr,
-                    [&](XmlCall& call) { return SqlXmlRouter(*this, call).route(messageType); });
+                    [&](XmlCall& call) { return SqlXmlRouter(app(), call).route(messageType); });
     } catch (const std::exception&) {
         EvDebug::Error(kTag, "EvAppMgrSQL61(5109): -Error-: Exception in processing xml request.");
         return 0;
@@ -213,7 +213,7 @@ long EvAppMgr::onProcessXMLRequestSQL(MessageInfo* info, std::string& xml, unsig
     return 0;
 }
 
-bool EvAppMgr::ExecuteStoredProcedure(unsigned long messageType, std::string& xml) {
+bool AgentsSqlserverHandlers::ExecuteStoredProcedure(unsigned long messageType, std::string& xml) {
     std::string output, error;
     const int rc =
         App_ExecuteSP::executeStoredProcedure(static_cast<uint32_t>(messageType), xml, output, nullptr, &error);

@@ -123,6 +123,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'common'))
 from outputs import write  # noqa: E402
+import folders as folder_classes  # noqa: E402
 
 DECLARATION = re.compile(r'^[ \t]*([A-Za-z_][\w:<>]*)[ \t]+(\w+)[ \t]*\(([^)]*)\)[ \t]*(?:const[ \t]*)?;', re.M)
 DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+(\w+)\s*\{')
@@ -448,7 +449,7 @@ def front_classes(root, sources):
             text = re.sub(r'//[^\n]*', lambda m: ' ' * len(m.group(0)), fh.read())
         for match in CLASS_HEAD.finditer(text):
             name, bases = match.group(1), match.group(2) or ''
-            if name == 'EvAppMgr':
+            if name in ('EvAppMgr', folder_classes.BASE):
                 continue
             end = closing(rel, text, match.end() - 1)
             included = METHODS_INCLUDE.findall(text, match.end(), end)
@@ -504,7 +505,9 @@ XML_DESCRIPTOR = re.compile(r'\bconstexpr\s+(auto|\w+)\s+(\w+)\s*=')
 # A function that may return a frame, or a record whose first field is one.
 XML_HELPER = re.compile(r'\bconstexpr\s+\w+\s+(\w+)\s*\(')
 # A function's definition, of the members and of the plain functions of a source.
-FUNCTION = re.compile(r'(?<![\w.>:])(?:EvAppMgr::)?(\w+)\s*\(')
+# EvAppMgr's members are defined on their folder's class (folders.py).
+MEMBER_OWNER = r'(?:EvAppMgr|EvAppMgrBase|\w+Handlers)::'
+FUNCTION = re.compile(r'(?<![\w.>:])(?:' + MEMBER_OWNER + r')?(\w+)\s*\(')
 # The failure writer each named start of an XmlFrame descriptor gives.
 XML_STARTS = {'generic': 'genericFailure', 'directory': 'directoryFailure', 'console': 'consoleFailure',
               'evGuiConsole': 'evGuiConsoleFailure', 'headerCaller': 'headerCallerFailure',
@@ -634,7 +637,7 @@ def named_frames(body, xml_frames, bodies, depth=0):
     named = {var for var in xml_frames if re.search(rf'\b{var}\b', body)}
     if named or depth >= 2:
         return named
-    for called in set(re.findall(r'\b(\w+)\s*\(', body) + re.findall(r'&EvAppMgr::(\w+)', body)):
+    for called in set(re.findall(r'\b(\w+)\s*\(', body) + re.findall(r'&' + MEMBER_OWNER + r'(\w+)', body)):
         for other in bodies.get(called, []):
             if other != body:
                 named |= named_frames(other, xml_frames, bodies, depth + 1)
@@ -678,7 +681,14 @@ def descriptors(root, sources, classes=('EvAppMgr',)):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--root', required=True)
-    ap.add_argument('--includes', required=True)
+    # The handler folders, each a class of EvAppMgr, and where their headers and EvAppMgr's bases and
+    # forwarders go (folders.py); without them only the tables are written.
+    ap.add_argument('--folders', nargs='*', default=[])
+    ap.add_argument('--gen')
+    ap.add_argument('--base-includes')
+    ap.add_argument('--aggregate')
+    ap.add_argument('--declarations')
+    ap.add_argument('--forwarders')
     ap.add_argument('--table', required=True)
     ap.add_argument('--sources', nargs='*', default=[])
     ap.add_argument('--exports', required=True)
@@ -744,8 +754,12 @@ def main():
                 if kind[0] in forms:
                     raise HandlerError(f'{rel}: handler {name} is declared twice (also in {forms[kind[0]][0]})')
                 forms[kind[0]] = (rel, returns, kind, front)
-        described, xml_described = descriptors(args.root, sorted(args.sources), ('EvAppMgr',) + tuple(front_types))
-    except HandlerError as e:
+        owners = ('EvAppMgr', folder_classes.BASE) + tuple(folder_classes.class_name(f) for f in args.folders)
+        described, xml_described = descriptors(args.root, sorted(args.sources), owners + tuple(front_types))
+        if args.folders:
+            folder_classes.write_all(args.root, write, args.folders, files, owner, args.gen, args.forwarders,
+                                     args.declarations, args.aggregate, args.base_includes)
+    except (HandlerError, folder_classes.FolderError) as e:
         sys.exit(f'hostgen: {e}')
     directs = {}
     try:
@@ -764,7 +778,6 @@ def main():
         sys.exit(f'hostgen: {e}')
     reply_handlers = {name for _, name in replies}
 
-    write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files if rel not in owner))
     write(args.exports, ''.join(f'#include "{rel}"\n' for rel in export_files))
     lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/ReplyCode.h"',
              '#include "framework/DirectEntries.h"', '#include "framework/EvAppMgr.h"',

@@ -8,6 +8,7 @@
 #include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/AgentTypeRows.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -74,11 +75,11 @@ constexpr LegacyLookup<> kLookupAppTypes{"lookupAppTypes", ReplyCode::AgentList,
 
 }  // namespace
 
-void EvAppMgr::lookupIsMarkedForDeletion(unsigned long, unsigned long client, unsigned long type, bool& marked) {
+void EntityBrowseHandlers::lookupIsMarkedForDeletion(unsigned long, unsigned long client, unsigned long type, bool& marked) {
     KZApplicationType(client, type).isDeleted(marked);
 }
 
-long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long first,
+long EntityBrowseHandlers::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long first,
                               unsigned long second) {
     return runLegacyLookup(*this, kLookupAppTypes, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
@@ -183,7 +184,7 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
         // The client's summary, unless the hide rule keeps the client from the user.
         const bool summary = !filter.hidden({0, client});
         if (filter.failed()) return filter.failList(call);
-        if (summary) GetSummaryPages(info, ReplyCode::ClientList, static_cast<uint32_t>(client), 0, 0);
+        if (summary) app().GetSummaryPages(info, ReplyCode::ClientList, static_cast<uint32_t>(client), 0, 0);
         return count;
     });
 }

@@ -8,7 +8,7 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
 #include "entity/browse/AgentPage.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerCS.h"
@@ -97,13 +97,13 @@ std::string archiveGroupName(unsigned long group, const char* fallback) {
     return fallback + std::to_string(group);
 }
 
-long EvAppMgr::lookupDatabaseLikeCommonItems(unsigned long, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupDatabaseLikeCommonItems(unsigned long, unsigned long client, unsigned long type) {
     LegacyItems items(*this);
     priorityItem(items, client, type);
     return 1;
 }
 
-long EvAppMgr::lookupFileSystemLikeCommonItems(unsigned long halvorn, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupFileSystemLikeCommonItems(unsigned long halvorn, unsigned long client, unsigned long type) {
     LegacyItems items(*this);
     ApplicationTypeFS agent(client, type);
     priorityItem(items, client, type);
@@ -158,7 +158,7 @@ long EvAppMgr::lookupFileSystemLikeCommonItems(unsigned long halvorn, unsigned l
     return 1;
 }
 
-bool EvAppMgr::getVersionAndPatchInfoForAppType(unsigned long client, unsigned long type, std::string& versionText,
+bool EntityBrowseHandlers::getVersionAndPatchInfoForAppType(unsigned long client, unsigned long type, std::string& versionText,
                                                 unsigned long* versionNumber, bool withPatch) {
     int typeCode = 0;
     bool found = false;

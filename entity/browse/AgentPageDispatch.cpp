@@ -9,7 +9,7 @@
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/PageRecords.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EvScheduleMgr.h"
@@ -48,19 +48,19 @@ TimeZoneItem agentZone(KZApplicationType& agent) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetAppTypeProperties(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetAppTypeProperties(MessageInfo* info) {
     return runLegacyFrame(*this, kGetAppTypeProperties, info, [&](LegacyCall&, const MsgGetAppTypeProperties& r) {
         return lookupAppTypeProperties(info, r.halvornId, r.clientId, r.appType);
     });
 }
 
-long EvAppMgr::onMsgGetAppTypeRemoteProperties(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetAppTypeRemoteProperties(MessageInfo* info) {
     return runLegacyFrame(*this, kGetAppTypeRemoteProperties, info, [&](LegacyCall&, const MsgGetAppTypeProperties& r) {
         return lookupAppTypeRemoteProperties(info, r.halvornId, r.clientId, r.appType);
     });
 }
 
-long EvAppMgr::lookupAppTypeProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupAppTypeProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                        unsigned long type) {
     return runLegacyLookup(*this, kLookupAppTypeProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         LegacyItems& items = call.items();
@@ -78,8 +78,8 @@ long EvAppMgr::lookupAppTypeProperties(MessageInfo* info, unsigned long halvorn,
 
         long result = 0;
         if (const AgentPageRow* row = agentPageFor(type))
-            result = row->member ? row->member(*this, info, halvorn, client, type)
-                                 : AgentPage(*this, info, halvorn, client, type).write(row->family);
+            result = row->member ? row->member(app(), info, halvorn, client, type)
+                                 : AgentPage(app(), info, halvorn, client, type).write(row->family);
         if (result == 0) return 0;
 
         items.addInt(Item::ActivityFlags, entityActivityFlags([&](unsigned long activity, bool& on) {
@@ -96,7 +96,7 @@ long EvAppMgr::lookupAppTypeProperties(MessageInfo* info, unsigned long halvorn,
     });
 }
 
-long EvAppMgr::lookupAppTypeRemoteProperties(MessageInfo* info, unsigned long, unsigned long client,
+long EntityBrowseHandlers::lookupAppTypeRemoteProperties(MessageInfo* info, unsigned long, unsigned long client,
                                              unsigned long type) {
     return runLegacyLookup(*this, kLookupAppTypeRemoteProperties, info, [&](LegacyCall& call, const NoRecord&) {
         std::string text;

@@ -4,7 +4,7 @@
 #include "Db/Proc/AppClientList.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Browse.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr LegacyFrame<MsgGetAppClients> kGetAppClients{"onGetAppClients", ReplyC
 
 }  // namespace
 
-bool EvAppMgr::onGetAppClients(MessageInfo* info) {
+bool EntityBrowseHandlers::onGetAppClients(MessageInfo* info) {
     return runLegacyFrame(*this, kGetAppClients, info, [&](LegacyCall& call, const MsgGetAppClients& r) {
                unsigned long capability = 0;
                GetCapabilityBits(r.capOperationType1, r.capOperationType2, capability);

@@ -6,7 +6,7 @@
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Browse.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 
 namespace {
@@ -45,7 +45,7 @@ UsedTypeChoice choiceOf(uint32_t mode) {
 
 }  // namespace
 
-bool EvAppMgr::onGetAppTypesUsed(MessageInfo* info) {
+bool EntityBrowseHandlers::onGetAppTypesUsed(MessageInfo* info) {
     runLegacyFrame(*this, kGetAppTypesUsed, info, [&](LegacyCall& call, const MsgGetAppTypesUsed& r) {
         const UsedTypeChoice choice = choiceOf(r.mode);
         LegacyItems& items = call.items();

@@ -305,13 +305,13 @@ void BackupSetPage::db2Block() {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetBackupSetProperties(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetBackupSetProperties(MessageInfo* info) {
     return runLegacyFrame(*this, kGetBackupSetProperties, info, [&](LegacyCall&, const MsgGetBackupSetProperties& r) {
         return lookupBackupSetProperties(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.backupSetId);
     });
 }
 
-long EvAppMgr::lookupBackupSetProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupBackupSetProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                          unsigned long type, unsigned long instance, unsigned long backupSet) {
     runLegacyLookup(*this, kLookupBackupSetProperties, info, [&](LegacyCall& call, const NoRecord&) {
         std::list<unsigned long> ids;
@@ -342,7 +342,7 @@ long EvAppMgr::lookupBackupSetProperties(MessageInfo* info, unsigned long halvor
     return 0;
 }
 
-long EvAppMgr::lookupSubClientProperties(MessageInfo*, unsigned long, unsigned long, unsigned long, unsigned long,
+long EntityBrowseHandlers::lookupSubClientProperties(MessageInfo*, unsigned long, unsigned long, unsigned long, unsigned long,
                                          unsigned long, unsigned long) {
     return 0;
 }

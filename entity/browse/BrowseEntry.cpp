@@ -4,7 +4,7 @@
 
 #include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseRecords.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 
 namespace {
@@ -44,7 +44,7 @@ constexpr LegacyFrame<MsgGetClientProperties> kGetClientProperties{
 
 }  // namespace
 
-long EvAppMgr::onMsgGetHalvorns(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetHalvorns(MessageInfo* info) {
     return runLegacyFrame(*this, kGetHalvorns, info, [&](LegacyCall& call, const MsgGetHalvorns& r) {
         call.event().DebugLvl(kGetHalvorns.tag, 8, "Beginning HALVORN_RETURN, msga->capOperationType1=[%lu]",
                               static_cast<unsigned long>(r.capOperationType1));
@@ -54,7 +54,7 @@ long EvAppMgr::onMsgGetHalvorns(MessageInfo* info) {
     });
 }
 
-long EvAppMgr::onMsgGetClients(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetClients(MessageInfo* info) {
     return runLegacyFrame(*this, kGetClients, info, [&](LegacyCall& call, const MsgGetClients& r) {
         call.event().DebugLvl(kGetClients.tag, 7, "%s", "begin lookup clients");
         long result;
@@ -69,27 +69,27 @@ long EvAppMgr::onMsgGetClients(MessageInfo* info) {
     });
 }
 
-long EvAppMgr::onMsgGetAppTypes(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetAppTypes(MessageInfo* info) {
     return runLegacyFrame(*this, kGetAppTypes, info, [&](LegacyCall&, const MsgGetAppTypes& r) {
         return lookupAppTypes(info, r.halvornId, r.clientId, r.capOperationType1, r.capOperationType2);
     });
 }
 
-long EvAppMgr::onMsgGetInstances(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetInstances(MessageInfo* info) {
     return runLegacyFrame(*this, kGetInstances, info, [&](LegacyCall&, const MsgGetInstances& r) {
         return lookupInstances(info, r.halvornId, r.clientId, r.appType, r.racFlag, r.capOperationType1,
                                r.capOperationType2);
     });
 }
 
-long EvAppMgr::onMsgGetBackupSets(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetBackupSets(MessageInfo* info) {
     return runLegacyFrame(*this, kGetBackupSets, info, [&](LegacyCall&, const MsgGetBackupSets& r) {
         return lookupBackupSets(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.capOperationType1,
                                 r.capOperationType2);
     });
 }
 
-long EvAppMgr::onMsgGetHalvornProperties(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetHalvornProperties(MessageInfo* info) {
     return runLegacyFrame(*this, kGetHalvornProperties, info, [&](LegacyCall&, const MsgGetHalvornProperties& r) {
         long result = lookupHalvornProperties(info, r.halvornId);
         addSnmpSupportItem();
@@ -97,7 +97,7 @@ long EvAppMgr::onMsgGetHalvornProperties(MessageInfo* info) {
     });
 }
 
-long EvAppMgr::onMsgGetClientProperties(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetClientProperties(MessageInfo* info) {
     return runLegacyFrame(*this, kGetClientProperties, info, [&](LegacyCall&, const MsgGetClientProperties& r) {
         return lookupClientProperties(info, r.halvornId, r.clientId);
     });

@@ -14,7 +14,7 @@
 #include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvEvent.h"
 
@@ -136,7 +136,7 @@ constexpr LegacyLookup<> kLookupClientsByAlertType{"lookupClientsByAlertType", R
 
 }  // namespace
 
-long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsigned long first, unsigned long second) {
+long EntityBrowseHandlers::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsigned long first, unsigned long second) {
     return runLegacyLookup(*this, kLookupClientsBySP, info, [&](LegacyCall& call, const MsgGetClients& record) -> long {
         GetclientlistAndInitialProps clients(nullptr);
         EvEvent& event = call.event();
@@ -224,7 +224,7 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
     });
 }
 
-long EvAppMgr::fastLookUpClientList(MessageInfo* info, unsigned long halvorn, unsigned long first,
+long EntityBrowseHandlers::fastLookUpClientList(MessageInfo* info, unsigned long halvorn, unsigned long first,
                                     unsigned long second) {
     return runLegacyLookup(*this, kFastLookUpClientList, info, [&](LegacyCall& call, const NoRecord&) -> long {
         GetClientNameList clients(nullptr);
@@ -245,7 +245,7 @@ long EvAppMgr::fastLookUpClientList(MessageInfo* info, unsigned long halvorn, un
     });
 }
 
-long EvAppMgr::lookupClientsByAlertType(MessageInfo* info, unsigned long halvorn, unsigned long first,
+long EntityBrowseHandlers::lookupClientsByAlertType(MessageInfo* info, unsigned long halvorn, unsigned long first,
                                         unsigned long second, unsigned long alertType) {
     return runLegacyLookup(*this, kLookupClientsByAlertType, info, [&](LegacyCall& call, const NoRecord&) -> long {
         GetAlertTypeCompatClient clients(nullptr);

@@ -261,7 +261,7 @@ constexpr LegacyLookup<> kLookupClientProperties{"lookupClientProperties", Reply
 
 }  // namespace
 
-long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, unsigned long client) {
+long EntityBrowseHandlers::lookupClientProperties(MessageInfo* info, unsigned long halvorn, unsigned long client) {
     return runLegacyLookup(*this, kLookupClientProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
         browse::Filter filter(info, 0, 0);
@@ -357,7 +357,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
                 "");
             sharePointRbsStore(event, items, client);
             contentIndexingWebService(items, client);
-            const std::string xml = settingsDocument(*this, client, settings);
+            const std::string xml = settingsDocument(app(), client, settings);
             event.DebugLvl(kTag, 7, "sending xml Client Property [%s]", xml.c_str());
             items.addBig(Item::XmlText, xml);
             objectServerMember(event, items, client);

@@ -14,7 +14,7 @@
 #include "entity/browse/BrowseRecords.h"
 #include "entity/browse/ClientOsTests.h"
 #include "framework/BaselineRecord.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -110,7 +110,7 @@ std::string agentBaselineRecord(const RptGetUpdateBaseline_t& row, long long req
 
 }  // namespace
 
-long EvAppMgr::onMsgGetClientRemoteProperties(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetClientRemoteProperties(MessageInfo* info) {
     const long result =
         runLegacyFrame(*this, kGetClientRemoteProperties, info, [&](LegacyCall&, const MsgGetClientProperties& r) {
             return lookupClientRemoteProperties(info, r.halvornId, r.clientId);
@@ -119,7 +119,7 @@ long EvAppMgr::onMsgGetClientRemoteProperties(MessageInfo* info) {
     return result;
 }
 
-long EvAppMgr::lookupClientRemoteProperties(MessageInfo* info, unsigned long halvorn, unsigned long client) {
+long EntityBrowseHandlers::lookupClientRemoteProperties(MessageInfo* info, unsigned long halvorn, unsigned long client) {
     return runLegacyLookup(*this, kLookupClientRemoteProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         call.event().setLocaleId(static_cast<long long>(info->requestValue()));
         lookupClientProperties(info, halvorn, client);
@@ -192,7 +192,7 @@ long EvAppMgr::lookupClientRemoteProperties(MessageInfo* info, unsigned long hal
     });
 }
 
-long EvAppMgr::onMsgGetClientInterfaces(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetClientInterfaces(MessageInfo* info) {
     EvReturnData reply;
     runLegacyFrame(reply, kGetClientInterfaces, info, [&](LegacyCall& call, const MsgGetClientProperties& r) {
         LegacyItems& items = call.items();

@@ -4,7 +4,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
@@ -70,15 +70,15 @@ constexpr LegacyLookup<> kLookupClients{"lookupClients", ReplyCode::ClientList, 
 
 }  // namespace
 
-bool EvAppMgr::isHalvornClient(unsigned long halvorn, unsigned long client) {
+bool EntityBrowseHandlers::isHalvornClient(unsigned long halvorn, unsigned long client) {
     return (platformTypesOf(halvorn, client) & kClientPlatform) != 0;
 }
 
-bool EvAppMgr::isRarazizer(unsigned long halvorn, unsigned long client) {
+bool EntityBrowseHandlers::isRarazizer(unsigned long halvorn, unsigned long client) {
     return (platformTypesOf(halvorn, client) & kCentralServerPlatform) != 0;
 }
 
-long EvAppMgr::lookupClients(MessageInfo* info, unsigned long halvorn) {
+long EntityBrowseHandlers::lookupClients(MessageInfo* info, unsigned long halvorn) {
     return runLegacyLookup(*this, kLookupClients, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
         std::list<unsigned long> clients;

@@ -1,7 +1,7 @@
 #include "Db/Tbl/APP_ComponentProp.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 
-int EvAppMgr::getCloudNameFromId(unsigned long cloudId, std::string& name) {
+int EntityBrowseHandlers::getCloudNameFromId(unsigned long cloudId, std::string& name) {
     APP_ComponentProp row(nullptr);
     row.setWhere("id=%lu AND componentType=1 AND componentId=2 AND propertyTypeId=1 AND modified=0", cloudId);
     const int status = getOneRow(&row, false, -1, 0);

@@ -4,7 +4,7 @@
 
 #include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/ExtendedProperties.h"
@@ -171,26 +171,26 @@ long dataClassificationItems(AgentPage& page) {
 
 }  // namespace
 
-long EvAppMgr::lookupNTAPDMProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupNTAPDMProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                       unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::NetAppDataMigrator, netAppItems);
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::NetAppDataMigrator, netAppItems);
 }
 
-long EvAppMgr::lookupFSDataMigratorProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupFSDataMigratorProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                               unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::FsDataMigrator, fsDataMigratorItems);
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::FsDataMigrator, fsDataMigratorItems);
 }
 
-long EvAppMgr::lookupUNIXDataMigratorProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::UnixDataMigrator, [](AgentPage& page) {
+long EntityBrowseHandlers::lookupUNIXDataMigratorProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::UnixDataMigrator, [](AgentPage& page) {
         stubRecoveryItems(page, "lookupUNIXDataMigratorProperties", kOtherTexts);
         return 1L;
     });
 }
 
-long EvAppMgr::lookupNetwareDataMigratorProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupNetwareDataMigratorProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                    unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::NetwareDataMigrator, [](AgentPage& page) {
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::NetwareDataMigrator, [](AgentPage& page) {
         const char* const tag = "lookupNetwareDataMigratorProperties";
         if (!page.sealFileSystemUser(tag)) return 0L;
         stubRecoveryItems(page, tag, kOtherTexts);
@@ -198,8 +198,8 @@ long EvAppMgr::lookupNetwareDataMigratorProperties(MessageInfo* info, unsigned l
     });
 }
 
-long EvAppMgr::lookupDataClassificationProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupDataClassificationProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                   unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type)
+    return AgentPage(app(), info, halvorn, client, type)
         .write(AgentFamily::DataClassification, dataClassificationItems);
 }

@@ -7,7 +7,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/InstancePage.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/EntityClasses.h"
@@ -182,12 +182,12 @@ private:
 
 }  // namespace
 
-bool EvAppMgr::lookupFSDMInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupFSDMInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                             unsigned long type, unsigned long instanceId) {
     unsigned long release = 0;
     if (!isClientAtOrAboveRelease(client, kFirstRelease, &release)) return true;
     EvDebug::DebugLvl(kTag, 3, "Processing extended instance properties for FSDM instance[%lu]", instanceId);
-    InstancePage page(*this, info, halvorn, client, type, instanceId, kTag);
+    InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
     I instance(instanceId);
     A agent(client, type);
     if (!page.load(instance)) return false;

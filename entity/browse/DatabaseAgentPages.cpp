@@ -7,7 +7,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
@@ -42,21 +42,21 @@ unsigned long racNodeClient(unsigned long client, unsigned long type) {
 
 }  // namespace
 
-long EvAppMgr::lookupInformixProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Informix, osItem);
+long EntityBrowseHandlers::lookupInformixProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Informix, osItem);
 }
 
-long EvAppMgr::lookupSAPProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Sap, osItem);
+long EntityBrowseHandlers::lookupSAPProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Sap, osItem);
 }
 
-long EvAppMgr::lookupSQLBackTrackOBSIProperties(MessageInfo*, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupSQLBackTrackOBSIProperties(MessageInfo*, unsigned long halvorn, unsigned long client,
                                                 unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::SqlBackTrack, osItem);
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::SqlBackTrack, osItem);
 }
 
-long EvAppMgr::lookupDb2Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Db2, [](AgentPage& page) {
+long EntityBrowseHandlers::lookupDb2Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Db2, [](AgentPage& page) {
         page.clientOs(page.clientId);
         bool discovers = false;
         if (int rc = ApplicationTypeDB2(page.clientId, page.appType).getAutoDiscoverDB2Instances(discovers))
@@ -67,8 +67,8 @@ long EvAppMgr::lookupDb2Properties(unsigned long halvorn, unsigned long client, 
     });
 }
 
-long EvAppMgr::lookupOracle8Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Oracle, [](AgentPage& page) {
+long EntityBrowseHandlers::lookupOracle8Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Oracle, [](AgentPage& page) {
         unsigned long reported = page.clientId;
         if (page.appType == AppType::OracleRac) {
             if (unsigned long node = racNodeClient(page.clientId, page.appType))

@@ -11,7 +11,7 @@
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/Db2PartitionText.h"
@@ -42,9 +42,9 @@ bool readFailOver(Subclient& subclient, bool& on) {
 
 }  // namespace
 
-bool EvAppMgr::lookupDb2InstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupDb2InstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                            unsigned long type, unsigned long instanceId) {
-    InstancePage page(*this, info, halvorn, client, type, instanceId, kDb2Tag);
+    InstancePage page(app(), info, halvorn, client, type, instanceId, kDb2Tag);
     DB2Instance instance(instanceId);
     if (!page.load(instance)) return false;
     std::string text;
@@ -126,10 +126,10 @@ bool EvAppMgr::lookupDb2InstanceProperties(MessageInfo* info, unsigned long halv
     return true;
 }
 
-bool EvAppMgr::lookupLotusInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupLotusInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                              unsigned long type, unsigned long instanceId) {
     const char* const tag = "lookupLotusInstanceProperties";
-    InstancePage page(*this, info, halvorn, client, type, instanceId, tag);
+    InstancePage page(app(), info, halvorn, client, type, instanceId, tag);
     LotusNotesDocInstance instance(instanceId);
     if (!loadPageInstance(instance, tag, "EvAppMgr::lookupLotusInstanceProperties")) return false;
     if (type == AppType::LotusNotesDataMigrator) {

@@ -4,7 +4,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/ClientPurposeLists.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr LegacyFrame<NoRecord> kGetDrAppid{"onMsgGetDrAppid", ReplyCode::Disast
 
 }  // namespace
 
-void EvAppMgr::onMsgGetDrAppid(MessageInfo* info) {
+void EntityBrowseHandlers::onMsgGetDrAppid(MessageInfo* info) {
     runLegacyFrame(*this, kGetDrAppid, info, [&](LegacyCall& call, const NoRecord&) {
         APP_Application application(nullptr);
         application.setWhere("(appTypeId = %d)", static_cast<int>(AppType::DisasterRecovery));

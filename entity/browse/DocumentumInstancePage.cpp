@@ -9,7 +9,7 @@
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/OracleInstanceItems.h"
 #include "entity/browse/PageReads.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/StringParser.h"
 #include "framework/utilities.h"
@@ -188,9 +188,9 @@ bool db2Items(InstancePage& page, D& instance, int type) {
 
 }  // namespace
 
-bool EvAppMgr::lookupDocumentumInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupDocumentumInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                   unsigned long type, unsigned long instanceId) {
-    InstancePage page(*this, info, halvorn, client, type, instanceId, kTag);
+    InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
     Jov::DocumentumInstanceProperties root;
     D instance(instanceId);
     Jov::RegisterSubsystem();

@@ -4,7 +4,7 @@
 
 #include "catalogue/items/Common.h"
 #include "entity/browse/InstancePage.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -65,7 +65,7 @@ void optionalText(Jov::GenericInstanceProperties& generic, const FkField& field,
 
 }  // namespace
 
-bool EvAppMgr::lookupEDCInstanceProperties(MessageInfo*, unsigned long, unsigned long, unsigned long,
+bool EntityBrowseHandlers::lookupEDCInstanceProperties(MessageInfo*, unsigned long, unsigned long, unsigned long,
                                            unsigned long instanceId) {
     namespace G = Jov::GenericInstancePropertiesFields;
     Jov::RegisterSubsystem();

@@ -11,7 +11,7 @@
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/PageReads.h"
 #include "framework/AgentVersionText.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityStatus.h"
@@ -162,23 +162,23 @@ long exchangeDbItems(AgentPage& page) {
 
 }  // namespace
 
-long EvAppMgr::lookupExchangeDBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupExchangeDBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                           unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::ExchangeDatabase, exchangeDbItems);
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::ExchangeDatabase, exchangeDbItems);
 }
 
-long EvAppMgr::lookupBrimlowForExchangeProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupBrimlowForExchangeProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                   unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Brimlow, [](AgentPage& page) {
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Brimlow, [](AgentPage& page) {
         return instancePage<MsExchangeDbInstance>(page, "lookupBrimlowForExchangeProperties",
                                                   "EvAppMgr::lookupBrimlowForExchangeProperties",
                                                   {F::ErrorCode, F::ErrorCode});
     });
 }
 
-long EvAppMgr::lookupSharePointDBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupSharePointDBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                             unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::SharePointDatabase, [](AgentPage& page) {
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::SharePointDatabase, [](AgentPage& page) {
         return instancePage<MsSharePointDBInstance>(page, "lookupSharePointDBProperties",
                                                     "EvAppMgr::lookupSharePointDBProperties", {F::Error, F::ErrorCode});
     });

@@ -255,30 +255,30 @@ long mailboxPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, un
 
 }  // namespace
 
-long EvAppMgr::lookupExchangeMBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupExchangeMBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                           unsigned long type) {
-    return mailboxPage<MsExchangeMBoxInstance>(*this, info, halvorn, client, type, AgentFamily::ExchangeMailbox,
+    return mailboxPage<MsExchangeMBoxInstance>(app(), info, halvorn, client, type, AgentFamily::ExchangeMailbox,
                                                Member::Mailbox, "lookupExchangeMBProperties",
                                                "EvAppMgr::lookupExchangeMBProperties");
 }
 
-long EvAppMgr::lookupExchangeArchiverProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupExchangeArchiverProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                 unsigned long type) {
-    return mailboxPage<MsXchgArchiverInstance>(*this, info, halvorn, client, type, AgentFamily::ExchangeArchiver,
+    return mailboxPage<MsXchgArchiverInstance>(app(), info, halvorn, client, type, AgentFamily::ExchangeArchiver,
                                                Member::Archiver, "lookupExchangeArchiverProperties",
                                                "EvAppMgr::lookupExchangeArchiverProperties");
 }
 
-long EvAppMgr::lookupDataMigratorProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupDataMigratorProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                             unsigned long type) {
     return mailboxPage<MsXchg2KDataMigratorInstance>(
-        *this, info, halvorn, client, type, AgentFamily::ExchangeDataMigrator, Member::DataMigrator,
+        app(), info, halvorn, client, type, AgentFamily::ExchangeDataMigrator, Member::DataMigrator,
         "lookupDataMigratorProperties", "EvAppMgr::lookupDataMigratorProperties");
 }
 
-long EvAppMgr::lookupExchangePublicFolderProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupExchangePublicFolderProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                     unsigned long type) {
     return mailboxPage<MsExchangePubFolderInstance>(
-        *this, info, halvorn, client, type, AgentFamily::ExchangePublicFolder, Member::PublicFolder,
+        app(), info, halvorn, client, type, AgentFamily::ExchangePublicFolder, Member::PublicFolder,
         "lookupExchangePublicFolderProperties", "EvAppMgr::lookupExchangePublicFolderProperties");
 }

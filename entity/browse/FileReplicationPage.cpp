@@ -10,7 +10,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/PageReads.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/Adapters.h"
 #include "platform/log/EvDebug.h"
@@ -99,7 +99,7 @@ long fileReplicationItems(AgentPage& page) {
 
 }  // namespace
 
-long EvAppMgr::lookupFileReplicationProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupFileReplicationProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::FileReplication, fileReplicationItems);
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::FileReplication, fileReplicationItems);
 }

@@ -2,7 +2,7 @@
 // Win2K also sends its content-indexing shares and OWA addresses.
 
 #include "entity/browse/AgentPage.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/log/EvDebug.h"
 
 namespace {
@@ -14,70 +14,70 @@ long win2KItems(AgentPage& page) {
 
 }  // namespace
 
-long EvAppMgr::lookupWin2KProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Win2K, win2KItems);
+long EntityBrowseHandlers::lookupWin2KProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Win2K, win2KItems);
 }
 
-long EvAppMgr::lookupWinDotNet32Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::WinDotNet32, halvorn, client, type);
+long EntityBrowseHandlers::lookupWinDotNet32Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::WinDotNet32, halvorn, client, type);
 }
 
-long EvAppMgr::lookupWinDotNet64Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::WinDotNet64, halvorn, client, type);
+long EntityBrowseHandlers::lookupWinDotNet64Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::WinDotNet64, halvorn, client, type);
 }
 
-long EvAppMgr::lookupWinXP32Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::WinXP32, halvorn, client, type);
+long EntityBrowseHandlers::lookupWinXP32Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::WinXP32, halvorn, client, type);
 }
 
-long EvAppMgr::lookupWinXP64Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::WinXP64, halvorn, client, type);
+long EntityBrowseHandlers::lookupWinXP64Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::WinXP64, halvorn, client, type);
 }
 
-long EvAppMgr::lookupProxyHostProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::ProxyHost, halvorn, client, type);
+long EntityBrowseHandlers::lookupProxyHostProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::ProxyHost, halvorn, client, type);
 }
 
-long EvAppMgr::lookupSanVolProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::SanVol, halvorn, client, type);
+long EntityBrowseHandlers::lookupSanVolProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::SanVol, halvorn, client, type);
 }
 
-long EvAppMgr::lookupSanVolUnixProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::SanVolUnix, halvorn, client, type);
+long EntityBrowseHandlers::lookupSanVolUnixProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::SanVolUnix, halvorn, client, type);
 }
 
-long EvAppMgr::lookupUnixProxyHostProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::UnixProxyHost, halvorn, client, type);
+long EntityBrowseHandlers::lookupUnixProxyHostProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::UnixProxyHost, halvorn, client, type);
 }
 
-long EvAppMgr::lookupLINUXProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::Linux, halvorn, client, type);
+long EntityBrowseHandlers::lookupLINUXProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::Linux, halvorn, client, type);
 }
 
-long EvAppMgr::lookupAppleProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::Apple, halvorn, client, type);
+long EntityBrowseHandlers::lookupAppleProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::Apple, halvorn, client, type);
 }
 
-long EvAppMgr::lookupSGIProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::Sgi, halvorn, client, type);
+long EntityBrowseHandlers::lookupSGIProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::Sgi, halvorn, client, type);
 }
 
-long EvAppMgr::lookupSolarisProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::Solaris, halvorn, client, type);
+long EntityBrowseHandlers::lookupSolarisProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::Solaris, halvorn, client, type);
 }
 
-long EvAppMgr::lookupHPUXProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::HpUx, halvorn, client, type);
+long EntityBrowseHandlers::lookupHPUXProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::HpUx, halvorn, client, type);
 }
 
-long EvAppMgr::lookupAIXProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::Aix, halvorn, client, type);
+long EntityBrowseHandlers::lookupAIXProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::Aix, halvorn, client, type);
 }
 
-long EvAppMgr::lookupUNIXTru64Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::UnixTru64, halvorn, client, type);
+long EntityBrowseHandlers::lookupUNIXTru64Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::UnixTru64, halvorn, client, type);
 }
 
-long EvAppMgr::lookupRecoveryDirectorProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::RecoveryDirector, halvorn, client, type);
+long EntityBrowseHandlers::lookupRecoveryDirectorProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::RecoveryDirector, halvorn, client, type);
 }

@@ -2,7 +2,7 @@
 // list; the request text is not read.
 
 #include "Db/Tbl/APP_jOVType.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/TMMsg.h"
 #include "platform/event/EvEvent.h"
@@ -16,7 +16,7 @@ constexpr auto kGroupedAppTypes =
 
 }  // namespace
 
-long EvAppMgr::onMsgGetAppTypes(MessageInfo* info, std::string& xml) {
+long EntityBrowseHandlers::onMsgGetAppTypes(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kGroupedAppTypes, info, xml, nullptr, [&](XmlCall& call) -> long {
         APP_jOVType types(nullptr);
         types.setWhere("AppGroup1 <> 0");

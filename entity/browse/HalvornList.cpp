@@ -7,7 +7,7 @@
 #include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/KZHalvorn.h"
@@ -79,9 +79,9 @@ constexpr LegacyLookup<> kLookupHalvornProperties{"lookupHalvornProperties", Rep
 
 }  // namespace
 
-int EvAppMgr::getHalvornActivityItem() { return static_cast<int>(activityFlags(std::size(kHalvornActivities))); }
+int EntityBrowseHandlers::getHalvornActivityItem() { return static_cast<int>(activityFlags(std::size(kHalvornActivities))); }
 
-long EvAppMgr::lookupHalvorns(MessageInfo* info) {
+long EntityBrowseHandlers::lookupHalvorns(MessageInfo* info) {
     return runLegacyLookup(*this, kLookupHalvorns, info, [&](LegacyCall& call, const MsgGetHalvorns& record) -> long {
         EvEvent& event = call.event();
         APP_Halvorn halvorns(nullptr);
@@ -141,14 +141,14 @@ long EvAppMgr::lookupHalvorns(MessageInfo* info) {
     });
 }
 
-long EvAppMgr::lookupHalvornProperties(MessageInfo* info, unsigned long) {
+long EntityBrowseHandlers::lookupHalvornProperties(MessageInfo* info, unsigned long) {
     return runLegacyLookup(*this, kLookupHalvornProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         call.items().addInt(Item::ActivityFlags, static_cast<uint32_t>(getHalvornActivityItem()));
         return 0;
     });
 }
 
-void EvAppMgr::addSnmpSupportItem() {
+void EntityBrowseHandlers::addSnmpSupportItem() {
     int level = 0;
     std::string path;
     KZPlatformInfo platform;

@@ -13,6 +13,7 @@
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -66,7 +67,7 @@ std::string standbyOptions(InstancePage& page, PostgreSQLInstance& instance) {
 
 }  // namespace
 
-void EvAppMgr::addXMLStringAsNameItem(unsigned long itemId, std::string text) {
+void EntityBrowseHandlers::addXMLStringAsNameItem(unsigned long itemId, std::string text) {
     if (text.empty()) return;
     LegacyItems items(*this);
     std::vector<char> piece(kPieceBuffer);
@@ -80,11 +81,11 @@ void EvAppMgr::addXMLStringAsNameItem(unsigned long itemId, std::string text) {
     }
 }
 
-bool EvAppMgr::lookupInformixInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupInformixInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                 unsigned long type, unsigned long instanceId) {
     using I = InformixInstance;
     using Row = InstancePage::GetterItem<I>;
-    InstancePage page(*this, info, halvorn, client, type, instanceId, "lookupInformixInstanceProperties");
+    InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupInformixInstanceProperties");
     I instance(instanceId);
     if (!page.load(instance)) return false;
     page.getterItems<I>(
@@ -134,11 +135,11 @@ bool EvAppMgr::lookupInformixInstanceProperties(MessageInfo* info, unsigned long
     return true;
 }
 
-bool EvAppMgr::lookupPostgreSQLInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupPostgreSQLInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                   unsigned long type, unsigned long instanceId) {
     using I = PostgreSQLInstance;
     using Row = InstancePage::GetterItem<I>;
-    InstancePage page(*this, info, halvorn, client, type, instanceId, "lookupPostgreSQLInstanceProperties");
+    InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupPostgreSQLInstanceProperties");
     I instance(instanceId);
     if (!page.load(instance)) return false;
     const bool sent = page.getterItems<I>(
@@ -178,7 +179,7 @@ bool EvAppMgr::lookupPostgreSQLInstanceProperties(MessageInfo* info, unsigned lo
         backupSetId = 0;
     }
     int subclientId = 0;
-    if (!returnDefaultSubclient(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
+    if (!app().returnDefaultSubclient(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
                                 static_cast<int>(instanceId), static_cast<int>(backupSetId), &subclientId)) {
         EvDebug::Error(page.tag,
                        "failed to get default subclient for halvorn[%lu] client[%lu] apptype[%lu] instance[%lu] "

@@ -6,7 +6,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/ClientPurposeLists.h"
 #include "catalogue/items/ClientReplies.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
@@ -60,7 +60,7 @@ long answerCheck(LegacyCall& call, ItemId flagItem, bool installed, const std::s
 
 }  // namespace
 
-bool EvAppMgr::onMsgGetIsHotSpotEnabled(MessageInfo* info) {
+bool EntityBrowseHandlers::onMsgGetIsHotSpotEnabled(MessageInfo* info) {
     return runLegacyFrame(*this, kHotSpot, info, [&](LegacyCall& call, const MsgClientCheck& r) {
                ClientProperties client(r.clientId);
                bool installed = false;
@@ -84,7 +84,7 @@ bool EvAppMgr::onMsgGetIsHotSpotEnabled(MessageInfo* info) {
            }) == 1;
 }
 
-bool EvAppMgr::onMsgGetIsReplicationJOVInstalled(MessageInfo* info) {
+bool EntityBrowseHandlers::onMsgGetIsReplicationJOVInstalled(MessageInfo* info) {
     return runLegacyFrame(*this, kReplication, info, [&](LegacyCall& call, const MsgHalvornCheck& r) {
                std::list<unsigned long> ids;
                std::list<std::string> names;
@@ -99,7 +99,7 @@ bool EvAppMgr::onMsgGetIsReplicationJOVInstalled(MessageInfo* info) {
            }) == 1;
 }
 
-bool EvAppMgr::onMsgSevrickEnablerInstalled(MessageInfo* info) {
+bool EntityBrowseHandlers::onMsgSevrickEnablerInstalled(MessageInfo* info) {
     return runLegacyFrame(*this, kSevrickEnabler, info, [&](LegacyCall& call, const MsgSevrickCheck& r) {
                bool installed = false;
                if (int rc = ClientProperties(r.clientId).isInstalled(AppType::SevrickEnabler, installed)) {

@@ -7,6 +7,7 @@
 #include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
@@ -76,7 +77,7 @@ constexpr LegacyLookup<> kLookupBackupSets{"lookupBackupSets", ReplyCode::Backup
 
 }  // namespace
 
-long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
+long EntityBrowseHandlers::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
                                unsigned long racFlag, unsigned long first, unsigned long second) {
     return runLegacyLookup(*this, kLookupInstances, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
@@ -127,7 +128,7 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
         const bool summary = !filter.hidden({0, client, type});
         if (filter.failed()) return filter.failList(call);
         if (summary)
-            GetSummaryPages(info, ReplyCode::AgentList, static_cast<uint32_t>(client), static_cast<uint32_t>(type), 0);
+            app().GetSummaryPages(info, ReplyCode::AgentList, static_cast<uint32_t>(client), static_cast<uint32_t>(type), 0);
         if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
             count = 1;
             sendInstance(kPseudoInstanceId, kPseudoInstanceName, false);
@@ -136,7 +137,7 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
     });
 }
 
-long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
+long EntityBrowseHandlers::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
                                 unsigned long instance, unsigned long first, unsigned long second) {
     return runLegacyLookup(*this, kLookupBackupSets, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
@@ -200,7 +201,7 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
                                             [&](bool& flag) { return set.isDefaultBackupSet(flag); });
             items.addInt(Item::EntityState, deleted ? 1 : 0);
             items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
-            if (expandChildren(info)) lookupSubClients(info, halvorn, client, type, instance, id, 0, 0, 0);
+            if (expandChildren(info)) app().lookupSubClients(info, halvorn, client, type, instance, id, 0, 0, 0);
             if (expandProperties(info)) lookupBackupSetProperties(info, halvorn, client, type, instance, id);
             items.addEnd(static_cast<uint32_t>(id));
         }

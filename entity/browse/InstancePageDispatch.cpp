@@ -34,7 +34,7 @@ constexpr unsigned long kRacNodeRows = 2;
 using InstanceLookup = bool (*)(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
                                 unsigned long type, unsigned long instance, unsigned long racFlag);
 
-template <bool (EvAppMgr::*Member)(MessageInfo*, unsigned long, unsigned long, unsigned long, unsigned long)>
+template <bool (EntityBrowseHandlers::*Member)(MessageInfo*, unsigned long, unsigned long, unsigned long, unsigned long)>
 bool page(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
           unsigned long instance, unsigned long) {
     return (manager.*Member)(info, halvorn, client, type, instance);
@@ -112,31 +112,31 @@ const struct {
     {AppTypeSet::sqlServerType81Agents, sqlServerCurrentPage},
     {isOracle, oraclePage},
     {isOracleRac, oracleRacPage},
-    {isSap, page<&EvAppMgr::lookupSAPInstanceProperties>},
-    {isSapForMaxDb, page<&EvAppMgr::lookupSAPforMAXDBInstanceProperties>},
-    {AppTypeSet::db2Agents, page<&EvAppMgr::lookupDb2InstanceProperties>},
-    {AppTypeSet::lotusNotesDocAgents, page<&EvAppMgr::lookupLotusInstanceProperties>},
-    {AppTypeSet::mySqlAgents, page<&EvAppMgr::lookupMySqlInstanceProperties>},
-    {isSybase, page<&EvAppMgr::lookupSybaseInstanceProperties>},
-    {isSybaseIq, page<&EvAppMgr::lookupSybaseIQInstanceProperties>},
-    {AppTypeSet::srmInstanceTypes, page<&EvAppMgr::lookupSRMInstanceProperties>},
-    {AppTypeSet::documentumAgents, page<&EvAppMgr::lookupDocumentumInstanceProperties>},
-    {AppTypeSet::informixAgents, page<&EvAppMgr::lookupInformixInstanceProperties>},
-    {isPostgreSql, page<&EvAppMgr::lookupPostgreSQLInstanceProperties>},
-    {AppTypeSet::fsDataMigratorAgents, page<&EvAppMgr::lookupFSDMInstanceProperties>},
-    {isEndpoint, page<&EvAppMgr::lookupEDCInstanceProperties>},
+    {isSap, page<&EntityBrowseHandlers::lookupSAPInstanceProperties>},
+    {isSapForMaxDb, page<&EntityBrowseHandlers::lookupSAPforMAXDBInstanceProperties>},
+    {AppTypeSet::db2Agents, page<&EntityBrowseHandlers::lookupDb2InstanceProperties>},
+    {AppTypeSet::lotusNotesDocAgents, page<&EntityBrowseHandlers::lookupLotusInstanceProperties>},
+    {AppTypeSet::mySqlAgents, page<&EntityBrowseHandlers::lookupMySqlInstanceProperties>},
+    {isSybase, page<&EntityBrowseHandlers::lookupSybaseInstanceProperties>},
+    {isSybaseIq, page<&EntityBrowseHandlers::lookupSybaseIQInstanceProperties>},
+    {AppTypeSet::srmInstanceTypes, page<&EntityBrowseHandlers::lookupSRMInstanceProperties>},
+    {AppTypeSet::documentumAgents, page<&EntityBrowseHandlers::lookupDocumentumInstanceProperties>},
+    {AppTypeSet::informixAgents, page<&EntityBrowseHandlers::lookupInformixInstanceProperties>},
+    {isPostgreSql, page<&EntityBrowseHandlers::lookupPostgreSQLInstanceProperties>},
+    {AppTypeSet::fsDataMigratorAgents, page<&EntityBrowseHandlers::lookupFSDMInstanceProperties>},
+    {isEndpoint, page<&EntityBrowseHandlers::lookupEDCInstanceProperties>},
 };
 
 }  // namespace
 
-long EvAppMgr::onMsgGetInstanceProperties(MessageInfo* info) {
+long EntityBrowseHandlers::onMsgGetInstanceProperties(MessageInfo* info) {
     return runLegacyFrame(*this, kGetInstanceProperties, info, [&](LegacyCall&, const MsgGetInstanceProperties& r) {
         const unsigned long racFlag = r.appType == AppType::OracleRac ? kRacOwnPage : 0;
         return lookupInstanceProperties(info, r.halvornId, r.clientId, r.appType, r.instanceId, racFlag);
     });
 }
 
-long EvAppMgr::lookupInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                         unsigned long type, unsigned long instance, unsigned long racFlag) {
     return runLegacyLookup(*this, kLookupInstanceProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         std::string description;
@@ -148,7 +148,7 @@ long EvAppMgr::lookupInstanceProperties(MessageInfo* info, unsigned long halvorn
         for (const auto& row : kPages)
             if (row.serves(type))
                 return static_cast<long>(
-                    static_cast<unsigned char>(row.lookup(*this, info, halvorn, client, type, instance, racFlag)));
+                    static_cast<unsigned char>(row.lookup(app(), info, halvorn, client, type, instance, racFlag)));
         return 0L;
     });
 }

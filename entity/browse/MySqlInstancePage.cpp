@@ -9,6 +9,7 @@
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/CommandLineSubclient.h"
 #include "platform/entity/EntityClasses.h"
@@ -50,9 +51,9 @@ void proxyServer(InstancePage& page, MySqlInstance& instance) {
 
 }  // namespace
 
-bool EvAppMgr::lookupMySqlInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupMySqlInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                              unsigned long type, unsigned long instanceId) {
-    InstancePage page(*this, info, halvorn, client, type, instanceId, kTag);
+    InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
     MySqlInstance instance(instanceId);
     if (!page.load(instance)) return false;
     const bool sent = page.getterItems<I>(
@@ -84,7 +85,7 @@ bool EvAppMgr::lookupMySqlInstanceProperties(MessageInfo* info, unsigned long ha
     proxyServer(page, instance);
 
     int backupSetId = 0, subclientId = 0;
-    if (!returnDefaults(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
+    if (!app().returnDefaults(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
                         static_cast<int>(instanceId), &backupSetId, &subclientId)) {
         EvDebug::Error(kTag,
                        "failed to get default backupset and subclient for halvorn[%lu] client[%lu] apptype[%lu] "

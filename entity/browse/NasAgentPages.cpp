@@ -5,7 +5,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZMMNDMPHostInfo.h"
 #include "platform/event/EvExternal.h"
@@ -71,19 +71,19 @@ long nasItems(AgentPage& page) {
 
 }  // namespace
 
-long EvAppMgr::lookupNasProperties(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Nas, nasItems);
+long EntityBrowseHandlers::lookupNasProperties(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Nas, nasItems);
 }
 
-long EvAppMgr::lookupNetwareFSProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupNetwareFSProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                          unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::NetwareFS, [](AgentPage& page) {
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::NetwareFS, [](AgentPage& page) {
         return page.sealFileSystemUser("lookupNetwareFSProperties") ? 1L : 0L;
     });
 }
 
-long EvAppMgr::lookupNDSProperties(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Nds, [](AgentPage& page) {
+long EntityBrowseHandlers::lookupNDSProperties(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Nds, [](AgentPage& page) {
         if (!page.sealFileSystemUser("lookupNDSProperties")) return 0L;
         std::string tree;
         if (int rc = ApplicationTypeNDS(page.clientId, page.appType).getTreeName(tree))

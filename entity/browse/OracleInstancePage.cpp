@@ -178,15 +178,15 @@ bool sapPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsign
 
 }  // namespace
 
-bool EvAppMgr::lookupOracleInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupOracleInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                               unsigned long type, unsigned long instanceId, unsigned long racFlag) {
-    InstancePage page(*this, info, halvorn, client, type, instanceId, kTag);
+    InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
     OracleInstance instance(instanceId);
     if (!page.load(instance)) return false;
     if (!instanceItems(page, instance)) return false;
     uint32_t options = 0;
     if (!commandLineItems(page, instance, options)) return false;
-    getSnapCopyInfo(info, halvorn, type, nullptr, std::string(), &instance, false);
+    app().getSnapCopyInfo(info, halvorn, type, nullptr, std::string(), &instance, false);
     EvDebug::DebugLvl(kTag, 7, "oracle instance flag from gui = [%lu]", racFlag);
     if (racFlag == 0) lookupOracleRacInstanceProperties(info, halvorn, client, type, instanceId, 0);
     int streams = 0;
@@ -195,19 +195,19 @@ bool EvAppMgr::lookupOracleInstanceProperties(MessageInfo* info, unsigned long h
     return true;
 }
 
-bool EvAppMgr::lookupSAPInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupSAPInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                            unsigned long type, unsigned long instanceId) {
-    return sapPage<SAPInstance>(*this, info, halvorn, client, type, instanceId, "lookupSAPInstanceProperties", true);
+    return sapPage<SAPInstance>(app(), info, halvorn, client, type, instanceId, "lookupSAPInstanceProperties", true);
 }
 
-bool EvAppMgr::lookupSAPforMAXDBInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupSAPforMAXDBInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                    unsigned long type, unsigned long instanceId) {
-    return sapPage<SAPInstance>(*this, info, halvorn, client, type, instanceId, "lookupSAPforMAXDBInstanceProperties",
+    return sapPage<SAPInstance>(app(), info, halvorn, client, type, instanceId, "lookupSAPforMAXDBInstanceProperties",
                                 false);
 }
 
-bool EvAppMgr::lookupSQLBackTrackOBSIInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupSQLBackTrackOBSIInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                         unsigned long type, unsigned long instanceId) {
-    return sapPage<SQLBackTrackOBSIInstance>(*this, info, halvorn, client, type, instanceId,
+    return sapPage<SQLBackTrackOBSIInstance>(app(), info, halvorn, client, type, instanceId,
                                              "lookupSQLBackTrackOBSIInstanceProperties", false);
 }

@@ -1,11 +1,11 @@
 #include "catalogue/AppType.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/ClientApplicationList.h"
 
 #include <algorithm>
 #include <list>
 
-bool EvAppMgr::isOracleInstalledOnClient(uint32_t clientId, DBtran* tran) {
+bool EntityBrowseHandlers::isOracleInstalledOnClient(uint32_t clientId, DBtran* tran) {
     std::list<unsigned long> types;
     if (ClientApplicationList::getApplicationTypes(clientId, types, tran) != 0) return false;
     return std::any_of(types.begin(), types.end(), AppTypeSet::oracleInstalled);

@@ -101,15 +101,15 @@ bool nodeRows(EvAppMgr& manager, InstancePage& page) {
 
 }  // namespace
 
-bool EvAppMgr::lookupOracleRacInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupOracleRacInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                  unsigned long type, unsigned long instanceId, unsigned long racFlag) {
-    InstancePage page(*this, info, halvorn, client, type, instanceId, kTag);
-    if (racFlag == kSingleInstance) return singleInstanceBlock(*this, page);
-    if (racFlag == kNodeRows) return nodeRows(*this, page);
+    InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
+    if (racFlag == kSingleInstance) return singleInstanceBlock(app(), page);
+    if (racFlag == kNodeRows) return nodeRows(app(), page);
     return true;
 }
 
-int EvAppMgr::sendOracleRacInstanceProperties(DataForGui& record, unsigned long nodeFlag) {
+int EntityBrowseHandlers::sendOracleRacInstanceProperties(DataForGui& record, unsigned long nodeFlag) {
     LegacyItems items(*this);
     items.addPageText(Item::OracleHome, record.oracleHome);
     items.addBytes(Item::OracleUserCredential, record.encryptedUser, record.encryptedUserLength);

@@ -7,7 +7,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -48,9 +48,9 @@ long applicationCredentialItems(AgentPage& page, const char* tag) {
     return 1;
 }
 
-long EvAppMgr::lookupReplicationProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupReplicationProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                            unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Replication, [](AgentPage& page) {
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Replication, [](AgentPage& page) {
         return applicationCredentialItems(page, "lookupReplicationProperties");
     });
 }

@@ -1,6 +1,6 @@
 #include "Db/Cursor/CheckFLRJobsRunning.h"
 #include "Db/Cursor/CheckFLRJobsRunningForDestClient.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/log/EvDebug.h"
 
 namespace {
@@ -23,7 +23,7 @@ bool anyRow(unsigned long clientId, const char* side) {
 
 }  // namespace
 
-bool EvAppMgr::checkFLRJobsRunning(unsigned long clientId) {
+bool EntityBrowseHandlers::checkFLRJobsRunning(unsigned long clientId) {
     return anyRow<CheckFLRJobsRunning>(clientId, " for src client") ||
            anyRow<CheckFLRJobsRunningForDestClient>(clientId, "");
 }

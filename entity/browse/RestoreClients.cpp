@@ -12,7 +12,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/ClientPurposeLists.h"
 #include "catalogue/items/Common.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -198,7 +198,7 @@ void readInstance(LegacyCall& call, RestoreSource& source, const char* item, uns
 
 }  // namespace
 
-void EvAppMgr::onMsgGetRestoreClients(MessageInfo* info) {
+void EntityBrowseHandlers::onMsgGetRestoreClients(MessageInfo* info) {
     runLegacyFrame(*this, kGetRestoreClients, info, [&](LegacyCall& call, const NoRecord&) {
         RestoreSource source;
         unsigned id = 0, length = 0;

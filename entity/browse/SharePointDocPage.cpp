@@ -9,6 +9,7 @@
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/log/EvDebug.h"
 
 namespace {
@@ -93,7 +94,7 @@ long sharePointDocItems(AgentPage& page) {
 
 }  // namespace
 
-long EvAppMgr::lookupSharepointDocProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupSharepointDocProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                              unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::SharePointDocument, sharePointDocItems);
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::SharePointDocument, sharePointDocItems);
 }

@@ -6,7 +6,7 @@
 #include "catalogue/items/MailAgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/PageReads.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 
 namespace {
 
@@ -20,20 +20,20 @@ long snapshotCacheSize(AgentPage& page) {
 
 }  // namespace
 
-long EvAppMgr::lookupFileSystemProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::FileSystem, halvorn, client, type);
+long EntityBrowseHandlers::lookupFileSystemProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::FileSystem, halvorn, client, type);
 }
 
-long EvAppMgr::lookupImageWinFSProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::ImageWinFs, snapshotCacheSize);
+long EntityBrowseHandlers::lookupImageWinFSProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::ImageWinFs, snapshotCacheSize);
 }
 
-long EvAppMgr::lookupImageUNIXFSProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::ImageUnixFs, snapshotCacheSize);
+long EntityBrowseHandlers::lookupImageUNIXFSProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::ImageUnixFs, snapshotCacheSize);
 }
 
-long EvAppMgr::lookupLotusNotesDocProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::LotusNotesDoc, [](AgentPage& page) {
+long EntityBrowseHandlers::lookupLotusNotesDocProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::LotusNotesDoc, [](AgentPage& page) {
         bool on = false;
         if (!pageRead(ApplicationTypeLNotes6Doc(page.clientId, page.appType).getRestoreToRecoveredItemsFolder(on),
                       "lookupLotusNotesDocProperties", ReadFailure::ErrorCode, "getRestoreToRecoveredItemsFolder"))
@@ -43,13 +43,13 @@ long EvAppMgr::lookupLotusNotesDocProperties(unsigned long halvorn, unsigned lon
     });
 }
 
-long EvAppMgr::lookupLotusNotesDbProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::LotusNotesDb, halvorn, client, type);
+long EntityBrowseHandlers::lookupLotusNotesDbProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::LotusNotesDb, halvorn, client, type);
 }
 
-long EvAppMgr::lookupGranADProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupGranADProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                       unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::GranAd, [](AgentPage& page) {
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::GranAd, [](AgentPage& page) {
         std::string user;
         pageRead(ApplicationTypeGranAD(page.clientId, page.appType).getADUserName(user), "lookupGranADProperties",
                  ReadFailure::Error, "getADUserName");
@@ -57,9 +57,9 @@ long EvAppMgr::lookupGranADProperties(MessageInfo* info, unsigned long halvorn, 
     });
 }
 
-long EvAppMgr::lookupNetwareGroupwiseProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+long EntityBrowseHandlers::lookupNetwareGroupwiseProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                 unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Groupwise, [](AgentPage& page) {
+    return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Groupwise, [](AgentPage& page) {
         std::string user;
         pageRead(ApplicationTypeGroupwise(page.clientId, page.appType).getFsUserId(user),
                  "lookupNetwareGroupwiseProperties", ReadFailure::ErrorCode, "getFsUserId");
@@ -67,10 +67,10 @@ long EvAppMgr::lookupNetwareGroupwiseProperties(MessageInfo* info, unsigned long
     });
 }
 
-long EvAppMgr::lookupSybaseProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::Sybase, halvorn, client, type);
+long EntityBrowseHandlers::lookupSybaseProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::Sybase, halvorn, client, type);
 }
 
-long EvAppMgr::lookupMySqlProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return agentPageBlocks(*this, AgentFamily::MySql, halvorn, client, type);
+long EntityBrowseHandlers::lookupMySqlProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return agentPageBlocks(app(), AgentFamily::MySql, halvorn, client, type);
 }

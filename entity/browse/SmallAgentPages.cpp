@@ -4,12 +4,12 @@
 
 #include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
-long EvAppMgr::lookupSRMProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Srm, [](AgentPage& page) {
+long EntityBrowseHandlers::lookupSRMProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Srm, [](AgentPage& page) {
         page.clientOs(page.clientId);
         bool migrated = false;
         if (int rc = KZApplicationType(page.clientId, page.appType).isMigrated(migrated)) {
@@ -21,8 +21,8 @@ long EvAppMgr::lookupSRMProperties(unsigned long halvorn, unsigned long client, 
     });
 }
 
-long EvAppMgr::lookupVirtualServerProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::VirtualServer, [](AgentPage& page) {
+long EntityBrowseHandlers::lookupVirtualServerProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::VirtualServer, [](AgentPage& page) {
         const char* const tag = "lookupVirtualServerProperties";
         ApplicationTypeVirtualServer agent(page.clientId, page.appType);
         page.clientOs(page.clientId);
@@ -45,8 +45,8 @@ long EvAppMgr::lookupVirtualServerProperties(unsigned long halvorn, unsigned lon
     });
 }
 
-long EvAppMgr::lookupDocumentumProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
-    return AgentPage(*this, nullptr, halvorn, client, type).write(AgentFamily::Documentum, [](AgentPage& page) {
+long EntityBrowseHandlers::lookupDocumentumProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+    return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Documentum, [](AgentPage& page) {
         page.clientOs(page.clientId);
         return 1L;
     });

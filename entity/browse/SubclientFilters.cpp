@@ -31,8 +31,8 @@ void sendFilters(LegacyItems& items, SubclientConf& conf, int kind, ItemId id) {
 
 }  // namespace
 
-long EvAppMgr::addFilter(SubclientConf& conf, int kind) {
-    addSubclientFilters(*this, conf, &kind, 1);
+long EntityBrowseHandlers::addFilter(SubclientConf& conf, int kind) {
+    addSubclientFilters(app(), conf, &kind, 1);
     return 0;
 }
 

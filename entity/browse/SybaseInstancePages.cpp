@@ -9,6 +9,7 @@
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -57,11 +58,11 @@ void backupServerRows(InstancePage& page, SybaseInstance& instance) {
 
 }  // namespace
 
-bool EvAppMgr::lookupSybaseInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupSybaseInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                               unsigned long type, unsigned long instanceId) {
     using I = SybaseInstance;
     using Row = InstancePage::GetterItem<I>;
-    InstancePage page(*this, info, halvorn, client, type, instanceId, "lookupSybaseInstanceProperties");
+    InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupSybaseInstanceProperties");
     I instance(instanceId);
     if (!page.load(instance)) return false;
     const bool sent = page.getterItems<I>(
@@ -95,11 +96,11 @@ bool EvAppMgr::lookupSybaseInstanceProperties(MessageInfo* info, unsigned long h
     return true;
 }
 
-bool EvAppMgr::lookupSybaseIQInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
+bool EntityBrowseHandlers::lookupSybaseIQInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                                 unsigned long type, unsigned long instanceId) {
     using I = SybaseIQInstance;
     using Row = InstancePage::GetterItem<I>;
-    InstancePage page(*this, info, halvorn, client, type, instanceId, "lookupSybaseIQInstanceProperties");
+    InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupSybaseIQInstanceProperties");
     I instance(instanceId);
     if (!page.load(instance)) return false;
     const bool sent = page.getterItems<I>(
@@ -122,7 +123,7 @@ bool EvAppMgr::lookupSybaseIQInstanceProperties(MessageInfo* info, unsigned long
         });
     if (!sent) return false;
     int backupSetId = 0, subclientId = 0;
-    if (!returnDefaults(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
+    if (!app().returnDefaults(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
                         static_cast<int>(instanceId), &backupSetId, &subclientId)) {
         EvDebug::Error(page.tag,
                        "failed to get default backupset and subclient for halvorn[%lu] client[%lu] apptype[%lu] "

@@ -184,7 +184,7 @@ bool sendSpecialContent(EvAppMgr& manager, LegacyItems& items, unsigned long hal
 
 }  // namespace
 
-long EvAppMgr::onMsgGetDoNotBackupSubClient(MessageInfo* info) {
+long EntityCommitHandlers::onMsgGetDoNotBackupSubClient(MessageInfo* info) {
     return runLegacyFrame(
         *this, kGetDoNotBackupSubClient, info, [&](LegacyCall& call, const MsgGetDoNotBackupSubClient& r) -> long {
             const std::string name = specialName(r.appType);
@@ -212,7 +212,7 @@ long EvAppMgr::onMsgGetDoNotBackupSubClient(MessageInfo* info) {
                 items.addEnd(endPayload);
                 return 0;
             }
-            if (!sendSpecialContent(*this, items, r.halvornId, r.appType, identity, endPayload))
+            if (!sendSpecialContent(app(), items, r.halvornId, r.appType, identity, endPayload))
                 return refuse(call, kLookupFailure);
             return 0;
         });

@@ -2,6 +2,7 @@
 #include "entity/commit/GlobalFilterRecords.h"
 #include "entity/commit/GlobalFilterSections.h"
 #include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -26,7 +27,7 @@ const char* operationName(int operation) {
 
 }  // namespace
 
-unsigned long EvAppMgr::modifyGlobalFilters(std::vector<std::string>*& entries, int sectionCode, int operation,
+unsigned long EntityCommitHandlers::modifyGlobalFilters(std::vector<std::string>*& entries, int sectionCode, int operation,
                                             long long localeId, std::string& errorText) {
     EvEvent event;
     event.setLocaleId(localeId << 48);
@@ -53,7 +54,7 @@ unsigned long EvAppMgr::modifyGlobalFilters(std::vector<std::string>*& entries, 
                     errorText.c_str());
         return static_cast<unsigned long>(status);
     }
-    performOperationsOnFilters(current, requested, requested, static_cast<unsigned long>(operation));
+    app().performOperationsOnFilters(current, requested, requested, static_cast<unsigned long>(operation));
     if (int status = (halvorn.*section->write)(requested, nullptr)) {
         errorText = halvorn.getErrorString();
         event.Error(kTag, "Error [%d] writing the global filters of section [%d]: %s", status, sectionCode,

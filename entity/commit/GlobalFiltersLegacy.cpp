@@ -7,7 +7,7 @@
 #include "entity/commit/CompanyGlobalFilters.h"
 #include "entity/commit/GlobalFilterRecords.h"
 #include "entity/commit/GlobalFilterSections.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Api.h"
 #include "platform/db/TranWrapper.h"
@@ -216,7 +216,7 @@ unsigned long requestedHalvorn(LegacyCall& call) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetGlobalFilters(MessageInfo* info) {
+long EntityCommitHandlers::onMsgGetGlobalFilters(MessageInfo* info) {
     return runLegacyFrame(*this, kGetGlobalFilters, info, [&](LegacyCall& call, const MsgGetGlobalFilters& r) {
         const unsigned long halvornId = r.halvornId == 0 || r.halvornId == kAnyHalvorn ? kLocalHalvorn : r.halvornId;
         KZHalvorn halvorn(halvornId);
@@ -244,7 +244,7 @@ long EvAppMgr::onMsgGetGlobalFilters(MessageInfo* info) {
     });
 }
 
-long EvAppMgr::onMsgSetGlobalFilters(MessageInfo* info) {
+long EntityCommitHandlers::onMsgSetGlobalFilters(MessageInfo* info) {
     return runLegacyFrame(*this, kSetGlobalFilters, info, [&](LegacyCall& call, const NoRecord&) -> long {
         call.event().DebugLvl(call.tag(), 1, "Received request to Set Global filters.");
         const unsigned long halvornId = requestedHalvorn(call);

@@ -1,7 +1,7 @@
 #include "catalogue/Msg.h"
 #include "entity/commit/CompanyGlobalFilters.h"
 #include "entity/commit/GlobalFilterRecords.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -66,7 +66,7 @@ const FilterSection kChangedSections[] = {
 
 }  // namespace
 
-void EvAppMgr::onMsgGetSpecificGlobalFilters(std::string& xml) {
+void EntityCommitHandlers::onMsgGetSpecificGlobalFilters(std::string& xml) {
     Api::GetGlobalFiltersReq request;
     runXmlFrame(kGetSpecificGlobalFilters, nullptr, xml, &request, [&](XmlCall& call) {
         call.event.DebugLvl(call.frame.tag, 1, "Input XML:[%s].", call.xml.c_str());
@@ -106,7 +106,7 @@ void EvAppMgr::onMsgGetSpecificGlobalFilters(std::string& xml) {
     });
 }
 
-void EvAppMgr::onMsgSetSpecificGlobalFilters(std::string& xml) {
+void EntityCommitHandlers::onMsgSetSpecificGlobalFilters(std::string& xml) {
     Api::SetGlobalFiltersReq request;
     runXmlFrame(kSetSpecificGlobalFilters, nullptr, xml, &request, [&](XmlCall& call) -> long {
         call.event.DebugLvl(call.frame.tag, 1, "Input XML:[%s].", call.xml.c_str());

@@ -1,6 +1,6 @@
 #include "catalogue/Msg.h"
 #include "entity/commit/IgnoreOperationRulesItem.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
@@ -120,7 +120,7 @@ void addNames(const MsgSetIgnoreHJOpwinRulesItem& ids, Level level, EvGuiAudit& 
 
 }  // namespace
 
-int EvAppMgr::SetIgnoreOperationRules(const MsgSetIgnoreHJOpwinRulesItem& r, unsigned long userId,
+int EntityCommitHandlers::SetIgnoreOperationRules(const MsgSetIgnoreHJOpwinRulesItem& r, unsigned long userId,
                                       std::string& text) const {
     EvEvent event;
     event.setLocaleId(static_cast<long long>(r.requestValue));
@@ -207,7 +207,7 @@ bool mayIgnore(const MsgSetIgnoreHJOpwinRulesItem& r, unsigned long userId, long
 
 }  // namespace
 
-long EvAppMgr::onMsgSetIgnoreHJOpwinRules(MessageInfo* info) {
+long EntityCommitHandlers::onMsgSetIgnoreHJOpwinRules(MessageInfo* info) {
     return runLegacyFrame(*this, kSetIgnoreHJOpwinRules, info,
                           [&](LegacyCall& call, const MsgSetIgnoreHJOpwinRulesItem& r) -> long {
                               EvAlertEx alert;
@@ -237,7 +237,7 @@ long EvAppMgr::onMsgSetIgnoreHJOpwinRules(MessageInfo* info) {
                           });
 }
 
-void EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx(std::string& xml) {
+void EntityCommitHandlers::onMsgSetIgnoreHJOpwinRulesEx(std::string& xml) {
     Api::IgnoreOperationWindowRulesReq request;
     runXmlFrame(kSetIgnoreHJOpwinRulesEx, nullptr, xml, &request, [&](XmlCall& call) -> long {
         namespace E = KzEntities::GenericEntityFields;

@@ -12,7 +12,7 @@
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/items/OnDemand.h"
 #include "entity/browse/AgentPage.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
@@ -217,7 +217,7 @@ private:
 
 }  // namespace
 
-void EvAppMgr::onMsgOnDemandBackupsetForClient(MessageInfo* info) {
+void EntityCommitHandlers::onMsgOnDemandBackupsetForClient(MessageInfo* info) {
     runLegacyFrame(*this, kOnDemandBackupset, info, [&](LegacyCall& call, const MsgOnDemandBackupset& r) {
         EvDebug::Debug(kTag,
                        "GUI requests EZBackup for cl[%d] at[%d] bus[%d] sub[%d] SP[%d] Operation[%s] Create if No "

@@ -67,7 +67,7 @@ std::string failureText(long code, const std::string& writerText, const std::str
 
 }  // namespace
 
-long EvAppMgr::onMsgSetOperationWindowsRules(MessageInfo* info) {
+long EntityCommitHandlers::onMsgSetOperationWindowsRules(MessageInfo* info) {
     return runLegacyFrame(*this, kSetOperationWindowsRules, info, [&](LegacyCall& call, const NoRecord&) -> long {
         int operation = kAdd;
         std::vector<OperationWindowsRuleItem> records;
@@ -282,12 +282,12 @@ private:
 
 }  // namespace
 
-void EvAppMgr::onMsgSetOperationWindowsRulesEx(std::string& xml, int operation) {
+void EntityCommitHandlers::onMsgSetOperationWindowsRulesEx(std::string& xml, int operation) {
     Api::AddOperationWindowReq request;
     runXmlFrame(kSetOperationWindowsRulesEx, nullptr, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
         call.event.DebugLvl(tag, 1, "Input XML For Operation Window:[%s].", call.xml.c_str());
-        WindowRequest window(*this, call, request);
+        WindowRequest window(app(), call, request);
         OperationWindowsRuleItem rule{};
         if (operation != kAdd && window.window())
             rule.ruleId = static_cast<uint32_t>(window.window()->getint64(W::ruleId));

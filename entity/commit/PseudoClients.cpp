@@ -241,7 +241,7 @@ const bool kServiceCreationRegistered =
 
 }  // namespace
 
-bool EvAppMgr::createPseudoClient(unsigned long halvornId, const char* clientName, const char* instanceName,
+bool EntityCommitHandlers::createPseudoClient(unsigned long halvornId, const char* clientName, const char* instanceName,
                                   unsigned long long& clientId, unsigned long long& backupSetId,
                                   unsigned long long& subclientId, unsigned long appType, EvMessageContainer* messages,
                                   bool db2PureScale, DBtran* tran) {
@@ -261,7 +261,7 @@ bool EvAppMgr::createPseudoClient(unsigned long halvornId, const char* clientNam
         }
         tran = own.get();
     }
-    const bool created = createRows(*this, event, halvornId, name, instanceName ? instanceName : "", clientId,
+    const bool created = createRows(app(), event, halvornId, name, instanceName ? instanceName : "", clientId,
                                     backupSetId, subclientId, appType, messages, db2PureScale, tran);
     if (own) {
         if (!created)
@@ -274,7 +274,7 @@ bool EvAppMgr::createPseudoClient(unsigned long halvornId, const char* clientNam
     return created;
 }
 
-bool EvAppMgr::createObjServerDataStoreSubclient(unsigned long clientId, unsigned long appType,
+bool EntityCommitHandlers::createObjServerDataStoreSubclient(unsigned long clientId, unsigned long appType,
                                                  unsigned long long parentSubclientId, DBtran* tran) {
     EvEvent event;
     ApplicationId parent(KZHalvornInfo::kLocalHalvornId, static_cast<unsigned long>(parentSubclientId), tran);
@@ -327,7 +327,7 @@ bool EvAppMgr::createObjServerDataStoreSubclient(unsigned long clientId, unsigne
     return true;
 }
 
-bool EvAppMgr::createDefaultDummyInstance(unsigned long clientId, unsigned long long appType, DBtran* tran) {
+bool EntityCommitHandlers::createDefaultDummyInstance(unsigned long clientId, unsigned long long appType, DBtran* tran) {
     EvEvent event;
     AppIdInfo info;
     info.halvornId = KZHalvornInfo::kLocalHalvornId;

@@ -212,7 +212,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSubclientAndStoragePolicyList(MessageInfo* info, std::string& xml) {
+long EntityCommitHandlers::onMsgGetSubclientAndStoragePolicyList(MessageInfo* info, std::string& xml) {
     EVGui::GetSubclientAndStoragePolicyListReq request;
     return runXmlFrame(kGetAssociations, info, xml, &request, [&](XmlCall& call) -> long {
         const auto user = static_cast<int>(call.userId);
@@ -227,7 +227,7 @@ long EvAppMgr::onMsgGetSubclientAndStoragePolicyList(MessageInfo* info, std::str
     });
 }
 
-long EvAppMgr::onMsgSetSubclientAndStoragePolicyList(MessageInfo* info, std::string& xml) {
+long EntityCommitHandlers::onMsgSetSubclientAndStoragePolicyList(MessageInfo* info, std::string& xml) {
     EVGui::SetSubclientAndStoragePolicyListReq request;
     return runXmlFrame(kSetAssociations, info, xml, &request, [&](XmlCall& call) -> long {
         DBtran tran;
@@ -239,7 +239,7 @@ long EvAppMgr::onMsgSetSubclientAndStoragePolicyList(MessageInfo* info, std::str
             request.getint64(EVGui::SetSubclientAndStoragePolicyListReqFields::runSyntheticFull) != 0;
         const auto* entries =
             request.getlistobject<Entry>(EVGui::SetSubclientAndStoragePolicyListReqFields::associations, false);
-        PolicyChange change(*this, call, tran);
+        PolicyChange change(app(), call, tran);
         if (entries) {
             for (const Entry& entry : *entries) {
                 if (long failed = change.apply(entry)) {

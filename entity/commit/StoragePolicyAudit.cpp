@@ -1,4 +1,4 @@
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ArchiveManagerCS.h"
 #include "platform/event/EvExternal.h"
@@ -34,7 +34,7 @@ void addParam(EvGuiAudit& audit, int messageId, const char* text) {
 
 }  // namespace
 
-int EvAppMgr::createAuditTrailWhenChangeStoragePolicy(unsigned long, unsigned long userId, long newPolicyId,
+int EntityCommitHandlers::createAuditTrailWhenChangeStoragePolicy(unsigned long, unsigned long userId, long newPolicyId,
                                                       long oldPolicyId, char* clientName, char* appTypeName,
                                                       long instanceId, long backupSetId, long subclientId, char*, char*,
                                                       char*, char* backupSetName, DBtran* tran) {

@@ -2,7 +2,7 @@
 // replication: its pairs are marked for deletion, and the discovered VM
 // clients no longer name it.
 
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/App_ExecuteSP.h"
@@ -16,7 +16,7 @@
 
 // The pair store writes on the thread's open transaction: inside a deletion
 // the flags go only when it commits.
-bool EvAppMgr::MarkBlrPairsForDeletion(unsigned long, unsigned long subclientId) {
+bool EntityDeletionHandlers::MarkBlrPairsForDeletion(unsigned long, unsigned long subclientId) {
     const char* tag = "MarkBlrPairsForDeletion";
     BlrDB store;
     BlrDB::Pair filter;
@@ -38,7 +38,7 @@ bool EvAppMgr::MarkBlrPairsForDeletion(unsigned long, unsigned long subclientId)
     return true;
 }
 
-bool EvAppMgr::RemoveSubClientIdForVMClients(unsigned long, unsigned long subclientId, DBtran* tran) {
+bool EntityDeletionHandlers::RemoveSubClientIdForVMClients(unsigned long, unsigned long subclientId, DBtran* tran) {
     const char* tag = "RemoveSubClientIdForVMClients";
     EvEvent event;
     App::SetVSASubclientForClients request;

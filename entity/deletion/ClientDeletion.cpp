@@ -230,7 +230,7 @@ const bool kDeletionRegistered = (LibConfigAppClientProp::registerClientDeletion
 
 // Without a transaction of the caller's, the deletion opens its own and
 // commits it only when the client went.
-bool EvAppMgr::deleteClient(unsigned long halvornId, unsigned long clientId, char* clientName, long userId,
+bool EntityDeletionHandlers::deleteClient(unsigned long halvornId, unsigned long clientId, char* clientName, long userId,
                             char* errorText, DBtran* tran, unsigned long requestValue, bool skipRightsCheck) {
     TranWrapper wrapper(tran, "LibConfigApp");
     std::string error;

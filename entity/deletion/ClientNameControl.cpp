@@ -4,7 +4,7 @@
 #include "entity/deletion/ClientNameControl.h"
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -48,7 +48,7 @@ constexpr auto kClientNameControl =
         .decodeFailure(Msg::ClientPropertiesNotSet, "")
         .decodeLine("ErrorCode [%d] return from EVGui::ClientNameControlReq::unserialize.");
 
-using Worker = bool (EvAppMgr::*)(void*, void*, EvAlertEx*);
+using Worker = bool (EntityDeletionHandlers::*)(void*, void*, EvAlertEx*);
 
 struct Operation {
     long type;
@@ -57,13 +57,13 @@ struct Operation {
 };
 
 const Operation kOperations[] = {
-    {136, &EvAppMgr::changeDomainNameForClientList, nullptr},
-    {137, &EvAppMgr::changeDomainNameForClientList, "Failed to Change Domain Name. Error: no specified clients."},
-    {138, &EvAppMgr::changeOQHostNameForClientList, nullptr},
-    {139, &EvAppMgr::changeOQHostNameForClientList,
+    {136, &EntityDeletionHandlers::changeDomainNameForClientList, nullptr},
+    {137, &EntityDeletionHandlers::changeDomainNameForClientList, "Failed to Change Domain Name. Error: no specified clients."},
+    {138, &EntityDeletionHandlers::changeOQHostNameForClientList, nullptr},
+    {139, &EntityDeletionHandlers::changeOQHostNameForClientList,
      "Failed to Change Rarazizer Host Name. Error: no specified clients."},
-    {147, &EvAppMgr::changeOQHostName, nullptr},
-    {9811, &EvAppMgr::changeOQDisplayName, nullptr},
+    {147, &EntityDeletionHandlers::changeOQHostName, nullptr},
+    {9811, &EntityDeletionHandlers::changeOQDisplayName, nullptr},
 };
 
 const Operation* findOperation(long type) {
@@ -86,7 +86,7 @@ void setNameControlFailure(EVGui::ClientNameControlResp& response, EvEvent& even
     setNameControlOutcome(response, kNameControlFailed, text);
 }
 
-long EvAppMgr::onMsgClientNameControl(MessageInfo* info, std::string& xml) {
+long EntityDeletionHandlers::onMsgClientNameControl(MessageInfo* info, std::string& xml) {
     EVGui::ClientNameControlReq request;
     runXmlFrame(kClientNameControl, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = kClientNameControl.tag;

@@ -5,7 +5,7 @@
 
 #include "Db/Proc/AppSetSpecialClientStates.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -150,7 +150,7 @@ std::string agentNames(const std::vector<unsigned long>& types) {
 
 }  // namespace
 
-long EvAppMgr::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
+long EntityDeletionHandlers::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
     TMMsg::ClientReconfigurationReq request;
     runXmlFrame(kReconfigureClient, info, xml, &request, [&](XmlCall& call) -> long {
         long status = 0;

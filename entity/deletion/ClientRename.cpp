@@ -5,6 +5,7 @@
 #include "catalogue/items/ClientPropertyRequest.h"
 #include "entity/deletion/ClientRegistryKeys.h"
 #include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/ArchiveManagerOQ.h"

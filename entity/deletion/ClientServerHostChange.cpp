@@ -386,7 +386,7 @@ std::string outcomeText(EvEvent& event, const ClientOutcome& outcome, const Clie
 
 }  // namespace
 
-bool EvAppMgr::changeOQHostNameForClientList(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
+bool EntityDeletionHandlers::changeOQHostNameForClientList(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
     HostChange change(*static_cast<EVGui::ClientNameControlReq*>(requestPointer),
                       *static_cast<EVGui::ClientNameControlResp*>(responsePointer), *alert);
     change.halvornId = static_cast<unsigned long>(change.request.getint64(Req::halvornId));
@@ -441,7 +441,7 @@ bool EvAppMgr::changeOQHostNameForClientList(void* requestPointer, void* respons
                            pseudo ? "Starting name change operations for pseudo client [%s]"
                                   : "Starting name change operations on client [%s]",
                            row.o_name);
-        updateClient(change, *this, row, pseudo, outcome, errors);
+        updateClient(change, app(), row, pseudo, outcome, errors);
         if (outcome.clientStepFailed && undo) undoClientChange(change, row, outcome);
         if (!outcome.clientStepFailed && !outcome.configureFailed && !outcome.sourceFailed) continue;
         failures.push_back(clientError(row.o_id, outcomeText(change.event, outcome, errors)));

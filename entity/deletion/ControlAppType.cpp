@@ -364,7 +364,7 @@ ControlOutcome reconfigureAgent(ControlCall& call) {
 
 }  // namespace
 
-void EvAppMgr::onControlAppType(MessageInfo* info) {
+void EntityDeletionHandlers::onControlAppType(MessageInfo* info) {
     runControlFrame(kControlAppType, info, [&](ControlCall& call) {
         const ControlIds& ids = call.ids();
         EvDebug::DebugLvl(kTag, 7, "Operation [%s]: client [%lu], apptype [%lu]",
@@ -380,7 +380,7 @@ void EvAppMgr::onControlAppType(MessageInfo* info) {
         }
         DBtran tran;
         if (!call.startTransaction(tran, Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT)) return ControlOutcome::EndRequest;
-        if (!call.endTransaction(tran, AgentDeletion(*this, call, tran).run(), Msg::GUIMSG_APPMGR_DEL_APPTYPE))
+        if (!call.endTransaction(tran, AgentDeletion(app(), call, tran).run(), Msg::GUIMSG_APPMGR_DEL_APPTYPE))
             return ControlOutcome::EndRequest;
         call.succeed();
         call.event() << ids.appTypeName;

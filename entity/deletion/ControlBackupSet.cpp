@@ -319,7 +319,7 @@ const bool kDeletionRegistered = (LibConfigBackupSetProp::registerBackupSetDelet
 
 }  // namespace
 
-void EvAppMgr::onControlBackupSet(MessageInfo* info) {
+void EntityDeletionHandlers::onControlBackupSet(MessageInfo* info) {
     runControlFrame(kControlBackupSet, info, [](ControlCall& call) {
         return call.ids().operation == OPERATION_DELETE ? deleteBackupSet(call) : call.invalidOperation();
     });

@@ -7,7 +7,7 @@
 #include "catalogue/OsId.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/NasReconfiguration.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
@@ -133,7 +133,7 @@ void deleteListedClients(ControlCall& call) {
 
 }  // namespace
 
-void EvAppMgr::onControlClient(MessageInfo* info) {
+void EntityDeletionHandlers::onControlClient(MessageInfo* info) {
     bool deletionAsked = false;
     runControlFrame(
         kControlClient, info,

@@ -271,11 +271,11 @@ ControlOutcome deleteInstance(EvAppMgr& manager, ControlCall& call) {
 
 }  // namespace
 
-void EvAppMgr::onControlInstance(MessageInfo* info) {
+void EntityDeletionHandlers::onControlInstance(MessageInfo* info) {
     runControlFrame(kControlInstance, info, [this, info](ControlCall& call) {
         const ControlIds& ids = call.ids();
         if (ids.operation == OPERATION_CONFIGURE || ids.operation == OPERATION_DECONFIGURE)
-            return configureInstance(*this, call);
+            return configureInstance(app(), call);
         if (ids.operation != OPERATION_DELETE) return call.invalidOperation();
         EvDebug::DebugLvl(kTag, 7, "Operation [%s]: client [%lu], apptype [%lu], instance [%lu]",
                           getDBOperationName(ids.operation).c_str(), ids.clientId, ids.appType, ids.instanceId);
@@ -286,6 +286,6 @@ void EvAppMgr::onControlInstance(MessageInfo* info) {
             onControlAppType(info);
             return ControlOutcome::EndRequest;
         }
-        return deleteInstance(*this, call);
+        return deleteInstance(app(), call);
     });
 }

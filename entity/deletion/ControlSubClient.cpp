@@ -85,13 +85,13 @@ ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
 
 }  // namespace
 
-void EvAppMgr::onControlSubClient(MessageInfo* info) {
+void EntityDeletionHandlers::onControlSubClient(MessageInfo* info) {
     runControlFrame(kControlSubClient, info, [&](ControlCall& call) {
-        return call.ids().operation == OPERATION_DELETE ? deleteOne(*this, call) : call.invalidOperation();
+        return call.ids().operation == OPERATION_DELETE ? deleteOne(app(), call) : call.invalidOperation();
     });
 }
 
-bool EvAppMgr::deleteAllNonDefaultSubclients(unsigned long halvornId, unsigned long clientId, unsigned long appType,
+bool EntityDeletionHandlers::deleteAllNonDefaultSubclients(unsigned long halvornId, unsigned long clientId, unsigned long appType,
                                              unsigned long userId, char* errorText, unsigned long localeId,
                                              unsigned long instanceId, unsigned long backupSetId) {
     const char* tag = "EvAppMgr::deleteAllNonDefaultSubclients";

@@ -3,7 +3,7 @@
 
 #include "Db/Cursor/GetBackupSetforFLRConsistencyPointBackup.h"
 #include "catalogue/AppType.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/db/DBsupport.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ClientRows.h"
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-void EvAppMgr::cleanupForFlr(DBtran* tran, unsigned long repSetId) {
+void EntityDeletionHandlers::cleanupForFlr(DBtran* tran, unsigned long repSetId) {
     GetBackupSetforFLRConsistencyPointBackup query(tran);
     query.setValues(static_cast<int>(repSetId));
     unsigned long backupSetId = 0;
@@ -28,7 +28,7 @@ void EvAppMgr::cleanupForFlr(DBtran* tran, unsigned long repSetId) {
     backupSet.update(tran);
 }
 
-bool EvAppMgr::isAssociatedToTenantAccount(unsigned long clientId, std::string& tenantClients) {
+bool EntityDeletionHandlers::isAssociatedToTenantAccount(unsigned long clientId, std::string& tenantClients) {
     const char* tag = "isAssociatedToTenantAccount";
     std::string clientName;
     KZClient(clientId).getName(clientName, nullptr);

@@ -8,7 +8,7 @@
 #include "Db/Proc/AppGetClientListForDomainChange.h"
 #include "catalogue/Msg.h"
 #include "entity/deletion/ClientNameControl.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "platform/db/TranWrapper.h"
@@ -135,7 +135,7 @@ std::string notifyClients(EvEvent& event, const std::vector<Row>& rows) {
 
 }  // namespace
 
-bool EvAppMgr::changeDomainNameForClientList(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
+bool EntityDeletionHandlers::changeDomainNameForClientList(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
     auto& request = *static_cast<EVGui::ClientNameControlReq*>(requestPointer);
     auto& response = *static_cast<EVGui::ClientNameControlResp*>(responsePointer);
     EvEvent event;

@@ -3,7 +3,7 @@
 
 #include "catalogue/Msg.h"
 #include "entity/deletion/CleanClient.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/ClientRows.h"
@@ -39,7 +39,7 @@ bool agentOriginsKnown(unsigned long clientId, long long expectedType, DBtran& t
 
 }  // namespace
 
-int EvAppMgr::deleteEDCClients(unsigned long groupId, unsigned long halvornId, unsigned long userId,
+int EntityDeletionHandlers::deleteEDCClients(unsigned long groupId, unsigned long halvornId, unsigned long userId,
                                unsigned long requestValue, std::string& errorText, DBtran& tran) {
     std::list<unsigned long> ids;
     std::list<std::string> names;

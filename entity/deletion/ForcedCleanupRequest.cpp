@@ -7,7 +7,7 @@
 #include "catalogue/Msg.h"
 #include "catalogue/items/ClientProps.h"
 #include "entity/deletion/CleanClient.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtable.h"
 #include "platform/entity/AgentTypeRows.h"
@@ -337,7 +337,7 @@ bool CleanItem::run(bool& cleaned) {
 
 }  // namespace
 
-bool EvAppMgr::onMsgSetCleanClient(void*, MessageInfo* info) {
+bool EntityDeletionHandlers::onMsgSetCleanClient(void*, MessageInfo* info) {
     return runLegacyFrame(*this, kSetCleanClient, info, [&](LegacyCall& call, const NoRecord&) {
                call.event().setLocaleId(call.requestValue());
                call.event().DebugLvl(call.tag(), 7, "Has received [%ul] elements.",

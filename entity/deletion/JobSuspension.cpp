@@ -1,7 +1,7 @@
 // The running jobs of a retiring media server: waiting until they suspend,
 // and asking job control to stop them.
 
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/entity/JobRows.h"
 #include "platform/entity/KZJobCtrlGUIAPI.h"
 #include "platform/log/EvDebug.h"
@@ -47,7 +47,7 @@ bool runningJobs(const std::vector<DbValue>& ids, std::string& running) {
 
 }  // namespace
 
-int EvAppMgr::waitForJobsToSuspend(std::string jobIdList, int timeMins) {
+int EntityDeletionHandlers::waitForJobsToSuspend(std::string jobIdList, int timeMins) {
     constexpr const char* kTag = "waitForJobsToSuspend";
     if (jobIdList.empty()) return 0;
     std::vector<DbValue> ids;
@@ -76,7 +76,7 @@ int EvAppMgr::waitForJobsToSuspend(std::string jobIdList, int timeMins) {
     }
 }
 
-bool EvAppMgr::forceSuspendJobs(std::set<long> jobIds, std::string reason) {
+bool EntityDeletionHandlers::forceSuspendJobs(std::set<long> jobIds, std::string reason) {
     constexpr const char* kTag = "forceSuspendJobs";
     if (jobIds.empty()) return true;
     char host[256] = {};

@@ -2,7 +2,7 @@
 // and the reconstruction jobs that still work on the sub-stores it keeps.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/entity/MediaServerRetirementRecords.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -41,9 +41,9 @@ std::tuple<int, std::string> jobsRunning(EvEvent& event, int code, const std::ve
 
 }  // namespace
 
-std::string EvAppMgr::getCommaSeparatedListFromSet(std::set<long> values) { return commaList(values); }
+std::string EntityDeletionHandlers::getCommaSeparatedListFromSet(std::set<long> values) { return commaList(values); }
 
-std::tuple<int, std::string> EvAppMgr::canDeleteBZ(int bzClientId, std::string bzName) {
+std::tuple<int, std::string> EntityDeletionHandlers::canDeleteBZ(int bzClientId, std::string bzName) {
     constexpr const char* kTag = "canDeleteBZ";
     EvEvent event;
     bool inPool = true;
@@ -87,7 +87,7 @@ std::tuple<int, std::string> EvAppMgr::canDeleteBZ(int bzClientId, std::string b
     return {0, std::string()};
 }
 
-bool EvAppMgr::getDDReconJobListProcessingByAnBZ(int hostClientId, std::vector<int>& jobIds) {
+bool EntityDeletionHandlers::getDDReconJobListProcessingByAnBZ(int hostClientId, std::vector<int>& jobIds) {
     constexpr const char* kTag = "getDDReconJobListProcessingByAnBZ";
     jobIds.clear();
     std::vector<int> hosted;

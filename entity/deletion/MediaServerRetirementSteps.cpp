@@ -4,7 +4,7 @@
 // media manager, the task manager and on the client.
 
 #include "Db/Tbl/APP_Client.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "msg/FkSession.h"
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
@@ -114,7 +114,7 @@ std::string cutToBuffer(std::string text) {
 
 }  // namespace
 
-void EvAppMgr::submitConfigOnlyMovePartionJob(std::vector<MediaManager::CanDDBMoveRunReq>& requests) {
+void EntityDeletionHandlers::submitConfigOnlyMovePartionJob(std::vector<MediaManager::CanDDBMoveRunReq>& requests) {
     constexpr const char* kTag = "submitConfigOnlyMovePartionJob";
     namespace F = MediaManager::CanDDBMoveRunReqFields;
     for (const MediaManager::CanDDBMoveRunReq& request : requests) {
@@ -164,7 +164,7 @@ void EvAppMgr::submitConfigOnlyMovePartionJob(std::vector<MediaManager::CanDDBMo
     }
 }
 
-KZInstallManager::Components EvAppMgr::getComponentInfoForBZUninstall(int osType) {
+KZInstallManager::Components EntityDeletionHandlers::getComponentInfoForBZUninstall(int osType) {
     KZInstallManager::Components components;
     std::vector<KZInstallManager::PackageInformation> list;
     for (const OsPackages& entry : kBrankelPackages)
@@ -178,7 +178,7 @@ KZInstallManager::Components EvAppMgr::getComponentInfoForBZUninstall(int osType
     return components;
 }
 
-bool EvAppMgr::uninstallBZPackage(int clientId, int userId, std::string userName) {
+bool EntityDeletionHandlers::uninstallBZPackage(int clientId, int userId, std::string userName) {
     constexpr const char* kTag = "uninstallBZPackage";
     APP_Client_t client;
     if (MMMiscDB::getClientInfo(clientId, client) != 0) {
@@ -227,7 +227,7 @@ bool EvAppMgr::uninstallBZPackage(int clientId, int userId, std::string userName
     return true;
 }
 
-int EvAppMgr::submitServiceRestartRequestForAClient(int clientId) {
+int EntityDeletionHandlers::submitServiceRestartRequestForAClient(int clientId) {
     constexpr const char* kTag = "submitServiceRestartRequestForAClient";
     if (clientId == kCentralServerClientId) {
         EvDebug::Error(kTag, "Skipping service restart on OQ");

@@ -4,7 +4,7 @@
 // its subclients recorded them at a point in time.
 
 #include "Db/Proc/AppGetClientListForNameControl.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
@@ -83,7 +83,7 @@ void collectRoles(std::vector<Jov::IdName>& clients, Entity& entity) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetClientListForNameControl(MessageInfo* info, std::string& xml) {
+long EntityDeletionHandlers::onMsgGetClientListForNameControl(MessageInfo* info, std::string& xml) {
     runXmlFrame(kNameControlClients, info, xml, nullptr, [&](XmlCall& call) -> long {
         namespace C = EVGui::ClientFields;
         EVGui::GetClientForNameControlResp response;
@@ -123,7 +123,7 @@ long EvAppMgr::onMsgGetClientListForNameControl(MessageInfo* info, std::string& 
     return 0;
 }
 
-long EvAppMgr::onMsgGetDocumentumClientList(MessageInfo* info, std::string& xml) {
+long EntityDeletionHandlers::onMsgGetDocumentumClientList(MessageInfo* info, std::string& xml) {
     Jov::GetDocumentumClientReq request;
     runXmlFrame(kDocumentumClients, info, xml, &request, [&](XmlCall& call) -> long {
         namespace R = Jov::GetDocumentumClientReqFields;

@@ -4,7 +4,7 @@
 #include "Db/Proc/AppGetHalvornInfo.h"
 #include "catalogue/Msg.h"
 #include "entity/deletion/ClientNameControl.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/KZClient.h"
@@ -25,7 +25,7 @@ constexpr int kDisplayNameOperation = 0x5400026F;
 
 }  // namespace
 
-bool EvAppMgr::changeOQDisplayName(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
+bool EntityDeletionHandlers::changeOQDisplayName(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
     auto& request = *static_cast<EVGui::ClientNameControlReq*>(requestPointer);
     auto& response = *static_cast<EVGui::ClientNameControlResp*>(responsePointer);
     if (!request.isSet(Req::newName)) return true;

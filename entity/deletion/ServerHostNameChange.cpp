@@ -6,7 +6,7 @@
 
 #include "catalogue/Msg.h"
 #include "entity/deletion/ClientNameControl.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "platform/base/UrlHostName.h"
@@ -88,7 +88,7 @@ void queueNameChangeWork(EvEvent& event, const std::vector<unsigned long>& clien
 
 }  // namespace
 
-bool EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes(const std::string& newHostName, bool force, char* message,
+bool EntityDeletionHandlers::CanOQHostNameBeChangedOnAllRarazizes(const std::string& newHostName, bool force, char* message,
                                                     std::string& names) {
     std::map<uint64_t, EvMessageContainer> results;
     const int outcome =
@@ -116,7 +116,7 @@ bool EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes(const std::string& newHostNa
     return false;
 }
 
-bool EvAppMgr::changeOQHostName(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
+bool EntityDeletionHandlers::changeOQHostName(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
     auto& request = *static_cast<EVGui::ClientNameControlReq*>(requestPointer);
     auto& response = *static_cast<EVGui::ClientNameControlResp*>(responsePointer);
     EvEvent event;

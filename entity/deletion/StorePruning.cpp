@@ -1,7 +1,7 @@
 // Pruning of the deduplication stores a retiring media server takes part in:
 // turned off before, and back on after, each change audited once.
 
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/entity/MediaServerRetirementRecords.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
@@ -32,7 +32,7 @@ void auditPruning(int userId, int detail, const std::string& names, int entityId
 
 }  // namespace
 
-int EvAppMgr::disablePruningOnStoresForBZDeletion(const std::set<int>& storeIds, std::set<int>& disabledStoreIds,
+int EntityDeletionHandlers::disablePruningOnStoresForBZDeletion(const std::set<int>& storeIds, std::set<int>& disabledStoreIds,
                                                   int entityId, int userId, bool& anyDisabled) {
     constexpr const char* kTag = "disablePruningOnStoresForBZDeletion";
     anyDisabled = false;
@@ -61,7 +61,7 @@ int EvAppMgr::disablePruningOnStoresForBZDeletion(const std::set<int>& storeIds,
     return anyDisabled && !failed ? 1 : 0;
 }
 
-int EvAppMgr::enablePruningOnStoresForBZDeletion(const std::set<int>& storeIds, int userId) {
+int EntityDeletionHandlers::enablePruningOnStoresForBZDeletion(const std::set<int>& storeIds, int userId) {
     constexpr const char* kTag = "enablePruningOnStoresForBZDeletion";
     if (storeIds.empty()) return 1;
     std::string names;

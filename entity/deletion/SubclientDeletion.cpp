@@ -480,16 +480,16 @@ bool SubclientDeletion::run() {
 
 }  // namespace
 
-bool EvAppMgr::deleteSubclient(unsigned long halvornId, unsigned long clientId, unsigned long appType,
+bool EntityDeletionHandlers::deleteSubclient(unsigned long halvornId, unsigned long clientId, unsigned long appType,
                                unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId,
                                long userId, char* errorText, DBtran* tran, unsigned long localeId) {
-    return SubclientDeletion(*this, halvornId, clientId, appType, instanceId, backupSetId, subclientId, userId,
+    return SubclientDeletion(app(), halvornId, clientId, appType, instanceId, backupSetId, subclientId, userId,
                              errorText, tran, localeId)
         .run();
 }
 
 // A query that cannot answer counts as associated, so that the deletion stops.
-bool EvAppMgr::isSubClntAssociatedWithMonitoringPolicy(unsigned long subclientId) {
+bool EntityDeletionHandlers::isSubClntAssociatedWithMonitoringPolicy(unsigned long subclientId) {
     LMIsSubclientAssociatedWithMonitoringPolicy procedure(nullptr);
     procedure.setValues(static_cast<int>(subclientId));
     if (getOneRow(&procedure, false, -1, 0) != 0) {

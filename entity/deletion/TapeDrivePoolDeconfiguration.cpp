@@ -2,7 +2,7 @@
 // devices behind them, its drive pools and library controllers go, in that
 // order, stopping at the first that fails, unless a device also serves a disk library.
 
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/entity/MediaDeviceConfiguration.h"
 #include "platform/log/EvDebug.h"
 
@@ -91,7 +91,7 @@ bool removePoolsAndLibraryControllers(int hostId) {
 
 }  // namespace
 
-bool EvAppMgr::autoDeconfigTapeDrivePool(int hostId) {
+bool EntityDeletionHandlers::autoDeconfigTapeDrivePool(int hostId) {
     std::vector<MMDeviceControllerRecord> controllers;
     if (devices::deviceControllersOfHost(hostId, controllers) != 0) {
         EvDebug::Error(kTag, "Failed to get list of device controller information for the Brankel [%d].", hostId);

@@ -149,10 +149,10 @@ void sendWord(LegacyItems& items, ItemId id, uint64_t word) { items.addBytes(id,
 
 }  // namespace
 
-long EvAppMgr::lookupDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                             ApplicationId& identity, MsXchg2KMBoxDataMigratorSubclient& conf) {
     LegacyItems items(*this);
-    sendMailboxOpening(*this, items, halvornId, identity, conf);
+    sendMailboxOpening(app(), items, halvornId, identity, conf);
     PropertiesList properties;
     if (!readProperties(conf, properties, kMailboxTag)) return 0;
     const bool mailboxes = AppTypeSet::archivingMailboxAgents(appType);
@@ -184,7 +184,7 @@ long EvAppMgr::lookupDataMigratorSubClients(MessageInfo* const info, unsigned lo
     Subclient* subclient = subclientOf(identity, kMailboxTag);
     if (!subclient) return 0;
 
-    uint64_t word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) | mailboxRuleBits(conf) |
+    uint64_t word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) | mailboxRuleBits(conf) |
                     flagRows<Archiving>(conf, {{0x1, &Archiving::isUseSpaceWatermark},
                                                {0x2, &Archiving::isUseSizeWatermark},
                                                {0x8000000, &Archiving::isDoNotMigrateUnreadMessages},
@@ -218,10 +218,10 @@ long EvAppMgr::lookupDataMigratorSubClients(MessageInfo* const info, unsigned lo
     return 1;
 }
 
-long EvAppMgr::lookupExchangeArchiverSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
+long EntityLookupHandlers::lookupExchangeArchiverSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
                                                 MsXchgArchiverSubclient& conf) {
     LegacyItems items(*this);
-    sendMailboxOpening(*this, items, halvornId, identity, conf);
+    sendMailboxOpening(app(), items, halvornId, identity, conf);
     PropertiesList properties;
     if (!readProperties(conf, properties, kArchiverTag)) return 0;
     sendConfiguredMailboxes(items, properties);
@@ -234,7 +234,7 @@ long EvAppMgr::lookupExchangeArchiverSubClients(unsigned long halvornId, unsigne
     if (!subclient) return 0;
     sendWord(
         items, Item::SubclientPropertiesFlags,
-        baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) |
+        baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) |
             flagRows<MsXchgArchiverSubclient>(conf, {{0x100000, &MsXchgArchiverSubclient::isDeleteArchivedMessages}}));
     sendWord(items, Item::ReferenceCopyFlags,
              flagRows<MsXchgArchiverSubclient>(conf, {{0x20, &Subclient::isReferenceCopySubclient},
@@ -253,7 +253,7 @@ long EvAppMgr::lookupExchangeArchiverSubClients(unsigned long halvornId, unsigne
     return 1;
 }
 
-long EvAppMgr::lookupNTAPDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupNTAPDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                                 ApplicationId& identity, NTAPDataMigratorSubclientConfiguration& conf) {
     using NetApp = NTAPDataMigratorSubclientConfiguration;
     LegacyItems items(*this);
@@ -262,10 +262,10 @@ long EvAppMgr::lookupNTAPDataMigratorSubClients(MessageInfo* const info, unsigne
     Subclient* subclient = subclientOf(identity, kNetAppTag);
     if (!subclient) return 0;
     sendWord(items, Item::SubclientPropertiesFlags,
-             baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) | dataRuleBits(conf) |
+             baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) | dataRuleBits(conf) |
                  flagRows<NetApp>(conf, {{0x80000000, &NetApp::isFpolicySubClient}}));
     getMiningApplicationInfo(subclient, halvornId, appType, false);
-    sendIlmOrContent(*this, items, identity, conf);
+    sendIlmOrContent(app(), items, identity, conf);
     sendBackupTimes(items, conf);
     if (!sendUncPathUser(items, info, conf, kNetAppTag)) return 0;
     sendNumber(items, Item::LowDiskSpaceWatermark, conf, &SubclientConf::getLowPercentFreeDiskSpace);
@@ -287,7 +287,7 @@ long EvAppMgr::lookupNTAPDataMigratorSubClients(MessageInfo* const info, unsigne
     return 1;
 }
 
-long EvAppMgr::lookupFSDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupFSDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                               ApplicationId& identity, WinFSDataMigratorSubclientConfiguration& conf) {
     using Files = WinFSDataMigratorSubclientConfiguration;
     LegacyItems items(*this);
@@ -295,9 +295,9 @@ long EvAppMgr::lookupFSDataMigratorSubClients(MessageInfo* const info, unsigned 
     sendCommands(items, conf);
     Subclient* subclient = subclientOf(identity, kFileTag);
     if (!subclient) return 0;
-    unsigned long long word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient);
+    unsigned long long word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
-    sendIlmOrContent(*this, items, identity, conf);
+    sendIlmOrContent(app(), items, identity, conf);
     sendBackupTimes(items, conf);
     if (!sendUncPathUser(items, info, conf, kFileTag)) return 0;
     items.addInt(Item::ProxyStubSubclient, bit(valueOf(conf, &Files::isProxyStubSubClient)));

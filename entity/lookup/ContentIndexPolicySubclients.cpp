@@ -4,7 +4,7 @@
 
 #include "Db/Proc/AppGetNodesForConfigurationPolicyAssociation.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
@@ -128,7 +128,7 @@ bool expand(Expansion& expansion, const Entities& entities, Entities& subclients
 
 }  // namespace
 
-int EvAppMgr::HandleGetSubclientListForCIPolicy(MessageInfo* info, std::string& xml) {
+int EntityLookupHandlers::HandleGetSubclientListForCIPolicy(MessageInfo* info, std::string& xml) {
     long result = 0;
     runXmlFrame(kPolicySubclients, info, xml, nullptr, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;

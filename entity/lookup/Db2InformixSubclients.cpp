@@ -9,7 +9,7 @@
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/DatabaseSubclientBlocks.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/entity/OraTableSpace.h"
 
 #include <cstdint>
@@ -93,7 +93,7 @@ bool subclientOrLog(SubclientConf* subclient, const char* tag) {
 
 }  // namespace
 
-long EvAppMgr::lookupDb2SubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
+long EntityLookupHandlers::lookupDb2SubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
                                    unsigned long appType, unsigned long instanceId, unsigned long backupSetId,
                                    ApplicationId& identity) {
     SubclientConf* subclient = identity.getSubclient();
@@ -107,7 +107,7 @@ long EvAppMgr::lookupDb2SubClients(MessageInfo* const info, unsigned long halvor
     sendOwnStoragePolicy(items, identity, 1);
     sendDatabaseCommands(items, *subclient);
     sendDb2Options(items, *options);
-    const uint64_t word = databaseFlagRows(*this, *subclient, Db2Column);
+    const uint64_t word = databaseFlagRows(app(), *subclient, Db2Column);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     getSnapCopyInfo(info, halvornId, appType, subclient, eligibleProxyGroup(clientId), nullptr, false);
@@ -115,7 +115,7 @@ long EvAppMgr::lookupDb2SubClients(MessageInfo* const info, unsigned long halvor
     return 1;
 }
 
-long EvAppMgr::lookupInformixSubClients(unsigned long halvornId, unsigned long, unsigned long appType,
+long EntityLookupHandlers::lookupInformixSubClients(unsigned long halvornId, unsigned long, unsigned long appType,
                                         unsigned long instanceId, ApplicationId& identity) {
     OraTableSpace spaces(instanceId, 0, 0);
     spaces.StartList();
@@ -142,7 +142,7 @@ long EvAppMgr::lookupInformixSubClients(unsigned long halvornId, unsigned long, 
         return 0;
     }
     addNumber(items, Item::InformixMaxBarStreams, instance, &InformixInstance::getMaxBarStreams);
-    const uint64_t word = databaseFlagRows(*this, *subclient, InformixColumn);
+    const uint64_t word = databaseFlagRows(app(), *subclient, InformixColumn);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     items.addEnd(itemId(Item::End));

@@ -4,7 +4,7 @@
 
 #include "catalogue/items/Common.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/StringParser.h"
 #include "framework/utilities.h"
 #include "msg/Common.h"
@@ -180,7 +180,7 @@ std::vector<int64_t> numbersOf(const std::list<unsigned long>& list) { return {l
 
 }  // namespace
 
-long EvAppMgr::lookupDocumentumSubClients(unsigned long halvornId, unsigned long, ApplicationId& identity,
+long EntityLookupHandlers::lookupDocumentumSubClients(unsigned long halvornId, unsigned long, ApplicationId& identity,
                                           DocumentumSubclient& conf) {
     returnStoragePolicies(halvornId, identity);
     // The storage-area list is read before the database block, its other fields after it.
@@ -205,7 +205,7 @@ long EvAppMgr::lookupDocumentumSubClients(unsigned long halvornId, unsigned long
     return 1;
 }
 
-long EvAppMgr::lookupEDCSubClients(MessageInfo* const, unsigned long, unsigned long, ApplicationId&,
+long EntityLookupHandlers::lookupEDCSubClients(MessageInfo* const, unsigned long, unsigned long, ApplicationId&,
                                    EDCSubclient& conf) {
     Jov::RegisterSubsystem();
     Jov::EDCSubClient document;
@@ -241,7 +241,7 @@ long EvAppMgr::lookupEDCSubClients(MessageInfo* const, unsigned long, unsigned l
     return 1;
 }
 
-long EvAppMgr::lookupCloudConnectorSubClients(MessageInfo* const, unsigned long halvornId, unsigned long,
+long EntityLookupHandlers::lookupCloudConnectorSubClients(MessageInfo* const, unsigned long halvornId, unsigned long,
                                               ApplicationId& identity, CloudAppsSubclient*) {
     if (!identity.getSubclient()) {
         EvDebug::Error("lookupCloudConnectorSubClients", "%s", "Error creating Subclient object.");

@@ -173,7 +173,7 @@ void sendArchivingItems(EvAppMgr& manager, LegacyItems& items, MsExchangeSubclie
 
 }  // namespace
 
-long EvAppMgr::lookupExchangeMBDBSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupExchangeMBDBSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                             ApplicationId& identity, MsExchangeSubclient& sc) {
     LegacyItems items(*this);
     returnStoragePolicies(halvornId, identity);
@@ -189,7 +189,7 @@ long EvAppMgr::lookupExchangeMBDBSubClients(MessageInfo* const info, unsigned lo
     } else if (appType == AppType::SharePointV2Database) {
         lookupSharepointV2DBContent(halvornId, appType, identity, sc, false);
     } else {
-        addSubclientFilters(*this, sc, kMailboxFilterKinds);
+        addSubclientFilters(app(), sc, kMailboxFilterKinds);
         lookupMailboxContent(halvornId, appType, identity, sc, false);
         items.addInt(Item::ExchangeBackupLevel,
                      static_cast<uint32_t>(valueOf(sc, &MsExchangeSubclient::getBackupLevel)));
@@ -206,7 +206,7 @@ long EvAppMgr::lookupExchangeMBDBSubClients(MessageInfo* const info, unsigned lo
     // Flag word A.
     unsigned long subclientId = 0;
     subclient->getSubclientId(subclientId);
-    uint64_t word = baseFlagRows(*this, sc) | failOverFlagRows(sc);
+    uint64_t word = baseFlagRows(app(), sc) | failOverFlagRows(sc);
     if (AppTypeSet::exchangeDiscoveryGroup(appType))
         word |= flagRows<MsExchangeSubclient>(sc, {{0x200000, &MsExchangeSubclient::isStorageGrpForDiscContent},
                                                    {0x800000, &MsExchangeSubclient::isActiveDirGrpForDiscContent},
@@ -276,7 +276,7 @@ long EvAppMgr::lookupExchangeMBDBSubClients(MessageInfo* const info, unsigned lo
         if (valueOf(agent, &KZApplicationType::getJOVversion) == kDagSelectionVersion && !sendDagSelection(items, sc))
             return 0;
     }
-    if (archivingType) sendArchivingItems(*this, items, sc, archiving, archiver);
+    if (archivingType) sendArchivingItems(app(), items, sc, archiving, archiver);
     if (appType == AppType::DunvaryDatabase) {
         items.addInt(Item::BlockLevelSposOption, static_cast<uint32_t>(loggedValue(
                                                      kExchangeTag, sc, &Subclient::getUseBlockLevelSPOSBackup,

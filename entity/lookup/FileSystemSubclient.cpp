@@ -147,7 +147,7 @@ void sendDriveVersionItems(LegacyItems& items, SubclientConf& sc) {
 
 }  // namespace subclient_lookup
 
-long EvAppMgr::lookupFileSystemSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupFileSystemSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                           ApplicationId& identity, SubclientConf& conf) {
     SubclientConf* subclient = identity.getSubclient();
     if (!subclient) {
@@ -155,14 +155,14 @@ long EvAppMgr::lookupFileSystemSubClients(MessageInfo* const info, unsigned long
         return 0;
     }
     LegacyItems items(*this);
-    sendFileSystemContent(*this, items, conf);
+    sendFileSystemContent(app(), items, conf);
     if (AppTypeSet::unixFileSystemTypes(appType)) sendSymbolicLinks(items, conf);
     returnStoragePolicies(halvornId, identity);
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
     if (appType == AppType::FileSystem && !sendUncPathUser(items, info, conf, kFsTag)) return 0;
-    sendDecoupledPolicyContent(*this, items, conf, kFsTag);
-    unsigned long long word = flagWord(*this, conf);
+    sendDecoupledPolicyContent(app(), items, conf, kFsTag);
+    unsigned long long word = flagWord(app(), conf);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_UnixFileSystem_OBJ), nullptr,
                     false);
@@ -189,7 +189,7 @@ uint64_t subclient_lookup::dataRuleBits(SubclientConf& conf) {
                        {0x100000, 0x800000000000}});
 }
 
-long EvAppMgr::lookupFSDataRulesMigratorSubClients(ApplicationId& identity, unsigned long long& word,
+long EntityLookupHandlers::lookupFSDataRulesMigratorSubClients(ApplicationId& identity, unsigned long long& word,
                                                    SubclientConf& conf) {
     LegacyItems items(*this);
     word |= dataRuleBits(conf);

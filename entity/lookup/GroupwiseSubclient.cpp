@@ -5,13 +5,13 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 
 #include <string>
 
 using namespace subclient_lookup;
 
-bool EvAppMgr::lookupNetwareGroupwiseContent(unsigned long, unsigned long, ApplicationId&, GroupwiseSubclient& conf,
+bool EntityLookupHandlers::lookupNetwareGroupwiseContent(unsigned long, unsigned long, ApplicationId&, GroupwiseSubclient& conf,
                                              bool endItems) {
     BackupContent content;
     conf.getFiles(content);
@@ -23,7 +23,7 @@ bool EvAppMgr::lookupNetwareGroupwiseContent(unsigned long, unsigned long, Appli
     return true;
 }
 
-long EvAppMgr::lookupNetwareGroupwiseSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
+long EntityLookupHandlers::lookupNetwareGroupwiseSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
                                                 GroupwiseSubclient& conf) {
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
@@ -36,7 +36,7 @@ long EvAppMgr::lookupNetwareGroupwiseSubClients(unsigned long halvornId, unsigne
         EvDebug::Error("EvAppMgr::lookupNetwareGroupwiseSubClients", "%s", "Error creating Subclient object.");
         return 0;
     }
-    const uint64_t word = (baseFlagRows(*this, *subclient) & ~kPreserveFolderSizesFlag) | failOverFlagRows(*subclient);
+    const uint64_t word = (baseFlagRows(app(), *subclient) & ~kPreserveFolderSizesFlag) | failOverFlagRows(*subclient);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     items.addEnd(itemId(Item::End));

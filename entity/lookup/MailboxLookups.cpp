@@ -12,7 +12,7 @@
 #include "catalogue/items/MailAgentPages.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/AgentVersionText.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
@@ -92,7 +92,7 @@ void sendTargetMailboxes(LegacyItems& items, unsigned long clientId, unsigned lo
 
 }  // namespace
 
-void EvAppMgr::onMsgGetTargetMailBoxes(MessageInfo* info) {
+void EntityLookupHandlers::onMsgGetTargetMailBoxes(MessageInfo* info) {
     runLegacyFrame(*this, kTargetMailBoxes, info, [&](LegacyCall& call, const NoRecord&) -> long {
         unsigned long clientId = 0, appType = 0;
         unsigned int id = 0, length = 0;
@@ -113,7 +113,7 @@ void EvAppMgr::onMsgGetTargetMailBoxes(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgGetExchangeArchiverClients(MessageInfo* info) {
+void EntityLookupHandlers::onMsgGetExchangeArchiverClients(MessageInfo* info) {
     runLegacyFrame(*this, kArchiverClients, info, [&](LegacyCall& call, const NoRecord&) -> long {
         call.event().setLocaleId(call.requestValue());
         std::list<unsigned long> clients, types, instances, backupSets;
@@ -149,7 +149,7 @@ void EvAppMgr::onMsgGetExchangeArchiverClients(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgGetMBSearchInfo(MessageInfo* info) {
+void EntityLookupHandlers::onMsgGetMBSearchInfo(MessageInfo* info) {
     runLegacyFrame(*this, kSearchInfo, info, [&](LegacyCall& call, const MsgGetMBSearchInfo&) -> long {
         call.event().setLocaleId(call.requestValue());
         const size_t available = info->bodyLength > kDomainOffset ? info->bodyLength - kDomainOffset : 0;
@@ -178,7 +178,7 @@ void EvAppMgr::onMsgGetMBSearchInfo(MessageInfo* info) {
     });
 }
 
-long EvAppMgr::onGetMailboxAddInContext(MessageInfo* info, std::string& xml) {
+long EntityLookupHandlers::onGetMailboxAddInContext(MessageInfo* info, std::string& xml) {
     long result = 0;
     runXmlFrame(kAddInContext, info, xml, nullptr, [&](XmlCall& call) -> long {
         SprocWrapper<GetMailboxAppIdsForAddin, GetMailboxAppIdsForAddin_t> procedure(kAddInTag, nullptr);
@@ -196,7 +196,7 @@ long EvAppMgr::onGetMailboxAddInContext(MessageInfo* info, std::string& xml) {
     return result;
 }
 
-void EvAppMgr::onGetExchangeVersionsReq(MessageInfo* info, std::string& xml) {
+void EntityLookupHandlers::onGetExchangeVersionsReq(MessageInfo* info, std::string& xml) {
     runXmlFrame(kExchangeVersions, info, xml, nullptr, [&](XmlCall& call) -> long {
         EVGui::GetExchangeVersionsResp response;
         std::vector<EVGui::ExchangeVersion> versions;

@@ -10,7 +10,7 @@
 #include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
 
@@ -61,7 +61,7 @@ void sendTurboItems(LegacyItems& items, Nas& conf, unsigned long clientId, unsig
 
 }  // namespace
 
-long EvAppMgr::lookupNASSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
+long EntityLookupHandlers::lookupNASSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
                                    unsigned long appType, ApplicationId& identity, NASFsSubclientConfiguration& conf) {
     bool turbo = false;
     if (BackupSet* set = identity.getBackupSet()) set->isNasTurboBackupset(turbo);
@@ -69,7 +69,7 @@ long EvAppMgr::lookupNASSubClients(MessageInfo* const info, unsigned long halvor
     BackupContent content;
     conf.getFiles(content);
     sendContent(items, content, 1);
-    addSubclientFilters(*this, conf, kNasFilterKinds);
+    addSubclientFilters(app(), conf, kNasFilterKinds);
     returnStoragePolicies(halvornId, identity);
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
@@ -83,7 +83,7 @@ long EvAppMgr::lookupNASSubClients(MessageInfo* const info, unsigned long halvor
         EvDebug::Error(kNasTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    const uint64_t word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) |
+    const uint64_t word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) |
                           flagRows(*subclient, {{0x80000, &Subclient::isUseMultipleStreamsWithinDrive}});
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     items.addInt(Item::SkipMetaFileCreation, bit(valueOf(*subclient, &Subclient::isSkipMetaFileCreation)));

@@ -10,7 +10,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/entity/AppGroupDef.h"
 
 #include <list>
@@ -87,9 +87,9 @@ void sendArchivingNumbers(LegacyItems& items, LotusNotesDMSubclient& conf) {
 
 }  // namespace
 
-long EvAppMgr::lookupNotesSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupNotesSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                      ApplicationId& identity, LotusNotesSubclient& conf) {
-    addSubclientFilters(*this, conf, kNotesFilterKinds);
+    addSubclientFilters(app(), conf, kNotesFilterKinds);
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
     sendCommands(items, conf);
@@ -104,7 +104,7 @@ long EvAppMgr::lookupNotesSubClients(MessageInfo* const info, unsigned long halv
         EvDebug::Error(kNotesTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    const uint64_t word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient);
+    const uint64_t word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     if (AppTypeSet::notesSnapCopy(appType))
@@ -114,10 +114,10 @@ long EvAppMgr::lookupNotesSubClients(MessageInfo* const info, unsigned long halv
     return 1;
 }
 
-long EvAppMgr::lookupLNDMSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupLNDMSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                     ApplicationId& identity, LotusNotesDMSubclient& conf) {
     using Dm = LotusNotesDMSubclient;
-    addSubclientFilters(*this, conf, kArchivingFilterKinds);
+    addSubclientFilters(app(), conf, kArchivingFilterKinds);
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
     sendCommands(items, conf);
@@ -135,7 +135,7 @@ long EvAppMgr::lookupLNDMSubClients(MessageInfo* const info, unsigned long halvo
         EvDebug::Error(kArchivingTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    const uint64_t word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) | archivingFlagRows(conf);
+    const uint64_t word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) | archivingFlagRows(conf);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     addPair(items, Item::NotesDmOptions, static_cast<uint32_t>(valueOf(conf, &Dm::getBackupOptions)),

@@ -197,7 +197,7 @@ long sendOracleSettings(EvAppMgr& manager, const char* tag, MessageInfo* info, u
 
 }  // namespace
 
-long EvAppMgr::lookupOracleSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
+long EntityLookupHandlers::lookupOracleSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
                                       unsigned long appType, unsigned long instanceId, ApplicationId& identity) {
     const bool unixClient = KZSimSystemOS(1).getClientOS(clientId) == kUnixClientOs;
     SubclientConf* subclient = identity.getSubclient();
@@ -222,15 +222,15 @@ long EvAppMgr::lookupOracleSubClients(MessageInfo* const info, unsigned long hal
                                           [&](const Csgetoracledatafiles_t& row) {
                                               return std::string(row.tsname) + (unixClient ? "" : "\\") + row.dfname;
                                           });
-    return sendOracleSettings(*this, kOracleTag, info, halvornId, clientId, appType, identity, *subclient, true);
+    return sendOracleSettings(app(), kOracleTag, info, halvornId, clientId, appType, identity, *subclient, true);
 }
 
-long EvAppMgr::lookupSAPHANASubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
+long EntityLookupHandlers::lookupSAPHANASubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
                                        unsigned long appType, unsigned long, ApplicationId& identity) {
     SubclientConf* subclient = identity.getSubclient();
     if (!subclient) {
         EvDebug::Error(kSapHanaTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    return sendOracleSettings(*this, kSapHanaTag, info, halvornId, clientId, appType, identity, *subclient, false);
+    return sendOracleSettings(app(), kSapHanaTag, info, halvornId, clientId, appType, identity, *subclient, false);
 }

@@ -125,46 +125,46 @@ bool backupTimes(LegacyItems& items, SubclientConf& conf) {
 
 }  // namespace
 
-long EvAppMgr::lookupImageFSSubClients(MessageInfo* const, unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupImageFSSubClients(MessageInfo* const, unsigned long halvornId, unsigned long appType,
                                        ApplicationId& identity, ImageWinFSSubclient& conf) {
-    return sendMember(*this, halvornId, appType, identity, conf, kImageFs,
+    return sendMember(app(), halvornId, appType, identity, conf, kImageFs,
                       valueOf(conf, &ImageWinFSSubclient::isChecksumBasedIncremental),
                       [&](LegacyItems& items) { return backupTimes(items, conf); });
 }
 
-long EvAppMgr::lookupGranADSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupGranADSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                       ApplicationId& identity, SubclientConf& conf) {
-    return sendMember(*this, halvornId, appType, identity, conf, kGranAd, false, [&](LegacyItems& items) {
+    return sendMember(app(), halvornId, appType, identity, conf, kGranAd, false, [&](LegacyItems& items) {
         return backupTimes(items, conf) && sendUncPathUser(items, info, conf, kGranAd.tag);
     });
 }
 
-long EvAppMgr::lookupProxyHostSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
+long EntityLookupHandlers::lookupProxyHostSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
                                          ProxyHostSubclientConfiguration& conf) {
-    return sendMember(*this, halvornId, appType, identity, conf, kProxyHost, false, [&](LegacyItems& items) {
+    return sendMember(app(), halvornId, appType, identity, conf, kProxyHost, false, [&](LegacyItems& items) {
         return sendProxyHost(items, conf, valueOf(conf, &ProxyHostSubclientConfiguration::getProxyHostName),
                              kProxyHost.tag);
     });
 }
 
-long EvAppMgr::lookupUnixProxyHostSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
+long EntityLookupHandlers::lookupUnixProxyHostSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
                                              UnixProxyHostSubclientConfiguration& conf) {
     return sendMember(
-        *this, halvornId, appType, identity, conf, kUnixProxyHost,
+        app(), halvornId, appType, identity, conf, kUnixProxyHost,
         valueOf(conf, &UnixProxyHostSubclientConfiguration::isChecksumBasedIncremental), [&](LegacyItems& items) {
             return sendProxyHost(items, conf, valueOf(conf, &UnixProxyHostSubclientConfiguration::getProxyHostName),
                                  kUnixProxyHost.tag);
         });
 }
 
-long EvAppMgr::lookupSanVolSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
+long EntityLookupHandlers::lookupSanVolSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
                                       SANVolWin2KSubclientConfiguration& conf) {
-    return sendMember(*this, halvornId, appType, identity, conf, kSanVol, false,
+    return sendMember(app(), halvornId, appType, identity, conf, kSanVol, false,
                       [&](LegacyItems& items) { return sendFullTimeAndHotspot(items, conf, true); });
 }
 
-long EvAppMgr::lookupSanVolUnixSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
+long EntityLookupHandlers::lookupSanVolUnixSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
                                           SANVolUnixSubclientConfiguration& conf) {
-    return sendMember(*this, halvornId, appType, identity, conf, kSanVolUnix, false,
+    return sendMember(app(), halvornId, appType, identity, conf, kSanVolUnix, false,
                       [&](LegacyItems& items) { return sendFullTimeAndHotspot(items, conf, false); });
 }

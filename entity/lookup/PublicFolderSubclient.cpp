@@ -182,7 +182,7 @@ void sendSharePointSettings(LegacyItems& items, MsExchangeSubclient& conf, Appli
 
 }  // namespace
 
-long EvAppMgr::lookupExchangePublicFolderSubClients(unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupExchangePublicFolderSubClients(unsigned long halvornId, unsigned long appType,
                                                     ApplicationId& identity, MsExchangeSubclient& conf) {
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
@@ -195,14 +195,14 @@ long EvAppMgr::lookupExchangePublicFolderSubClients(unsigned long halvornId, uns
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
     sendVersionRecord(items);
-    sendContentAndFilters(*this, items, conf, appType, clientOf(identity));
-    sendSharePointDatabases(*this, items, conf, halvornId, appType, identity);
+    sendContentAndFilters(app(), items, conf, appType, clientOf(identity));
+    sendSharePointDatabases(app(), items, conf, halvornId, appType, identity);
     Subclient* subclient = identity.getSubclient();
     if (!subclient) {
         EvDebug::Error(kPublicFolderTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    uint64_t word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) |
+    uint64_t word = baseFlagRows(app(), *subclient) | failOverFlagRows(*subclient) |
                     flagRows<MsExchangeSubclient>(
                         conf, {{0x2000000000, &MsExchangeSubclient::GetUseSharePointAlternateAccessMethod},
                                {0x4000000000000000, &MsExchangeSubclient::getDirectAccessForSelectedEntity}});
@@ -218,7 +218,7 @@ long EvAppMgr::lookupExchangePublicFolderSubClients(unsigned long halvornId, uns
     return 1;
 }
 
-long EvAppMgr::lookupSPDMSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
+long EntityLookupHandlers::lookupSPDMSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
                                     MsSharePointDMSubclient& conf) {
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
@@ -228,7 +228,7 @@ long EvAppMgr::lookupSPDMSubClients(unsigned long halvornId, unsigned long appTy
     BackupContent content;
     conf.getFiles(content);
     sendContent(items, content, 1);
-    addSubclientFilters(*this, conf, {2, 3, 4, 5, 6});
+    addSubclientFilters(app(), conf, {2, 3, 4, 5, 6});
     items.addInt(Item::NumDaysOldModified, static_cast<uint32_t>(valueOf(conf, &SubclientConf::getNumDaysOldModified)));
     items.addInt(Item::NumDaysOldCreated, static_cast<uint32_t>(valueOf(conf, &SubclientConf::getNumDaysOldCreated)));
     items.addInt(Item::MinFileSize, static_cast<uint32_t>(valueOf(conf, &SubclientConf::getMinFileSize)));
@@ -257,7 +257,7 @@ long EvAppMgr::lookupSPDMSubClients(unsigned long halvornId, unsigned long appTy
         return 0;
     }
     const uint64_t rules = static_cast<uint32_t>(valueOf(conf, &SubclientConf::getDMRuleFlag));
-    const uint64_t word = baseFlagRows(*this, *subclient) | ruleRows(rules) |
+    const uint64_t word = baseFlagRows(app(), *subclient) | ruleRows(rules) |
                           mappedBits(rules, {{0x200, 0x100000000}, {0x4, 0x800}}) |
                           flagRows<MsExchangeSubclient>(
                               conf, {{0x2000000000, &MsExchangeSubclient::GetUseSharePointAlternateAccessMethod}});

@@ -8,7 +8,7 @@
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/RefTimes.h"
 #include "platform/services/ReplicaDBClient.h"
@@ -75,7 +75,7 @@ bool sendCommandUser(LegacyItems& items, MessageInfo* info, Qr& conf) {
 
 }  // namespace
 
-bool EvAppMgr::getReplicationPolicy(ReplicationSubclientConfiguration& conf, SnapshotVolSubclient* snapshotVolume) {
+bool EntityLookupHandlers::getReplicationPolicy(ReplicationSubclientConfiguration& conf, SnapshotVolSubclient* snapshotVolume) {
     ReplicaDBClient replica(1);
     GetReplicationPolicyListRet_t list;
     if (!replica.GetReplicationPolicyList(list)) {
@@ -121,7 +121,7 @@ bool EvAppMgr::getReplicationPolicy(ReplicationSubclientConfiguration& conf, Sna
     return true;
 }
 
-long EvAppMgr::lookupReplicationSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long,
+long EntityLookupHandlers::lookupReplicationSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long,
                                            ApplicationId& identity, ReplicationSubclientConfiguration& conf) {
     if (!getReplicationPolicy(conf, nullptr)) return 0;
     returnStoragePolicies(halvornId, identity);
@@ -135,7 +135,7 @@ long EvAppMgr::lookupReplicationSubClients(MessageInfo* const info, unsigned lon
         EvDebug::Error(kReplicationTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    const uint64_t word = baseFlagRows(*this, *subclient) | flagRows<Qr>(conf, {{0x20, &Qr::isNotAllowIncremental}});
+    const uint64_t word = baseFlagRows(app(), *subclient) | flagRows<Qr>(conf, {{0x20, &Qr::isNotAllowIncremental}});
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     items.addRecord(Item::BackupSetEntry, 0, valueOf(conf, &Qr::getQRBackupSetName));
     sendTextOrWarn(items, Item::SnapCommand, conf, &Qr::getSnapCommand,

@@ -9,7 +9,7 @@
 #include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "msg/VQMGui.h"
 #include "platform/db/DBsupport.h"
 #include "platform/entity/EntityClasses.h"
@@ -33,7 +33,7 @@ unsigned long rowModified(unsigned long subclientId) {
 
 }  // namespace
 
-long EvAppMgr::lookupSRMSubClients(unsigned long halvornId, unsigned long clientId, unsigned long appType,
+long EntityLookupHandlers::lookupSRMSubClients(unsigned long halvornId, unsigned long clientId, unsigned long appType,
                                    unsigned long instanceId, unsigned long backupSetId, ApplicationId& identity) {
     auto* conf = dynamic_cast<SRMAgentSubClientConfiguration*>(identity.getSubclient());
     if (!conf) {
@@ -68,7 +68,7 @@ long EvAppMgr::lookupSRMSubClients(unsigned long halvornId, unsigned long client
         conf->getFiles(content);
         sendContent(items, content, 1);
         returnStoragePolicies(halvornId, identity);
-        addSubclientFilters(*this, *conf, {2, 3, 4, 5, 6});
+        addSubclientFilters(app(), *conf, {2, 3, 4, 5, 6});
         modified = rowModified(appId);
     }
     if (!readTime(&SRMAgentSubClientConfiguration::getLastModifiedTime, "mod", modified)) return 0;
@@ -86,4 +86,4 @@ long EvAppMgr::lookupSRMSubClients(unsigned long halvornId, unsigned long client
 }
 
 // The console edits no monitoring property of a subclient: the document goes out empty.
-long EvAppMgr::populateSubclientSRMProperties(const ApplicationId&, VQMGui::SubclientSRMProperties&) { return 1; }
+long EntityLookupHandlers::populateSubclientSRMProperties(const ApplicationId&, VQMGui::SubclientSRMProperties&) { return 1; }

@@ -8,7 +8,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/ContentRecords.h"
 
@@ -62,7 +62,7 @@ void subclient_lookup::sendMailboxGroup(LegacyItems& items, const ExchangeMBoxPr
     items.addInt(Item::ContentAutoDiscovered, mailbox.isContentAutoDiscovered() ? 1 : 0);
 }
 
-bool EvAppMgr::lookupMailboxContent(unsigned long, unsigned long, ApplicationId&, MsExchangeSubclient& subclient,
+bool EntityLookupHandlers::lookupMailboxContent(unsigned long, unsigned long, ApplicationId&, MsExchangeSubclient& subclient,
                                     bool endItems) {
     PropertiesList properties;
     if (!readProperties(subclient, "EvAppMgr::lookupMailboxContent", "Subclient Properties lookup failed.", properties))
@@ -74,7 +74,7 @@ bool EvAppMgr::lookupMailboxContent(unsigned long, unsigned long, ApplicationId&
     });
 }
 
-bool EvAppMgr::lookupSharepointV2DBContent(unsigned long, unsigned long appType, ApplicationId&,
+bool EntityLookupHandlers::lookupSharepointV2DBContent(unsigned long, unsigned long appType, ApplicationId&,
                                            MsExchangeSubclient& subclient, bool endItems) {
     LegacyItems items(*this);
     bool isDatabase = false;
@@ -90,7 +90,7 @@ bool EvAppMgr::lookupSharepointV2DBContent(unsigned long, unsigned long appType,
         });
 }
 
-bool EvAppMgr::lookupLotusNotesDbSubClients(unsigned long, unsigned long, ApplicationId&, SubclientConf& subclient,
+bool EntityLookupHandlers::lookupLotusNotesDbSubClients(unsigned long, unsigned long, ApplicationId&, SubclientConf& subclient,
                                             bool endItems) {
     const char* const tag = "EvAppMgr::lookupLotusNotesDbSubClients";
     PropertiesList properties;
@@ -112,7 +112,7 @@ bool EvAppMgr::lookupLotusNotesDbSubClients(unsigned long, unsigned long, Applic
     });
 }
 
-bool EvAppMgr::lookupLotusNotesDocSubClients(unsigned long, unsigned long, ApplicationId&, SubclientConf& subclient,
+bool EntityLookupHandlers::lookupLotusNotesDocSubClients(unsigned long, unsigned long, ApplicationId&, SubclientConf& subclient,
                                              bool endItems) {
     const char* const tag = "EvAppMgr::lookupLotusNotesDocSubClients";
     PropertiesList properties;

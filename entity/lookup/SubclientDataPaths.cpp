@@ -82,7 +82,7 @@ void sendDefaultPaths(EvAppMgr& manager, LegacyItems& items, const MsgGetAllData
 
 }  // namespace
 
-long EvAppMgr::onMsgGetAllDataPathsForSubClient(MessageInfo* info) {
+long EntityLookupHandlers::onMsgGetAllDataPathsForSubClient(MessageInfo* info) {
     return runLegacyFrame(*this, kGetAllDataPaths, info,
                           [&](LegacyCall& call, const MsgGetAllDataPathsForSubClient& r) {
                               LegacyItems& items = call.items();
@@ -92,7 +92,7 @@ long EvAppMgr::onMsgGetAllDataPathsForSubClient(MessageInfo* info) {
                                   subclient.getSCdataPaths(paths);
                                   for (const AppToDataPathItem& path : paths) sendPath(items, path);
                               } else if (sendCommandLinePaths(items, r)) {
-                                  sendDefaultPaths(*this, items, r);
+                                  sendDefaultPaths(app(), items, r);
                               }
                               items.addEnd(itemId(Item::End));
                               return 0L;

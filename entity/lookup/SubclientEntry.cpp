@@ -3,7 +3,7 @@
 
 #include "catalogue/ReplyCode.h"
 #include "entity/browse/BrowseRecords.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/LegacyFrame.h"
 
 namespace {
@@ -20,14 +20,14 @@ constexpr LegacyFrame<MsgGetSubClientProperties> kGetSubClientProperties{
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSubClients(MessageInfo* info) {
+long EntityLookupHandlers::onMsgGetSubClients(MessageInfo* info) {
     return runLegacyFrame(*this, kGetSubClients, info, [&](LegacyCall&, const MsgGetSubClientsBase& r) {
         return lookupSubClients(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.backupSetId, 0,
                                 r.capOperationType1, r.capOperationType2);
     });
 }
 
-long EvAppMgr::onMsgGetSubClientProperties(MessageInfo* info) {
+long EntityLookupHandlers::onMsgGetSubClientProperties(MessageInfo* info) {
     return runLegacyFrame(*this, kGetSubClientProperties, info, [&](LegacyCall&, const MsgGetSubClientProperties& r) {
         return lookupSubClients(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.backupSetId, r.subclientId, 0,
                                 0);

@@ -136,7 +136,7 @@ uint64_t referenceCopyFlags(EvAppMgr& manager, Subclient& subclient, unsigned lo
 
 }  // namespace subclient_lookup
 
-void EvAppMgr::returnStoragePolicies(unsigned long, ApplicationId& identity) {
+void EntityLookupHandlers::returnStoragePolicies(unsigned long, ApplicationId& identity) {
     const char* tag = "EvAppMgr::returnStoragePolicies";
     EvDebug::DebugLvl(tag, 7, "TIME [%ld] returning storage policies for subclient", now());
     LegacyItems items(*this);
@@ -150,7 +150,7 @@ void EvAppMgr::returnStoragePolicies(unsigned long, ApplicationId& identity) {
     EvDebug::DebugLvl(tag, 7, "TIME [%ld] done returning storage policies for subclient", now());
 }
 
-void EvAppMgr::getMiningApplicationInfo(Subclient* subclient, unsigned long halvornId, unsigned long appType,
+void EntityLookupHandlers::getMiningApplicationInfo(Subclient* subclient, unsigned long halvornId, unsigned long appType,
                                         bool leaveOutFlags) {
     const char* tag = "EvAppMgr::getMiningApplicationInfo";
     if (!subclient) {
@@ -159,7 +159,7 @@ void EvAppMgr::getMiningApplicationInfo(Subclient* subclient, unsigned long halv
     }
     LegacyItems items(*this);
     if (!leaveOutFlags) {
-        uint64_t flags = referenceCopyFlags(*this, *subclient, appType);
+        uint64_t flags = referenceCopyFlags(app(), *subclient, appType);
         if (appType == AppType::LotusNotesDataMigrator && notesExtendedRule(halvornId, *subclient)) flags |= 0x10000000;
         items.addBytes(Item::ReferenceCopyFlags, &flags, sizeof flags);
     }
@@ -234,7 +234,7 @@ void EvAppMgr::getMiningApplicationInfo(Subclient* subclient, unsigned long halv
     items.addBytes(Item::MiningNames, names.bytes, sizeof names.bytes);
 }
 
-bool EvAppMgr::getSnapCopyInfo(MessageInfo*, unsigned long, unsigned long appType, Subclient* subclient, std::string,
+bool EntityLookupHandlers::getSnapCopyInfo(MessageInfo*, unsigned long, unsigned long appType, Subclient* subclient, std::string,
                                Instance* instance, bool) {
     LegacyItems items(*this);
     unsigned long proxy = 0;
@@ -258,7 +258,7 @@ bool EvAppMgr::getSnapCopyInfo(MessageInfo*, unsigned long, unsigned long appTyp
     return true;
 }
 
-int EvAppMgr::enableStubbingWasSetInSCProp(bool& set, unsigned long subclientId, DBtran* tran) {
+int EntityLookupHandlers::enableStubbingWasSetInSCProp(bool& set, unsigned long subclientId, DBtran* tran) {
     // A listed subclient's history was read with the list.
     if (const ListedSubclient* listed = ListingInUse::find(subclientId)) {
         set = listed->holdsHistoryOf;

@@ -13,6 +13,7 @@
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/KZDate.h"
 #include "platform/entity/Adapters.h"
@@ -86,7 +87,7 @@ constexpr LegacyLookup<> kLookupSubClients{kTag, ReplyCode::SubclientList, Legac
 
 }  // namespace
 
-long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
+long EntityLookupHandlers::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
                                 unsigned long instance, unsigned long backupSet, unsigned long subclientId,
                                 unsigned long capabilityKind, unsigned long capabilityArgument) {
     return runLegacyLookup(*this, kLookupSubClients, info, [&](LegacyCall& call, const NoRecord&) -> long {
@@ -159,7 +160,7 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
 
         // The backup set's own items.
         LegacyItems& items = call.items();
-        GetSummaryPages(info, ReplyCode::BackupSetList, 0, 0, static_cast<uint32_t>(backupSet));
+        app().GetSummaryPages(info, ReplyCode::BackupSetList, 0, 0, static_cast<uint32_t>(backupSet));
         BackupSet set(backupSet);
         long modified = 0;
         if (int rc = set.getmodifiedTime(modified)) {
@@ -318,17 +319,17 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                                  capabilityBits,
                                  deleted || uninstalled,
                                  request.includeCommandLine};
-            Flow flow = sendGroupA(*this, items, block);
+            Flow flow = sendGroupA(app(), items, block);
             if (flow == Flow::Skip) continue;
             if (browse::storagePoliciesOnly(info)) {
-                if (sendGroupB(*this, items, block) == Flow::Stop) return 0;
+                if (sendGroupB(app(), items, block) == Flow::Stop) return 0;
                 continue;
             }
             if (!propertiesAsked(info) || (AppTypeSet::namesOnlyDefaultSubclient(type) && isDefault)) {
                 items.addEnd(itemId(Item::End));
                 continue;
             }
-            if (sendGroupC(*this, items, block) == Flow::Stop) return 0;
+            if (sendGroupC(app(), items, block) == Flow::Stop) return 0;
 
             const AgentLookup* lookup = agentLookup(type);
             if (type == AppType::SubclientPolicy) {
@@ -349,7 +350,7 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                                    : "Subclient configuration lookup failed.");
                 continue;
             }
-            if (!lookup->send(*this, block)) return 0;
+            if (!lookup->send(app(), block)) return 0;
             EvDebug::DebugLvl(kTag, 7, "Time [%ld] Done subclient", now());
         }
         EvDebug::DebugLvl(kTag, 6, "Time [%ld] done", now());

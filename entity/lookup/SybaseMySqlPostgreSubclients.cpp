@@ -201,23 +201,23 @@ SubclientConf* subclientOf(ApplicationId& identity, const char* tag, const char*
 
 }  // namespace
 
-long EvAppMgr::lookupSybaseSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
+long EntityLookupHandlers::lookupSybaseSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
                                       SybaseSubclient& conf) {
     LegacyItems items(*this);
-    sendSharedBlocks(*this, items, halvornId, identity, conf, false);
+    sendSharedBlocks(app(), items, halvornId, identity, conf, false);
     PropertiesList properties;
     if (!readProperties(kSybaseTag, conf, properties)) return 0;
     sendDatabases<SybaseProperty>(items, properties);
     if (!sendSybaseSettings(items, conf)) return 0;
     SubclientConf* subclient = subclientOf(identity, kSybaseTag, "ErrorCode creating Subclient object.");
     if (!subclient) return 0;
-    sendFlagWordAndHelpers(*this, items, halvornId, appType, *subclient, SybaseColumn, 0);
+    sendFlagWordAndHelpers(app(), items, halvornId, appType, *subclient, SybaseColumn, 0);
     items.addInt(Item::OnDemandSubclient, flagOn(conf, &SybaseSubclient::isOnDemandSubclient) ? 1 : 0);
     items.addEnd(itemId(Item::End));
     return 1;
 }
 
-long EvAppMgr::lookupSybaseIQSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long,
+long EntityLookupHandlers::lookupSybaseIQSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long,
                                         unsigned long appType, unsigned long, ApplicationId& identity) {
     SubclientConf* subclient = identity.getSubclient();
     auto* options = dynamic_cast<SybaseIQBackpack*>(subclient);
@@ -230,7 +230,7 @@ long EvAppMgr::lookupSybaseIQSubClients(MessageInfo* const info, unsigned long h
     items.addPageText(Item::SybaseIqCatalogDumpPath, valueOf(*options, &SybaseIQBackpack::getCatalogDumpPath));
     items.addInt(Item::DatabaseLogStreams,
                  static_cast<uint32_t>(valueOf(*options, &SybaseIQBackpack::getLogBkpStream)));
-    const uint64_t word = databaseFlagRows(*this, *subclient, SybaseColumn);
+    const uint64_t word = databaseFlagRows(app(), *subclient, SybaseColumn);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     PropertiesList properties;
     if (!readProperties(kSybaseIqTag, *options, properties)) return 0;
@@ -242,11 +242,11 @@ long EvAppMgr::lookupSybaseIQSubClients(MessageInfo* const info, unsigned long h
     return 1;
 }
 
-long EvAppMgr::lookupMySqlSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
+long EntityLookupHandlers::lookupMySqlSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
                                      MySqlSubclient& conf) {
     using M = MySqlSubclient;
     LegacyItems items(*this);
-    sendSharedBlocks(*this, items, halvornId, identity, conf, false);
+    sendSharedBlocks(app(), items, halvornId, identity, conf, false);
     PropertiesList properties;
     if (!readProperties(kMySqlTag, conf, properties)) return 0;
     sendDatabases<MySqlProperty>(items, properties);
@@ -262,16 +262,16 @@ long EvAppMgr::lookupMySqlSubClients(unsigned long halvornId, unsigned long appT
     SubclientConf* subclient = subclientOf(identity, kMySqlTag, "ErrorCode creating Subclient object.");
     if (!subclient) return 0;
     const uint64_t own = flagOn(conf, &M::isForLogBackup) ? 0x8000000000 : 0;
-    sendFlagWordAndHelpers(*this, items, halvornId, appType, *subclient, MySqlColumn, own);
+    sendFlagWordAndHelpers(app(), items, halvornId, appType, *subclient, MySqlColumn, own);
     items.addEnd(itemId(Item::End));
     return 1;
 }
 
-long EvAppMgr::lookupPostgreSQLSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
+long EntityLookupHandlers::lookupPostgreSQLSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
                                           PostgreSQLSubclient& conf) {
     using P = PostgreSQLSubclient;
     LegacyItems items(*this);
-    sendSharedBlocks(*this, items, halvornId, identity, conf, true);
+    sendSharedBlocks(app(), items, halvornId, identity, conf, true);
     PropertiesList properties;
     if (!readProperties(kPostgreSqlTag, conf, properties)) return 0;
     if (flagOn(conf, &Subclient::isDefaultSubclient)) {
@@ -290,7 +290,7 @@ long EvAppMgr::lookupPostgreSQLSubClients(unsigned long halvornId, unsigned long
     const auto prePost = static_cast<uint64_t>(valueOf(*subclient, &Subclient::getPrePostOption));
     items.addInt(Item::PostgreSqlPrePostLogOption, (prePost & kPrePostLogOption) ? 1 : 0);
     const uint64_t word =
-        databaseFlagRows(*this, *subclient, PostgreSqlColumn) | (flagOn(conf, &P::isFSSubclient) ? 0x2000000000000 : 0);
+        databaseFlagRows(app(), *subclient, PostgreSqlColumn) | (flagOn(conf, &P::isFSSubclient) ? 0x2000000000000 : 0);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     bool collect = false;
     if (int rc = readValue(conf, &P::getPostGresCollectMetadataFlag, collect)) {

@@ -14,7 +14,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/SubclientFilters.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
@@ -157,7 +157,7 @@ unsigned long parentBackupSet(unsigned long childBackupSet) {
 
 }  // namespace
 
-long EvAppMgr::lookupVirtualServerSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupVirtualServerSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                              ApplicationId& identity, VirtualServerSubclientConfiguration& conf,
                                              bool propertiesOnly) {
     KZClient* client = identity.getClient();
@@ -199,7 +199,7 @@ long EvAppMgr::lookupVirtualServerSubClients(MessageInfo* const info, unsigned l
         return 0;
     }
     // The policy and pre/post rows of the base group and the folder sizes, without its mining rows.
-    const uint64_t word = policyAndPrePostRows(*this, *subclient) |
+    const uint64_t word = policyAndPrePostRows(app(), *subclient) |
                           flagRows(*subclient, {{kPreserveFolderSizesFlag, &Subclient::isPreserveFolderSizesInIndex},
                                                 {0x40, &Subclient::isUseGlobalFilters}}) |
                           failOverFlagRows(*subclient);
@@ -207,7 +207,7 @@ long EvAppMgr::lookupVirtualServerSubClients(MessageInfo* const info, unsigned l
     BackupContent content;
     conf.getFiles(content);
     for (const std::string* entry : content) items.addRecord(Item::Filter, 1, *entry);
-    addSubclientFilters(*this, conf, kVsaFilterKinds);
+    addSubclientFilters(app(), conf, kVsaFilterKinds);
     sendBackupTimes(items, conf);
     if (!sendUncPathUser(items, info, conf, kVsaTag)) return 0;
     unsigned long subclientId = 0;
@@ -236,7 +236,7 @@ long EvAppMgr::lookupVirtualServerSubClients(MessageInfo* const info, unsigned l
     return 1;
 }
 
-long EvAppMgr::lookupVirtualServerDiscovedClientSubClients(MessageInfo* const, unsigned long halvornId,
+long EntityLookupHandlers::lookupVirtualServerDiscovedClientSubClients(MessageInfo* const, unsigned long halvornId,
                                                            ApplicationId& identity,
                                                            unsigned long discoveredSubclientId) {
     unsigned long subclientId = 0;
@@ -254,7 +254,7 @@ long EvAppMgr::lookupVirtualServerDiscovedClientSubClients(MessageInfo* const, u
     return 1;
 }
 
-int EvAppMgr::getAWSSharedProperties(Subclient& subclient, std::string& document) {
+int EntityLookupHandlers::getAWSSharedProperties(Subclient& subclient, std::string& document) {
     const char* const tag = "getAWSSharedProperties";
     bool crossAccount = false, fullCopy = false;
     unsigned long destinationClient = 0;

@@ -73,7 +73,7 @@ void sendIndexPaths(LegacyItems& items, Windows& conf, unsigned long clientId) {
 
 }  // namespace
 
-long EvAppMgr::lookupWindowsSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
+long EntityLookupHandlers::lookupWindowsSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                        ApplicationId& identity, Win2KFsSubclientConfiguration& conf) {
     Subclient* subclient = identity.getSubclient();
     if (!subclient) {
@@ -81,7 +81,7 @@ long EvAppMgr::lookupWindowsSubClients(MessageInfo* const info, unsigned long ha
         return 0;
     }
     LegacyItems items(*this);
-    sendFileSystemContent(*this, items, conf);
+    sendFileSystemContent(app(), items, conf);
     returnStoragePolicies(halvornId, identity);
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
@@ -100,8 +100,8 @@ long EvAppMgr::lookupWindowsSubClients(MessageInfo* const info, unsigned long ha
                         std::string(utf8PrefixWithin(ocsUser, LegacyItems::kScratchSize - 1)), kWindowsTag) ||
         !sendUncPathUser(items, info, conf, kWindowsTag))
         return 0;
-    sendDecoupledPolicyContent(*this, items, conf, kWindowsTag);
-    unsigned long long word = flagWord(*this, conf);
+    sendDecoupledPolicyContent(app(), items, conf, kWindowsTag);
+    unsigned long long word = flagWord(app(), conf);
     items.addInt(Item::SingleInstanceSilo, bit(valueOf(conf, &Windows::isSingleInstanceSilo)));
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_WindowsFileSystemJOV_OBJ),

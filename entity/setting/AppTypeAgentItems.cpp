@@ -14,6 +14,7 @@
 #include "catalogue/items/MailAgentPages.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/AppIdInfo.h"

@@ -11,6 +11,7 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ClientApplicationList.h"

@@ -8,6 +8,7 @@
 #include "entity/setting/DirectoryBind.h"
 #include "entity/setting/NasLogin.h"
 #include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvExternal.h"

@@ -12,6 +12,7 @@
 #include "entity/setting/ReferenceTimeResets.h"
 #include "framework/AgentVersionText.h"
 #include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/KZClient.h"
 #include "platform/password/KZPassword.h"

@@ -223,9 +223,9 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetAppTypeProperties(void*, MessageInfo* const info, EvSubClient& subclient) {
+long EntitySettingHandlers::onMsgSetAppTypeProperties(void*, MessageInfo* const info, EvSubClient& subclient) {
     return runLegacyFrame(*this, kSetAppTypeProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
-        AppTypePropertyRequest request(*this, call, subclient);
+        AppTypePropertyRequest request(app(), call, subclient);
         if (!request.prescan()) return 100;
         request.walk();
         return request.finish();

@@ -14,7 +14,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/AppIdInfo.h"
@@ -857,7 +857,7 @@ Outcome applyItems(R& r) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSetBackupSetProperties(void*, MessageInfo* const info, EvSubClient& subclient) {
+long EntitySettingHandlers::onMsgSetBackupSetProperties(void*, MessageInfo* const info, EvSubClient& subclient) {
     return runLegacyFrame(*this, kSetBackupSetProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         R r(call, subclient);
         r.alert.setAlert(kChangeAlert, nullptr);

@@ -1,4 +1,4 @@
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/net/EvSocket.h"
@@ -22,7 +22,7 @@ static_assert(sizeof(ClassificationSetting) == 2052, "the record is 2,052 bytes"
 
 }  // namespace
 
-bool EvAppMgr::sendDCRequestToEvMgrC(int clientId, const char* propertyName, const char* value,
+bool EntitySettingHandlers::sendDCRequestToEvMgrC(int clientId, const char* propertyName, const char* value,
                                      unsigned long localeId) {
     EvEvent event;
     event.setLocaleId(static_cast<long long>(localeId) << 48);

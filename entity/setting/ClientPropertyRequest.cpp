@@ -817,10 +817,10 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetClientProperties(void*, MessageInfo* info) {
+long EntitySettingHandlers::onMsgSetClientProperties(void*, MessageInfo* info) {
     return runLegacyFrame(*this, kSetClientProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         call.event().DebugLvl(call.tag(), 7, "Has received [%d] elements.", static_cast<int>(info->itemCount()));
-        ClientPropertyRequest request(*this, call);
+        ClientPropertyRequest request(app(), call);
         if (!request.acceptable()) return 100;
         const long result = request.apply();
         request.finish();

@@ -2,7 +2,7 @@
 // selection becomes a report's job option, handed to the readiness checker.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -62,7 +62,7 @@ TMMsg::JobOption jobOptionFor(App::CheckClientReadinessReq& request) {
 
 }  // namespace
 
-int EvAppMgr::onMsgClientHJRReq(MessageInfo* info, std::string& xml) {
+int EntitySettingHandlers::onMsgClientHJRReq(MessageInfo* info, std::string& xml) {
     App::CheckClientReadinessReq request;
     runXmlFrame(kClientReadiness, info, xml, &request, [&](XmlCall& call) -> long {
         const std::string requestText = xml;

@@ -3,7 +3,7 @@
 // change adds a comment to the caller's alert and an entry to its audit.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityClasses.h"
@@ -225,7 +225,7 @@ int applyDecryptPassword(const FkProtectedText& secret, ClientProperties& proper
 
 }  // namespace
 
-long EvAppMgr::setRMSClientProperties(EVGui::RightManagementService& rms, ClientProperties& properties,
+long EntitySettingHandlers::setRMSClientProperties(EVGui::RightManagementService& rms, ClientProperties& properties,
                                       EvAlertEx& alert, EvGuiAudit& audit, EvMessageContainer& message) {
     namespace Rms = EVGui::RightManagementServiceFields;
     constexpr unsigned long kDecryptOn = 0x5500025F, kDecryptOff = 0x55000260, kUserChanged = 0x55000261,
@@ -287,14 +287,14 @@ long EvAppMgr::setRMSClientProperties(EVGui::RightManagementService& rms, Client
     return 0;
 }
 
-long EvAppMgr::setDeDuplicationProperties(EVGui::DeDuplicationProperty& dedup, ClientProperties& properties,
+long EntitySettingHandlers::setDeDuplicationProperties(EVGui::DeDuplicationProperty& dedup, ClientProperties& properties,
                                           EvAlertEx& alert, EvGuiAudit& audit, EvMessageContainer& message) {
     std::string clientName;
     if (const long failed = nameOfClient(properties, clientName, kDeDupTag)) return failed;
     return applySteps(kDeDupSteps, dedup, properties, alert, audit, message, clientName, kDeDupTag);
 }
 
-long EvAppMgr::setThrottleJobOptions(EVGui::ThrottleJobOption& throttle, ClientProperties& properties, EvAlertEx& alert,
+long EntitySettingHandlers::setThrottleJobOptions(EVGui::ThrottleJobOption& throttle, ClientProperties& properties, EvAlertEx& alert,
                                      EvGuiAudit& audit, EvMessageContainer& message, std::string clientName) {
     if (throttle.getint64(Throttle::throttleEnabled) == 0) return 0;
     return applySteps(kThrottleSteps, throttle, properties, alert, audit, message, clientName, kThrottleTag);

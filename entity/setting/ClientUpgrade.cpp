@@ -3,7 +3,7 @@
 // rights refusal's text or the upgrade's failure message.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -50,7 +50,7 @@ constexpr auto kUpgradeClient = XmlFrame::answeredBy(kTag, upgradeFailure)
 
 }  // namespace
 
-long EvAppMgr::onMsgUpgradeClient(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onMsgUpgradeClient(MessageInfo* info, std::string& xml) {
     TMMsg::UpgradeClientReq request;
     runXmlFrame(kUpgradeClient, info, xml, &request, [&](XmlCall& call) -> long {
         const auto* entity =

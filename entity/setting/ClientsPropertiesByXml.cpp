@@ -1,6 +1,6 @@
 // The XML request that sets the content-indexing flag of listed clients.
 
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -39,7 +39,7 @@ bool mayManageAll(XmlCall& call, ClientList& clients) {
 
 }  // namespace
 
-long EvAppMgr::onSetClientProperties(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onSetClientProperties(MessageInfo* info, std::string& xml) {
     App::SetClientsProperties request;
     const long failed = runXmlFrame(kSetClientsProperties, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = kSetClientsProperties.tag;

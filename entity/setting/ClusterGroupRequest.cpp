@@ -2,7 +2,7 @@
 // client setup and answers an empty one, also when the request does not
 // decode.
 
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZInstallManager.h"
 #include "platform/log/EvDebug.h"
@@ -27,7 +27,7 @@ constexpr auto kClusterGroup = XmlFrame::answeredBy(kTag, emptySetupFailure);
 
 }  // namespace
 
-long EvAppMgr::onMsgConfigureDeConfigureClusterGroup(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onMsgConfigureDeConfigureClusterGroup(MessageInfo* info, std::string& xml) {
     KZInstallManager::ClientSetup setup;
     runXmlFrame(kClusterGroup, info, xml, &setup, [&](XmlCall&) -> long {
         setup.setint64(

@@ -521,9 +521,9 @@ private:
 
 }  // namespace
 
-void EvAppMgr::onMsgSetPropsFromCmdLine(MessageInfo* info) {
+void EntitySettingHandlers::onMsgSetPropsFromCmdLine(MessageInfo* info) {
     runLegacyFrame(*this, kSetPropsFromCmdLine, info, [&](LegacyCall& call, const NoRecord&) {
-        CommandLineCredentials(*this, call).run();
+        CommandLineCredentials(app(), call).run();
         return 0L;
     });
 }

@@ -560,7 +560,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetFSDMInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long EntitySettingHandlers::onMsgSetFSDMInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                               char* instanceName) {
     if (!browserSessionOpen(info, kTag)) return 0;
     if (!isClientAtOrAboveRelease(header->clientId, kMinimumRelease, nullptr)) {
@@ -568,5 +568,5 @@ long EvAppMgr::onMsgSetFSDMInstanceProperties(MessageInfo* info, SetInstanceProp
         return request.answerFailure("The client [" + std::to_string(header->clientId) +
                                      "] is below the release that data-migrator instances need.");
     }
-    return DataMigratorRun(*this, info, *header, instanceName).run();
+    return DataMigratorRun(app(), info, *header, instanceName).run();
 }

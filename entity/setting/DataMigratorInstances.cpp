@@ -5,7 +5,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
 #include "entity/setting/InstanceCreation.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/Adapters.h"
@@ -145,7 +145,7 @@ bool endTransaction(Creation& creation, DBtran& tran, bool succeeded) {
 
 }  // namespace
 
-bool EvAppMgr::createFSDMInstance(unsigned long halvornId, unsigned long clientId, unsigned long instanceType,
+bool EntitySettingHandlers::createFSDMInstance(unsigned long halvornId, unsigned long clientId, unsigned long instanceType,
                                   unsigned long& instanceId, const char* instanceName, std::string& errorText) {
     Creation creation(kCreateTag);
     if (!instanceName || !*instanceName) {
@@ -182,7 +182,7 @@ bool EvAppMgr::createFSDMInstance(unsigned long halvornId, unsigned long clientI
 }
 
 // All or nothing: the instance, its set and its subclient in one transaction.
-bool EvAppMgr::createSRMInstance(unsigned long halvornId, unsigned long clientId, unsigned long appTypeId,
+bool EntitySettingHandlers::createSRMInstance(unsigned long halvornId, unsigned long clientId, unsigned long appTypeId,
                                  unsigned long& instanceId, const char* instanceName, std::string& errorText) {
     Creation creation(kSrmTag);
     bool done = false;
@@ -209,7 +209,7 @@ bool EvAppMgr::createSRMInstance(unsigned long halvornId, unsigned long clientId
     return done;
 }
 
-bool EvAppMgr::FSDMInstanceConfigDeconfig(unsigned long clientId, unsigned long instanceId, bool configure,
+bool EntitySettingHandlers::FSDMInstanceConfigDeconfig(unsigned long clientId, unsigned long instanceId, bool configure,
                                           std::string&) {
     DBtran tran;
     if (tran.startTran() != 0) {

@@ -2,7 +2,7 @@
 // its XML text in a client's properties (with the client's override flag) or
 // in the Halvorn's global parameters.
 
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/db/DBtran.h"
@@ -61,7 +61,7 @@ long refuse(XmlCall& call, EvAlertEx& alert) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetDesktopGuiProperties(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onMsgGetDesktopGuiProperties(MessageInfo* info, std::string& xml) {
     EVGui::GetDesktopGuiPropertiesReq request;
     return runXmlFrame(kGetProperties, info, xml, &request, [&](XmlCall& call) {
         const auto clientId = static_cast<unsigned long>(request.getint64(Get::clientId));
@@ -77,7 +77,7 @@ long EvAppMgr::onMsgGetDesktopGuiProperties(MessageInfo* info, std::string& xml)
     });
 }
 
-long EvAppMgr::onMsgSetDesktopGuiProperties(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onMsgSetDesktopGuiProperties(MessageInfo* info, std::string& xml) {
     EvAlertEx alert;
     alert.setAlert(kSettingsAlert, nullptr);
     alert.setCondition(kSettingsCondition);

@@ -310,12 +310,12 @@ void runListSetter(EvAppMgr& manager, const ListSetter& setter, MessageInfo* inf
 
 }  // namespace
 
-void EvAppMgr::onMsgSetXmbStorageGroupsForSubclients(MessageInfo* info) { runListSetter(*this, kStorageGroups, info); }
+void EntitySettingHandlers::onMsgSetXmbStorageGroupsForSubclients(MessageInfo* info) { runListSetter(app(), kStorageGroups, info); }
 
-void EvAppMgr::onMsgSetXmbADgroupsForSubclients(MessageInfo* info) { runListSetter(*this, kDirectoryGroups, info); }
+void EntitySettingHandlers::onMsgSetXmbADgroupsForSubclients(MessageInfo* info) { runListSetter(app(), kDirectoryGroups, info); }
 
-void EvAppMgr::onMsgSetXmbWildcardsForSubclients(MessageInfo* info) { runListSetter(*this, kWildcards, info); }
+void EntitySettingHandlers::onMsgSetXmbWildcardsForSubclients(MessageInfo* info) { runListSetter(app(), kWildcards, info); }
 
-void EvAppMgr::onMsgSetTargetMailboxes(MessageInfo* info) { runListSetter(*this, kTargetMailboxes, info); }
+void EntitySettingHandlers::onMsgSetTargetMailboxes(MessageInfo* info) { runListSetter(app(), kTargetMailboxes, info); }
 
-void EvAppMgr::onMsgSetContentIndexSearchCriteria(MessageInfo* info) { runListSetter(*this, kSearchCriteria, info); }
+void EntitySettingHandlers::onMsgSetContentIndexSearchCriteria(MessageInfo* info) { runListSetter(app(), kSearchCriteria, info); }

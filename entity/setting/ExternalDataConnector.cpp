@@ -102,7 +102,7 @@ bool createGroup(const std::string& instanceName, unsigned long type, int userId
 
 }  // namespace
 
-long EvAppMgr::getInstanceTypeStr(unsigned long connectorType, std::string& name) {
+long EntitySettingHandlers::getInstanceTypeStr(unsigned long connectorType, std::string& name) {
     const char* known = connectorType < std::size(kTypeNames) ? kTypeNames[connectorType] : nullptr;
     if (!known) {
         EvDebug::Error("EvAppMgr::getInstanceTypeStr", "Unknown instance type[%ld], cannot determine its name",
@@ -113,7 +113,7 @@ long EvAppMgr::getInstanceTypeStr(unsigned long connectorType, std::string& name
     return 0;
 }
 
-unsigned long EvAppMgr::checkforSingleEDCInstance(unsigned long clientId, unsigned long agentType,
+unsigned long EntitySettingHandlers::checkforSingleEDCInstance(unsigned long clientId, unsigned long agentType,
                                                   unsigned long halvornId, unsigned long connectorType, bool& found) {
     found = false;
     std::list<unsigned long> ids;
@@ -185,7 +185,7 @@ bool createExternalDCInstance(unsigned long halvornId, unsigned long clientId, u
     return true;
 }
 
-bool EvAppMgr::createEDCInstance(unsigned long halvornId, unsigned long clientId, unsigned long connectorType,
+bool EntitySettingHandlers::createEDCInstance(unsigned long halvornId, unsigned long clientId, unsigned long connectorType,
                                  unsigned long& instanceId, const char* instanceName, std::string& errorText,
                                  MessageInfo* info) {
     DBtran tran(false);
@@ -382,8 +382,8 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetEDCInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long EntitySettingHandlers::onMsgSetEDCInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                              char* instanceName) {
     if (!browserSessionOpen(info, kTag)) return 0;
-    return ConnectorRequest(*this, info, *header, instanceName).run();
+    return ConnectorRequest(app(), info, *header, instanceName).run();
 }

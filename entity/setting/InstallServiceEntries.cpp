@@ -3,7 +3,7 @@
 // registration to another central server.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "msg/App.h"
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
@@ -44,7 +44,7 @@ long fillServerHostName(KZInstallManager::ClientSetup& setup, std::string& text)
 
 }  // namespace
 
-long EvAppMgr::onMsgProcessClientSetup(std::string& xml) {
+long EntitySettingHandlers::onMsgProcessClientSetup(std::string& xml) {
     TMMsg::ProcessClientSetupMsg request;
     std::unique_ptr<KZInstallManager::ClientSetup> reply;
     std::string text;
@@ -78,7 +78,7 @@ long EvAppMgr::onMsgProcessClientSetup(std::string& xml) {
     return result;
 }
 
-long EvAppMgr::onMsgReRegisterClient(unsigned long userId, unsigned long value, std::string& xml) {
+long EntitySettingHandlers::onMsgReRegisterClient(unsigned long userId, unsigned long value, std::string& xml) {
     namespace Req = App::ReRegisterClientReqFields;
     App::ReRegisterClientReq request;
     std::string text;

@@ -5,7 +5,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/InstanceMove.h"
 #include "entity/deletion/ControlFrame.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/Adapters.h"
 #include "platform/log/EvDebug.h"
@@ -108,7 +108,7 @@ void move(LegacyCall& call, const MoveRequest& request) {
 
 }  // namespace
 
-void EvAppMgr::onMsgMoveInstance(MessageInfo* info) {
+void EntitySettingHandlers::onMsgMoveInstance(MessageInfo* info) {
     runLegacyFrame(*this, kMoveInstance, info, [](LegacyCall& call, const NoRecord&) {
         move(call, readItems(call));
         return 0L;

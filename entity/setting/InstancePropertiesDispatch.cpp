@@ -9,6 +9,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityClasses.h"
@@ -126,7 +127,7 @@ bool clearNotesLists(uint32_t instanceId) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient& subclient, EvEvent& event,
+long EntitySettingHandlers::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient& subclient, EvEvent& event,
                                           EvMessageContainer* container) {
     if (!browserSessionOpen(info, kTag)) return 0;
     EvAlertEx alert;
@@ -193,22 +194,22 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
     // The database setters run outside any transaction of the dispatcher,
     // so their segments commit for real.
     case Setter::Informix:
-        result = onMsgSetInformixInstanceProperties(info, &header, instanceName, subclient, event);
+        result = app().onMsgSetInformixInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::PostgreSql:
-        result = onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient, event);
+        result = app().onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient, event);
         break;
-    case Setter::MySql: result = onMsgSetMySqlInstanceProperties(info, &header, instanceName, subclient, event); break;
-    case Setter::Documentum: result = onMsgSetDocumentumInstanceProperties(info, &header, instanceName); break;
-    case Setter::Db2: result = onMsgSetDb2InstanceProperties(info, &header, instanceName, subclient, event); break;
+    case Setter::MySql: result = app().onMsgSetMySqlInstanceProperties(info, &header, instanceName, subclient, event); break;
+    case Setter::Documentum: result = app().onMsgSetDocumentumInstanceProperties(info, &header, instanceName); break;
+    case Setter::Db2: result = app().onMsgSetDb2InstanceProperties(info, &header, instanceName, subclient, event); break;
     case Setter::SybaseIq:
-        result = onMsgSetSybaseIQInstanceProperties(info, &header, instanceName, subclient, event);
+        result = app().onMsgSetSybaseIQInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::SqlServer:
-        result = onMsgSetSQL61InstanceProperties(info, &header, instanceName, subclient, event);
+        result = app().onMsgSetSQL61InstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::Oracle:
-        result = onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, nullptr);
+        result = app().onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, nullptr);
         break;
     case Setter::OracleRac:
         if (header.selectorFlag != 1 && header.selectorFlag != 2) {
@@ -217,17 +218,17 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
             return 0;
         }
         result = header.selectorFlag == 2
-                     ? onMsgSetOracleRacInstanceProperties(info, &header, instanceName, subclient, event)
-                     : onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, container);
+                     ? app().onMsgSetOracleRacInstanceProperties(info, &header, instanceName, subclient, event)
+                     : app().onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, container);
         break;
     case Setter::SapOracle:
-        result = onMsgSetSAPInstanceProperties(info, &header, instanceName, subclient, event);
+        result = app().onMsgSetSAPInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::Sybase:
-        result = onMsgSetSybaseInstanceProperties(info, &header, instanceName, subclient, event);
+        result = app().onMsgSetSybaseInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::SapMaxDb:
-        result = onMsgSetSAPforMAXDBInstanceProperties(info, &header, instanceName, subclient, event);
+        result = app().onMsgSetSAPforMAXDBInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     }
 

@@ -8,7 +8,7 @@
 #include "catalogue/items/Deletion.h"
 #include "entity/setting/ItemValues.h"
 #include "entity/setting/SavedFilterRights.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/ServerInterfaceDB.h"
@@ -197,7 +197,7 @@ private:
 
 }  // namespace
 
-void EvAppMgr::onMsgSetJobControllerFilters(MessageInfo* request) {
+void EntitySettingHandlers::onMsgSetJobControllerFilters(MessageInfo* request) {
     runLegacyFrame(*this, kSetJobControllerFilters, request, [&](LegacyCall& call, const NoRecord&) {
         JobControllerFilterChanges(call).apply();
         return 0L;

@@ -377,7 +377,7 @@ private:
 
 }  // namespace
 
-bool EvAppMgr::getJobResultsDir(long clientId, std::string& dir) {
+bool EntitySettingHandlers::getJobResultsDir(long clientId, std::string& dir) {
     KZClient client(static_cast<unsigned long>(clientId));
     int rc = client.lookup(nullptr);
     if (rc == 0) rc = client.getjobResultDirectory(dir);
@@ -385,7 +385,7 @@ bool EvAppMgr::getJobResultsDir(long clientId, std::string& dir) {
     return rc == 0;
 }
 
-long EvAppMgr::checkToUpdateJobResultsProps(MessageInfo* info) {
+long EntitySettingHandlers::checkToUpdateJobResultsProps(MessageInfo* info) {
     if (!browserSessionOpen(info, kTag)) return kSessionClosed;
-    return JobResultsDirectory(*this, info).run();
+    return JobResultsDirectory(app(), info).run();
 }

@@ -3,7 +3,7 @@
 
 #include "catalogue/items/InstancePages.h"
 #include "entity/setting/InstanceSetter.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityClasses.h"
 
@@ -15,7 +15,7 @@ constexpr unsigned long kViewsChanged = 0x530001FC, kProfilesChanged = 0x530001F
 
 }  // namespace
 
-long EvAppMgr::onMsgSetLotusInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long EntitySettingHandlers::onMsgSetLotusInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                                char* instanceName) {
     InstanceSetterRequest request(info, *header, kTag);
     request.audit().setGUIAuditOperation(kLotusInstanceChange, static_cast<int>(request.userId()));

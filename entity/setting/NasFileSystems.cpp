@@ -7,7 +7,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/ArchivingLookups.h"
 #include "catalogue/items/ClientReplies.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "msg/NAS.h"
 #include "platform/entity/EntityClasses.h"
@@ -156,7 +156,7 @@ std::vector<std::string> sentFileSystems(const std::vector<std::string>& listed,
 
 }  // namespace
 
-long EvAppMgr::onMsgGetMountPointList(MessageInfo* info) {
+long EntitySettingHandlers::onMsgGetMountPointList(MessageInfo* info) {
     return runLegacyFrame(*this, kMountPointList, info, [&](LegacyCall& call, const MsgGetMountPointList& r) -> long {
         LegacyItems& items = call.items();
         std::vector<std::string> fileSystems;
@@ -247,7 +247,7 @@ long EvAppMgr::onMsgGetMountPointList(MessageInfo* info) {
     });
 }
 
-long EvAppMgr::onMsgGetScmInfoList(MessageInfo* info) {
+long EntitySettingHandlers::onMsgGetScmInfoList(MessageInfo* info) {
     runLegacyFrame(*this, kScmInfoList, info, [&](LegacyCall& call, const MsgGetScmInfoList& r) -> long {
         std::vector<MMScmInfoMsg> entries;
         int count = 0;
@@ -262,7 +262,7 @@ long EvAppMgr::onMsgGetScmInfoList(MessageInfo* info) {
     return 1;
 }
 
-bool EvAppMgr::GetArrayCredentialsByHostId(int controlHostId, std::string& arrayName, std::string& clusterInterface,
+bool EntitySettingHandlers::GetArrayCredentialsByHostId(int controlHostId, std::string& arrayName, std::string& clusterInterface,
                                            std::string& vserverName, std::string& login, std::string& password) {
     arrayName.clear();
     clusterInterface.clear();

@@ -1,7 +1,7 @@
 #include "catalogue/items/Browse.h"
 #include "entity/browse/ClientOsTests.h"
 #include "entity/setting/RequestItemSearch.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
@@ -68,7 +68,7 @@ bool askKind(KZClient& client, int (KZClient::*query)(bool&, void*), const char*
 
 }  // namespace
 
-long EvAppMgr::checkToUpdateNetworkErrRetryProps(MessageInfo* info, int clientId, bool halvornLevel) {
+long EntitySettingHandlers::checkToUpdateNetworkErrRetryProps(MessageInfo* info, int clientId, bool halvornLevel) {
     if (!browserSessionOpen(info, kTag)) return 0;
     EvEvent event;
     event.setLocaleId(static_cast<long long>(info->requestValue()));

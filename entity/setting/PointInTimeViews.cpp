@@ -4,7 +4,7 @@
 // transaction, so a failure leaves the stored views as they were.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -127,7 +127,7 @@ long setViews(XmlCall& call, Request& request, const std::string& requestText) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSetPointInTimeViewsRequest(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onMsgSetPointInTimeViewsRequest(MessageInfo* info, std::string& xml) {
     const std::string requestText = xml;
     Request request;
     runXmlFrame(kSetPointInTimeViews, info, xml, &request,

@@ -4,7 +4,7 @@
 #include "Db/Proc/APPGetJOVProperties.h"
 #include "Db/Proc/APPGetSubclientProperties.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
@@ -40,7 +40,7 @@ long answerDocument(XmlCall& call, const char* errorLine, const char* failureTex
 
 }  // namespace
 
-int EvAppMgr::OnGetAgentProperties(MessageInfo* info, std::string& xml) {
+int EntitySettingHandlers::OnGetAgentProperties(MessageInfo* info, std::string& xml) {
     runXmlFrame(kAgentProperties, info, xml, nullptr, [&](XmlCall& call) -> long {
         const std::string request = call.xml;
         return answerDocument<APPGetJOVProperties, APPGetJOVProperties_t>(
@@ -51,7 +51,7 @@ int EvAppMgr::OnGetAgentProperties(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-int EvAppMgr::OnGetSubclientProperties(MessageInfo* info, std::string& xml) {
+int EntitySettingHandlers::OnGetSubclientProperties(MessageInfo* info, std::string& xml) {
     runXmlFrame(kSubclientProperties, info, xml, nullptr, [&](XmlCall& call) -> long {
         const std::string request = call.xml;
         return answerDocument<APPGetSubclientProperties, APPGetSubclientProperties_t>(

@@ -33,7 +33,7 @@ long runRoute(EvAppMgr& manager, const PropertyRoute& route, void* context, Mess
 
 }  // namespace
 
-bool EvAppMgr::onMsgGUIDataClient(void* context, MessageInfo* info) {
+bool EntitySettingHandlers::onMsgGUIDataClient(void* context, MessageInfo* info) {
     return runLegacyFrame(*this, kPropertyRequest, info, [&](LegacyCall& call, const NoRecord&) {
                unsigned id = 0, length = 0;
                for (char* item = call.firstItem(&id, &length); item; item = call.nextItem(&id, &length)) {
@@ -45,7 +45,7 @@ bool EvAppMgr::onMsgGUIDataClient(void* context, MessageInfo* info) {
                    }
                    EvSubClient subclient;
                    EvMessageContainer container;
-                   const long result = runRoute(*this, *route, context, info, call.event(), subclient, container);
+                   const long result = runRoute(app(), *route, context, info, call.event(), subclient, container);
                    return answerPropertyRoute(*route, result,
                                               {info, call.event(), subclient, container, failureMessageId})
                               ? 1L

@@ -255,7 +255,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetReplicationInstances(MessageInfo* info) {
+long EntitySettingHandlers::onMsgSetReplicationInstances(MessageInfo* info) {
     return runLegacyFrame(*this, kSetReplicationInstances, info, [&](LegacyCall& call, const NoRecord&) -> long {
         // A refused item fails the call in the walk: what follows answers nothing more.
         const Request request = readRequest(call);
@@ -283,7 +283,7 @@ long EvAppMgr::onMsgSetReplicationInstances(MessageInfo* info) {
         alert.setClientId(header.clientId, nullptr);
         alert.setappTypeId(header.appTypeId, nullptr);
         if (appTypeSetSecurityCheck(info, &alert, kTag, "Replication Instances", nullptr) != 1) return 0;
-        ReplicationSettings settings(*this, call, header, request.instanceName, host);
+        ReplicationSettings settings(app(), call, header, request.instanceName, host);
         return request.operation == kOperationDelete ? settings.remove() : settings.apply();
     });
 }

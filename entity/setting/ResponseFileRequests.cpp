@@ -3,7 +3,7 @@
 // recovery of the client will use, so the caller must manage the client.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
@@ -85,13 +85,13 @@ long editResponseFile(XmlCall& call, KZGui::EditResponseFileReq& request) {
 
 }  // namespace
 
-long EvAppMgr::onMsgDeleteResponseFileReq(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onMsgDeleteResponseFileReq(MessageInfo* info, std::string& xml) {
     KZGui::DeleteResponseFileReq request;
     return runXmlFrame(kDeleteResponseFiles, info, xml, &request,
                        [&](XmlCall& call) { return deleteResponseFiles(call, request); });
 }
 
-long EvAppMgr::onMsgEditResponseFileReq(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onMsgEditResponseFileReq(MessageInfo* info, std::string& xml) {
     KZGui::EditResponseFileReq request;
     return runXmlFrame(kEditResponseFile, info, xml, &request,
                        [&](XmlCall& call) { return editResponseFile(call, request); });

@@ -8,7 +8,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "entity/setting/InstanceSetter.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "subclient/EditorItems.h"
 
@@ -19,7 +19,7 @@ constexpr unsigned long kMinimumRelease = 13;
 
 }  // namespace
 
-long EvAppMgr::onMsgSetSRMInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
+long EntitySettingHandlers::onMsgSetSRMInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
                                              char* instanceName) {
     if (!browserSessionOpen(info, kTag)) return 0;
     InstanceSetterRequest request(info, *header, kTag);

@@ -5,7 +5,7 @@
 #include "catalogue/Msg.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/setting/SubclientPolicyRights.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -123,7 +123,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgAssociateSubclientPolicy(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onMsgAssociateSubclientPolicy(MessageInfo* info, std::string& xml) {
     EVGui::SetBackupsetSCPolicyAssociation request;
     runXmlFrame(kAssociateSubclientPolicy, info, xml, &request, [&](XmlCall& call) -> long {
         PolicyAssociation association(call);

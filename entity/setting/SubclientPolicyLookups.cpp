@@ -12,7 +12,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
@@ -110,7 +110,7 @@ void sendPolicy(LegacyItems& items, unsigned long policyId, const std::string& n
 
 }  // namespace
 
-void EvAppMgr::onMsgGetSubclientPolicies(MessageInfo* info) {
+void EntitySettingHandlers::onMsgGetSubclientPolicies(MessageInfo* info) {
     runLegacyFrame(*this, kSubclientPolicies, info, [&](LegacyCall& call, const MsgGetSubclientPolicies& r) -> long {
         call.event().setLocaleId(call.requestValue());
         std::list<unsigned long> ids, flags;
@@ -132,7 +132,7 @@ void EvAppMgr::onMsgGetSubclientPolicies(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgGetTreeViewForScp(MessageInfo* info) {
+void EntitySettingHandlers::onMsgGetTreeViewForScp(MessageInfo* info) {
     runLegacyFrame(*this, kTreeView, info, [&](LegacyCall& call, const MsgGetTreeViewForScp& r) -> long {
         call.event().setLocaleId(call.requestValue());
         EvDebug::DebugLvl(kTreeTag, 10, "GUI requests SCP Treeview for hj[%d] cl[%d] at[%d] i[%d] scp[%d]",
@@ -157,7 +157,7 @@ void EvAppMgr::onMsgGetTreeViewForScp(MessageInfo* info) {
     });
 }
 
-int EvAppMgr::onMsgGetPoliciesList(MessageInfo* info, std::string& xml) {
+int EntitySettingHandlers::onMsgGetPoliciesList(MessageInfo* info, std::string& xml) {
     int code = 0;
     runXmlFrame(kPoliciesList, info, xml, nullptr, [&](XmlCall& call) -> long {
         KZGui::GetBackupSetListReq request;

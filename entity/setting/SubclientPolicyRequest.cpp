@@ -17,7 +17,7 @@
 #include "catalogue/items/SubclientPolicies.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/setting/SubclientPolicyRights.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
 #include "platform/entity/EntityClasses.h"
@@ -489,7 +489,7 @@ private:
 
 }  // namespace
 
-void EvAppMgr::onMsgSetSubclientPolicy(MessageInfo* info) {
+void EntitySettingHandlers::onMsgSetSubclientPolicy(MessageInfo* info) {
     runLegacyFrame(*this, kSetSubclientPolicy, info, [&](LegacyCall& call, const NoRecord&) {
         SubclientPolicyRequest(call).run();
         return 0L;

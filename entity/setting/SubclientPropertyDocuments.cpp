@@ -4,7 +4,7 @@
 // global filer list.
 
 #include "Db/Proc/APPSetSubclientProperties.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/db/DBsupport.h"
@@ -29,7 +29,7 @@ constexpr auto kSetGlobalFilerList = XmlFrame::evGuiConsole(kFilerListTag).sets(
 
 }  // namespace
 
-long EvAppMgr::onSetSubclientProperties(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onSetSubclientProperties(MessageInfo* info, std::string& xml) {
     runXmlFrame(kSetSubclientProperties, info, xml, nullptr, [&](XmlCall& call) -> long {
         // The document may carry secrets: its size is logged, not its text.
         EvDebug::Error(kSubclientTag, "Subclient properties request of [%zu] bytes", call.xml.size());
@@ -49,9 +49,9 @@ long EvAppMgr::onSetSubclientProperties(MessageInfo* info, std::string& xml) {
 }
 
 // Accepted as it stands: nothing here keeps agent properties of this form.
-long EvAppMgr::onSetAgentProperties(MessageInfo*, std::string&) { return 0; }
+long EntitySettingHandlers::onSetAgentProperties(MessageInfo*, std::string&) { return 0; }
 
-long EvAppMgr::onSetGlobalFilerList(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onSetGlobalFilerList(MessageInfo* info, std::string& xml) {
     runXmlFrame(kSetGlobalFilerList, info, xml, nullptr, [&](XmlCall& call) -> long {
         EvDebug::Debug(kFilerListTag, "sending xml error to gui");
         return call.fail(std::string("Use of set globalfilerList has been deprecated"));

@@ -4,7 +4,7 @@
 
 #include "catalogue/Msg.h"
 #include "entity/setting/SavedFilterRights.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -190,7 +190,7 @@ long TableFilterChange::modify() {
 
 }  // namespace
 
-void EvAppMgr::onMsgSetTableFilters(std::string& xml, int operation) {
+void EntitySettingHandlers::onMsgSetTableFilters(std::string& xml, int operation) {
     EvDebug::DebugLvl(kSetTableFilters.tag, 10, "Input XML:[%s].", xml.c_str());
     Api::CreateTableFilterRequest createRequest;
     Api::DeleteTableFilterRequest deleteRequest;

@@ -5,7 +5,7 @@
 
 #include "Db/Proc/RptGetSLASummary.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"
@@ -34,7 +34,7 @@ long long slaThreshold() {
 
 }  // namespace
 
-void EvAppMgr::onMsgHalvornHealthReq(MessageInfo* info, std::string& xml) {
+void HalvornMetricsHandlers::onMsgHalvornHealthReq(MessageInfo* info, std::string& xml) {
     runXmlFrame(kHalvornHealth, info, xml, nullptr, [&](XmlCall& call) -> long {
         SprocWrapper<RptGetSLASummary, RptGetSLASummary_t> procedure(kTag, nullptr);
         procedure.getCursor()->setValues(static_cast<int>(call.userId), "");

@@ -508,7 +508,7 @@ private:
 
 }  // namespace
 
-void EvAppMgr::handleProxyInfoRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
+void HalvornMetricsHandlers::handleProxyInfoRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
     if (messageType == kReadKey) {
         EVGui::GetProxyClientReq request;
         runXmlFrame(kProxyInfo, info, xml, &request, [](XmlCall& call) { return readSettings(call); });
@@ -517,7 +517,7 @@ void EvAppMgr::handleProxyInfoRequest(MessageInfo* info, unsigned long messageTy
     if (messageType != kChangeKey) return;
     bool reRegister = false;
     const long result = runXmlFrame(kProxyInfo, info, xml, nullptr, [&](XmlCall& call) {
-        SettingsChange change(*this, call);
+        SettingsChange change(app(), call);
         const long answered = change.run();
         reRegister = change.reRegisters();
         return answered;

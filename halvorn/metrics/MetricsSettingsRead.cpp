@@ -366,11 +366,11 @@ const char* refusal(EvAppMgr& manager, XmlCall& call, unsigned long messageType)
 
 }  // namespace
 
-void EvAppMgr::handleSurveyConfigurationInfoRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
+void HalvornMetricsHandlers::handleSurveyConfigurationInfoRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
     if (messageType != kGetSettingsKey && messageType != kGetMetricsKey && messageType != kSetSurveySettingsKey) return;
     runXmlFrame(kSurveyConfiguration, info, xml, nullptr, [&](XmlCall& call) {
-        if (const char* refused = refusal(*this, call, messageType)) return call.answerFailure(-1, refused);
-        if (messageType == kSetSurveySettingsKey) return updateSurveySettings(*this, call);
+        if (const char* refused = refusal(app(), call, messageType)) return call.answerFailure(-1, refused);
+        if (messageType == kSetSurveySettingsKey) return updateSurveySettings(app(), call);
         return messageType == kGetSettingsKey ? readSideSettings(call) : readMetricsConfiguration(call);
     });
 }

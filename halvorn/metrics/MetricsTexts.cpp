@@ -2,7 +2,7 @@
 // and the names of the monitored client groups.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -20,7 +20,7 @@ constexpr size_t kGroupTextSize = 1024;
 
 }  // namespace
 
-std::string EvAppMgr::convertTime(int seconds, std::string& text) {
+std::string HalvornMetricsHandlers::convertTime(int seconds, std::string& text) {
     if (seconds >= 0) {
         int hours = seconds / 3600;
         const int minutes = (seconds % 3600) / 60;
@@ -33,7 +33,7 @@ std::string EvAppMgr::convertTime(int seconds, std::string& text) {
     return text;
 }
 
-void EvAppMgr::lookUpClientGroupNames(std::string ids, std::string& names, DBtran* tran) {
+void HalvornMetricsHandlers::lookUpClientGroupNames(std::string ids, std::string& names, DBtran* tran) {
     std::istringstream tokens(ids);
     for (std::string token; std::getline(tokens, token, ',');) {
         if (token == kEveryGroup) {

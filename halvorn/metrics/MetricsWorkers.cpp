@@ -61,7 +61,7 @@ using ServiceEntry = int (*)(int type);
 
 }  // namespace
 
-bool EvAppMgr::isSurveyEnabled() {
+bool HalvornMetricsHandlers::isSurveyEnabled() {
     std::string enabled;
     if (KZGlobalParam().get(OSTRAND_SURVEY_ENABLED, enabled) != 0 || enabled == "0") {
         EvDebug::DebugLvl(kEnabledTag, 3, "%s",
@@ -71,7 +71,7 @@ bool EvAppMgr::isSurveyEnabled() {
     return true;
 }
 
-bool EvAppMgr::sendMessageToKZD(KZGui::MetricServiceMsgType type) {
+bool HalvornMetricsHandlers::sendMessageToKZD(KZGui::MetricServiceMsgType type) {
     const std::string file = CYulLibrary(false).GetLibraryNameForName(kEventLibrary);
     void* library = file.empty() ? nullptr : dlopen(file.c_str(), RTLD_LAZY);
     if (!library) {
@@ -95,7 +95,7 @@ bool EvAppMgr::sendMessageToKZD(KZGui::MetricServiceMsgType type) {
     return sent;
 }
 
-void EvAppMgr::executeRunNow(eOstrandSurveyStatus status, int privateSide) {
+void HalvornMetricsHandlers::executeRunNow(eOstrandSurveyStatus status, int privateSide) {
     for (const RunOutcome& outcome : kOutcomes)
         if (outcome.status == status)
             EvDebug::DebugLvl(kRunNowTag, status == kOstrandSurveySucceeded ? 6 : 1, "%s",

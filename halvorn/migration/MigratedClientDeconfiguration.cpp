@@ -5,7 +5,7 @@
 
 #include "catalogue/Msg.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "halvorn/migration/MigratedClientRecords.h"
 
 #include "Db/Tbl/APP_ClientProp.h"
@@ -131,7 +131,7 @@ bool deconfigureClient(int clientId, const std::string& clientName, unsigned lon
 
 }  // namespace
 
-bool EvAppMgr::hjmDeconfigureClientAfterNameChange(int clientId, const std::string& clientName,
+bool HalvornMigrationHandlers::hjmDeconfigureClientAfterNameChange(int clientId, const std::string& clientName,
                                                    const std::string& newOqHostName) {
     const auto now = static_cast<unsigned long>(std::time(nullptr));
     EvDebug::Debug(kTag, "Deconfiguring client [%s - %d]", clientName.c_str(), clientId);

@@ -211,7 +211,7 @@ long attachLibraries(int id, const char* clientName, DBtran& tran) {
 
 }  // namespace
 
-bool EvAppMgr::syncPackagesWithClientRegistry(unsigned long clientId) {
+bool HalvornMigrationHandlers::syncPackagesWithClientRegistry(unsigned long clientId) {
     KZInstallManager::ClientSetup request = packageSyncRequest(clientId);
     KZInstallManager::ClientSetup* reply = nullptr;
     const int status = SynchPackagesWithRemoteClients(&request, &reply);
@@ -239,7 +239,7 @@ bool EvAppMgr::syncPackagesWithClientRegistry(unsigned long clientId) {
 
 // Each statement stands alone: what changed before a failure stays, and the
 // records left are switched on by a later run.
-bool EvAppMgr::hjmReEnableClientActivityAfterNameChange(unsigned long clientId, const char* clientName) {
+bool HalvornMigrationHandlers::hjmReEnableClientActivityAfterNameChange(unsigned long clientId, const char* clientName) {
     const auto now = static_cast<unsigned long>(std::time(nullptr));
     const int id = static_cast<int>(clientId);
     APP_Client client(nullptr);
@@ -271,11 +271,11 @@ bool EvAppMgr::hjmReEnableClientActivityAfterNameChange(unsigned long clientId, 
     return !host.found || markMediaServerOnline(id, now, kReEnableTag, clientName);
 }
 
-long EvAppMgr::hjmConfigureClientAfterNameChange(unsigned long clientId, const char* clientName, bool& clientConfigured,
+long HalvornMigrationHandlers::hjmConfigureClientAfterNameChange(unsigned long clientId, const char* clientName, bool& clientConfigured,
                                                  std::string& error, KzEntities::ProcessingInstructionInfo& header) {
     const int id = static_cast<int>(clientId);
     DBtran tran;
-    long code = reconfigure(*this, clientId, header);
+    long code = reconfigure(app(), clientId, header);
     MediaServerRead host;
     if (code == 0) {
         if (tran.startTran() == 0) host = readMediaServer(id, false, &tran, 0, kConfigureTag, clientName);

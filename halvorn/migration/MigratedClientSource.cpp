@@ -3,7 +3,7 @@
 // central server starts nothing on it any more.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "halvorn/migration/MigratedClientRecords.h"
 
 #include "Db/Proc/APPSetActivityControl.h"
@@ -154,7 +154,7 @@ bool takeMediaServerOffline(int clientId, const std::string& clientName, unsigne
 // The activity-control procedure is a write of its own: SQLite's one writer
 // cannot run it beside an open transaction of this thread, so it runs
 // before the transaction starts and stays when a later step fails.
-bool EvAppMgr::hjmDisableClientActivityAfterNameChange(int clientId, const std::string& clientName,
+bool HalvornMigrationHandlers::hjmDisableClientActivityAfterNameChange(int clientId, const std::string& clientName,
                                                        const std::string& newOqHostName) {
     const auto now = static_cast<unsigned long>(std::time(nullptr));
     const bool switchedOff = switchActivitiesOff(clientId, clientName);
@@ -193,7 +193,7 @@ bool EvAppMgr::hjmDisableClientActivityAfterNameChange(int clientId, const std::
     return result;
 }
 
-bool EvAppMgr::hjmChangeOqHostNameAfterNameChange(int clientId, std::string newOqHostName, DBtran* tran) {
+bool HalvornMigrationHandlers::hjmChangeOqHostNameAfterNameChange(int clientId, std::string newOqHostName, DBtran* tran) {
     APP_Client client(tran);
     client.setWhere("id = %d AND oqHostName <> ''", clientId);
     if (const int status = client.rowUpdate(
@@ -215,7 +215,7 @@ bool EvAppMgr::hjmChangeOqHostNameAfterNameChange(int clientId, std::string newO
     return true;
 }
 
-bool EvAppMgr::hjmDisableActivity(int clientId, KZActivityType activityType, DBtran* tran) {
+bool HalvornMigrationHandlers::hjmDisableActivity(int clientId, KZActivityType activityType, DBtran* tran) {
     bool enabled = false;
     if (JMActivityCtrl::isClientEnabled(static_cast<unsigned long>(clientId), activityType, enabled) != 0) return false;
     if (!enabled) return true;

@@ -7,7 +7,7 @@
 // opened, created or written, else a decoding error or a database status.
 
 #include "framework/CentralServerRight.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/MigrationFileText.h"
 #include "msg/App.h"
@@ -101,7 +101,7 @@ long loadTree(App::LoadHalvornConfigurationFileReq& request, std::string& conten
 
 }  // namespace
 
-int EvAppMgr::onMsgSaveConfigurationFile(MessageInfo* info, std::string& xml) {
+int HalvornMigrationHandlers::onMsgSaveConfigurationFile(MessageInfo* info, std::string& xml) {
     long code = kFileFailed;
     runXmlFrame(kSaveFile, info, xml, nullptr, [&](XmlCall& call) -> long {
         App::SaveHalvornConfigurationToFileReq request;
@@ -116,7 +116,7 @@ int EvAppMgr::onMsgSaveConfigurationFile(MessageInfo* info, std::string& xml) {
     return static_cast<int>(code);
 }
 
-int EvAppMgr::onMsgLoadConfigurationFile(MessageInfo* info, std::string& xml) {
+int HalvornMigrationHandlers::onMsgLoadConfigurationFile(MessageInfo* info, std::string& xml) {
     int encoded = 0;
     runXmlFrame(kLoadFile, info, xml, nullptr, [&](XmlCall& call) -> long {
         App::LoadHalvornConfigurationFileReq request;

@@ -2,7 +2,7 @@
 // the fallback data path of imported storage built on it.
 
 #include "framework/CentralServerRight.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/MediaManager.h"
 #include "platform/log/EvDebug.h"
@@ -71,7 +71,7 @@ MediaManager::SPOpType dataPathAnswer(const FallbackDataPath& path) {
 
 }  // namespace
 
-int EvAppMgr::setOrGetQzGlobalParams(std::string name, std::string& value, bool set) {
+int HalvornMigrationHandlers::setOrGetQzGlobalParams(std::string name, std::string& value, bool set) {
     KZGlobalParam settings;
     std::string stored;
     if (int code = settings.get(name, stored); code != 0 && code != KZGP_NOT_FOUND) {
@@ -89,7 +89,7 @@ int EvAppMgr::setOrGetQzGlobalParams(std::string name, std::string& value, bool 
     return 0;
 }
 
-void EvAppMgr::onMsgDefaultDataPath(MessageInfo* info, std::string& xml) {
+void HalvornMigrationHandlers::onMsgDefaultDataPath(MessageInfo* info, std::string& xml) {
     runXmlFrame(kDefaultDataPath, info, xml, nullptr, [&](XmlCall& call) -> long {
         MediaManager::SPCopyDetails request;
         request.unserialize(xml);  // a request that does not decode reads

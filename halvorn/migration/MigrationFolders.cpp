@@ -5,7 +5,7 @@
 // first, and a read answers the stored form as it is.
 
 #include "framework/CentralServerRight.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
@@ -125,7 +125,7 @@ bool knownType(long type) {
 
 }  // namespace
 
-void EvAppMgr::onMsgDefaultImportExportPath(MessageInfo* info, std::string& xml) {
+void HalvornMigrationHandlers::onMsgDefaultImportExportPath(MessageInfo* info, std::string& xml) {
     TMMsg::HJMDefaultImportExportPathReq request;
     runXmlFrame(kImportExportPath, info, xml, &request, [&](XmlCall& call) -> long {
         const long type = request.getint64(Req::requestType);

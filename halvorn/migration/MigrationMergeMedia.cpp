@@ -3,7 +3,7 @@
 // the database's error text (empty when stored).
 
 #include "framework/CentralServerRight.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "framework/XmlFrame.h"
 
 #include "Db/Proc/HJMMergeGetMediaTypeListXML.h"
@@ -38,7 +38,7 @@ constexpr auto kSetMergeMedia = XmlFrame::ownResponse(kSetTag, failureText).righ
 
 }  // namespace
 
-void EvAppMgr::onMsgGetHJMMergeMediaList(MessageInfo* info, std::string& xml) {
+void HalvornMigrationHandlers::onMsgGetHJMMergeMediaList(MessageInfo* info, std::string& xml) {
     runXmlFrame(kMergeMediaList, info, xml, nullptr, [&](XmlCall& call) -> long {
         call.xml.clear();
         SprocWrapper<HJMMergeGetMediaTypeListXML, HJMMergeGetMediaTypeListXML_t> list(kListTag, nullptr);
@@ -50,7 +50,7 @@ void EvAppMgr::onMsgGetHJMMergeMediaList(MessageInfo* info, std::string& xml) {
     });
 }
 
-void EvAppMgr::onMsgSetHJMMergeMedia(MessageInfo* info, std::string& xml) {
+void HalvornMigrationHandlers::onMsgSetHJMMergeMedia(MessageInfo* info, std::string& xml) {
     runXmlFrame(kSetMergeMedia, info, xml, nullptr, [&](XmlCall& call) -> long {
         SprocWrapper<HJMMergeSetMediaTypeXML, HJMMergeSetMediaTypeXML_t> store(kSetTag, nullptr);
         store.getCursor()->setValues(call.xml.c_str());

@@ -101,10 +101,10 @@ bool matchesSearch(const std::string& file) {
 
 }  // namespace
 
-void EvAppMgr::onMsgHJMProcessQuestionFile(MessageInfo* info, std::string& xml) {
+void HalvornMigrationHandlers::onMsgHJMProcessQuestionFile(MessageInfo* info, std::string& xml) {
     EVGui::HJMProcessQuestionFileReq request;
     runXmlFrame(kProcessQuestionFile, info, xml, &request, [&](XmlCall& call) -> long {
-        impersonate(*this, request.getObjectAccessor<Common::UserPassword>(false, ListReq::credentials));
+        impersonate(app(), request.getObjectAccessor<Common::UserPassword>(false, ListReq::credentials));
         EVGui::HJMProcessQuestionFileResp response;
         const std::string folder = request.getstring(ListReq::folder);
         if (!FXPath::DoesPathExist(folder)) {
@@ -135,10 +135,10 @@ void EvAppMgr::onMsgHJMProcessQuestionFile(MessageInfo* info, std::string& xml) 
     });
 }
 
-void EvAppMgr::onMsgGetHJMQuestions(MessageInfo* info, std::string& xml) {
+void HalvornMigrationHandlers::onMsgGetHJMQuestions(MessageInfo* info, std::string& xml) {
     EVGui::HJMReadQuestionFileReq request;
     runXmlFrame(kGetQuestions, info, xml, &request, [&](XmlCall& call) -> long {
-        impersonate(*this, request.getObjectAccessor<Common::UserPassword>(false, ReadReq::credentials));
+        impersonate(app(), request.getObjectAccessor<Common::UserPassword>(false, ReadReq::credentials));
         const std::string folder = request.getstring(ReadReq::folder);
         if (!FXPath::DoesPathExist(folder)) {
             EvDebug::Debug(kQuestionsTag, "Failed to access DIR [%s] .", folder.c_str());
@@ -166,7 +166,7 @@ void EvAppMgr::onMsgGetHJMQuestions(MessageInfo* info, std::string& xml) {
     });
 }
 
-bool EvAppMgr::onMsgSetHJMAnswers(MessageInfo* info, std::string& xml) {
+bool HalvornMigrationHandlers::onMsgSetHJMAnswers(MessageInfo* info, std::string& xml) {
     const std::string answers = xml;
     const long result = runXmlFrame(kSetAnswers, info, xml, nullptr, [&](XmlCall& call) -> long {
         SprocWrapper<HJMSetAnswersXML, HJMSetAnswersXML_t> store(kAnswersTag, call.tran);
@@ -192,7 +192,7 @@ bool EvAppMgr::onMsgSetHJMAnswers(MessageInfo* info, std::string& xml) {
     return result == 0;
 }
 
-void EvAppMgr::onMsgGetAllSIDBQuestions(MessageInfo* info, std::string& xml) {
+void HalvornMigrationHandlers::onMsgGetAllSIDBQuestions(MessageInfo* info, std::string& xml) {
     runXmlFrame(kGetStores, info, xml, nullptr, [&](XmlCall& call) -> long {
         call.xml.clear();
         SprocWrapper<HJMGetAllHalvornSIDBXML, HJMGetAllHalvornSIDBXML_t> stores(kStoresTag, nullptr);

@@ -6,7 +6,7 @@
 // password goes in plain text to the procedure alone, never to a log.
 
 #include "framework/CentralServerRight.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/TMMsg.h"
@@ -55,7 +55,7 @@ constexpr auto kGetOstrandDbList = XmlFrame::ownResponse(kListTag, emptyList)
 
 }  // namespace
 
-int EvAppMgr::createSQLLinkedServer(TMMsg::SqlLinkedServer& linkedServer) {
+int HalvornMigrationHandlers::createSQLLinkedServer(TMMsg::SqlLinkedServer& linkedServer) {
     auto* account = linkedServer.getObjectAccessor<Common::UserPassword>(false, Linked::credentials);
     std::string user, password;
     if (account) {
@@ -73,7 +73,7 @@ int EvAppMgr::createSQLLinkedServer(TMMsg::SqlLinkedServer& linkedServer) {
     return status;
 }
 
-bool EvAppMgr::onMsgGetOstrandDBList(MessageInfo* info, std::string& xml) {
+bool HalvornMigrationHandlers::onMsgGetOstrandDBList(MessageInfo* info, std::string& xml) {
     TMMsg::GetOstrandDBListReq request;
     runXmlFrame(kGetOstrandDbList, info, xml, &request, [&](XmlCall& call) -> long {
         const bool linked = request.getint64(Req::useLinkedServer) != 0;

@@ -4,7 +4,7 @@
 
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlFrame.h"
 
 #include "Db/Proc/HJMReadQuestionFileXML.h"
@@ -223,11 +223,11 @@ int answerProperty(XmlCall& call, int halvorn, const GRC_HalvornProp_t& row, App
 
 }  // namespace
 
-bool EvAppMgr::onMsgSetGRCHalvornProps(std::string& xml) { return setProperties(kSetGRCHalvornProps, xml); }
+bool HalvornRegistrationHandlers::onMsgSetGRCHalvornProps(std::string& xml) { return setProperties(kSetGRCHalvornProps, xml); }
 
-bool EvAppMgr::storeGRCHalvornProps(std::string& xml) { return setProperties(kStoreGRCHalvornProps, xml); }
+bool HalvornRegistrationHandlers::storeGRCHalvornProps(std::string& xml) { return setProperties(kStoreGRCHalvornProps, xml); }
 
-int EvAppMgr::onMsgGetGRCHalvornProps(std::string& xml) {
+int HalvornRegistrationHandlers::onMsgGetGRCHalvornProps(std::string& xml) {
     App::GetGRCHalvornPropsReq request;
     return static_cast<int>(runXmlFrame(kGetGRCHalvornProps, nullptr, xml, &request, [&](XmlCall& call) -> long {
         const int halvorn = static_cast<int>(request.getint64(App::GetGRCHalvornPropsReqFields::halvornId));

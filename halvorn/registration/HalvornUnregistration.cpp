@@ -7,7 +7,7 @@
 
 #include "catalogue/Msg.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 
@@ -267,7 +267,7 @@ bool checkServiceHalvornStatus(int halvornId, bool force) {
     return ODSHJMClientForRemoteOQ(halvornId, 0).ConnectToRemoteOQ(1) == 1;
 }
 
-bool EvAppMgr::onMsgCellRemoveReq(MessageInfo* info, std::string& xml) {
+bool HalvornRegistrationHandlers::onMsgCellRemoveReq(MessageInfo* info, std::string& xml) {
     EVGui::Fk2RemoveCellRegReq request;
     runXmlFrame(kCellRemoval, info, xml, &request, [&](XmlCall& call) -> long {
         // The client deletion acts for the session's user, whoever the request text names.
@@ -281,7 +281,7 @@ bool EvAppMgr::onMsgCellRemoveReq(MessageInfo* info, std::string& xml) {
     return !xml.empty();
 }
 
-bool EvAppMgr::unregisterHalvorn(EVGui::Fk2RemoveCellRegReq request, std::string& errorText) {
+bool HalvornRegistrationHandlers::unregisterHalvorn(EVGui::Fk2RemoveCellRegReq request, std::string& errorText) {
     auto* info = request.getObjectAccessor<EVGui::Fk2HalvornInfo>(false, Request::hjInfo);
     const auto* entity = info ? info->getObjectAccessor<KzEntities::HalvornEntity>(false, Info::halvorn) : nullptr;
     const int halvornId = entity ? static_cast<int>(entity->getint64(KzEntities::HalvornEntityFields::halvornId)) : 0;
@@ -324,7 +324,7 @@ bool EvAppMgr::unregisterHalvorn(EVGui::Fk2RemoveCellRegReq request, std::string
     return true;
 }
 
-int EvAppMgr::CleanupGRCSchedules(int halvornId, std::string& errorText) {
+int HalvornRegistrationHandlers::CleanupGRCSchedules(int halvornId, std::string& errorText) {
     const char* tag = "EvAppMgr::CleanupGRCSchedules";
     GRC_HalvornProp schedule(nullptr);
     schedule.setWhere("halvornid = %d and propId = %d AND longVal <> 0", halvornId, kMonitoringSchedule);
@@ -341,7 +341,7 @@ int EvAppMgr::CleanupGRCSchedules(int halvornId, std::string& errorText) {
     return 0;
 }
 
-bool EvAppMgr::cleanupRegistration(int halvornId) {
+bool HalvornRegistrationHandlers::cleanupRegistration(int halvornId) {
     const char* tag = "EvAppMgr::cleanupRegistration";
     std::string error;
     if (!cleanUpMultihalvornApps(halvornId, error)) {
@@ -362,7 +362,7 @@ bool EvAppMgr::cleanupRegistration(int halvornId) {
     return true;
 }
 
-bool EvAppMgr::cleanUpMultihalvornApps(int halvornId, std::string& errorText) {
+bool HalvornRegistrationHandlers::cleanUpMultihalvornApps(int halvornId, std::string& errorText) {
     DBtran tran;
     if (tran.startTran() != 0) return fail(errorText, tran.errorText());
     APP_Halvorn halvorn(&tran);
@@ -398,7 +398,7 @@ bool EvAppMgr::cleanUpMultihalvornApps(int halvornId, std::string& errorText) {
     return true;
 }
 
-bool EvAppMgr::cleanupServiceHalvornSecurityAssociations(int halvornId, std::string& errorText) {
+bool HalvornRegistrationHandlers::cleanupServiceHalvornSecurityAssociations(int halvornId, std::string& errorText) {
     Sec_deleteSecurityAssociationsForEntity associations(nullptr);
     associations.setValues(kRegisteredHalvornEntity, halvornId, 0, 0, 0, 0, 0, 0, 0, 0);
     if (const int rc = getOneRow(&associations, false, -1, 0); rc != 0 && rc != kNoRow)

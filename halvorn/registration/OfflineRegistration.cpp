@@ -1,6 +1,6 @@
 // The offline registration of a Halvorn and the look-up of a Halvorn by its GUID.
 
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "halvorn/registration/CaptureMerge.h"
 
 #include "Db/Tbl/APP_Halvorn.h"
@@ -17,7 +17,7 @@ const char* const kFailedText = "Failed to register Halvorn. Check logs for deta
 
 }  // namespace
 
-int EvAppMgr::registerOfflineHalvorn(EVGui::Fk2CellRegReq request, std::string& text, int& clientId) {
+int HalvornRegistrationHandlers::registerOfflineHalvorn(EVGui::Fk2CellRegReq request, std::string& text, int& clientId) {
     auto* info = request.getObjectAccessor<EVGui::Fk2HalvornInfo>(true, EVGui::Fk2CellRegReqFields::hjInfo);
     auto* halvorn = info->getObjectAccessor<KzEntities::HalvornEntity>(true, EVGui::Fk2HalvornInfoFields::halvorn);
     const std::string name(halvorn->getstringByRef(KzEntities::HalvornEntityFields::halvornName));
@@ -73,7 +73,7 @@ int EvAppMgr::registerOfflineHalvorn(EVGui::Fk2CellRegReq request, std::string& 
     return 0;
 }
 
-int EvAppMgr::existsHalvornWithGUID(std::string guid, int& clientId) {
+int HalvornRegistrationHandlers::existsHalvornWithGUID(std::string guid, int& clientId) {
     if (guid.empty()) return 0;
     APP_Halvorn halvorns(nullptr);
     halvorns.setWhere("oqGUID = '%s'", guid.c_str());

@@ -188,7 +188,7 @@ void auditRegistration(const RegistrationRequest& request) {
 
 }  // namespace
 
-int EvAppMgr::registerNewHalvorn(EVGui::Fk2CellRegReq request, std::string& text, int& clientId) {
+int HalvornRegistrationHandlers::registerNewHalvorn(EVGui::Fk2CellRegReq request, std::string& text, int& clientId) {
     Farvik2::RegisterSubsystem();
     const RegistrationRequest read = readRequest(request);
     DBtran tran;
@@ -214,7 +214,7 @@ int EvAppMgr::registerNewHalvorn(EVGui::Fk2CellRegReq request, std::string& text
         if (int status = storeRemoteCentralServer(read.target.hostName, remote.address(), received, type.push, &tran,
                                                   stored, text))
             return status;
-        storeRegistrationType(*this, stored.halvornId, received.registrationType);
+        storeRegistrationType(app(), stored.halvornId, received.registrationType);
         if (!received.guid.empty()) {
             text = received.guid;
             finalStatus = kRegisteredWithGuid;
@@ -260,7 +260,7 @@ int EvAppMgr::registerNewHalvorn(EVGui::Fk2CellRegReq request, std::string& text
     // it holds nothing, and the web server client is stored outside it.
     if (tran.isStarted()) tran.rollbackTran();
     if (read.webConsole)
-        if (int status = addServiceWebServerClient(*this, request, clientId, text)) return status;
+        if (int status = addServiceWebServerClient(app(), request, clientId, text)) return status;
     auditRegistration(read);
     return finalStatus;
 }

@@ -1,7 +1,7 @@
 // The console's list of registered Halvorns, with the roles of the service
 // Halvorns of a router.
 
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 
@@ -166,7 +166,7 @@ constexpr auto kGetRegisteredHalvorns =
 
 }  // namespace
 
-bool EvAppMgr::getHalvornRoleString(int halvornId, std::string& roleText, int& roleBits) {
+bool HalvornRegistrationHandlers::getHalvornRoleString(int halvornId, std::string& roleText, int& roleBits) {
     APP_HalvornProp roles(nullptr);
     roles.setWhere(" HalvornId = %d", halvornId);
     if (const int rc = getOneRow(&roles, false, -1, 0); rc != 0 && rc != kManyRows) return false;
@@ -175,7 +175,7 @@ bool EvAppMgr::getHalvornRoleString(int halvornId, std::string& roleText, int& r
     return true;
 }
 
-bool EvAppMgr::onMsgGetRegHalvornsFk2(MessageInfo* info, std::string& xml) {
+bool HalvornRegistrationHandlers::onMsgGetRegHalvornsFk2(MessageInfo* info, std::string& xml) {
     EVGui::Fk2GetRegHalvornsReq request;
     const long result = runXmlFrame(kGetRegisteredHalvorns, info, xml, &request, [&](XmlCall& call) -> long {
         const bool router = request.getint64(EVGui::Fk2GetRegHalvornsReqFields::isRouter) != 0;

@@ -2,7 +2,7 @@
 // offline registration, answered with the remote central server's client,
 // the status and a text.
 
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 
@@ -52,7 +52,7 @@ constexpr auto kCellRegistration = XmlFrame::answeredBy("EvAppMgr::onMsgCellRegR
 
 }  // namespace
 
-bool EvAppMgr::onMsgCellRegReq(MessageInfo* info, std::string& xml) {
+bool HalvornRegistrationHandlers::onMsgCellRegReq(MessageInfo* info, std::string& xml) {
     EVGui::Fk2CellRegReq request;
     const long result = runXmlFrame(kCellRegistration, info, xml, &request, [&](XmlCall& call) -> long {
         // The registration acts for the session's user, whoever the request text names.

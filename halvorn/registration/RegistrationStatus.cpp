@@ -1,6 +1,6 @@
 // The registration status of a Halvorn, by its central server's host name.
 
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlFrame.h"
 
 #include "Db/Tbl/GRC_HalvornProp.h"
@@ -25,7 +25,7 @@ constexpr auto kIsHalvornRegistered =
 
 }  // namespace
 
-int EvAppMgr::onMsgIsHalvornRegistered(std::string& xml) {
+int HalvornRegistrationHandlers::onMsgIsHalvornRegistered(std::string& xml) {
     EVGui::IsHalvornRegisteredReq request;
     return static_cast<int>(runXmlFrame(kIsHalvornRegistered, nullptr, xml, &request, [&](XmlCall& call) {
         const std::string host(request.getstringByRef(EVGui::IsHalvornRegisteredReqFields::hostName));

@@ -1,6 +1,6 @@
 // The client group of the Halvorn a remote client came from.
 
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 
 #include "platform/entity/ClientGroupAssoc.h"
 #include "platform/entity/KZClient.h"
@@ -18,7 +18,7 @@ constexpr unsigned long kLocalHalvorn = 2;
 
 }  // namespace
 
-int EvAppMgr::addClientToRemoteOQClientGroup(int clientId, DBtran* tran) {
+int HalvornRegistrationHandlers::addClientToRemoteOQClientGroup(int clientId, DBtran* tran) {
     KZClient client(static_cast<unsigned long>(clientId));
     if (int rc = client.lookup(tran)) {
         EvDebug::Error(kTag, "Client with id[%d] does not exist in Rarazize database.", clientId);

@@ -1,7 +1,7 @@
 // The clients of a registered remote Halvorn that can be chosen for restores.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/NestedGenericAnswer.h"
 
@@ -32,7 +32,7 @@ constexpr auto kGetRemoteClientsForRestore =
 
 }  // namespace
 
-bool EvAppMgr::onMsgGetRemoteClientsForRestore(std::string& xml) {
+bool HalvornRegistrationHandlers::onMsgGetRemoteClientsForRestore(std::string& xml) {
     App::GetRemoteClientsForRestoreReq request;
     const long code = runXmlFrame(kGetRemoteClientsForRestore, nullptr, xml, &request, [&](XmlCall& call) -> long {
         if (call.security.canManageRarazize(call.userId, kLocalHalvorn) != 1) {

@@ -6,7 +6,7 @@
 
 #include "catalogue/Msg.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlFrame.h"
 
 #include "Db/Tbl/APP_Client.h"
@@ -206,7 +206,7 @@ private:
 
 }  // namespace
 
-bool EvAppMgr::onMsgSetRemoteClientsForRestore(std::string& xml) {
+bool HalvornRegistrationHandlers::onMsgSetRemoteClientsForRestore(std::string& xml) {
     EvDebug::DebugLvl(kSetRemoteClientsForRestore.tag, 7, "Input XML: [%s]", xml.c_str());
     App::SetRemoteClientsForRestoreReq request;
     const long code = runXmlFrame(kSetRemoteClientsForRestore, nullptr, xml, &request, [&](XmlCall& call) -> long {

@@ -1,6 +1,6 @@
 // The acknowledgement of an import of a remote central server's data.
 
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 
@@ -27,7 +27,7 @@ constexpr auto kImportRemoteRarazize =
 
 }  // namespace
 
-int EvAppMgr::onMsgImportRemoteRarazize(MessageInfo* info, std::string& xml) {
+int HalvornRegistrationHandlers::onMsgImportRemoteRarazize(MessageInfo* info, std::string& xml) {
     App::ImportRemoteOstrandDataReq request;
     return static_cast<int>(
         runXmlFrame(kImportRemoteRarazize, info, xml, &request, [](XmlCall& call) { return call.respondGeneric(); }));

@@ -1,7 +1,7 @@
 // The scope entities of a smart client group that the caller may choose.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/HandlerTable.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/NestedGenericAnswer.h"
@@ -26,7 +26,7 @@ constexpr auto kGetScgScopeEntities =
 
 }  // namespace
 
-bool EvAppMgr::onMsgGetSCGScopeEntitiesUserReq(MessageInfo* info, std::string& xml) {
+bool HalvornRegistrationHandlers::onMsgGetSCGScopeEntitiesUserReq(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kGetScgScopeEntities.tag, 8, "Request XML = [%s]", xml.c_str());
     App::GetSCGScopeEntitiesUserRequest request;
     runXmlFrame(kGetScgScopeEntities, info, xml, &request, [&](XmlCall& call) -> long {

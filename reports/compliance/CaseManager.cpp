@@ -8,7 +8,7 @@
 #include "catalogue/Msg.h"
 #include "catalogue/RefCopyClientType.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "reports/compliance/ReportsComplianceHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "msg/Qr8ContentIndexing.h"
@@ -263,7 +263,7 @@ private:
 
 }  // namespace
 
-int EvAppMgr::CreateCaseManager(unsigned long, unsigned long, unsigned long localeId, unsigned long userId,
+int ReportsComplianceHandlers::CreateCaseManager(unsigned long, unsigned long, unsigned long localeId, unsigned long userId,
                                 std::string& xml, std::string& error, DBtran* tran) {
     EvDebug::DebugLvl(kTag, 8, "Input request for CaseManager creation[%s]", xml.c_str());
     const int status = CaseManagerCreation(localeId, userId, xml, error, tran).run();

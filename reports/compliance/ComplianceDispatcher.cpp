@@ -2,7 +2,7 @@
 // of the request's route, and on a failure (a failed commit too) the generic
 // response of the status and the member's text over what the member wrote.
 
-#include "framework/EvAppMgr.h"
+#include "reports/compliance/ReportsComplianceHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"
@@ -19,7 +19,7 @@ constexpr auto kCompliance = XmlFrame::generic(kTag).owned();
 
 }  // namespace
 
-long EvAppMgr::handleQr8ComplianceXmlMsg(MessageInfo* info, unsigned long messageType, unsigned long halvornId,
+long ReportsComplianceHandlers::handleQr8ComplianceXmlMsg(MessageInfo* info, unsigned long messageType, unsigned long halvornId,
                                          unsigned long localeId, unsigned long userId, long long, std::string& xml) {
     const ComplianceRoute* route = complianceRouteOf(messageType);
     // An unrouted type does nothing: its transaction commits and `xml` stays as it came.
@@ -31,7 +31,7 @@ long EvAppMgr::handleQr8ComplianceXmlMsg(MessageInfo* info, unsigned long messag
         EvDebug::DebugLvl(kTag, 5, "Request [%lu] goes to [%s] (rights: %s)", messageType, route->member,
                           complianceRightsName(route->rights));
         return route->run(
-            {*route, messageType, halvornId, localeId, userId, call.xml, call.text, call.tran, call, *this});
+            {*route, messageType, halvornId, localeId, userId, call.xml, call.text, call.tran, call, app()});
     });
     if (status != 0) {
         KZGui::GenericResp answer;

@@ -6,7 +6,7 @@
 
 #include "Db/Proc/JMPopulateReferenceCopyInfo.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/compliance/ReportsComplianceHandlers.h"
 #include "framework/XmlErrors.h"
 #include "msg/KzEntities.h"
 #include "msg/databrowse.h"
@@ -229,18 +229,18 @@ bool named(const char* name) { return name && *name; }
 
 }  // namespace
 
-int EvAppMgr::referenceCopySubclientContent(unsigned long messageType, unsigned long, unsigned long,
+int ReportsComplianceHandlers::referenceCopySubclientContent(unsigned long messageType, unsigned long, unsigned long,
                                             unsigned long userId, std::string& xml, std::string& error, DBtran* tran) {
     return serve(kContent, messageType, userId, xml, error, tran);
 }
 
-int EvAppMgr::referenceCopySubclientAssocation(unsigned long messageType, unsigned long, unsigned long,
+int ReportsComplianceHandlers::referenceCopySubclientAssocation(unsigned long messageType, unsigned long, unsigned long,
                                                unsigned long userId, std::string& xml, std::string& error,
                                                DBtran* tran) {
     return serve(kAssociation, messageType, userId, xml, error, tran);
 }
 
-void EvAppMgr::AddSubclientEntityInfoToAudit(DBtran* tran, EvGuiAudit& audit, unsigned long long clientId,
+void ReportsComplianceHandlers::AddSubclientEntityInfoToAudit(DBtran* tran, EvGuiAudit& audit, unsigned long long clientId,
                                              const char* clientName, unsigned long long appTypeId, const char* appName,
                                              unsigned long long instanceId, const char* instanceName,
                                              unsigned long long backupSetId, const char* backupSetName,

@@ -3,7 +3,7 @@
 // answer carries the program's code. The caller needs the agent management
 // of that client.
 
-#include "framework/EvAppMgr.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -90,6 +90,6 @@ long install(XmlCall& call) {
 
 }  // namespace
 
-long EvAppMgr::installAzureAdModuleOnRemoteClient(MessageInfo* info, std::string& xml) {
+long ReportsMailHandlers::installAzureAdModuleOnRemoteClient(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kInstall, info, xml, nullptr, [](XmlCall& call) { return install(call); });
 }

@@ -11,7 +11,7 @@
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -193,7 +193,7 @@ void* LaunchOneDriveV2DiscoveryForGroups(void* argument) {
     return nullptr;
 }
 
-long EvAppMgr::UpdateCloudAppPolicyAssociation(MessageInfo* info, std::string& xml) {
+long ReportsMailHandlers::UpdateCloudAppPolicyAssociation(MessageInfo* info, std::string& xml) {
     static const AssociationRequest<Jov::UpdateCloudAppPolicyAssociationReq, AppCloudAppConfigPolicyAssocUpdateInfo,
                                     AppCloudAppConfigPolicyAssocUpdateInfo_t>
         how{kUpdate, &Jov::UpdateCloudAppPolicyAssociationReqFields::discoverGroups,
@@ -203,7 +203,7 @@ long EvAppMgr::UpdateCloudAppPolicyAssociation(MessageInfo* info, std::string& x
     return storeAssociation(info, xml, how);
 }
 
-long EvAppMgr::SetCloudAppPolicyAssociationReq(MessageInfo* info, std::string& xml) {
+long ReportsMailHandlers::SetCloudAppPolicyAssociationReq(MessageInfo* info, std::string& xml) {
     static const AssociationRequest<Jov::SetCloudAppPolicyAssociationReq, AppCloudAppConfigPolicyAssocSetInfo,
                                     AppCloudAppConfigPolicyAssocSetInfo_t>
         how{kSet, &Jov::SetCloudAppPolicyAssociationReqFields::discoverGroups,
@@ -213,7 +213,7 @@ long EvAppMgr::SetCloudAppPolicyAssociationReq(MessageInfo* info, std::string& x
     return storeAssociation(info, xml, how);
 }
 
-long EvAppMgr::SetCloudAppV1PolicyAssociationReq(MessageInfo* info, std::string& xml) {
+long ReportsMailHandlers::SetCloudAppV1PolicyAssociationReq(MessageInfo* info, std::string& xml) {
     static const AssociationRequest<Jov::SetCloudAppV1PolicyAssociationReq, AppCloudAppUserDetailsSetInfoV1,
                                     AppCloudAppUserDetailsSetInfoV1_t>
         how{kSetV1, nullptr, "ErrorCode [%ld] return from Jov::SetCloudAppV1PolicyAssociationReq::unserialize.",
@@ -222,7 +222,7 @@ long EvAppMgr::SetCloudAppV1PolicyAssociationReq(MessageInfo* info, std::string&
     return storeAssociation(info, xml, how);
 }
 
-long EvAppMgr::GetCloudAppPolicyAssociationReq(MessageInfo* info, std::string& xml) {
+long ReportsMailHandlers::GetCloudAppPolicyAssociationReq(MessageInfo* info, std::string& xml) {
     const std::string requestText = xml;
     return runXmlFrame(kGet, info, xml, nullptr, [&](XmlCall& call) -> long {
         Jov::GetCloudAppPolicyAssociationReq request;

@@ -5,7 +5,7 @@
 #include "Db/Proc/AppEmailConfigPolicyAssocSetInfo.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -40,7 +40,7 @@ KzEntities::SubClientEntity* subclientOf(Jov::EmailPolicyAssociation* associatio
 
 }  // namespace
 
-long EvAppMgr::setEmailPolicyConfiguration(MessageInfo*, std::string& xml) {
+long ReportsMailHandlers::setEmailPolicyConfiguration(MessageInfo*, std::string& xml) {
     EvDebug::DebugLvl(kStoreTag, 7, "Calling AppEmailConfigPolicyAssocSetInfo with input: [%s]", xml.c_str());
     SprocWrapper<AppEmailConfigPolicyAssocSetInfo, AppEmailConfigPolicyAssocSetInfo_t> procedure(
         "long int EvAppMgr::setEmailPolicyConfiguration(MessageInfo*, std::string&)", nullptr);
@@ -62,7 +62,7 @@ long EvAppMgr::setEmailPolicyConfiguration(MessageInfo*, std::string& xml) {
     return rc;
 }
 
-long EvAppMgr::onMsgGetEmailPolicyConfigurationRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
+long ReportsMailHandlers::onMsgGetEmailPolicyConfigurationRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
     return runXmlFrame(kGetAssociations, info, xml, nullptr, [&](XmlCall& call) -> long {
         Jov::GetEmailPolicyAssociationReq request;
         if (messageType == request.getTagID()) {
@@ -85,7 +85,7 @@ long EvAppMgr::onMsgGetEmailPolicyConfigurationRequest(MessageInfo* info, unsign
     });
 }
 
-long EvAppMgr::getExchangePstTasks(Jov::GetEmailPolicyAssociationReq& request, std::string& xml) {
+long ReportsMailHandlers::getExchangePstTasks(Jov::GetEmailPolicyAssociationReq& request, std::string& xml) {
     auto* association = request.getObjectAccessor<Jov::EmailPolicyAssociation>(
         false, Jov::GetEmailPolicyAssociationReqFields::association);
     KzEntities::SubClientEntity* subclient = subclientOf(association);
@@ -117,7 +117,7 @@ long EvAppMgr::getExchangePstTasks(Jov::GetEmailPolicyAssociationReq& request, s
     return 0;
 }
 
-long EvAppMgr::setExchangePstTasks(Jov::SetEmailPolicyAssociationReq& request, std::string& xml) {
+long ReportsMailHandlers::setExchangePstTasks(Jov::SetEmailPolicyAssociationReq& request, std::string& xml) {
     auto* association = request.getObjectAccessor<Jov::EmailPolicyAssociation>(
         false, Jov::SetEmailPolicyAssociationReqFields::association);
     KzEntities::SubClientEntity* subclient = subclientOf(association);

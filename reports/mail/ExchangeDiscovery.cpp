@@ -90,7 +90,7 @@ struct SetEmailDiscoveryInfoArgs {
     Jov::SetEmailPolicyAssociationReq request;
 };
 
-long EvAppMgr::onMsgSetEmailPolicyConfigurationRequest(MessageInfo* info, std::string& xml) {
+long ReportsMailHandlers::onMsgSetEmailPolicyConfigurationRequest(MessageInfo* info, std::string& xml) {
     Jov::SetEmailPolicyAssociationReq request;
     long result = 0;
     runXmlFrame(kSetAssociation, info, xml, &request, [&](XmlCall& call) -> long {
@@ -141,7 +141,7 @@ long EvAppMgr::onMsgSetEmailPolicyConfigurationRequest(MessageInfo* info, std::s
     return result;
 }
 
-long EvAppMgr::discoverEmailPolicyConfiguration(MessageInfo* info, Jov::SetEmailPolicyAssociationReq* request,
+long ReportsMailHandlers::discoverEmailPolicyConfiguration(MessageInfo* info, Jov::SetEmailPolicyAssociationReq* request,
                                                 std::string& xml, bool autoDiscovery, bool) {
     Jov::EmailPolicyAssociation* association = request ? associationOf(*request) : nullptr;
     Jov::EmailDiscoverReq discover;
@@ -181,7 +181,7 @@ long EvAppMgr::discoverEmailPolicyConfiguration(MessageInfo* info, Jov::SetEmail
     return 0;
 }
 
-long EvAppMgr::discoverExchange(MessageInfo*, std::string& xml, bool autoDiscovery) {
+long ReportsMailHandlers::discoverExchange(MessageInfo*, std::string& xml, bool autoDiscovery) {
     Jov::RegisterSubsystem();
     KzEntities::RegisterSubsystem();
     auto answerWith = [&](long status, const std::string& text) {
@@ -307,7 +307,7 @@ long EvAppMgr::discoverExchange(MessageInfo*, std::string& xml, bool autoDiscove
                                  &request, discoveryType, discoveryType, autoDiscovery, tmNumber);
 }
 
-long EvAppMgr::getExchangeUserOrJournalBackupset(unsigned long halvornId, unsigned long clientId, unsigned long appType,
+long ReportsMailHandlers::getExchangeUserOrJournalBackupset(unsigned long halvornId, unsigned long clientId, unsigned long appType,
                                                  unsigned long& instanceId, unsigned long& backupSetId,
                                                  std::string& xml) {
     if (instanceId == 0) {

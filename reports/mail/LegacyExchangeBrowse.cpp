@@ -242,7 +242,7 @@ long answerDirectoryNames(LegacyCall& call) {
 
 }  // namespace
 
-void EvAppMgr::onMsgGetXmbWildcardsForSubclients(MessageInfo* info) {
+void ReportsMailHandlers::onMsgGetXmbWildcardsForSubclients(MessageInfo* info) {
     runLegacyFrame(*this, kWildcards, info, [&](LegacyCall& call, const XmbBrowseRecord& r) {
         return answerAssociations(
             call, r,
@@ -250,7 +250,7 @@ void EvAppMgr::onMsgGetXmbWildcardsForSubclients(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgGetXmbStorageGroupsForSubclients(MessageInfo* info) {
+void ReportsMailHandlers::onMsgGetXmbStorageGroupsForSubclients(MessageInfo* info) {
     runLegacyFrame(*this, kStorageGroups, info, [&](LegacyCall& call, const XmbBrowseRecord& r) {
         return answerAssociations(call, r,
                                   {kStorageGroups, kListOptionWithDeleted, Item::MailboxStoreName,
@@ -258,7 +258,7 @@ void EvAppMgr::onMsgGetXmbStorageGroupsForSubclients(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgGetXmbADgroupsForSubclients(MessageInfo* info) {
+void ReportsMailHandlers::onMsgGetXmbADgroupsForSubclients(MessageInfo* info) {
     runLegacyFrame(*this, kDirectoryGroups, info, [&](LegacyCall& call, const XmbBrowseRecord& r) {
         return answerAssociations(call, r,
                                   {kDirectoryGroups, kListOptionWithDeleted, Item::SubclientDirectoryGroup,
@@ -266,12 +266,12 @@ void EvAppMgr::onMsgGetXmbADgroupsForSubclients(MessageInfo* info) {
     });
 }
 
-void EvAppMgr::onMsgGetXmbStorageGroupNames(MessageInfo* info) {
+void ReportsMailHandlers::onMsgGetXmbStorageGroupNames(MessageInfo* info) {
     runLegacyFrame(*this, kStorageGroupNames, info,
-                   [&](LegacyCall& call, const XmbBrowseRecord& r) { return answerStorageGroupNames(*this, call, r); });
+                   [&](LegacyCall& call, const XmbBrowseRecord& r) { return answerStorageGroupNames(app(), call, r); });
 }
 
-void EvAppMgr::onMsgGetXmbADUserAndGroupNames(MessageInfo* info) {
+void ReportsMailHandlers::onMsgGetXmbADUserAndGroupNames(MessageInfo* info) {
     if (!info) {
         EvDebug::DebugLvl(kDirectoryNames.tag, 7, "%s", "Bad Parameter Received.");
         return;

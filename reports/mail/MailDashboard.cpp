@@ -3,7 +3,7 @@
 
 #include "reports/mail/MailDashboard.h"
 
-#include "framework/EvAppMgr.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "platform/entity/WorkQueue.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
@@ -140,7 +140,7 @@ long buildUpdateMilvaneUserInfo(const std::string& certificateName, const std::s
     return written(tree, json);
 }
 
-int EvAppMgr::sendRequestToSMTPDashBoard(std::string& errorText, std::string& url, std::string& response,
+int ReportsMailHandlers::sendRequestToSMTPDashBoard(std::string& errorText, std::string& url, std::string& response,
                                          std::string& body, std::string& method) {
     std::unique_ptr<KZLibCurl> curl(new (std::nothrow) KZLibCurl());
     if (!curl) {

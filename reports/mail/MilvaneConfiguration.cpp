@@ -320,7 +320,7 @@ void configureClient(EvAppMgr& manager, long long operation, Jov::MilvaneMailbox
 
 }  // namespace
 
-long EvAppMgr::updateMilvaneConfiguration(MessageInfo* info, std::string& xml) {
+long ReportsMailHandlers::updateMilvaneConfiguration(MessageInfo* info, std::string& xml) {
     Jov::UpdateEmailPolicyAssociationReq request;
     return runXmlFrame(kUpdateMilvane, info, xml, &request, [&](XmlCall& call) -> long {
         Jov::EmailPolicyAssociation* association = associationOf(request);
@@ -374,7 +374,7 @@ long EvAppMgr::updateMilvaneConfiguration(MessageInfo* info, std::string& xml) {
                 values.replacedUser = replacedUserName(values.guid, values.smtpAddress, previous);
                 if (values.guid.empty()) values.guid = storedGuid(values.smtpAddress, current);
                 for (Jov::MilvaneClient& entry : *clients)
-                    configureClient(*this, operation, mailbox, values, entry, response);
+                    configureClient(app(), operation, mailbox, values, entry, response);
             }
         return call.respond(response);
     });

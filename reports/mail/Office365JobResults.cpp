@@ -242,11 +242,11 @@ long LaunchMoveJobResultDir(void* argument) {
     return 0;
 }
 
-long EvAppMgr::jobResultDirUpdateO365(MessageInfo* info, std::string& xml) {
-    return runXmlFrame(kMove, info, xml, nullptr, [&](XmlCall& call) { return moveDirectory(*this, call); });
+long ReportsMailHandlers::jobResultDirUpdateO365(MessageInfo* info, std::string& xml) {
+    return runXmlFrame(kMove, info, xml, nullptr, [&](XmlCall& call) { return moveDirectory(app(), call); });
 }
 
-long EvAppMgr::addO365AdminAccount(int clientId, int appType, App::Office365ServiceAccount* account) {
+long ReportsMailHandlers::addO365AdminAccount(int clientId, int appType, App::Office365ServiceAccount* account) {
     namespace Update = App::UpdateOffice365ServiceAccountReqFields;
     App::UpdateOffice365ServiceAccountReq request;
     request.setint64(Update::clientId, clientId);

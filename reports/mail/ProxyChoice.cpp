@@ -3,7 +3,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "msg/App.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -85,7 +85,7 @@ int failWith(unsigned long message, std::string& errorText) {
 
 }  // namespace
 
-int EvAppMgr::getPhysicalClientForO365(int pseudoClientId, int appType, int& chosenClientId, std::string& errorText) {
+int ReportsMailHandlers::getPhysicalClientForO365(int pseudoClientId, int appType, int& chosenClientId, std::string& errorText) {
     if (appType == AppType::ExchangeTrindle)
         return getPhysicalClientForExchangeDiscovery(pseudoClientId, chosenClientId, errorText);
     if (appType == AppType::SharePoint)
@@ -95,7 +95,7 @@ int EvAppMgr::getPhysicalClientForO365(int pseudoClientId, int appType, int& cho
     return kNotChosen;
 }
 
-int EvAppMgr::getPhysicalClientForExchangeDiscovery(int pseudoClientId, int& chosenClientId, std::string& errorText) {
+int ReportsMailHandlers::getPhysicalClientForExchangeDiscovery(int pseudoClientId, int& chosenClientId, std::string& errorText) {
     App::GetExchangeMemberClientsReq request;
     request.setint64(App::GetExchangeMemberClientsReqFields::clientId, pseudoClientId);
     std::string input;
@@ -119,7 +119,7 @@ int EvAppMgr::getPhysicalClientForExchangeDiscovery(int pseudoClientId, int& cho
     return 0;
 }
 
-int EvAppMgr::getPhysicalClientForSharepoint(int pseudoClientId, int& chosenClientId, std::string&) {
+int ReportsMailHandlers::getPhysicalClientForSharepoint(int pseudoClientId, int& chosenClientId, std::string&) {
     std::vector<KzEntities::ClientEntity> servers;
     std::string error;
     if (int rc = SharePointWebSitePlanPolicyAssociation().GetO365SharePointMemberServers(pseudoClientId, &servers,
@@ -131,7 +131,7 @@ int EvAppMgr::getPhysicalClientForSharepoint(int pseudoClientId, int& chosenClie
     return chooseReachable(candidatesOf(&servers), kPlainLines, chosenClientId) ? 0 : kNotChosen;
 }
 
-int EvAppMgr::getPhysicalClientForOnedrive(int pseudoClientId, int& chosenClientId, std::string&) {
+int ReportsMailHandlers::getPhysicalClientForOnedrive(int pseudoClientId, int& chosenClientId, std::string&) {
     Jov::GetOffice365OneDriveV2MemberServerResp reply;
     if (!EvExternal(0).GetOffice365OneDriveV2MemberServer(reply, pseudoClientId, 0)) {
         EvDebug::Error(kTag, "Error : Failed to get list of onedrive member server ErrorCode [%d] ErrorMessage[%s].", 0,

@@ -4,7 +4,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "msg/FkSession.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -207,7 +207,7 @@ void mergeList(const MergeList<Entry>& rule, std::vector<Entry>& source, Jov::Em
 
 }  // namespace
 
-long EvAppMgr::setDiscoveryInfo(Jov::EmailDiscoverInfo* source, Jov::EmailDiscoverInfo* target, SeenKeys& users,
+long ReportsMailHandlers::setDiscoveryInfo(Jov::EmailDiscoverInfo* source, Jov::EmailDiscoverInfo* target, SeenKeys& users,
                                 SeenKeys& databases, SeenKeys& groups, int& count, bool autoDiscovery, bool mark) {
     if (!source || !target) return 0;
     if (source->isSet(Info::toolValue12)) target->setint64(Info::toolValue12, source->getint64(Info::toolValue12));
@@ -231,7 +231,7 @@ long EvAppMgr::setDiscoveryInfo(Jov::EmailDiscoverInfo* source, Jov::EmailDiscov
     return 0;
 }
 
-long EvAppMgr::discoverForExchangeMB(unsigned long long requestValue, unsigned long halvornId, unsigned long appId,
+long ReportsMailHandlers::discoverForExchangeMB(unsigned long long requestValue, unsigned long halvornId, unsigned long appId,
                                      unsigned long proxyId, unsigned long clientId, unsigned long appType,
                                      std::string& reply, Jov::EmailDiscoverReq* request, int requestedType,
                                      int effectiveType, bool autoDiscovery, int tmNumber) {
@@ -321,7 +321,7 @@ long EvAppMgr::discoverForExchangeMB(unsigned long long requestValue, unsigned l
     return returnGenericResp(kTag, reply, status, EvEvent().evPrintf(static_cast<unsigned long>(status)).c_str());
 }
 
-long EvAppMgr::callClientDiscoverXMLForExchangeMB(unsigned long long, unsigned long halvornId, unsigned long appId,
+long ReportsMailHandlers::callClientDiscoverXMLForExchangeMB(unsigned long long, unsigned long halvornId, unsigned long appId,
                                                   unsigned long proxyId, unsigned long clientId, unsigned long appType,
                                                   std::vector<Jov::EmailAssociation>& stored,
                                                   Jov::EmailDiscoverResp* answer, int requestedType, int effectiveType,

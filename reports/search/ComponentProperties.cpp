@@ -1,7 +1,7 @@
 // The property rows of an index server and the job check on its search cloud.
 
 #include "Db/Tbl/APP_ComponentProp.h"
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -24,7 +24,7 @@ void selectRows(APP_ComponentProp& rows, unsigned long componentId, int property
 
 }  // namespace
 
-int EvAppMgr::getComponentProp(unsigned long componentId, int propertyTypeId, std::string& text, long& number) {
+int ReportsSearchHandlers::getComponentProp(unsigned long componentId, int propertyTypeId, std::string& text, long& number) {
     constexpr const char* tag = "getComponentProp";
     EvDebug::DebugLvl(tag, 7, "Get ComponentProperty for componentId=%ld AND propertyTypeId=%d AND modified=0",
                       static_cast<long>(componentId), propertyTypeId);
@@ -42,7 +42,7 @@ int EvAppMgr::getComponentProp(unsigned long componentId, int propertyTypeId, st
     return 0;
 }
 
-int EvAppMgr::updateComponentProp(unsigned long componentId, int propertyTypeId, std::string text, long number) {
+int ReportsSearchHandlers::updateComponentProp(unsigned long componentId, int propertyTypeId, std::string text, long number) {
     constexpr const char* tag = "updateComponentProp";
     EvDebug::DebugLvl(tag, 7, "update ComponentProperty for componentId=%ld AND propertyTypeId=%d",
                       static_cast<long>(componentId), propertyTypeId);
@@ -56,7 +56,7 @@ int EvAppMgr::updateComponentProp(unsigned long componentId, int propertyTypeId,
     return status;
 }
 
-int EvAppMgr::insertComponentProp(unsigned long componentId, int propertyTypeId, std::string text, long number) {
+int ReportsSearchHandlers::insertComponentProp(unsigned long componentId, int propertyTypeId, std::string text, long number) {
     constexpr const char* tag = "insertComponentProp";
     EvDebug::DebugLvl(tag, 7, "insert ComponentProperty for componentId=%ld AND propertyTypeId=%d",
                       static_cast<long>(componentId), propertyTypeId);
@@ -81,7 +81,7 @@ int EvAppMgr::insertComponentProp(unsigned long componentId, int propertyTypeId,
     return status;
 }
 
-bool EvAppMgr::areJobsRunningOnCloud(unsigned long clientId) {
+bool ReportsSearchHandlers::areJobsRunningOnCloud(unsigned long clientId) {
     constexpr const char* tag = "areJobsRunningOnCloud";
     KZClient client(clientId);
     ClientProperties* properties = client.getClientProperties(nullptr);

@@ -8,7 +8,7 @@
 #include "Db/Proc/AppGetIndexServerList.h"
 #include "Db/Proc/Qr8GetAnalyticsBZ.h"
 #include "Db/Proc/Qr8GetAnalyticsRoles.h"
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "reports/search/CloudNodeRecords.h"
 
@@ -45,7 +45,7 @@ long answerDocument(XmlCall& call, Procedure& procedure, Response& response) {
 
 }  // namespace
 
-long EvAppMgr::getIndexServerList(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::getIndexServerList(MessageInfo* info, std::string& xml) {
     namespace Req = App::IndexServerListReqFields;
     App::IndexServerListReq request;
     runXmlFrame(kIndexServerList, info, xml, &request, [&](XmlCall& call) {
@@ -62,7 +62,7 @@ long EvAppMgr::getIndexServerList(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::getIndexServerGroup(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::getIndexServerGroup(MessageInfo* info, std::string& xml) {
     App::IndexServerGroupReq request;
     runXmlFrame(kIndexServerGroup, info, xml, &request, [&](XmlCall& call) {
         const int type = static_cast<int>(request.getint64(App::IndexServerGroupReqFields::groupType));
@@ -75,7 +75,7 @@ long EvAppMgr::getIndexServerGroup(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::getIndexServerRoles(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::getIndexServerRoles(MessageInfo* info, std::string& xml) {
     namespace Req = App::GetAnalyticsServersRolesReqFields;
     App::GetAnalyticsServersRolesReq request;
     runXmlFrame(kIndexServerRoles, info, xml, &request, [&](XmlCall& call) {
@@ -96,7 +96,7 @@ long EvAppMgr::getIndexServerRoles(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::getAnalyticsBZList(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::getAnalyticsBZList(MessageInfo* info, std::string& xml) {
     namespace Req = App::GetAnalyticsBZListReqFields;
     App::GetAnalyticsBZListReq request;
     runXmlFrame(kAnalyticsBZList, info, xml, &request, [&](XmlCall& call) {
@@ -121,7 +121,7 @@ long EvAppMgr::getAnalyticsBZList(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::getIndexServerPoolNodes(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::getIndexServerPoolNodes(MessageInfo* info, std::string& xml) {
     App::GetPoolNodeListReq request;
     runXmlFrame(kIndexServerPoolNodes, info, xml, &request, [&](XmlCall& call) {
         const int poolId = static_cast<int>(idIn<KzEntities::IndexServerPoolEntity>(

@@ -4,7 +4,7 @@
 
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ContentIndexEngine.h"
 #include "platform/log/EvDebug.h"
@@ -49,7 +49,7 @@ constexpr auto kCreateLMCloud =
 
 }  // namespace
 
-long EvAppMgr::getLMEnabledNodes(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::getLMEnabledNodes(MessageInfo* info, std::string& xml) {
     EVGui::GetLMCloudNodeReq request;
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     const bool visible = security.userHasCapability(info->userId, kLogMonitoringCapability) == 1;
@@ -86,7 +86,7 @@ long EvAppMgr::getLMEnabledNodes(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::createLMAnalyticsCloud(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::createLMAnalyticsCloud(MessageInfo* info, std::string& xml) {
     namespace Req = EVGui::LMCreateCloudReqFields;
     EVGui::LMCreateCloudReq request;
     long engineCode = 0;

@@ -7,7 +7,7 @@
 #include "Db/Proc/AppGetAnalyticsRoleDetails.h"
 #include "Db/Proc/AppGetIndexPoolDetails.h"
 #include "Db/Proc/Qr8GetAnalyticsBZ.h"
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "reports/search/CloudNodeRecords.h"
 
@@ -143,7 +143,7 @@ bool indexServerPool(CloudWork& work) {
 
 }  // namespace
 
-long EvAppMgr::getPseudoClientList(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::getPseudoClientList(MessageInfo* info, std::string& xml) {
     App::GetPseudoClientListReq request;
     runXmlFrame(kPseudoClientList, info, xml, &request, [&](XmlCall& call) {
         auto* client = request.getObjectAccessor<KzEntities::ClientEntity>(false, Req::client);

@@ -4,7 +4,7 @@
 #include "Db/Proc/AppGetCloudDetails.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -91,7 +91,7 @@ void startSettingsPush(const char* tag, unsigned long long cloudId) {
 
 }  // namespace
 
-long EvAppMgr::setFASTCloudProperties(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::setFASTCloudProperties(MessageInfo* info, std::string& xml) {
     EVGui::FASTCloudSetPropsReq request;
     ContentIndexEngine engine;
     bool pushNeeded = false;
@@ -178,7 +178,7 @@ long EvAppMgr::setFASTCloudProperties(MessageInfo* info, std::string& xml) {
     return result;
 }
 
-long EvAppMgr::getFASTCloudProperties(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::getFASTCloudProperties(MessageInfo* info, std::string& xml) {
     EVGui::FASTCloudGetPropsReq request;
     return runXmlFrame(kGetProperties, info, xml, &request, [&](XmlCall& call) -> long {
         CloudDetails details(call.frame.tag, call.tran);

@@ -3,6 +3,7 @@
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/ArchiveManagerCS.h"
 #include "platform/entity/ArchiveManagerOQ.h"
@@ -57,14 +58,14 @@ std::string policyNames(const std::list<int32_t>& policies) {
 
 }  // namespace
 
-long EvAppMgr::deleteFASTCloud(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::deleteFASTCloud(MessageInfo* info, std::string& xml) {
     EVGui::FASTCloudDeleteReq request;
     return runXmlFrame(kDeleteCloud, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
         const auto cloudId =
             static_cast<unsigned long>(idNameOf(request, EVGui::FASTCloudDeleteReqFields::cloud).getint64(IdName::id));
         std::string cloudName;
-        if (int rc = getCloudNameFromId(cloudId, cloudName))
+        if (int rc = app().getCloudNameFromId(cloudId, cloudName))
             EvDebug::Error(tag, "Unable to getCloudNameFromId for cloudId [%lu], error [%d]", cloudId, rc);
         EvDebug::DebugLvl(tag, 2, "Beginning Delete for [%s] id [%lu]", cloudName.c_str(), cloudId);
         GetArchGroupListByCloudIdArgs_t args;
@@ -94,7 +95,7 @@ long EvAppMgr::deleteFASTCloud(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::deleteFASTCloudServer(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::deleteFASTCloudServer(MessageInfo* info, std::string& xml) {
     EVGui::FASTCloudServerDeleteReq request;
     return runXmlFrame(kDeleteServer, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Req = EVGui::FASTCloudServerDeleteReqFields;

@@ -2,7 +2,7 @@
 
 #include "Db/Proc/AppGetCloudListWithStatus.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/ContentIndexEngine.h"
 #include "platform/entity/KZClient.h"
@@ -47,7 +47,7 @@ std::vector<AppGetCloudListWithStatus_t> cloudRows(const FkMessageBase& request)
 
 }  // namespace
 
-long EvAppMgr::lookupFASTClouds(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::lookupFASTClouds(MessageInfo* info, std::string& xml) {
     EVGui::FASTCloudListReq request;
     EvSecurityMgr security(static_cast<long long>(info->requestValue()));
     const bool visible = security.userHasCapability(info->userId, kVisibilityCapability) == 1;
@@ -76,7 +76,7 @@ long EvAppMgr::lookupFASTClouds(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::lookupFASTCloudServers(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::lookupFASTCloudServers(MessageInfo* info, std::string& xml) {
     EVGui::FASTCloudServersReq request;
     return runXmlFrame(kCloudServers, info, xml, &request, [&](XmlCall& call) -> long {
         ContentIndexEngine engine(static_cast<unsigned long long>(request.getint64(ServersReq::cloudId)));

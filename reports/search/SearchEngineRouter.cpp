@@ -1,12 +1,12 @@
 // The search-engine request router: a route per request class.
 
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/msg/FkMessageRegistry.h"
 
 namespace {
 
-using SearchEngineHandler = long (EvAppMgr::*)(MessageInfo*, std::string&);
+using SearchEngineHandler = long (ReportsSearchHandlers::*)(MessageInfo*, std::string&);
 
 struct SearchEngineRoute {
     FkMessageBase request;  // of the class the route serves
@@ -19,23 +19,23 @@ struct SearchEngineRoute {
 };
 
 const SearchEngineRoute kRoutes[] = {
-    {EVGui::FASTCloudListReq(), &EvAppMgr::lookupFASTClouds},
-    {EVGui::FASTCloudServersReq(), &EvAppMgr::lookupFASTCloudServers},
-    {EVGui::FASTCloudSetPropsReq(), &EvAppMgr::setFASTCloudProperties},
-    {EVGui::FASTCloudGetPropsReq(), &EvAppMgr::getFASTCloudProperties},
-    {EVGui::FASTCloudDeleteReq(), &EvAppMgr::deleteFASTCloud},
-    {EVGui::FASTCloudServerDeleteReq(), &EvAppMgr::deleteFASTCloudServer},
-    {EVGui::FASTCloudServerPropsReq(), &EvAppMgr::getFASTCloudServerProperties},
-    {EVGui::GetFastTestServiceReq(), &EvAppMgr::testFastCloudNodeService},
-    {EVGui::JVMParamsReq(), &EvAppMgr::getSearchServerJVMParams},
-    {EVGui::JVMParamsEditReq(), &EvAppMgr::setSearchServerJVMParams},
-    {EVGui::SolrConfigXMLReq(), &EvAppMgr::getSolrConfiguration},
-    {EVGui::SolrConfigEditedXMLReq(), &EvAppMgr::setSolrConfiguration},
+    {EVGui::FASTCloudListReq(), &ReportsSearchHandlers::lookupFASTClouds},
+    {EVGui::FASTCloudServersReq(), &ReportsSearchHandlers::lookupFASTCloudServers},
+    {EVGui::FASTCloudSetPropsReq(), &ReportsSearchHandlers::setFASTCloudProperties},
+    {EVGui::FASTCloudGetPropsReq(), &ReportsSearchHandlers::getFASTCloudProperties},
+    {EVGui::FASTCloudDeleteReq(), &ReportsSearchHandlers::deleteFASTCloud},
+    {EVGui::FASTCloudServerDeleteReq(), &ReportsSearchHandlers::deleteFASTCloudServer},
+    {EVGui::FASTCloudServerPropsReq(), &ReportsSearchHandlers::getFASTCloudServerProperties},
+    {EVGui::GetFastTestServiceReq(), &ReportsSearchHandlers::testFastCloudNodeService},
+    {EVGui::JVMParamsReq(), &ReportsSearchHandlers::getSearchServerJVMParams},
+    {EVGui::JVMParamsEditReq(), &ReportsSearchHandlers::setSearchServerJVMParams},
+    {EVGui::SolrConfigXMLReq(), &ReportsSearchHandlers::getSolrConfiguration},
+    {EVGui::SolrConfigEditedXMLReq(), &ReportsSearchHandlers::setSolrConfiguration},
 };
 
 }  // namespace
 
-void EvAppMgr::onMsgFAST(MessageInfo* info, std::string& xml, unsigned long messageType) {
+void ReportsSearchHandlers::onMsgFAST(MessageInfo* info, std::string& xml, unsigned long messageType) {
     for (const SearchEngineRoute& route : kRoutes)
         if (route.serves(messageType)) {
             (this->*route.handler)(info, xml);

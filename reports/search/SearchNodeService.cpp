@@ -1,7 +1,7 @@
 // The node test of the search engines: what a node's service URL answers.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/SearchNodeAddresses.h"
 #include "platform/event/EvEvent.h"
@@ -45,7 +45,7 @@ bool isSearchNodeUrl(const XmlCall& call, const std::string& url) {
 
 }  // namespace
 
-bool EvAppMgr::HttpGetCurlWrapper(std::string url, std::string& response) {
+bool ReportsSearchHandlers::HttpGetCurlWrapper(std::string url, std::string& response) {
     CYulLibrary library;
     if (library.Load(kClientLibrary, false).IsError()) {
         EvDebug::Error(kTag, "%s", "Failed to load library: [libKzCurlWrapper.so]");
@@ -68,7 +68,7 @@ bool EvAppMgr::HttpGetCurlWrapper(std::string url, std::string& response) {
     return true;
 }
 
-long EvAppMgr::testFastCloudNodeService(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::testFastCloudNodeService(MessageInfo* info, std::string& xml) {
     EVGui::GetFastTestServiceReq request;
     return runXmlFrame(kNodeTest, info, xml, &request, [&](XmlCall& call) -> long {
         const std::string url = request.getstring(Req::url);

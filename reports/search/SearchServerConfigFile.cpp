@@ -2,7 +2,7 @@
 // (the server's own client copies its local file), handed to it, and read
 // or written in the request's working folder.
 
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
@@ -111,7 +111,7 @@ const char* outcome(bool succeeded) { return succeeded ? "Success" : "Failed"; }
 
 }  // namespace
 
-bool EvAppMgr::getSolrConfigFile(unsigned long clientId, std::string fileName, const std::string& folder) {
+bool ReportsSearchHandlers::getSolrConfigFile(unsigned long clientId, std::string fileName, const std::string& folder) {
     constexpr const char* tag = "getSolrConfigFile";
     EvDebug::DebugLvl(tag, 7, "Get Solr Configuration XML [%s] from client: %lu", fileName.c_str(), clientId);
     if (!fitsTheRequest(tag, "file name", fileName) || !hasFolder(tag, folder)) return false;
@@ -155,7 +155,7 @@ bool EvAppMgr::getSolrConfigFile(unsigned long clientId, std::string fileName, c
     return fetched;
 }
 
-bool EvAppMgr::updateSolrConfigFileOnClient(unsigned long clientId, std::string fileName, const std::string& folder) {
+bool ReportsSearchHandlers::updateSolrConfigFileOnClient(unsigned long clientId, std::string fileName, const std::string& folder) {
     constexpr const char* tag = "updateSolrConfigFileOnClient";
     EvDebug::DebugLvl(tag, 7, "Going to update Solr Configuration file on clientId [%ld]", static_cast<long>(clientId));
     std::string host;
@@ -183,7 +183,7 @@ bool EvAppMgr::updateSolrConfigFileOnClient(unsigned long clientId, std::string 
     return pushed;
 }
 
-int EvAppMgr::SolrConfigFileContent(std::string& content, std::string mode, std::string fileName,
+int ReportsSearchHandlers::SolrConfigFileContent(std::string& content, std::string mode, std::string fileName,
                                     const std::string& folder) {
     constexpr const char* tag = "SolrConfigFileContent";
     if (!hasFolder(tag, folder)) return 0;

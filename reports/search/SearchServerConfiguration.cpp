@@ -7,7 +7,7 @@
 #include "Db/Tbl/APP_AdvanceSettings.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/SoftwareInstallation.h"
@@ -124,7 +124,7 @@ std::string registryText(const ExtractionSetting& setting, int64_t value) {
 
 }  // namespace
 
-std::string EvAppMgr::getValueFromConfigXML(std::string text, std::string name, unsigned long release) {
+std::string ReportsSearchHandlers::getValueFromConfigXML(std::string text, std::string name, unsigned long release) {
     if (release > kLastFileRelease) {
         const size_t at = text.find(name + "=\"");
         if (at == std::string::npos) return "";
@@ -139,7 +139,7 @@ std::string EvAppMgr::getValueFromConfigXML(std::string text, std::string name, 
     return end == std::string::npos || start > end ? "" : text.substr(start, end - start);
 }
 
-long EvAppMgr::getSolrConfiguration(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::getSolrConfiguration(MessageInfo* info, std::string& xml) {
     EVGui::SolrConfigXMLReq request;
     return runXmlFrame(kReadConfiguration, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
@@ -196,7 +196,7 @@ long EvAppMgr::getSolrConfiguration(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::setSolrConfiguration(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::setSolrConfiguration(MessageInfo* info, std::string& xml) {
     EVGui::SolrConfigEditedXMLReq request;
     return runXmlFrame(kChangeConfiguration, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;

@@ -2,7 +2,7 @@
 // defaults, changed on the client, stored and audited.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
@@ -49,7 +49,7 @@ const JvmLimit kMinimum{1028,
 
 }  // namespace
 
-long EvAppMgr::getSearchServerJVMParams(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::getSearchServerJVMParams(MessageInfo* info, std::string& xml) {
     EVGui::JVMParamsReq request;
     return runXmlFrame(kReadJvm, info, xml, &request, [&](XmlCall& call) -> long {
         const auto clientId = static_cast<unsigned long>(request.getint64(EVGui::JVMParamsReqFields::clientId));
@@ -72,7 +72,7 @@ long EvAppMgr::getSearchServerJVMParams(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::setSearchServerJVMParams(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::setSearchServerJVMParams(MessageInfo* info, std::string& xml) {
     EVGui::JVMParamsEditReq request;
     return runXmlFrame(kChangeJvm, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;

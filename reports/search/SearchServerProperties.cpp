@@ -4,7 +4,7 @@
 #include "Db/Proc/RptGetUpdateBaseline.h"
 #include "Db/Tbl/Qr8SearchServerCoreInfo.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/SoftwareInstallation.h"
@@ -166,7 +166,7 @@ EVGui::ClientUpdateInfo versionAndUpdates(unsigned long clientId) {
 
 }  // namespace
 
-std::string EvAppMgr::getQueryUrl(const char* host, const char* port, const char* path, bool useHttps) {
+std::string ReportsSearchHandlers::getQueryUrl(const char* host, const char* port, const char* path, bool useHttps) {
     char url[kQueryUrlCapacity];
     const int length =
         std::snprintf(url, sizeof url, useHttps ? "https://%s:%s/%s" : "http://%s:%s/%s", host, port, path);
@@ -174,7 +174,7 @@ std::string EvAppMgr::getQueryUrl(const char* host, const char* port, const char
     return url;
 }
 
-long EvAppMgr::getFASTCloudServerProperties(MessageInfo* info, std::string& xml) {
+long ReportsSearchHandlers::getFASTCloudServerProperties(MessageInfo* info, std::string& xml) {
     EVGui::FASTCloudServerPropsReq request;
     return runXmlFrame(kServerProperties, info, xml, &request, [&](XmlCall& call) -> long {
         const auto clientId = static_cast<unsigned long>(request.getint64(Req::clientId));

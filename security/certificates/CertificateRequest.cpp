@@ -4,7 +4,7 @@
 
 #include "Db/Proc/APPGetClientCertificates.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "security/certificates/SecurityCertificatesHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
@@ -82,7 +82,7 @@ long answerBundle(XmlCall& call, std::string& bundle) {
 
 }  // namespace
 
-long EvAppMgr::onMsgCertificateRequest(MessageInfo* info, std::string& xml) {
+long SecurityCertificatesHandlers::onMsgCertificateRequest(MessageInfo* info, std::string& xml) {
     GuiServer::CertificateReq request;
     EvGuiAudit audit(nullptr);
     bool changed = false;

@@ -4,7 +4,7 @@
 // and a path through ".." is refused.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "security/certificates/SecurityCertificatesHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -88,7 +88,7 @@ bool exportTo(const std::string& path) {
 
 }  // namespace
 
-long EvAppMgr::onExportFirewallCertificateReq(MessageInfo* info, std::string& xml) {
+long SecurityCertificatesHandlers::onExportFirewallCertificateReq(MessageInfo* info, std::string& xml) {
     EvDebug::DebugLvl(kTag, 3, "recvd request [%s]", xml.c_str());
     EVGui::ExportFirewallCertificateReq request;
     const long result = runXmlFrame(kExportFirewallCertificate, info, xml, &request, [&](XmlCall& call) -> long {

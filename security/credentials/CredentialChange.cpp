@@ -298,7 +298,7 @@ private:
 
 }  // namespace
 
-bool EvAppMgr::CredsPassword(std::string& password, int form) {
+bool SecurityCredentialsHandlers::CredsPassword(std::string& password, int form) {
     const char* failedLine =
         form == kStrongForm ? "Failed to encrypt new password(3) [%s]" : "Failed to encrypt new password(5) [%s]";
     char sealed[kSealedCapacity + 1] = {};
@@ -319,8 +319,8 @@ bool EvAppMgr::CredsPassword(std::string& password, int form) {
     return done;
 }
 
-long EvAppMgr::onMsgSetCredPropsUpd(MessageInfo* info, std::string& xml) {
+long SecurityCredentialsHandlers::onMsgSetCredPropsUpd(MessageInfo* info, std::string& xml) {
     GuiServer::ModifyCredsReq request;
     return runXmlFrame(kSetCredPropsUpd, info, xml, &request,
-                       [&](XmlCall& call) { return CredentialChange(*this, call, request).run(); });
+                       [&](XmlCall& call) { return CredentialChange(app(), call, request).run(); });
 }

@@ -114,7 +114,7 @@ Common::UserPassword storedCopy(const Common::UserPassword& credentials) {
 
 }  // namespace
 
-bool EvAppMgr::DecryptPassword(const std::string& stored, std::string& plain) {
+bool SecurityCredentialsHandlers::DecryptPassword(const std::string& stored, std::string& plain) {
     if (stored.empty()) return false;
     char buffer[kPlainCapacity] = {};
     unsigned long capacity = kPlainCapacity - 1;
@@ -156,7 +156,7 @@ bool testAndReplace(EvAppMgr& manager, FkMessageBase& stored, const Common::User
 
 }  // namespace
 
-int EvAppMgr::changeCredentials(Common::UserPassword* oldCredentials, Common::UserPassword* newCredentials,
+int SecurityCredentialsHandlers::changeCredentials(Common::UserPassword* oldCredentials, Common::UserPassword* newCredentials,
                                 FkMessageBase& message, const _ClassDef*& classDef, bool& changed,
                                 std::set<unsigned long>& fieldIds, unsigned long fieldId) {
     if (!classDef) return 1;
@@ -176,7 +176,7 @@ int EvAppMgr::changeCredentials(Common::UserPassword* oldCredentials, Common::Us
             }
         } else if (XMLDecoder::isPrimitive(type)) {
             replaced = type == FieldDataType::Password && tag == oldCredentials->getTagID() &&
-                       testAndReplace(*this, message, *oldCredentials, *newCredentials);
+                       testAndReplace(app(), message, *oldCredentials, *newCredentials);
         } else if (FkMessageBase* nested = field.getFieldAddrResolved(message)) {
             const _ClassDef* nestedDef = XMLDecoder::GetClassDef(*nested);
             if (changeCredentials(oldCredentials, newCredentials, *nested, nestedDef, changed, fieldIds,
@@ -191,7 +191,7 @@ int EvAppMgr::changeCredentials(Common::UserPassword* oldCredentials, Common::Us
     return 0;
 }
 
-long EvAppMgr::updateTasksCredentials(Common::UserPassword* oldCredentials, Common::UserPassword* newCredentials,
+long SecurityCredentialsHandlers::updateTasksCredentials(Common::UserPassword* oldCredentials, Common::UserPassword* newCredentials,
                                       DBtran* tran, std::string&, bool& changed, EvGuiAudit& audit, bool& audited) {
     const char* tag = "EvAppMgr::updateTasksCredentials";
     TranWrapper wrapper(tran, tag);
@@ -247,7 +247,7 @@ long EvAppMgr::updateTasksCredentials(Common::UserPassword* oldCredentials, Comm
     return 0;
 }
 
-long EvAppMgr::updateVMDynamicContentCredentials(Common::UserPassword* oldCredentials,
+long SecurityCredentialsHandlers::updateVMDynamicContentCredentials(Common::UserPassword* oldCredentials,
                                                  Common::UserPassword* newCredentials, DBtran* tran, std::string&,
                                                  bool& changed, EvGuiAudit& audit, bool& audited) {
     const char* tag = "EvAppMgr::updateVMDynamicContentCredentials";

@@ -3,7 +3,7 @@
 // the password nor the request text reaches the log.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "security/credentials/SecurityCredentialsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvExternal.h"
@@ -22,7 +22,7 @@ constexpr auto kGetEncryptedString =
 
 }  // namespace
 
-long EvAppMgr::onMsgGetEncryptedString(MessageInfo* info, std::string& xml) {
+long SecurityCredentialsHandlers::onMsgGetEncryptedString(MessageInfo* info, std::string& xml) {
     KZGui::GetEncryptedString request;
     return runXmlFrame(kGetEncryptedString, info, xml, &request, [&](XmlCall& call) {
         const FkField& field = KZGui::GetEncryptedStringFields::password;

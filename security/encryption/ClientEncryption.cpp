@@ -421,48 +421,48 @@ private:
 
 }  // namespace
 
-void EvAppMgr::onMsgSetClientEncryptionProps(MessageInfo* info) {
+void SecurityEncryptionHandlers::onMsgSetClientEncryptionProps(MessageInfo* info) {
     runLegacyFrame(*this, kSetClientEncryptionProps, info, [&](LegacyCall& call, const NoRecord&) {
-        ClientEncryption(*this, call).run();
+        ClientEncryption(app(), call).run();
         return 0L;
     });
 }
 
-int EvAppMgr::setEncryption(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, bool on,
+int SecurityEncryptionHandlers::setEncryption(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, bool on,
                             int& auditMessage) {
-    return applySetting(*this, info, alert, properties, kEncryption, on, &auditMessage);
+    return applySetting(app(), info, alert, properties, kEncryption, on, &auditMessage);
 }
 
-int EvAppMgr::setRestoreAccess(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, int restoreAccess,
+int SecurityEncryptionHandlers::setRestoreAccess(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, int restoreAccess,
                                int& auditMessage) {
-    return applySetting(*this, info, alert, properties, kRestoreAccess, restoreAccess, &auditMessage);
+    return applySetting(app(), info, alert, properties, kRestoreAccess, restoreAccess, &auditMessage);
 }
 
-int EvAppMgr::setDrToolAccess(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, int drToolAccess,
+int SecurityEncryptionHandlers::setDrToolAccess(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, int drToolAccess,
                               int& auditMessage) {
-    return applySetting(*this, info, alert, properties, kDrToolAccess, drToolAccess, &auditMessage);
+    return applySetting(app(), info, alert, properties, kDrToolAccess, drToolAccess, &auditMessage);
 }
 
-int EvAppMgr::setRSAPubKey(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& key) {
-    return applySetting(*this, info, alert, properties, kPublicKey, key, nullptr);
+int SecurityEncryptionHandlers::setRSAPubKey(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& key) {
+    return applySetting(app(), info, alert, properties, kPublicKey, key, nullptr);
 }
 
-int EvAppMgr::setRSAPriKeyBPF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& copy) {
-    return applySetting(*this, info, alert, properties, kBpfCopy, copy, nullptr);
+int SecurityEncryptionHandlers::setRSAPriKeyBPF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& copy) {
+    return applySetting(app(), info, alert, properties, kBpfCopy, copy, nullptr);
 }
 
-int EvAppMgr::setRSAPriKeyUPF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& copy) {
-    return applySetting(*this, info, alert, properties, kUpfCopy, copy, nullptr);
+int SecurityEncryptionHandlers::setRSAPriKeyUPF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& copy) {
+    return applySetting(app(), info, alert, properties, kUpfCopy, copy, nullptr);
 }
 
-int EvAppMgr::setRSAPriKeySF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& copy,
+int SecurityEncryptionHandlers::setRSAPriKeySF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& copy,
                              int& auditMessage, bool synthFull) {
-    return applySetting(*this, info, alert, properties, kSfCopy, copy, &auditMessage, synthFull);
+    return applySetting(app(), info, alert, properties, kSfCopy, copy, &auditMessage, synthFull);
 }
 
 // The cipher and key length are written even when unchanged, each after
 // its own rights check.
-int EvAppMgr::setCipherAndKeyLen(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, Kzc::CIPHER& cipher,
+int SecurityEncryptionHandlers::setCipherAndKeyLen(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, Kzc::CIPHER& cipher,
                                  int keyLength, int& auditMessage, int& oldKeyLength) {
     constexpr const char* tag = "setCipherAndKeyLen";
     auditMessage = 0;

@@ -259,21 +259,21 @@ private:
 
 }  // namespace
 
-void EvAppMgr::onMsgSetClientPassPhrase(MessageInfo* info) {
+void SecurityEncryptionHandlers::onMsgSetClientPassPhrase(MessageInfo* info) {
     runLegacyFrame(*this, kSetClientPassPhrase, info, [&](LegacyCall& call, const NoRecord&) {
-        PassPhraseChange(*this, call).run();
+        PassPhraseChange(app(), call).run();
         return 0L;
     });
 }
 
-void EvAppMgr::onMsgSetExportPassPhrase(MessageInfo* info) {
+void SecurityEncryptionHandlers::onMsgSetExportPassPhrase(MessageInfo* info) {
     runLegacyFrame(*this, kSetExportPassPhrase, info, [&](LegacyCall& call, const NoRecord&) {
-        PassPhraseExport(*this, call).run();
+        PassPhraseExport(app(), call).run();
         return 0L;
     });
 }
 
-bool EvAppMgr::sendExportRequestToEvMgrC(int destinationClient, char* hostName, int sourceClient, std::string& text) {
+bool SecurityEncryptionHandlers::sendExportRequestToEvMgrC(int destinationClient, char* hostName, int sourceClient, std::string& text) {
     if (text.size() > kTextLimit) {
         EvDebug::Error(kSendTag, "A text of [%zu] characters does not fit the export record", text.size());
         return false;

@@ -7,7 +7,7 @@
 #include "Db/Proc/sec_sharingGetUsersAndGroupsList.h"
 #include "Db/Proc/sec_sharingUpdateCapabilitesAndAssociations.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "security/sharing/SecuritySharingHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/GuiServer.h"
@@ -99,7 +99,7 @@ const SharingWorker* workerOf(unsigned long messageType) {
 
 }  // namespace
 
-long EvAppMgr::handleUserSharingXmlMsg(MessageInfo* info, unsigned long requestType, unsigned long halvornId,
+long SecuritySharingHandlers::handleUserSharingXmlMsg(MessageInfo* info, unsigned long requestType, unsigned long halvornId,
                                        unsigned long, unsigned long third, long long, std::string& xml) {
     const SharingWorker* worker = workerOf(requestType);
     std::unique_ptr<FkMessageBase> request = worker ? worker->request() : nullptr;

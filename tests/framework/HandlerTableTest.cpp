@@ -18,13 +18,13 @@ namespace handler_table_test {
 // Runs the table generator over one *Methods.inc file and one handler
 // source; its exit status.
 int generate(const TempDir& dir, const std::string& declarations, const std::string& source = "",
-             const std::string& exports = "", const std::string& header = "") {
+             const std::string& exports = "", const std::string& header = "", const std::string& options = "") {
     std::ofstream(dir.path() / "TestMethods.inc") << declarations;
     std::ofstream(dir.path() / "Test.cpp") << source;
     std::ofstream(dir.path() / "TestExports.inc") << exports;
     std::ofstream(dir.path() / "Test.h") << header;
     const std::string command = "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " +
-                                dir.path().string() + " --includes " + dir.file("out/includes.inc") + " --exports " +
+                                dir.path().string() + options + " --exports " +
                                 dir.file("out/exports.inc") + " --replies " + dir.file("out/replies.cpp") +
                                 " --table " + dir.file("out/table.cpp") + " --sources " + dir.file("Test.cpp") + " " +
                                 dir.file("Test.h") + " -- " + dir.file("TestMethods.inc") + " " +
@@ -447,7 +447,10 @@ TEST(HandlerTable, FrontClassMembersReachTheTable) {
                  "", "",
                  including +
                      "class EvOther : public EvReturnData {\npublic:\n    long onMsgOther(MessageInfo* info);\n};\n"
-                     "class EvPlain {\n    long onMsgPlain(MessageInfo* info);\n};\n"),
+                     "class EvPlain {\n    long onMsgPlain(MessageInfo* info);\n};\n",
+                 " --folders framework --gen " + dir.file("out") + " --base-includes " + dir.file("out/base.inc") +
+                     " --aggregate " + dir.file("out/folders.h") + " --declarations " + dir.file("out/members.inc") +
+                     " --forwarders " + dir.file("out/forwarders.cpp")),
         0)
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp"));
@@ -459,7 +462,7 @@ TEST(HandlerTable, FrontClassMembersReachTheTable) {
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
     EXPECT_EQ(table.find("ProcessThing"), std::string::npos) << table;
     EXPECT_EQ(table.find("onMsgPlain"), std::string::npos) << table;
-    EXPECT_EQ(readFile(dir.file("out/includes.inc")).find("TestMethods.inc"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("out/members.inc")).find("HandleThingMsg"), std::string::npos);
 
     TempDir wrong;
     EXPECT_NE(generate(wrong, "long HandleThingMsg(MessageInfo* info, std::string& xml);\n", "", "", including), 0);

@@ -9,7 +9,7 @@
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -167,7 +167,7 @@ long DeleteArray(EVGui::MMSMDeleteArrayReq& request, unsigned long userId, std::
 
 }  // namespace
 
-long EvAppMgr::onMsgMMSMDeleteArrayReq(MessageInfo* info, std::string& xml) {
+long TopologyArraysHandlers::onMsgMMSMDeleteArrayReq(MessageInfo* info, std::string& xml) {
     EVGui::MMSMDeleteArrayReq request;
     return runXmlFrame(kDeleteArray, info, xml, &request, [&](XmlCall& call) -> long {
         const int controlHostId = static_cast<int>(

@@ -5,7 +5,7 @@
 
 #include "Db/Proc/MM_SMXMLGetArrayDetails.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -87,7 +87,7 @@ long GetArrayDetails(EVGui::MMSMGetArrayDetailsReq& request, unsigned long userI
 
 }  // namespace
 
-long EvAppMgr::onMsgMMSMGetArrayDetailsReq(MessageInfo* info, std::string& xml) {
+long TopologyArraysHandlers::onMsgMMSMGetArrayDetailsReq(MessageInfo* info, std::string& xml) {
     EVGui::MMSMGetArrayDetailsReq request;
     return runXmlFrame(kGetArrayDetails, info, xml, &request, [&](XmlCall& call) -> long {
         EVGui::MMSMGetArrayDetailsResp response;

@@ -14,7 +14,7 @@
 #include "Db/Proc/SMGetArrayVolumes.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -173,18 +173,18 @@ int serveArrayList(const ArrayList& list, MessageInfo* info, std::string& xml, F
 // The routing table: the type id of each list's request class.
 struct ArrayRoute {
     unsigned long messageType;
-    int (EvAppMgr::*handler)(MessageInfo*, std::string&);
+    int (TopologyArraysHandlers::*handler)(MessageInfo*, std::string&);
 };
 constexpr ArrayRoute kRoutes[] = {
-    {0x0D011EFF, &EvAppMgr::onMsgGetArrayDataStoresReq},    {0x0D22D268, &EvAppMgr::onMsgGetArrayVolumesReq},
-    {0x0D2647CF, &EvAppMgr::onMsgGetArrayBrankelsReq},      {0x0D592138, &EvAppMgr::onMsgGetArrayApplicationsReq},
-    {0x0D631E99, &EvAppMgr::onMsgGetArrayClientsReq},       {0x0D95699F, &EvAppMgr::onMsgGetArrayStoragePoolsReq},
-    {0x0DA2FA53, &EvAppMgr::onMsgGetArrayClientVolumesReq}, {0x0DE8901F, &EvAppMgr::onMsgGetArrayDetailsReq},
+    {0x0D011EFF, &TopologyArraysHandlers::onMsgGetArrayDataStoresReq},    {0x0D22D268, &TopologyArraysHandlers::onMsgGetArrayVolumesReq},
+    {0x0D2647CF, &TopologyArraysHandlers::onMsgGetArrayBrankelsReq},      {0x0D592138, &TopologyArraysHandlers::onMsgGetArrayApplicationsReq},
+    {0x0D631E99, &TopologyArraysHandlers::onMsgGetArrayClientsReq},       {0x0D95699F, &TopologyArraysHandlers::onMsgGetArrayStoragePoolsReq},
+    {0x0DA2FA53, &TopologyArraysHandlers::onMsgGetArrayClientVolumesReq}, {0x0DE8901F, &TopologyArraysHandlers::onMsgGetArrayDetailsReq},
 };
 
 }  // namespace
 
-int EvAppMgr::onMsgArrayManagementReq(MessageInfo* info, std::string& xml, unsigned long messageType) {
+int TopologyArraysHandlers::onMsgArrayManagementReq(MessageInfo* info, std::string& xml, unsigned long messageType) {
     constexpr const char* kTag = "int EvAppMgr::onMsgArrayManagementReq(MessageInfo*, std::string&, long unsigned int)";
     EvEvent event;
     event.setLocaleId(static_cast<long long>(info->requestValue()));
@@ -197,42 +197,42 @@ int EvAppMgr::onMsgArrayManagementReq(MessageInfo* info, std::string& xml, unsig
     return 0;
 }
 
-int EvAppMgr::onMsgGetArrayStoragePoolsReq(MessageInfo* info, std::string& xml) {
+int TopologyArraysHandlers::onMsgGetArrayStoragePoolsReq(MessageInfo* info, std::string& xml) {
     EVGui::GetArrayStoragePoolsReq request;
     return serveArrayList(kStoragePools, info, xml, request);
 }
 
-int EvAppMgr::onMsgGetArrayVolumesReq(MessageInfo* info, std::string& xml) {
+int TopologyArraysHandlers::onMsgGetArrayVolumesReq(MessageInfo* info, std::string& xml) {
     EVGui::GetArrayVolumesReq request;
     return serveArrayList(kVolumes, info, xml, request);
 }
 
-int EvAppMgr::onMsgGetArrayApplicationsReq(MessageInfo* info, std::string& xml) {
+int TopologyArraysHandlers::onMsgGetArrayApplicationsReq(MessageInfo* info, std::string& xml) {
     EVGui::GetArrayApplicationsReq request;
     return serveArrayList(kApplications, info, xml, request);
 }
 
-int EvAppMgr::onMsgGetArrayDataStoresReq(MessageInfo* info, std::string& xml) {
+int TopologyArraysHandlers::onMsgGetArrayDataStoresReq(MessageInfo* info, std::string& xml) {
     EVGui::GetArrayDataStoresReq request;
     return serveArrayList(kDataStores, info, xml, request);
 }
 
-int EvAppMgr::onMsgGetArrayBrankelsReq(MessageInfo* info, std::string& xml) {
+int TopologyArraysHandlers::onMsgGetArrayBrankelsReq(MessageInfo* info, std::string& xml) {
     EVGui::GetArrayBrankelsReq request;
     return serveArrayList(kBrankels, info, xml, request);
 }
 
-int EvAppMgr::onMsgGetArrayClientsReq(MessageInfo* info, std::string& xml) {
+int TopologyArraysHandlers::onMsgGetArrayClientsReq(MessageInfo* info, std::string& xml) {
     EVGui::GetArrayClientsReq request;
     return serveArrayList(kClients, info, xml, request);
 }
 
-int EvAppMgr::onMsgGetArrayClientVolumesReq(MessageInfo* info, std::string& xml) {
+int TopologyArraysHandlers::onMsgGetArrayClientVolumesReq(MessageInfo* info, std::string& xml) {
     EVGui::GetArrayClientVolumesReq request;
     return serveArrayList(kClientVolumes, info, xml, request);
 }
 
-int EvAppMgr::onMsgGetArrayDetailsReq(MessageInfo* info, std::string& xml) {
+int TopologyArraysHandlers::onMsgGetArrayDetailsReq(MessageInfo* info, std::string& xml) {
     EVGui::GetArrayDetailsReq request;
     return serveArrayList(kDetails, info, xml, request);
 }

@@ -7,7 +7,7 @@
 
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/PasswordWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -363,7 +363,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgSetArrayDetails(MessageInfo* info, unsigned long userId, std::string& xml, std::string& error,
+long TopologyArraysHandlers::onMsgSetArrayDetails(MessageInfo* info, unsigned long userId, std::string& xml, std::string& error,
                                     DBtran* tran) {
     ArraySaveRun run(info, userId, error, tran);
     const long rc = run.run(xml);
@@ -371,7 +371,7 @@ long EvAppMgr::onMsgSetArrayDetails(MessageInfo* info, unsigned long userId, std
     return rc;
 }
 
-long EvAppMgr::onMsgMMSMSetArrayDetailsReq(MessageInfo* info, std::string& xml) {
+long TopologyArraysHandlers::onMsgMMSMSetArrayDetailsReq(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kSetArrayDetails, info, xml, nullptr, [&](XmlCall& call) -> long {
         const long rc = onMsgSetArrayDetails(info, call.userId, call.xml, call.text, call.tran);
         if (rc)

@@ -3,7 +3,7 @@
 // its code and text in a KZGui::GenericResp.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -99,7 +99,7 @@ long AddNASClientForArray(EVGui::MMSMAddClientForArray& request, std::string& er
 
 }  // namespace
 
-long EvAppMgr::onMsgMMSMAddNASClientReq(MessageInfo* info, std::string& xml) {
+long TopologyArraysHandlers::onMsgMMSMAddNASClientReq(MessageInfo* info, std::string& xml) {
     EVGui::MMSMAddClientForArray request;
     return runXmlFrame(kAddNasClient, info, xml, &request, [&](XmlCall& call) -> long {
         EvAlertEx alert;

@@ -8,7 +8,7 @@
 #include "topology/arrays/NasClientTypes.h"
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -276,7 +276,7 @@ long changeNASClientType(ArrayClientDetails& entry, std::string& errorText, unsi
     return joinCluster(entry, host, errorText, userId, tran);
 }
 
-long EvAppMgr::onMsgChangeNASClientType(MessageInfo* info, unsigned long userId, std::string& xml,
+long TopologyArraysHandlers::onMsgChangeNASClientType(MessageInfo* info, unsigned long userId, std::string& xml,
                                         std::string& errorText, DBtran* tran, BinaryBuffer* buffer) {
     App::SetClientPropertiesRequest request;
     long rc = 0;
@@ -314,7 +314,7 @@ long EvAppMgr::onMsgChangeNASClientType(MessageInfo* info, unsigned long userId,
     return rc;
 }
 
-long EvAppMgr::onMsgSetClientProperties(MessageInfo* info, std::string& xml, BinaryBuffer* buffer) {
+long TopologyArraysHandlers::onMsgSetClientProperties(MessageInfo* info, std::string& xml, BinaryBuffer* buffer) {
     // A binary request is read here as its XML and answered in binary form.
     std::string binaryText;
     if (buffer && binaryBufferXml(*buffer, binaryText) != 0) binaryText.clear();

@@ -235,17 +235,17 @@ long RemoveSnapInfo(MessageInfo*, unsigned long userId, std::string& xml, std::s
     return code;
 }
 
-long EvAppMgr::handleSnapInfoRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
+long TopologyArraysHandlers::handleSnapInfoRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
     return runXmlFrame(kSnapInfoList, info, xml, nullptr, [&](XmlCall& call) -> long {
         if (messageType != kSnapInfoListType) return call.answerFailure(kNotSupported, kNotSupportedText);
-        if (!mayManageArrays(*this, call, kListTag)) return kRefused;
+        if (!mayManageArrays(app(), call, kListTag)) return kRefused;
         return GetSnapInfoList(info, call.userId, call.xml, call.text, call.tran);
     });
 }
 
-long EvAppMgr::onMsgMMSMChangeArrayPswdReq(MessageInfo* info, std::string& xml) {
+long TopologyArraysHandlers::onMsgMMSMChangeArrayPswdReq(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kChangeArrayPassword, info, xml, nullptr, [&](XmlCall& call) -> long {
-        if (!mayManageArrays(*this, call, kChangeTag)) return kRefused;
+        if (!mayManageArrays(app(), call, kChangeTag)) return kRefused;
         return ChangeArrayPswd(info, call.userId, call.xml, call.text, call.tran);
     });
 }

@@ -4,7 +4,7 @@
 // at a time in the process.
 
 #include "Db/Tbl/SMControlHost.h"
-#include "framework/EvAppMgr.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -145,7 +145,7 @@ long saveEntries(std::vector<ArrayClientDetails>& entries, std::string& errorTex
 
 }  // namespace
 
-long EvAppMgr::onMsgAddVServerDetails(MessageInfo* info, unsigned long userId, std::string& xml, std::string& errorText,
+long TopologyArraysHandlers::onMsgAddVServerDetails(MessageInfo* info, unsigned long userId, std::string& xml, std::string& errorText,
                                       DBtran* tran) {
     App::AddAllVServerReq request;
     std::vector<ArrayClientDetails> entries;
@@ -177,7 +177,7 @@ long EvAppMgr::onMsgAddVServerDetails(MessageInfo* info, unsigned long userId, s
     return 0;
 }
 
-long EvAppMgr::onMsgAddVServerReq(MessageInfo* info, std::string& xml) {
+long TopologyArraysHandlers::onMsgAddVServerReq(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kAddVServer, info, xml, nullptr, [&](XmlCall& call) -> long {
         EvSecurityNew security(call.tran, static_cast<int>(info->requestValue() >> 48));
         bool allowed = false;

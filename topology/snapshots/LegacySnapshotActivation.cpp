@@ -2,7 +2,7 @@
 // snapshot volume, by the snapshot tool on the client machine.
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
@@ -52,7 +52,7 @@ uint32_t answerOf(EvEvent& event, const SnapshotToolRun& run, int volumeId, std:
 
 }  // namespace
 
-long EvAppMgr::onMsgMakeSnapshotActive(MessageInfo* info) {
+long TopologySnapshotsHandlers::onMsgMakeSnapshotActive(MessageInfo* info) {
     uint32_t status = 0;
     runLegacyFrame(*this, kActivation, info, [&](LegacyCall& call, const SnapshotActivationWords& words) -> long {
         SnapshotToolSession tool(kTag);

@@ -6,7 +6,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Snapshots.h"
-#include "framework/EvAppMgr.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -92,7 +92,7 @@ void fillVolumes(ReplicaDBClient& replica, const AppDirRecord_t& dir, SnapshotBr
 
 }  // namespace
 
-long EvAppMgr::onMsgBrowseContentForSnapshot(MessageInfo* info) {
+long TopologySnapshotsHandlers::onMsgBrowseContentForSnapshot(MessageInfo* info) {
     runLegacyFrame(*this, kBrowse, info, [&](LegacyCall& call, const SnapshotBrowseWords& words) -> long {
         EvSecurityCheck security(call.requestValue());
         if (security.canManageClient(call.userId(), kLocalHalvorn, static_cast<long>(words.clientId)) != 1) {

@@ -205,7 +205,7 @@ long runDeletion(EvAppMgr& manager, SnapshotDeletion& d) {
 
 }  // namespace
 
-long EvAppMgr::deleteUnknownSnapTypeSnapshot(SnapshotDeletion& d) {
+long TopologySnapshotsHandlers::deleteUnknownSnapTypeSnapshot(SnapshotDeletion& d) {
     std::string error;
     if (!ReplicaDBClient(1).DeleteReplicationVolume(d.words.snapshotId, error)) {
         EvDebug::Error(kTag, "ReplicaDBClient::DeleteReplicationVolume() failed with this msg: %s", error.c_str());
@@ -214,7 +214,7 @@ long EvAppMgr::deleteUnknownSnapTypeSnapshot(SnapshotDeletion& d) {
     return deleted(d, Msg::OperationCompletedSuccessfully);
 }
 
-long EvAppMgr::deleteSnapvaultSnapshot(SnapshotDeletion& d) {
+long TopologySnapshotsHandlers::deleteSnapvaultSnapshot(SnapshotDeletion& d) {
     const SnapshotDeletionWords& w = d.words;
     std::string quoted;
     if (w.sourceVolumeId == w.secondSourceVolumeId) {
@@ -256,7 +256,7 @@ long EvAppMgr::deleteSnapvaultSnapshot(SnapshotDeletion& d) {
     return notDeleted(d);
 }
 
-long EvAppMgr::deleteTransportableSnapshot(SnapshotDeletion& d) {
+long TopologySnapshotsHandlers::deleteTransportableSnapshot(SnapshotDeletion& d) {
     const SnapshotDeletionWords& w = d.words;
     const long long jobId = static_cast<long long>(static_cast<uint64_t>(w.jobIdHigh) << 32 | w.jobIdLow);
     unsigned long subclientId = 0;
@@ -321,7 +321,7 @@ long EvAppMgr::deleteTransportableSnapshot(SnapshotDeletion& d) {
     return 1;
 }
 
-long EvAppMgr::onMsgDeleteSnapshot(MessageInfo* info) {
+long TopologySnapshotsHandlers::onMsgDeleteSnapshot(MessageInfo* info) {
     long result = 0;
     runLegacyFrame(*this, kDeletion, info, [&](LegacyCall& call, const SnapshotDeletionWords& w) -> long {
         SnapshotToolSession tool(kTag);
@@ -342,7 +342,7 @@ long EvAppMgr::onMsgDeleteSnapshot(MessageInfo* info) {
         } else {
             result = deleteOrdinarySnapshot(d);
         }
-        if (result && !d.arguments.empty()) result = runDeletion(*this, d);
+        if (result && !d.arguments.empty()) result = runDeletion(app(), d);
         tool.answer(call, d.status, d.text);
         return 0;
     });

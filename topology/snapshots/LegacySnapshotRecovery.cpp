@@ -6,7 +6,7 @@
 #include "catalogue/items/Snapshots.h"
 #include "catalogue/items/SqlDatabaseLookups.h"
 #include "catalogue/items/SubclientFamilies.h"
-#include "framework/EvAppMgr.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
@@ -85,7 +85,7 @@ std::string notRunText(EvEvent& event, const std::string& reason) {
 
 }  // namespace
 
-long EvAppMgr::onMsgRecoverSnapshot(MessageInfo* info) {
+long TopologySnapshotsHandlers::onMsgRecoverSnapshot(MessageInfo* info) {
     if (!info) {
         EvDebug::DebugLvl(kTag, 7, "Bad Parameter Received.");
         return 0;

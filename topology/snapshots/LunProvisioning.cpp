@@ -3,7 +3,7 @@
 // to the service's calls of the operation and comes back as they filled it
 // in, failures of the service inside it.
 
-#include "framework/EvAppMgr.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/StorageProvisioning.h"
 #include "platform/log/EvDebug.h"
@@ -119,7 +119,7 @@ bool carryOverResize(SP::MMSProvInfo& requested, SP::MMSProvInfo& read, std::str
 
 }  // namespace
 
-long EvAppMgr::onMsgSprovManageLUNRequest(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgSprovManageLUNRequest(MessageInfo* info, std::string& xml) {
     SP::MMSProvManageLUNReq request;
     return runXmlFrame(kManageLun, info, xml, &request, [&](XmlCall& call) -> long {
         SP::MMSProvInfo record;
@@ -129,7 +129,7 @@ long EvAppMgr::onMsgSprovManageLUNRequest(MessageInfo* info, std::string& xml) {
         const long long code =
             operationRecord ? operationRecord->getint64(SP::MMSProvOperationFields::lunOperation) : 0;
         if (const LunOperation* operation = lunOperation(code)) {
-            if (operation->changes && !mayManageArraysOfHalvorn(*this, call, kLunTag))
+            if (operation->changes && !mayManageArraysOfHalvorn(app(), call, kLunTag))
                 return call.answerFailure(kRefused, call.text);
             KZSProvClientAPI service;
             SP::MMSProvInfo requested = record;
@@ -151,7 +151,7 @@ long EvAppMgr::onMsgSprovManageLUNRequest(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgSprovDACADRequest(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgSprovDACADRequest(MessageInfo* info, std::string& xml) {
     SP::MMSProvDACADReq request;
     long serviceCode = 0;
     const long rc = runXmlFrame(kCollectDetails, info, xml, &request, [&](XmlCall& call) -> long {

@@ -8,7 +8,7 @@
 #include "Db/Proc/MM_SMGetSnapsOfSnapBackup.h"
 #include "Db/Proc/MM_SMGetVolumesOfSnapBackup.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
@@ -86,14 +86,14 @@ long serveListing(const SnapBackupListing& listing, MessageInfo* info, std::stri
 
 }  // namespace
 
-long EvAppMgr::onMsgGetVolumesOfSnapBackupReq(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgGetVolumesOfSnapBackupReq(MessageInfo* info, std::string& xml) {
     return serveListing(kVolumes, info, xml);
 }
 
-long EvAppMgr::onMsgGetSnapsOfSnapBackupReq(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgGetSnapsOfSnapBackupReq(MessageInfo* info, std::string& xml) {
     return serveListing(kSnaps, info, xml);
 }
 
-long EvAppMgr::onMsgGetSnapsCreatedDuringSnapBackupReq(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgGetSnapsCreatedDuringSnapBackupReq(MessageInfo* info, std::string& xml) {
     return serveListing(kSnapsCreated, info, xml);
 }

@@ -1,7 +1,7 @@
 // The log line of a snapshot mount-path text: its vCenter, ESX host and user,
 // and only the length of its password.
 
-#include "framework/EvAppMgr.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>
@@ -19,7 +19,7 @@ std::string partOf(const std::string& text, const char* key, char end) {
 
 }  // namespace
 
-void EvAppMgr::PrintSnapMountPath(const std::string& text) {
+void TopologySnapshotsHandlers::PrintSnapMountPath(const std::string& text) {
     const std::string vCenter = partOf(text, "{vcname:", ','), esx = partOf(text, ",esxname:", ','),
                       user = partOf(text, ",username:", ','), password = partOf(text, ",password:", '}');
     EvDebug::Error("void EvAppMgr::PrintSnapMountPath(const string&)", "MountPath VC:[%s] ESX:[%s] User:[%s][%zd]",

@@ -150,7 +150,7 @@ DetectedRelations detectOn(EvAppMgr& manager, XmlCall& call, const std::string& 
 
 }  // namespace
 
-long EvAppMgr::getXMLData(DBtable* procedure, std::string& out) {
+long TopologySnapshotsHandlers::getXMLData(DBtable* procedure, std::string& out) {
     constexpr const char* kTag = "getXMLData";
     EvDebug::DebugLvl(kTag, 5, "Entering getXMLData");
     std::string text;
@@ -165,18 +165,18 @@ long EvAppMgr::getXMLData(DBtable* procedure, std::string& out) {
     return 0;
 }
 
-long EvAppMgr::onMsgGetSnapToSnapReq(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgGetSnapToSnapReq(MessageInfo* info, std::string& xml) {
     EVGui::GetSVSMRelationListReq request;
     return runXmlFrame(kGetSnapToSnap, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
         EvDebug::DebugLvl(tag, 5, "Getting SnapToSnap Result ");
         MM_SMGetSnapToSnap relations(nullptr);
         relations.setValues(call.xml.c_str(), 0);
-        std::vector<ListingPart> parts{runListing(*this, relations, tag, "MM_SMGetSnapToSnap")};
+        std::vector<ListingPart> parts{runListing(app(), relations, tag, "MM_SMGetSnapToSnap")};
         EvDebug::DebugLvl(tag, 5, "Getting Snap Mirror Copy List Result ");
-        parts.push_back(copyList(*this, tag, 0));
+        parts.push_back(copyList(app(), tag, 0));
         EvDebug::DebugLvl(tag, 5, "Getting Secondary Snap Copy List Result ");
-        parts.push_back(copyList(*this, tag, 1));
+        parts.push_back(copyList(app(), tag, 1));
         if (!parts[2].document.empty()) EvDebug::DebugLvl(tag, 3, "Output response [%s]", parts[2].document.c_str());
         if (int status = firstFailure(parts)) return listingFailed(call, status, "Error in getting SnapToSnap Result ");
         if (parts[0].document.empty()) {
@@ -188,14 +188,14 @@ long EvAppMgr::onMsgGetSnapToSnapReq(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgGetSnapMirrorCopyListReq(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgGetSnapMirrorCopyListReq(MessageInfo* info, std::string& xml) {
     EVGui::GetSnapStoragePolicyCopyListReq request;
     return runXmlFrame(kGetSnapMirrorCopyList, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
         EvDebug::DebugLvl(tag, 5, "Getting Snap Mirror Copy List Result ");
-        std::vector<ListingPart> parts{copyList(*this, tag, 0)};
+        std::vector<ListingPart> parts{copyList(app(), tag, 0)};
         EvDebug::DebugLvl(tag, 5, "Getting Secondary Snap Copy List Result ");
-        parts.push_back(copyList(*this, tag, 1));
+        parts.push_back(copyList(app(), tag, 1));
         if (int status = firstFailure(parts))
             return listingFailed(call, status, "Error in getting Snap Mirror Copy List Result ");
         if (parts[0].document.empty()) {
@@ -208,7 +208,7 @@ long EvAppMgr::onMsgGetSnapMirrorCopyListReq(MessageInfo* info, std::string& xml
     });
 }
 
-long EvAppMgr::onMsgSetSnapToSnapRelationReq(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgSetSnapToSnapRelationReq(MessageInfo* info, std::string& xml) {
     EVGui::SetSVSMRelationListReq request;
     return runXmlFrame(kSetSnapToSnapRelation, info, xml, &request, [&](XmlCall& call) -> long {
         namespace F = EVGui::SMSnapToSnapRelationFields;
@@ -234,7 +234,7 @@ long EvAppMgr::onMsgSetSnapToSnapRelationReq(MessageInfo* info, std::string& xml
     });
 }
 
-long EvAppMgr::onMsgDeleteSVSMRelationReq(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgDeleteSVSMRelationReq(MessageInfo* info, std::string& xml) {
     EVGui::DeleteSVSMRelationReq request;
     const std::string text = xml;
     return runXmlFrame(kDeleteSVSMRelation, info, xml, nullptr, [&](XmlCall& call) -> long {
@@ -261,7 +261,7 @@ long EvAppMgr::onMsgDeleteSVSMRelationReq(MessageInfo* info, std::string& xml) {
     });
 }
 
-long EvAppMgr::onMsgDetectSVSMRelationReq(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgDetectSVSMRelationReq(MessageInfo* info, std::string& xml) {
     EVGui::DetectSVSMRelationReq request;
     const std::string text = xml;
     return runXmlFrame(kDetectSVSMRelation, info, xml, nullptr, [&](XmlCall& call) -> long {
@@ -277,7 +277,7 @@ long EvAppMgr::onMsgDetectSVSMRelationReq(MessageInfo* info, std::string& xml) {
         }
         std::string result;
         for (const std::string& name : arrays) {
-            const DetectedRelations detected = detectOn(*this, call, name);
+            const DetectedRelations detected = detectOn(app(), call, name);
             if (detected.failure == Msg::ArrayNotConfiguredCheck)
                 return call.answerFailure(Msg::ArrayNotConfiguredCheck, "Error while getting relations from filer");
             if (detected.failure != 0) {

@@ -5,7 +5,7 @@
 #include "Db/Proc/MM_SMXMLGetSnapEngines.h"
 #include "Db/Tbl/SMSnapShotEngine.h"
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
@@ -122,7 +122,7 @@ void serveVendors(const VendorList& list, MessageInfo* info, std::string& xml) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSnapShotEngine(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgGetSnapShotEngine(MessageInfo* info, std::string& xml) {
     runXmlFrame(kEngines, info, xml, nullptr, [&](XmlCall& call) -> long {
         EVGui::GetSnapShotEngineResp response;
         int native = 0;
@@ -153,12 +153,12 @@ long EvAppMgr::onMsgGetSnapShotEngine(MessageInfo* info, std::string& xml) {
     return 0;
 }
 
-long EvAppMgr::onMsgGetSnapShotVendor(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgGetSnapShotVendor(MessageInfo* info, std::string& xml) {
     serveVendors<EVGui::GetSnapShotVendorResp>(kVendorNames, info, xml);
     return 0;
 }
 
-long EvAppMgr::onMsgGetSnapVendors(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgGetSnapVendors(MessageInfo* info, std::string& xml) {
     serveVendors<EVGui::GetSnapVendorsResp>(kVendorCapabilities, info, xml);
     return 0;
 }

@@ -210,7 +210,7 @@ long startWorkflow(XmlCall& call, const std::string& json) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSnapBackupOperationRequest(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgSnapBackupOperationRequest(MessageInfo* info, std::string& xml) {
     EVGui::SnapBackupOperationRequest request;
     return runXmlFrame(kSnapBackupOperation, info, xml, &request, [&](XmlCall& call) -> long {
         const long long operation = request.getint64(R::operation);
@@ -246,7 +246,7 @@ long EvAppMgr::onMsgSnapBackupOperationRequest(MessageInfo* info, std::string& x
         if (appId->getint64(EVGui::AppIdFields::appType) == AppType::VirtualServer &&
             !(rule.keepCredentialsFlags != 0 && target.flags == rule.keepCredentialsFlags)) {
             std::string password = givenPassword, failure;
-            if (password.empty() && !hypervisorPassword(*this, *appId, password, failure))
+            if (password.empty() && !hypervisorPassword(app(), *appId, password, failure))
                 return call.answerFailure(1, failure);
             target.password = password;
             target.passwordSet = !password.empty();

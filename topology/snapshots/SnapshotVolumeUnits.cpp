@@ -205,7 +205,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgGetSnapshotVolumeUnits(MessageInfo* info) {
+long TopologySnapshotsHandlers::onMsgGetSnapshotVolumeUnits(MessageInfo* info) {
     return runLegacyFrame(*this, kGetUnits, info, [&](LegacyCall& call, const MsgGetSnapshotVolumeUnits& r) -> long {
         MsgGetSnapshotVolumeUnits request = r;
         EvEvent& event = call.event();
@@ -238,7 +238,7 @@ long EvAppMgr::onMsgGetSnapshotVolumeUnits(MessageInfo* info) {
     });
 }
 
-bool EvAppMgr::lookupPropsForSVU(MsgGetSnapshotVolumeUnits* request, SnapshotVolumeUnitNameItem* item, bool full) {
+bool TopologySnapshotsHandlers::lookupPropsForSVU(MsgGetSnapshotVolumeUnits* request, SnapshotVolumeUnitNameItem* item, bool full) {
     SnapshotVolSubclient unit(item->unitId);
     bool deleted = false;
     int rc = unit.lookup();
@@ -272,19 +272,19 @@ bool EvAppMgr::lookupPropsForSVU(MsgGetSnapshotVolumeUnits* request, SnapshotVol
         const uint32_t words[2] = {static_cast<uint32_t>(appType), static_cast<uint32_t>(subclientId)};
         items.addBytes(Item::SnapshotVolumeAssociation, words, sizeof words);
     }
-    if (!getReplicationPolicy(unit, &unit)) return false;
+    if (!app().getReplicationPolicy(unit, &unit)) return false;
     items.addEnd(0);
     return true;
 }
 
-long EvAppMgr::onMsgSetSnapshotVolumeUnit(MessageInfo* info) {
+long TopologySnapshotsHandlers::onMsgSetSnapshotVolumeUnit(MessageInfo* info) {
     return runLegacyFrame(*this, kSetUnit, info, [&](LegacyCall& call, const NoRecord&) -> long {
-        UnitSetRequest(*this, call).run();
+        UnitSetRequest(app(), call).run();
         return 0;
     });
 }
 
-bool EvAppMgr::deleteWorkflow(unsigned long workflowId, const std::string& workflowName, long long requestValue,
+bool TopologySnapshotsHandlers::deleteWorkflow(unsigned long workflowId, const std::string& workflowName, long long requestValue,
                               const CYulSocket* socket, DBtran* tran) {
     int errorCode = 0;
     if (LibConfigAppClientProp(0LL, tran).deleteWorkflow(workflowId, workflowName, errorCode, tran) == 1) return true;
@@ -294,7 +294,7 @@ bool EvAppMgr::deleteWorkflow(unsigned long workflowId, const std::string& workf
     return false;
 }
 
-bool EvAppMgr::deleteSnapshotVolumeUnit(unsigned long halvornId, unsigned long clientId, unsigned long appType,
+bool TopologySnapshotsHandlers::deleteSnapshotVolumeUnit(unsigned long halvornId, unsigned long clientId, unsigned long appType,
                                         unsigned long unitId, const std::string& unitName,
                                         unsigned long browserSessionId, unsigned long userId, long long requestValue,
                                         const CYulSocket* socket, DBtran* tran) {

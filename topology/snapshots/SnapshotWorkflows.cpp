@@ -266,7 +266,7 @@ private:
 
 }  // namespace
 
-long EvAppMgr::onMsgGetWorkflows(MessageInfo* info) {
+long TopologySnapshotsHandlers::onMsgGetWorkflows(MessageInfo* info) {
     return runLegacyFrame(*this, kGetWorkflows, info, [&](LegacyCall& call, const MsgGetWorkflows& r) -> long {
         MsgGetWorkflows request = r;
         EvEvent& event = call.event();
@@ -293,7 +293,7 @@ long EvAppMgr::onMsgGetWorkflows(MessageInfo* info) {
     });
 }
 
-bool EvAppMgr::lookupPropsForWorkflow(MsgGetWorkflows*, WorkflowNameItem* item, bool full) {
+bool TopologySnapshotsHandlers::lookupPropsForWorkflow(MsgGetWorkflows*, WorkflowNameItem* item, bool full) {
     auto failed = [](const char* line, int rc) {
         EvDebug::Error(kWorkflowTag, line, rc);
         return false;
@@ -370,9 +370,9 @@ bool EvAppMgr::lookupPropsForWorkflow(MsgGetWorkflows*, WorkflowNameItem* item, 
     return true;
 }
 
-long EvAppMgr::onMsgSetWorkflow(MessageInfo* info) {
+long TopologySnapshotsHandlers::onMsgSetWorkflow(MessageInfo* info) {
     return runLegacyFrame(*this, kSetWorkflow, info, [&](LegacyCall& call, const NoRecord&) -> long {
-        WorkflowSetRequest(*this, call).run();
+        WorkflowSetRequest(app(), call).run();
         return 0;
     });
 }

@@ -133,12 +133,12 @@ long prune(EvAppMgr& manager, const PruningKind& kind, MessageInfo* info, std::s
 
 }  // namespace
 
-long EvAppMgr::onMsgPruneMagLibVolReconDangledJobsReq(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgPruneMagLibVolReconDangledJobsReq(MessageInfo* info, std::string& xml) {
     EVGui::PruneVolReconDangleJobsReq request;
-    return prune(*this, kJobs, info, xml, request);
+    return prune(app(), kJobs, info, xml, request);
 }
 
-long EvAppMgr::onMsgPruneMagLibVolReconDangledVolsReq(MessageInfo* info, std::string& xml) {
+long TopologySnapshotsHandlers::onMsgPruneMagLibVolReconDangledVolsReq(MessageInfo* info, std::string& xml) {
     EVGui::PruneVolReconDangleVolsReq request;
-    return prune(*this, kVolumes, info, xml, request);
+    return prune(app(), kVolumes, info, xml, request);
 }
