@@ -279,7 +279,7 @@ bool namesTopology(EVGui::PushFirewallReq& request) {
 }
 
 // The direct push to the members of a group, one after the other.
-void pushToGroupMembers(EvAppMgr& manager, EvEvent& event, int groupId) {
+void pushToGroupMembers(TopologyHandlers& manager, EvEvent& event, int groupId) {
     const std::string name = groupName(groupId);
     APP_ClientGroupAssoc members(nullptr);
     members.setWhere("clientGroupId = %d", groupId);

@@ -71,7 +71,7 @@ long logged(const XmlFrame& frame, long result, const std::string& xml) {
 using Try = bool (VirtualizationHandlers::*)(unsigned long long, FkMessageBase&, std::string&);
 
 // Each node in turn until one answers, `tryLock` (when given) held around each try.
-long firstAnswer(XmlCall& call, EvAppMgr& manager, Try attempt, const char* name, const std::list<unsigned long>& nodes,
+long firstAnswer(XmlCall& call, VirtualizationHandlers& manager, Try attempt, const char* name, const std::list<unsigned long>& nodes,
                  FkMessageBase& request, KzCriticalSection* tryLock) {
     std::string nodeAnswer;
     for (unsigned long node : nodes) {

@@ -118,7 +118,7 @@ struct PassSettings {
 };
 
 // The count refresh between discoveries.
-void refreshCount(EvAppMgr& manager, int clientId, unsigned long instanceId, long long passTime) {
+void refreshCount(VirtualizationHandlers& manager, int clientId, unsigned long instanceId, long long passTime) {
     EvDebug::DebugLvl(kTag, 1, "Getting Total VM count for instance [%d], client [%d].", static_cast<int>(instanceId),
                       clientId);
     long long count = 0;
@@ -135,7 +135,7 @@ void refreshCount(EvAppMgr& manager, int clientId, unsigned long instanceId, lon
 }
 
 // What a discovery found is stored in one transaction.
-void storeDiscovery(EvAppMgr& manager, int clientId, unsigned long instanceId, const std::string& answer,
+void storeDiscovery(VirtualizationHandlers& manager, int clientId, unsigned long instanceId, const std::string& answer,
                     EVGui::ManualDiscoverResp& response, long long passTime) {
     namespace R = EVGui::ManualDiscoverRespFields;
     auto* records = response.getlistobject<EVGui::VMEntitySubclientAssociation>(R::records, false);
@@ -186,7 +186,7 @@ void storeDiscovery(EvAppMgr& manager, int clientId, unsigned long instanceId, c
 }
 
 // The discovery of one instance; false when it did not succeed.
-bool discover(EvAppMgr& manager, int clientId, unsigned long instanceId, long long passTime) {
+bool discover(VirtualizationHandlers& manager, int clientId, unsigned long instanceId, long long passTime) {
     const int instance = static_cast<int>(instanceId);
     if (manager.isClientAtOrAboveRelease(static_cast<unsigned long>(clientId), kCountRelease, nullptr) &&
         manager.SetVirtualServerInstanceProp(clientId, instanceId) != 0)
@@ -227,7 +227,7 @@ bool discover(EvAppMgr& manager, int clientId, unsigned long instanceId, long lo
 }
 
 // One instance of the pass; false when its discovery was due and failed.
-bool refreshInstance(EvAppMgr& manager, int clientId, unsigned long instanceId, const PassSettings& pass) {
+bool refreshInstance(VirtualizationHandlers& manager, int clientId, unsigned long instanceId, const PassSettings& pass) {
     InstanceTypeVirtualServer instance(instanceId);
     if (int rc = instance.initProperties())
         EvDebug::Error(kTag, "Failed to read the properties of instance [%lu]. Error [%d]", instanceId, rc);

@@ -204,5 +204,5 @@ const S::ItemRow S::kItems[] = {
 }  // namespace
 
 long AgentsSqlserverHandlers::onMsgSetSQLAppTypeProperties(void*, MessageInfo* info) {
-    return SqlAppTypeSetter::serve(app(), kSetter, info);
+    return SqlAppTypeSetter::serve(*this, kSetter, info);
 }

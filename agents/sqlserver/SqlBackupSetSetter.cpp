@@ -293,5 +293,5 @@ const S::ItemRow S::kItems[] = {
 }  // namespace
 
 long AgentsSqlserverHandlers::onMsgSetSQLBackupSetProperties(void*, MessageInfo* info) {
-    return SqlBackupSetSetter::serve(app(), kSetter, info);
+    return SqlBackupSetSetter::serve(*this, kSetter, info);
 }

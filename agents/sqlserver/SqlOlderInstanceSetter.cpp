@@ -385,5 +385,5 @@ const S::ItemRow S::kItems[] = {
 }  // namespace
 
 long AgentsSqlserverHandlers::onMsgSetSQLInstanceProperties(void*, MessageInfo* info) {
-    return SqlOlderInstanceSetter::serve(app(), kSetter, info);
+    return SqlOlderInstanceSetter::serve(*this, kSetter, info);
 }

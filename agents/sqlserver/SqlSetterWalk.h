@@ -7,7 +7,7 @@
 
 #include "catalogue/ItemId.h"
 #include "entity/browse/AgentPage.h"
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"
@@ -39,7 +39,7 @@ public:
     }
 
     // The setter's entry on its frame: a null request is logged and refused.
-    static long serve(EvAppMgr& manager, const LegacyFrame<NoRecord>& frame, MessageInfo* info) {
+    static long serve(AgentsSqlserverHandlers& manager, const LegacyFrame<NoRecord>& frame, MessageInfo* info) {
         if (!info) {
             EvDebug::DebugLvl(frame.tag, 7, "Bad Parameter Received.");
             return 0;

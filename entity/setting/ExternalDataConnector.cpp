@@ -207,7 +207,7 @@ namespace {
 
 class ConnectorRequest {
 public:
-    ConnectorRequest(EvAppMgr& manager, MessageInfo* info, SetInstancePropertiesHeaderItem& header,
+    ConnectorRequest(EntitySettingHandlers& manager, MessageInfo* info, SetInstancePropertiesHeaderItem& header,
                      const char* instanceName)
         : m_manager(manager), m_header(header), m_request(info, header, kTag), m_dispatcherName(instanceName) {}
 
@@ -373,7 +373,7 @@ private:
         m_request.sendRecords();
     }
 
-    EvAppMgr& m_manager;
+    EntitySettingHandlers& m_manager;
     SetInstancePropertiesHeaderItem& m_header;
     InstanceSetterRequest m_request;
     std::string m_dispatcherName;

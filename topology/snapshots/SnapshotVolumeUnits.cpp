@@ -50,7 +50,7 @@ std::string formatted(EvEvent& event, unsigned long messageId, const std::string
 
 class UnitSetRequest : public SnapshotSetRequest {
 public:
-    UnitSetRequest(EvAppMgr& manager, LegacyCall& call)
+    UnitSetRequest(TopologySnapshotsHandlers& manager, LegacyCall& call)
         : SnapshotSetRequest(
               call,
               {{Item::AssocSnapshotSubclient, 2047}, {Item::DestinationVolume, 4103}, {Item::ReplicatedVolume, 4103}}),
@@ -194,7 +194,7 @@ private:
         return true;
     }
 
-    EvAppMgr& m_manager;
+    TopologySnapshotsHandlers& m_manager;
     ApplicationId m_identity;
     std::unique_ptr<SnapshotVolSubclient> m_conf;
     std::list<unsigned long> m_associations;
