@@ -5,9 +5,9 @@
 
 #include "agents/DatabaseSoftware.h"
 
+#include "agents/AgentsHandlers.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

@@ -4,6 +4,7 @@
 // request itself: the handler only starts it with the request's value.
 
 #include "agents/AgentChannel.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/DataSetRequest.h"
 #include "catalogue/AppType.h"
 #include "catalogue/DbStatus.h"
@@ -12,7 +13,6 @@
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/Db2Pages.h"
 #include "catalogue/items/MailAgentPages.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/FkSession.h"
 #include "platform/entity/ArchiveManagerOQ.h"

@@ -5,6 +5,7 @@
 // status command. The create and the walk up to the command are one segment.
 
 #include "agents/AgentChannel.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/Db2PartitionClient.h"
 #include "agents/Db2StorageItems.h"
 #include "agents/InstanceSetterFrame.h"
@@ -15,7 +16,6 @@
 #include "catalogue/items/DatabaseInstances.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -270,7 +270,7 @@ private:
 }  // namespace
 
 long AgentsHandlers::onMsgSetDb2InstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                             char* instanceName, EvSubClient& subclient, EvEvent& event) {
+                                                   char* instanceName, EvSubClient& subclient, EvEvent& event) {
     InstanceSetterCall call(kDb2, app(), info, *header, instanceName, subclient, event);
     return Db2Setter(call).run();
 }

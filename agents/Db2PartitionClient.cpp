@@ -1,11 +1,11 @@
 #include "agents/Db2PartitionClient.h"
 
+#include "agents/AgentsHandlers.h"
 #include "agents/InstanceSetterFrame.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
 #include "catalogue/items/OracleInstances.h"
 #include "framework/EvAppMgr.h"
-#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"

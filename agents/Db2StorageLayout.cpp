@@ -2,11 +2,11 @@
 // storage paths streamed to the console (reply 13158) and the storage groups
 // answered in XML, each optionally as of a point in time.
 
+#include "agents/AgentsHandlers.h"
 #include "agents/DataSetRequest.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Db2Pages.h"
-#include "agents/AgentsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"

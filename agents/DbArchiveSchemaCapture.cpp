@@ -2,8 +2,8 @@
 // (or on the proxy of a cloud database), writes what it found as an XML file
 // and hands it to the server, which reads it into the answer.
 
-#include "agents/DbArchiveSchema.h"
 #include "agents/AgentsHandlers.h"
+#include "agents/DbArchiveSchema.h"
 #include "msg/FkSession.h"
 #include "platform/entity/ApplicationRows.h"
 #include "platform/entity/DbRemoteExecUtil.h"
@@ -111,8 +111,8 @@ unsigned long clientOfInstance(int instanceId) {
 }  // namespace
 
 int AgentsHandlers::runClDbArchiveGetSchema(int mode, int clientId, int instanceId, std::string pdbName,
-                                      std::string schemaName, std::string drivingTableName, int level1, int level2,
-                                      int level3, std::string& result, std::string& errorText) {
+                                            std::string schemaName, std::string drivingTableName, int level1,
+                                            int level2, int level3, std::string& result, std::string& errorText) {
     Capture capture{errorText};
     const ModeRow* row = rowOf(mode);
     if (!row) return capture.fail(-1, "Unknown schema capture mode [" + std::to_string(mode) + "]");

@@ -603,7 +603,7 @@ void DocumentumSetter::optionBits(DocumentumInstance& instance, uint32_t bits) {
 }  // namespace
 
 long AgentsHandlers::onMsgSetDocumentumInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                                    char* instanceName) {
+                                                          char* instanceName) {
     EvEvent event;
     event.setLocaleId(static_cast<long long>(info->requestValue()));
     EvSubClient subclient;

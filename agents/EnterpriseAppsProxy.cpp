@@ -4,8 +4,8 @@
 // request's layout record names, else the setting "CloneTabProxy" of
 // "Morvane"; the caller needs the browse right on the proxy's client.
 
-#include "framework/ClientReplyReader.h"
 #include "agents/AgentsHandlers.h"
+#include "framework/ClientReplyReader.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

@@ -4,6 +4,7 @@
 // command. The create and the walk up to the check are one segment.
 
 #include "agents/AgentChannel.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Msg.h"
@@ -11,7 +12,6 @@
 #include "catalogue/items/DatabaseInstances.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/CommandLineSubclient.h"
@@ -286,7 +286,7 @@ private:
 }  // namespace
 
 long AgentsHandlers::onMsgSetInformixInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                                  char* instanceName, EvSubClient& subclient, EvEvent& event) {
+                                                        char* instanceName, EvSubClient& subclient, EvEvent& event) {
     InstanceSetterCall call(kInformix, app(), info, *header, instanceName, subclient, event);
     return InformixSetter(call).run();
 }

@@ -6,9 +6,9 @@
 // agent on a session and answers the agent's reply.
 
 #include "agents/AgentChannel.h"
+#include "agents/AgentsHandlers.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"

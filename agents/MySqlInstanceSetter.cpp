@@ -4,6 +4,7 @@
 // came, then the instance created, its switches, policies and settings
 // stored in one transaction.
 
+#include "agents/AgentsHandlers.h"
 #include "agents/BrowseAgentCheck.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
@@ -14,7 +15,6 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "agents/AgentsHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
@@ -501,7 +501,7 @@ private:
 }  // namespace
 
 long AgentsHandlers::onMsgSetMySqlInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                               char* instanceName, EvSubClient& subclient, EvEvent& event) {
+                                                     char* instanceName, EvSubClient& subclient, EvEvent& event) {
     InstanceSetterCall call(kMySql, app(), info, *header, instanceName, subclient, event);
     return MySqlSetter(call).run();
 }

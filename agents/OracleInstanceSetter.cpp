@@ -6,6 +6,7 @@
 // reached with the new properties.
 
 #include "agents/AgentChannel.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/OracleInstanceItems.h"
 #include "agents/OracleStatusCheck.h"
@@ -16,7 +17,6 @@
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
-#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -333,8 +333,8 @@ private:
 }  // namespace
 
 long AgentsHandlers::onMsgSetOracleInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                                char* instanceName, EvSubClient& subclient, EvEvent& event,
-                                                EvMessageContainer* container) {
+                                                      char* instanceName, EvSubClient& subclient, EvEvent& event,
+                                                      EvMessageContainer* container) {
     InstanceSetterCall call(kOracle, app(), info, *header, instanceName, subclient, event);
     return OracleSetter(call, container).run();
 }

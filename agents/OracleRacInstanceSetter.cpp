@@ -4,6 +4,7 @@
 // an Oracle agent on the node clients for the node's status.
 
 #include "agents/AgentChannel.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/OracleStatusCheck.h"
 #include "agents/SharedInstanceItems.h"
@@ -15,7 +16,6 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/OracleInstances.h"
 #include "framework/EvAppMgr.h"
-#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -415,7 +415,7 @@ private:
 }  // namespace
 
 long AgentsHandlers::onMsgSetOracleRacInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                                   char* instanceName, EvSubClient& subclient, EvEvent& event) {
+                                                         char* instanceName, EvSubClient& subclient, EvEvent& event) {
     InstanceSetterCall call(kRac, app(), info, *header, instanceName, subclient, event);
     return RacSetter(call).run();
 }

@@ -4,12 +4,12 @@
 // 10615). Each group of the reply ends with an end item.
 
 #include "Db/Proc/GetOraPDBs.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/DataSetRequest.h"
 #include "agents/RefreshingList.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/DatabaseBrowse.h"
 #include "catalogue/items/Deletion.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 
 #include <ctime>

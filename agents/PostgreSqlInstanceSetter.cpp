@@ -3,6 +3,7 @@
 // PostgreSQL browse agent on the client, then stored, with the instance, its
 // dump and file-system backup sets created on create, in one transaction.
 
+#include "agents/AgentsHandlers.h"
 #include "agents/BrowseAgentCheck.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
@@ -13,7 +14,6 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "agents/AgentsHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ApplicationId.h"
@@ -574,7 +574,7 @@ bool PostgreSqlSetter::storeStandbyOptions() {
 }  // namespace
 
 long AgentsHandlers::onMsgSetPostgreSQLInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                                    char* instanceName, EvSubClient& subclient, EvEvent& event) {
+                                                          char* instanceName, EvSubClient& subclient, EvEvent& event) {
     InstanceSetterCall call(kPostgreSql, app(), info, *header, instanceName, subclient, event);
     return PostgreSqlSetter(call).run();
 }

@@ -2,8 +2,8 @@
 // RAC instance or the partition clients of a Db2 instance, each with its
 // client's name.
 
-#include "catalogue/AppType.h"
 #include "agents/AgentsHandlers.h"
+#include "catalogue/AppType.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

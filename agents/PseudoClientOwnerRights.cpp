@@ -137,7 +137,7 @@ bool refreshForNewClient(DBtran* tran, uint32_t userId, uint32_t clientId, const
 }  // namespace
 
 bool AgentsHandlers::grantPseudoClientOwnerRights(DBtran* tran, uint32_t userId, uint32_t clientId, const char* tag,
-                                            const char* shortTag) {
+                                                  const char* shortTag) {
     Sec_AssociatePseudoClient associate(tran);
     associate.setValues(static_cast<int>(userId), static_cast<int>(clientId));
     if (int rc = getOneRow(&associate, false, -1, 0)) {
@@ -155,8 +155,8 @@ bool AgentsHandlers::grantPseudoClientOwnerRights(DBtran* tran, uint32_t userId,
                                "the client [%d]");
 }
 
-bool AgentsHandlers::grantDb2PseudoClientOwnerRights(DBtran* tran, uint32_t userId, const char* userName, uint32_t clientId,
-                                               const char* shortTag) {
+bool AgentsHandlers::grantDb2PseudoClientOwnerRights(DBtran* tran, uint32_t userId, const char* userName,
+                                                     uint32_t clientId, const char* shortTag) {
     EvSecurityMgr security(0);
     const bool newModel = security.isNewSecurity();
     if (!newModel) {

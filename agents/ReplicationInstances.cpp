@@ -3,6 +3,7 @@
 // Oracle user, the SQL connect text and the device-detection account go
 // sealed for the console's session.
 
+#include "agents/AgentsHandlers.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
@@ -10,7 +11,6 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "agents/AgentsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"

@@ -4,10 +4,10 @@
 // the nodes one exchange at a time (agents/SalesforceExchange.h).
 
 #include "Db/Proc/SFGetSaaSOrgInfrastructure.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/SalesforceExchange.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

@@ -2,13 +2,13 @@
 // subclient "(command line)", or found, or removed; twelve items applied
 // while they are walked; no agent is asked.
 
+#include "agents/AgentsHandlers.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SapInstanceLookup.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Msg.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/InstancePages.h"
-#include "agents/AgentsHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
@@ -179,7 +179,7 @@ private:
 }  // namespace
 
 long AgentsHandlers::onMsgSetSAPforMAXDBInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                                     char* instanceName, EvSubClient& subclient, EvEvent& event) {
+                                                           char* instanceName, EvSubClient& subclient, EvEvent& event) {
     InstanceSetterCall call(kMaxDb, app(), info, *header, instanceName, subclient, event);
     return SapMaxDbSetter(call).run();
 }

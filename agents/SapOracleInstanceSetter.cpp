@@ -5,6 +5,7 @@
 // command says whether the database can be reached.
 
 #include "agents/AgentChannel.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/OracleInstanceItems.h"
 #include "agents/SapInstanceLookup.h"
@@ -12,7 +13,6 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
-#include "agents/AgentsHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -208,7 +208,7 @@ private:
 }  // namespace
 
 long AgentsHandlers::onMsgSetSAPInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                             char* instanceName, EvSubClient& subclient, EvEvent& event) {
+                                                   char* instanceName, EvSubClient& subclient, EvEvent& event) {
     InstanceSetterCall call(kSap, app(), info, *header, instanceName, subclient, event);
     return SapOracleSetter(call).run();
 }

@@ -1,8 +1,8 @@
 // The Sybase backup browse over XML: the browse of the tagged-item request
 // with an App::SybBrowseReq in and an App::SybBrowseResp out.
 
-#include "agents/SybaseBrowse.h"
 #include "agents/AgentsHandlers.h"
+#include "agents/SybaseBrowse.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

@@ -5,6 +5,7 @@
 // stored before the console is answered.
 
 #include "agents/AgentChannel.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/BrowseAgentCheck.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
@@ -14,7 +15,6 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "framework/EvAppMgr.h"
-#include "agents/AgentsHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
@@ -510,7 +510,7 @@ private:
 }  // namespace
 
 long AgentsHandlers::onMsgSetSybaseInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                                char* instanceName, EvSubClient& subclient, EvEvent& event) {
+                                                      char* instanceName, EvSubClient& subclient, EvEvent& event) {
     InstanceSetterCall call(kSybase, app(), info, *header, instanceName, subclient, event);
     return SybaseSetter(call).run();
 }

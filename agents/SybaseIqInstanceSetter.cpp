@@ -5,6 +5,7 @@
 // to the check are one segment.
 
 #include "agents/AgentChannel.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "agents/SnapshotInstanceItems.h"
@@ -15,7 +16,6 @@
 #include "catalogue/items/DatabaseSubclientItems.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "agents/AgentsHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -373,7 +373,7 @@ private:
 }  // namespace
 
 long AgentsHandlers::onMsgSetSybaseIQInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                                  char* instanceName, EvSubClient& subclient, EvEvent& event) {
+                                                        char* instanceName, EvSubClient& subclient, EvEvent& event) {
     InstanceSetterCall call(kSybaseIq, app(), info, *header, instanceName, subclient, event);
     return SybaseIqSetter(call).run();
 }

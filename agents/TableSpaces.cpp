@@ -4,6 +4,7 @@
 // (reply 10003). Each group of the reply ends with an end item.
 
 #include "Db/Proc/GetOraTableSpace.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/DataSetRequest.h"
 #include "agents/RefreshingList.h"
 #include "catalogue/AppType.h"
@@ -13,7 +14,6 @@
 #include "catalogue/items/Db2Pages.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/InstancePages.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/FXPath.h"
 #include "platform/entity/EntityClasses.h"
@@ -191,4 +191,6 @@ long AgentsHandlers::onMsgGetTableSpace(MessageInfo* info) {
     });
 }
 
-long AgentsHandlers::onMsgGetDataFile(MessageInfo* info) { return runLegacyFrame(*this, kGetDataFile, info, sendDataFiles); }
+long AgentsHandlers::onMsgGetDataFile(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetDataFile, info, sendDataFiles);
+}

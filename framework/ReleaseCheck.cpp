@@ -4,7 +4,7 @@
 #include "platform/log/EvDebug.h"
 
 bool EvAppMgrBase::isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease,
-                                        unsigned long* clientRelease) {
+                                            unsigned long* clientRelease) {
     bool atOrAbove = false;
     unsigned long releaseId = 0;
     KZClient client(clientId);

@@ -42,7 +42,7 @@ int refuseAgentOrClient(const MessageInfo* info, EvAlertEx* alert, EvEvent& even
 }  // namespace
 
 int EvAppMgrBase::appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
-                                      std::string* responseText) {
+                                          std::string* responseText) {
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     EvEvent event;
     if (info->messageType != MessageInfo::kNoBrowserSessionType && !browserSessionOpen(info, tag)) return 0;
@@ -64,7 +64,7 @@ int EvAppMgrBase::clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, co
 }
 
 int EvAppMgrBase::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
-                                       std::string* responseText, bool raiseAlert) {
+                                           std::string* responseText, bool raiseAlert) {
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     EvEvent event;
     if (security.canManageRarazize(info->userId, static_cast<int>(alert->getHalvornId())) == 1) return 1;
@@ -81,7 +81,7 @@ int EvAppMgrBase::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, 
 }
 
 int EvAppMgrBase::HalvornSettingsSecurityCheck(MessageInfo* info, unsigned long userId, const char* tag,
-                                           const char* operation) {
+                                               const char* operation) {
     EvAlertEx alert;
     alert.setWhomId(userId, nullptr);
     alert.setHalvornId(KZHalvornInfo::kLocalHalvornId, nullptr);

@@ -4,7 +4,7 @@
 //
 //   constexpr auto kSetArray = XmlFrame::generic("onMsgSetArray").sets(EVGui::RegisterSubsystem).owned()
 //                                  .rights(mayManageArrays);
-//   long EvAppMgr::onMsgSetArray(MessageInfo* info, std::string& xml) {
+//   long TopologyArraysHandlers::onMsgSetArray(MessageInfo* info, std::string& xml) {
 //       EVGui::SetArrayReq request;
 //       return runXmlFrame(kSetArray, info, xml, &request, [&](XmlCall& call) {
 //           if (...) return call.answerFailure(code, text);   // rolls back, answers, returns 0

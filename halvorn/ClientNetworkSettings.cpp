@@ -3,8 +3,8 @@
 // is a generic response, code 0 on success too; a refusal carries the
 // security manager's text and raises alert 3020 with it.
 
-#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/event/EvAlertEx.h"

@@ -5,8 +5,8 @@
 
 #include "catalogue/Msg.h"
 #include "framework/CentralServerRight.h"
-#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"

@@ -9,9 +9,9 @@
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/CentralServerRight.h"
-#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
 

@@ -475,7 +475,8 @@ long answerChange(EvAppMgr& manager, XmlCall& call, KZHalvorn& halvorn, long& co
 
 }  // namespace
 
-int HalvornHandlers::handleHalvornDRBackupProperties(MessageInfo* info, unsigned long requestClassKey, std::string& xml) {
+int HalvornHandlers::handleHalvornDRBackupProperties(MessageInfo* info, unsigned long requestClassKey,
+                                                     std::string& xml) {
     if (requestClassKey != kGetKey && requestClassKey != kSetKey) return 0;
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     if (requestClassKey == kGetKey && security.canManageRarazize(info->userId, static_cast<int>(kLocalHalvorn)) != 1) {

@@ -1,8 +1,8 @@
 // The local Halvorn's identity and the central server's update text.
 
-#include "halvorn/HalvornHandlers.h"
 #include "framework/IdNameItem.h"
 #include "framework/PasswordWrapper.h"
+#include "halvorn/HalvornHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/entity/SoftwareInstallation.h"

@@ -5,8 +5,8 @@
 
 #include "catalogue/Msg.h"
 #include "catalogue/items/HalvornPasswords.h"
-#include "halvorn/HalvornHandlers.h"
 #include "framework/LegacyFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "halvorn/PasswordPrelude.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"

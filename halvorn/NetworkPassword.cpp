@@ -6,8 +6,8 @@
 
 #include "catalogue/Msg.h"
 #include "catalogue/items/HalvornPasswords.h"
-#include "halvorn/HalvornHandlers.h"
 #include "framework/LegacyFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "halvorn/PasswordPrelude.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"

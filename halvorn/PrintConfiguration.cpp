@@ -11,8 +11,8 @@
 
 #include "Db/Cursor/AppGetWebServerList.h"
 #include "catalogue/Msg.h"
-#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -344,8 +344,8 @@ int HalvornHandlers::onMsgSetPrintConfiguration(MessageInfo* info, std::string& 
     return 0;
 }
 
-int HalvornHandlers::remoteExecPrintConfiguration(int clientId, std::string userName, std::string password, int operation,
-                                           std::string& errorText, unsigned long& exitCode) {
+int HalvornHandlers::remoteExecPrintConfiguration(int clientId, std::string userName, std::string password,
+                                                  int operation, std::string& errorText, unsigned long& exitCode) {
     KZClient client(static_cast<unsigned long>(clientId));
     std::string installDirectory, clientName;
     if (int rc = client.getInstallDirectory(kInstallPlatform, installDirectory, nullptr)) {
@@ -414,7 +414,7 @@ int HalvornHandlers::getGuiErrorCode(int resultType) {
 }
 
 void HalvornHandlers::webPrintAuditAndEvent(EVGui::SetPrintConfigurationReq request, int status, unsigned long userId,
-                                     std::string errorText) {
+                                            std::string errorText) {
     EvGuiAudit audit(nullptr);
     audit.setGUIAuditOperation(kAuditOperation, static_cast<int>(userId));
     PrintTarget target = targetOf(request);

@@ -3,8 +3,8 @@
 // record. No rights or session check: the ports are no secret of the caller's.
 
 #include "catalogue/Msg.h"
-#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/FkBrowser.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"

@@ -8,8 +8,8 @@
 
 #include "catalogue/Msg.h"
 #include "framework/CentralServerRight.h"
-#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"
 #include "platform/base/Base64.h"
 #include "platform/log/EvDebug.h"

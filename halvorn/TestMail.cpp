@@ -7,9 +7,9 @@
 
 #include "catalogue/Msg.h"
 #include "framework/CentralServerRight.h"
-#include "halvorn/HalvornHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
@@ -181,7 +181,7 @@ std::string rendered(EvEvent& event, unsigned long messageId) {
 }  // namespace
 
 void HalvornHandlers::setGenericEntityResp(App::GenericEntityResponse& response, int errorCode, int messageId,
-                                    long long locale) {
+                                           long long locale) {
     response.setint64(App::GenericEntityResponseFields::errorCode, errorCode);
     EvEvent event;
     event.setLocaleId(locale);

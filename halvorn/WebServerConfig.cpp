@@ -5,9 +5,9 @@
 // the writes before it.
 
 #include "catalogue/Msg.h"
-#include "halvorn/HalvornHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "platform/event/EvAlertEx.h"
@@ -358,7 +358,7 @@ unsigned long refusal(XmlCall& call, const char* tag, std::string& argument) {
 }  // namespace
 
 void HalvornHandlers::setGenericResp(App::GenericResp& response, int code, int messageId, long long requestValue,
-                              const std::string& argument) {
+                                     const std::string& argument) {
     EvEvent event;
     event.setLocaleId(requestValue);
     if (!argument.empty()) event << argument.c_str();

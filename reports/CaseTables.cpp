@@ -6,13 +6,13 @@
 #include "Db/Proc/CMPopulateCustodiansByDefinition.h"
 #include "Db/Proc/CMPopulateReferencesByDefinition.h"
 #include "catalogue/Msg.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/CustodianGroups.h"
 #include "platform/security/PseudoClientRights.h"
+#include "reports/ReportsHandlers.h"
 
 #include <cstdint>
 #include <string>

@@ -4,12 +4,12 @@
 // without a host name is answered with a text that says so.
 
 #include "catalogue/Msg.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/NetworkCheckReasons.h"
 #include "platform/net/CKZNetCheckAPI.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "reports/ReportsHandlers.h"
 
 #include <cstdint>
 #include <string>

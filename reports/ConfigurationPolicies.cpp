@@ -8,7 +8,6 @@
 #include "Db/Proc/AppConfigurationPolicySet.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/CentralServerRight.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -18,6 +17,7 @@
 #include "platform/event/KzXmlDiffManagedAudit.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/ConfigurationPolicyAccounts.h"
+#include "reports/ReportsHandlers.h"
 
 #include <algorithm>
 #include <string>
@@ -220,12 +220,12 @@ int ReportsHandlers::getFileSystemPolicies(std::vector<Jov::ConfigurationPolicy>
 }
 
 int ReportsHandlers::AuditExchangePolicyRequest(std::string& xml, unsigned long messageType, int userId,
-                                         std::vector<Jov::ConfigurationPolicy>& before) {
+                                                std::vector<Jov::ConfigurationPolicy>& before) {
     return auditPolicyRequest(kExchangeAudit, xml, messageType, userId, before);
 }
 
 int ReportsHandlers::AuditFileSystemPolicyRequest(std::string& xml, unsigned long messageType, int userId,
-                                           std::vector<Jov::ConfigurationPolicy>& before) {
+                                                  std::vector<Jov::ConfigurationPolicy>& before) {
     return auditPolicyRequest(kFileSystemAudit, xml, messageType, userId, before);
 }
 

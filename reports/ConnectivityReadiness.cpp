@@ -5,13 +5,13 @@
 #include "Db/Proc/AppGetWebSearchServerClientId.h"
 #include "Db/Proc/HJRGetWebConnectivityXMLResp.h"
 #include "catalogue/Msg.h"
-#include "reports/ReportsHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "platform/db/DBtable.h"
 #include "platform/entity/KZClient.h"
 #include "reports/ReadinessBlock.h"
+#include "reports/ReportsHandlers.h"
 
 #include <optional>
 #include <string>
@@ -152,27 +152,27 @@ unsigned long webSearchServerOf(int clientId) {
 }  // namespace
 
 void ReportsHandlers::WebConnectivityReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
-                                                   Rpt::CheckReadinessXmlResp& response) {
+                                                          Rpt::CheckReadinessXmlResp& response) {
     webConnectivity("WebConnectivityReadinessHTMLSummary", clientId, page, fillXml, response);
 }
 
 void ReportsHandlers::WebConnectivityReadinessHTMLDetails(int clientId, std::string& page, bool fillXml,
-                                                   Rpt::CheckReadinessXmlResp& response) {
+                                                          Rpt::CheckReadinessXmlResp& response) {
     webConnectivity("WebConnectivityReadinessHTMLDetails", clientId, page, fillXml, response);
 }
 
 void ReportsHandlers::NFSObjectConnectivitySummary(int clientId, std::string& page, bool fillXml,
-                                            Rpt::CheckReadinessXmlResp& response) {
+                                                   Rpt::CheckReadinessXmlResp& response) {
     nfsObjectStore("NFSObjectConnectivitySummary", clientId, page, fillXml, response);
 }
 
 void ReportsHandlers::NFSObjectConnectivityDetails(int clientId, std::string& page, bool fillXml,
-                                            Rpt::CheckReadinessXmlResp& response) {
+                                                   Rpt::CheckReadinessXmlResp& response) {
     nfsObjectStore("NFSObjectConnectivityDetails", clientId, page, fillXml, response);
 }
 
 void ReportsHandlers::IndexServerConnectivitySummary(int clientId, std::string& page, bool fillXml,
-                                              Rpt::CheckReadinessXmlResp& response) {
+                                                     Rpt::CheckReadinessXmlResp& response) {
     const char* tag = "IndexServerConnectivitySummary";
     const unsigned long webSearch = webSearchServerOf(clientId);
     const std::string webStatus = firstStatus(tag, "Web Server Check Readiness Status", webSearch);

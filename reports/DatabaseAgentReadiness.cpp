@@ -7,13 +7,13 @@
 #include "Db/Tbl/APP_OracleRacInstance.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "reports/ReportsHandlers.h"
 #include "msg/Jov.h"
 #include "msg/Rpt.h"
 #include "platform/db/DBtable.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/KzInstallManagerDBReader.h"
 #include "reports/ReadinessBlock.h"
+#include "reports/ReportsHandlers.h"
 
 #include <optional>
 #include <string>
@@ -178,7 +178,7 @@ std::string withArguments(unsigned long message, FkMessageBase& record, const Fk
 }  // namespace
 
 void ReportsHandlers::addDBAgentReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
-                                              Rpt::CheckReadinessXmlResp& response) {
+                                                     Rpt::CheckReadinessXmlResp& response) {
     const char* tag = "addDBAgentReadinessHTMLSummary";
     const StoredResults stored = storedResults(tag, clientId);
     readiness::Block block;
@@ -249,7 +249,8 @@ void ReportsHandlers::addDBAgentReadinessHTMLSummary(int clientId, std::string& 
     if (found) block.spliceInto(page);
 }
 
-void ReportsHandlers::addDBAgentReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
+void ReportsHandlers::addDBAgentReadinessHTMLDetail(int clientId, std::string& page, bool,
+                                                    Rpt::CheckReadinessXmlResp&) {
     const char* tag = "addDBAgentReadinessHTMLDetail";
     const StoredResults stored = storedResults(tag, clientId);
     EvEvent event;

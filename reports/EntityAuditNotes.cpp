@@ -4,7 +4,6 @@
 
 #include "Db/Tbl/archGroupCopy.h"
 #include "catalogue/Msg.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -16,6 +15,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityNew.h"
+#include "reports/ReportsHandlers.h"
 
 #include <optional>
 #include <string>

@@ -87,7 +87,7 @@ void ReportsHandlers::ExchangeConnectivityGetCheckName(int kind, char* buffer, s
 }
 
 void ReportsHandlers::ExchangeConnectivityReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
-                                                        Rpt::CheckReadinessXmlResp& response) {
+                                                               Rpt::CheckReadinessXmlResp& response) {
     const char* tag = "ExchangeConnectivityReadinessHTMLSummary";
     const auto records = decoded<ExchangeVirtualAgent::ExchangeProxiesReadiness>(
         tag, clientId, AppType::ExchangeTrindle, true,
@@ -131,7 +131,7 @@ void ReportsHandlers::ExchangeConnectivityReadinessHTMLSummary(int clientId, std
 }
 
 void ReportsHandlers::SharepointConnectivityReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
-                                                          Rpt::CheckReadinessXmlResp& response) {
+                                                                 Rpt::CheckReadinessXmlResp& response) {
     const char* tag = "SharepointConnectivityReadinessHTMLSummary";
     const auto records = decoded<Rpt::SharePointCredChkReadiness>(
         tag, clientId, AppType::SharePoint, true,
@@ -171,7 +171,7 @@ void ReportsHandlers::SharepointConnectivityReadinessHTMLSummary(int clientId, s
 }
 
 void ReportsHandlers::ExchangeConnectivityReadinessHTMLDetail(int clientId, std::string& page, bool,
-                                                       Rpt::CheckReadinessXmlResp&) {
+                                                              Rpt::CheckReadinessXmlResp&) {
     const char* tag = "ExchangeConnectivityReadinessHTMLDetail";
     auto records = decoded<ExchangeVirtualAgent::ExchangeProxiesReadiness>(
         tag, clientId, AppType::ExchangeTrindle, false,
@@ -211,7 +211,7 @@ void ReportsHandlers::ExchangeConnectivityReadinessHTMLDetail(int clientId, std:
 }
 
 void ReportsHandlers::SharepointConnectivityReadinessHTMLDetail(int clientId, std::string& page, bool,
-                                                         Rpt::CheckReadinessXmlResp&) {
+                                                                Rpt::CheckReadinessXmlResp&) {
     const char* tag = "SharepointConnectivityReadinessHTMLDetail";
     auto records = decoded<Rpt::SharePointCredChkReadiness>(
         tag, clientId, AppType::SharePoint, false, "ErrorCode [%d] returned from unserialize of DB HTML Detail.");

@@ -7,13 +7,13 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/JobControllerFilters.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ServerInterfaceDB.h"
+#include "reports/ReportsHandlers.h"
 
 #include <algorithm>
 #include <cstdint>

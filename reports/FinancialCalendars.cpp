@@ -5,9 +5,9 @@
 #include "catalogue/items/FinancialCalendars.h"
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/CustomCalendar.h"
+#include "reports/ReportsHandlers.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,6 @@
 
 #include "catalogue/Msg.h"
 #include "framework/CentralServerRight.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -16,6 +15,7 @@
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZHalvornInfo.h"
+#include "reports/ReportsHandlers.h"
 
 #include <cstdint>
 #include <string>

@@ -6,13 +6,13 @@
 #include "Db/Proc/AppGetJCFilterData.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "reports/ReportsHandlers.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/OperationTypes.h"
 #include "platform/log/EvDebug.h"
+#include "reports/ReportsHandlers.h"
 
 #include <algorithm>
 #include <string>

@@ -8,7 +8,6 @@
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/JMBkpStats.h"
 #include "catalogue/Msg.h"
-#include "reports/ReportsHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
@@ -20,6 +19,7 @@
 #include "platform/services/ReportInfoServer.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "reports/ReportsHandlers.h"
 
 #include <sys/stat.h>
 

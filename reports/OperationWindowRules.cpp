@@ -10,7 +10,6 @@
 #include "entity/browse/ClientOsTests.h"
 #include "entity/commit/CompanyClientGroup.h"
 #include "entity/commit/GlobalFilterRecords.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
@@ -21,6 +20,7 @@
 #include "platform/event/EvAlertEx.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "reports/ReportsHandlers.h"
 #include "subclient/OperationWindowsRuleItem.h"
 
 #include <cstdint>

@@ -4,11 +4,11 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "reports/ReportsHandlers.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "platform/entity/KZClient.h"
 #include "reports/ReadinessBlock.h"
+#include "reports/ReportsHandlers.h"
 
 #include <string>
 #include <vector>
@@ -177,7 +177,7 @@ void proxyDetail(const ProxyCheck& check, const char* tag, int clientId, std::st
 }  // namespace
 
 void ReportsHandlers::VSACredReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
-                                           Rpt::CheckReadinessXmlResp& response) {
+                                                  Rpt::CheckReadinessXmlResp& response) {
     proxySummary(kVirtualServer, "VSACredReadinessHTMLSummary", clientId, page, fillXml, response);
 }
 
@@ -186,7 +186,7 @@ void ReportsHandlers::VSACredReadinessHTMLDetail(int clientId, std::string& page
 }
 
 void ReportsHandlers::OpenVMSReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
-                                           Rpt::CheckReadinessXmlResp& response) {
+                                                  Rpt::CheckReadinessXmlResp& response) {
     proxySummary(kOpenVms, "OpenVMSReadinessHTMLSummary", clientId, page, fillXml, response);
 }
 

@@ -8,7 +8,6 @@
 #include "Db/Tbl/MMHost.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -20,6 +19,7 @@
 #include "platform/net/CKZNetCheckAPI.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "reports/ReadinessBlock.h"
+#include "reports/ReportsHandlers.h"
 
 #include <string>
 #include <vector>

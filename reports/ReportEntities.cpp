@@ -6,7 +6,6 @@
 #include "Db/Proc/MMGetMagLibVolReconResult.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -15,6 +14,7 @@
 #include "platform/db/DBtable.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "reports/ReportsHandlers.h"
 #include "topology/snapshots/SnapshotProcedureFrames.h"
 
 #include <string>

@@ -4,11 +4,11 @@
 // record and the MongoDB failure sentence.
 
 #include "catalogue/Msg.h"
-#include "reports/ReportsHandlers.h"
 #include "msg/Rpt.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "reports/ReadinessBlock.h"
+#include "reports/ReportsHandlers.h"
 
 #include <string>
 #include <vector>
@@ -137,19 +137,21 @@ void serviceDetail(const ServiceMember& member, const char* tag, int clientId, s
 }  // namespace
 
 void ReportsHandlers::WorkFlowSVCReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
-                                               Rpt::CheckReadinessXmlResp& response) {
+                                                      Rpt::CheckReadinessXmlResp& response) {
     serviceSummary(kWorkflow, "WorkFlowSVCReadinessHTMLSummary", clientId, page, fillXml, response);
 }
 
-void ReportsHandlers::WorkFlowSVCReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
+void ReportsHandlers::WorkFlowSVCReadinessHTMLDetail(int clientId, std::string& page, bool,
+                                                     Rpt::CheckReadinessXmlResp&) {
     serviceDetail(kWorkflow, "WorkFlowSVCReadinessHTMLDetail", clientId, page);
 }
 
 void ReportsHandlers::MongoDBSVCReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
-                                              Rpt::CheckReadinessXmlResp& response) {
+                                                     Rpt::CheckReadinessXmlResp& response) {
     serviceSummary(kMongoDb, "MongoDBSVCReadinessHTMLSummary", clientId, page, fillXml, response);
 }
 
-void ReportsHandlers::MongoDBSVCReadinessHTMLDetail(int clientId, std::string& page, bool, Rpt::CheckReadinessXmlResp&) {
+void ReportsHandlers::MongoDBSVCReadinessHTMLDetail(int clientId, std::string& page, bool,
+                                                    Rpt::CheckReadinessXmlResp&) {
     serviceDetail(kMongoDb, "MongoDBSVCReadinessHTMLDetail", clientId, page);
 }

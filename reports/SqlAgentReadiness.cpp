@@ -4,16 +4,16 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "reports/ReportsHandlers.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "platform/entity/EntityClasses.h"
 #include "reports/ReadinessBlock.h"
+#include "reports/ReportsHandlers.h"
 
 #include <string>
 
 void ReportsHandlers::SQLAgentReadinessHTMLSummary(int clientId, std::string& page, bool fillXml,
-                                            Rpt::CheckReadinessXmlResp& response) {
+                                                   Rpt::CheckReadinessXmlResp& response) {
     namespace G = Rpt::GenericRespFields;
     namespace S = Rpt::SQLProxiesReadinessFields;
     const char* tag = "SQLAgentReadinessHTMLSummary";

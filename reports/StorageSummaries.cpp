@@ -9,11 +9,11 @@
 #include "Db/Proc/DbXMLRepTapeLibSummary.h"
 #include "Db/Proc/DbXMLStoragePolicyJobsSummary.h"
 #include "Db/Proc/DbXMLStoragePolicySummary.h"
-#include "reports/ReportsHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/DataFreedupPrediction.h"
 #include "platform/event/EvEvent.h"
 #include "reports/ProcedureXml.h"
+#include "reports/ReportsHandlers.h"
 
 #include <string>
 

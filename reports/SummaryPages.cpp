@@ -17,7 +17,6 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "framework/XmlFrame.h"
@@ -26,6 +25,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
 #include "platform/services/KzXMLSummary.h"
+#include "reports/ReportsHandlers.h"
 
 #include <string>
 
@@ -150,7 +150,7 @@ long ReportsHandlers::onMsgGetSummaryPages(MessageInfo* info, std::string& xml) 
 }
 
 bool ReportsHandlers::GetSummaryPages(MessageInfo* info, unsigned long entityCode, uint32_t clientId, uint32_t appType,
-                               uint32_t backupSetId) {
+                                      uint32_t backupSetId) {
     EvEvent event;
     event.setLocaleId(static_cast<long long>(info->requestValue()));
     std::string xml, error;

@@ -6,7 +6,6 @@
 #include "Db/Proc/GetOnlineHelpLink.h"
 #include "Db/Proc/rptGetUserCapabilityRptInfo.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "reports/ReportsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -14,6 +13,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "reports/ProcedureXml.h"
+#include "reports/ReportsHandlers.h"
 
 #include <string>
 

@@ -7,7 +7,6 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Security.h"
-#include "security/SecurityHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
 #include "platform/base/FXString.h"
@@ -15,6 +14,7 @@
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "security/EvAppUMDS.h"
+#include "security/SecurityHandlers.h"
 #include "security/UmdsBatchQuery.h"
 #include "security/UmdsPasswords.h"
 

@@ -1,6 +1,6 @@
-#include "subclient/SubclientHandlers.h"
 #include "platform/entity/EntityClasses.h"
 #include "subclient/FilterListOperation.h"
+#include "subclient/SubclientHandlers.h"
 
 #include <list>
 #include <string>
@@ -15,7 +15,7 @@ void append(BackupContent& list, const std::list<std::string*>& entries) {
 
 // Add and delete build the new list apart, so that `result` may be `existing`.
 bool SubclientHandlers::performOperationsOnFilters(BackupContent& existing, BackupContent input, BackupContent& result,
-                                          unsigned long operation) {
+                                                   unsigned long operation) {
     SubclientConf scratch(1);
     std::list<std::string*> difference;
     BackupContent next;

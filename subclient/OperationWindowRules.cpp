@@ -1,7 +1,7 @@
 #include "catalogue/Msg.h"
-#include "subclient/SubclientHandlers.h"
 #include "platform/entity/KzInstallManagerDBReader.h"
 #include "subclient/OperationWindowsRuleItem.h"
+#include "subclient/SubclientHandlers.h"
 
 #include <iterator>
 
@@ -84,7 +84,8 @@ uint32_t SubclientHandlers::isValidOpWinRuleParams(const OperationWindowsRuleIte
     return rule.*entity.field != 0 ? 0 : entity.missing;
 }
 
-bool SubclientHandlers::isApplicableOpWinRuleOperation(const OperationWindowsRuleItem& rule, unsigned long operation) const {
+bool SubclientHandlers::isApplicableOpWinRuleOperation(const OperationWindowsRuleItem& rule,
+                                                       unsigned long operation) const {
     if (rule.level >= kRuleOfNoEntity) return false;
     for (const OperationLevels& row : kOperationLevels) {
         if (row.operation != operation) continue;

@@ -10,7 +10,6 @@
 #include "catalogue/ActivityType.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -25,6 +24,7 @@
 #include "platform/event/KzXmlDiffManagedAudit.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
+#include "tools/ToolsHandlers.h"
 
 #include <memory>
 #include <optional>

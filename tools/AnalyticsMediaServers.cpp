@@ -2,12 +2,12 @@
 // finds them in the caller's view; failures answer a KZGui::GenericResp.
 
 #include "Db/Proc/AppGetAnalyticsBZList.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/log/EvDebug.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 

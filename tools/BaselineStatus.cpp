@@ -3,9 +3,9 @@
 #include "Db/Cursor/getPatchInfo.h"
 #include "Db/Tbl/simInstalledPackages.h"
 #include "catalogue/items/Browse.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/IdNameItem.h"
 #include "platform/base/Utf8Cut.h"
+#include "tools/ToolsHandlers.h"
 
 #include <cstdint>
 #include <cstring>

@@ -6,11 +6,11 @@
 #include "Db/Proc/AppGetInstalledZookeeperClients.h"
 #include "Db/Proc/AppSmartClientGroupForHACCluster.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 

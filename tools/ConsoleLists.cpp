@@ -6,7 +6,6 @@
 #include "Db/Tbl/simInstalledPackages.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -15,6 +14,7 @@
 #include "msg/TMMsg.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
+#include "tools/ToolsHandlers.h"
 
 #include <vector>
 

@@ -4,13 +4,13 @@
 #include "Db/Proc/APPGetDAGProxyClients.h"
 #include "Db/Proc/AppGettingStartedInfo.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 

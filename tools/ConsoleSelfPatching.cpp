@@ -2,7 +2,6 @@
 // console package of the software cache and which maintenance-pack files it
 // lacks, then those files streamed to it by name.
 
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlMessageHandler.h"
 #include "msg/EVGui.h"
 #include "msg/UpdatePatches.h"
@@ -11,6 +10,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tools/ConsoleUpdates.h"
+#include "tools/ToolsHandlers.h"
 
 #include <strings.h>
 #include <algorithm>
@@ -126,11 +126,14 @@ bool ToolsHandlers::is_new_oq_updates_to_send(const std::vector<std::string>&) {
     return false;
 }
 
-long ToolsHandlers::getCacheFolder(std::string& folder, int osType) { return getPatchRootDir(osType, folder, "", true); }
+long ToolsHandlers::getCacheFolder(std::string& folder, int osType) {
+    return getPatchRootDir(osType, folder, "", true);
+}
 
 bool ToolsHandlers::compile_file_list_based_on_checkSum(const std::vector<EVGui::ClientFileInfo>& consoleFiles,
-                                                   const std::vector<UpdatePatches::BinaryV11>& packageFiles,
-                                                   std::vector<std::string>& fetch, std::vector<std::string>& remove) {
+                                                        const std::vector<UpdatePatches::BinaryV11>& packageFiles,
+                                                        std::vector<std::string>& fetch,
+                                                        std::vector<std::string>& remove) {
     std::unordered_map<std::string, std::string> console;
     for (const EVGui::ClientFileInfo& file : consoleFiles)
         console.emplace(file.getstring(EVGui::ClientFileInfoFields::fileName),
@@ -153,8 +156,8 @@ bool ToolsHandlers::compile_file_list_based_on_checkSum(const std::vector<EVGui:
 }
 
 long ToolsHandlers::compute_updateFiles_for_GUIPatching(const std::vector<std::string>&, int osType,
-                                                   std::vector<std::string>& fetch, int consoleLevel,
-                                                   bool serverIsNewer) {
+                                                        std::vector<std::string>& fetch, int consoleLevel,
+                                                        bool serverIsNewer) {
     int level = 0;
     getGUI_patches(level);
     if (serverIsNewer && level == 0) {

@@ -5,7 +5,6 @@
 #include "tools/ConsoleUpdates.h"
 
 #include "Db/Proc/GetGUIPatches.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlMessageHandler.h"
 #include "msg/EVGui.h"
 #include "platform/base/FXFile.h"
@@ -13,6 +12,7 @@
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tools/ToolsHandlers.h"
 
 #include <sys/stat.h>
 #include <cstring>

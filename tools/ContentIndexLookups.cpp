@@ -4,11 +4,11 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/ConsoleLookups.h"
 #include "catalogue/items/MailAgentPages.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
+#include "tools/ToolsHandlers.h"
 
 #include <cstdint>
 #include <list>

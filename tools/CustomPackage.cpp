@@ -3,7 +3,6 @@
 // the package marked ready when the tool succeeded.
 
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -16,6 +15,7 @@
 #include "platform/settings/KZHalvornInfo.h"
 #include "platform/settings/KZPI_Base.h"
 #include "tools/CommandLineProcess.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 

@@ -4,12 +4,12 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
 #include "catalogue/items/ClientReplies.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/DCVolAndMountPathData.h"
 #include "platform/entity/EntityClasses.h"
+#include "tools/ToolsHandlers.h"
 
 #include <algorithm>
 #include <list>

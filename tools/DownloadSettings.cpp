@@ -2,7 +2,6 @@
 // state, contents and space of the central server's own software cache.
 
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
@@ -18,6 +17,7 @@
 #include "platform/settings/KZPI_Focus.h"
 #include "tools/DownloadSettingsTable.h"
 #include "tools/ServerSoftwareCache.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 #include <utility>

@@ -4,7 +4,6 @@
 // write.
 
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -18,6 +17,7 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
+#include "tools/ToolsHandlers.h"
 
 #include <list>
 #include <optional>

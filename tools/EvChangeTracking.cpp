@@ -6,10 +6,10 @@
 
 #include "Db/Proc/CTClientPropertiesLoading.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "tools/ToolsHandlers.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/log/EvDebug.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 

@@ -5,10 +5,10 @@
 #include "Db/Proc/APPHJSClientFailedSyncCheck.h"
 #include "Db/Proc/AppHJSTriggerOfflineClientRowConsolidation.h"
 #include "Db/Proc/AppHJSTriggerToWorkQueue.h"
-#include "tools/ToolsHandlers.h"
 #include "platform/db/DBtable.h"
 #include "platform/log/EvDebug.h"
 #include "tools/HJSClock.h"
+#include "tools/ToolsHandlers.h"
 
 #include <atomic>
 #include <ctime>

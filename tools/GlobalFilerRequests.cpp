@@ -4,7 +4,6 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -12,6 +11,7 @@
 #include "platform/entity/ApplicationId.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 

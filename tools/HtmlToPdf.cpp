@@ -5,7 +5,6 @@
 #include "tools/HtmlToPdf.h"
 
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "framework/XmlMessageHandler.h"
 #include "msg/App.h"
@@ -19,6 +18,7 @@
 #include "platform/settings/KZPI_PlatformBase.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tools/CommandLineProcess.h"
+#include "tools/ToolsHandlers.h"
 
 #include <unistd.h>
 

@@ -4,13 +4,13 @@
 
 #include "Db/Proc/simPackageDetailsInfo.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/TMMsg.h"
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tools/ToolsHandlers.h"
 
 #include <unistd.h>
 #include <cstdlib>

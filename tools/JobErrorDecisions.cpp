@@ -1,6 +1,5 @@
 // Job error decision requests: read and replace the rules of an entity.
 
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
@@ -11,6 +10,7 @@
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/KzXmlDiffManagedAudit.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "tools/ToolsHandlers.h"
 
 namespace {
 

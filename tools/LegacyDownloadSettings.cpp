@@ -7,7 +7,6 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/DownloadSettings.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
 #include "platform/base/FXFile.h"
@@ -19,6 +18,7 @@
 #include "platform/settings/KZPI_Focus.h"
 #include "tools/DownloadSettingsTable.h"
 #include "tools/ServerSoftwareCache.h"
+#include "tools/ToolsHandlers.h"
 
 #include <sys/stat.h>
 

@@ -8,7 +8,6 @@
 #include "catalogue/AuditCondition.h"
 #include "catalogue/Msg.h"
 #include "catalogue/items/DownloadSettings.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "msg/UpdatePatches.h"
 #include "platform/entity/KZUpdates.h"
@@ -19,6 +18,7 @@
 #include "platform/settings/KZHalvornInfo.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "tools/DownloadSettingsTable.h"
+#include "tools/ToolsHandlers.h"
 
 #include <algorithm>
 #include <cstring>

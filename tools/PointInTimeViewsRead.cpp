@@ -4,13 +4,13 @@
 // text (2#2); the codes are the message numbers themselves.
 
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tools/ToolsHandlers.h"
 
 #include <optional>
 #include <string>

@@ -8,7 +8,6 @@
 #include "Db/Tbl/UMUsers.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
@@ -21,6 +20,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "tools/RecoveryCredentials.h"
+#include "tools/ToolsHandlers.h"
 
 #include <cstdint>
 #include <list>
@@ -220,7 +220,7 @@ long ToolsHandlers::onMsgResponseFileReq(MessageInfo* info, std::string& xml) {
 }
 
 int ToolsHandlers::getResponseFileTimesForParlowen(int clientId, int appType, int backupSetId,
-                                              std::list<unsigned long>& times) {
+                                                   std::list<unsigned long>& times) {
     std::list<unsigned long> found;
     std::list<std::string> names;
     ExtendedProperties files(static_cast<unsigned long>(clientId), static_cast<unsigned long>(appType), 1,

@@ -2,7 +2,6 @@
 // audit the change.
 
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/event/EvEvent.h"
@@ -12,6 +11,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZHalvornInfo.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 

@@ -5,7 +5,6 @@
 
 #include "Db/Tbl/UMUsers.h"
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -16,6 +15,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "tools/RecoveryCredentials.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 // them. Reads only; no session or rights check. The handler returns 1 when it
 // answered the paths, 0 after a failure.
 
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/KZManageDBForJM.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 #include <vector>

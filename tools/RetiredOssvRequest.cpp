@@ -2,11 +2,11 @@
 // decodes is refused all the same, and its response is never sent.
 
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 

@@ -7,7 +7,6 @@
 
 #include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -16,6 +15,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPI_Base.h"
 #include "platform/settings/KZPI_Focus.h"
+#include "tools/ToolsHandlers.h"
 
 #include <cstdlib>
 #include <string>

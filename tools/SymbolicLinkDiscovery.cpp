@@ -8,7 +8,6 @@
 #include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "framework/ClientReplyReader.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -21,6 +20,7 @@
 #include "platform/net/EvSocket.h"
 #include "platform/net/kzsDatabuf.h"
 #include "platform/net/netEncodeDecode.h"
+#include "tools/ToolsHandlers.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,6 @@
 // machine and the caller's rights decide where they may run.
 
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -22,6 +21,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tools/CommandExpansion.h"
 #include "tools/QuickRunToolFrames.h"
+#include "tools/ToolsHandlers.h"
 
 #include <cctype>
 #include <string>
@@ -379,8 +379,8 @@ long ToolsHandlers::onMsgExecuteCommandReq(MessageInfo* info, std::string& xml) 
 }
 
 bool ToolsHandlers::canUserExecuteToolOrCommand(int userId, KzEntities::EntityType entityType, int entityId,
-                                           bool withCredentials, long long requestValue, int& errorCode,
-                                           std::string& errorText) {
+                                                bool withCredentials, long long requestValue, int& errorCode,
+                                                std::string& errorText) {
     EvSecurityCheck security(requestValue);
     EvSecurityNew permissions(nullptr, static_cast<int>(static_cast<uint64_t>(requestValue) >> 48));
     const bool administrator =
@@ -405,7 +405,7 @@ bool ToolsHandlers::canUserExecuteToolOrCommand(int userId, KzEntities::EntityTy
 }
 
 bool ToolsHandlers::checkExecuteOnlyOnOQAndBZ(KzEntities::EntityType const& entityType, int entityId, int& errorCode,
-                                         std::string& errorText) {
+                                              std::string& errorText) {
     std::string restriction;
     if (entityType != kClientEntity || KZGlobalParam().getProperty("RestrictCommandsToOQandBZ", restriction) != 0 ||
         restriction != "true")

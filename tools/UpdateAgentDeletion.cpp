@@ -9,7 +9,6 @@
 #include "Db/Proc/SetPatchUpdateAgentInfo.h"
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -22,6 +21,7 @@
 #include "platform/msg/XMLSerializationSupport.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
+#include "tools/ToolsHandlers.h"
 
 #include <unistd.h>
 #include <cerrno>

@@ -4,7 +4,6 @@
 #include "Db/Proc/GetAssociatedAndQualifiedClientsForUA.h"
 #include "Db/Proc/GetClientListForUAConfig.h"
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -19,6 +18,7 @@
 #include "platform/security/EvRights.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "tools/SoftwareCacheLookups.h"
+#include "tools/ToolsHandlers.h"
 
 #include <algorithm>
 #include <map>

@@ -11,7 +11,6 @@
 #include "catalogue/CacheStatus.h"
 #include "catalogue/Msg.h"
 #include "catalogue/SoftwareCacheOperation.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -30,6 +29,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
 #include "platform/settings/KZPI_Focus.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 #include <vector>

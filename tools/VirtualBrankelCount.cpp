@@ -2,13 +2,13 @@
 // Brankel. Reads only; no session or rights check.
 
 #include "catalogue/Msg.h"
-#include "tools/ToolsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/entity/PatchInformation.h"
 #include "platform/event/EvEvent.h"
+#include "tools/ToolsHandlers.h"
 
 #include <list>
 #include <string>

@@ -6,13 +6,13 @@
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
-#include "topology/TopologyHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/WorkQueue.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 #include "platform/settings/RegDiff.h"
 #include "topology/ClientGroupCommonProperties.h"
+#include "topology/TopologyHandlers.h"
 
 #include <iterator>
 #include <list>
@@ -150,7 +150,8 @@ bool writeDlpProperties(CommonPropertiesCall& call, FkMessageBase& block, const 
 }  // namespace
 
 void TopologyHandlers::updateAutoDiscoveryRegistryKey(App::PerformClientGroupReq& req,
-                                              std::vector<EVGui::RegistryKeyInfo>& storedKeys, bool fromRequest) {
+                                                      std::vector<EVGui::RegistryKeyInfo>& storedKeys,
+                                                      bool fromRequest) {
     const bool on = groupBlock(req).getint64(Info::enableAutoDiscovery) != 0;
     if (fromRequest) {
         std::vector<App::RegistryKeyInfo>& keys = requestKeys(req);
@@ -180,7 +181,7 @@ void TopologyHandlers::updateAutoDiscoveryRegistryKey(App::PerformClientGroupReq
 }
 
 void TopologyHandlers::AddAppMgrLiteRegKeys(std::vector<App::RegistryKeyInfo>& keys, App::PerformClientGroupReq& req,
-                                    App::PerformClientGroupResp& storedState) {
+                                            App::PerformClientGroupResp& storedState) {
     auto* node = groupBlock(req).getObjectAccessor<KzEntities::ClientEntity>(false, Info::appMgrServiceLiteNode);
     if (!node) return;
     const auto id = node->getint64(Node::clientId);
@@ -224,7 +225,7 @@ void TopologyHandlers::AddAppMgrLiteRegKeys(std::vector<App::RegistryKeyInfo>& k
 }
 
 void TopologyHandlers::convertEVGuiRegistryKeyListToAppRegistryKeyList(std::vector<EVGui::RegistryKeyInfo>& from,
-                                                               std::vector<App::RegistryKeyInfo>& to) {
+                                                                       std::vector<App::RegistryKeyInfo>& to) {
     const std::size_t first = to.size();
     KzRegistryManagerSvr::EvGuiToApp(from, to);
     for (std::size_t i = 0; i < from.size(); ++i)

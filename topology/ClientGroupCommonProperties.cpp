@@ -7,7 +7,6 @@
 #include "topology/ClientGroupCommonProperties.h"
 
 #include "catalogue/Msg.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "msg/Common.h"
 #include "platform/entity/ClientGroupSettings.h"
@@ -19,6 +18,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/password/KZPassword.h"
+#include "topology/TopologyHandlers.h"
 
 #include <openssl/crypto.h>
 
@@ -300,9 +300,10 @@ bool setSingleSignOnUrl(CommonPropertiesCall& call) {
 
 }  // namespace commonproperties
 
-long TopologyHandlers::SetClientGroupCommonProperties(long userId, unsigned long localeId, App::PerformClientGroupReq& req,
-                                              App::PerformClientGroupResp&, App::GenericResp& genericResp,
-                                              bool& registryChanged, bool securityFlag, DBtran* tran) {
+long TopologyHandlers::SetClientGroupCommonProperties(long userId, unsigned long localeId,
+                                                      App::PerformClientGroupReq& req, App::PerformClientGroupResp&,
+                                                      App::GenericResp& genericResp, bool& registryChanged,
+                                                      bool securityFlag, DBtran* tran) {
     EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
     const long long now = static_cast<long long>(std::time(nullptr));
     App::ClientGroupInfo& info = groupBlock(req);

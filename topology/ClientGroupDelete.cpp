@@ -13,7 +13,6 @@
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
@@ -33,6 +32,7 @@
 #include "platform/settings/KzRegistryManagerSvr.h"
 #include "topology/ClientGroupRegistryPush.h"
 #include "topology/ClientGroupWrite.h"
+#include "topology/TopologyHandlers.h"
 
 #include <map>
 #include <optional>
@@ -216,7 +216,7 @@ int removeRegistryKeys(Deletion& d, std::list<unsigned long>& removed) {
 }  // namespace
 
 long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, std::string& xml,
-                                 App::PerformClientGroupReq& request, DBtran* callerTran, bool fromHJM) {
+                                         App::PerformClientGroupReq& request, DBtran* callerTran, bool fromHJM) {
     std::list<unsigned long> removed;
     std::map<int, int> powerSnapshot;
     EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
@@ -278,7 +278,7 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
             EvDebug::DebugLvl(kTag, 7, "%s", "Delete EDC Clients associated with client group");
             std::string error;
             if (app().deleteEDCClients(d.groupId, kLocalHalvorn, static_cast<unsigned long>(userId),
-                                 static_cast<unsigned long>(requestValue), error, *d.tran) == -1) {
+                                       static_cast<unsigned long>(requestValue), error, *d.tran) == -1) {
                 EvDebug::Error(kTag, "Failed to delete EDCClients for groupId [%lu].", d.groupId);
                 return d.stepFailed(Msg::GUIMSG_PROPERTY_TYPE_EDC_CLIENT, -1);
             }
@@ -359,7 +359,8 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
         event.InfoEvent(Msg::GUIMSG_DELETE_CLIENTGROUP, 0, 0);
         d.refuse(0, rendered(Msg::GUIMSG_CLIENTGROUP_DELETED));
         EvDebug::DebugLvl(kTag, 7, "%s", "Client group deleted");
-        app().sendPowerManagementRegistryUpdateRequest(static_cast<int>(d.groupId), powerSnapshot, kPowerRegistryDeleted);
+        app().sendPowerManagementRegistryUpdateRequest(static_cast<int>(d.groupId), powerSnapshot,
+                                                       kPowerRegistryDeleted);
     }
     if (!d.filled) SetGenericResp(d.response, d.code, d.text);
     xml.clear();

@@ -4,7 +4,6 @@
 #include "Db/Proc/AppSCGRefreshCppWrap.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -21,6 +20,7 @@
 #include "platform/event/EvMessageContainer.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/ClientGroupMemberRights.h"
+#include "topology/TopologyHandlers.h"
 
 #include <algorithm>
 #include <iterator>

@@ -85,7 +85,7 @@ int addNetworkSettings(EntityProperties& service, App::ClientGroupInfo& info) {
 }  // namespace
 
 long TopologyHandlers::getClientGroup(long userId, unsigned long localeId, App::PerformClientGroupReq& req,
-                              App::PerformClientGroupResp& resp, App::GenericResp& genericResp, DBtran* tran) {
+                                      App::PerformClientGroupResp& resp, App::GenericResp& genericResp, DBtran* tran) {
     std::string request;
     if (req.serialize(request) != 0) {
         EvDebug::Error(kTag, "%s", "Error. Failed to serialize request message");

@@ -67,7 +67,7 @@ long applyResponseRule(XmlCall& call, long status, const std::string& text, bool
 }  // namespace
 
 long TopologyHandlers::writeAndAudit(XmlCall& call, App::PerformClientGroupReq& request, long long operation,
-                             unsigned long groupId, std::string groupName) {
+                                     unsigned long groupId, std::string groupName) {
     MessageInfo* info = call.info;
     const long userId = static_cast<long>(call.userId);
     std::string oldXml, newXml;

@@ -3,7 +3,6 @@
 // automatic-membership flag.
 
 #include "catalogue/Msg.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -11,6 +10,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
+#include "topology/TopologyHandlers.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ std::string refusedGroupName(KzEntities::ClientGroupEntity* entity) {
 
 }  // namespace
 
-int TopologyHandlers::validateUpdateClientGrpReq(long userId, unsigned long localeId, App::PerformClientGroupReq& request,
-                                         App::GenericResp& response) {
+int TopologyHandlers::validateUpdateClientGrpReq(long userId, unsigned long localeId,
+                                                 App::PerformClientGroupReq& request, App::GenericResp& response) {
     auto* info =
         request.getObjectAccessor<App::ClientGroupInfo>(false, App::PerformClientGroupReqFields::clientGroupInfo);
     auto* entity =

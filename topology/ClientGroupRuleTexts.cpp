@@ -2,10 +2,10 @@
 
 #include "Db/Proc/AppSCGGetPropertyDetails.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "topology/TopologyHandlers.h"
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/SmartGroupRuleQuery.h"
+#include "topology/TopologyHandlers.h"
 
 std::string generateRuleStringForRule(App::SCGRule* rule) {
     const int64_t code = rule->getint64(App::SCGRuleFields::filter);

@@ -482,7 +482,8 @@ int deleteIsHtmlDescriptionOption(int groupId, DBtran* tran) {
     return KZClientGroup(static_cast<unsigned long>(groupId)).removeHtmlDescription(tran);
 }
 
-long TopologyHandlers::setClientGroup(MessageInfo* info, long userId, std::string& xml, App::PerformClientGroupReq& request) {
+long TopologyHandlers::setClientGroup(MessageInfo* info, long userId, std::string& xml,
+                                      App::PerformClientGroupReq& request) {
     auto* groupInfo =
         request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
     GroupWrite w(info, userId, static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue())), request,

@@ -2,7 +2,6 @@
 // property pages.
 
 #include "Db/Cursor/CGUpdateProp.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -20,6 +19,7 @@
 #include "platform/security/EvSecurityMgr.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 #include "topology/ClientGroupMemberRights.h"
+#include "topology/TopologyHandlers.h"
 
 #include <list>
 #include <string>

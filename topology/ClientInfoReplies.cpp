@@ -2,10 +2,10 @@
 
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/items/Common.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
 #include "platform/log/EvDebug.h"
+#include "topology/TopologyHandlers.h"
 
 // A client's operating system, service pack and patches. Answers carry no
 // identifier: the exchange waiting takes it. The texts are stored before the

@@ -4,13 +4,13 @@
 
 #include "Db/Proc/AppGetCloudAppsPseudoClients.h"
 #include "catalogue/Msg.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
 #include "platform/log/EvDebug.h"
 #include "topology/MemberServerCandidates.h"
+#include "topology/TopologyHandlers.h"
 
 #include <string>
 #include <vector>

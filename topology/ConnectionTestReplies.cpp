@@ -1,9 +1,9 @@
 // Return handlers of the connection checks of cloud-application access nodes:
 // each keeps the reply text and wakes the waiting request.
 
-#include "topology/TopologyHandlers.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
+#include "topology/TopologyHandlers.h"
 
 namespace {
 void keepReply(const MessageInfo* info, std::string& slot, const std::unique_ptr<FXEvent>& event) {
@@ -21,4 +21,6 @@ void TopologyHandlers::onMsgRetSFSyncDbTestConnection(MessageInfo* info) {
     keepReply(info, sfSyncDbConnectionStatusResp, hSfSyncDbStatusResponse);
 }
 
-void TopologyHandlers::onMsgRetSFDiscover(MessageInfo* info) { keepReply(info, sfDiscoverResponse, hSfDiscoverResponse); }
+void TopologyHandlers::onMsgRetSFDiscover(MessageInfo* info) {
+    keepReply(info, sfDiscoverResponse, hSfDiscoverResponse);
+}

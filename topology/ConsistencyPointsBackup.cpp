@@ -228,9 +228,10 @@ private:
 
 }  // namespace
 
-bool TopologyHandlers::configureConsistencyPointsBackup(MessageInfo* request, unsigned long clientId, unsigned long appTypeId,
-                                                unsigned long storagePolicyId, bool resetOnPolicyChange, bool fanIn,
-                                                unsigned long repSetId, char* errorText) {
+bool TopologyHandlers::configureConsistencyPointsBackup(MessageInfo* request, unsigned long clientId,
+                                                        unsigned long appTypeId, unsigned long storagePolicyId,
+                                                        bool resetOnPolicyChange, bool fanIn, unsigned long repSetId,
+                                                        char* errorText) {
     if (!browserSessionOpen(request, kTag)) return false;
     return ConsistencyPointsBackup(request, clientId, appTypeId, storagePolicyId, repSetId, errorText)
         .configure(resetOnPolicyChange, fanIn);

@@ -218,7 +218,7 @@ long discoverDatabases(XmlCall& call, Jov::DAGDBResp& request) {
 }  // namespace
 
 long TopologyHandlers::discoverByNameServer(std::string nameServer, std::string userName, std::string password,
-                                    std::string proxyClientName, std::string& response) {
+                                            std::string proxyClientName, std::string& response) {
     EvDebug::DebugLvl(kByNameServerTag, 7, "Received Name Server:[%s] User Name:[%s]", nameServer.c_str(),
                       userName.c_str());
     Jov::DAGDiscoverResp discovered;
@@ -234,8 +234,9 @@ long TopologyHandlers::discoverByNameServer(std::string nameServer, std::string 
     return 0;
 }
 
-long TopologyHandlers::discoverByDAGName(int dagClientId, std::string nameServer, std::string userName, std::string password,
-                                 std::string dagName, std::string proxyClientName, std::string& response) {
+long TopologyHandlers::discoverByDAGName(int dagClientId, std::string nameServer, std::string userName,
+                                         std::string password, std::string dagName, std::string proxyClientName,
+                                         std::string& response) {
     EvDebug::DebugLvl(kByDagNameTag, 7, "Received Name Server:[%s] User Name:[%s]DagName[%s]", nameServer.c_str(),
                       userName.c_str(), dagName.c_str());
     Jov::DAGMemberServersResp discovered;

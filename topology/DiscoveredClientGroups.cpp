@@ -523,7 +523,7 @@ long TopologyHandlers::refreshDiscoverClientGroupLists() {
 }
 
 long TopologyHandlers::synchroniseDiscoveredClientGroup(long long requestValue, long userId, unsigned long groupId,
-                                                std::string& errorText) {
+                                                        std::string& errorText) {
     static const char* const kTag = "EvAppMgr::performClientGroupRequest";
     EvDebug::Debug(kTag, "Sync request received for Client Group [%lu]", groupId);
     EvSecurityMgr security(requestValue);

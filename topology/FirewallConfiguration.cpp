@@ -7,13 +7,13 @@
 #include "Db/Tbl/App_FWOutGoingRoutes.h"
 #include "Db/Tbl/App_FirewallOptions.h"
 #include "catalogue/Msg.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/FirewallOwner.h"
+#include "topology/TopologyHandlers.h"
 
 #include <string>
 #include <vector>

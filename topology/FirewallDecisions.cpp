@@ -14,10 +14,10 @@
 #include "Db/Tbl/APP_Firewall.h"
 #include "Db/Tbl/App_FWOutGoingRoutes.h"
 #include "Db/Tbl/App_FirewallOptions.h"
-#include "topology/TopologyHandlers.h"
 #include "platform/db/DBsupport.h"
 #include "platform/log/EvDebug.h"
 #include "topology/FirewallOwner.h"
+#include "topology/TopologyHandlers.h"
 
 #include <initializer_list>
 #include <iterator>

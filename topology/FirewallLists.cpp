@@ -8,7 +8,6 @@
 #include "Db/Tbl/APP_Platform.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -27,6 +26,7 @@
 #include "topology/FirewallDecisions.h"
 #include "topology/FirewallTopologyAnswers.h"
 #include "topology/FirewallTopologyModel.h"
+#include "topology/TopologyHandlers.h"
 
 #include <cstdint>
 #include <string>

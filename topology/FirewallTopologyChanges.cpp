@@ -7,7 +7,6 @@
 #include "Db/Proc/AppSetFirewallTopology.h"
 #include "Db/Proc/AppUpdateFirewallTopology.h"
 #include "catalogue/Msg.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -22,6 +21,7 @@
 #include "topology/FirewallPushQueue.h"
 #include "topology/FirewallTopologyAnswers.h"
 #include "topology/FirewallTopologyModel.h"
+#include "topology/TopologyHandlers.h"
 
 #include <algorithm>
 #include <string>

@@ -6,7 +6,6 @@
 #include "Db/Proc/AppGetFirewallTopology.h"
 #include "Db/Tbl/App_FirewallOptions.h"
 #include "catalogue/Msg.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -14,6 +13,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/FirewallTopologyAnswers.h"
 #include "topology/FirewallTopologyModel.h"
+#include "topology/TopologyHandlers.h"
 
 #include <string>
 #include <vector>

@@ -5,12 +5,12 @@
 #include "Db/Proc/AppSyncKestrumGetIndexServers.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
 #include "topology/MemberServerCandidates.h"
+#include "topology/TopologyHandlers.h"
 
 #include <string>
 #include <vector>

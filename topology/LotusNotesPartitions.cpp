@@ -2,7 +2,6 @@
 // client that runs the Notes server; the client's answer tells only that it
 // answered, unless it is a generic response that names a failure.
 
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
@@ -12,6 +11,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "topology/TopologyHandlers.h"
 
 #include <cstdio>
 #include <memory>

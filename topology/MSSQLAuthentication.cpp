@@ -3,7 +3,6 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -12,6 +11,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "topology/TopologyHandlers.h"
 
 #include <list>
 #include <string>

@@ -5,7 +5,6 @@
 
 #include "Db/Proc/VQ_EnableSubclientIndex.h"
 #include "catalogue/Msg.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -22,6 +21,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityNew.h"
+#include "topology/TopologyHandlers.h"
 
 #include <string>
 

@@ -7,7 +7,6 @@
 #include "Db/Tbl/APP_ClientGroup.h"
 #include "Db/Tbl/APP_NetworkThrottle.h"
 #include "Db/Tbl/APP_NetworkThrottleOptions.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -16,6 +15,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/FirewallOwner.h"
+#include "topology/TopologyHandlers.h"
 
 #include <cstdint>
 #include <optional>

@@ -249,7 +249,7 @@ long TopologyHandlers::onMsgObjServerSetContentReq(MessageInfo* info, std::strin
 }
 
 bool TopologyHandlers::sendSubclientChangedMsgObjServer(unsigned long long clientId, unsigned long long subclientId,
-                                                const std::string& text) {
+                                                        const std::string& text) {
     std::list<unsigned long> members;
     if (ClientProperties(static_cast<unsigned long>(clientId)).getObjServerMemberServers(members, nullptr) != 0) {
         EvDebug::Error(kSendTag, "%s", "getObjServerMemberServers failed");

@@ -4,7 +4,6 @@
 // target new or stopped. The answer is always a generic response.
 
 #include "catalogue/Msg.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/AppIdInfo.h"
@@ -18,6 +17,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "topology/ReplicationSetFacts.h"
+#include "topology/TopologyHandlers.h"
 
 #include <list>
 #include <string>

@@ -381,7 +381,8 @@ private:
 
 }  // namespace
 
-bool TopologyHandlers::saveStateChangeInDb(unsigned long pairId, unsigned long action, char* errorText, unsigned long locale) {
+bool TopologyHandlers::saveStateChangeInDb(unsigned long pairId, unsigned long action, char* errorText,
+                                           unsigned long locale) {
     if (action >= std::size(kActionWrites)) return true;
     EvEvent event;
     event.setLocaleId(static_cast<long long>(static_cast<unsigned long long>(locale) << 48));

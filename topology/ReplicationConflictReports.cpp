@@ -4,12 +4,12 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Replication.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "topology/TopologyHandlers.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/DataPairConflict.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/ReplicationPairs.h"
 #include "platform/log/EvDebug.h"
+#include "topology/TopologyHandlers.h"
 
 #include <cstring>
 #include <list>
@@ -53,8 +53,9 @@ std::string storedPath(unsigned long pairId, bool source) {
 }  // namespace
 
 bool TopologyHandlers::doesSrcPathExistInRepSet(unsigned long agentType, unsigned long setId, std::string path,
-                                        std::vector<std::string>& sourcePaths,
-                                        std::vector<std::string>& destinationPaths, std::vector<int>& /*operations*/) {
+                                                std::vector<std::string>& sourcePaths,
+                                                std::vector<std::string>& destinationPaths,
+                                                std::vector<int>& /*operations*/) {
     std::list<unsigned long> ids;
     std::list<std::string> names;
     if (ClientApplicationList::getSubclientList(ids, names, agentType, setId, nullptr, 1) != 0) {
@@ -74,7 +75,7 @@ bool TopologyHandlers::doesSrcPathExistInRepSet(unsigned long agentType, unsigne
 }
 
 void TopologyHandlers::returnConflictsToGUI(DataPairConflict& conflict, unsigned long pairId, std::string sourcePath,
-                                    std::string destinationPath, bool* headerSent) {
+                                            std::string destinationPath, bool* headerSent) {
     if (!*headerSent) {
         addNumber(*this, itemId(Item::ConflictKind), conflict.code == kVolumeConflictCode ? 3 : 2);
         *headerSent = true;

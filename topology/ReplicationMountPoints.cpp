@@ -3,10 +3,10 @@
 // submitted source path.
 
 #include "framework/EvAppMgr.h"
-#include "topology/TopologyHandlers.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "topology/ReplicationPairRequest.h"
+#include "topology/TopologyHandlers.h"
 
 #include <strings.h>
 #include <cctype>

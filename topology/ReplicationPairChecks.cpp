@@ -9,7 +9,6 @@
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/items/Replication.h"
 #include "framework/EvAppMgr.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/RequestPairState.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -18,6 +17,7 @@
 #include "platform/event/EvExternal.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "topology/ReplicationPairRequest.h"
+#include "topology/TopologyHandlers.h"
 
 #include <strings.h>
 #include <cstring>

@@ -95,7 +95,7 @@ long TopologyHandlers::onMsgGetServerGroups(MessageInfo* info) {
 }
 
 long TopologyHandlers::lookupServerGroups(MessageInfo* info, unsigned long, unsigned long entityLevel,
-                                  unsigned long operationCode) {
+                                          unsigned long operationCode) {
     return runLegacyLookup(*this, kLookupServerGroups, info, [&](LegacyCall& call, const NoRecord&) -> long {
         const char* tag = kLookupServerGroups.tag;
         if (!sessionOpenUnlessExempt(info, tag)) return -1;

@@ -358,9 +358,9 @@ long TopologyHandlers::onMsgManageServerGroupsSet(MessageInfo* info) {
                           [&](LegacyCall& call, const NoRecord&) { return ServerGroupManagement(app(), call).run(); });
 }
 
-long TopologyHandlers::createNewServerGroup(unsigned long halvornId, const std::string& name, const std::string& description,
-                                    const std::vector<unsigned long>& clientIds, MsgCDRData* header, MessageInfo* info,
-                                    unsigned long& newGroupId) {
+long TopologyHandlers::createNewServerGroup(unsigned long halvornId, const std::string& name,
+                                            const std::string& description, const std::vector<unsigned long>& clientIds,
+                                            MsgCDRData* header, MessageInfo* info, unsigned long& newGroupId) {
     static const char* const tag = "EvAppMgr::createNewServerGroup";
     KZClientGroup group(halvornId, name);
     DBtran tran(false);
@@ -393,8 +393,8 @@ long TopologyHandlers::createNewServerGroup(unsigned long halvornId, const std::
 }
 
 long TopologyHandlers::updateAServerGroup(unsigned long halvornId, unsigned long groupId, const std::string& name,
-                                  const std::vector<unsigned long>& clientIds, const std::string& description,
-                                  MsgCDRData* header, MessageInfo* info) {
+                                          const std::vector<unsigned long>& clientIds, const std::string& description,
+                                          MsgCDRData* header, MessageInfo* info) {
     static const char* const tag = "EvAppMgr::updateAServerGroup";
     if (groupId == 0) {
         const char* text =
@@ -456,7 +456,7 @@ long TopologyHandlers::updateAServerGroup(unsigned long halvornId, unsigned long
 }
 
 long TopologyHandlers::deleteAServerGroup(unsigned long halvornId, unsigned long groupId, MsgCDRData* header,
-                                  MessageInfo* info) {
+                                          MessageInfo* info) {
     static const char* const tag = "EvAppMgr::deleteAServerGroup";
     if (groupId == 0) {
         const char* text = "For deleting a server group, the server group id should be valid. Passed in groupid is 0.";

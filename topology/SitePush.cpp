@@ -8,7 +8,6 @@
 
 #include "catalogue/Msg.h"
 #include "catalogue/items/Common.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
 #include "framework/XmlErrors.h"
@@ -20,6 +19,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/CYulSocket.h"
 #include "topology/EventManagerPush.h"
+#include "topology/TopologyHandlers.h"
 
 #include <list>
 #include <string>

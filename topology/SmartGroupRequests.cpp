@@ -7,7 +7,6 @@
 #include "Db/Tbl/App_SCGRule.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -19,6 +18,7 @@
 #include "platform/security/EvSecurityMgr.h"
 #include "platform/security/EvSecurityNew.h"
 #include "topology/SmartGroupQueryGenerator.h"
+#include "topology/TopologyHandlers.h"
 
 #include <cstdlib>
 
@@ -166,7 +166,7 @@ int TopologyHandlers::isScgRuleChanged(unsigned long groupId, std::string& ruleQ
 }
 
 int TopologyHandlers::scgHandleRequest(long userId, long long requestValue, std::string& xml,
-                               App::PerformClientGroupReq& request, DBtran* tran) {
+                                       App::PerformClientGroupReq& request, DBtran* tran) {
     const unsigned long locale = static_cast<unsigned long>(EvReturnData::returnLocaleId(requestValue));
     EvDebug::DebugLvl(kTag, 6, "Input request [%s]", request.logXML().c_str());
     const std::string requestText = xml;

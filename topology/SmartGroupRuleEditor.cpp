@@ -6,12 +6,12 @@
 #include "Db/Proc/AppSCGGetEnumValues.h"
 #include "Db/Proc/AppSCGGetPropertyDetails.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
+#include "topology/TopologyHandlers.h"
 
 #include <string>
 

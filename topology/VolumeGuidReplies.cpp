@@ -1,12 +1,12 @@
 // Return handlers of the volume-identifier requests of replication pairs.
 
 #include "catalogue/items/ClientReplies.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
+#include "topology/TopologyHandlers.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,6 @@
 
 #include "catalogue/items/Replication.h"
 #include "framework/ClientReplyReader.h"
-#include "topology/TopologyHandlers.h"
 #include "framework/RequestPairState.h"
 #include "platform/entity/KzdSession.h"
 #include "platform/event/EvExternal.h"
@@ -12,6 +11,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/CYulSocket.h"
 #include "platform/net/EvSocket.h"
+#include "topology/TopologyHandlers.h"
 
 #include <cstring>
 
@@ -37,7 +37,8 @@ bool awaitAnswer(std::unique_ptr<FXEvent>& armed, FXEvent* event) {
 
 }  // namespace
 
-bool TopologyHandlers::getVolumeGUIDsFromClient(bool destination, unsigned long clientId, std::vector<std::string>& paths) {
+bool TopologyHandlers::getVolumeGUIDsFromClient(bool destination, unsigned long clientId,
+                                                std::vector<std::string>& paths) {
     EvDebug::DebugLvl(kListTag, 5, "%s", "begin send");
     char name[256] = {};
     EvExternal(0).getEvMgrcMangledName(static_cast<int>(clientId), name);

@@ -124,7 +124,8 @@ long TopologyHandlers::CreateRepsetFromWBP(int userId, std::string userName, lon
     });
 }
 
-long TopologyHandlers::CreateRepsetFromWBAPolicy(int userId, std::string userName, long long requestValue, std::string& xml) {
+long TopologyHandlers::CreateRepsetFromWBAPolicy(int userId, std::string userName, long long requestValue,
+                                                 std::string& xml) {
     const auto envelope = envelopeOf(userId, userName, requestValue);
     EvDebug::DebugLvl(kAssociateTag, 1, "%s", "Received request create Repset from WBA policy");
     EvDebug::DebugLvl(kAssociateTag, 3, "Input request [%s]", xml.c_str());

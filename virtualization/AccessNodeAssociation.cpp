@@ -5,7 +5,6 @@
 
 #include "Db/Proc/archCheckDataAcessNodeConfigurationAllowed.h"
 #include "framework/EvAppMgr.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -16,6 +15,7 @@
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/MemberServerAudit.h"
 #include "virtualization/SettingWriter.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/XmlReplies.h"
 
 #include <map>
@@ -58,8 +58,8 @@ App::MemberServer member(const KzEntities::GenericEntity& node, const FkField& i
 }  // namespace
 
 int VirtualizationHandlers::checkForIncompatibleProxyClientsForPellacor(EVGui::SetApplicationPropertyReq* request,
-                                                          std::map<unsigned long, int>& clientGroups,
-                                                          std::map<unsigned long, int>& clients) {
+                                                                        std::map<unsigned long, int>& clientGroups,
+                                                                        std::map<unsigned long, int>& clients) {
     const char* tag = "checkForIncompatibleProxyClientsForPellacor";
     EvEvent event;
     FkMessageBase& appId = *request->getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)

@@ -1,9 +1,9 @@
 // Which transport reaches an access node.
 
-#include "virtualization/VirtualizationHandlers.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 namespace {
 

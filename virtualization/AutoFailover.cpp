@@ -8,7 +8,6 @@
 #include "Db/Proc/AppVirtualAppOperation.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -23,6 +22,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/thread/KzThread.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <chrono>
 #include <memory>
@@ -253,7 +253,8 @@ long VirtualizationHandlers::onMsgAutoFailover(MessageInfo* info, std::string& x
     return code;
 }
 
-bool VirtualizationHandlers::StartAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& request, KZGui::GenericResp* response) {
+bool VirtualizationHandlers::StartAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& request,
+                                               KZGui::GenericResp* response) {
     auto params = std::make_unique<LaunchAutoFailoverParams>();
     params->userId = static_cast<int32_t>(info->userId);
     EvDebug::DebugLvl(kStartTag, 10, "%s", "Start Auto Failover on remote machines");
@@ -296,7 +297,8 @@ bool VirtualizationHandlers::StartAutoFailover(MessageInfo* info, Api::AutoFailo
     return true;
 }
 
-bool VirtualizationHandlers::StopAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& request, KZGui::GenericResp* response) {
+bool VirtualizationHandlers::StopAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& request,
+                                              KZGui::GenericResp* response) {
     Api::GetAutoFailoverCoordinatorReq query;
     query.setObjectAccessor(Api::GetAutoFailoverCoordinatorReqFields::virtualApp,
                             *request.getObjectAccessor(true, Api::AutoFailoverOpReqFields::virtualApp));

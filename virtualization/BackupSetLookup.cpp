@@ -5,7 +5,6 @@
 #include "Db/Proc/APPGetIndexServerProperties.h"
 #include "catalogue/AppType.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -18,6 +17,7 @@
 #include "platform/entity/VirtualServerRows.h"
 #include "platform/event/EvEvent.h"
 #include "virtualization/BackupSetLists.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/XmlReplies.h"
 
 #include <list>

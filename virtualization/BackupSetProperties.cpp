@@ -400,8 +400,9 @@ long notStored(XmlCall& call, SettingRecord& record, const char* what) {
 
 }  // namespace
 
-int VirtualizationHandlers::setIndexServerForVirtualServerBackupSets(std::vector<std::string>& backupSetGuids, int appTypeId,
-                                                       const std::string& indexServerName) {
+int VirtualizationHandlers::setIndexServerForVirtualServerBackupSets(std::vector<std::string>& backupSetGuids,
+                                                                     int appTypeId,
+                                                                     const std::string& indexServerName) {
     constexpr const char* kIndexTag = "setIndexServerForVirtualServerBackupSets";
     EvEvent event;
     DBtran tran;

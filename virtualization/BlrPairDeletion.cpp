@@ -2,7 +2,6 @@
 // for deletion in the pair store; the replication library removes it.
 
 #include "Db/Tbl/App_ReplicationGroup.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/BlockReplication.h"
 #include "msg/KzEntities.h"
@@ -13,6 +12,7 @@
 #include "platform/services/BlrRecords.h"
 #include "virtualization/BlrPairFrame.h"
 #include "virtualization/BlrPairRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <string>
 

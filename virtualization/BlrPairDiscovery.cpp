@@ -218,8 +218,9 @@ void readRecoverySettings(BlrXML& reader, TMMsg::VMWAdvancedRestoreOptions& entr
 
 }  // namespace
 
-int VirtualizationHandlers::GetBlrPairsInfo(MessageInfo* info, const std::string& task, const VmSubclients& vmSubclients,
-                              std::vector<std::unique_ptr<BlrPairInfo>>& pairs) {
+int VirtualizationHandlers::GetBlrPairsInfo(MessageInfo* info, const std::string& task,
+                                            const VmSubclients& vmSubclients,
+                                            std::vector<std::unique_ptr<BlrPairInfo>>& pairs) {
     EvDebug::Error(kTag, "Parsing BLR xml restore xml");
     TMMsg::TaskInfo decoded;
     if (int rc = decoded.unserialize(task)) {

@@ -4,7 +4,6 @@
 
 #include "Db/Proc/App_UpdateClientAccessControl.h"
 #include "framework/EvAppMgr.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "platform/base/FXString.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/DBtran.h"
@@ -13,6 +12,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/services/BlrCtrl.h"
 #include "virtualization/BlrPairInfo.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <algorithm>
 #include <map>
@@ -166,9 +166,9 @@ int VirtualizationHandlers::StopBLRPairs(const BlrPairList& pairs) {
     return 1;
 }
 
-int VirtualizationHandlers::DeleteDanglingBlrSubclients(const BlrPairList& pairs,
-                                          const std::vector<std::pair<std::string, unsigned long long>>& vmSubclients,
-                                          long userId, unsigned long long localeId) {
+int VirtualizationHandlers::DeleteDanglingBlrSubclients(
+    const BlrPairList& pairs, const std::vector<std::pair<std::string, unsigned long long>>& vmSubclients, long userId,
+    unsigned long long localeId) {
     const char* tag = "DeleteDanglingBlrSubclients";
     for (const auto& [guid, subclientId] : vmSubclients) {
         const auto kept = std::find_if(pairs.begin(), pairs.end(), [&guid = guid](const auto& info) {
@@ -203,7 +203,8 @@ int VirtualizationHandlers::DeleteDanglingBlrSubclients(const BlrPairList& pairs
         }
         errorText[0] = '\0';
         if (!app().deleteSubclient(ids.halvornId, ids.clientId, ids.appTypeId, ids.instanceId, ids.backupSetId,
-                             ids.subclientId, userId, errorText.get(), &tran, static_cast<unsigned long>(localeId))) {
+                                   ids.subclientId, userId, errorText.get(), &tran,
+                                   static_cast<unsigned long>(localeId))) {
             tran.rollbackTran();
             EvDebug::Debug(tag,
                            "EvAppMgr::deleteSubclient() call returned an error, deletion of BLR subclient id [%lu] "

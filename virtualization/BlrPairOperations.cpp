@@ -2,7 +2,6 @@
 // names the operation, the pairs are read from the store and each head proxy
 // runs it on its pairs (BlrVSTasks).
 
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/BlockReplication.h"
@@ -11,6 +10,7 @@
 #include "virtualization/BlrPairFrame.h"
 #include "virtualization/BlrPairRights.h"
 #include "virtualization/BlrVsTasks.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <list>
 #include <string>
@@ -54,7 +54,7 @@ long VirtualizationHandlers::setBlockReplicationInfoReq(MessageInfo* info, std::
 }
 
 bool VirtualizationHandlers::ExecPairOp(MessageInfo* info, BlockReplication::SetBlockReplicationInfoReq& request,
-                          std::string& errorText) {
+                                        std::string& errorText) {
     namespace Fields = BlockReplication::BlockReplicationInfoFields;
     auto* pairs = request.getlistobject<BlockReplication::BlockReplicationInfo>(
         BlockReplication::SetBlockReplicationInfoReqFields::pairs, false);

@@ -4,7 +4,6 @@
 // when the head refuses, the pair is written back as it was read.
 
 #include "catalogue/AppType.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "msg/BlockReplication.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -15,6 +14,7 @@
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/BlrPairRights.h"
 #include "virtualization/VendorTable.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <list>
 #include <memory>

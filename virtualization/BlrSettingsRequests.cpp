@@ -4,7 +4,6 @@
 // read by a getter (the stored text decoded to prove it valid).
 
 #include "catalogue/Msg.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/BlockReplication.h"
@@ -16,6 +15,7 @@
 #include "platform/event/EvEvent.h"
 #include "virtualization/BlrPairFrame.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <string>
 

@@ -2,7 +2,6 @@
 // virtual-server subclient per VM, beside a parent subclient or in the backup
 // set a plan-mode request names.
 
-#include "virtualization/VirtualizationHandlers.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/VirtualServer.h"
@@ -14,6 +13,7 @@
 #include "platform/net/FXErrorUtil.h"
 #include "virtualization/BlrSubclientCopy.h"
 #include "virtualization/BlrVsaSubClnt.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <memory>
 #include <new>
@@ -326,10 +326,11 @@ CYulError CreateSubclient(const AppIdInfo& info, ApplicationId& subclient, DBtra
     return CYulError::Success();
 }
 
-bool VirtualizationHandlers::CreateBLRSubclients(unsigned long halvornId, unsigned long parentSubclientId, unsigned long userId,
-                                   const std::string& task, App::SubClientInfo& request,
-                                   std::vector<std::pair<std::string, unsigned long>>& created, std::string& errorText,
-                                   DBtran& tran) {
+bool VirtualizationHandlers::CreateBLRSubclients(unsigned long halvornId, unsigned long parentSubclientId,
+                                                 unsigned long userId, const std::string& task,
+                                                 App::SubClientInfo& request,
+                                                 std::vector<std::pair<std::string, unsigned long>>& created,
+                                                 std::string& errorText, DBtran& tran) {
     EvEvent event;
     std::shared_ptr<ApplicationId> parent;
     VirtualServerSubclientConfiguration* parentConfiguration = nullptr;

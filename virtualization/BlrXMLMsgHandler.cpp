@@ -1,6 +1,5 @@
 #include "virtualization/BlrXMLMsgHandler.h"
 
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/BlockReplication.h"
 #include "platform/entity/KZClient.h"
@@ -12,6 +11,7 @@
 #include "platform/security/EvSecurityMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "virtualization/BlrPairFrame.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <cstring>
 #include <memory>

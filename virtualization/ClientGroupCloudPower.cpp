@@ -255,8 +255,8 @@ bool VirtualizationHandlers::onMsgSetClientGroupCloudVMManagementInfoReq(Message
     return stored && !xml.empty();
 }
 
-int VirtualizationHandlers::checkAndUpdateOrInsertintoAPP_ComponentPropTable(DBtran* tran, int clientGroupId, int propertyTypeId,
-                                                               int value) {
+int VirtualizationHandlers::checkAndUpdateOrInsertintoAPP_ComponentPropTable(DBtran* tran, int clientGroupId,
+                                                                             int propertyTypeId, int value) {
     APP_ComponentProp rows(tran);
     rows.setWhere("componentType = %d and componentId = %d and propertyTypeId = %d", kClientGroupComponent,
                   clientGroupId, propertyTypeId);
@@ -296,7 +296,8 @@ int VirtualizationHandlers::getPowerManagedClientsListByIdList(std::map<int, int
     return 0;
 }
 
-int VirtualizationHandlers::sendPowerManagementRegistryUpdateRequest(int clientGroupId, std::map<int, int> before, int mode) {
+int VirtualizationHandlers::sendPowerManagementRegistryUpdateRequest(int clientGroupId, std::map<int, int> before,
+                                                                     int mode) {
     const char* tag = "EvAppMgr::sendPowerManagementRegistryUpdateRequest";
     std::map<int, int> after;
     if (mode != kSetterMode) getPowerManagedClientsListByIdList(before, after);

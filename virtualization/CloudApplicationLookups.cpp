@@ -13,7 +13,6 @@
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -27,6 +26,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <string>
 #include <vector>
@@ -270,7 +270,8 @@ bool VirtualizationHandlers::callAppCopyRegionMappingSP(MessageInfo* info, std::
     return true;
 }
 
-bool VirtualizationHandlers::GetCloudVMPowerManagementInfoForCG(int clientGroupId, App::CloudVMPowerManagementInfo& info) {
+bool VirtualizationHandlers::GetCloudVMPowerManagementInfoForCG(int clientGroupId,
+                                                                App::CloudVMPowerManagementInfo& info) {
     const char* tag = "bool EvAppMgr::GetCloudVMPowerManagementInfoForCG(MM_int, App::CloudVMPowerManagementInfo&)";
     namespace P = App::CloudVMPowerManagementInfoFields;
     if (MMMiscDB::isPowerManagementFeatureEnabled() == 0) {

@@ -242,7 +242,8 @@ long firstCloudAnswer(XmlCall& call, EvAppMgr& manager, const std::list<unsigned
 
 }  // namespace
 
-bool VirtualizationHandlers::AttemptSessionAttach_CloudInfo(CKzNetwork& network, unsigned int clientId, bool coordinator) {
+bool VirtualizationHandlers::AttemptSessionAttach_CloudInfo(CKzNetwork& network, unsigned int clientId,
+                                                            bool coordinator) {
     return attach(kInventoryMember, network, clientId, coordinator);
 }
 
@@ -250,7 +251,8 @@ bool VirtualizationHandlers::AttemptSessionAttach_RDS(CKzNetwork& network, unsig
     return attach(kRdsMember, network, clientId, false);
 }
 
-bool VirtualizationHandlers::AttemptSessionAttach_OracleCloud(CKzNetwork& network, unsigned int clientId, int cloudAppType) {
+bool VirtualizationHandlers::AttemptSessionAttach_OracleCloud(CKzNetwork& network, unsigned int clientId,
+                                                              int cloudAppType) {
     if (cloudAppType != kOracleCloudApp) {
         EvDebug::Error(kOracleMember.attachTag, "Invalid Cloud App type [%d]", cloudAppType);
         return false;
@@ -258,21 +260,22 @@ bool VirtualizationHandlers::AttemptSessionAttach_OracleCloud(CKzNetwork& networ
     return attach(kOracleMember, network, clientId, false);
 }
 
-bool VirtualizationHandlers::getCloudInventoryInfo(unsigned long long clientId, FkMessageBase& request, std::string& xml,
-                                     bool coordinator) {
+bool VirtualizationHandlers::getCloudInventoryInfo(unsigned long long clientId, FkMessageBase& request,
+                                                   std::string& xml, bool coordinator) {
     CKzNetwork network;
     return AttemptSessionAttach_CloudInfo(network, static_cast<unsigned int>(clientId), coordinator) &&
            exchange(kInventoryMember, network, request, xml);
 }
 
-bool VirtualizationHandlers::getBrowseInventoryForRDSClient(unsigned long long clientId, FkMessageBase& request, std::string& xml) {
+bool VirtualizationHandlers::getBrowseInventoryForRDSClient(unsigned long long clientId, FkMessageBase& request,
+                                                            std::string& xml) {
     CKzNetwork network;
     return AttemptSessionAttach_RDS(network, static_cast<unsigned int>(clientId)) &&
            exchange(kRdsMember, network, request, xml);
 }
 
 bool VirtualizationHandlers::getBrowseInventoryForOracleCloudClient(unsigned long long clientId, FkMessageBase& request,
-                                                      std::string& xml, int cloudAppType) {
+                                                                    std::string& xml, int cloudAppType) {
     CKzNetwork network;
     return AttemptSessionAttach_OracleCloud(network, static_cast<unsigned int>(clientId), cloudAppType) &&
            exchange(kOracleMember, network, request, xml);

@@ -1,13 +1,13 @@
 // The audit record and alert comments of a change to what a virtual-server
 // subclient protects: its content, its filters or one of its disk filters.
 
-#include "virtualization/VirtualizationHandlers.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "virtualization/ChangeRecords.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <cstring>
 #include <string>
@@ -39,10 +39,11 @@ void dropTrailingComma(std::string& text) {
 }  // namespace
 
 void VirtualizationHandlers::guiAuditTrailForVirtServSCcontentChange(unsigned long userId, unsigned long clientId,
-                                                       unsigned long appTypeId, unsigned long instanceId,
-                                                       unsigned long backupSetId, unsigned long subclientId,
-                                                       EvAlertEx& alert, std::string changeKind, std::string oldText,
-                                                       std::string newText) {
+                                                                     unsigned long appTypeId, unsigned long instanceId,
+                                                                     unsigned long backupSetId,
+                                                                     unsigned long subclientId, EvAlertEx& alert,
+                                                                     std::string changeKind, std::string oldText,
+                                                                     std::string newText) {
     EvExternal names(0);
     char subclient[256] = {};
     names.getSubclientNameOQ(static_cast<int>(subclientId), subclient);

@@ -1,9 +1,9 @@
 // The region map of a storage copy, stored through its procedure.
 
 #include "Db/Proc/archSetCopyAppRegionMap.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "platform/db/DBtable.h"
 #include "platform/log/EvDebug.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <string>
 

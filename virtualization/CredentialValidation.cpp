@@ -4,7 +4,6 @@
 // the access node's client, since the node runs the check.
 
 #include "catalogue/Msg.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
@@ -18,6 +17,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "virtualization/MemberServers.h"
 #include "virtualization/RemoteLibraryExchange.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <list>
 #include <memory>
@@ -100,7 +100,8 @@ long VirtualizationHandlers::ValidateVSCredentials(MessageInfo* info, std::strin
     return result;
 }
 
-bool VirtualizationHandlers::ValidateVSCredentialsForInstance(App::ValidateVSCredentialsReq* request, std::string& xml) {
+bool VirtualizationHandlers::ValidateVSCredentialsForInstance(App::ValidateVSCredentialsReq* request,
+                                                              std::string& xml) {
     const char* tag = "ValidateVSCredentialsForInstance";
     unsigned long instanceId = static_cast<uint32_t>(request->getint64(R::instanceId));
     std::list<unsigned long> nodes;
@@ -119,8 +120,8 @@ bool VirtualizationHandlers::ValidateVSCredentialsForInstance(App::ValidateVSCre
     return answered;
 }
 
-bool VirtualizationHandlers::ValidateVSCredentialsWorker(unsigned long accessNode, App::ValidateVSCredentialsReq* request,
-                                           std::string& xml) {
+bool VirtualizationHandlers::ValidateVSCredentialsWorker(unsigned long accessNode,
+                                                         App::ValidateVSCredentialsReq* request, std::string& xml) {
     const char* tag = "ValidateVSCredentialsWorker";
     int minutes = kDefaultTimeoutMinutes;
     if (KZGlobalParam().get(VS_CREDENTIAL_VALIDATION_TIMEOUT, minutes) != 0 || minutes <= 0) {

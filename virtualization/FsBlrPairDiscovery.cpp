@@ -2,7 +2,6 @@
 // destination client its tail, its disks the volume pairs of the request.
 
 #include "Db/Tbl/BlrPair.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "msg/App.h"
 #include "msg/BlockReplication.h"
 #include "platform/db/DBtable.h"
@@ -12,6 +11,7 @@
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/BlrXML.h"
 #include "virtualization/FsBlrRequest.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/uuid/random_generator.hpp>
@@ -109,7 +109,7 @@ void addDisks(BlrPairInfo& pair, Request& request) {
 }  // namespace
 
 int VirtualizationHandlers::GetFSBlrPairsInfo(MessageInfo* /*info*/, Request& request, App::SubClientInfo& subclient,
-                                BlrPairList& pairs) {
+                                              BlrPairList& pairs) {
     EvDebug::DebugLvl(kTag, 3, "TEST XML %s", request.logXML().c_str());
     const std::string optionsText = request.getstring(Fields::recoveryOptions);
     const bool modify = request.getint64(Fields::operationType) == kModify;

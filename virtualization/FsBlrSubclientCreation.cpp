@@ -2,7 +2,6 @@
 // set and subclient on the source client that back up exactly the source
 // volumes, tied to the block-level subclients that already back them up.
 
-#include "virtualization/VirtualizationHandlers.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -17,6 +16,7 @@
 #include "platform/net/FXErrorUtil.h"
 #include "virtualization/BlrVsaSubClnt.h"
 #include "virtualization/FsBlrRequest.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <functional>
 #include <string>
@@ -117,8 +117,9 @@ bool runSettings(const std::vector<SettingStep>& steps, SubclientConf& subclient
 
 }  // namespace
 
-bool VirtualizationHandlers::CreateFSBLRSubclients(unsigned long halvornId, Request* request, unsigned long long /*userId*/,
-                                     App::SubClientInfo& created, std::string& errorText, DBtran& tran) {
+bool VirtualizationHandlers::CreateFSBLRSubclients(unsigned long halvornId, Request* request,
+                                                   unsigned long long /*userId*/, App::SubClientInfo& created,
+                                                   std::string& errorText, DBtran& tran) {
     EvEvent event;
     namespace Entity = KzEntities::SubClientEntityFields;
     AppIdInfo info;
@@ -238,8 +239,8 @@ bool VirtualizationHandlers::CreateFSBLRSubclients(unsigned long halvornId, Requ
     return true;
 }
 
-bool VirtualizationHandlers::FindFSBLRSourceSubclients(Request* request, std::map<std::string, int>& parents, DBtran& tran,
-                                         std::string& errorText) {
+bool VirtualizationHandlers::FindFSBLRSourceSubclients(Request* request, std::map<std::string, int>& parents,
+                                                       DBtran& tran, std::string& errorText) {
     parents.clear();
     const unsigned long sourceId = fsblr::clientIdOf(*request, Fields::source);
     std::list<unsigned long> ids;

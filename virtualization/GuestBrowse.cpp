@@ -71,8 +71,8 @@ long logged(const XmlFrame& frame, long result, const std::string& xml) {
 using Try = bool (VirtualizationHandlers::*)(unsigned long long, FkMessageBase&, std::string&);
 
 // Each node in turn until one answers, `tryLock` (when given) held around each try.
-long firstAnswer(XmlCall& call, VirtualizationHandlers& manager, Try attempt, const char* name, const std::list<unsigned long>& nodes,
-                 FkMessageBase& request, KzCriticalSection* tryLock) {
+long firstAnswer(XmlCall& call, VirtualizationHandlers& manager, Try attempt, const char* name,
+                 const std::list<unsigned long>& nodes, FkMessageBase& request, KzCriticalSection* tryLock) {
     std::string nodeAnswer;
     for (unsigned long node : nodes) {
         bool answered = false;
@@ -109,18 +109,18 @@ uint32_t idOf(const FkMessageBase* entity, const FkField& field) {
 
 }  // namespace
 
-bool VirtualizationHandlers::browseGuestVirtualMachineForVirtualServerClient(unsigned long long clientId, FkMessageBase& request,
-                                                               std::string& xml) {
+bool VirtualizationHandlers::browseGuestVirtualMachineForVirtualServerClient(unsigned long long clientId,
+                                                                             FkMessageBase& request, std::string& xml) {
     return exchange("browseGuestVirtualMachineForVirtualServerClient", clientId, request, xml);
 }
 
-bool VirtualizationHandlers::getVirtualMachineDisksForVirtualServerClient(unsigned long long clientId, FkMessageBase& request,
-                                                            std::string& xml) {
+bool VirtualizationHandlers::getVirtualMachineDisksForVirtualServerClient(unsigned long long clientId,
+                                                                          FkMessageBase& request, std::string& xml) {
     return exchange("getVirtualMachineDisksForVirtualServerClient", clientId, request, xml);
 }
 
-bool VirtualizationHandlers::getVirtualMachineDetailsForVirtualServerClient(unsigned long long clientId, FkMessageBase& request,
-                                                              std::string& xml) {
+bool VirtualizationHandlers::getVirtualMachineDetailsForVirtualServerClient(unsigned long long clientId,
+                                                                            FkMessageBase& request, std::string& xml) {
     return exchange("getVirtualMachineDetailsForVirtualServerClient", clientId, request, xml);
 }
 

@@ -2,10 +2,10 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/event/EvEvent.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 namespace {
 
@@ -29,8 +29,9 @@ bool markDefaults(ApplicationId& appId, EvEvent& event) {
 
 }  // namespace
 
-bool VirtualizationHandlers::createVirtualServerInstance(unsigned long halvornId, unsigned long clientId, unsigned long& instanceId,
-                                           const char* instanceName, std::string& errorText) {
+bool VirtualizationHandlers::createVirtualServerInstance(unsigned long halvornId, unsigned long clientId,
+                                                         unsigned long& instanceId, const char* instanceName,
+                                                         std::string& errorText) {
     EvEvent event;
     char message[2048] = {};
     bool created = false;

@@ -3,7 +3,6 @@
 // ESX servers, member servers and the "VMInfoProp_" properties. Only reads;
 // no stored password leaves the server.
 
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -19,6 +18,7 @@
 #include "platform/event/EvEvent.h"
 #include "virtualization/SettingWriter.h"
 #include "virtualization/VendorTable.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/XmlReplies.h"
 
 #include <cstdio>

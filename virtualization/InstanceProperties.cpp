@@ -4,7 +4,6 @@
 // back together; the alert and the audit record are written when it ends.
 
 #include "catalogue/AppType.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -16,6 +15,7 @@
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/MemberServerAudit.h"
 #include "virtualization/VendorTable.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 namespace {
 

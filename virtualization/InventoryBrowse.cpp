@@ -174,8 +174,8 @@ const RemoteLibraryTexts kImageTexts{"getBrowseImagesForVirtualServerClient",
 }  // namespace
 
 bool VirtualizationHandlers::getBrowseInventoryForVirtualServerClient(unsigned long proxyClientId,
-                                                        EVGui::GetBrowseInventoryReq* request, std::string& xml,
-                                                        int limit) {
+                                                                      EVGui::GetBrowseInventoryReq* request,
+                                                                      std::string& xml, int limit) {
     if (ShouldTalkToKZD_VirtualServer(static_cast<unsigned int>(proxyClientId)))
         return getBrowseInventoryForVirtualServerClient_kzd(proxyClientId, request, xml, limit);
     const AppIds ids = appIdsOf(*request, EVGui::GetBrowseInventoryReqFields::appId);
@@ -188,14 +188,16 @@ bool VirtualizationHandlers::getBrowseInventoryForVirtualServerClient(unsigned l
 }
 
 bool VirtualizationHandlers::getBrowseInventoryForVirtualServerClient_kzd(unsigned long proxyClientId,
-                                                            EVGui::GetBrowseInventoryReq* request, std::string& xml,
-                                                            int limit) {
+                                                                          EVGui::GetBrowseInventoryReq* request,
+                                                                          std::string& xml, int limit) {
     return directExchange(kBrowseTexts, proxyClientId, *request, xml, limit);
 }
 
-bool VirtualizationHandlers::getBrowseInventoryForVirtualServerClient_EvMgrC(unsigned long clientId, unsigned long instanceId,
-                                                               unsigned long backupSetId, std::string text,
-                                                               unsigned long proxyClientId) {
+bool VirtualizationHandlers::getBrowseInventoryForVirtualServerClient_EvMgrC(unsigned long clientId,
+                                                                             unsigned long instanceId,
+                                                                             unsigned long backupSetId,
+                                                                             std::string text,
+                                                                             unsigned long proxyClientId) {
     std::vector<char> block;
     const uint32_t node = static_cast<uint32_t>(proxyClientId ? proxyClientId : clientId);
     if (!relayBlock(block, kBrowseTextField, node, static_cast<uint32_t>(instanceId),
@@ -267,8 +269,9 @@ long VirtualizationHandlers::getBrowseInventory(MessageInfo* info, std::string& 
     return logged(kBrowse, 10, result, xml);
 }
 
-bool VirtualizationHandlers::previewInventoryForVirtualServerClient(unsigned long proxyClientId, EVGui::PreviewInventoryReq* request,
-                                                      std::string& xml) {
+bool VirtualizationHandlers::previewInventoryForVirtualServerClient(unsigned long proxyClientId,
+                                                                    EVGui::PreviewInventoryReq* request,
+                                                                    std::string& xml) {
     if (ShouldTalkToKZD_VirtualServer(static_cast<unsigned int>(proxyClientId)))
         return previewInventoryForVirtualServerClient_kzd(proxyClientId, request, xml);
     const AppIds ids = appIdsOf(*request, EVGui::PreviewInventoryReqFields::appId);
@@ -284,13 +287,15 @@ bool VirtualizationHandlers::previewInventoryForVirtualServerClient(unsigned lon
 }
 
 bool VirtualizationHandlers::previewInventoryForVirtualServerClient_kzd(unsigned long proxyClientId,
-                                                          EVGui::PreviewInventoryReq* request, std::string& xml) {
+                                                                        EVGui::PreviewInventoryReq* request,
+                                                                        std::string& xml) {
     return directExchange(kPreviewTexts, proxyClientId, *request, xml, kAttachLimit);
 }
 
-bool VirtualizationHandlers::previewInventoryForVirtualServerClient_EvMgrC(unsigned long proxyClientId, unsigned long instanceId,
-                                                             unsigned long backupSetId,
-                                                             VirtualServer::VMSubClientEntity& content) {
+bool VirtualizationHandlers::previewInventoryForVirtualServerClient_EvMgrC(unsigned long proxyClientId,
+                                                                           unsigned long instanceId,
+                                                                           unsigned long backupSetId,
+                                                                           VirtualServer::VMSubClientEntity& content) {
     std::string text;
     if (content.serialize(text, false) != 0) return false;
     std::vector<char> block;
@@ -345,8 +350,9 @@ long VirtualizationHandlers::previewInventory(MessageInfo* info, std::string& xm
     return logged(kPreview, 3, result, xml);
 }
 
-bool VirtualizationHandlers::getBrowseImagesForVirtualServerClient(unsigned long proxyClientId, EVGui::GetBrowseImagesReq* request,
-                                                     std::string& xml) {
+bool VirtualizationHandlers::getBrowseImagesForVirtualServerClient(unsigned long proxyClientId,
+                                                                   EVGui::GetBrowseImagesReq* request,
+                                                                   std::string& xml) {
     if (!directExchange(kImageTexts, proxyClientId, *request, xml, kAttachLimit)) return false;
     EvDebug::DebugLvl(kImageTexts.tag, 3, "%s", "Image browse request succeeded");
     return true;

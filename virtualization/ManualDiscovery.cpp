@@ -11,7 +11,6 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/Virtualization.h"
 #include "framework/ClientReplyReader.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/MessageWalker.h"
 #include "framework/RequestItemCheck.h"
 #include "framework/XmlFrame.h"
@@ -37,6 +36,7 @@
 #include "virtualization/ProtectedTexts.h"
 #include "virtualization/RemoteLibraryExchange.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/XmlReplies.h"
 
 #include <openssl/crypto.h>
@@ -262,10 +262,10 @@ bool sendOverSession(EvEvent& event, unsigned long clientId, unsigned long type,
 
 }  // namespace
 
-int VirtualizationHandlers::getManualDiscoveryForVirtualServerClient(unsigned long long clientId, unsigned long long appTypeId,
-                                                       unsigned long long instanceId, unsigned long long backupSetId,
-                                                       int option, std::string serverName, std::string userName,
-                                                       std::string password, unsigned long long pseudoClientId) {
+int VirtualizationHandlers::getManualDiscoveryForVirtualServerClient(
+    unsigned long long clientId, unsigned long long appTypeId, unsigned long long instanceId,
+    unsigned long long backupSetId, int option, std::string serverName, std::string userName, std::string password,
+    unsigned long long pseudoClientId) {
     EvEvent event;
     const unsigned long node = static_cast<unsigned long>(clientId);
     const bool full = isClientAtOrAboveRelease(node, kFullRecordRelease, nullptr);

@@ -6,7 +6,6 @@
 
 #include "catalogue/Msg.h"
 #include "framework/ClientReplyReader.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
@@ -29,6 +28,7 @@
 #include "virtualization/EventManagerRelay.h"
 #include "virtualization/MemberServers.h"
 #include "virtualization/PluginSyncInfo.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <cerrno>
 #include <cstring>
@@ -212,8 +212,8 @@ long VirtualizationHandlers::FetchPluginInformation(Jov::PluginConfigResp& confi
     return 0;
 }
 
-long VirtualizationHandlers::PerformPluginOperation(unsigned long instanceId, Jov::PluginOperation operation, long long requestValue,
-                                      std::string& errorText) {
+long VirtualizationHandlers::PerformPluginOperation(unsigned long instanceId, Jov::PluginOperation operation,
+                                                    long long requestValue, std::string& errorText) {
     EvDebug::DebugLvl(kOperationTag, kDebugLevel, "Enter - instanceId [%lu], operation[%d]", instanceId,
                       static_cast<int>(operation));
     EvEvent event;
@@ -278,8 +278,9 @@ long VirtualizationHandlers::PerformPluginOperation(unsigned long instanceId, Jo
 }
 
 long VirtualizationHandlers::PerformPluginOperation(unsigned long clientId, const std::string& vCenter,
-                                      const Common::UserPassword& credentials, Jov::PluginOperation operation,
-                                      long long requestValue, std::string& errorText) {
+                                                    const Common::UserPassword& credentials,
+                                                    Jov::PluginOperation operation, long long requestValue,
+                                                    std::string& errorText) {
     EvDebug::DebugLvl(kOperationTag, kDebugLevel, "Enter - clientId [%lu], vCenter [%s], operation[%d]", clientId,
                       vCenter.c_str(), static_cast<int>(operation));
     EvEvent event;

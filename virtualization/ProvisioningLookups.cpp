@@ -21,7 +21,6 @@
 #include "Db/Proc/LiveMountValidateRequest.h"
 #include "Db/Proc/VMP_ValidateVMName.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -32,6 +31,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "virtualization/ProvisioningFrames.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <memory>
 #include <string>
@@ -239,17 +239,33 @@ constexpr Lookup kKeyPairs = cloudLookup<Jov::GetKeyPairListReq, AppGetVMKeyPair
 
 }  // namespace
 
-long VirtualizationHandlers::onGetDataCenterListReq(MessageInfo* info, std::string& xml) { return lookup(kDataCenters, info, xml); }
-long VirtualizationHandlers::onGetESXServerListReq(MessageInfo* info, std::string& xml) { return lookup(kEsxServers, info, xml); }
-long VirtualizationHandlers::onGetDataStoreListReq(MessageInfo* info, std::string& xml) { return lookup(kDataStores, info, xml); }
-long VirtualizationHandlers::onGetVMTemplateListReq(MessageInfo* info, std::string& xml) { return lookup(kTemplates, info, xml); }
-long VirtualizationHandlers::onGetValidateVMNameReq(MessageInfo* info, std::string& xml) { return lookup(kVmNames, info, xml); }
-long VirtualizationHandlers::onMsgValidateLiveMountReq(MessageInfo* info, std::string& xml) { return lookup(kLiveMount, info, xml); }
+long VirtualizationHandlers::onGetDataCenterListReq(MessageInfo* info, std::string& xml) {
+    return lookup(kDataCenters, info, xml);
+}
+long VirtualizationHandlers::onGetESXServerListReq(MessageInfo* info, std::string& xml) {
+    return lookup(kEsxServers, info, xml);
+}
+long VirtualizationHandlers::onGetDataStoreListReq(MessageInfo* info, std::string& xml) {
+    return lookup(kDataStores, info, xml);
+}
+long VirtualizationHandlers::onGetVMTemplateListReq(MessageInfo* info, std::string& xml) {
+    return lookup(kTemplates, info, xml);
+}
+long VirtualizationHandlers::onGetValidateVMNameReq(MessageInfo* info, std::string& xml) {
+    return lookup(kVmNames, info, xml);
+}
+long VirtualizationHandlers::onMsgValidateLiveMountReq(MessageInfo* info, std::string& xml) {
+    return lookup(kLiveMount, info, xml);
+}
 long VirtualizationHandlers::onMsgGetLunstedDatastoreReq(MessageInfo* info, std::string& xml) {
     return lookup(kLunstedDataStores, info, xml);
 }
-long VirtualizationHandlers::onGetVMPolicyReq(MessageInfo* info, std::string& xml) { return lookup(kPolicies, info, xml); }
-long VirtualizationHandlers::onGetVMPolicyTokenReq(MessageInfo* info, std::string& xml) { return lookup(kPolicyTokens, info, xml); }
+long VirtualizationHandlers::onGetVMPolicyReq(MessageInfo* info, std::string& xml) {
+    return lookup(kPolicies, info, xml);
+}
+long VirtualizationHandlers::onGetVMPolicyTokenReq(MessageInfo* info, std::string& xml) {
+    return lookup(kPolicyTokens, info, xml);
+}
 long VirtualizationHandlers::onGetMaxDataStoreDiskSpaceReq(MessageInfo* info, std::string& xml) {
     return lookup(kMaxDataStoreSpace, info, xml);
 }

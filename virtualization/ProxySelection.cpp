@@ -6,7 +6,6 @@
 #include "Db/Tbl/APP_AdvanceSettings.h"
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/AppType.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -19,6 +18,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <strings.h>
 

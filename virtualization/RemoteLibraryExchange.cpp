@@ -1,7 +1,6 @@
 #include "virtualization/RemoteLibraryExchange.h"
 
 #include "catalogue/Msg.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -9,6 +8,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "virtualization/AccessNodeState.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <cstdio>
 #include <string>

@@ -9,7 +9,6 @@
 #include "catalogue/Msg.h"
 #include "catalogue/SoftwarePackage.h"
 #include "framework/ClientReplyReader.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -32,6 +31,7 @@
 #include "virtualization/ProtectedTexts.h"
 #include "virtualization/VendorTable.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/XmlReplies.h"
 
 #include <openssl/crypto.h>
@@ -125,11 +125,10 @@ bool putText(std::vector<char>& block, size_t at, const std::string& text) {
 
 }  // namespace
 
-bool VirtualizationHandlers::getVirtualMachineDestForVirtualServerClient(unsigned long long clientId, std::string serverName,
-                                                           std::string userName, std::string password, int option,
-                                                           unsigned long long instanceType, unsigned int instanceId,
-                                                           std::string textA, bool flag, std::string textB,
-                                                           std::string textC) {
+bool VirtualizationHandlers::getVirtualMachineDestForVirtualServerClient(
+    unsigned long long clientId, std::string serverName, std::string userName, std::string password, int option,
+    unsigned long long instanceType, unsigned int instanceId, std::string textA, bool flag, std::string textB,
+    std::string textC) {
     const unsigned long node = static_cast<unsigned long>(clientId);
     std::vector<char> block(kFullForm, '\0');
     const auto wipe = [&] {

@@ -4,7 +4,6 @@
 
 #include "virtualization/SubclientServers.h"
 #include "catalogue/AppType.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ApplProperties.h"
@@ -16,6 +15,7 @@
 #include "platform/event/EvEvent.h"
 #include "virtualization/VendorTable.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <algorithm>
 #include <list>

@@ -103,8 +103,9 @@ bool maySetInstance(MessageInfo* info, unsigned long clientId, unsigned long ins
 
 }  // namespace
 
-bool VirtualizationHandlers::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block, const unsigned int& accessNode,
-                                              RefreshOutcome& response, unsigned long) {
+bool VirtualizationHandlers::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block,
+                                                            const unsigned int& accessNode, RefreshOutcome& response,
+                                                            unsigned long) {
     response = {};
     char name[256] = {};
     EvExternal(0).getEvMgrcMangledName(static_cast<int>(accessNode), name);

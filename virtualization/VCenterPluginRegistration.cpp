@@ -7,7 +7,6 @@
 
 #include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -20,6 +19,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/ProtectedTexts.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <string>
 

@@ -3,7 +3,6 @@
 
 #include "catalogue/PowerStatus.h"
 #include "catalogue/SoftwarePackage.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -17,6 +16,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "virtualization/MemberServers.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,36 +41,38 @@ struct VirtualServerRoute {
 };
 
 constexpr VirtualServerRoute kRoutes[] = {
-    {0x0df7b9fb, &VirtualizationHandlers::setVirtualServerApplicationProps},               // EVGui::SetApplicationPropertyReq
-    {0x0db41def, &VirtualizationHandlers::getVirtualServerApplicationProps},               // EVGui::GetApplicationPropertyReq
-    {0x0da8ce6b, &VirtualizationHandlers::setVirtualServerBackupSetProps},                 // EVGui::SetBackupsetPropertyReq
-    {0x0da97c1e, &VirtualizationHandlers::getVirtualServerAllBSSubclientProp},             // EVGui::SubClientsESXListReq
-    {0x0d559f5f, &VirtualizationHandlers::getVirtualServerBackupSetProps},                 // EVGui::GetBackupsetPropertyReq
-    {0x0df2a217, &VirtualizationHandlers::getVMDynamicContent},                            // EVGui::GetVMDynamicContentReq
-    {0x0d37618b, &VirtualizationHandlers::setVMDynamicContent},                            // EVGui::SetVMDynamicContentReq
-    {0x0d817b22, &VirtualizationHandlers::transferVMDynamicContent},                       // EVGui::TransferVMDynamicContentReq
-    {0x0dbce5a0, &VirtualizationHandlers::getVirtualServerManualDiscovery},                // EVGui::ManualDiscoverRequest
-    {0x0d209e47, &VirtualizationHandlers::getVirtualMachineDestination},                   // EVGui::GetVirtualMachineDestinationsReq
-    {0x1e351638, &VirtualizationHandlers::browseGuestVirtualMachine},                      // App::VirtualMachineBrowseReq
+    {0x0df7b9fb, &VirtualizationHandlers::setVirtualServerApplicationProps},    // EVGui::SetApplicationPropertyReq
+    {0x0db41def, &VirtualizationHandlers::getVirtualServerApplicationProps},    // EVGui::GetApplicationPropertyReq
+    {0x0da8ce6b, &VirtualizationHandlers::setVirtualServerBackupSetProps},      // EVGui::SetBackupsetPropertyReq
+    {0x0da97c1e, &VirtualizationHandlers::getVirtualServerAllBSSubclientProp},  // EVGui::SubClientsESXListReq
+    {0x0d559f5f, &VirtualizationHandlers::getVirtualServerBackupSetProps},      // EVGui::GetBackupsetPropertyReq
+    {0x0df2a217, &VirtualizationHandlers::getVMDynamicContent},                 // EVGui::GetVMDynamicContentReq
+    {0x0d37618b, &VirtualizationHandlers::setVMDynamicContent},                 // EVGui::SetVMDynamicContentReq
+    {0x0d817b22, &VirtualizationHandlers::transferVMDynamicContent},            // EVGui::TransferVMDynamicContentReq
+    {0x0dbce5a0, &VirtualizationHandlers::getVirtualServerManualDiscovery},     // EVGui::ManualDiscoverRequest
+    {0x0d209e47, &VirtualizationHandlers::getVirtualMachineDestination},  // EVGui::GetVirtualMachineDestinationsReq
+    {0x1e351638, &VirtualizationHandlers::browseGuestVirtualMachine},     // App::VirtualMachineBrowseReq
     {0x0d7c7121, &VirtualizationHandlers::getVirtualMachineDisks, mayDiscoverProxyDisks},  // EVGui::DiscoverVMDiskReq
-    {0x0de6539c, &VirtualizationHandlers::getVirtualMachineDetails},                       // EVGui::DiscoverVMDetailsReq
-    {0x0d0f8722, &VirtualizationHandlers::getBrowseInventory},                             // EVGui::GetBrowseInventoryReq
-    {0x0da0ed6a, &VirtualizationHandlers::previewInventory},                               // EVGui::PreviewInventoryReq
-    {0x0d29cd86, &VirtualizationHandlers::getBrowseImages},                                // EVGui::GetBrowseImagesReq
-    {0x0dbf2f87, &VirtualizationHandlers::RefreshVirtualServerTemplates},                  // EVGui::RefreshTemplateInformationReq
+    {0x0de6539c, &VirtualizationHandlers::getVirtualMachineDetails},       // EVGui::DiscoverVMDetailsReq
+    {0x0d0f8722, &VirtualizationHandlers::getBrowseInventory},             // EVGui::GetBrowseInventoryReq
+    {0x0da0ed6a, &VirtualizationHandlers::previewInventory},               // EVGui::PreviewInventoryReq
+    {0x0d29cd86, &VirtualizationHandlers::getBrowseImages},                // EVGui::GetBrowseImagesReq
+    {0x0dbf2f87, &VirtualizationHandlers::RefreshVirtualServerTemplates},  // EVGui::RefreshTemplateInformationReq
     {0x75fb286f, &VirtualizationHandlers::setBlockReplicationInfoReq},  // BlockReplication::SetBlockReplicationInfoReq
     {0x7570a6d1, &VirtualizationHandlers::DeleteBlrPair},               // BlockReplication::BLRDeletePairReq
     {0x1ed88555, &VirtualizationHandlers::ValidateVSCredentials},       // App::ValidateVSCredentialsReq
     {0x76b0e39c, &VirtualizationHandlers::onMsgAutoFailover},           // Api::AutoFailoverOpReq
 
     // replication pair recovery options and the replication service relay
-    {0x7504f4a6, &VirtualizationHandlers::UpdateBlrRecoveryOptions},                // BlockReplication::BLRUpdateRecoveryOptionsReq
-    {0x75aaf83e, &VirtualizationHandlers::SendBlrVmOpReq},                          // BlockReplication::BLRVMOpReq
+    {0x7504f4a6, &VirtualizationHandlers::UpdateBlrRecoveryOptions},  // BlockReplication::BLRUpdateRecoveryOptionsReq
+    {0x75aaf83e, &VirtualizationHandlers::SendBlrVmOpReq},            // BlockReplication::BLRVMOpReq
     {0x75010e81, &VirtualizationHandlers::getBlockLevelReplicationVMBootScaleReq},  // BlockReplication::GetVMScaleReq
     // The VM replication request and the documents of a replication subclient.
-    {0x0df2eba2, &VirtualizationHandlers::setVMBlockLevelReplicationReq},      // EVGui::SetVMBlockLevelReplicationReq
-    {0x0d86b368, &VirtualizationHandlers::setVMBlockLevelReplicationTaskXML},  // EVGui::SetVMBlockLevelReplicationTaskXMLReq
-    {0x0d900ef4, &VirtualizationHandlers::getVMBlockLevelReplicationTaskXML},  // EVGui::GetVMBlockLevelReplicationTaskXMLReq
+    {0x0df2eba2, &VirtualizationHandlers::setVMBlockLevelReplicationReq},  // EVGui::SetVMBlockLevelReplicationReq
+    {0x0d86b368,
+     &VirtualizationHandlers::setVMBlockLevelReplicationTaskXML},  // EVGui::SetVMBlockLevelReplicationTaskXMLReq
+    {0x0d900ef4,
+     &VirtualizationHandlers::getVMBlockLevelReplicationTaskXML},  // EVGui::GetVMBlockLevelReplicationTaskXMLReq
     // BlockReplication::SetBLRRecoveryOptionsXMLReq and GetBLRRecoveryOptionsXMLReq
     {0x758be18a, &VirtualizationHandlers::setBlockLevelReplicationRecoveryOptionsXML},
     {0x75bf187e, &VirtualizationHandlers::getBlockLevelReplicationRecoveryOptionsXML},
@@ -152,7 +154,7 @@ bool VirtualizationHandlers::powerOnVSAClients(MessageInfo* info, std::string& x
 }
 
 bool VirtualizationHandlers::getClientAndInstanceId(MessageInfo* info, std::string& xml, unsigned long messageType,
-                                      unsigned long& clientId, unsigned long& instanceId) {
+                                                    unsigned long& clientId, unsigned long& instanceId) {
     clientId = 0;
     instanceId = 0;
     switch (messageType) {
@@ -186,7 +188,7 @@ bool VirtualizationHandlers::getClientAndInstanceId(MessageInfo* info, std::stri
 }
 
 bool VirtualizationHandlers::getAllPhysicalVSAClients(unsigned long clientId, unsigned long instanceId,
-                                        std::list<unsigned long>& clients) {
+                                                      std::list<unsigned long>& clients) {
     if (clientId != 0) {
         // A machine with the product's software is the one candidate; a
         // pseudo client gives none, whatever instance the request names.

@@ -6,7 +6,6 @@
 
 #include "Db/Proc/AppHandleVMAllocationPolicy.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -20,6 +19,7 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "virtualization/ProvisioningFrames.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <string>
 #include <vector>

@@ -227,7 +227,8 @@ bool discover(VirtualizationHandlers& manager, int clientId, unsigned long insta
 }
 
 // One instance of the pass; false when its discovery was due and failed.
-bool refreshInstance(VirtualizationHandlers& manager, int clientId, unsigned long instanceId, const PassSettings& pass) {
+bool refreshInstance(VirtualizationHandlers& manager, int clientId, unsigned long instanceId,
+                     const PassSettings& pass) {
     InstanceTypeVirtualServer instance(instanceId);
     if (int rc = instance.initProperties())
         EvDebug::Error(kTag, "Failed to read the properties of instance [%lu]. Error [%d]", instanceId, rc);

@@ -5,7 +5,6 @@
 #include "Db/Proc/VMP_SetVMTemplates.h"
 #include "Db/Tbl/APP_VMHost.h"
 #include "catalogue/Msg.h"
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
@@ -17,6 +16,7 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,6 @@
 // mount-point request goes to the client's server-manager library, and the
 // client's answer comes back as it is.
 
-#include "virtualization/VirtualizationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -10,6 +9,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <cstring>
 #include <memory>

@@ -4,11 +4,11 @@
 // engine a request for part of the databases hides those that no live
 // subclient protects any more.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/items/DoNotBackup.h"
 #include "framework/EvAppMgr.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"

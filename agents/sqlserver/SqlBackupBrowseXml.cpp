@@ -3,9 +3,9 @@
 // instance's server type. Every outcome is an Api::SQLBrowseResponse: the
 // list, or its generic response with the code and the text.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/Msg.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"

@@ -3,8 +3,8 @@
 // be allowed to browse that client, and the agent library on it checks the
 // decoded request and writes the answer. Only failures are answered here.
 
-#include "catalogue/Msg.h"
 #include "agents/sqlserver/AgentsSqlserverHandlers.h"
+#include "catalogue/Msg.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"

@@ -238,7 +238,7 @@ long AgentsSqlserverHandlers::onMsgGetSQL61UnConfiguredFileGroups(MessageInfo* i
     return 0;
 }
 
-long AgentsSqlserverHandlers::lookupSQL61UnConfiguredFileGroups(MessageInfo*, unsigned long, unsigned long, unsigned long,
-                                                 unsigned long, unsigned long) {
+long AgentsSqlserverHandlers::lookupSQL61UnConfiguredFileGroups(MessageInfo*, unsigned long, unsigned long,
+                                                                unsigned long, unsigned long, unsigned long) {
     return 0;
 }

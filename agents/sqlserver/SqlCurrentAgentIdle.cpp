@@ -1,8 +1,8 @@
 // The current SQL Server agent's entry points without work of their own.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlAgentListRecords.h"
 #include "catalogue/ReplyCode.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 
 using sql_lists::MsgSqlServers;
@@ -21,10 +21,12 @@ long AgentsSqlserverHandlers::onMsgGetSQL61Servers(MessageInfo* info) {
     });
 }
 
-long AgentsSqlserverHandlers::lookupSQL61Servers(MessageInfo*, unsigned long, unsigned long, unsigned long) { return 0; }
+long AgentsSqlserverHandlers::lookupSQL61Servers(MessageInfo*, unsigned long, unsigned long, unsigned long) {
+    return 0;
+}
 
-long AgentsSqlserverHandlers::lookupSQL61Files(SIM_TimeZoneInfo_t*, unsigned long, unsigned long, unsigned long, std::string,
-                                unsigned long, unsigned long) {
+long AgentsSqlserverHandlers::lookupSQL61Files(SIM_TimeZoneInfo_t*, unsigned long, unsigned long, unsigned long,
+                                               std::string, unsigned long, unsigned long) {
     return 0;
 }
 

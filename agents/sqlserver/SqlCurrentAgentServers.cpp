@@ -2,6 +2,7 @@
 // agent (or its proxy's) lists, less the instances the server database
 // holds for the client when the request asks so.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlAgentListRecords.h"
 #include "agents/sqlserver/SqlCloudProxy.h"
 #include "agents/sqlserver/SqlConfiguredInstances.h"
@@ -9,7 +10,6 @@
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SqlServer.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
@@ -69,7 +69,8 @@ long AgentsSqlserverHandlers::onMsgGetSQL61UnConfiguredServers(MessageInfo* info
     });
 }
 
-long AgentsSqlserverHandlers::lookupSQL61UnConfiguredServers(MessageInfo* info, unsigned long halvornId, unsigned long clientId) {
+long AgentsSqlserverHandlers::lookupSQL61UnConfiguredServers(MessageInfo* info, unsigned long halvornId,
+                                                             unsigned long clientId) {
     return runLegacyLookup(
         *this, kLookupUnConfiguredServers, info, [&](LegacyCall& call, const MsgSqlClientServers& r) -> long {
             KZClient client(halvornId, clientId);

@@ -35,7 +35,8 @@ std::string lowerCase(std::string text) {
 }  // namespace
 
 bool AgentsSqlserverHandlers::GetSQLDatabasesDevicesInfo(SQLjOV::GetSQLDatabasesDevicesReq& request,
-                                          SQLjOV::GetSQLDatabasesDevicesRsp& response, std::string& errorText) {
+                                                         SQLjOV::GetSQLDatabasesDevicesRsp& response,
+                                                         std::string& errorText) {
     std::string text;
     if (int rc = request.serialize(text, false); rc != 0 || text.empty()) {
         EvDebug::Error(kDevicesTag,
@@ -84,7 +85,7 @@ bool AgentsSqlserverHandlers::GetSQLDatabasesDevicesInfo(SQLjOV::GetSQLDatabases
 }
 
 bool AgentsSqlserverHandlers::getSQLDatabaseListFromContent(AppIdItem entity, MsSqlInstance* instance,
-                                             std::list<std::string>& databases) {
+                                                            std::list<std::string>& databases) {
     std::string serverType;
     if (int rc = instance->getServerType(serverType)) {
         EvDebug::Error(kContentTag,

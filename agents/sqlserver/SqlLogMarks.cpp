@@ -2,13 +2,13 @@
 // arrival order (the last names the request's numbers), and each end item
 // asks for the marks of one database or for those common to several.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlClientTimeZone.h"
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/log/EvDebug.h"

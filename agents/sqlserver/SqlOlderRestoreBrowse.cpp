@@ -311,9 +311,9 @@ long AgentsSqlserverHandlers::onMsgSQLFiles(MessageInfo* request) {
                           [&](LegacyCall& call, const NoRecord&) { return SqlFiles(app(), call).run(); });
 }
 
-long AgentsSqlserverHandlers::lookupSQLFiles(SIM_TimeZoneInfo_t* timeZone, unsigned long halvornId, unsigned long instanceId,
-                              unsigned long databaseId, std::string databaseName, unsigned long browseTime,
-                              unsigned long copyId) {
+long AgentsSqlserverHandlers::lookupSQLFiles(SIM_TimeZoneInfo_t* timeZone, unsigned long halvornId,
+                                             unsigned long instanceId, unsigned long databaseId,
+                                             std::string databaseName, unsigned long browseTime, unsigned long copyId) {
     LegacyCall* call = LegacyCall::innermost();
     if (!call) {
         EvDebug::Error(kLookupTag, "No reply is open for the files of database [%lu]", databaseId);

@@ -3,6 +3,7 @@
 // looked up; a lookup that fails ends the reply after the items it added.
 // The system-flags word lives for the whole request.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlClientTimeZone.h"
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "agents/sqlserver/SqlOlderRestoreSupport.h"
@@ -14,7 +15,6 @@
 #include "catalogue/items/SqlDatabaseLookups.h"
 #include "catalogue/items/SqlOlderRestore.h"
 #include "catalogue/items/SqlServer.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/entity/KZClient.h"

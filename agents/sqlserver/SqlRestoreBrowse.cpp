@@ -8,6 +8,7 @@
 
 #include "agents/sqlserver/SqlBrowseRight.h"
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
@@ -18,7 +19,6 @@
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
 #include "entity/deletion/ControlFrame.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"

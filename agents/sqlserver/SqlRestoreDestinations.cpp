@@ -3,9 +3,9 @@
 // turns the major-version comparison off, and the instances a client
 // reports that are not configured yet.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlConfiguredInstances.h"
 #include "catalogue/items/ClientReplies.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyItems.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/entity/KZClient.h"
@@ -32,9 +32,10 @@ bool anyOf(int flags, int mask) { return (flags & mask) != 0; }
 
 }  // namespace
 
-bool AgentsSqlserverHandlers::displayDestinationSQLServers(int restoreFlags, int systemMask, int sameVersionMask, int sourceMajor,
-                                            int destinationMajor, int destinationInstanceId, AppIdItem& source,
-                                            bool sourceHostsServerDatabase, bool destinationIsAzure) {
+bool AgentsSqlserverHandlers::displayDestinationSQLServers(int restoreFlags, int systemMask, int sameVersionMask,
+                                                           int sourceMajor, int destinationMajor,
+                                                           int destinationInstanceId, AppIdItem& source,
+                                                           bool sourceHostsServerDatabase, bool destinationIsAzure) {
     EvDebug::DebugLvl(kDestinationTag, 5,
                       "EvAppMgrSQL61(3917): -Debug-: Source Major Version:[%d], Dest. Major Version:[%d]", sourceMajor,
                       destinationMajor);
@@ -63,7 +64,8 @@ bool AgentsSqlserverHandlers::IsCheckVersionRegKey() {
     return value == 0;
 }
 
-bool AgentsSqlserverHandlers::lookUpAllSqlServersFromClient(SQLServerInfo_t& out, unsigned long halvornId, unsigned long clientId) {
+bool AgentsSqlserverHandlers::lookUpAllSqlServersFromClient(SQLServerInfo_t& out, unsigned long halvornId,
+                                                            unsigned long clientId) {
     std::list<std::string> configured;
     if (!sql_instances::configuredNames(clientId, configured))
         EvDebug::Error(kListTag, "Failed to open SqlGetInstances cursor");

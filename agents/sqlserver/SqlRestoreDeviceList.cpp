@@ -75,10 +75,10 @@ bool backupsOfDatabases(EvAppMgr& manager, const std::vector<App::SQLDatabaseInf
 }  // namespace
 
 std::string AgentsSqlserverHandlers::getDevicesItems(const std::string& serverType, uint64_t browseTime,
-                                      const std::vector<App::SQLDatabaseInfo>& databases,
-                                      const std::vector<App::SQLFileGroupInfo>& fileGroups, int32_t instanceId,
-                                      const std::vector<App::SQLFileInfo>& files,
-                                      std::vector<Api::SQLDbDevicesItem>& devices) {
+                                                     const std::vector<App::SQLDatabaseInfo>& databases,
+                                                     const std::vector<App::SQLFileGroupInfo>& fileGroups,
+                                                     int32_t instanceId, const std::vector<App::SQLFileInfo>& files,
+                                                     std::vector<Api::SQLDbDevicesItem>& devices) {
     if (!isEngine(serverType)) return "SQLANALYSIS_DB_DEVICES_ITEM not supported";
     const unsigned long toTime = browseTime != 0 ? static_cast<unsigned long>(browseTime) : time(nullptr);
     if (databases.empty()) return "Error. database list is empty";
@@ -112,8 +112,9 @@ std::string AgentsSqlserverHandlers::getDevicesItems(const std::string& serverTy
     return walk == DeviceWalk::Done ? std::string() : kQueryFailed;
 }
 
-CYulError AgentsSqlserverHandlers::PopulateDeviceList(Api::GetSQLRestoreOptionsRequest& request, const std::string& serverType,
-                                       std::vector<Api::SQLDbDevicesItem>& devices) {
+CYulError AgentsSqlserverHandlers::PopulateDeviceList(Api::GetSQLRestoreOptionsRequest& request,
+                                                      const std::string& serverType,
+                                                      std::vector<Api::SQLDbDevicesItem>& devices) {
     namespace R = Api::GetSQLRestoreOptionsRequestFields;
     if (serverType.empty())
         return CYulError(kInvalidInput, FXCodeLocation(__FILE__, __func__, __LINE__), "Invalid engine type found.");

@@ -5,12 +5,12 @@
 
 #include "Db/Cursor/sqlAnalysisGetDbDevices.h"
 #include "Db/Cursor/sqlGetDbDevices.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlDeviceCatalogue.h"
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/items/SqlServer.h"
 #include "framework/EvAppMgr.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "msg/SQLjOV.h"

@@ -5,12 +5,12 @@
 // sets the mode's failure text, and what was added before it stays.
 
 #include "Db/Proc/AppGetSqlInstances.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SqlServer.h"
 #include "framework/EvAppMgr.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/EntityClasses.h"

@@ -6,6 +6,7 @@
 
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/AppType.h"
 #include "catalogue/SqlFailure.h"
 #include "catalogue/items/AgentPages.h"
@@ -16,7 +17,6 @@
 #include "catalogue/items/SqlServer.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerOQ.h"
@@ -460,8 +460,10 @@ private:
 
 }  // namespace
 
-long AgentsSqlserverHandlers::onMsgSetSQL61InstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                               char* instanceName, EvSubClient& subclient, EvEvent& event) {
+long AgentsSqlserverHandlers::onMsgSetSQL61InstanceProperties(MessageInfo* info,
+                                                              SetInstancePropertiesHeaderItem* header,
+                                                              char* instanceName, EvSubClient& subclient,
+                                                              EvEvent& event) {
     InstanceSetterCall call(kSqlServer, app(), info, *header, instanceName, subclient, event);
     return SqlServerSetter(call).run();
 }

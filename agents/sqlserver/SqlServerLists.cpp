@@ -181,7 +181,7 @@ long AgentsSqlserverHandlers::onMsgGetSQLServers(MessageInfo* info) {
 }
 
 long AgentsSqlserverHandlers::lookupSQLServers(MessageInfo* info, unsigned long halvornId, unsigned long appType,
-                                unsigned long filterByType) {
+                                               unsigned long filterByType) {
     return runLegacyLookup(*this, kLookupSQLServers, info, [&](LegacyCall& call, const NoRecord&) -> long {
         KZSQLClassProperties properties(KZPI_Focus::getFocus(), 2, nullptr);
         KZSQLServer servers(properties, false);
@@ -210,7 +210,8 @@ long AgentsSqlserverHandlers::onMsgGetSQLUnConfiguredServers(MessageInfo* info) 
     });
 }
 
-long AgentsSqlserverHandlers::lookupSQLUnConfiguredServers(MessageInfo* info, unsigned long halvornId, unsigned long clientId) {
+long AgentsSqlserverHandlers::lookupSQLUnConfiguredServers(MessageInfo* info, unsigned long halvornId,
+                                                           unsigned long clientId) {
     return runLegacyLookup(*this, kLookupSQLUnConfiguredServers, info, [&](LegacyCall& call, const NoRecord&) -> long {
         unsigned long platformTypes = 0;
         if (KZClient(halvornId, clientId).getORdPlatformTypes(platformTypes, false, nullptr) != 0) {

@@ -199,13 +199,14 @@ void debugItems(AgentPage& page, KZSQLClassProperties& properties) {
 
 }  // namespace
 
-long AgentsSqlserverHandlers::lookupSQLServerSubClients(MessageInfo* const request, unsigned long halvornId, unsigned long,
-                                         unsigned long appType, unsigned long, unsigned long backupSetId,
-                                         ApplicationId& id) {
+long AgentsSqlserverHandlers::lookupSQLServerSubClients(MessageInfo* const request, unsigned long halvornId,
+                                                        unsigned long, unsigned long appType, unsigned long,
+                                                        unsigned long backupSetId, ApplicationId& id) {
     return OlderSubclientPage(app(), request, halvornId, appType, backupSetId, id).run();
 }
 
-long AgentsSqlserverHandlers::lookupSQLServerProperties(unsigned long halvornId, unsigned long clientId, unsigned long appType) {
+long AgentsSqlserverHandlers::lookupSQLServerProperties(unsigned long halvornId, unsigned long clientId,
+                                                        unsigned long appType) {
     return AgentPage(app(), nullptr, halvornId, clientId, appType)
         .write(AgentFamily::SqlServerOlder, [](AgentPage& page) -> long {
             std::string clientName;

@@ -5,6 +5,7 @@
 // an instance that cannot be looked up, or a browser session closed before
 // the user name.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/InstancePages.h"
@@ -14,7 +15,6 @@
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/SealedItem.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -85,8 +85,9 @@ bool sealedUserName(LegacyItems& items, const MessageInfo* request, const char* 
 
 }  // namespace
 
-long AgentsSqlserverHandlers::lookupSQL61InstanceProperties(MessageInfo* request, unsigned long halvornId, unsigned long clientId,
-                                             unsigned long appType, unsigned long instanceId) {
+long AgentsSqlserverHandlers::lookupSQL61InstanceProperties(MessageInfo* request, unsigned long halvornId,
+                                                            unsigned long clientId, unsigned long appType,
+                                                            unsigned long instanceId) {
     InstancePage page(app(), request, halvornId, clientId, appType, instanceId, kInstanceTag);
     MsSqlInstance instance(instanceId);
     if (!page.load(instance)) return 0;
@@ -141,8 +142,8 @@ long AgentsSqlserverHandlers::lookupSQL61InstanceProperties(MessageInfo* request
     return 1;
 }
 
-long AgentsSqlserverHandlers::lookupSQL61Properties(MessageInfo* request, unsigned long halvornId, unsigned long clientId,
-                                     unsigned long appType) {
+long AgentsSqlserverHandlers::lookupSQL61Properties(MessageInfo* request, unsigned long halvornId,
+                                                    unsigned long clientId, unsigned long appType) {
     AgentPage(app(), request, halvornId, clientId, appType).write(AgentFamily::SqlServer, [](AgentPage& page) {
         ApplicationTypeMSSQL agent(page.clientId, page.appType);
         LegacyItems& items = page.items;

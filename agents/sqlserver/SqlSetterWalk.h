@@ -5,9 +5,9 @@
 // rights check whose refusal raises the alert with condition 12 and is
 // answered by the setter.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/ItemId.h"
 #include "entity/browse/AgentPage.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"

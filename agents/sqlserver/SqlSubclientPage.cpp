@@ -289,15 +289,16 @@ private:
 
 }  // namespace
 
-long AgentsSqlserverHandlers::lookupSQL61SubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
-                                     unsigned long appType, unsigned long instanceId, unsigned long backupSetId,
-                                     ApplicationId& id) {
+long AgentsSqlserverHandlers::lookupSQL61SubClients(MessageInfo* const info, unsigned long halvornId,
+                                                    unsigned long clientId, unsigned long appType,
+                                                    unsigned long instanceId, unsigned long backupSetId,
+                                                    ApplicationId& id) {
     return SqlSubclientPage(app(), info, halvornId, clientId, appType, instanceId, backupSetId, id).run();
 }
 
-bool AgentsSqlserverHandlers::lookupSQL61FileFileGroups(unsigned long, unsigned long clientId, unsigned long, unsigned long instanceId,
-                                         unsigned long databaseId, std::string databaseName,
-                                         DatabaseContents_t& contents) {
+bool AgentsSqlserverHandlers::lookupSQL61FileFileGroups(unsigned long, unsigned long clientId, unsigned long,
+                                                        unsigned long instanceId, unsigned long databaseId,
+                                                        std::string databaseName, DatabaseContents_t& contents) {
     std::string instanceName;
     Instance instance(instanceId);
     instance.lookup();

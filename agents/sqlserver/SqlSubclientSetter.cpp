@@ -8,6 +8,7 @@
 
 #include "agents/sqlserver/SqlSubclientSetter.h"
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/SqlFailure.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
@@ -22,7 +23,6 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "platform/db/DBtran.h"

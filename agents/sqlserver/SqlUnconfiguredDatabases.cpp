@@ -4,6 +4,7 @@
 // console's account reaches the client, and lists the server's databases
 // through a data source made with that account, which lives for the call.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlAgentListRecords.h"
 #include "agents/sqlserver/SqlCannotConnect.h"
 #include "agents/sqlserver/SqlSetterItems.h"
@@ -16,7 +17,6 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SqlServer.h"
 #include "entity/deletion/ControlFrame.h"
-#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvExternal.h"
@@ -220,8 +220,9 @@ long AgentsSqlserverHandlers::onMsgGetUnConfiguredDatabases(MessageInfo* info) {
     });
 }
 
-long AgentsSqlserverHandlers::lookupUnConfiguredDatabases(MessageInfo* info, unsigned long halvornId, unsigned long clientId,
-                                           unsigned long, unsigned long instanceId) {
+long AgentsSqlserverHandlers::lookupUnConfiguredDatabases(MessageInfo* info, unsigned long halvornId,
+                                                          unsigned long clientId, unsigned long,
+                                                          unsigned long instanceId) {
     return runLegacyLookup(*this, kLookupUnConfiguredDatabases, info, [&](LegacyCall& call, const NoRecord&) -> long {
         KZSQLClassProperties properties(KZPI_Focus::getFocus(), 2, nullptr);
         KZSQLServer server(properties, false);
@@ -273,8 +274,8 @@ long AgentsSqlserverHandlers::onMsgGetUnConfiguredFileGroups(MessageInfo* info) 
     });
 }
 
-long AgentsSqlserverHandlers::lookupUnConfiguredFileGroups(MessageInfo* info, unsigned long, unsigned long, unsigned long,
-                                            unsigned long, unsigned long databaseId) {
+long AgentsSqlserverHandlers::lookupUnConfiguredFileGroups(MessageInfo* info, unsigned long, unsigned long,
+                                                           unsigned long, unsigned long, unsigned long databaseId) {
     return runLegacyLookup(*this, kLookupUnConfiguredFileGroups, info, [&](LegacyCall& call, const NoRecord&) {
         return fileGroups(call, kLookupUnConfiguredFileGroups.tag, databaseId, Item::SqlFileGroupName);
     });
@@ -286,8 +287,8 @@ long AgentsSqlserverHandlers::onMsgGetSQLFileGroups(MessageInfo* info) {
     });
 }
 
-long AgentsSqlserverHandlers::lookupSQLFileGroups(MessageInfo* info, unsigned long, unsigned long, unsigned long, unsigned long,
-                                   unsigned long databaseId) {
+long AgentsSqlserverHandlers::lookupSQLFileGroups(MessageInfo* info, unsigned long, unsigned long, unsigned long,
+                                                  unsigned long, unsigned long databaseId) {
     return runLegacyLookup(*this, kLookupSQLFileGroups, info, [&](LegacyCall& call, const NoRecord&) {
         return fileGroups(call, kLookupSQLFileGroups.tag, databaseId, Item::SqlLayoutFileGroup);
     });

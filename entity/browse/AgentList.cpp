@@ -7,8 +7,8 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
-#include "framework/EvAppMgr.h"
 #include "entity/browse/EntityBrowseHandlers.h"
+#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/AgentTypeRows.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -75,12 +75,13 @@ constexpr LegacyLookup<> kLookupAppTypes{"lookupAppTypes", ReplyCode::AgentList,
 
 }  // namespace
 
-void EntityBrowseHandlers::lookupIsMarkedForDeletion(unsigned long, unsigned long client, unsigned long type, bool& marked) {
+void EntityBrowseHandlers::lookupIsMarkedForDeletion(unsigned long, unsigned long client, unsigned long type,
+                                                     bool& marked) {
     KZApplicationType(client, type).isDeleted(marked);
 }
 
-long EntityBrowseHandlers::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long first,
-                              unsigned long second) {
+long EntityBrowseHandlers::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned long client,
+                                          unsigned long first, unsigned long second) {
     return runLegacyLookup(*this, kLookupAppTypes, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
         Filter filter(info, first, second);

@@ -103,7 +103,8 @@ long EntityBrowseHandlers::lookupDatabaseLikeCommonItems(unsigned long, unsigned
     return 1;
 }
 
-long EntityBrowseHandlers::lookupFileSystemLikeCommonItems(unsigned long halvorn, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupFileSystemLikeCommonItems(unsigned long halvorn, unsigned long client,
+                                                           unsigned long type) {
     LegacyItems items(*this);
     ApplicationTypeFS agent(client, type);
     priorityItem(items, client, type);
@@ -158,8 +159,9 @@ long EntityBrowseHandlers::lookupFileSystemLikeCommonItems(unsigned long halvorn
     return 1;
 }
 
-bool EntityBrowseHandlers::getVersionAndPatchInfoForAppType(unsigned long client, unsigned long type, std::string& versionText,
-                                                unsigned long* versionNumber, bool withPatch) {
+bool EntityBrowseHandlers::getVersionAndPatchInfoForAppType(unsigned long client, unsigned long type,
+                                                            std::string& versionText, unsigned long* versionNumber,
+                                                            bool withPatch) {
     int typeCode = 0;
     bool found = false;
     SimCurGetLicAppType query(nullptr);

@@ -8,8 +8,8 @@
 #include "catalogue/items/ClientReplies.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
-#include "entity/browse/PageRecords.h"
 #include "entity/browse/EntityBrowseHandlers.h"
+#include "entity/browse/PageRecords.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EvScheduleMgr.h"
@@ -61,7 +61,7 @@ long EntityBrowseHandlers::onMsgGetAppTypeRemoteProperties(MessageInfo* info) {
 }
 
 long EntityBrowseHandlers::lookupAppTypeProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                       unsigned long type) {
+                                                   unsigned long type) {
     return runLegacyLookup(*this, kLookupAppTypeProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         LegacyItems& items = call.items();
         KZApplicationType agent(client, type);
@@ -97,7 +97,7 @@ long EntityBrowseHandlers::lookupAppTypeProperties(MessageInfo* info, unsigned l
 }
 
 long EntityBrowseHandlers::lookupAppTypeRemoteProperties(MessageInfo* info, unsigned long, unsigned long client,
-                                             unsigned long type) {
+                                                         unsigned long type) {
     return runLegacyLookup(*this, kLookupAppTypeRemoteProperties, info, [&](LegacyCall& call, const NoRecord&) {
         std::string text;
         unsigned long number = 0;

@@ -312,7 +312,8 @@ long EntityBrowseHandlers::onMsgGetBackupSetProperties(MessageInfo* info) {
 }
 
 long EntityBrowseHandlers::lookupBackupSetProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                         unsigned long type, unsigned long instance, unsigned long backupSet) {
+                                                     unsigned long type, unsigned long instance,
+                                                     unsigned long backupSet) {
     runLegacyLookup(*this, kLookupBackupSetProperties, info, [&](LegacyCall& call, const NoRecord&) {
         std::list<unsigned long> ids;
         std::list<std::string> names;
@@ -342,7 +343,7 @@ long EntityBrowseHandlers::lookupBackupSetProperties(MessageInfo* info, unsigned
     return 0;
 }
 
-long EntityBrowseHandlers::lookupSubClientProperties(MessageInfo*, unsigned long, unsigned long, unsigned long, unsigned long,
-                                         unsigned long, unsigned long) {
+long EntityBrowseHandlers::lookupSubClientProperties(MessageInfo*, unsigned long, unsigned long, unsigned long,
+                                                     unsigned long, unsigned long, unsigned long) {
     return 0;
 }

@@ -136,7 +136,8 @@ constexpr LegacyLookup<> kLookupClientsByAlertType{"lookupClientsByAlertType", R
 
 }  // namespace
 
-long EntityBrowseHandlers::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsigned long first, unsigned long second) {
+long EntityBrowseHandlers::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsigned long first,
+                                             unsigned long second) {
     return runLegacyLookup(*this, kLookupClientsBySP, info, [&](LegacyCall& call, const MsgGetClients& record) -> long {
         GetclientlistAndInitialProps clients(nullptr);
         EvEvent& event = call.event();
@@ -225,7 +226,7 @@ long EntityBrowseHandlers::lookupClientsBySP(MessageInfo* info, unsigned long ha
 }
 
 long EntityBrowseHandlers::fastLookUpClientList(MessageInfo* info, unsigned long halvorn, unsigned long first,
-                                    unsigned long second) {
+                                                unsigned long second) {
     return runLegacyLookup(*this, kFastLookUpClientList, info, [&](LegacyCall& call, const NoRecord&) -> long {
         GetClientNameList clients(nullptr);
         EvEvent& event = call.event();
@@ -246,7 +247,7 @@ long EntityBrowseHandlers::fastLookUpClientList(MessageInfo* info, unsigned long
 }
 
 long EntityBrowseHandlers::lookupClientsByAlertType(MessageInfo* info, unsigned long halvorn, unsigned long first,
-                                        unsigned long second, unsigned long alertType) {
+                                                    unsigned long second, unsigned long alertType) {
     return runLegacyLookup(*this, kLookupClientsByAlertType, info, [&](LegacyCall& call, const NoRecord&) -> long {
         GetAlertTypeCompatClient clients(nullptr);
         EvEvent& event = call.event();

@@ -13,8 +13,8 @@
 #include "catalogue/items/ClientReplies.h"
 #include "entity/browse/BrowseRecords.h"
 #include "entity/browse/ClientOsTests.h"
-#include "framework/BaselineRecord.h"
 #include "entity/browse/EntityBrowseHandlers.h"
+#include "framework/BaselineRecord.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -119,7 +119,8 @@ long EntityBrowseHandlers::onMsgGetClientRemoteProperties(MessageInfo* info) {
     return result;
 }
 
-long EntityBrowseHandlers::lookupClientRemoteProperties(MessageInfo* info, unsigned long halvorn, unsigned long client) {
+long EntityBrowseHandlers::lookupClientRemoteProperties(MessageInfo* info, unsigned long halvorn,
+                                                        unsigned long client) {
     return runLegacyLookup(*this, kLookupClientRemoteProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         call.event().setLocaleId(static_cast<long long>(info->requestValue()));
         lookupClientProperties(info, halvorn, client);

@@ -172,24 +172,25 @@ long dataClassificationItems(AgentPage& page) {
 }  // namespace
 
 long EntityBrowseHandlers::lookupNTAPDMProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                      unsigned long type) {
+                                                  unsigned long type) {
     return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::NetAppDataMigrator, netAppItems);
 }
 
-long EntityBrowseHandlers::lookupFSDataMigratorProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                              unsigned long type) {
+long EntityBrowseHandlers::lookupFSDataMigratorProperties(MessageInfo* info, unsigned long halvorn,
+                                                          unsigned long client, unsigned long type) {
     return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::FsDataMigrator, fsDataMigratorItems);
 }
 
-long EntityBrowseHandlers::lookupUNIXDataMigratorProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupUNIXDataMigratorProperties(unsigned long halvorn, unsigned long client,
+                                                            unsigned long type) {
     return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::UnixDataMigrator, [](AgentPage& page) {
         stubRecoveryItems(page, "lookupUNIXDataMigratorProperties", kOtherTexts);
         return 1L;
     });
 }
 
-long EntityBrowseHandlers::lookupNetwareDataMigratorProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                   unsigned long type) {
+long EntityBrowseHandlers::lookupNetwareDataMigratorProperties(MessageInfo* info, unsigned long halvorn,
+                                                               unsigned long client, unsigned long type) {
     return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::NetwareDataMigrator, [](AgentPage& page) {
         const char* const tag = "lookupNetwareDataMigratorProperties";
         if (!page.sealFileSystemUser(tag)) return 0L;
@@ -198,8 +199,8 @@ long EntityBrowseHandlers::lookupNetwareDataMigratorProperties(MessageInfo* info
     });
 }
 
-long EntityBrowseHandlers::lookupDataClassificationProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                  unsigned long type) {
+long EntityBrowseHandlers::lookupDataClassificationProperties(MessageInfo* info, unsigned long halvorn,
+                                                              unsigned long client, unsigned long type) {
     return AgentPage(app(), info, halvorn, client, type)
         .write(AgentFamily::DataClassification, dataClassificationItems);
 }

@@ -6,8 +6,8 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/InstancePages.h"
 #include "entity/browse/BrowseList.h"
-#include "entity/browse/InstancePage.h"
 #include "entity/browse/EntityBrowseHandlers.h"
+#include "entity/browse/InstancePage.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/EntityClasses.h"
@@ -183,7 +183,7 @@ private:
 }  // namespace
 
 bool EntityBrowseHandlers::lookupFSDMInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                            unsigned long type, unsigned long instanceId) {
+                                                        unsigned long type, unsigned long instanceId) {
     unsigned long release = 0;
     if (!isClientAtOrAboveRelease(client, kFirstRelease, &release)) return true;
     EvDebug::DebugLvl(kTag, 3, "Processing extended instance properties for FSDM instance[%lu]", instanceId);

@@ -51,7 +51,7 @@ long EntityBrowseHandlers::lookupSAPProperties(unsigned long halvorn, unsigned l
 }
 
 long EntityBrowseHandlers::lookupSQLBackTrackOBSIProperties(MessageInfo*, unsigned long halvorn, unsigned long client,
-                                                unsigned long type) {
+                                                            unsigned long type) {
     return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::SqlBackTrack, osItem);
 }
 

@@ -9,9 +9,9 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
-#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/Db2PartitionText.h"
@@ -43,7 +43,7 @@ bool readFailOver(Subclient& subclient, bool& on) {
 }  // namespace
 
 bool EntityBrowseHandlers::lookupDb2InstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                           unsigned long type, unsigned long instanceId) {
+                                                       unsigned long type, unsigned long instanceId) {
     InstancePage page(app(), info, halvorn, client, type, instanceId, kDb2Tag);
     DB2Instance instance(instanceId);
     if (!page.load(instance)) return false;
@@ -127,7 +127,7 @@ bool EntityBrowseHandlers::lookupDb2InstanceProperties(MessageInfo* info, unsign
 }
 
 bool EntityBrowseHandlers::lookupLotusInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                             unsigned long type, unsigned long instanceId) {
+                                                         unsigned long type, unsigned long instanceId) {
     const char* const tag = "lookupLotusInstanceProperties";
     InstancePage page(app(), info, halvorn, client, type, instanceId, tag);
     LotusNotesDocInstance instance(instanceId);

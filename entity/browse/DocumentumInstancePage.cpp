@@ -6,10 +6,10 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/OracleInstanceItems.h"
 #include "entity/browse/PageReads.h"
-#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/StringParser.h"
 #include "framework/utilities.h"
@@ -188,8 +188,9 @@ bool db2Items(InstancePage& page, D& instance, int type) {
 
 }  // namespace
 
-bool EntityBrowseHandlers::lookupDocumentumInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                  unsigned long type, unsigned long instanceId) {
+bool EntityBrowseHandlers::lookupDocumentumInstanceProperties(MessageInfo* info, unsigned long halvorn,
+                                                              unsigned long client, unsigned long type,
+                                                              unsigned long instanceId) {
     InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
     Jov::DocumentumInstanceProperties root;
     D instance(instanceId);

@@ -3,8 +3,8 @@
 // one item.
 
 #include "catalogue/items/Common.h"
-#include "entity/browse/InstancePage.h"
 #include "entity/browse/EntityBrowseHandlers.h"
+#include "entity/browse/InstancePage.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -66,7 +66,7 @@ void optionalText(Jov::GenericInstanceProperties& generic, const FkField& field,
 }  // namespace
 
 bool EntityBrowseHandlers::lookupEDCInstanceProperties(MessageInfo*, unsigned long, unsigned long, unsigned long,
-                                           unsigned long instanceId) {
+                                                       unsigned long instanceId) {
     namespace G = Jov::GenericInstancePropertiesFields;
     Jov::RegisterSubsystem();
     Jov::EDCInstanceProperty root;

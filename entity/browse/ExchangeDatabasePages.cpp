@@ -9,9 +9,9 @@
 #include "catalogue/items/MailAgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/PageReads.h"
 #include "framework/AgentVersionText.h"
-#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityStatus.h"
@@ -163,12 +163,12 @@ long exchangeDbItems(AgentPage& page) {
 }  // namespace
 
 long EntityBrowseHandlers::lookupExchangeDBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                          unsigned long type) {
+                                                      unsigned long type) {
     return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::ExchangeDatabase, exchangeDbItems);
 }
 
-long EntityBrowseHandlers::lookupBrimlowForExchangeProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                  unsigned long type) {
+long EntityBrowseHandlers::lookupBrimlowForExchangeProperties(MessageInfo* info, unsigned long halvorn,
+                                                              unsigned long client, unsigned long type) {
     return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Brimlow, [](AgentPage& page) {
         return instancePage<MsExchangeDbInstance>(page, "lookupBrimlowForExchangeProperties",
                                                   "EvAppMgr::lookupBrimlowForExchangeProperties",
@@ -177,7 +177,7 @@ long EntityBrowseHandlers::lookupBrimlowForExchangeProperties(MessageInfo* info,
 }
 
 long EntityBrowseHandlers::lookupSharePointDBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                            unsigned long type) {
+                                                        unsigned long type) {
     return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::SharePointDatabase, [](AgentPage& page) {
         return instancePage<MsSharePointDBInstance>(page, "lookupSharePointDBProperties",
                                                     "EvAppMgr::lookupSharePointDBProperties", {F::Error, F::ErrorCode});

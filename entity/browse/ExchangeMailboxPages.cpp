@@ -8,9 +8,9 @@
 #include "catalogue/items/MailAgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/PageReads.h"
 #include "framework/AgentVersionText.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/log/EvDebug.h"
@@ -256,28 +256,28 @@ long mailboxPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, un
 }  // namespace
 
 long EntityBrowseHandlers::lookupExchangeMBProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                          unsigned long type) {
+                                                      unsigned long type) {
     return mailboxPage<MsExchangeMBoxInstance>(app(), info, halvorn, client, type, AgentFamily::ExchangeMailbox,
                                                Member::Mailbox, "lookupExchangeMBProperties",
                                                "EvAppMgr::lookupExchangeMBProperties");
 }
 
-long EntityBrowseHandlers::lookupExchangeArchiverProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                unsigned long type) {
+long EntityBrowseHandlers::lookupExchangeArchiverProperties(MessageInfo* info, unsigned long halvorn,
+                                                            unsigned long client, unsigned long type) {
     return mailboxPage<MsXchgArchiverInstance>(app(), info, halvorn, client, type, AgentFamily::ExchangeArchiver,
                                                Member::Archiver, "lookupExchangeArchiverProperties",
                                                "EvAppMgr::lookupExchangeArchiverProperties");
 }
 
 long EntityBrowseHandlers::lookupDataMigratorProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                            unsigned long type) {
+                                                        unsigned long type) {
     return mailboxPage<MsXchg2KDataMigratorInstance>(
         app(), info, halvorn, client, type, AgentFamily::ExchangeDataMigrator, Member::DataMigrator,
         "lookupDataMigratorProperties", "EvAppMgr::lookupDataMigratorProperties");
 }
 
-long EntityBrowseHandlers::lookupExchangePublicFolderProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                    unsigned long type) {
+long EntityBrowseHandlers::lookupExchangePublicFolderProperties(MessageInfo* info, unsigned long halvorn,
+                                                                unsigned long client, unsigned long type) {
     return mailboxPage<MsExchangePubFolderInstance>(
         app(), info, halvorn, client, type, AgentFamily::ExchangePublicFolder, Member::PublicFolder,
         "lookupExchangePublicFolderProperties", "EvAppMgr::lookupExchangePublicFolderProperties");

@@ -9,8 +9,8 @@
 #include "catalogue/items/MailAgentPages.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
-#include "entity/browse/PageReads.h"
 #include "entity/browse/EntityBrowseHandlers.h"
+#include "entity/browse/PageReads.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/Adapters.h"
 #include "platform/log/EvDebug.h"
@@ -99,7 +99,7 @@ long fileReplicationItems(AgentPage& page) {
 
 }  // namespace
 
-long EntityBrowseHandlers::lookupFileReplicationProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                               unsigned long type) {
+long EntityBrowseHandlers::lookupFileReplicationProperties(MessageInfo* info, unsigned long halvorn,
+                                                           unsigned long client, unsigned long type) {
     return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::FileReplication, fileReplicationItems);
 }

@@ -18,11 +18,13 @@ long EntityBrowseHandlers::lookupWin2KProperties(unsigned long halvorn, unsigned
     return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::Win2K, win2KItems);
 }
 
-long EntityBrowseHandlers::lookupWinDotNet32Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupWinDotNet32Properties(unsigned long halvorn, unsigned long client,
+                                                       unsigned long type) {
     return agentPageBlocks(app(), AgentFamily::WinDotNet32, halvorn, client, type);
 }
 
-long EntityBrowseHandlers::lookupWinDotNet64Properties(unsigned long halvorn, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupWinDotNet64Properties(unsigned long halvorn, unsigned long client,
+                                                       unsigned long type) {
     return agentPageBlocks(app(), AgentFamily::WinDotNet64, halvorn, client, type);
 }
 
@@ -46,7 +48,8 @@ long EntityBrowseHandlers::lookupSanVolUnixProperties(unsigned long halvorn, uns
     return agentPageBlocks(app(), AgentFamily::SanVolUnix, halvorn, client, type);
 }
 
-long EntityBrowseHandlers::lookupUnixProxyHostProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupUnixProxyHostProperties(unsigned long halvorn, unsigned long client,
+                                                         unsigned long type) {
     return agentPageBlocks(app(), AgentFamily::UnixProxyHost, halvorn, client, type);
 }
 
@@ -78,6 +81,7 @@ long EntityBrowseHandlers::lookupUNIXTru64Properties(unsigned long halvorn, unsi
     return agentPageBlocks(app(), AgentFamily::UnixTru64, halvorn, client, type);
 }
 
-long EntityBrowseHandlers::lookupRecoveryDirectorProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupRecoveryDirectorProperties(unsigned long halvorn, unsigned long client,
+                                                            unsigned long type) {
     return agentPageBlocks(app(), AgentFamily::RecoveryDirector, halvorn, client, type);
 }

@@ -79,7 +79,9 @@ constexpr LegacyLookup<> kLookupHalvornProperties{"lookupHalvornProperties", Rep
 
 }  // namespace
 
-int EntityBrowseHandlers::getHalvornActivityItem() { return static_cast<int>(activityFlags(std::size(kHalvornActivities))); }
+int EntityBrowseHandlers::getHalvornActivityItem() {
+    return static_cast<int>(activityFlags(std::size(kHalvornActivities)));
+}
 
 long EntityBrowseHandlers::lookupHalvorns(MessageInfo* info) {
     return runLegacyLookup(*this, kLookupHalvorns, info, [&](LegacyCall& call, const MsgGetHalvorns& record) -> long {

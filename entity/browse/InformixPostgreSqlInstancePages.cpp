@@ -10,10 +10,10 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/BrowseList.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
-#include "entity/browse/EntityBrowseHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -81,8 +81,9 @@ void EntityBrowseHandlers::addXMLStringAsNameItem(unsigned long itemId, std::str
     }
 }
 
-bool EntityBrowseHandlers::lookupInformixInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                unsigned long type, unsigned long instanceId) {
+bool EntityBrowseHandlers::lookupInformixInstanceProperties(MessageInfo* info, unsigned long halvorn,
+                                                            unsigned long client, unsigned long type,
+                                                            unsigned long instanceId) {
     using I = InformixInstance;
     using Row = InstancePage::GetterItem<I>;
     InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupInformixInstanceProperties");
@@ -135,8 +136,9 @@ bool EntityBrowseHandlers::lookupInformixInstanceProperties(MessageInfo* info, u
     return true;
 }
 
-bool EntityBrowseHandlers::lookupPostgreSQLInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                  unsigned long type, unsigned long instanceId) {
+bool EntityBrowseHandlers::lookupPostgreSQLInstanceProperties(MessageInfo* info, unsigned long halvorn,
+                                                              unsigned long client, unsigned long type,
+                                                              unsigned long instanceId) {
     using I = PostgreSQLInstance;
     using Row = InstancePage::GetterItem<I>;
     InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupPostgreSQLInstanceProperties");
@@ -180,7 +182,7 @@ bool EntityBrowseHandlers::lookupPostgreSQLInstanceProperties(MessageInfo* info,
     }
     int subclientId = 0;
     if (!app().returnDefaultSubclient(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
-                                static_cast<int>(instanceId), static_cast<int>(backupSetId), &subclientId)) {
+                                      static_cast<int>(instanceId), static_cast<int>(backupSetId), &subclientId)) {
         EvDebug::Error(page.tag,
                        "failed to get default subclient for halvorn[%lu] client[%lu] apptype[%lu] instance[%lu] "
                        "backupset[%lu]",

@@ -6,8 +6,8 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Browse.h"
 #include "entity/browse/BrowseList.h"
-#include "framework/EvAppMgr.h"
 #include "entity/browse/EntityBrowseHandlers.h"
+#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
@@ -77,8 +77,9 @@ constexpr LegacyLookup<> kLookupBackupSets{"lookupBackupSets", ReplyCode::Backup
 
 }  // namespace
 
-long EntityBrowseHandlers::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
-                               unsigned long racFlag, unsigned long first, unsigned long second) {
+long EntityBrowseHandlers::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigned long client,
+                                           unsigned long type, unsigned long racFlag, unsigned long first,
+                                           unsigned long second) {
     return runLegacyLookup(*this, kLookupInstances, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
         std::list<unsigned long> ids;
@@ -128,7 +129,8 @@ long EntityBrowseHandlers::lookupInstances(MessageInfo* info, unsigned long halv
         const bool summary = !filter.hidden({0, client, type});
         if (filter.failed()) return filter.failList(call);
         if (summary)
-            app().GetSummaryPages(info, ReplyCode::AgentList, static_cast<uint32_t>(client), static_cast<uint32_t>(type), 0);
+            app().GetSummaryPages(info, ReplyCode::AgentList, static_cast<uint32_t>(client),
+                                  static_cast<uint32_t>(type), 0);
         if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
             count = 1;
             sendInstance(kPseudoInstanceId, kPseudoInstanceName, false);
@@ -137,8 +139,9 @@ long EntityBrowseHandlers::lookupInstances(MessageInfo* info, unsigned long halv
     });
 }
 
-long EntityBrowseHandlers::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
-                                unsigned long instance, unsigned long first, unsigned long second) {
+long EntityBrowseHandlers::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsigned long client,
+                                            unsigned long type, unsigned long instance, unsigned long first,
+                                            unsigned long second) {
     return runLegacyLookup(*this, kLookupBackupSets, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
         std::list<unsigned long> ids, statusFlags;

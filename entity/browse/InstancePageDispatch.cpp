@@ -34,7 +34,8 @@ constexpr unsigned long kRacNodeRows = 2;
 using InstanceLookup = bool (*)(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
                                 unsigned long type, unsigned long instance, unsigned long racFlag);
 
-template <bool (EntityBrowseHandlers::*Member)(MessageInfo*, unsigned long, unsigned long, unsigned long, unsigned long)>
+template <bool (EntityBrowseHandlers::*Member)(MessageInfo*, unsigned long, unsigned long, unsigned long,
+                                               unsigned long)>
 bool page(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
           unsigned long instance, unsigned long) {
     return (manager.*Member)(info, halvorn, client, type, instance);
@@ -137,7 +138,7 @@ long EntityBrowseHandlers::onMsgGetInstanceProperties(MessageInfo* info) {
 }
 
 long EntityBrowseHandlers::lookupInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                        unsigned long type, unsigned long instance, unsigned long racFlag) {
+                                                    unsigned long type, unsigned long instance, unsigned long racFlag) {
     return runLegacyLookup(*this, kLookupInstanceProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         std::string description;
         if (int rc = storedOrDefault(Instance(instance).getUserDescription(description))) {

@@ -6,10 +6,10 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/InstancePages.h"
 #include "entity/browse/AgentPage.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
-#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/CommandLineSubclient.h"
 #include "platform/entity/EntityClasses.h"
@@ -52,7 +52,7 @@ void proxyServer(InstancePage& page, MySqlInstance& instance) {
 }  // namespace
 
 bool EntityBrowseHandlers::lookupMySqlInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                             unsigned long type, unsigned long instanceId) {
+                                                         unsigned long type, unsigned long instanceId) {
     InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
     MySqlInstance instance(instanceId);
     if (!page.load(instance)) return false;
@@ -86,7 +86,7 @@ bool EntityBrowseHandlers::lookupMySqlInstanceProperties(MessageInfo* info, unsi
 
     int backupSetId = 0, subclientId = 0;
     if (!app().returnDefaults(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
-                        static_cast<int>(instanceId), &backupSetId, &subclientId)) {
+                              static_cast<int>(instanceId), &backupSetId, &subclientId)) {
         EvDebug::Error(kTag,
                        "failed to get default backupset and subclient for halvorn[%lu] client[%lu] apptype[%lu] "
                        "instance[%lu]",

@@ -178,8 +178,9 @@ bool sapPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsign
 
 }  // namespace
 
-bool EntityBrowseHandlers::lookupOracleInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                              unsigned long type, unsigned long instanceId, unsigned long racFlag) {
+bool EntityBrowseHandlers::lookupOracleInstanceProperties(MessageInfo* info, unsigned long halvorn,
+                                                          unsigned long client, unsigned long type,
+                                                          unsigned long instanceId, unsigned long racFlag) {
     InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
     OracleInstance instance(instanceId);
     if (!page.load(instance)) return false;
@@ -196,18 +197,20 @@ bool EntityBrowseHandlers::lookupOracleInstanceProperties(MessageInfo* info, uns
 }
 
 bool EntityBrowseHandlers::lookupSAPInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                           unsigned long type, unsigned long instanceId) {
+                                                       unsigned long type, unsigned long instanceId) {
     return sapPage<SAPInstance>(app(), info, halvorn, client, type, instanceId, "lookupSAPInstanceProperties", true);
 }
 
-bool EntityBrowseHandlers::lookupSAPforMAXDBInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                   unsigned long type, unsigned long instanceId) {
+bool EntityBrowseHandlers::lookupSAPforMAXDBInstanceProperties(MessageInfo* info, unsigned long halvorn,
+                                                               unsigned long client, unsigned long type,
+                                                               unsigned long instanceId) {
     return sapPage<SAPInstance>(app(), info, halvorn, client, type, instanceId, "lookupSAPforMAXDBInstanceProperties",
                                 false);
 }
 
-bool EntityBrowseHandlers::lookupSQLBackTrackOBSIInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                        unsigned long type, unsigned long instanceId) {
+bool EntityBrowseHandlers::lookupSQLBackTrackOBSIInstanceProperties(MessageInfo* info, unsigned long halvorn,
+                                                                    unsigned long client, unsigned long type,
+                                                                    unsigned long instanceId) {
     return sapPage<SQLBackTrackOBSIInstance>(app(), info, halvorn, client, type, instanceId,
                                              "lookupSQLBackTrackOBSIInstanceProperties", false);
 }

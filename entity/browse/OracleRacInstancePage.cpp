@@ -101,8 +101,9 @@ bool nodeRows(EvAppMgr& manager, InstancePage& page) {
 
 }  // namespace
 
-bool EntityBrowseHandlers::lookupOracleRacInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                 unsigned long type, unsigned long instanceId, unsigned long racFlag) {
+bool EntityBrowseHandlers::lookupOracleRacInstanceProperties(MessageInfo* info, unsigned long halvorn,
+                                                             unsigned long client, unsigned long type,
+                                                             unsigned long instanceId, unsigned long racFlag) {
     InstancePage page(app(), info, halvorn, client, type, instanceId, kTag);
     if (racFlag == kSingleInstance) return singleInstanceBlock(app(), page);
     if (racFlag == kNodeRows) return nodeRows(app(), page);

@@ -7,9 +7,9 @@
 #include "catalogue/items/MailAgentPages.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/AgentPage.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
-#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/log/EvDebug.h"
 
 namespace {
@@ -95,6 +95,6 @@ long sharePointDocItems(AgentPage& page) {
 }  // namespace
 
 long EntityBrowseHandlers::lookupSharepointDocProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                             unsigned long type) {
+                                                         unsigned long type) {
     return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::SharePointDocument, sharePointDocItems);
 }

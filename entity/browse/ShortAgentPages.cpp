@@ -5,8 +5,8 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/MailAgentPages.h"
 #include "entity/browse/AgentPage.h"
-#include "entity/browse/PageReads.h"
 #include "entity/browse/EntityBrowseHandlers.h"
+#include "entity/browse/PageReads.h"
 
 namespace {
 
@@ -28,11 +28,13 @@ long EntityBrowseHandlers::lookupImageWinFSProperties(unsigned long halvorn, uns
     return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::ImageWinFs, snapshotCacheSize);
 }
 
-long EntityBrowseHandlers::lookupImageUNIXFSProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupImageUNIXFSProperties(unsigned long halvorn, unsigned long client,
+                                                       unsigned long type) {
     return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::ImageUnixFs, snapshotCacheSize);
 }
 
-long EntityBrowseHandlers::lookupLotusNotesDocProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupLotusNotesDocProperties(unsigned long halvorn, unsigned long client,
+                                                         unsigned long type) {
     return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::LotusNotesDoc, [](AgentPage& page) {
         bool on = false;
         if (!pageRead(ApplicationTypeLNotes6Doc(page.clientId, page.appType).getRestoreToRecoveredItemsFolder(on),
@@ -43,12 +45,13 @@ long EntityBrowseHandlers::lookupLotusNotesDocProperties(unsigned long halvorn, 
     });
 }
 
-long EntityBrowseHandlers::lookupLotusNotesDbProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupLotusNotesDbProperties(unsigned long halvorn, unsigned long client,
+                                                        unsigned long type) {
     return agentPageBlocks(app(), AgentFamily::LotusNotesDb, halvorn, client, type);
 }
 
 long EntityBrowseHandlers::lookupGranADProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                      unsigned long type) {
+                                                  unsigned long type) {
     return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::GranAd, [](AgentPage& page) {
         std::string user;
         pageRead(ApplicationTypeGranAD(page.clientId, page.appType).getADUserName(user), "lookupGranADProperties",
@@ -57,8 +60,8 @@ long EntityBrowseHandlers::lookupGranADProperties(MessageInfo* info, unsigned lo
     });
 }
 
-long EntityBrowseHandlers::lookupNetwareGroupwiseProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                unsigned long type) {
+long EntityBrowseHandlers::lookupNetwareGroupwiseProperties(MessageInfo* info, unsigned long halvorn,
+                                                            unsigned long client, unsigned long type) {
     return AgentPage(app(), info, halvorn, client, type).write(AgentFamily::Groupwise, [](AgentPage& page) {
         std::string user;
         pageRead(ApplicationTypeGroupwise(page.clientId, page.appType).getFsUserId(user),

@@ -21,7 +21,8 @@ long EntityBrowseHandlers::lookupSRMProperties(unsigned long halvorn, unsigned l
     });
 }
 
-long EntityBrowseHandlers::lookupVirtualServerProperties(unsigned long halvorn, unsigned long client, unsigned long type) {
+long EntityBrowseHandlers::lookupVirtualServerProperties(unsigned long halvorn, unsigned long client,
+                                                         unsigned long type) {
     return AgentPage(app(), nullptr, halvorn, client, type).write(AgentFamily::VirtualServer, [](AgentPage& page) {
         const char* const tag = "lookupVirtualServerProperties";
         ApplicationTypeVirtualServer agent(page.clientId, page.appType);

@@ -5,7 +5,7 @@
 #include "platform/log/EvDebug.h"
 
 bool EntityBrowseHandlers::lookupSRMInstanceProperties(MessageInfo*, unsigned long, unsigned long client, unsigned long,
-                                           unsigned long instanceId) {
+                                                       unsigned long instanceId) {
     EvDebug::Error("lookupSRMInstanceProperties", "Unexpected call for SRM Client [%lu] Instance[%lu]", client,
                    instanceId);
     return false;

@@ -6,10 +6,10 @@
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/InstancePages.h"
 #include "entity/browse/AgentPage.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
-#include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -58,8 +58,9 @@ void backupServerRows(InstancePage& page, SybaseInstance& instance) {
 
 }  // namespace
 
-bool EntityBrowseHandlers::lookupSybaseInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                              unsigned long type, unsigned long instanceId) {
+bool EntityBrowseHandlers::lookupSybaseInstanceProperties(MessageInfo* info, unsigned long halvorn,
+                                                          unsigned long client, unsigned long type,
+                                                          unsigned long instanceId) {
     using I = SybaseInstance;
     using Row = InstancePage::GetterItem<I>;
     InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupSybaseInstanceProperties");
@@ -96,8 +97,9 @@ bool EntityBrowseHandlers::lookupSybaseInstanceProperties(MessageInfo* info, uns
     return true;
 }
 
-bool EntityBrowseHandlers::lookupSybaseIQInstanceProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
-                                                unsigned long type, unsigned long instanceId) {
+bool EntityBrowseHandlers::lookupSybaseIQInstanceProperties(MessageInfo* info, unsigned long halvorn,
+                                                            unsigned long client, unsigned long type,
+                                                            unsigned long instanceId) {
     using I = SybaseIQInstance;
     using Row = InstancePage::GetterItem<I>;
     InstancePage page(app(), info, halvorn, client, type, instanceId, "lookupSybaseIQInstanceProperties");
@@ -124,7 +126,7 @@ bool EntityBrowseHandlers::lookupSybaseIQInstanceProperties(MessageInfo* info, u
     if (!sent) return false;
     int backupSetId = 0, subclientId = 0;
     if (!app().returnDefaults(static_cast<int>(halvorn), static_cast<int>(client), static_cast<int>(type),
-                        static_cast<int>(instanceId), &backupSetId, &subclientId)) {
+                              static_cast<int>(instanceId), &backupSetId, &subclientId)) {
         EvDebug::Error(page.tag,
                        "failed to get default backupset and subclient for halvorn[%lu] client[%lu] apptype[%lu] "
                        "instance[%lu]",

@@ -34,7 +34,8 @@ bool defaultSubclientOf(const char* tag, int appType, int backupSetId, int* subc
 
 }  // namespace
 
-bool EntityCommitHandlers::returnDefaults(int, int clientId, int appType, int instanceId, int* backupSetId, int* subclientId) {
+bool EntityCommitHandlers::returnDefaults(int, int clientId, int appType, int instanceId, int* backupSetId,
+                                          int* subclientId) {
     const char* const tag = "EvAppMgr::returnDefaults";
     *backupSetId = 0;
     *subclientId = 0;

@@ -1,8 +1,8 @@
 #include "catalogue/Msg.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/GlobalFilterRecords.h"
 #include "entity/commit/GlobalFilterSections.h"
 #include "framework/EvAppMgr.h"
-#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -27,8 +27,8 @@ const char* operationName(int operation) {
 
 }  // namespace
 
-unsigned long EntityCommitHandlers::modifyGlobalFilters(std::vector<std::string>*& entries, int sectionCode, int operation,
-                                            long long localeId, std::string& errorText) {
+unsigned long EntityCommitHandlers::modifyGlobalFilters(std::vector<std::string>*& entries, int sectionCode,
+                                                        int operation, long long localeId, std::string& errorText) {
     EvEvent event;
     event.setLocaleId(localeId << 48);
     if (!entries || entries->empty()) return Msg::RequiredEntryMissing;

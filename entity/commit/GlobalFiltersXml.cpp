@@ -1,7 +1,7 @@
 #include "catalogue/Msg.h"
 #include "entity/commit/CompanyGlobalFilters.h"
-#include "entity/commit/GlobalFilterRecords.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "entity/commit/GlobalFilterRecords.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"

@@ -1,6 +1,6 @@
 #include "catalogue/Msg.h"
-#include "entity/commit/IgnoreOperationRulesItem.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "entity/commit/IgnoreOperationRulesItem.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
@@ -121,7 +121,7 @@ void addNames(const MsgSetIgnoreHJOpwinRulesItem& ids, Level level, EvGuiAudit& 
 }  // namespace
 
 int EntityCommitHandlers::SetIgnoreOperationRules(const MsgSetIgnoreHJOpwinRulesItem& r, unsigned long userId,
-                                      std::string& text) const {
+                                                  std::string& text) const {
     EvEvent event;
     event.setLocaleId(static_cast<long long>(r.requestValue));
     const bool ignore = r.flag != 0;

@@ -1,6 +1,6 @@
 #include "catalogue/Msg.h"
-#include "entity/commit/OperationWindowTexts.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "entity/commit/OperationWindowTexts.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/entity/KZMMmountPath.h"
 #include "platform/entity/OpWindowRuleRecords.h"
@@ -195,10 +195,11 @@ void addEntityParameters(EvGuiAudit& audit, const std::string& ruleName, const R
 
 }  // namespace
 
-int EntityCommitHandlers::SetOperationRules(OperationWindowsRuleItem* rule, std::string name, long userId, long long localeValue,
-                                std::list<unsigned long> startTimes, std::list<unsigned long> endTimes,
-                                std::list<unsigned long> daysOfWeek, std::list<unsigned long> intervalValues,
-                                std::list<unsigned long> weeksOfMonth, int operation, std::string& text) {
+int EntityCommitHandlers::SetOperationRules(OperationWindowsRuleItem* rule, std::string name, long userId,
+                                            long long localeValue, std::list<unsigned long> startTimes,
+                                            std::list<unsigned long> endTimes, std::list<unsigned long> daysOfWeek,
+                                            std::list<unsigned long> intervalValues,
+                                            std::list<unsigned long> weeksOfMonth, int operation, std::string& text) {
     EvEvent event;
     event.setLocaleId(localeValue);
     EvAlertEx alert;

@@ -242,9 +242,9 @@ const bool kServiceCreationRegistered =
 }  // namespace
 
 bool EntityCommitHandlers::createPseudoClient(unsigned long halvornId, const char* clientName, const char* instanceName,
-                                  unsigned long long& clientId, unsigned long long& backupSetId,
-                                  unsigned long long& subclientId, unsigned long appType, EvMessageContainer* messages,
-                                  bool db2PureScale, DBtran* tran) {
+                                              unsigned long long& clientId, unsigned long long& backupSetId,
+                                              unsigned long long& subclientId, unsigned long appType,
+                                              EvMessageContainer* messages, bool db2PureScale, DBtran* tran) {
     EvEvent event;
     const std::string name = clientName ? clientName : "";
     // Without the caller's transaction the rows go in one of their own, all
@@ -275,7 +275,7 @@ bool EntityCommitHandlers::createPseudoClient(unsigned long halvornId, const cha
 }
 
 bool EntityCommitHandlers::createObjServerDataStoreSubclient(unsigned long clientId, unsigned long appType,
-                                                 unsigned long long parentSubclientId, DBtran* tran) {
+                                                             unsigned long long parentSubclientId, DBtran* tran) {
     EvEvent event;
     ApplicationId parent(KZHalvornInfo::kLocalHalvornId, static_cast<unsigned long>(parentSubclientId), tran);
     if (parent.getApplicationId(tran)) {
@@ -327,7 +327,8 @@ bool EntityCommitHandlers::createObjServerDataStoreSubclient(unsigned long clien
     return true;
 }
 
-bool EntityCommitHandlers::createDefaultDummyInstance(unsigned long clientId, unsigned long long appType, DBtran* tran) {
+bool EntityCommitHandlers::createDefaultDummyInstance(unsigned long clientId, unsigned long long appType,
+                                                      DBtran* tran) {
     EvEvent event;
     AppIdInfo info;
     info.halvornId = KZHalvornInfo::kLocalHalvornId;

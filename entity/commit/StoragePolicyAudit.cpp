@@ -35,9 +35,10 @@ void addParam(EvGuiAudit& audit, int messageId, const char* text) {
 }  // namespace
 
 int EntityCommitHandlers::createAuditTrailWhenChangeStoragePolicy(unsigned long, unsigned long userId, long newPolicyId,
-                                                      long oldPolicyId, char* clientName, char* appTypeName,
-                                                      long instanceId, long backupSetId, long subclientId, char*, char*,
-                                                      char*, char* backupSetName, DBtran* tran) {
+                                                                  long oldPolicyId, char* clientName, char* appTypeName,
+                                                                  long instanceId, long backupSetId, long subclientId,
+                                                                  char*, char*, char*, char* backupSetName,
+                                                                  DBtran* tran) {
     EvGuiAudit audit(tran);
     audit.setGUIAuditOperation(kChangeStoragePolicy, static_cast<int>(userId));
     EvExternal names(0);

@@ -230,8 +230,9 @@ const bool kDeletionRegistered = (LibConfigAppClientProp::registerClientDeletion
 
 // Without a transaction of the caller's, the deletion opens its own and
 // commits it only when the client went.
-bool EntityDeletionHandlers::deleteClient(unsigned long halvornId, unsigned long clientId, char* clientName, long userId,
-                            char* errorText, DBtran* tran, unsigned long requestValue, bool skipRightsCheck) {
+bool EntityDeletionHandlers::deleteClient(unsigned long halvornId, unsigned long clientId, char* clientName,
+                                          long userId, char* errorText, DBtran* tran, unsigned long requestValue,
+                                          bool skipRightsCheck) {
     TranWrapper wrapper(tran, "LibConfigApp");
     std::string error;
     if (wrapper.ensureTran(&error) != 0) {

@@ -58,7 +58,8 @@ struct Operation {
 
 const Operation kOperations[] = {
     {136, &EntityDeletionHandlers::changeDomainNameForClientList, nullptr},
-    {137, &EntityDeletionHandlers::changeDomainNameForClientList, "Failed to Change Domain Name. Error: no specified clients."},
+    {137, &EntityDeletionHandlers::changeDomainNameForClientList,
+     "Failed to Change Domain Name. Error: no specified clients."},
     {138, &EntityDeletionHandlers::changeOQHostNameForClientList, nullptr},
     {139, &EntityDeletionHandlers::changeOQHostNameForClientList,
      "Failed to Change Rarazizer Host Name. Error: no specified clients."},

@@ -386,7 +386,8 @@ std::string outcomeText(EvEvent& event, const ClientOutcome& outcome, const Clie
 
 }  // namespace
 
-bool EntityDeletionHandlers::changeOQHostNameForClientList(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
+bool EntityDeletionHandlers::changeOQHostNameForClientList(void* requestPointer, void* responsePointer,
+                                                           EvAlertEx* alert) {
     HostChange change(*static_cast<EVGui::ClientNameControlReq*>(requestPointer),
                       *static_cast<EVGui::ClientNameControlResp*>(responsePointer), *alert);
     change.halvornId = static_cast<unsigned long>(change.request.getint64(Req::halvornId));

@@ -91,9 +91,10 @@ void EntityDeletionHandlers::onControlSubClient(MessageInfo* info) {
     });
 }
 
-bool EntityDeletionHandlers::deleteAllNonDefaultSubclients(unsigned long halvornId, unsigned long clientId, unsigned long appType,
-                                             unsigned long userId, char* errorText, unsigned long localeId,
-                                             unsigned long instanceId, unsigned long backupSetId) {
+bool EntityDeletionHandlers::deleteAllNonDefaultSubclients(unsigned long halvornId, unsigned long clientId,
+                                                           unsigned long appType, unsigned long userId, char* errorText,
+                                                           unsigned long localeId, unsigned long instanceId,
+                                                           unsigned long backupSetId) {
     const char* tag = "EvAppMgr::deleteAllNonDefaultSubclients";
     EvEvent event;
     event.setLocaleId(static_cast<long long>(static_cast<unsigned long long>(localeId) << 48));

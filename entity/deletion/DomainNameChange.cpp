@@ -135,7 +135,8 @@ std::string notifyClients(EvEvent& event, const std::vector<Row>& rows) {
 
 }  // namespace
 
-bool EntityDeletionHandlers::changeDomainNameForClientList(void* requestPointer, void* responsePointer, EvAlertEx* alert) {
+bool EntityDeletionHandlers::changeDomainNameForClientList(void* requestPointer, void* responsePointer,
+                                                           EvAlertEx* alert) {
     auto& request = *static_cast<EVGui::ClientNameControlReq*>(requestPointer);
     auto& response = *static_cast<EVGui::ClientNameControlResp*>(responsePointer);
     EvEvent event;

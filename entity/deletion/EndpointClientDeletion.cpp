@@ -40,7 +40,7 @@ bool agentOriginsKnown(unsigned long clientId, long long expectedType, DBtran& t
 }  // namespace
 
 int EntityDeletionHandlers::deleteEDCClients(unsigned long groupId, unsigned long halvornId, unsigned long userId,
-                               unsigned long requestValue, std::string& errorText, DBtran& tran) {
+                                             unsigned long requestValue, std::string& errorText, DBtran& tran) {
     std::list<unsigned long> ids;
     std::list<std::string> names;
     const int listed = ClientApplicationList::getClientList(ids, names, halvornId, groupId, &tran, 4);

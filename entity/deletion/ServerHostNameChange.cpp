@@ -88,8 +88,8 @@ void queueNameChangeWork(EvEvent& event, const std::vector<unsigned long>& clien
 
 }  // namespace
 
-bool EntityDeletionHandlers::CanOQHostNameBeChangedOnAllRarazizes(const std::string& newHostName, bool force, char* message,
-                                                    std::string& names) {
+bool EntityDeletionHandlers::CanOQHostNameBeChangedOnAllRarazizes(const std::string& newHostName, bool force,
+                                                                  char* message, std::string& names) {
     std::map<uint64_t, EvMessageContainer> results;
     const int outcome =
         force ? ODSHJMClientForRemoteOQ::ChangeNameOnAllRarazizesForClient(kServerClient, nullptr, newHostName, results)

@@ -32,8 +32,9 @@ void auditPruning(int userId, int detail, const std::string& names, int entityId
 
 }  // namespace
 
-int EntityDeletionHandlers::disablePruningOnStoresForBZDeletion(const std::set<int>& storeIds, std::set<int>& disabledStoreIds,
-                                                  int entityId, int userId, bool& anyDisabled) {
+int EntityDeletionHandlers::disablePruningOnStoresForBZDeletion(const std::set<int>& storeIds,
+                                                                std::set<int>& disabledStoreIds, int entityId,
+                                                                int userId, bool& anyDisabled) {
     constexpr const char* kTag = "disablePruningOnStoresForBZDeletion";
     anyDisabled = false;
     bool failed = false;

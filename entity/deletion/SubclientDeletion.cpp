@@ -481,8 +481,9 @@ bool SubclientDeletion::run() {
 }  // namespace
 
 bool EntityDeletionHandlers::deleteSubclient(unsigned long halvornId, unsigned long clientId, unsigned long appType,
-                               unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId,
-                               long userId, char* errorText, DBtran* tran, unsigned long localeId) {
+                                             unsigned long instanceId, unsigned long backupSetId,
+                                             unsigned long subclientId, long userId, char* errorText, DBtran* tran,
+                                             unsigned long localeId) {
     return SubclientDeletion(app(), halvornId, clientId, appType, instanceId, backupSetId, subclientId, userId,
                              errorText, tran, localeId)
         .run();

@@ -149,8 +149,9 @@ void sendWord(LegacyItems& items, ItemId id, uint64_t word) { items.addBytes(id,
 
 }  // namespace
 
-long EntityLookupHandlers::lookupDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
-                                            ApplicationId& identity, MsXchg2KMBoxDataMigratorSubclient& conf) {
+long EntityLookupHandlers::lookupDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId,
+                                                        unsigned long appType, ApplicationId& identity,
+                                                        MsXchg2KMBoxDataMigratorSubclient& conf) {
     LegacyItems items(*this);
     sendMailboxOpening(app(), items, halvornId, identity, conf);
     PropertiesList properties;
@@ -218,8 +219,8 @@ long EntityLookupHandlers::lookupDataMigratorSubClients(MessageInfo* const info,
     return 1;
 }
 
-long EntityLookupHandlers::lookupExchangeArchiverSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
-                                                MsXchgArchiverSubclient& conf) {
+long EntityLookupHandlers::lookupExchangeArchiverSubClients(unsigned long halvornId, unsigned long appType,
+                                                            ApplicationId& identity, MsXchgArchiverSubclient& conf) {
     LegacyItems items(*this);
     sendMailboxOpening(app(), items, halvornId, identity, conf);
     PropertiesList properties;
@@ -253,8 +254,9 @@ long EntityLookupHandlers::lookupExchangeArchiverSubClients(unsigned long halvor
     return 1;
 }
 
-long EntityLookupHandlers::lookupNTAPDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
-                                                ApplicationId& identity, NTAPDataMigratorSubclientConfiguration& conf) {
+long EntityLookupHandlers::lookupNTAPDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId,
+                                                            unsigned long appType, ApplicationId& identity,
+                                                            NTAPDataMigratorSubclientConfiguration& conf) {
     using NetApp = NTAPDataMigratorSubclientConfiguration;
     LegacyItems items(*this);
     returnStoragePolicies(halvornId, identity);
@@ -287,8 +289,9 @@ long EntityLookupHandlers::lookupNTAPDataMigratorSubClients(MessageInfo* const i
     return 1;
 }
 
-long EntityLookupHandlers::lookupFSDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
-                                              ApplicationId& identity, WinFSDataMigratorSubclientConfiguration& conf) {
+long EntityLookupHandlers::lookupFSDataMigratorSubClients(MessageInfo* const info, unsigned long halvornId,
+                                                          unsigned long appType, ApplicationId& identity,
+                                                          WinFSDataMigratorSubclientConfiguration& conf) {
     using Files = WinFSDataMigratorSubclientConfiguration;
     LegacyItems items(*this);
     returnStoragePolicies(halvornId, identity);

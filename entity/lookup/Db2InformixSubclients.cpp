@@ -94,8 +94,8 @@ bool subclientOrLog(SubclientConf* subclient, const char* tag) {
 }  // namespace
 
 long EntityLookupHandlers::lookupDb2SubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
-                                   unsigned long appType, unsigned long instanceId, unsigned long backupSetId,
-                                   ApplicationId& identity) {
+                                               unsigned long appType, unsigned long instanceId,
+                                               unsigned long backupSetId, ApplicationId& identity) {
     SubclientConf* subclient = identity.getSubclient();
     if (!subclientOrLog(subclient, kDb2Tag)) return 0;
     auto* options = dynamic_cast<DB2Backpack*>(subclient);
@@ -116,7 +116,7 @@ long EntityLookupHandlers::lookupDb2SubClients(MessageInfo* const info, unsigned
 }
 
 long EntityLookupHandlers::lookupInformixSubClients(unsigned long halvornId, unsigned long, unsigned long appType,
-                                        unsigned long instanceId, ApplicationId& identity) {
+                                                    unsigned long instanceId, ApplicationId& identity) {
     OraTableSpace spaces(instanceId, 0, 0);
     spaces.StartList();
     SubclientConf* subclient = identity.getSubclient();

@@ -3,8 +3,8 @@
 // document with its client group, and the cloud connector's storage policies.
 
 #include "catalogue/items/Common.h"
-#include "entity/lookup/SubclientLookup.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/SubclientLookup.h"
 #include "framework/StringParser.h"
 #include "framework/utilities.h"
 #include "msg/Common.h"
@@ -181,7 +181,7 @@ std::vector<int64_t> numbersOf(const std::list<unsigned long>& list) { return {l
 }  // namespace
 
 long EntityLookupHandlers::lookupDocumentumSubClients(unsigned long halvornId, unsigned long, ApplicationId& identity,
-                                          DocumentumSubclient& conf) {
+                                                      DocumentumSubclient& conf) {
     returnStoragePolicies(halvornId, identity);
     // The storage-area list is read before the database block, its other fields after it.
     Jov::DocumentumSubclientProperties document;
@@ -206,7 +206,7 @@ long EntityLookupHandlers::lookupDocumentumSubClients(unsigned long halvornId, u
 }
 
 long EntityLookupHandlers::lookupEDCSubClients(MessageInfo* const, unsigned long, unsigned long, ApplicationId&,
-                                   EDCSubclient& conf) {
+                                               EDCSubclient& conf) {
     Jov::RegisterSubsystem();
     Jov::EDCSubClient document;
     const unsigned long groupId = valueOf(conf, &EDCSubclient::getAssociatedClientGroupId);
@@ -242,7 +242,7 @@ long EntityLookupHandlers::lookupEDCSubClients(MessageInfo* const, unsigned long
 }
 
 long EntityLookupHandlers::lookupCloudConnectorSubClients(MessageInfo* const, unsigned long halvornId, unsigned long,
-                                              ApplicationId& identity, CloudAppsSubclient*) {
+                                                          ApplicationId& identity, CloudAppsSubclient*) {
     if (!identity.getSubclient()) {
         EvDebug::Error("lookupCloudConnectorSubClients", "%s", "Error creating Subclient object.");
         return 0;

@@ -10,8 +10,8 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/SubclientFilters.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Jov.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/ContentRecords.h"
@@ -173,8 +173,9 @@ void sendArchivingItems(EvAppMgr& manager, LegacyItems& items, MsExchangeSubclie
 
 }  // namespace
 
-long EntityLookupHandlers::lookupExchangeMBDBSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
-                                            ApplicationId& identity, MsExchangeSubclient& sc) {
+long EntityLookupHandlers::lookupExchangeMBDBSubClients(MessageInfo* const info, unsigned long halvornId,
+                                                        unsigned long appType, ApplicationId& identity,
+                                                        MsExchangeSubclient& sc) {
     LegacyItems items(*this);
     returnStoragePolicies(halvornId, identity);
     if (AppTypeSet::exchangeStreamsGroup(appType))

@@ -147,8 +147,9 @@ void sendDriveVersionItems(LegacyItems& items, SubclientConf& sc) {
 
 }  // namespace subclient_lookup
 
-long EntityLookupHandlers::lookupFileSystemSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
-                                          ApplicationId& identity, SubclientConf& conf) {
+long EntityLookupHandlers::lookupFileSystemSubClients(MessageInfo* const info, unsigned long halvornId,
+                                                      unsigned long appType, ApplicationId& identity,
+                                                      SubclientConf& conf) {
     SubclientConf* subclient = identity.getSubclient();
     if (!subclient) {
         EvDebug::Error(kFsTag, "%s", "Error creating Subclient object.");
@@ -190,7 +191,7 @@ uint64_t subclient_lookup::dataRuleBits(SubclientConf& conf) {
 }
 
 long EntityLookupHandlers::lookupFSDataRulesMigratorSubClients(ApplicationId& identity, unsigned long long& word,
-                                                   SubclientConf& conf) {
+                                                               SubclientConf& conf) {
     LegacyItems items(*this);
     word |= dataRuleBits(conf);
     addNumber(items, Item::LowDiskSpaceWatermark, conf, &SubclientConf::getLowPercentFreeDiskSpace);

@@ -4,15 +4,15 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "entity/lookup/SubclientLookup.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/SubclientLookup.h"
 
 #include <string>
 
 using namespace subclient_lookup;
 
-bool EntityLookupHandlers::lookupNetwareGroupwiseContent(unsigned long, unsigned long, ApplicationId&, GroupwiseSubclient& conf,
-                                             bool endItems) {
+bool EntityLookupHandlers::lookupNetwareGroupwiseContent(unsigned long, unsigned long, ApplicationId&,
+                                                         GroupwiseSubclient& conf, bool endItems) {
     BackupContent content;
     conf.getFiles(content);
     LegacyItems items(*this);
@@ -23,8 +23,8 @@ bool EntityLookupHandlers::lookupNetwareGroupwiseContent(unsigned long, unsigned
     return true;
 }
 
-long EntityLookupHandlers::lookupNetwareGroupwiseSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
-                                                GroupwiseSubclient& conf) {
+long EntityLookupHandlers::lookupNetwareGroupwiseSubClients(unsigned long halvornId, unsigned long appType,
+                                                            ApplicationId& identity, GroupwiseSubclient& conf) {
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
     sendCommands(items, conf);

@@ -8,9 +8,9 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/SubclientFilters.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
 
@@ -62,7 +62,8 @@ void sendTurboItems(LegacyItems& items, Nas& conf, unsigned long clientId, unsig
 }  // namespace
 
 long EntityLookupHandlers::lookupNASSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
-                                   unsigned long appType, ApplicationId& identity, NASFsSubclientConfiguration& conf) {
+                                               unsigned long appType, ApplicationId& identity,
+                                               NASFsSubclientConfiguration& conf) {
     bool turbo = false;
     if (BackupSet* set = identity.getBackupSet()) set->isNasTurboBackupset(turbo);
     LegacyItems items(*this);

@@ -9,8 +9,8 @@
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/SubclientFilters.h"
-#include "entity/lookup/SubclientLookup.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/SubclientLookup.h"
 #include "platform/entity/AppGroupDef.h"
 
 #include <list>
@@ -87,8 +87,9 @@ void sendArchivingNumbers(LegacyItems& items, LotusNotesDMSubclient& conf) {
 
 }  // namespace
 
-long EntityLookupHandlers::lookupNotesSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
-                                     ApplicationId& identity, LotusNotesSubclient& conf) {
+long EntityLookupHandlers::lookupNotesSubClients(MessageInfo* const info, unsigned long halvornId,
+                                                 unsigned long appType, ApplicationId& identity,
+                                                 LotusNotesSubclient& conf) {
     addSubclientFilters(app(), conf, kNotesFilterKinds);
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
@@ -115,7 +116,7 @@ long EntityLookupHandlers::lookupNotesSubClients(MessageInfo* const info, unsign
 }
 
 long EntityLookupHandlers::lookupLNDMSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
-                                    ApplicationId& identity, LotusNotesDMSubclient& conf) {
+                                                ApplicationId& identity, LotusNotesDMSubclient& conf) {
     using Dm = LotusNotesDMSubclient;
     addSubclientFilters(app(), conf, kArchivingFilterKinds);
     returnStoragePolicies(halvornId, identity);

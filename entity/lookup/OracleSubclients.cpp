@@ -197,8 +197,9 @@ long sendOracleSettings(EvAppMgr& manager, const char* tag, MessageInfo* info, u
 
 }  // namespace
 
-long EntityLookupHandlers::lookupOracleSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
-                                      unsigned long appType, unsigned long instanceId, ApplicationId& identity) {
+long EntityLookupHandlers::lookupOracleSubClients(MessageInfo* const info, unsigned long halvornId,
+                                                  unsigned long clientId, unsigned long appType,
+                                                  unsigned long instanceId, ApplicationId& identity) {
     const bool unixClient = KZSimSystemOS(1).getClientOS(clientId) == kUnixClientOs;
     SubclientConf* subclient = identity.getSubclient();
     if (!subclient) {
@@ -225,8 +226,9 @@ long EntityLookupHandlers::lookupOracleSubClients(MessageInfo* const info, unsig
     return sendOracleSettings(app(), kOracleTag, info, halvornId, clientId, appType, identity, *subclient, true);
 }
 
-long EntityLookupHandlers::lookupSAPHANASubClients(MessageInfo* const info, unsigned long halvornId, unsigned long clientId,
-                                       unsigned long appType, unsigned long, ApplicationId& identity) {
+long EntityLookupHandlers::lookupSAPHANASubClients(MessageInfo* const info, unsigned long halvornId,
+                                                   unsigned long clientId, unsigned long appType, unsigned long,
+                                                   ApplicationId& identity) {
     SubclientConf* subclient = identity.getSubclient();
     if (!subclient) {
         EvDebug::Error(kSapHanaTag, "%s", "Error creating Subclient object.");

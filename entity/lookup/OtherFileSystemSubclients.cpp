@@ -126,29 +126,30 @@ bool backupTimes(LegacyItems& items, SubclientConf& conf) {
 }  // namespace
 
 long EntityLookupHandlers::lookupImageFSSubClients(MessageInfo* const, unsigned long halvornId, unsigned long appType,
-                                       ApplicationId& identity, ImageWinFSSubclient& conf) {
+                                                   ApplicationId& identity, ImageWinFSSubclient& conf) {
     return sendMember(app(), halvornId, appType, identity, conf, kImageFs,
                       valueOf(conf, &ImageWinFSSubclient::isChecksumBasedIncremental),
                       [&](LegacyItems& items) { return backupTimes(items, conf); });
 }
 
-long EntityLookupHandlers::lookupGranADSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
-                                      ApplicationId& identity, SubclientConf& conf) {
+long EntityLookupHandlers::lookupGranADSubClients(MessageInfo* const info, unsigned long halvornId,
+                                                  unsigned long appType, ApplicationId& identity, SubclientConf& conf) {
     return sendMember(app(), halvornId, appType, identity, conf, kGranAd, false, [&](LegacyItems& items) {
         return backupTimes(items, conf) && sendUncPathUser(items, info, conf, kGranAd.tag);
     });
 }
 
-long EntityLookupHandlers::lookupProxyHostSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
-                                         ProxyHostSubclientConfiguration& conf) {
+long EntityLookupHandlers::lookupProxyHostSubClients(unsigned long halvornId, unsigned long appType,
+                                                     ApplicationId& identity, ProxyHostSubclientConfiguration& conf) {
     return sendMember(app(), halvornId, appType, identity, conf, kProxyHost, false, [&](LegacyItems& items) {
         return sendProxyHost(items, conf, valueOf(conf, &ProxyHostSubclientConfiguration::getProxyHostName),
                              kProxyHost.tag);
     });
 }
 
-long EntityLookupHandlers::lookupUnixProxyHostSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
-                                             UnixProxyHostSubclientConfiguration& conf) {
+long EntityLookupHandlers::lookupUnixProxyHostSubClients(unsigned long halvornId, unsigned long appType,
+                                                         ApplicationId& identity,
+                                                         UnixProxyHostSubclientConfiguration& conf) {
     return sendMember(
         app(), halvornId, appType, identity, conf, kUnixProxyHost,
         valueOf(conf, &UnixProxyHostSubclientConfiguration::isChecksumBasedIncremental), [&](LegacyItems& items) {
@@ -157,14 +158,14 @@ long EntityLookupHandlers::lookupUnixProxyHostSubClients(unsigned long halvornId
         });
 }
 
-long EntityLookupHandlers::lookupSanVolSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
-                                      SANVolWin2KSubclientConfiguration& conf) {
+long EntityLookupHandlers::lookupSanVolSubClients(unsigned long halvornId, unsigned long appType,
+                                                  ApplicationId& identity, SANVolWin2KSubclientConfiguration& conf) {
     return sendMember(app(), halvornId, appType, identity, conf, kSanVol, false,
                       [&](LegacyItems& items) { return sendFullTimeAndHotspot(items, conf, true); });
 }
 
-long EntityLookupHandlers::lookupSanVolUnixSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
-                                          SANVolUnixSubclientConfiguration& conf) {
+long EntityLookupHandlers::lookupSanVolUnixSubClients(unsigned long halvornId, unsigned long appType,
+                                                      ApplicationId& identity, SANVolUnixSubclientConfiguration& conf) {
     return sendMember(app(), halvornId, appType, identity, conf, kSanVolUnix, false,
                       [&](LegacyItems& items) { return sendFullTimeAndHotspot(items, conf, false); });
 }

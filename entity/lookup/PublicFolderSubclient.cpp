@@ -183,7 +183,7 @@ void sendSharePointSettings(LegacyItems& items, MsExchangeSubclient& conf, Appli
 }  // namespace
 
 long EntityLookupHandlers::lookupExchangePublicFolderSubClients(unsigned long halvornId, unsigned long appType,
-                                                    ApplicationId& identity, MsExchangeSubclient& conf) {
+                                                                ApplicationId& identity, MsExchangeSubclient& conf) {
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
     items.addInt(Item::TurboSubclient, bit(valueOf(conf, &Subclient::isTurboSubClient)));
@@ -219,7 +219,7 @@ long EntityLookupHandlers::lookupExchangePublicFolderSubClients(unsigned long ha
 }
 
 long EntityLookupHandlers::lookupSPDMSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
-                                    MsSharePointDMSubclient& conf) {
+                                                MsSharePointDMSubclient& conf) {
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);
     sendCommands(items, conf);

@@ -7,8 +7,8 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "entity/lookup/SubclientLookup.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/SubclientLookup.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/RefTimes.h"
 #include "platform/services/ReplicaDBClient.h"
@@ -75,7 +75,8 @@ bool sendCommandUser(LegacyItems& items, MessageInfo* info, Qr& conf) {
 
 }  // namespace
 
-bool EntityLookupHandlers::getReplicationPolicy(ReplicationSubclientConfiguration& conf, SnapshotVolSubclient* snapshotVolume) {
+bool EntityLookupHandlers::getReplicationPolicy(ReplicationSubclientConfiguration& conf,
+                                                SnapshotVolSubclient* snapshotVolume) {
     ReplicaDBClient replica(1);
     GetReplicationPolicyListRet_t list;
     if (!replica.GetReplicationPolicyList(list)) {
@@ -122,7 +123,8 @@ bool EntityLookupHandlers::getReplicationPolicy(ReplicationSubclientConfiguratio
 }
 
 long EntityLookupHandlers::lookupReplicationSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long,
-                                           ApplicationId& identity, ReplicationSubclientConfiguration& conf) {
+                                                       ApplicationId& identity,
+                                                       ReplicationSubclientConfiguration& conf) {
     if (!getReplicationPolicy(conf, nullptr)) return 0;
     returnStoragePolicies(halvornId, identity);
     LegacyItems items(*this);

@@ -7,9 +7,9 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/OtherFileSystems.h"
 #include "entity/browse/SubclientFilters.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "entity/lookup/EntityLookupHandlers.h"
 #include "msg/VQMGui.h"
 #include "platform/db/DBsupport.h"
 #include "platform/entity/EntityClasses.h"
@@ -34,7 +34,8 @@ unsigned long rowModified(unsigned long subclientId) {
 }  // namespace
 
 long EntityLookupHandlers::lookupSRMSubClients(unsigned long halvornId, unsigned long clientId, unsigned long appType,
-                                   unsigned long instanceId, unsigned long backupSetId, ApplicationId& identity) {
+                                               unsigned long instanceId, unsigned long backupSetId,
+                                               ApplicationId& identity) {
     auto* conf = dynamic_cast<SRMAgentSubClientConfiguration*>(identity.getSubclient());
     if (!conf) {
         EvDebug::Error(kSrmTag, "%s", "Error creating Subclient object.");
@@ -86,4 +87,6 @@ long EntityLookupHandlers::lookupSRMSubClients(unsigned long halvornId, unsigned
 }
 
 // The console edits no monitoring property of a subclient: the document goes out empty.
-long EntityLookupHandlers::populateSubclientSRMProperties(const ApplicationId&, VQMGui::SubclientSRMProperties&) { return 1; }
+long EntityLookupHandlers::populateSubclientSRMProperties(const ApplicationId&, VQMGui::SubclientSRMProperties&) {
+    return 1;
+}

@@ -7,8 +7,8 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientAgents.h"
-#include "entity/lookup/SubclientLookup.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/SubclientLookup.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/ContentRecords.h"
 
@@ -62,8 +62,8 @@ void subclient_lookup::sendMailboxGroup(LegacyItems& items, const ExchangeMBoxPr
     items.addInt(Item::ContentAutoDiscovered, mailbox.isContentAutoDiscovered() ? 1 : 0);
 }
 
-bool EntityLookupHandlers::lookupMailboxContent(unsigned long, unsigned long, ApplicationId&, MsExchangeSubclient& subclient,
-                                    bool endItems) {
+bool EntityLookupHandlers::lookupMailboxContent(unsigned long, unsigned long, ApplicationId&,
+                                                MsExchangeSubclient& subclient, bool endItems) {
     PropertiesList properties;
     if (!readProperties(subclient, "EvAppMgr::lookupMailboxContent", "Subclient Properties lookup failed.", properties))
         return false;
@@ -75,7 +75,7 @@ bool EntityLookupHandlers::lookupMailboxContent(unsigned long, unsigned long, Ap
 }
 
 bool EntityLookupHandlers::lookupSharepointV2DBContent(unsigned long, unsigned long appType, ApplicationId&,
-                                           MsExchangeSubclient& subclient, bool endItems) {
+                                                       MsExchangeSubclient& subclient, bool endItems) {
     LegacyItems items(*this);
     bool isDatabase = false;
     subclient.isSPDB(isDatabase);
@@ -90,8 +90,8 @@ bool EntityLookupHandlers::lookupSharepointV2DBContent(unsigned long, unsigned l
         });
 }
 
-bool EntityLookupHandlers::lookupLotusNotesDbSubClients(unsigned long, unsigned long, ApplicationId&, SubclientConf& subclient,
-                                            bool endItems) {
+bool EntityLookupHandlers::lookupLotusNotesDbSubClients(unsigned long, unsigned long, ApplicationId&,
+                                                        SubclientConf& subclient, bool endItems) {
     const char* const tag = "EvAppMgr::lookupLotusNotesDbSubClients";
     PropertiesList properties;
     if (!readProperties(subclient, tag, kListFailure, properties)) return false;
@@ -112,8 +112,8 @@ bool EntityLookupHandlers::lookupLotusNotesDbSubClients(unsigned long, unsigned 
     });
 }
 
-bool EntityLookupHandlers::lookupLotusNotesDocSubClients(unsigned long, unsigned long, ApplicationId&, SubclientConf& subclient,
-                                             bool endItems) {
+bool EntityLookupHandlers::lookupLotusNotesDocSubClients(unsigned long, unsigned long, ApplicationId&,
+                                                         SubclientConf& subclient, bool endItems) {
     const char* const tag = "EvAppMgr::lookupLotusNotesDocSubClients";
     PropertiesList properties;
     if (!readProperties(subclient, tag, kListFailure, properties)) return false;

@@ -50,7 +50,8 @@ bool withoutEnvelope(EvAppMgr& manager, const SubclientBlock& block) {
 }
 
 // The lookups that take (envelope, Halvorn, type, identity, configuration).
-template <class Conf, long (EntityLookupHandlers::*Lookup)(MessageInfo* const, unsigned long, unsigned long, ApplicationId&, Conf&)>
+template <class Conf,
+          long (EntityLookupHandlers::*Lookup)(MessageInfo* const, unsigned long, unsigned long, ApplicationId&, Conf&)>
 bool withEnvelope(EvAppMgr& manager, const SubclientBlock& block) {
     auto* conf = configuration<Conf>(block);
     return conf && (manager.*Lookup)(block.info, block.halvornId, block.appType, block.identity, *conf) != 0;
@@ -154,7 +155,8 @@ const AgentLookup kLookups[] = {
     {AppTypeSet::postgreSqlLookup, "lookupPostgreSQLSubClients", true,
      withoutEnvelope<PostgreSQLSubclient, &EntityLookupHandlers::lookupPostgreSQLSubClients>},
     {AppTypeSet::sybaseIqLookup, "lookupSybaseIQSubClients", false, sybaseIq},
-    {AppTypeSet::edcLookup, "lookupEDCSubClients", true, withEnvelope<EDCSubclient, &EntityLookupHandlers::lookupEDCSubClients>},
+    {AppTypeSet::edcLookup, "lookupEDCSubClients", true,
+     withEnvelope<EDCSubclient, &EntityLookupHandlers::lookupEDCSubClients>},
     {AppTypeSet::documentumLookup, "lookupDocumentumSubClients", true,
      withoutEnvelope<DocumentumSubclient, &EntityLookupHandlers::lookupDocumentumSubClients>},
     {AppTypeSet::cloudConnectorLookup, "lookupCloudConnectorSubClients", true, cloudConnector},

@@ -150,8 +150,8 @@ void EntityLookupHandlers::returnStoragePolicies(unsigned long, ApplicationId& i
     EvDebug::DebugLvl(tag, 7, "TIME [%ld] done returning storage policies for subclient", now());
 }
 
-void EntityLookupHandlers::getMiningApplicationInfo(Subclient* subclient, unsigned long halvornId, unsigned long appType,
-                                        bool leaveOutFlags) {
+void EntityLookupHandlers::getMiningApplicationInfo(Subclient* subclient, unsigned long halvornId,
+                                                    unsigned long appType, bool leaveOutFlags) {
     const char* tag = "EvAppMgr::getMiningApplicationInfo";
     if (!subclient) {
         EvDebug::DebugLvl(tag, 2, "%s", "Missing subclient info");
@@ -234,8 +234,8 @@ void EntityLookupHandlers::getMiningApplicationInfo(Subclient* subclient, unsign
     items.addBytes(Item::MiningNames, names.bytes, sizeof names.bytes);
 }
 
-bool EntityLookupHandlers::getSnapCopyInfo(MessageInfo*, unsigned long, unsigned long appType, Subclient* subclient, std::string,
-                               Instance* instance, bool) {
+bool EntityLookupHandlers::getSnapCopyInfo(MessageInfo*, unsigned long, unsigned long appType, Subclient* subclient,
+                                           std::string, Instance* instance, bool) {
     LegacyItems items(*this);
     unsigned long proxy = 0;
     if (subclient) {

@@ -12,8 +12,8 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
-#include "framework/EvAppMgr.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/KZDate.h"
 #include "platform/entity/Adapters.h"
@@ -87,9 +87,10 @@ constexpr LegacyLookup<> kLookupSubClients{kTag, ReplyCode::SubclientList, Legac
 
 }  // namespace
 
-long EntityLookupHandlers::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
-                                unsigned long instance, unsigned long backupSet, unsigned long subclientId,
-                                unsigned long capabilityKind, unsigned long capabilityArgument) {
+long EntityLookupHandlers::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsigned long client,
+                                            unsigned long type, unsigned long instance, unsigned long backupSet,
+                                            unsigned long subclientId, unsigned long capabilityKind,
+                                            unsigned long capabilityArgument) {
     return runLegacyLookup(*this, kLookupSubClients, info, [&](LegacyCall& call, const NoRecord&) -> long {
         // The list request's record: its reference time, and its command-line flag when it is the current one.
         ListRequest request;

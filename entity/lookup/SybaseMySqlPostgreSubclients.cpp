@@ -201,8 +201,8 @@ SubclientConf* subclientOf(ApplicationId& identity, const char* tag, const char*
 
 }  // namespace
 
-long EntityLookupHandlers::lookupSybaseSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
-                                      SybaseSubclient& conf) {
+long EntityLookupHandlers::lookupSybaseSubClients(unsigned long halvornId, unsigned long appType,
+                                                  ApplicationId& identity, SybaseSubclient& conf) {
     LegacyItems items(*this);
     sendSharedBlocks(app(), items, halvornId, identity, conf, false);
     PropertiesList properties;
@@ -218,7 +218,7 @@ long EntityLookupHandlers::lookupSybaseSubClients(unsigned long halvornId, unsig
 }
 
 long EntityLookupHandlers::lookupSybaseIQSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long,
-                                        unsigned long appType, unsigned long, ApplicationId& identity) {
+                                                    unsigned long appType, unsigned long, ApplicationId& identity) {
     SubclientConf* subclient = identity.getSubclient();
     auto* options = dynamic_cast<SybaseIQBackpack*>(subclient);
     if (!options) return 0;
@@ -242,8 +242,8 @@ long EntityLookupHandlers::lookupSybaseIQSubClients(MessageInfo* const info, uns
     return 1;
 }
 
-long EntityLookupHandlers::lookupMySqlSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
-                                     MySqlSubclient& conf) {
+long EntityLookupHandlers::lookupMySqlSubClients(unsigned long halvornId, unsigned long appType,
+                                                 ApplicationId& identity, MySqlSubclient& conf) {
     using M = MySqlSubclient;
     LegacyItems items(*this);
     sendSharedBlocks(app(), items, halvornId, identity, conf, false);
@@ -267,8 +267,8 @@ long EntityLookupHandlers::lookupMySqlSubClients(unsigned long halvornId, unsign
     return 1;
 }
 
-long EntityLookupHandlers::lookupPostgreSQLSubClients(unsigned long halvornId, unsigned long appType, ApplicationId& identity,
-                                          PostgreSQLSubclient& conf) {
+long EntityLookupHandlers::lookupPostgreSQLSubClients(unsigned long halvornId, unsigned long appType,
+                                                      ApplicationId& identity, PostgreSQLSubclient& conf) {
     using P = PostgreSQLSubclient;
     LegacyItems items(*this);
     sendSharedBlocks(app(), items, halvornId, identity, conf, true);

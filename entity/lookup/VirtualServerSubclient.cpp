@@ -13,8 +13,8 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/browse/SubclientFilters.h"
-#include "entity/lookup/SubclientLookup.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/SubclientLookup.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
@@ -157,9 +157,10 @@ unsigned long parentBackupSet(unsigned long childBackupSet) {
 
 }  // namespace
 
-long EntityLookupHandlers::lookupVirtualServerSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
-                                             ApplicationId& identity, VirtualServerSubclientConfiguration& conf,
-                                             bool propertiesOnly) {
+long EntityLookupHandlers::lookupVirtualServerSubClients(MessageInfo* const info, unsigned long halvornId,
+                                                         unsigned long appType, ApplicationId& identity,
+                                                         VirtualServerSubclientConfiguration& conf,
+                                                         bool propertiesOnly) {
     KZClient* client = identity.getClient();
     if (!client) {
         EvDebug::Debug(kVsaTag, "%s", "Failed to get the client properties.");
@@ -237,8 +238,8 @@ long EntityLookupHandlers::lookupVirtualServerSubClients(MessageInfo* const info
 }
 
 long EntityLookupHandlers::lookupVirtualServerDiscovedClientSubClients(MessageInfo* const, unsigned long halvornId,
-                                                           ApplicationId& identity,
-                                                           unsigned long discoveredSubclientId) {
+                                                                       ApplicationId& identity,
+                                                                       unsigned long discoveredSubclientId) {
     unsigned long subclientId = 0;
     if (SubclientConf* looked = identity.getSubclient()) looked->getSubclientId(subclientId);
     LegacyItems items(*this);

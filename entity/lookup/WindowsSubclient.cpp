@@ -8,9 +8,9 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/IDXAccessPathDB.h"
@@ -73,8 +73,9 @@ void sendIndexPaths(LegacyItems& items, Windows& conf, unsigned long clientId) {
 
 }  // namespace
 
-long EntityLookupHandlers::lookupWindowsSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
-                                       ApplicationId& identity, Win2KFsSubclientConfiguration& conf) {
+long EntityLookupHandlers::lookupWindowsSubClients(MessageInfo* const info, unsigned long halvornId,
+                                                   unsigned long appType, ApplicationId& identity,
+                                                   Win2KFsSubclientConfiguration& conf) {
     Subclient* subclient = identity.getSubclient();
     if (!subclient) {
         EvDebug::Error(kWindowsTag, "%s", "Error creating Subclient object.");

@@ -23,7 +23,7 @@ static_assert(sizeof(ClassificationSetting) == 2052, "the record is 2,052 bytes"
 }  // namespace
 
 bool EntitySettingHandlers::sendDCRequestToEvMgrC(int clientId, const char* propertyName, const char* value,
-                                     unsigned long localeId) {
+                                                  unsigned long localeId) {
     EvEvent event;
     event.setLocaleId(static_cast<long long>(localeId) << 48);
     ClassificationSetting record{};

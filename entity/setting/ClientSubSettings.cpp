@@ -226,7 +226,7 @@ int applyDecryptPassword(const FkProtectedText& secret, ClientProperties& proper
 }  // namespace
 
 long EntitySettingHandlers::setRMSClientProperties(EVGui::RightManagementService& rms, ClientProperties& properties,
-                                      EvAlertEx& alert, EvGuiAudit& audit, EvMessageContainer& message) {
+                                                   EvAlertEx& alert, EvGuiAudit& audit, EvMessageContainer& message) {
     namespace Rms = EVGui::RightManagementServiceFields;
     constexpr unsigned long kDecryptOn = 0x5500025F, kDecryptOff = 0x55000260, kUserChanged = 0x55000261,
                             kAddressChanged = 0x550002A1;
@@ -287,15 +287,17 @@ long EntitySettingHandlers::setRMSClientProperties(EVGui::RightManagementService
     return 0;
 }
 
-long EntitySettingHandlers::setDeDuplicationProperties(EVGui::DeDuplicationProperty& dedup, ClientProperties& properties,
-                                          EvAlertEx& alert, EvGuiAudit& audit, EvMessageContainer& message) {
+long EntitySettingHandlers::setDeDuplicationProperties(EVGui::DeDuplicationProperty& dedup,
+                                                       ClientProperties& properties, EvAlertEx& alert,
+                                                       EvGuiAudit& audit, EvMessageContainer& message) {
     std::string clientName;
     if (const long failed = nameOfClient(properties, clientName, kDeDupTag)) return failed;
     return applySteps(kDeDupSteps, dedup, properties, alert, audit, message, clientName, kDeDupTag);
 }
 
-long EntitySettingHandlers::setThrottleJobOptions(EVGui::ThrottleJobOption& throttle, ClientProperties& properties, EvAlertEx& alert,
-                                     EvGuiAudit& audit, EvMessageContainer& message, std::string clientName) {
+long EntitySettingHandlers::setThrottleJobOptions(EVGui::ThrottleJobOption& throttle, ClientProperties& properties,
+                                                  EvAlertEx& alert, EvGuiAudit& audit, EvMessageContainer& message,
+                                                  std::string clientName) {
     if (throttle.getint64(Throttle::throttleEnabled) == 0) return 0;
     return applySteps(kThrottleSteps, throttle, properties, alert, audit, message, clientName, kThrottleTag);
 }

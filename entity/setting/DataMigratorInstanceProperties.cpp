@@ -561,7 +561,7 @@ private:
 }  // namespace
 
 long EntitySettingHandlers::onMsgSetFSDMInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                              char* instanceName) {
+                                                           char* instanceName) {
     if (!browserSessionOpen(info, kTag)) return 0;
     if (!isClientAtOrAboveRelease(header->clientId, kMinimumRelease, nullptr)) {
         InstanceSetterRequest request(info, *header, kTag);

@@ -4,8 +4,8 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "entity/setting/InstanceCreation.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "entity/setting/InstanceCreation.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/Adapters.h"
@@ -145,8 +145,9 @@ bool endTransaction(Creation& creation, DBtran& tran, bool succeeded) {
 
 }  // namespace
 
-bool EntitySettingHandlers::createFSDMInstance(unsigned long halvornId, unsigned long clientId, unsigned long instanceType,
-                                  unsigned long& instanceId, const char* instanceName, std::string& errorText) {
+bool EntitySettingHandlers::createFSDMInstance(unsigned long halvornId, unsigned long clientId,
+                                               unsigned long instanceType, unsigned long& instanceId,
+                                               const char* instanceName, std::string& errorText) {
     Creation creation(kCreateTag);
     if (!instanceName || !*instanceName) {
         EvDebug::Error(kCreateTag, "Instance name of 0 length specified. No instance will be created.");
@@ -183,7 +184,8 @@ bool EntitySettingHandlers::createFSDMInstance(unsigned long halvornId, unsigned
 
 // All or nothing: the instance, its set and its subclient in one transaction.
 bool EntitySettingHandlers::createSRMInstance(unsigned long halvornId, unsigned long clientId, unsigned long appTypeId,
-                                 unsigned long& instanceId, const char* instanceName, std::string& errorText) {
+                                              unsigned long& instanceId, const char* instanceName,
+                                              std::string& errorText) {
     Creation creation(kSrmTag);
     bool done = false;
     if (!instanceName || !*instanceName) {
@@ -210,7 +212,7 @@ bool EntitySettingHandlers::createSRMInstance(unsigned long halvornId, unsigned 
 }
 
 bool EntitySettingHandlers::FSDMInstanceConfigDeconfig(unsigned long clientId, unsigned long instanceId, bool configure,
-                                          std::string&) {
+                                                       std::string&) {
     DBtran tran;
     if (tran.startTran() != 0) {
         EvDebug::Error(kConfigTag, "Aborting.  Could not start transaction for instanceId[%ld]",

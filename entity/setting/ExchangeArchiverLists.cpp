@@ -310,12 +310,20 @@ void runListSetter(EvAppMgr& manager, const ListSetter& setter, MessageInfo* inf
 
 }  // namespace
 
-void EntitySettingHandlers::onMsgSetXmbStorageGroupsForSubclients(MessageInfo* info) { runListSetter(app(), kStorageGroups, info); }
+void EntitySettingHandlers::onMsgSetXmbStorageGroupsForSubclients(MessageInfo* info) {
+    runListSetter(app(), kStorageGroups, info);
+}
 
-void EntitySettingHandlers::onMsgSetXmbADgroupsForSubclients(MessageInfo* info) { runListSetter(app(), kDirectoryGroups, info); }
+void EntitySettingHandlers::onMsgSetXmbADgroupsForSubclients(MessageInfo* info) {
+    runListSetter(app(), kDirectoryGroups, info);
+}
 
-void EntitySettingHandlers::onMsgSetXmbWildcardsForSubclients(MessageInfo* info) { runListSetter(app(), kWildcards, info); }
+void EntitySettingHandlers::onMsgSetXmbWildcardsForSubclients(MessageInfo* info) {
+    runListSetter(app(), kWildcards, info);
+}
 
 void EntitySettingHandlers::onMsgSetTargetMailboxes(MessageInfo* info) { runListSetter(app(), kTargetMailboxes, info); }
 
-void EntitySettingHandlers::onMsgSetContentIndexSearchCriteria(MessageInfo* info) { runListSetter(app(), kSearchCriteria, info); }
+void EntitySettingHandlers::onMsgSetContentIndexSearchCriteria(MessageInfo* info) {
+    runListSetter(app(), kSearchCriteria, info);
+}

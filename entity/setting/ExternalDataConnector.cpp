@@ -114,7 +114,8 @@ long EntitySettingHandlers::getInstanceTypeStr(unsigned long connectorType, std:
 }
 
 unsigned long EntitySettingHandlers::checkforSingleEDCInstance(unsigned long clientId, unsigned long agentType,
-                                                  unsigned long halvornId, unsigned long connectorType, bool& found) {
+                                                               unsigned long halvornId, unsigned long connectorType,
+                                                               bool& found) {
     found = false;
     std::list<unsigned long> ids;
     std::list<std::string> names;
@@ -185,9 +186,9 @@ bool createExternalDCInstance(unsigned long halvornId, unsigned long clientId, u
     return true;
 }
 
-bool EntitySettingHandlers::createEDCInstance(unsigned long halvornId, unsigned long clientId, unsigned long connectorType,
-                                 unsigned long& instanceId, const char* instanceName, std::string& errorText,
-                                 MessageInfo* info) {
+bool EntitySettingHandlers::createEDCInstance(unsigned long halvornId, unsigned long clientId,
+                                              unsigned long connectorType, unsigned long& instanceId,
+                                              const char* instanceName, std::string& errorText, MessageInfo* info) {
     DBtran tran(false);
     if (tran.startTran()) {
         errorText = "The connector instance could not be created: " + tran.errorText();
@@ -383,7 +384,7 @@ private:
 }  // namespace
 
 long EntitySettingHandlers::onMsgSetEDCInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                             char* instanceName) {
+                                                          char* instanceName) {
     if (!browserSessionOpen(info, kTag)) return 0;
     return ConnectorRequest(app(), info, *header, instanceName).run();
 }

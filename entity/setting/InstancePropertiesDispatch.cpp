@@ -7,9 +7,9 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"
-#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityClasses.h"
@@ -128,7 +128,7 @@ bool clearNotesLists(uint32_t instanceId) {
 }  // namespace
 
 long EntitySettingHandlers::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient& subclient, EvEvent& event,
-                                          EvMessageContainer* container) {
+                                                       EvMessageContainer* container) {
     if (!browserSessionOpen(info, kTag)) return 0;
     EvAlertEx alert;
     alert.setAlert(3020, nullptr);
@@ -199,9 +199,13 @@ long EntitySettingHandlers::onMsgSetInstanceProperties(void*, MessageInfo* info,
     case Setter::PostgreSql:
         result = app().onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient, event);
         break;
-    case Setter::MySql: result = app().onMsgSetMySqlInstanceProperties(info, &header, instanceName, subclient, event); break;
+    case Setter::MySql:
+        result = app().onMsgSetMySqlInstanceProperties(info, &header, instanceName, subclient, event);
+        break;
     case Setter::Documentum: result = app().onMsgSetDocumentumInstanceProperties(info, &header, instanceName); break;
-    case Setter::Db2: result = app().onMsgSetDb2InstanceProperties(info, &header, instanceName, subclient, event); break;
+    case Setter::Db2:
+        result = app().onMsgSetDb2InstanceProperties(info, &header, instanceName, subclient, event);
+        break;
     case Setter::SybaseIq:
         result = app().onMsgSetSybaseIQInstanceProperties(info, &header, instanceName, subclient, event);
         break;

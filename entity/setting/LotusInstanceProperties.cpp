@@ -2,8 +2,8 @@
 // instance: the dispatcher has emptied both lists, the request fills them.
 
 #include "catalogue/items/InstancePages.h"
-#include "entity/setting/InstanceSetter.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "entity/setting/InstanceSetter.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityClasses.h"
 
@@ -16,7 +16,7 @@ constexpr unsigned long kViewsChanged = 0x530001FC, kProfilesChanged = 0x530001F
 }  // namespace
 
 long EntitySettingHandlers::onMsgSetLotusInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                               char* instanceName) {
+                                                            char* instanceName) {
     InstanceSetterRequest request(info, *header, kTag);
     request.audit().setGUIAuditOperation(kLotusInstanceChange, static_cast<int>(request.userId()));
     LotusNotesDocInstance instance(header->instanceId);

@@ -262,8 +262,9 @@ long EntitySettingHandlers::onMsgGetScmInfoList(MessageInfo* info) {
     return 1;
 }
 
-bool EntitySettingHandlers::GetArrayCredentialsByHostId(int controlHostId, std::string& arrayName, std::string& clusterInterface,
-                                           std::string& vserverName, std::string& login, std::string& password) {
+bool EntitySettingHandlers::GetArrayCredentialsByHostId(int controlHostId, std::string& arrayName,
+                                                        std::string& clusterInterface, std::string& vserverName,
+                                                        std::string& login, std::string& password) {
     arrayName.clear();
     clusterInterface.clear();
     vserverName.clear();

@@ -1,7 +1,7 @@
 #include "catalogue/items/Browse.h"
 #include "entity/browse/ClientOsTests.h"
-#include "entity/setting/RequestItemSearch.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "entity/setting/RequestItemSearch.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"

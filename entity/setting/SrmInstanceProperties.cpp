@@ -7,8 +7,8 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
-#include "entity/setting/InstanceSetter.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "entity/setting/InstanceSetter.h"
 #include "framework/LegacyFrame.h"
 #include "subclient/EditorItems.h"
 
@@ -20,7 +20,7 @@ constexpr unsigned long kMinimumRelease = 13;
 }  // namespace
 
 long EntitySettingHandlers::onMsgSetSRMInstanceProperties(MessageInfo* info, SetInstancePropertiesHeaderItem* header,
-                                             char* instanceName) {
+                                                          char* instanceName) {
     if (!browserSessionOpen(info, kTag)) return 0;
     InstanceSetterRequest request(info, *header, kTag);
     if (!isClientAtOrAboveRelease(header->clientId, kMinimumRelease, nullptr))

@@ -4,8 +4,8 @@
 
 #include "catalogue/Msg.h"
 #include "entity/deletion/ControlFrame.h"
-#include "entity/setting/SubclientPolicyRights.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "entity/setting/SubclientPolicyRights.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

@@ -3,8 +3,8 @@
 // APP_JobCtrlFilter, the creator is recorded in the security tables.
 
 #include "catalogue/Msg.h"
-#include "entity/setting/SavedFilterRights.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "entity/setting/SavedFilterRights.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"

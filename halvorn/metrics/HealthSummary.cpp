@@ -5,8 +5,8 @@
 
 #include "Db/Proc/RptGetSLASummary.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"

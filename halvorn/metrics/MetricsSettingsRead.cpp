@@ -366,7 +366,8 @@ const char* refusal(EvAppMgr& manager, XmlCall& call, unsigned long messageType)
 
 }  // namespace
 
-void HalvornMetricsHandlers::handleSurveyConfigurationInfoRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
+void HalvornMetricsHandlers::handleSurveyConfigurationInfoRequest(MessageInfo* info, unsigned long messageType,
+                                                                  std::string& xml) {
     if (messageType != kGetSettingsKey && messageType != kGetMetricsKey && messageType != kSetSurveySettingsKey) return;
     runXmlFrame(kSurveyConfiguration, info, xml, nullptr, [&](XmlCall& call) {
         if (const char* refused = refusal(app(), call, messageType)) return call.answerFailure(-1, refused);

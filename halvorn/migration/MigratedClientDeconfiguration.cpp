@@ -132,7 +132,7 @@ bool deconfigureClient(int clientId, const std::string& clientName, unsigned lon
 }  // namespace
 
 bool HalvornMigrationHandlers::hjmDeconfigureClientAfterNameChange(int clientId, const std::string& clientName,
-                                                   const std::string& newOqHostName) {
+                                                                   const std::string& newOqHostName) {
     const auto now = static_cast<unsigned long>(std::time(nullptr));
     EvDebug::Debug(kTag, "Deconfiguring client [%s - %d]", clientName.c_str(), clientId);
     const bool result = deconfigureClient(clientId, clientName, now);

@@ -239,7 +239,8 @@ bool HalvornMigrationHandlers::syncPackagesWithClientRegistry(unsigned long clie
 
 // Each statement stands alone: what changed before a failure stays, and the
 // records left are switched on by a later run.
-bool HalvornMigrationHandlers::hjmReEnableClientActivityAfterNameChange(unsigned long clientId, const char* clientName) {
+bool HalvornMigrationHandlers::hjmReEnableClientActivityAfterNameChange(unsigned long clientId,
+                                                                        const char* clientName) {
     const auto now = static_cast<unsigned long>(std::time(nullptr));
     const int id = static_cast<int>(clientId);
     APP_Client client(nullptr);
@@ -271,8 +272,9 @@ bool HalvornMigrationHandlers::hjmReEnableClientActivityAfterNameChange(unsigned
     return !host.found || markMediaServerOnline(id, now, kReEnableTag, clientName);
 }
 
-long HalvornMigrationHandlers::hjmConfigureClientAfterNameChange(unsigned long clientId, const char* clientName, bool& clientConfigured,
-                                                 std::string& error, KzEntities::ProcessingInstructionInfo& header) {
+long HalvornMigrationHandlers::hjmConfigureClientAfterNameChange(unsigned long clientId, const char* clientName,
+                                                                 bool& clientConfigured, std::string& error,
+                                                                 KzEntities::ProcessingInstructionInfo& header) {
     const int id = static_cast<int>(clientId);
     DBtran tran;
     long code = reconfigure(app(), clientId, header);

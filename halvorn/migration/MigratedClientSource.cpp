@@ -155,7 +155,7 @@ bool takeMediaServerOffline(int clientId, const std::string& clientName, unsigne
 // cannot run it beside an open transaction of this thread, so it runs
 // before the transaction starts and stays when a later step fails.
 bool HalvornMigrationHandlers::hjmDisableClientActivityAfterNameChange(int clientId, const std::string& clientName,
-                                                       const std::string& newOqHostName) {
+                                                                       const std::string& newOqHostName) {
     const auto now = static_cast<unsigned long>(std::time(nullptr));
     const bool switchedOff = switchActivitiesOff(clientId, clientName);
     DBtran tran;
@@ -193,7 +193,8 @@ bool HalvornMigrationHandlers::hjmDisableClientActivityAfterNameChange(int clien
     return result;
 }
 
-bool HalvornMigrationHandlers::hjmChangeOqHostNameAfterNameChange(int clientId, std::string newOqHostName, DBtran* tran) {
+bool HalvornMigrationHandlers::hjmChangeOqHostNameAfterNameChange(int clientId, std::string newOqHostName,
+                                                                  DBtran* tran) {
     APP_Client client(tran);
     client.setWhere("id = %d AND oqHostName <> ''", clientId);
     if (const int status = client.rowUpdate(

@@ -7,8 +7,8 @@
 // opened, created or written, else a decoding error or a database status.
 
 #include "framework/CentralServerRight.h"
-#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "halvorn/migration/MigrationFileText.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

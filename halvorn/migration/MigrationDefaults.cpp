@@ -2,8 +2,8 @@
 // the fallback data path of imported storage built on it.
 
 #include "framework/CentralServerRight.h"
-#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/MediaManager.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"

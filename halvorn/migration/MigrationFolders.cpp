@@ -5,9 +5,9 @@
 // first, and a read answers the stored form as it is.
 
 #include "framework/CentralServerRight.h"
-#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/Common.h"
 #include "msg/TMMsg.h"
 #include "platform/entity/MMConfigsDB.h"

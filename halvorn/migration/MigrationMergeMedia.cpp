@@ -3,8 +3,8 @@
 // the database's error text (empty when stored).
 
 #include "framework/CentralServerRight.h"
-#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 
 #include "Db/Proc/HJMMergeGetMediaTypeListXML.h"
 #include "Db/Proc/HJMMergeSetMediaTypeXML.h"

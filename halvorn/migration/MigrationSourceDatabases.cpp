@@ -6,8 +6,8 @@
 // password goes in plain text to the procedure alone, never to a log.
 
 #include "framework/CentralServerRight.h"
-#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/Common.h"
 #include "msg/TMMsg.h"
 

@@ -4,8 +4,8 @@
 
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 
 #include "Db/Proc/HJMReadQuestionFileXML.h"
 #include "Db/Tbl/APP_Halvorn.h"
@@ -223,9 +223,13 @@ int answerProperty(XmlCall& call, int halvorn, const GRC_HalvornProp_t& row, App
 
 }  // namespace
 
-bool HalvornRegistrationHandlers::onMsgSetGRCHalvornProps(std::string& xml) { return setProperties(kSetGRCHalvornProps, xml); }
+bool HalvornRegistrationHandlers::onMsgSetGRCHalvornProps(std::string& xml) {
+    return setProperties(kSetGRCHalvornProps, xml);
+}
 
-bool HalvornRegistrationHandlers::storeGRCHalvornProps(std::string& xml) { return setProperties(kStoreGRCHalvornProps, xml); }
+bool HalvornRegistrationHandlers::storeGRCHalvornProps(std::string& xml) {
+    return setProperties(kStoreGRCHalvornProps, xml);
+}
 
 int HalvornRegistrationHandlers::onMsgGetGRCHalvornProps(std::string& xml) {
     App::GetGRCHalvornPropsReq request;

@@ -7,9 +7,9 @@
 
 #include "catalogue/Msg.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
-#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 
 #include "Db/Proc/AppSetThirdPartyAppInfo.h"
 #include "Db/Proc/MHJ_UnregisterServiceHalvorn.h"

@@ -1,7 +1,7 @@
 // The offline registration of a Halvorn and the look-up of a Halvorn by its GUID.
 
-#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "halvorn/registration/CaptureMerge.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 
 #include "Db/Tbl/APP_Halvorn.h"
 #include "msg/EVGui.h"
@@ -17,7 +17,8 @@ const char* const kFailedText = "Failed to register Halvorn. Check logs for deta
 
 }  // namespace
 
-int HalvornRegistrationHandlers::registerOfflineHalvorn(EVGui::Fk2CellRegReq request, std::string& text, int& clientId) {
+int HalvornRegistrationHandlers::registerOfflineHalvorn(EVGui::Fk2CellRegReq request, std::string& text,
+                                                        int& clientId) {
     auto* info = request.getObjectAccessor<EVGui::Fk2HalvornInfo>(true, EVGui::Fk2CellRegReqFields::hjInfo);
     auto* halvorn = info->getObjectAccessor<KzEntities::HalvornEntity>(true, EVGui::Fk2HalvornInfoFields::halvorn);
     const std::string name(halvorn->getstringByRef(KzEntities::HalvornEntityFields::halvornName));

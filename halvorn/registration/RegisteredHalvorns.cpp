@@ -1,9 +1,9 @@
 // The console's list of registered Halvorns, with the roles of the service
 // Halvorns of a router.
 
-#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 
 #include "Db/Proc/sec_getJovObjectsForUserWrapper.h"
 #include "Db/Tbl/APP_ComponentProp.h"

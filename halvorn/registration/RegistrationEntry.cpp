@@ -2,9 +2,9 @@
 // offline registration, answered with the remote central server's client,
 // the status and a text.
 
-#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

@@ -1,7 +1,7 @@
 // The registration status of a Halvorn, by its central server's host name.
 
-#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 
 #include "Db/Tbl/GRC_HalvornProp.h"
 #include "msg/EVGui.h"

@@ -1,8 +1,8 @@
 // The clients of a registered remote Halvorn that can be chosen for restores.
 
 #include "catalogue/Msg.h"
-#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "halvorn/registration/NestedGenericAnswer.h"
 
 #include "Db/Proc/HJMGetRemoteHJClientsForRestore.h"

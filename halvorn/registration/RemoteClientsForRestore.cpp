@@ -6,8 +6,8 @@
 
 #include "catalogue/Msg.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
-#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 
 #include "Db/Tbl/APP_Client.h"
 #include "Db/Tbl/HJMMergeEntityMapXML.h"

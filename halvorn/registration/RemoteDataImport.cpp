@@ -1,8 +1,8 @@
 // The acknowledgement of an import of a remote central server's data.
 
-#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"

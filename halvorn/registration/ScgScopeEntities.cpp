@@ -1,9 +1,9 @@
 // The scope entities of a smart client group that the caller may choose.
 
 #include "catalogue/Msg.h"
-#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "framework/HandlerTable.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "halvorn/registration/NestedGenericAnswer.h"
 
 #include "Db/Proc/APPGetSCGScopeEntitiesForUser.h"

@@ -8,7 +8,6 @@
 #include "catalogue/Msg.h"
 #include "catalogue/RefCopyClientType.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "reports/compliance/ReportsComplianceHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "msg/Qr8ContentIndexing.h"
@@ -19,6 +18,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/security/PseudoClientRights.h"
+#include "reports/compliance/ReportsComplianceHandlers.h"
 #include "reports/compliance/SubclientAudit.h"
 
 #include <ctime>
@@ -263,8 +263,9 @@ private:
 
 }  // namespace
 
-int ReportsComplianceHandlers::CreateCaseManager(unsigned long, unsigned long, unsigned long localeId, unsigned long userId,
-                                std::string& xml, std::string& error, DBtran* tran) {
+int ReportsComplianceHandlers::CreateCaseManager(unsigned long, unsigned long, unsigned long localeId,
+                                                 unsigned long userId, std::string& xml, std::string& error,
+                                                 DBtran* tran) {
     EvDebug::DebugLvl(kTag, 8, "Input request for CaseManager creation[%s]", xml.c_str());
     const int status = CaseManagerCreation(localeId, userId, xml, error, tran).run();
     EvDebug::DebugLvl(kTag, 8, "output request for CaseManager creation[%s]", xml.c_str());

@@ -2,12 +2,12 @@
 // of the request's route, and on a failure (a failed commit too) the generic
 // response of the status and the member's text over what the member wrote.
 
-#include "reports/compliance/ReportsComplianceHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "reports/compliance/ComplianceRoutes.h"
+#include "reports/compliance/ReportsComplianceHandlers.h"
 
 #include <string>
 
@@ -19,8 +19,9 @@ constexpr auto kCompliance = XmlFrame::generic(kTag).owned();
 
 }  // namespace
 
-long ReportsComplianceHandlers::handleQr8ComplianceXmlMsg(MessageInfo* info, unsigned long messageType, unsigned long halvornId,
-                                         unsigned long localeId, unsigned long userId, long long, std::string& xml) {
+long ReportsComplianceHandlers::handleQr8ComplianceXmlMsg(MessageInfo* info, unsigned long messageType,
+                                                          unsigned long halvornId, unsigned long localeId,
+                                                          unsigned long userId, long long, std::string& xml) {
     const ComplianceRoute* route = complianceRouteOf(messageType);
     // An unrouted type does nothing: its transaction commits and `xml` stays as it came.
     const long status = runXmlFrame(kCompliance, info, xml, nullptr, [&](XmlCall& call) -> long {

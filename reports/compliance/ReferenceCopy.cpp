@@ -6,7 +6,6 @@
 
 #include "Db/Proc/JMPopulateReferenceCopyInfo.h"
 #include "catalogue/Msg.h"
-#include "reports/compliance/ReportsComplianceHandlers.h"
 #include "framework/XmlErrors.h"
 #include "msg/KzEntities.h"
 #include "msg/databrowse.h"
@@ -18,6 +17,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityMgr.h"
 #include "reports/compliance/EntityNames.h"
+#include "reports/compliance/ReportsComplianceHandlers.h"
 #include "reports/compliance/SubclientAudit.h"
 
 #include <string>
@@ -230,21 +230,21 @@ bool named(const char* name) { return name && *name; }
 }  // namespace
 
 int ReportsComplianceHandlers::referenceCopySubclientContent(unsigned long messageType, unsigned long, unsigned long,
-                                            unsigned long userId, std::string& xml, std::string& error, DBtran* tran) {
+                                                             unsigned long userId, std::string& xml, std::string& error,
+                                                             DBtran* tran) {
     return serve(kContent, messageType, userId, xml, error, tran);
 }
 
 int ReportsComplianceHandlers::referenceCopySubclientAssocation(unsigned long messageType, unsigned long, unsigned long,
-                                               unsigned long userId, std::string& xml, std::string& error,
-                                               DBtran* tran) {
+                                                                unsigned long userId, std::string& xml,
+                                                                std::string& error, DBtran* tran) {
     return serve(kAssociation, messageType, userId, xml, error, tran);
 }
 
-void ReportsComplianceHandlers::AddSubclientEntityInfoToAudit(DBtran* tran, EvGuiAudit& audit, unsigned long long clientId,
-                                             const char* clientName, unsigned long long appTypeId, const char* appName,
-                                             unsigned long long instanceId, const char* instanceName,
-                                             unsigned long long backupSetId, const char* backupSetName,
-                                             unsigned long long subclientId, const char* subclientName) {
+void ReportsComplianceHandlers::AddSubclientEntityInfoToAudit(
+    DBtran* tran, EvGuiAudit& audit, unsigned long long clientId, const char* clientName, unsigned long long appTypeId,
+    const char* appName, unsigned long long instanceId, const char* instanceName, unsigned long long backupSetId,
+    const char* backupSetName, unsigned long long subclientId, const char* subclientName) {
     EvExternal names(0);
     using Getter = char* (EvExternal::*)(int, EvExternal::NameBuffer, int*, DBtran*);
     // A level's name as given, else the one its id names.

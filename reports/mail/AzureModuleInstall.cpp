@@ -3,7 +3,6 @@
 // answer carries the program's code. The caller needs the agent management
 // of that client.
 
-#include "reports/mail/ReportsMailHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -14,6 +13,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "reports/mail/MailRequestDecode.h"
 #include "reports/mail/RemoteProgram.h"
+#include "reports/mail/ReportsMailHandlers.h"
 
 #include <string>
 

@@ -11,7 +11,6 @@
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/DirectEntries.h"
-#include "reports/mail/ReportsMailHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -23,6 +22,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/thread/KzThread.h"
 #include "reports/mail/MailRequestDecode.h"
+#include "reports/mail/ReportsMailHandlers.h"
 
 #include <cstdint>
 #include <memory>

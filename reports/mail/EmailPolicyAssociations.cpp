@@ -5,7 +5,6 @@
 #include "Db/Proc/AppEmailConfigPolicyAssocSetInfo.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "reports/mail/ReportsMailHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -14,6 +13,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "reports/mail/EmailDiscoveryTypes.h"
+#include "reports/mail/ReportsMailHandlers.h"
 
 #include <string>
 #include <vector>
@@ -62,7 +62,8 @@ long ReportsMailHandlers::setEmailPolicyConfiguration(MessageInfo*, std::string&
     return rc;
 }
 
-long ReportsMailHandlers::onMsgGetEmailPolicyConfigurationRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
+long ReportsMailHandlers::onMsgGetEmailPolicyConfigurationRequest(MessageInfo* info, unsigned long messageType,
+                                                                  std::string& xml) {
     return runXmlFrame(kGetAssociations, info, xml, nullptr, [&](XmlCall& call) -> long {
         Jov::GetEmailPolicyAssociationReq request;
         if (messageType == request.getTagID()) {

@@ -141,8 +141,9 @@ long ReportsMailHandlers::onMsgSetEmailPolicyConfigurationRequest(MessageInfo* i
     return result;
 }
 
-long ReportsMailHandlers::discoverEmailPolicyConfiguration(MessageInfo* info, Jov::SetEmailPolicyAssociationReq* request,
-                                                std::string& xml, bool autoDiscovery, bool) {
+long ReportsMailHandlers::discoverEmailPolicyConfiguration(MessageInfo* info,
+                                                           Jov::SetEmailPolicyAssociationReq* request, std::string& xml,
+                                                           bool autoDiscovery, bool) {
     Jov::EmailPolicyAssociation* association = request ? associationOf(*request) : nullptr;
     Jov::EmailDiscoverReq discover;
     if (association) {
@@ -307,9 +308,9 @@ long ReportsMailHandlers::discoverExchange(MessageInfo*, std::string& xml, bool 
                                  &request, discoveryType, discoveryType, autoDiscovery, tmNumber);
 }
 
-long ReportsMailHandlers::getExchangeUserOrJournalBackupset(unsigned long halvornId, unsigned long clientId, unsigned long appType,
-                                                 unsigned long& instanceId, unsigned long& backupSetId,
-                                                 std::string& xml) {
+long ReportsMailHandlers::getExchangeUserOrJournalBackupset(unsigned long halvornId, unsigned long clientId,
+                                                            unsigned long appType, unsigned long& instanceId,
+                                                            unsigned long& backupSetId, std::string& xml) {
     if (instanceId == 0) {
         EvDebug::DebugLvl(kBackupSetTag, 3, "Calling getInstanceList with clientId [%d] appTypeId [%d]",
                           static_cast<int>(clientId), static_cast<int>(appType));

@@ -1,7 +1,7 @@
 // The Exchange and Notes requests that this platform does not offer.
 
-#include "reports/mail/ReportsMailHandlers.h"
 #include "platform/log/EvDebug.h"
+#include "reports/mail/ReportsMailHandlers.h"
 
 namespace {
 
@@ -14,7 +14,9 @@ long notPorted(const char* tag, const char* line = "code not ported to linux") {
 
 long ReportsMailHandlers::onMsgGetNewFound(MessageInfo*) { return notPorted("EvAppMgr::onMsgGetNewFound"); }
 
-long ReportsMailHandlers::onMsgListNotesPartitions(MessageInfo*) { return notPorted("EvAppMgr::onMsgListNotesPartitions"); }
+long ReportsMailHandlers::onMsgListNotesPartitions(MessageInfo*) {
+    return notPorted("EvAppMgr::onMsgListNotesPartitions");
+}
 
 long ReportsMailHandlers::onMsgListDatabaseViews(MessageInfo*) { return notPorted("EvAppMgr::onMsgListDatabaseViews"); }
 
@@ -30,7 +32,7 @@ long ReportsMailHandlers::discoverExchangeBrowse(MessageInfo*, std::string&) {
     return notPorted("EvAppMgr::discoverExchangeBrowse");
 }
 
-long ReportsMailHandlers::callClientDiscoverForExchangeMB(long long, CYulSocket*, unsigned long, unsigned long, unsigned long,
-                                               unsigned long, bool, bool) {
+long ReportsMailHandlers::callClientDiscoverForExchangeMB(long long, CYulSocket*, unsigned long, unsigned long,
+                                                          unsigned long, unsigned long, bool, bool) {
     return notPorted("EvAppMgr::callClientDiscoverForExchangeMB");
 }

@@ -3,11 +3,11 @@
 
 #include "reports/mail/MailDashboard.h"
 
-#include "reports/mail/ReportsMailHandlers.h"
 #include "platform/entity/WorkQueue.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/services/KZLibCurl.h"
+#include "reports/mail/ReportsMailHandlers.h"
 
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
@@ -141,7 +141,7 @@ long buildUpdateMilvaneUserInfo(const std::string& certificateName, const std::s
 }
 
 int ReportsMailHandlers::sendRequestToSMTPDashBoard(std::string& errorText, std::string& url, std::string& response,
-                                         std::string& body, std::string& method) {
+                                                    std::string& body, std::string& method) {
     std::unique_ptr<KZLibCurl> curl(new (std::nothrow) KZLibCurl());
     if (!curl) {
         EvDebug::Error(kTag, "%s", "Failed to create KZCurlAPI object");

@@ -3,7 +3,6 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "reports/mail/ReportsMailHandlers.h"
 #include "msg/App.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -16,6 +15,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/XMLDecoder.h"
 #include "platform/net/CKzNetwork.h"
+#include "reports/mail/ReportsMailHandlers.h"
 
 #include <string>
 #include <vector>
@@ -85,7 +85,8 @@ int failWith(unsigned long message, std::string& errorText) {
 
 }  // namespace
 
-int ReportsMailHandlers::getPhysicalClientForO365(int pseudoClientId, int appType, int& chosenClientId, std::string& errorText) {
+int ReportsMailHandlers::getPhysicalClientForO365(int pseudoClientId, int appType, int& chosenClientId,
+                                                  std::string& errorText) {
     if (appType == AppType::ExchangeTrindle)
         return getPhysicalClientForExchangeDiscovery(pseudoClientId, chosenClientId, errorText);
     if (appType == AppType::SharePoint)
@@ -95,7 +96,8 @@ int ReportsMailHandlers::getPhysicalClientForO365(int pseudoClientId, int appTyp
     return kNotChosen;
 }
 
-int ReportsMailHandlers::getPhysicalClientForExchangeDiscovery(int pseudoClientId, int& chosenClientId, std::string& errorText) {
+int ReportsMailHandlers::getPhysicalClientForExchangeDiscovery(int pseudoClientId, int& chosenClientId,
+                                                               std::string& errorText) {
     App::GetExchangeMemberClientsReq request;
     request.setint64(App::GetExchangeMemberClientsReqFields::clientId, pseudoClientId);
     std::string input;

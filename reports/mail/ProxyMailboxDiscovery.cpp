@@ -4,7 +4,6 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Msg.h"
-#include "reports/mail/ReportsMailHandlers.h"
 #include "msg/FkSession.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -21,6 +20,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "reports/mail/ClientArgument.h"
 #include "reports/mail/EmailDiscoveryTypes.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "reports/mail/SeenKeys.h"
 
 #include <cstdarg>
@@ -207,8 +207,9 @@ void mergeList(const MergeList<Entry>& rule, std::vector<Entry>& source, Jov::Em
 
 }  // namespace
 
-long ReportsMailHandlers::setDiscoveryInfo(Jov::EmailDiscoverInfo* source, Jov::EmailDiscoverInfo* target, SeenKeys& users,
-                                SeenKeys& databases, SeenKeys& groups, int& count, bool autoDiscovery, bool mark) {
+long ReportsMailHandlers::setDiscoveryInfo(Jov::EmailDiscoverInfo* source, Jov::EmailDiscoverInfo* target,
+                                           SeenKeys& users, SeenKeys& databases, SeenKeys& groups, int& count,
+                                           bool autoDiscovery, bool mark) {
     if (!source || !target) return 0;
     if (source->isSet(Info::toolValue12)) target->setint64(Info::toolValue12, source->getint64(Info::toolValue12));
     if (source->isSet(Info::toolValue11)) target->setint64(Info::toolValue11, source->getint64(Info::toolValue11));
@@ -231,10 +232,11 @@ long ReportsMailHandlers::setDiscoveryInfo(Jov::EmailDiscoverInfo* source, Jov::
     return 0;
 }
 
-long ReportsMailHandlers::discoverForExchangeMB(unsigned long long requestValue, unsigned long halvornId, unsigned long appId,
-                                     unsigned long proxyId, unsigned long clientId, unsigned long appType,
-                                     std::string& reply, Jov::EmailDiscoverReq* request, int requestedType,
-                                     int effectiveType, bool autoDiscovery, int tmNumber) {
+long ReportsMailHandlers::discoverForExchangeMB(unsigned long long requestValue, unsigned long halvornId,
+                                                unsigned long appId, unsigned long proxyId, unsigned long clientId,
+                                                unsigned long appType, std::string& reply,
+                                                Jov::EmailDiscoverReq* request, int requestedType, int effectiveType,
+                                                bool autoDiscovery, int tmNumber) {
     long status = 0;
     if (request && autoDiscovery && EmailDiscovery::needsDiscovery(requestedType)) {
         const std::string proxyHost = connectionName(proxyId), clientHost = connectionName(clientId);
@@ -321,12 +323,11 @@ long ReportsMailHandlers::discoverForExchangeMB(unsigned long long requestValue,
     return returnGenericResp(kTag, reply, status, EvEvent().evPrintf(static_cast<unsigned long>(status)).c_str());
 }
 
-long ReportsMailHandlers::callClientDiscoverXMLForExchangeMB(unsigned long long, unsigned long halvornId, unsigned long appId,
-                                                  unsigned long proxyId, unsigned long clientId, unsigned long appType,
-                                                  std::vector<Jov::EmailAssociation>& stored,
-                                                  Jov::EmailDiscoverResp* answer, int requestedType, int effectiveType,
-                                                  bool autoDiscovery, std::string filter, int tmNumber, bool refresh,
-                                                  bool showAll, Jov::EmailDiscoverReq* request) {
+long ReportsMailHandlers::callClientDiscoverXMLForExchangeMB(
+    unsigned long long, unsigned long halvornId, unsigned long appId, unsigned long proxyId, unsigned long clientId,
+    unsigned long appType, std::vector<Jov::EmailAssociation>& stored, Jov::EmailDiscoverResp* answer,
+    int requestedType, int effectiveType, bool autoDiscovery, std::string filter, int tmNumber, bool refresh,
+    bool showAll, Jov::EmailDiscoverReq* request) {
     namespace C = FkSession::kzsExecuteRemoteCommandTypeFields;
     FkSession::kzsExecuteRemoteCommandType command;
     command.setint64(C::session, 1);

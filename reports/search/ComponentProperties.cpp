@@ -1,12 +1,12 @@
 // The property rows of an index server and the job check on its search cloud.
 
 #include "Db/Tbl/APP_ComponentProp.h"
-#include "reports/search/ReportsSearchHandlers.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/KZManageDBForJM.h"
 #include "platform/log/EvDebug.h"
+#include "reports/search/ReportsSearchHandlers.h"
 
 #include <cstring>
 #include <string>
@@ -24,7 +24,8 @@ void selectRows(APP_ComponentProp& rows, unsigned long componentId, int property
 
 }  // namespace
 
-int ReportsSearchHandlers::getComponentProp(unsigned long componentId, int propertyTypeId, std::string& text, long& number) {
+int ReportsSearchHandlers::getComponentProp(unsigned long componentId, int propertyTypeId, std::string& text,
+                                            long& number) {
     constexpr const char* tag = "getComponentProp";
     EvDebug::DebugLvl(tag, 7, "Get ComponentProperty for componentId=%ld AND propertyTypeId=%d AND modified=0",
                       static_cast<long>(componentId), propertyTypeId);
@@ -42,7 +43,8 @@ int ReportsSearchHandlers::getComponentProp(unsigned long componentId, int prope
     return 0;
 }
 
-int ReportsSearchHandlers::updateComponentProp(unsigned long componentId, int propertyTypeId, std::string text, long number) {
+int ReportsSearchHandlers::updateComponentProp(unsigned long componentId, int propertyTypeId, std::string text,
+                                               long number) {
     constexpr const char* tag = "updateComponentProp";
     EvDebug::DebugLvl(tag, 7, "update ComponentProperty for componentId=%ld AND propertyTypeId=%d",
                       static_cast<long>(componentId), propertyTypeId);
@@ -56,7 +58,8 @@ int ReportsSearchHandlers::updateComponentProp(unsigned long componentId, int pr
     return status;
 }
 
-int ReportsSearchHandlers::insertComponentProp(unsigned long componentId, int propertyTypeId, std::string text, long number) {
+int ReportsSearchHandlers::insertComponentProp(unsigned long componentId, int propertyTypeId, std::string text,
+                                               long number) {
     constexpr const char* tag = "insertComponentProp";
     EvDebug::DebugLvl(tag, 7, "insert ComponentProperty for componentId=%ld AND propertyTypeId=%d",
                       static_cast<long>(componentId), propertyTypeId);

@@ -8,9 +8,9 @@
 #include "Db/Proc/AppGetIndexServerList.h"
 #include "Db/Proc/Qr8GetAnalyticsBZ.h"
 #include "Db/Proc/Qr8GetAnalyticsRoles.h"
-#include "reports/search/ReportsSearchHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "reports/search/CloudNodeRecords.h"
+#include "reports/search/ReportsSearchHandlers.h"
 
 #include <cstdint>
 #include <vector>

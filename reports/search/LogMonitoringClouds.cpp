@@ -4,11 +4,11 @@
 
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "catalogue/Msg.h"
-#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ContentIndexEngine.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "reports/search/SearchEngineFrame.h"
 
 #include <ctime>

@@ -7,9 +7,9 @@
 #include "Db/Proc/AppGetAnalyticsRoleDetails.h"
 #include "Db/Proc/AppGetIndexPoolDetails.h"
 #include "Db/Proc/Qr8GetAnalyticsBZ.h"
-#include "reports/search/ReportsSearchHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "reports/search/CloudNodeRecords.h"
+#include "reports/search/ReportsSearchHandlers.h"
 
 #include <vector>
 

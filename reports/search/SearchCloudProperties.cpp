@@ -4,7 +4,6 @@
 #include "Db/Proc/AppGetCloudDetails.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -14,6 +13,7 @@
 #include "platform/settings/ManageEntityAssociationInfo.h"
 #include "platform/settings/RegDiff.h"
 #include "platform/thread/KzThread.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "reports/search/SearchEngineFrame.h"
 
 #include <ctime>

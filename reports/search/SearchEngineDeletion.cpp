@@ -3,7 +3,6 @@
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
-#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/ArchiveManagerCS.h"
 #include "platform/entity/ArchiveManagerOQ.h"
@@ -11,6 +10,7 @@
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "reports/search/SearchEngineFrame.h"
 
 #include <string>

@@ -2,12 +2,12 @@
 
 #include "Db/Proc/AppGetCloudListWithStatus.h"
 #include "catalogue/Msg.h"
-#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/ContentIndexEngine.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "reports/search/SearchEngineFrame.h"
 
 #include <list>

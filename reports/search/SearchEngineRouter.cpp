@@ -1,8 +1,8 @@
 // The search-engine request router: a route per request class.
 
-#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/msg/FkMessageRegistry.h"
+#include "reports/search/ReportsSearchHandlers.h"
 
 namespace {
 

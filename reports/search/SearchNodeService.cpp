@@ -1,13 +1,13 @@
 // The node test of the search engines: what a node's service URL answers.
 
 #include "catalogue/Msg.h"
-#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/SearchNodeAddresses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CYulLibrary.h"
 #include "platform/net/HttpExchange.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "reports/search/SearchEngineFrame.h"
 
 #include <strings.h>

@@ -2,13 +2,13 @@
 // (the server's own client copies its local file), handed to it, and read
 // or written in the request's working folder.
 
-#include "reports/search/ReportsSearchHandlers.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/kzsDatabuf.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "reports/search/ReportsSearchHandlers.h"
 
 #include <cstdint>
 #include <cstring>
@@ -155,7 +155,8 @@ bool ReportsSearchHandlers::getSolrConfigFile(unsigned long clientId, std::strin
     return fetched;
 }
 
-bool ReportsSearchHandlers::updateSolrConfigFileOnClient(unsigned long clientId, std::string fileName, const std::string& folder) {
+bool ReportsSearchHandlers::updateSolrConfigFileOnClient(unsigned long clientId, std::string fileName,
+                                                         const std::string& folder) {
     constexpr const char* tag = "updateSolrConfigFileOnClient";
     EvDebug::DebugLvl(tag, 7, "Going to update Solr Configuration file on clientId [%ld]", static_cast<long>(clientId));
     std::string host;
@@ -184,7 +185,7 @@ bool ReportsSearchHandlers::updateSolrConfigFileOnClient(unsigned long clientId,
 }
 
 int ReportsSearchHandlers::SolrConfigFileContent(std::string& content, std::string mode, std::string fileName,
-                                    const std::string& folder) {
+                                                 const std::string& folder) {
     constexpr const char* tag = "SolrConfigFileContent";
     if (!hasFolder(tag, folder)) return 0;
     const std::string path = folder + "/" + fileName;

@@ -7,12 +7,12 @@
 #include "Db/Tbl/APP_AdvanceSettings.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "reports/search/SearchEngineFrame.h"
 #include "reports/search/SolrWorkingFolder.h"
 

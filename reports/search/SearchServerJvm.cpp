@@ -2,13 +2,13 @@
 // defaults, changed on the client, stored and audited.
 
 #include "catalogue/Msg.h"
-#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/KZRemoteClientUpdate.h"
 #include "platform/settings/KZPI_Focus.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "reports/search/SearchEngineFrame.h"
 
 #include <string>

@@ -4,12 +4,12 @@
 #include "Db/Proc/RptGetUpdateBaseline.h"
 #include "Db/Tbl/Qr8SearchServerCoreInfo.h"
 #include "catalogue/Msg.h"
-#include "reports/search/ReportsSearchHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "reports/search/SearchEngineFrame.h"
 
 #include <cstdio>

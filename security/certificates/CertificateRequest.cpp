@@ -4,7 +4,6 @@
 
 #include "Db/Proc/APPGetClientCertificates.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "security/certificates/SecurityCertificatesHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
@@ -12,6 +11,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "security/certificates/CertificateOperations.h"
+#include "security/certificates/SecurityCertificatesHandlers.h"
 
 #include <openssl/crypto.h>
 

@@ -4,7 +4,6 @@
 // and a path through ".." is refused.
 
 #include "catalogue/Msg.h"
-#include "security/certificates/SecurityCertificatesHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -15,6 +14,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "security/certificates/SecurityCertificatesHandlers.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -156,9 +156,10 @@ bool testAndReplace(EvAppMgr& manager, FkMessageBase& stored, const Common::User
 
 }  // namespace
 
-int SecurityCredentialsHandlers::changeCredentials(Common::UserPassword* oldCredentials, Common::UserPassword* newCredentials,
-                                FkMessageBase& message, const _ClassDef*& classDef, bool& changed,
-                                std::set<unsigned long>& fieldIds, unsigned long fieldId) {
+int SecurityCredentialsHandlers::changeCredentials(Common::UserPassword* oldCredentials,
+                                                   Common::UserPassword* newCredentials, FkMessageBase& message,
+                                                   const _ClassDef*& classDef, bool& changed,
+                                                   std::set<unsigned long>& fieldIds, unsigned long fieldId) {
     if (!classDef) return 1;
     const uint32_t tag = message.getTagID();
     for (int position = 0; position < classDef->getFieldCount(); ++position) {
@@ -191,8 +192,10 @@ int SecurityCredentialsHandlers::changeCredentials(Common::UserPassword* oldCred
     return 0;
 }
 
-long SecurityCredentialsHandlers::updateTasksCredentials(Common::UserPassword* oldCredentials, Common::UserPassword* newCredentials,
-                                      DBtran* tran, std::string&, bool& changed, EvGuiAudit& audit, bool& audited) {
+long SecurityCredentialsHandlers::updateTasksCredentials(Common::UserPassword* oldCredentials,
+                                                         Common::UserPassword* newCredentials, DBtran* tran,
+                                                         std::string&, bool& changed, EvGuiAudit& audit,
+                                                         bool& audited) {
     const char* tag = "EvAppMgr::updateTasksCredentials";
     TranWrapper wrapper(tran, tag);
     std::string error;
@@ -248,8 +251,9 @@ long SecurityCredentialsHandlers::updateTasksCredentials(Common::UserPassword* o
 }
 
 long SecurityCredentialsHandlers::updateVMDynamicContentCredentials(Common::UserPassword* oldCredentials,
-                                                 Common::UserPassword* newCredentials, DBtran* tran, std::string&,
-                                                 bool& changed, EvGuiAudit& audit, bool& audited) {
+                                                                    Common::UserPassword* newCredentials, DBtran* tran,
+                                                                    std::string&, bool& changed, EvGuiAudit& audit,
+                                                                    bool& audited) {
     const char* tag = "EvAppMgr::updateVMDynamicContentCredentials";
     TranWrapper wrapper(tran, tag);
     std::string error;

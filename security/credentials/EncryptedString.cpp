@@ -3,12 +3,12 @@
 // the password nor the request text reaches the log.
 
 #include "catalogue/Msg.h"
-#include "security/credentials/SecurityCredentialsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "security/credentials/SecurityCredentialsHandlers.h"
 
 #include <openssl/crypto.h>
 

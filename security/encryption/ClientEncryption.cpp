@@ -428,42 +428,46 @@ void SecurityEncryptionHandlers::onMsgSetClientEncryptionProps(MessageInfo* info
     });
 }
 
-int SecurityEncryptionHandlers::setEncryption(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, bool on,
-                            int& auditMessage) {
+int SecurityEncryptionHandlers::setEncryption(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
+                                              bool on, int& auditMessage) {
     return applySetting(app(), info, alert, properties, kEncryption, on, &auditMessage);
 }
 
-int SecurityEncryptionHandlers::setRestoreAccess(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, int restoreAccess,
-                               int& auditMessage) {
+int SecurityEncryptionHandlers::setRestoreAccess(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
+                                                 int restoreAccess, int& auditMessage) {
     return applySetting(app(), info, alert, properties, kRestoreAccess, restoreAccess, &auditMessage);
 }
 
-int SecurityEncryptionHandlers::setDrToolAccess(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, int drToolAccess,
-                              int& auditMessage) {
+int SecurityEncryptionHandlers::setDrToolAccess(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
+                                                int drToolAccess, int& auditMessage) {
     return applySetting(app(), info, alert, properties, kDrToolAccess, drToolAccess, &auditMessage);
 }
 
-int SecurityEncryptionHandlers::setRSAPubKey(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& key) {
+int SecurityEncryptionHandlers::setRSAPubKey(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
+                                             KzcBucket& key) {
     return applySetting(app(), info, alert, properties, kPublicKey, key, nullptr);
 }
 
-int SecurityEncryptionHandlers::setRSAPriKeyBPF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& copy) {
+int SecurityEncryptionHandlers::setRSAPriKeyBPF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
+                                                KzcBucket& copy) {
     return applySetting(app(), info, alert, properties, kBpfCopy, copy, nullptr);
 }
 
-int SecurityEncryptionHandlers::setRSAPriKeyUPF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& copy) {
+int SecurityEncryptionHandlers::setRSAPriKeyUPF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
+                                                KzcBucket& copy) {
     return applySetting(app(), info, alert, properties, kUpfCopy, copy, nullptr);
 }
 
-int SecurityEncryptionHandlers::setRSAPriKeySF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, KzcBucket& copy,
-                             int& auditMessage, bool synthFull) {
+int SecurityEncryptionHandlers::setRSAPriKeySF(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
+                                               KzcBucket& copy, int& auditMessage, bool synthFull) {
     return applySetting(app(), info, alert, properties, kSfCopy, copy, &auditMessage, synthFull);
 }
 
 // The cipher and key length are written even when unchanged, each after
 // its own rights check.
-int SecurityEncryptionHandlers::setCipherAndKeyLen(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties, Kzc::CIPHER& cipher,
-                                 int keyLength, int& auditMessage, int& oldKeyLength) {
+int SecurityEncryptionHandlers::setCipherAndKeyLen(MessageInfo* info, EvAlertEx& alert, ClientProperties& properties,
+                                                   Kzc::CIPHER& cipher, int keyLength, int& auditMessage,
+                                                   int& oldKeyLength) {
     constexpr const char* tag = "setCipherAndKeyLen";
     auditMessage = 0;
     oldKeyLength = 0;

@@ -273,7 +273,8 @@ void SecurityEncryptionHandlers::onMsgSetExportPassPhrase(MessageInfo* info) {
     });
 }
 
-bool SecurityEncryptionHandlers::sendExportRequestToEvMgrC(int destinationClient, char* hostName, int sourceClient, std::string& text) {
+bool SecurityEncryptionHandlers::sendExportRequestToEvMgrC(int destinationClient, char* hostName, int sourceClient,
+                                                           std::string& text) {
     if (text.size() > kTextLimit) {
         EvDebug::Error(kSendTag, "A text of [%zu] characters does not fit the export record", text.size());
         return false;

@@ -7,7 +7,6 @@
 #include "Db/Proc/sec_sharingGetUsersAndGroupsList.h"
 #include "Db/Proc/sec_sharingUpdateCapabilitesAndAssociations.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "security/sharing/SecuritySharingHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/GuiServer.h"
@@ -15,6 +14,7 @@
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
+#include "security/sharing/SecuritySharingHandlers.h"
 
 #include <memory>
 #include <string>
@@ -99,8 +99,9 @@ const SharingWorker* workerOf(unsigned long messageType) {
 
 }  // namespace
 
-long SecuritySharingHandlers::handleUserSharingXmlMsg(MessageInfo* info, unsigned long requestType, unsigned long halvornId,
-                                       unsigned long, unsigned long third, long long, std::string& xml) {
+long SecuritySharingHandlers::handleUserSharingXmlMsg(MessageInfo* info, unsigned long requestType,
+                                                      unsigned long halvornId, unsigned long, unsigned long third,
+                                                      long long, std::string& xml) {
     const SharingWorker* worker = workerOf(requestType);
     std::unique_ptr<FkMessageBase> request = worker ? worker->request() : nullptr;
     if (worker) {

@@ -23,12 +23,11 @@ int generate(const TempDir& dir, const std::string& declarations, const std::str
     std::ofstream(dir.path() / "Test.cpp") << source;
     std::ofstream(dir.path() / "TestExports.inc") << exports;
     std::ofstream(dir.path() / "Test.h") << header;
-    const std::string command = "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " +
-                                dir.path().string() + options + " --exports " +
-                                dir.file("out/exports.inc") + " --replies " + dir.file("out/replies.cpp") +
-                                " --table " + dir.file("out/table.cpp") + " --sources " + dir.file("Test.cpp") + " " +
-                                dir.file("Test.h") + " -- " + dir.file("TestMethods.inc") + " " +
-                                dir.file("TestExports.inc") + " 2>" + dir.file("errors");
+    const std::string command =
+        "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " + dir.path().string() + options +
+        " --exports " + dir.file("out/exports.inc") + " --replies " + dir.file("out/replies.cpp") + " --table " +
+        dir.file("out/table.cpp") + " --sources " + dir.file("Test.cpp") + " " + dir.file("Test.h") + " -- " +
+        dir.file("TestMethods.inc") + " " + dir.file("TestExports.inc") + " 2>" + dir.file("errors");
     return std::system(command.c_str());
 }
 
@@ -496,6 +495,64 @@ TEST(HandlerTable, FrontClassRequestValueKeyedAndPlainForms) {
           "{\"handleKeyedMsg\", &xml_handleKeyedMsg, 0, nullptr, 0, HandlerRole::Xml, 0, false, true}",
           "return EvThing().handlePlainMsg(i, x);"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+}
+
+// A handler folder's members go on the folder's class; EvAppMgr forwards
+// each, named, with its defaults only in the declaration, by-value
+// arguments moved, and takes the headers that complete a by-value type.
+TEST(HandlerTable, AFolderOwnsItsMembersAndEvAppMgrForwardsThem) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "area" / "inner");
+    std::filesystem::create_directories(dir.path() / "framework");
+    std::filesystem::create_directories(dir.path() / "platform" / "msgdefs");
+    std::ofstream(dir.path() / "platform" / "msgdefs" / "EVGui.toml") << "";
+    std::ofstream(dir.path() / "framework" / "EvAppMgrBase.h") << "namespace Jov {\nenum PluginOperation : int;\n}\n";
+    std::ofstream(dir.path() / "framework" / "SharedMethods.inc") << "bool isShared(unsigned long id) const;\n";
+    std::ofstream(dir.path() / "area" / "inner" / "ThingMethods.inc")
+        << "long onMsgGetThing(MessageInfo* info, std::string& xml);\n"
+           "// A worker.\n"
+           "static int countThings(unsigned long, const std::string& = \"all\", unsigned long limit = 10);\n"
+           "void keep(std::string text, EVGui::ThingReq request, Jov::PluginOperation operation);\n"
+           "uint64_t lastThing = 0;\n"
+           "template <class Query>\nlong query(Query& q);\n";
+    const std::string out = dir.file("out");
+    const std::string command = "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " +
+                                dir.path().string() + " --exports " + out + "/exports.inc --replies " + out +
+                                "/replies.cpp --table " + out + "/table.cpp --folders framework " +
+                                "area/inner --gen " + out + " --base-includes " + out + "/base.inc --aggregate " + out +
+                                "/folders.h " + "--declarations " + out + "/members.inc --forwarders " + out +
+                                "/forwarders.cpp -- " + dir.file("framework/SharedMethods.inc") + " " +
+                                dir.file("area/inner/ThingMethods.inc") + " 2>" + dir.file("errors");
+    ASSERT_EQ(std::system(command.c_str()), 0) << readFile(dir.file("errors"));
+
+    const std::string header = readFile(out + "/area/inner/AreaInnerHandlers.h");
+    for (const char* line : {"class AreaInnerHandlers : public virtual EvAppMgrBase {", "EvAppMgr& app();",
+                             "#include \"area/inner/ThingMethods.inc\""})
+        EXPECT_NE(header.find(line), std::string::npos) << line << "\n" << header;
+    EXPECT_NE(readFile(out + "/base.inc").find("#include \"framework/SharedMethods.inc\""), std::string::npos);
+    EXPECT_NE(readFile(out + "/folders.h").find("class EvAppMgrFolders\n    : public AreaInnerHandlers {};"),
+              std::string::npos)
+        << readFile(out + "/folders.h");
+
+    const std::string members = readFile(out + "/members.inc");
+    for (const char* line : {"    static int countThings(unsigned long, const std::string& = \"all\", unsigned long "
+                             "limit = 10);",
+                             "    bool isShared(unsigned long id) const;"})
+        EXPECT_NE(members.find(line), std::string::npos) << line << "\n" << members;
+    for (const char* absent : {"lastThing", "query"}) EXPECT_EQ(members.find(absent), std::string::npos) << absent;
+
+    const std::string forwarders = readFile(out + "/forwarders.cpp");
+    for (const char* line :
+         {"#include \"msg/EVGui.h\"", "EvAppMgr& AreaInnerHandlers::app() { return static_cast<EvAppMgr&>(*this); }",
+          "long EvAppMgr::onMsgGetThing(MessageInfo* info, std::string& xml) { return "
+          "AreaInnerHandlers::onMsgGetThing(info, xml); }",
+          "int EvAppMgr::countThings(unsigned long a0, const std::string& a1, unsigned long limit) { return "
+          "AreaInnerHandlers::countThings(a0, a1, limit); }",
+          "void EvAppMgr::keep(std::string text, EVGui::ThingReq request, Jov::PluginOperation operation) { return "
+          "AreaInnerHandlers::keep(std::move(text), std::move(request), std::move(operation)); }",
+          "bool EvAppMgr::isShared(unsigned long id) const { return EvAppMgrBase::isShared(id); }"})
+        EXPECT_NE(forwarders.find(line), std::string::npos) << line << "\n" << forwarders;
+    EXPECT_EQ(forwarders.find("msg/Jov.h"), std::string::npos) << forwarders;
 }
 
 TEST(HandlerTable, TheHostFindsHandlersOfEveryKind) {

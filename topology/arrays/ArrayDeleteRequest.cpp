@@ -9,7 +9,6 @@
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -25,6 +24,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/arrays/ArrayServices.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 
 #include <string>
 

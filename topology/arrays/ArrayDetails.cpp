@@ -5,7 +5,6 @@
 
 #include "Db/Proc/MM_SMXMLGetArrayDetails.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -13,6 +12,7 @@
 #include "msg/KzEntities.h"
 #include "platform/entity/Adapters.h"
 #include "platform/log/EvDebug.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 
 #include <string>
 

@@ -14,7 +14,6 @@
 #include "Db/Proc/SMGetArrayVolumes.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -23,6 +22,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 
 #include <string>
 
@@ -176,10 +176,14 @@ struct ArrayRoute {
     int (TopologyArraysHandlers::*handler)(MessageInfo*, std::string&);
 };
 constexpr ArrayRoute kRoutes[] = {
-    {0x0D011EFF, &TopologyArraysHandlers::onMsgGetArrayDataStoresReq},    {0x0D22D268, &TopologyArraysHandlers::onMsgGetArrayVolumesReq},
-    {0x0D2647CF, &TopologyArraysHandlers::onMsgGetArrayBrankelsReq},      {0x0D592138, &TopologyArraysHandlers::onMsgGetArrayApplicationsReq},
-    {0x0D631E99, &TopologyArraysHandlers::onMsgGetArrayClientsReq},       {0x0D95699F, &TopologyArraysHandlers::onMsgGetArrayStoragePoolsReq},
-    {0x0DA2FA53, &TopologyArraysHandlers::onMsgGetArrayClientVolumesReq}, {0x0DE8901F, &TopologyArraysHandlers::onMsgGetArrayDetailsReq},
+    {0x0D011EFF, &TopologyArraysHandlers::onMsgGetArrayDataStoresReq},
+    {0x0D22D268, &TopologyArraysHandlers::onMsgGetArrayVolumesReq},
+    {0x0D2647CF, &TopologyArraysHandlers::onMsgGetArrayBrankelsReq},
+    {0x0D592138, &TopologyArraysHandlers::onMsgGetArrayApplicationsReq},
+    {0x0D631E99, &TopologyArraysHandlers::onMsgGetArrayClientsReq},
+    {0x0D95699F, &TopologyArraysHandlers::onMsgGetArrayStoragePoolsReq},
+    {0x0DA2FA53, &TopologyArraysHandlers::onMsgGetArrayClientVolumesReq},
+    {0x0DE8901F, &TopologyArraysHandlers::onMsgGetArrayDetailsReq},
 };
 
 }  // namespace

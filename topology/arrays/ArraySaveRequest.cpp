@@ -7,7 +7,6 @@
 
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/Msg.h"
-#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/PasswordWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -32,6 +31,7 @@
 #include "topology/arrays/ArraySave.h"
 #include "topology/arrays/ArrayServices.h"
 #include "topology/arrays/ArrayUniqueIdentifiers.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 
 #include <boost/algorithm/string/trim.hpp>
 
@@ -363,8 +363,8 @@ private:
 
 }  // namespace
 
-long TopologyArraysHandlers::onMsgSetArrayDetails(MessageInfo* info, unsigned long userId, std::string& xml, std::string& error,
-                                    DBtran* tran) {
+long TopologyArraysHandlers::onMsgSetArrayDetails(MessageInfo* info, unsigned long userId, std::string& xml,
+                                                  std::string& error, DBtran* tran) {
     ArraySaveRun run(info, userId, error, tran);
     const long rc = run.run(xml);
     encodeCodeAnswer<EVGui::GenericResp>(rc, rc == 0 && run.preview() ? run.version() : error, xml);

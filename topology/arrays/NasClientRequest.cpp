@@ -3,7 +3,6 @@
 // its code and text in a KZGui::GenericResp.
 
 #include "catalogue/Msg.h"
-#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -13,6 +12,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 
 #include <string>
 

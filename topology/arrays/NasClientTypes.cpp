@@ -8,7 +8,6 @@
 #include "topology/arrays/NasClientTypes.h"
 #include "Db/Tbl/SMControlHost.h"
 #include "catalogue/Msg.h"
-#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -27,6 +26,7 @@
 #include "topology/arrays/ArrayMatching.h"
 #include "topology/arrays/ArraySave.h"
 #include "topology/arrays/ArrayUniqueIdentifiers.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 #include "topology/arrays/VServerAudit.h"
 #include "topology/arrays/VServerDiscovery.h"
 #include "topology/arrays/VServerEntries.h"
@@ -277,7 +277,7 @@ long changeNASClientType(ArrayClientDetails& entry, std::string& errorText, unsi
 }
 
 long TopologyArraysHandlers::onMsgChangeNASClientType(MessageInfo* info, unsigned long userId, std::string& xml,
-                                        std::string& errorText, DBtran* tran, BinaryBuffer* buffer) {
+                                                      std::string& errorText, DBtran* tran, BinaryBuffer* buffer) {
     App::SetClientPropertiesRequest request;
     long rc = 0;
     if ((buffer ? request.UnserializeBinary(*buffer) : request.unserialize(xml)) != 0) {

@@ -4,7 +4,6 @@
 // at a time in the process.
 
 #include "Db/Tbl/SMControlHost.h"
-#include "topology/arrays/TopologyArraysHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -26,6 +25,7 @@
 #include "topology/arrays/ArraySave.h"
 #include "topology/arrays/ArrayServices.h"
 #include "topology/arrays/ArrayUniqueIdentifiers.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 #include "topology/arrays/VServerAudit.h"
 #include "topology/arrays/VServerEntries.h"
 
@@ -145,8 +145,8 @@ long saveEntries(std::vector<ArrayClientDetails>& entries, std::string& errorTex
 
 }  // namespace
 
-long TopologyArraysHandlers::onMsgAddVServerDetails(MessageInfo* info, unsigned long userId, std::string& xml, std::string& errorText,
-                                      DBtran* tran) {
+long TopologyArraysHandlers::onMsgAddVServerDetails(MessageInfo* info, unsigned long userId, std::string& xml,
+                                                    std::string& errorText, DBtran* tran) {
     App::AddAllVServerReq request;
     std::vector<ArrayClientDetails> entries;
     long rc = 0;

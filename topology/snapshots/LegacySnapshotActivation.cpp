@@ -2,13 +2,13 @@
 // snapshot volume, by the snapshot tool on the client machine.
 
 #include "catalogue/Msg.h"
-#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "topology/snapshots/SnapshotToolRun.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <cstdint>
 #include <string>

@@ -6,12 +6,12 @@
 #include "catalogue/AppType.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Snapshots.h"
-#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/ReplicaDBClient.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,13 +6,13 @@
 #include "catalogue/items/Snapshots.h"
 #include "catalogue/items/SqlDatabaseLookups.h"
 #include "catalogue/items/SubclientFamilies.h"
-#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EditorItems.h"
 #include "topology/snapshots/SnapshotToolRun.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <algorithm>
 #include <cstdint>

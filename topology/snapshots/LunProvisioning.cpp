@@ -3,7 +3,6 @@
 // to the service's calls of the operation and comes back as they filled it
 // in, failures of the service inside it.
 
-#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/StorageProvisioning.h"
 #include "platform/log/EvDebug.h"
@@ -11,6 +10,7 @@
 #include "platform/services/KZMMSProvAPI.h"
 #include "platform/services/KZSProvClientAPI.h"
 #include "topology/snapshots/ArrayManagementRight.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <string>
 #include <vector>

@@ -8,11 +8,11 @@
 #include "Db/Proc/MM_SMGetSnapsOfSnapBackup.h"
 #include "Db/Proc/MM_SMGetVolumesOfSnapBackup.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/XmlErrors.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
 #include "topology/snapshots/SnapshotProcedureFrames.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <string>
 

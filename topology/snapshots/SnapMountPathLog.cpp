@@ -1,8 +1,8 @@
 // The log line of a snapshot mount-path text: its vCenter, ESX host and user,
 // and only the length of its password.
 
-#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "platform/log/EvDebug.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <string>
 

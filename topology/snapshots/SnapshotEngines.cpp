@@ -5,11 +5,11 @@
 #include "Db/Proc/MM_SMXMLGetSnapEngines.h"
 #include "Db/Tbl/SMSnapShotEngine.h"
 #include "catalogue/Msg.h"
-#include "topology/snapshots/TopologySnapshotsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <cstdint>
 #include <string>

@@ -238,7 +238,8 @@ long TopologySnapshotsHandlers::onMsgGetSnapshotVolumeUnits(MessageInfo* info) {
     });
 }
 
-bool TopologySnapshotsHandlers::lookupPropsForSVU(MsgGetSnapshotVolumeUnits* request, SnapshotVolumeUnitNameItem* item, bool full) {
+bool TopologySnapshotsHandlers::lookupPropsForSVU(MsgGetSnapshotVolumeUnits* request, SnapshotVolumeUnitNameItem* item,
+                                                  bool full) {
     SnapshotVolSubclient unit(item->unitId);
     bool deleted = false;
     int rc = unit.lookup();
@@ -284,8 +285,8 @@ long TopologySnapshotsHandlers::onMsgSetSnapshotVolumeUnit(MessageInfo* info) {
     });
 }
 
-bool TopologySnapshotsHandlers::deleteWorkflow(unsigned long workflowId, const std::string& workflowName, long long requestValue,
-                              const CYulSocket* socket, DBtran* tran) {
+bool TopologySnapshotsHandlers::deleteWorkflow(unsigned long workflowId, const std::string& workflowName,
+                                               long long requestValue, const CYulSocket* socket, DBtran* tran) {
     int errorCode = 0;
     if (LibConfigAppClientProp(0LL, tran).deleteWorkflow(workflowId, workflowName, errorCode, tran) == 1) return true;
     EvEvent event;
@@ -294,10 +295,11 @@ bool TopologySnapshotsHandlers::deleteWorkflow(unsigned long workflowId, const s
     return false;
 }
 
-bool TopologySnapshotsHandlers::deleteSnapshotVolumeUnit(unsigned long halvornId, unsigned long clientId, unsigned long appType,
-                                        unsigned long unitId, const std::string& unitName,
-                                        unsigned long browserSessionId, unsigned long userId, long long requestValue,
-                                        const CYulSocket* socket, DBtran* tran) {
+bool TopologySnapshotsHandlers::deleteSnapshotVolumeUnit(unsigned long halvornId, unsigned long clientId,
+                                                         unsigned long appType, unsigned long unitId,
+                                                         const std::string& unitName, unsigned long browserSessionId,
+                                                         unsigned long userId, long long requestValue,
+                                                         const CYulSocket* socket, DBtran* tran) {
     if (!browserSessionOpen(browserSessionId, kDeleteTag)) return false;
     EvEvent event;
     event.setLocaleId(requestValue);

@@ -5,7 +5,6 @@
 #include "Db/Proc/MMGetMagLibVolReconResult.h"
 #include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "msg/EVGui.h"
 #include "platform/event/EvGuiAudit.h"
@@ -13,6 +12,7 @@
 #include "platform/log/EvDebug.h"
 #include "topology/snapshots/ArrayManagementRight.h"
 #include "topology/snapshots/SnapshotProcedureFrames.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <string>
 #include <vector>
