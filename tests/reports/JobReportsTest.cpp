@@ -1,7 +1,6 @@
 // The failed items and the logs of a job, through the handler table, on the
 // server database, the Reports folder and the platform settings.
 
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"

@@ -1,5 +1,4 @@
 #include "framework/ClientReplyReader.h"
-#include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/EvReturnData.h"

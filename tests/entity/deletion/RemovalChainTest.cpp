@@ -1,7 +1,6 @@
 #include "entity/deletion/RemovalChain.h"
 
 #include "catalogue/Msg.h"
-#include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/ApplicationId.h"

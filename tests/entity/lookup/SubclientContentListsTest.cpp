@@ -2,7 +2,6 @@
 // of items per content property, positions over the whole property list,
 // each group closed with its end item when asked.
 
-#include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
 
 #include "platform/entity/ApplicationId.h"

@@ -1,4 +1,3 @@
-#include "framework/EvAppMgr.h"
 #include "halvorn/registration/HalvornUnregistration.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

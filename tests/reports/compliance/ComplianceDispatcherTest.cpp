@@ -1,7 +1,6 @@
 // The compliance requests through the dispatcher, as the host calls it, on
 // the procedures of the server database.
 
-#include "framework/EvAppMgr.h"
 #include "msg/GuiServer.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
