@@ -10,11 +10,29 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <cctype>
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
+
+// Writes `text` at `at`, answering the end.
+template <size_t N>
+char* put(char* at, const char (&text)[N]) {
+    std::memcpy(at, text, N - 1);
+    return at + N - 1;
+}
+
+// Writes `value` in decimal at `at` (room for 10 digits), answering the end.
+char* putNumber(char* at, uint32_t value) { return std::to_chars(at, at + 10, value).ptr; }
+
+// Appends `value` in decimal.
+void appendNumber(std::string& text, uint32_t value) {
+    char digits[10];
+    text.append(digits, putNumber(digits, value));
+}
 
 // Appends an item's value: a printable text quoted (without its final NUL),
 // a 4-byte number in decimal, any other bytes in hexadecimal.
@@ -33,7 +51,7 @@ void appendItemData(std::string& line, const char* data, unsigned int length) {
     if (length == 4) {
         uint32_t v = 0;
         for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(data[i]);
-        line += std::to_string(v);
+        appendNumber(line, v);
         return;
     }
     static const char kDigits[] = "0123456789abcdef";
@@ -44,24 +62,30 @@ void appendItemData(std::string& line, const char* data, unsigned int length) {
     }
 }
 
-// One line per item, each made whole and written at once: a list of many
-// items costs its formatting, not a call of the printing library per byte.
+// One line per item, the lines gathered and written a run at a time: a list
+// of many items costs its formatting, not a call of the printing library per
+// line, and no more memory than a run.
 void printItems(FILE* out, std::string& payload, uint32_t count) {
-    std::vector<char> copy(payload.size() + 1);
+    constexpr size_t kRun = 64 * 1024;
     MessageWalker walker;
-    walker.setBuffer(payload.data(), payload.size(), copy.data(), copy.size(), count, false);
+    // The items are read where they stand: printing needs no copy of them.
+    walker.setBuffer(payload.data(), payload.size(), nullptr, payload.size() + 1, count, false);
     unsigned int id = 0, length = 0;
-    std::string line;
-    for (char* data = walker.getFirst(&id, &length); data; data = walker.getNext(&id, &length)) {
-        line.assign("  item ");
-        line += std::to_string(id);
-        line += " [";
-        line += std::to_string(length);
-        line += "] ";
-        appendItemData(line, data, length);
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), out);
+    std::string lines;
+    lines.reserve(2 * kRun);
+    for (const char* data = walker.getFirst(&id, &length); data; data = walker.getNext(&id, &length)) {
+        char head[40];  // "  item ID [LENGTH] "
+        char* end = putNumber(put(head, "  item "), id);
+        end = put(putNumber(put(end, " ["), length), "] ");
+        lines.append(head, end);
+        appendItemData(lines, data, length);
+        lines += '\n';
+        if (lines.size() >= kRun) {
+            std::fwrite(lines.data(), 1, lines.size(), out);
+            lines.clear();
+        }
     }
+    std::fwrite(lines.data(), 1, lines.size(), out);
 }
 
 // Runs `call` with the envelope on one end of a socket pair while `read`

@@ -123,7 +123,14 @@ int DbShapedResult::next() {
     }
 }
 
+void DbConnection::configureSqlite() {
+    // Only before SQLite starts; later it answers SQLITE_MISUSE and keeps its settings.
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)configured;
+}
+
 DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) {
+    configureSqlite();
     static std::atomic<uint64_t> serials{0};
     m_serial = ++serials;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (create ? SQLITE_OPEN_CREATE : 0);

@@ -111,6 +111,10 @@ class DbConnection {
 public:
     // Opens (creating when allowed) the file; check ok() and errorText().
     DbConnection(const std::string& path, bool create);
+    // Sets SQLite up for the process before its first connection (a bare
+    // one too): no memory statistics, which nothing reads, so that an
+    // allocation takes no lock.
+    static void configureSqlite();
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;

@@ -2,35 +2,57 @@
 
 #include <algorithm>
 #include <atomic>
-#include <unordered_map>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-struct Index {
-    std::unordered_map<uint32_t, const FkClassDef*> byKey;
-    std::unordered_map<std::string_view, const FkClassDef*> byTagName;
-    std::vector<bool> namesLikeGeneric;  // by class, in catalogue order
-
-    bool commonLikeGeneric = false;
-
-    static bool looksGeneric(const FkFieldDef& f) {
-        return f.xmlName[0] == 'f' && static_cast<unsigned char>(f.xmlName[1] - '0') <= 9;
-    }
-
-    Index() {
-        const FkCatalog& cat = fkCatalog();
-        byKey.reserve(cat.classCount);
-        byTagName.reserve(cat.classCount * 2);
-        for (size_t i = 0; i < cat.classCount; ++i) {
-            const FkClassDef* c = &cat.classes[i];
-            byKey.emplace(c->key, c);
-            byTagName.emplace(c->tagName, c);
-            byTagName.emplace(c->scopedName, c);
-            namesLikeGeneric.push_back(std::any_of(c->fields, c->fields + c->fieldCount, looksGeneric));
+// Entries of the catalogue by a key, open-addressed in one small allocation:
+// a slot holds 1 + the entry's number (0: empty), the key read back from the
+// catalogue, so that the first use makes no allocation per class and touches
+// few pages. Never changed once built; the first entry of a key keeps it.
+template <class Key, class KeyOf>
+class EntryTable {
+public:
+    EntryTable(size_t count, KeyOf keyOf) : m_keyOf(keyOf) {
+        size_t size = 16;
+        while (size < 2 * count) size *= 2;
+        m_slots.resize(size);
+        for (uint32_t entry = 0; entry < count; ++entry) {
+            uint32_t& slot = m_slots[position(m_keyOf(entry))];
+            if (!slot) slot = entry + 1;
         }
-        commonLikeGeneric = std::any_of(cat.commonFields, cat.commonFields + cat.commonFieldCount, looksGeneric);
     }
+    // The entry of `key`, -1 for none.
+    long find(Key key) const { return static_cast<long>(m_slots[position(key)]) - 1; }
+
+private:
+    // The slot of `key`, or the empty one where it would go.
+    size_t position(Key key) const {
+        const size_t mask = m_slots.size() - 1;
+        const size_t hash = std::hash<Key>{}(key);
+        size_t at = hash & mask;
+        while (m_slots[at] && !(m_keyOf(m_slots[at] - 1) == key)) at = (at + 1) & mask;
+        return at;
+    }
+    KeyOf m_keyOf;
+    std::vector<uint32_t> m_slots;
+};
+
+const FkClassDef& classAt(size_t i) { return fkCatalog().classes[i]; }
+
+// The class key of class i.
+uint32_t keyOf(uint32_t i) { return classAt(i).key; }
+// Entry 2i is class i's tag name, 2i + 1 its scoped name.
+std::string_view nameOf(uint32_t entry) {
+    const FkClassDef& c = classAt(entry / 2);
+    return entry % 2 ? c.scopedName : c.tagName;
+}
+
+struct Index {
+    EntryTable<uint32_t, uint32_t (*)(uint32_t)> byKey{fkCatalog().classCount, keyOf};
+    EntryTable<std::string_view, std::string_view (*)(uint32_t)> byName{fkCatalog().classCount * 2, nameOf};
 };
 
 const Index& index() {
@@ -78,15 +100,13 @@ const FkClassDef* FkMessageRegistry::searchPair(int set, int cls) {
 }
 
 const FkClassDef* FkMessageRegistry::byKey(uint32_t key) {
-    const auto& map = index().byKey;
-    auto it = map.find(key);
-    return it == map.end() ? nullptr : it->second;
+    const long entry = index().byKey.find(key);
+    return entry < 0 ? nullptr : &classAt(entry);
 }
 
 const FkClassDef* FkMessageRegistry::byTagName(std::string_view tagName) {
-    const auto& map = index().byTagName;
-    auto it = map.find(tagName);
-    return it == map.end() ? nullptr : it->second;
+    const long entry = index().byName.find(tagName);
+    return entry < 0 ? nullptr : &classAt(entry / 2);
 }
 
 const FkSetDef* FkMessageRegistry::setByNumber(int set) {
@@ -124,8 +144,13 @@ const FkFieldDef* FkMessageRegistry::fieldByXmlName(const FkClassDef* cls, std::
 }
 
 bool FkMessageRegistry::carriesGenericLikeName(const FkClassDef* cls) {
-    const Index& built = index();
-    return built.commonLikeGeneric || (cls && built.namesLikeGeneric[cls - fkCatalog().classes]);
+    // Asked only for a field without a definition: read from the fields then, not for every class at first use.
+    const auto looksGeneric = [](const FkFieldDef& f) {
+        return f.xmlName[0] == 'f' && static_cast<unsigned char>(f.xmlName[1] - '0') <= 9;
+    };
+    const FkCatalog& cat = fkCatalog();
+    return std::any_of(cat.commonFields, cat.commonFields + cat.commonFieldCount, looksGeneric) ||
+           (cls && std::any_of(cls->fields, cls->fields + cls->fieldCount, looksGeneric));
 }
 
 void FkMessageRegistry::registerSet(int set) {

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -147,10 +148,46 @@ int headerValue(sqlite3* db, const char* name, std::string* error) {
 
 enum class Stamp { Ready, Unstamped, OtherVersion, Unreadable };
 
+// A big-endian 32-bit value of a database header.
+int32_t headerWord(const unsigned char* at) {
+    return static_cast<int32_t>(static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 |
+                                static_cast<uint32_t>(at[2]) << 8 | at[3]);
+}
+
+// Whether a file holds its own state: no journal and no WAL with frames
+// beside it, so that its header is the database's.
+bool holdsItsOwnState(const std::string& path) {
+    struct stat file {};
+    if (::stat((path + "-journal").c_str(), &file) == 0 || errno != ENOENT) return false;
+    if (::stat((path + "-wal").c_str(), &file) == 0) return file.st_size == 0;
+    return errno == ENOENT;
+}
+
+// Whether the header of the file at `path` names this schema version, read
+// from the file itself: the stamp is written only by a creation, whose file is
+// whole and closed (so checkpointed) before it is moved into place, so a file
+// that holds its own state needs no connection to say it. False for anything
+// else, which a connection then reads.
+bool headerIsReady(const std::string& path, int32_t needed) {
+    static const char kMagic[] = "SQLite format 3";  // with its NUL, the header's first 16 bytes
+    unsigned char header[100];
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);  // as a connection opens it
+    if (fd < 0) return false;
+    const bool whole = ::pread(fd, header, sizeof header, 0) == static_cast<ssize_t>(sizeof header);
+    ::close(fd);
+    return whole && std::memcmp(header, kMagic, sizeof kMagic) == 0 && headerWord(header + 68) == kApplicationId &&
+           headerWord(header + 60) == needed && holdsItsOwnState(path);
+}
+
 // Whether the file at `path` is a whole database of this schema version.
-// The stamp is in the file's header: a bare connection reads it without
-// parsing the schema, as a DbConnection's set-up would.
+// The stamp is in the file's header: read from the file when it holds its own
+// state, else by a bare connection without parsing the schema, as a
+// DbConnection's set-up would.
 Stamp readStamp(const std::string& path, std::string* error) {
+    std::string unread;
+    const int32_t carried = carriedVersion(&unread);
+    if (carried != 0 && headerIsReady(path, carried)) return Stamp::Ready;
+    DbConnection::configureSqlite();
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owned(db, sqlite3_close);

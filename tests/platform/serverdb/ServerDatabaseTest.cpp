@@ -9,6 +9,8 @@
 #include "tests/support/ServerDb.h"
 #include "tests/support/TempDir.h"
 
+#include <sqlite3.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
@@ -179,6 +181,51 @@ TEST_F(OwnDefinitions, CreationRemovesTheFilesOfCreationsWhoseProcessIsGone) {
     EXPECT_FALSE(std::filesystem::exists(gone + "-journal"));
     EXPECT_TRUE(std::filesystem::exists(alive));
     EXPECT_TRUE(std::filesystem::exists(other));
+}
+
+// Opening reads the stamp from the file's header only while the file holds
+// its own state: a stamp changed in a WAL that no checkpoint has moved into
+// the file yet is the one that counts.
+TEST_F(OwnDefinitions, OpeningReadsTheStampWhereTheDatabaseKeepsIt) {
+    struct Case {
+        const char* name;
+        const char* change;  // run on a connection of the case's own, then closed or kept open
+        bool keptOpen;
+        const char* refusal;  // nullptr: the database opens
+    } cases[] = {
+        {"as created", nullptr, false, nullptr},
+        {"another version in the file", "PRAGMA user_version = 12345", false, "has schema version 12345"},
+        {"another version waiting in the WAL", "PRAGMA user_version = 12345", true, "has schema version 12345"},
+        {"another application waiting in the WAL", "PRAGMA application_id = 7", true, "has no schema version"},
+        {"rows waiting in the WAL", "INSERT INTO Thing (id, name) VALUES (2, 'second')", true, nullptr},
+        {"an empty WAL beside it", "PRAGMA wal_checkpoint(TRUNCATE)", true, nullptr},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = m_data.file("stamp" + std::to_string(++made) + ".db");
+        std::string error;
+        ASSERT_EQ(ServerDatabase::create(path, &error), 0) << error;
+        DbDatabase::setPath("");
+        sqlite3* other = nullptr;
+        if (c.change) {
+            ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, c.change, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+            if (!c.keptOpen) {
+                sqlite3_close(other);
+                other = nullptr;
+            }
+        }
+        error.clear();
+        const int opened = ServerDatabase::open(path, &error);
+        if (c.refusal) {
+            EXPECT_NE(opened, 0);
+            EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(opened, 0) << error;
+        }
+        sqlite3_close(other);
+    }
 }
 
 // The build stamps the version that the same schema read from a folder gets.
