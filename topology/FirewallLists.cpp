@@ -30,6 +30,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,7 @@ namespace GroupEntity = KzEntities::ClientGroupEntityFields;
 
 constexpr int kCentralServerPlatform = 1;
 constexpr long long kClientKind = 3;
+constexpr size_t kEntityFields = 3;  // a listed client's kind, id and name
 // The packages that make a client a web console.
 constexpr int kWebConsolePackage = 726, kWebConsoleNewPackage = 1135;
 constexpr int kDmzProxies = 1, kWebConsoles = 2;
@@ -100,26 +102,32 @@ bool firewalledGroups(const char* tag, std::vector<KzEntities::ClientGroupEntity
 }
 
 // Ids taken so far, a bit each in words of 64 consecutive ids: client ids
-// run close together, so a long list makes few words.
+// run close together, so a long list makes few words, and mostly asks for
+// the word it asked for last.
 class TakenIds {
 public:
     // Takes `id`; false when it was taken already.
     bool take(int id) {
-        uint64_t& word = m_words[id >> 6];
+        if (!m_last || id >> 6 != m_lastKey) {
+            m_lastKey = id >> 6;
+            m_last = &m_words[m_lastKey];  // a map's values stay where they are
+        }
         const uint64_t bit = uint64_t{1} << (id & 63);
-        if (word & bit) return false;
-        word |= bit;
+        if (*m_last & bit) return false;
+        *m_last |= bit;
         return true;
     }
 
 private:
     std::unordered_map<int, uint64_t> m_words;
+    int m_lastKey = 0;
+    uint64_t* m_last = nullptr;
 };
 
 // The TPPM list, made in `entities`: each client once, only clients the
 // caller may manage, on the caller's rights read once for the list (an
-// administrator's decided once for all). Each entity is a copy of one entry
-// filled in turn: a copy has room for just its fields and texts.
+// administrator's decided once for all). Each entity is made with room for
+// just its fields and texts.
 class ProxyList {
 public:
     ProxyList(XmlCall& call, std::vector<KzEntities::GenericEntity>& entities) : m_call(call), m_entities(entities) {
@@ -129,7 +137,6 @@ public:
             m_facts = EvCallerFacts::of(nullptr, user, &error);
         bool administrator = false;
         m_managesAll = m_facts && evIsAdministrator(*m_facts, &administrator, &error) == 0 && administrator;
-        m_entry.setint64(Entity::entityType, kClientKind);
     }
 
     // Takes `id`; false when it was taken already.
@@ -149,17 +156,19 @@ public:
                            kNoRow, "");
             return false;
         }
-        m_entry.setint64(Entity::clientId, id);
         // The name as its fixed-width field keeps it.
-        m_entry.setstring(Entity::clientName, utf8PrefixWithin(name, sizeof APP_Client_t::name - 1));
-        m_entities.push_back(m_entry);
+        const std::string_view kept = utf8PrefixWithin(name, sizeof APP_Client_t::name - 1);
+        KzEntities::GenericEntity& entity = m_entities.emplace_back();
+        entity.reserveFields(kEntityFields, kept.size() + 1);
+        entity.setint64(Entity::entityType, kClientKind);
+        entity.setint64(Entity::clientId, id);
+        entity.setstring(Entity::clientName, kept);
         return true;
     }
 
 private:
     XmlCall& m_call;
     std::vector<KzEntities::GenericEntity>& m_entities;
-    KzEntities::GenericEntity m_entry;
     EvCallerFacts* m_facts = nullptr;
     bool m_managesAll = false;
     TakenIds m_taken;

@@ -39,6 +39,7 @@ constexpr auto kBackupSetLookup = XmlFrame::console("getVirtualServerBackupSetPr
 namespace D = EVGui::ESXAutoDiscoverFields;
 namespace V = EVGui::VMEntitySubclientAssociationFields;
 using Entry = EVGui::VMEntitySubclientAssociation;
+constexpr size_t kEntryFields = 6;  // an entry's operation, machine, host, GUID, subclient id and name
 
 void readFlags(EvEvent& event, VirtualServerBackupSet& backupSet, FkMessageBase& rules, int& backupType) {
     backupSet.getBackupType(backupType, nullptr);
@@ -131,16 +132,18 @@ void subclientContent(EvEvent& event, const EVGui::AppId& appId, std::vector<Ent
             break;
         }
         if (found->second.deleted) continue;
-        // Set in position order: the answer is written without sorting an entry's fields.
-        Entry entry;
-        entry.setint64(V::operation, 0);
         for (const VirtualServerProperty& vm : found->second.machines) {
-            entry.setstring(V::vmName, vm.getGuestOS());
-            entry.setstring(V::hostName, vm.getESXserverName());
-            entry.setstring(V::vmGuid, vm.getVMguid());
+            // With room for just its fields and texts, set in position order:
+            // the answer is written without sorting an entry's fields.
+            const std::string &vmName = vm.getGuestOS(), &host = vm.getESXserverName(), &guid = vm.getVMguid();
+            Entry& entry = content.emplace_back();
+            entry.reserveFields(kEntryFields, vmName.size() + host.size() + guid.size() + name->size() + 4);
+            entry.setint64(V::operation, 0);
+            entry.setstring(V::vmName, vmName);
+            entry.setstring(V::hostName, host);
+            entry.setstring(V::vmGuid, guid);
             entry.setint64(V::subclientId, static_cast<int64_t>(*subclientId));
             entry.setstring(V::subclientName, *name);
-            content.push_back(entry);
         }
     }
 }

@@ -3,6 +3,9 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 
+#include <limits>
+#include <memory>
+
 namespace FirewallRows {
 
 namespace {
@@ -42,17 +45,45 @@ long eachGroupSource(int otherWritersFlag,
 
 long eachDmzProxy(const std::function<void(long long clientId, long long memberId, const char* name)>& each,
                   std::string& error) {
-    // The clients' own options and the groups' members apart, each in option
-    // order, merged: one join that serves both asks more of every row.
-    return dbEachRow(
-        nullptr,
-        "SELECT o.id, o.clientId, 0, c.name FROM App_FirewallOptions o LEFT JOIN APP_Client c ON c.id = o.clientId "
-        "WHERE o.isDMZ = 1 AND o.clientId <> 0 "
-        "UNION ALL SELECT o.id, 0, a.clientId, c.name FROM App_FirewallOptions o "
-        "JOIN APP_ClientGroupAssoc a ON a.clientGroupId = o.clientGroupId "
-        "LEFT JOIN APP_Client c ON c.id = a.clientId "
-        "WHERE o.isDMZ = 1 AND o.clientId = 0 AND o.clientGroupId <> 0 ORDER BY 1, 3",
-        {}, [&](const DbResult& row) { each(row.int64At(1), row.int64At(2), row.textAt(3)); }, &error);
+    DbConnection* connection = dbConnection(nullptr, &error);
+    if (!connection) return -1;
+    // The clients' own options and the groups' members, each in option order,
+    // merged here by option: a compound statement that merges them costs more
+    // per row, and one join that serves both asks more of every row.
+    int status = 0;
+    const std::unique_ptr<DbResult> own = connection->query(
+        "SELECT o.id, o.clientId, c.name FROM App_FirewallOptions o LEFT JOIN APP_Client c ON c.id = o.clientId "
+        "WHERE o.isDMZ = 1 AND o.clientId <> 0 ORDER BY o.id",
+        {}, &status);
+    const std::unique_ptr<DbResult> members =
+        own ? connection->query(
+                  "SELECT a.clientId, c.name, o.id FROM App_FirewallOptions o "
+                  "JOIN APP_ClientGroupAssoc a ON a.clientGroupId = o.clientGroupId "
+                  "LEFT JOIN APP_Client c ON c.id = a.clientId "
+                  "WHERE o.isDMZ = 1 AND o.clientId = 0 AND o.clientGroupId <> 0 ORDER BY o.id, a.clientId",
+                  {}, &status)
+            : nullptr;
+    if (!members) {
+        error = connection->errorText();
+        return status;
+    }
+    int ownStatus = own->next();
+    // Hands on the own options that come before option `before`.
+    const auto ownUpTo = [&](long long before) {
+        while (ownStatus == 0 && own->int64At(0) < before) {
+            each(own->int64At(1), 0, own->textAt(2));
+            ownStatus = own->next();
+        }
+    };
+    while ((status = members->next()) == 0) {
+        if (ownStatus == 0) ownUpTo(members->int64At(2));
+        each(0, members->int64At(0), members->textAt(1));
+    }
+    if (status == 100) ownUpTo(std::numeric_limits<long long>::max());
+    const DbResult* failed = status != 100 ? members.get() : ownStatus != 100 ? own.get() : nullptr;
+    if (!failed) return 0;
+    error = failed->errorText();
+    return failed == members.get() ? status : ownStatus;
 }
 
 long eachPackageClient(int package, int otherPackage, const std::function<void(int clientId, const char* name)>& each,

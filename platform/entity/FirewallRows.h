@@ -1,7 +1,8 @@
 #pragma once
 // The firewall settings of clients and client groups as the firewall lists
-// read them: each list in one statement, its rows handed on as they are
-// read. Each call answers 0 or the database's code, with its text in `error`.
+// read them: each list in one statement (the DMZ proxies in two, merged),
+// its rows handed on as they are read. Each call answers 0 or the database's
+// code, with its text in `error`.
 
 #include <functional>
 #include <string>

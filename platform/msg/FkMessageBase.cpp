@@ -69,6 +69,10 @@ FkMessageData& FkMessageBase::mutableData() {
     return *data_;
 }
 
+void FkMessageBase::reserveFields(size_t fields, size_t textBytes) {
+    if (!data_) data_.reset(FkMessageData::create(FkMessageData::threadPool(), std::max<size_t>(fields, 1), textBytes));
+}
+
 int FkMessageBase::Initialize() {
     if (FkMessageTestHooks::initializeFails()) return FkError::InitializeFailed;
     FkMessageRegistry::prepare();
@@ -128,7 +132,7 @@ bool FkMessageBase::isSet(int pos, uint32_t classKey, uint32_t fieldKey) const {
 }
 
 void FkMessageBase::setint64(int64_t value, int pos, int num, uint32_t, uint32_t) {
-    put<FkFieldKind::Int64>(mutableData(), pos, num, value);
+    mutableData().assign<static_cast<size_t>(FkFieldKind::Int64)>(num, pos, value);
 }
 
 int64_t FkMessageBase::getint64(int, int num, uint32_t, uint32_t) const {

@@ -157,6 +157,11 @@ public:
         setliststring(l, f.pos, f.num, f.classKey, f.fieldKey);
     }
 
+    // Makes room for `fields` fields and `textBytes` bytes of texts (their
+    // NULs included) in one block, for a message that holds no fields yet:
+    // a list's entry so made is as small as a copy, without the copy.
+    void reserveFields(size_t fields, size_t textBytes);
+
     // The request header (KzEntities::ProcessingInstructionInfo at 0#0).
     FkMessageBase* getProcessinginstructioninfo(bool create);
 

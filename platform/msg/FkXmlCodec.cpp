@@ -151,9 +151,13 @@ private:
     static char* write(char* p, const char* text) { return write(p, std::string_view(text)); }
     static char* write(char* p, Decimal number) { return std::to_chars(p, p + 20, number.value).ptr; }
 
+    // Sizes are powers of two: a text within the limit of what a thread keeps
+    // leaves a buffer it keeps.
     void grow(size_t more) {
         const size_t used = m_cursor - m_buffer.data();
-        m_buffer.resize(std::max(2 * m_buffer.size(), used + more + 256));
+        size_t size = 256;
+        while (size < std::max(2 * m_buffer.size(), used + more + 256)) size *= 2;
+        m_buffer.resize(size);
         m_cursor = m_buffer.data() + used;
         m_end = m_buffer.data() + m_buffer.size();
     }

@@ -244,6 +244,14 @@ TEST_F(FirewallLists, TppmProxiesListEachClientOnceThatTheCallerManages) {
     envelope->userId = 1;
     XmlAnswer failed = callXml("onMsgGetFWProxyClientsForTppm", App::GetFirewallProxyClientsForTppmReq(), envelope);
     EXPECT_EQ(failed.failure(), (GenericFailure{1, "DB error: please refer to logs for more details."}));
+
+    // So does a table of the DMZ proxies that cannot be read: the group members', then the options'.
+    sql("DELETE FROM App_FirewallOptions WHERE clientId = 99");
+    for (const char* table : {"APP_ClientGroupAssoc", "App_FirewallOptions"}) {
+        sql(std::string("DROP TABLE ") + table);
+        XmlAnswer unread = callXml("onMsgGetFWProxyClientsForTppm", App::GetFirewallProxyClientsForTppmReq(), envelope);
+        EXPECT_EQ(unread.failure(), (GenericFailure{1, "DB error: please refer to logs for more details."})) << table;
+    }
 }
 
 // Three hundred clients: members of two DMZ groups that overlap, DMZ

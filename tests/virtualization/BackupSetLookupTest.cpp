@@ -1,6 +1,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/KZGui.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
@@ -279,6 +280,12 @@ TEST_F(BackupSetLookupTest, ASeededBackupSetAnswersEveryMachineOfItsLiveSubclien
 
     EVGui::BackupsetProp response = ask();
     EXPECT_EQ(content(response), expected);
+    // The reply's text is the one the lookup answered when each entry was a
+    // copy of one entry filled in turn (its digest).
+    Envelope env;
+    caller(env);
+    const XmlAnswer reply = callXml("onMsgVirtualServer", request(), env);
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(reply.xml)), "ffbfef77955847fd75d343fe919cc171fda50e43f3832f174d3ff4a4ad15c9a1");
 }
 
 // A hypervisor instance answers the index server of its first child with an

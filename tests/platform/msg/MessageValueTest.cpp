@@ -500,4 +500,50 @@ TEST(FkMessageValue, EqualityLooksAtPairAndEveryValue) {
     EXPECT_NE(a, b);
 }
 
+// A message given its room up front holds and writes what its setters give
+// it as one made by setters alone, also when they give more fields or texts
+// than the room holds, and its copies and its freeing are those of any message.
+TEST(FkMessageValue, AReservedMessageIsOneMadeBySettersAlone) {
+    namespace E = KzEntities::GenericEntityFields;
+    struct Case {
+        const char* what;
+        size_t fields, textBytes;
+        int texts;  // the texts set, each after a number
+    };
+    const Case cases[] = {
+        {"room for just its fields and texts", 4, 17, 2},
+        {"no room at all", 0, 0, 2},
+        {"more fields than its room", 1, 17, 2},
+        {"longer texts than its room", 4, 3, 2},
+        {"room left over", 16, 500, 1},
+    };
+    const FkField numbers[] = {E::entityType, E::clientId};
+    const FkField texts[] = {E::halvornName, E::clientName};
+    for (const Case& c : cases) {
+        KzEntities::GenericEntity bySetters, reserved;
+        reserved.reserveFields(c.fields, c.textBytes);
+        for (int i = 0; i < 2; ++i) {
+            for (KzEntities::GenericEntity* entity : {&bySetters, &reserved}) {
+                entity->setint64(numbers[i], 40 + i);
+                if (i < c.texts) entity->setstring(texts[i], i == 0 ? "alpha" : "beta & <b>");
+            }
+        }
+        EXPECT_EQ(reserved, bySetters) << c.what;
+        EXPECT_EQ(reserved.getSerializedXMLString(), bySetters.getSerializedXMLString()) << c.what;
+        const KzEntities::GenericEntity copy(reserved);
+        EXPECT_EQ(copy, bySetters) << c.what;
+        // A number set again keeps its place, a text set again replaces the old one.
+        reserved.setint64(E::entityType, 3);
+        reserved.setstring(E::halvornName, "a longer text than alpha");
+        EXPECT_EQ(reserved.getint64(E::entityType), 3) << c.what;
+        EXPECT_EQ(reserved.getstring(E::halvornName), "a longer text than alpha") << c.what;
+        EXPECT_EQ(reserved.getint64(E::clientId), 41) << c.what;
+    }
+    // A message that holds fields already keeps them as they are.
+    KzEntities::GenericEntity filled;
+    filled.setstring(E::clientName, "kept");
+    filled.reserveFields(1, 1);
+    EXPECT_EQ(filled.getstring(E::clientName), "kept");
+}
+
 }  // namespace message_value_test
