@@ -1,7 +1,7 @@
 #include "agents/BrowseAgentCheck.h"
 
 #include "agents/InstanceSetterFrame.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 

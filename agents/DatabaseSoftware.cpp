@@ -7,7 +7,7 @@
 
 #include "agents/AgentsHandlers.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

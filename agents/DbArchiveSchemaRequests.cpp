@@ -4,7 +4,7 @@
 
 #include "Db/Proc/DbArchiveGetDrivingTableSchema.h"
 #include "agents/DbArchiveSchema.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

@@ -7,7 +7,6 @@
 
 #include "agents/InstanceSetterFrame.h"
 #include "agents/OracleInstanceItems.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/ClientPurposeLists.h"
 #include "catalogue/items/CommandLineCredentials.h"
@@ -16,6 +15,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/utilities.h"
 #include "msg/Common.h"

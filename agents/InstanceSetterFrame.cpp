@@ -1,10 +1,11 @@
 #include "agents/InstanceSetterFrame.h"
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Agents.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/Adapters.h"

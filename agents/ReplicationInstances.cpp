@@ -5,12 +5,12 @@
 
 #include "agents/AgentsHandlers.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Agents.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"

@@ -6,7 +6,7 @@
 #include "Db/Proc/SFGetSaaSOrgInfrastructure.h"
 #include "agents/AgentsHandlers.h"
 #include "agents/SalesforceExchange.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

@@ -1,6 +1,6 @@
 #include "framework/GenericRespAnswers.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/MessageCatalogue.h"

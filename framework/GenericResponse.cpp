@@ -2,7 +2,7 @@
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"

@@ -1,6 +1,6 @@
 #include "framework/XmlFrame.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/FrameTrace.h"
 #include "framework/HandlerTable.h"
 #include "framework/LegacyFrame.h"

@@ -3,7 +3,7 @@
 // stored by itself: a change that fails part way keeps what it stored, but
 // writes its audit record only when every option was stored.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

@@ -3,7 +3,7 @@
 // the request carries by itself: a write that succeeded stays when a later
 // one fails. Every failure answers code 1 with the text of its event message.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/CentralServerRight.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"

@@ -3,9 +3,10 @@
 // stored ones and stored when they changed (passwords in their stored form
 // only, never logged, audited or commented).
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/HalvornProperties.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/event/EvExternal.h"

@@ -6,7 +6,7 @@
 
 #include "Db/Proc/App_GetCurrencyInfo.h"
 #include "Db/Proc/App_SetCurrencyInfo.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/CentralServerRight.h"
 #include "framework/XmlErrors.h"

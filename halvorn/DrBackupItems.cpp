@@ -5,10 +5,11 @@
 
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/HalvornProperties.h"
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/entity/EntityClasses.h"

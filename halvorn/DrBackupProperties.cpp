@@ -8,7 +8,6 @@
 // stay stored; the destination, the number of full backups and the Halvorn's
 // user are written in one transaction of their own, committed last.
 
-#include "catalogue/Msg.h"
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"

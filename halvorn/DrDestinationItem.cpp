@@ -5,8 +5,8 @@
 // existing one must be empty. A share is reached at the local mount the
 // platform settings name for it.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/HalvornProperties.h"
+#include "catalogue/messages/Halvorn.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/base/FXFolder.h"
 #include "platform/log/EvDebug.h"

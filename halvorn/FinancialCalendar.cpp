@@ -4,10 +4,10 @@
 // are kept together or not at all. The alert and the audit follow the commit;
 // a failure answers status 0 with its text and records nothing.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/FinancialCalendars.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "halvorn/PasswordPrelude.h"

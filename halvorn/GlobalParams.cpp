@@ -5,7 +5,8 @@
 
 #include "Db/Proc/AppGetGlobalParamsXML.h"
 #include "Db/Proc/AppSetGlobalParamsXML.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

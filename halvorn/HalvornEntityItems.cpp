@@ -3,11 +3,12 @@
 // archive group, the renames of the Halvorn with its central server's client,
 // and the network-error retry settings of that client.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/ClientPropertyRequest.h"
 #include "catalogue/items/HalvornProperties.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/entity/ERAppId.h"
 #include "platform/entity/EntityClasses.h"

@@ -4,8 +4,9 @@
 // save of the Halvorn entity, answered by one status.
 
 #include "Db/Tbl/APP_Client.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/Common.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"

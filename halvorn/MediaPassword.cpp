@@ -3,8 +3,9 @@
 // password matches when none is stored yet). The first failure answers and
 // ends the request; clear passwords are zeroed after use and never logged.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/HalvornPasswords.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "halvorn/PasswordPrelude.h"

@@ -4,8 +4,8 @@
 // gets one answer for each and no success; a client with no password at
 // hand is skipped, never told an empty or stale one.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/HalvornPasswords.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "halvorn/PasswordPrelude.h"

@@ -10,7 +10,8 @@
 // password never reaches a log line.
 
 #include "Db/Cursor/AppGetWebServerList.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"

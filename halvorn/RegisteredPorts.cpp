@@ -2,7 +2,7 @@
 // ports the network library knows for the name on this machine, or an error
 // record. No rights or session check: the ports are no secret of the caller's.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
 #include "msg/FkBrowser.h"

@@ -6,7 +6,8 @@
 // no option.
 
 #include "Db/Proc/VMP_PhysicalDeleteEntity.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"

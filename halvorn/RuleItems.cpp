@@ -4,8 +4,9 @@
 // security switches.
 
 #include "Db/Proc/AppSetTFAForUserGroups.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/HalvornProperties.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/HalvornApply.h"

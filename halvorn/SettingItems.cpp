@@ -3,10 +3,11 @@
 // stores it, the text a failure collects, and the audit entry and alert
 // comment of a change.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/HalvornProperties.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EditorItems.h"

@@ -6,7 +6,7 @@
 // ever read. The answer is an App_GenericResp of result 0 or 1, its text
 // always empty.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/CentralServerRight.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"

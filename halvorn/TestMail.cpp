@@ -5,7 +5,8 @@
 // to the server and port the Halvorn stores; the plain password is never
 // written into the record or a log line, and is wiped after the send.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/CentralServerRight.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

@@ -4,7 +4,8 @@
 // write stands by itself: a change that fails part way keeps, and records,
 // the writes before it.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"

@@ -5,7 +5,7 @@
 
 #include "Db/Proc/CMPopulateCustodiansByDefinition.h"
 #include "Db/Proc/CMPopulateReferencesByDefinition.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "platform/base/FXString.h"

@@ -3,7 +3,8 @@
 // tells the result. The caller must see the client; a client or server
 // without a host name is answered with a text that says so.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Reports.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/NetworkCheckReasons.h"

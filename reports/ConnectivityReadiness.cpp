@@ -4,7 +4,7 @@
 
 #include "Db/Proc/AppGetWebSearchServerClientId.h"
 #include "Db/Proc/HJRGetWebConnectivityXMLResp.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Reports.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"

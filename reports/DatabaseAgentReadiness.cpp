@@ -6,7 +6,7 @@
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_OracleRacInstance.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Reports.h"
 #include "msg/Jov.h"
 #include "msg/Rpt.h"
 #include "platform/db/DBtable.h"

@@ -3,7 +3,7 @@
 // permission number.
 
 #include "Db/Tbl/archGroupCopy.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

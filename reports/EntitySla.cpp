@@ -8,7 +8,7 @@
 
 #include "Db/Proc/AppPlanSLAOptionsSetV2.h"
 #include "Db/Proc/RptGetSLAConfigurationOfEntity.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"

@@ -3,7 +3,7 @@
 // agent.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Reports.h"
 #include "framework/EvAppMgr.h"
 #include "msg/ExchangeVirtualAgent.h"
 #include "msg/KzEntities.h"

@@ -3,10 +3,10 @@
 // see all; the table filters are those of the caller and one table.
 
 #include "Db/Tbl/UMUsers.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/JobControllerFilters.h"
+#include "catalogue/messages/Common.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"

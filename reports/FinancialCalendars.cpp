@@ -3,8 +3,8 @@
 // read answers the failure status instead of the stream.
 
 #include "catalogue/items/FinancialCalendars.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/messages/Reports.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/CustomCalendar.h"
 #include "reports/ReportsHandlers.h"

@@ -3,7 +3,8 @@
 // at once (no transaction), so a request may stand in part, and raises its
 // events and the one audit record only when every present setting went through.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Reports.h"
 #include "framework/CentralServerRight.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

@@ -4,7 +4,7 @@
 // type and name once.
 
 #include "Db/Proc/AppGetJCFilterData.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Reports.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"

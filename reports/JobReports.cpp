@@ -7,7 +7,7 @@
 #include "Db/Proc/JMCheckUserJobVisibilityV2.h"
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/JMBkpStats.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"

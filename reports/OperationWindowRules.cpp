@@ -3,10 +3,10 @@
 // rules through the adapters' lookup; nothing is written.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/GlobalFilters.h"
+#include "catalogue/messages/Common.h"
 #include "entity/browse/ClientOsTests.h"
 #include "entity/commit/CompanyClientGroup.h"
 #include "entity/commit/GlobalFilterRecords.h"

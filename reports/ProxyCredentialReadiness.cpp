@@ -3,7 +3,7 @@
 // table of what the two differ in.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Reports.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "platform/entity/KZClient.h"

@@ -1,6 +1,6 @@
 #include "reports/ReadinessBlock.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/log/EvDebug.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include "Db/Proc/AppReportsGetListing.h"
 #include "Db/Proc/MMGetMagLibVolReconResult.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

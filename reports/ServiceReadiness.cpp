@@ -3,7 +3,7 @@
 // stored result comes from, the row label, the entity kind, the response
 // record and the MongoDB failure sentence.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Reports.h"
 #include "msg/Rpt.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/settings/KZGlobalParam.h"

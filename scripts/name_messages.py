@@ -5,7 +5,8 @@
 
 Every hexadecimal literal in the library's code whose value is a message id of
 the library's ranges (0x23xxxxxx, the client-group steps 0x022Axxxx) becomes
-its name in platform/event/messages.txt (`Msg::Name`, catalogue/Msg.h), and a
+its name in the catalogue platform/event/messages/ (`Msg::Name`, in the
+header of its file: catalogue/messages/AREA.h), and a
 code of the XML handlers' own failures (0xB0001, 0xB0002, 0xB0006, 0xB0008)
 its name in framework/XmlErrors.h; a cast of a name to unsigned long, its
 type, goes. Ids in comments are named too; quoted texts are left alone.
@@ -15,8 +16,8 @@ A constant that only names an id (`constexpr unsigned long kNotDecoded =
 its file or block, or, for one of a header, in the header and every file of
 the tree (tests too) that includes it, directly or through other headers. A
 comment left describing nothing goes with it. A file that comes to use a
-name gets the include it needs, and every changed file goes through
-clang-format.
+name gets the include of its area's header, a file that no longer uses an
+area loses it, and every changed file goes through clang-format.
 
 PATHs (files or folders) default to the library's sources: every .cpp, .h and
 .inc below the tree's folders outside tests, bench, fuzz, codegen, docs,
@@ -26,8 +27,9 @@ name made from the text's words, and says so: read it and edit it if a better
 one comes to mind (then run again). With --check it changes no file and fails
 when one would change. It reports
 what it could not name: an id without a catalogue entry (give it a line in
-messages.txt and run again) and a constant it did not drop (a class member,
-or a name declared again where it would be replaced): those are for a person.
+its area's file of platform/event/messages/ and run again) and a constant it
+did not drop (a class member, or a name declared again where it would be
+replaced): those are for a person.
 """
 import argparse
 import pathlib
@@ -36,10 +38,11 @@ import shutil
 import subprocess
 import sys
 
-CATALOGUE = 'platform/event/messages.txt'
+CATALOGUE = 'platform/event/messages'
 OTHER_TOPS = {'tests', 'bench', 'fuzz', 'codegen', 'docs', 'scripts', 'cmake', 'var'}
 EXTENSIONS = {'.cpp', '.h', '.inc'}
-MSG_INCLUDE = 'catalogue/Msg.h'
+# The header of the names of a catalogue file.
+MSG_HEADER = r'catalogue/messages/\w+\.h'
 XML_INCLUDE = 'framework/XmlErrors.h'
 # The XML handlers' own failure codes and their names in framework/XmlErrors.h.
 XML_CODES = {0xB0001: 'kXmlInitializeFailed', 0xB0002: 'kXmlUnserializeFailed', 0xB0006: 'kXmlDispatchFailed',
@@ -94,32 +97,44 @@ def suggested_name(text, taken):
     return f'{base}{number}'
 
 
+def header_of(catalogue_file):
+    """The header of the names of a catalogue file: topology_arrays.txt gives
+    catalogue/messages/TopologyArrays.h."""
+    area = ''.join(word[:1].upper() + word[1:] for word in catalogue_file.stem.split('_'))
+    return f'catalogue/messages/{area}.h'
+
+
 def read_names(root, check):
-    """The names of the catalogue's ids. A line that gives an id and its text
-    without a name gets one made from its text (reported, to be edited if a
-    better one comes to mind)."""
-    catalogue = root / CATALOGUE
-    lines = catalogue.read_text(encoding='utf-8').split('\n')
-    names, unnamed = {}, []
-    for number, line in enumerate(lines):
-        if not line.startswith('0x'):
-            continue
-        columns = line.split('\t', 2)
-        if len(columns) == 3 and NAME.match(columns[1]):
-            names[int(columns[0], 16)] = columns[1]
-        else:
-            unnamed.append(number)
+    """The names of the catalogue's ids, and the header of each name. A line
+    that gives an id and its text without a name gets one made from its text
+    (reported, to be edited if a better one comes to mind)."""
+    names, headers, unnamed, files = {}, {}, [], {}
+    for catalogue in sorted((root / CATALOGUE).glob('*.txt')):
+        lines = files[catalogue] = catalogue.read_text(encoding='utf-8').split('\n')
+        for number, line in enumerate(lines):
+            if not line.startswith('0x'):
+                continue
+            columns = line.split('\t', 2)
+            if len(columns) == 3 and NAME.match(columns[1]):
+                names[int(columns[0], 16)] = columns[1]
+                headers[columns[1]] = header_of(catalogue)
+            else:
+                unnamed.append((catalogue, number))
     taken = set(names.values())
-    for number in unnamed:
+    for catalogue, number in unnamed:
+        lines = files[catalogue]
         ident, text = re.match(r'(0x[0-9A-Fa-f]+)[\t ]+(.*)$', lines[number]).groups()
         name = suggested_name(text, taken)
         taken.add(name)
         names[int(ident, 16)] = name
+        headers[name] = header_of(catalogue)
         lines[number] = f'0x{int(ident, 16):08X}\t{name}\t{text}'
-        print(f'{CATALOGUE}:{number + 1}: message {lines[number][:10]} named {name}', file=sys.stderr)
-    if unnamed and not check:
-        catalogue.write_text('\n'.join(lines), encoding='utf-8')
-    return names, bool(unnamed)
+        where = catalogue.relative_to(root).as_posix()
+        print(f'{where}:{number + 1}: message {lines[number][:10]} named {name}', file=sys.stderr)
+    if not check:
+        for catalogue in {catalogue for catalogue, _ in unnamed}:
+            catalogue.write_text('\n'.join(files[catalogue]), encoding='utf-8')
+    return names, headers, bool(unnamed)
 
 
 def segments(text):
@@ -472,7 +487,7 @@ def main():
     args = ap.parse_args()
     root = args.root.resolve()
     tree = Tree(root)
-    names, catalogue_named = read_names(root, args.check)
+    names, headers, catalogue_named = read_names(root, args.check)
     rewrite = Rewrite(names)
     targets = [file.relative_to(root).as_posix() for file in tree.library_sources(args.paths)]
     for path in targets:
@@ -489,10 +504,12 @@ def main():
         stem = pathlib.PurePosixPath(path).stem
         if uses(text, r'\b(' + '|'.join(XML_CODES.values()) + r')\b') and path != XML_INCLUDE:
             text = add_include(text, XML_INCLUDE, stem)
-        if uses(text, r'(?<![\w:])Msg::'):
-            text = add_include(text, MSG_INCLUDE, stem)
-        elif path in edited:
-            text = drop_include(text, MSG_INCLUDE)  # its last name went
+        needed = {headers[name] for name in re.findall(r'(?<![\w:])Msg::(\w+)', code_mask(text)) if name in headers}
+        for header in sorted(needed):
+            text = add_include(text, header, stem)
+        if path in edited:
+            for header in set(re.findall(r'^#include "(' + MSG_HEADER + ')"', text, re.M)) - needed:
+                text = drop_include(text, header)  # its area's last name went
         tree.set(path, text)
     changed = sorted(tree.changed())
     if not args.check:
@@ -506,7 +523,7 @@ def main():
     for path in changed:
         print(('would change ' if args.check else 'named ') + path)
     for path, value in sorted(set(rewrite.unnamed)):
-        print(f'{path}: message 0x{value:08X} has no line in platform/event/messages.txt', file=sys.stderr)
+        print(f'{path}: message 0x{value:08X} has no line in {CATALOGUE}/', file=sys.stderr)
     for path, name, why in sorted(set(rewrite.kept)):
         print(f'{path}: {name} still names an id ({why})', file=sys.stderr)
     if args.check and (changed or catalogue_named):

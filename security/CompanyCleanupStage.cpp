@@ -7,7 +7,7 @@
 #include "Db/Tbl/App_Plan.h"
 #include "Db/Tbl/TM_Task.h"
 #include "Db/Tbl/archGroup.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Security.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvGuiAudit.h"

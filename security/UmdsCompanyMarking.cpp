@@ -3,7 +3,7 @@
 // additional settings. The staged deletion removes the rest later.
 
 #include "Db/Proc/AppMarkProviderForDelete.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/EvReturnData.h"

@@ -1,6 +1,6 @@
 #include "security/UmdsConnectionValidation.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Security.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

@@ -1,6 +1,6 @@
 // The directory-service dispatcher and the generic answers of its workers.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"

@@ -2,7 +2,8 @@
 // taken before a modify and after an add or a modify, and the record.
 
 #include "Db/Cursor/sec_UMDSAssociatedExternalGroupsReq.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Security.h"
 #include "framework/XmlErrors.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

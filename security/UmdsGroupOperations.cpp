@@ -6,7 +6,8 @@
 
 #include "Db/Cursor/sec_UMDSExternalGroupOpsReq.h"
 #include "Db/Cursor/sec_UMDSLocalGroupOpsReq.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Security.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

@@ -1,7 +1,7 @@
 // The console's identity servers: the SAML applications registered on
 // clients, then the directory providers, in one reply.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
 #include "framework/XmlErrors.h"

@@ -3,7 +3,8 @@
 // request that the local communications service synchronise it.
 
 #include "Db/Tbl/UMDSProviders.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Security.h"
 #include "msg/App.h"
 #include "msg/FkSession.h"
 #include "msg/KzEntities.h"

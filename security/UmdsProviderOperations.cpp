@@ -5,7 +5,8 @@
 
 #include "Db/Cursor/sec_UMDSProviderOpsReq.h"
 #include "Db/Tbl/UMDSProviders.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Security.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

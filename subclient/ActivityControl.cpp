@@ -7,7 +7,7 @@
 #include "Db/Tbl/APP_BackupSetProp.h"
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Subclient.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

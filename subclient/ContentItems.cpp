@@ -2,9 +2,10 @@
 // or delta entry of the subclient; the commit item writes the subclient.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Subclient.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Jov.h"
 #include "platform/db/DBtran.h"

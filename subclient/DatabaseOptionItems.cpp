@@ -4,10 +4,10 @@
 // and hashes, the NetApp snap-to-tape proxy, and the proxy stub, SRM action
 // and single-instance silo of file-system data-migrator subclients.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/DatabaseSubclientItems.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/WorkQueue.h"
 #include "subclient/DatabaseItemSupport.h"

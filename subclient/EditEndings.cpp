@@ -4,7 +4,7 @@
 
 #include "Db/Proc/AppSCPContentChangeToken.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/TMMsg.h"
 #include "platform/db/DBsupport.h"

@@ -1,4 +1,5 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/entity/KzInstallManagerDBReader.h"
 #include "subclient/OperationWindowsRuleItem.h"
 #include "subclient/SubclientHandlers.h"

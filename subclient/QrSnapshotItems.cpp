@@ -4,9 +4,9 @@
 // item refuses a subclient of another agent than the QR snapshot agents.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/messages/Subclient.h"
 #include "framework/LegacyFrame.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/services/ReplicationMgr.h"

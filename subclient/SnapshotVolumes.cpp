@@ -3,7 +3,7 @@
 // QR policy, and the removal of a volume's snapshot parameters once no
 // subclient of the agent type maps it.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"

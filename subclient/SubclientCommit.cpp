@@ -4,11 +4,11 @@
 
 #include "catalogue/items/SubclientCommit.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyStream.h"
 #include "platform/base/Utf8Wide.h"

@@ -4,11 +4,11 @@
 // instance's extra text, and the content item that has no place here.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientAgents.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"

@@ -6,8 +6,8 @@
 // clientInfoCS from the question to the copy of the answer.
 
 #include "catalogue/ClientQuestion.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/Replication.h"
+#include "catalogue/messages/Common.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"

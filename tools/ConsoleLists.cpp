@@ -4,7 +4,7 @@
 #include "Db/Proc/RptGetSpareGroupList.h"
 #include "Db/Tbl/UMUsers.h"
 #include "Db/Tbl/simInstalledPackages.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

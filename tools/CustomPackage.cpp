@@ -2,7 +2,7 @@
 // the request's central-server client, proxy client and firewall port, and
 // the package marked ready when the tool succeeded.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

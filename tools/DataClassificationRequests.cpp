@@ -2,8 +2,8 @@
 // the first word of the legacy header (and the agent's type its item count).
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/ClientReplies.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/ClientApplicationList.h"

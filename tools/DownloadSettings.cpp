@@ -1,7 +1,8 @@
 // The software-update download settings as the console reads them, with the
 // state, contents and space of the central server's own software cache.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"

@@ -3,7 +3,8 @@
 // table's order, until a write fails; the patch directory and its
 // credentials are mirrored into the local settings.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlFrame.h"

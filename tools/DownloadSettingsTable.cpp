@@ -2,9 +2,9 @@
 
 #include "tools/DownloadSettingsTable.h"
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/DownloadSettings.h"
+#include "catalogue/messages/Tools.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

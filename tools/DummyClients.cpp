@@ -3,7 +3,7 @@
 // dummy client for the firewall settings. The client and its mark are one
 // write.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

@@ -3,7 +3,7 @@
 // subclient and then answers that this platform does not produce it.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

@@ -4,7 +4,7 @@
 
 #include "tools/HtmlToPdf.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/XmlFrame.h"
 #include "framework/XmlMessageHandler.h"
 #include "msg/App.h"

@@ -6,8 +6,8 @@
 
 #include "catalogue/AuditAlert.h"
 #include "catalogue/AuditCondition.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/DownloadSettings.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/LegacyFrame.h"
 #include "msg/UpdatePatches.h"
 #include "platform/entity/KZUpdates.h"

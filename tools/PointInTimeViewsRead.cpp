@@ -3,7 +3,7 @@
 // whose nested App::GenericEntityResponse carries the code (3#6) and the
 // text (2#2); the codes are the message numbers themselves.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

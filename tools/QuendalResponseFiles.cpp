@@ -7,7 +7,8 @@
 
 #include "Db/Tbl/UMUsers.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"

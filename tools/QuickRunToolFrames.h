@@ -3,7 +3,7 @@
 // message layer and decode fail with their own codes and the console's
 // texts, after the "Error [%d] returned from ..." lines.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

@@ -4,7 +4,8 @@
 // whether a tool of a name exists.
 
 #include "Db/Proc/AppGetQuickRunTools.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"

@@ -1,7 +1,8 @@
 // The console's client-group quota limit switch: read it, or set it and
 // audit the change.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/event/EvEvent.h"

@@ -4,7 +4,8 @@
 // goes only to a caller who may run a recovery.
 
 #include "Db/Tbl/UMUsers.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

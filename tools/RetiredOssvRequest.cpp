@@ -1,7 +1,7 @@
 // The OSSV support's backup-set request, no longer offered: a request that
 // decodes is refused all the same, and its response is never sent.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/event/EvEvent.h"

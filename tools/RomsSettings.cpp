@@ -5,7 +5,7 @@
 // is "ROMSAgent.exe" in the installation's home directory, started from an
 // argument list with the platform focus as its instance.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

@@ -2,7 +2,7 @@
 // completed from the newest Quendal response file of the machine's client,
 // the two merged field by field.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlErrors.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

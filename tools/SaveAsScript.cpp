@@ -4,8 +4,8 @@
 // task manager, which writes the script.
 
 #include "Db/Proc/EntityIdToNameConverter.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ScriptRefusal.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

@@ -5,8 +5,8 @@
 #include "tools/SymbolicLinkDiscovery.h"
 
 #include "catalogue/ClientQuestion.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
+#include "catalogue/messages/Common.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

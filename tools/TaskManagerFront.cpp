@@ -4,7 +4,7 @@
 // wrote none.
 
 #include "Db/Proc/EntityIdToNameConverter.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Tools.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/HandlerTable.h"
 #include "framework/LegacyFrame.h"

@@ -2,7 +2,8 @@
 // client, through the remote runner; the settings of the server's own
 // machine and the caller's rights decide where they may run.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

@@ -8,7 +8,7 @@
 #include "Db/Proc/SetPatchUAContentConfig.h"
 #include "Db/Proc/SetPatchUpdateAgentInfo.h"
 #include "Db/Tbl/APP_ComponentProp.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

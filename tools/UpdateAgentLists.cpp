@@ -3,7 +3,7 @@
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/GetAssociatedAndQualifiedClientsForUA.h"
 #include "Db/Proc/GetClientListForUAConfig.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

@@ -1,7 +1,8 @@
 // The number of virtual machines (virtual Brankels) mapped to one physical
 // Brankel. Reads only; no session or rights check.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"

@@ -3,7 +3,7 @@
 // AppMgrServiceLite keys, and the DLP properties with their registry push.
 
 #include "Db/Proc/DLPClientGroupProp.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"

@@ -6,7 +6,8 @@
 
 #include "topology/ClientGroupCommonProperties.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/GenericRespAnswers.h"
 #include "msg/Common.h"
 #include "platform/entity/ClientGroupSettings.h"

@@ -2,7 +2,8 @@
 
 #include "Db/Proc/sec_canAddClientToClientGroup.h"
 #include "Db/Proc/sec_getClientListDontHaveCap.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/App.h"
 #include "platform/event/EvAlertEx.h"

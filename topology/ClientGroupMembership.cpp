@@ -2,7 +2,8 @@
 
 #include "Db/Cursor/CGUpdateProp.h"
 #include "Db/Proc/AppSCGRefreshCppWrap.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlFrame.h"

@@ -4,7 +4,8 @@
 // service, and the creator written into the group row.
 
 #include "Db/Proc/sec_updateUserCredentials.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"

@@ -5,7 +5,7 @@
 
 #include "Db/Proc/MMOnAddClientGrpPowerMgmt.h"
 #include "Db/Proc/MMOnRemoveClientGrpPowerMgmt.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtable.h"
 #include "platform/entity/KZClientGroup.h"

@@ -6,7 +6,7 @@
 #include "topology/ClientGroupRead.h"
 
 #include "Db/Proc/AppGetClientGroupInfo.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"

@@ -3,7 +3,7 @@
 // answer the caller receives. Every failure is answered: the request text
 // never stays behind as the answer.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

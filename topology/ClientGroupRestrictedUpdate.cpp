@@ -2,7 +2,8 @@
 // request reduced to the group's identity, its members or rules and the
 // automatic-membership flag.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

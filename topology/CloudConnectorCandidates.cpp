@@ -3,7 +3,7 @@
 // of that instance type that can serve one as member servers.
 
 #include "Db/Proc/AppGetCloudAppsPseudoClients.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

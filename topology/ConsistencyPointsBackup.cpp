@@ -5,7 +5,8 @@
 
 #include "Db/Cursor/GetConsistencyPointsBackupSetForFLR.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/AppIdInfo.h"

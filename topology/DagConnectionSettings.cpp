@@ -1,7 +1,8 @@
 // The connection settings of a DAG pseudo client (name server, its account,
 // the proxy) as an update or a discovery of its member servers changes them.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "msg/Common.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"

@@ -4,7 +4,8 @@
 // pseudo client and its Exchange databases. The discovery itself is the
 // Exchange discovery library's; no transaction is held while it runs.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"

@@ -3,7 +3,8 @@
 // that may serve it and releases those it no longer has.
 
 #include "Db/Proc/archCheckDataAcessNodeConfigurationAllowed.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"

@@ -5,7 +5,8 @@
 #include "topology/DagPseudoClients.h"
 
 #include "Db/Tbl/UMDSProviders.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"

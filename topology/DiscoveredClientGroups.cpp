@@ -9,7 +9,7 @@
 #include "Db/Proc/AppGetPreviewInventoryListReq.h"
 #include "Db/Proc/AppSCGDiscoverRefresh.h"
 #include "Db/Tbl/APP_ClientGroup.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"

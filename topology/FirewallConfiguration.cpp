@@ -6,7 +6,7 @@
 #include "Db/Tbl/APP_Firewall.h"
 #include "Db/Tbl/App_FWOutGoingRoutes.h"
 #include "Db/Tbl/App_FirewallOptions.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/KZClientGroup.h"

@@ -6,7 +6,7 @@
 
 #include "Db/Proc/AppGetFWPushClientList.h"
 #include "Db/Tbl/APP_ClientGroupAssoc.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

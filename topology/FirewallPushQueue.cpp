@@ -1,6 +1,6 @@
 #include "topology/FirewallPushQueue.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Topology.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/entity/WorkQueue.h"

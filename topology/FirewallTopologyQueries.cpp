@@ -5,7 +5,7 @@
 #include "Db/Proc/APPGetFirewallTopologyAssoc.h"
 #include "Db/Proc/AppGetFirewallTopology.h"
 #include "Db/Tbl/App_FirewallOptions.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

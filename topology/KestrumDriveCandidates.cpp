@@ -3,7 +3,7 @@
 // index servers its procedure finds for the console's request.
 
 #include "Db/Proc/AppSyncKestrumGetIndexServers.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

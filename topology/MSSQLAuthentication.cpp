@@ -2,7 +2,8 @@
 // for the console; only for a group in the caller's view.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/ClientApplicationList.h"

@@ -1,6 +1,6 @@
 #include "topology/MemberServerCandidates.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/XmlFrame.h"
 #include "platform/entity/CandidateClientRows.h"
 #include "platform/entity/EntityAccess.h"

@@ -4,7 +4,8 @@
 // steps and the audit follow, none of them failing the request.
 
 #include "Db/Proc/VQ_EnableSubclientIndex.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

@@ -5,7 +5,8 @@
 
 #include "Db/Proc/AppObjServerSetSecurityContentMap.h"
 #include "Db/Proc/AppPruneMilvaneSites.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "framework/XmlFrame.h"

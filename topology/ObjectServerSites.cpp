@@ -10,7 +10,7 @@
 #include "Db/Proc/AppPerformSiteOperation.h"
 #include "Db/Tbl/App_Sites.h"
 #include "Db/Tbl/UMUsers.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Topology.h"
 #include "db/wrappers/TableWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"

@@ -3,7 +3,8 @@
 // one), and the creation of an object server with its member servers.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"

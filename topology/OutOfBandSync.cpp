@@ -3,7 +3,7 @@
 // prepare when it becomes 1. Starting one needs every visible pair of the
 // target new or stopped. The answer is always a generic response.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/entity/AppIdInfo.h"

@@ -3,13 +3,14 @@
 // group's pairs get their requested state under the replication lock, and
 // outside it the source client is asked to act, one call per group.
 
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/BackupSetProperties.h"
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/ReplicationSets.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/RequestPairState.h"

@@ -6,7 +6,6 @@
 
 #include "Db/Cursor/GetAllRepSetsForDestHost.h"
 #include "Db/Cursor/GetBackupSetforFLRConsistencyPointBackup.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/BackupSetProperties.h"
@@ -17,6 +16,7 @@
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ArchiveManagerCS.h"

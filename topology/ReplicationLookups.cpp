@@ -4,9 +4,9 @@
 // destination paths recorded for a client.
 
 #include "Db/Cursor/GetFLRDestinationDrivesOnClient.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/ClientReplies.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"

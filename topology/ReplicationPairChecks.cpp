@@ -5,9 +5,10 @@
 
 #include "Db/Cursor/GetFLRSrcClientsForDestClient.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/items/Replication.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "platform/entity/AppIdInfo.h"

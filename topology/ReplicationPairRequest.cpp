@@ -4,7 +4,6 @@
 
 #include "topology/ReplicationPairRequest.h"
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/BackupSetProperties.h"
 #include "catalogue/items/ClientPurposeLists.h"
 #include "catalogue/items/ClientReplies.h"
@@ -13,6 +12,8 @@
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "platform/db/DBtran.h"

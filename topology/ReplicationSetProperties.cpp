@@ -5,11 +5,12 @@
 
 #include "topology/ReplicationSetProperties.h"
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/Replication.h"
 #include "catalogue/items/ReplicationSets.h"
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"

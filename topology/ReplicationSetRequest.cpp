@@ -6,7 +6,6 @@
 
 #include "topology/ReplicationSetRequest.h"
 
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/AgentTypeProperties.h"
@@ -22,6 +21,7 @@
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"

@@ -5,11 +5,11 @@
 #include "topology/ServerGroupManagement.h"
 
 #include "Db/Cursor/CGUpdateProp.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/ServerGroups.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"

@@ -6,8 +6,8 @@
 // under siteMgmtCS; an answer for a URL without an entry is dropped, and so
 // is one for a push through its session that was not read on that session.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
 #include "framework/XmlErrors.h"

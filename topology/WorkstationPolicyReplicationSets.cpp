@@ -7,7 +7,7 @@
 // client the document names, or on the Halvorn when it names none.
 
 #include "Db/Proc/AppAssocWBAPolicy.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"

@@ -1,6 +1,6 @@
 #include "virtualization/AdminAccount.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

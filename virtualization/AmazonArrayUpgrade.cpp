@@ -6,7 +6,7 @@
 #include "Db/Cursor/GetAmazonClientsWithoutArray.h"
 #include "Db/Proc/MM_SMXMLSetArrayDetails.h"
 #include "Db/Tbl/SMControlHost.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"

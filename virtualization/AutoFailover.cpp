@@ -6,7 +6,7 @@
 #include "Db/Proc/AppGetAutoFailoverCoordinator.h"
 #include "Db/Proc/AppGetVirtualApp.h"
 #include "Db/Proc/AppVirtualAppOperation.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"

@@ -3,7 +3,7 @@
 // discovers and its index server. One transaction holds the request: every
 // change commits or rolls back together; the alert and audit record follow.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

@@ -3,7 +3,7 @@
 // (stored unchanged, written only when it differs from the stored one) and
 // read by a getter (the stored text decoded to prove it valid).
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/BlockReplication.h"

@@ -11,7 +11,7 @@
 #include "Db/Proc/archViewCloudSnaps.h"
 #include "Db/Tbl/APP_Client.h"
 #include "Db/Tbl/APP_ComponentProp.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

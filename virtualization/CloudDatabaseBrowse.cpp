@@ -3,7 +3,8 @@
 // candidate node in turn gets the request over a session to its cloud
 // library (or the cloud coordinator program) and the first reply is the answer.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

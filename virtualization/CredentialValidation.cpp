@@ -3,7 +3,8 @@
 // The caller must be allowed to manage the instance the request names, else
 // the access node's client, since the node runs the check.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"

@@ -2,7 +2,7 @@
 // access node's remote library and the node's answer (its own error answer
 // included) is the reply, serialised as it came.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

@@ -4,7 +4,8 @@
 // automatic proxy management and the SSH key. The settings are rows of the
 // setting writer; what a row cannot say is code beside them.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"

@@ -1,7 +1,7 @@
 // A new virtualization-agent instance with its default backup set and subclient.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/event/EvEvent.h"

@@ -2,7 +2,8 @@
 // the instance answers, through its remote library (release above 14) or its
 // event manager, and its reply text is the answer as it came.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

@@ -6,10 +6,11 @@
 // handed over through the discovery's shared-memory block.
 
 #include "catalogue/AccessNodeRequest.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/Virtualization.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/MessageWalker.h"
 #include "framework/RequestItemCheck.h"

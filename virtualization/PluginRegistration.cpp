@@ -4,7 +4,7 @@
 // the proxy's reply, which reaches the waiting request through
 // mapPluginInfo: one operation per vCenter name at a time.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/XmlErrors.h"
 #include "msg/Common.h"

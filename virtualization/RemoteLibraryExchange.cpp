@@ -1,6 +1,6 @@
 #include "virtualization/RemoteLibraryExchange.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Virtualization.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"

@@ -6,8 +6,8 @@
 // clientInfoCS.
 
 #include "catalogue/AccessNodeRequest.h"
-#include "catalogue/Msg.h"
 #include "catalogue/SoftwarePackage.h"
+#include "catalogue/messages/Common.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"

@@ -5,7 +5,8 @@
 
 #include "virtualization/TemplateRefresh.h"
 #include "catalogue/AccessNodeRequest.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"

@@ -5,7 +5,7 @@
 // later groups run in a transaction of their own; a failed operation puts
 // the flag back and stops the request with the operation's code and text.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"

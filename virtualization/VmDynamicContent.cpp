@@ -4,7 +4,7 @@
 // transaction and write their audit records and alert only after every
 // write succeeded.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

@@ -5,7 +5,8 @@
 
 #include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/AgentsSqlserver.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"

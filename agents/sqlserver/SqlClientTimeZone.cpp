@@ -1,6 +1,6 @@
 #include "agents/sqlserver/SqlClientTimeZone.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/AgentsSqlserver.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/services/KZValidateClient.h"

@@ -4,7 +4,8 @@
 // decoded request and writes the answer. Only failures are answered here.
 
 #include "agents/sqlserver/AgentsSqlserverHandlers.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/AgentsSqlserver.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"

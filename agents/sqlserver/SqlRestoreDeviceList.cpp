@@ -4,7 +4,7 @@
 
 #include "Db/Cursor/sqlGetDbDevices.h"
 #include "agents/sqlserver/SqlDeviceCatalogue.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/AgentsSqlserver.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/App.h"

@@ -4,7 +4,8 @@
 // excludes), then the devices of the databases to restore.
 
 #include "Db/Proc/AppGetSqlInstances.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/AgentsSqlserver.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"

@@ -4,9 +4,9 @@
 
 #include "Db/Cursor/simCurGetLicAppType.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
+#include "catalogue/messages/EntityBrowse.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/entity/Adapters.h"

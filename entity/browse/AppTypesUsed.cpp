@@ -3,9 +3,9 @@
 
 #include "Db/Cursor/distinctAppType.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Browse.h"
+#include "catalogue/messages/EntityBrowse.h"
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 

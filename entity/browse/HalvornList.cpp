@@ -2,9 +2,9 @@
 // and the Halvorn property page.
 
 #include "Db/Tbl/APP_Halvorn.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Browse.h"
+#include "catalogue/messages/Entity.h"
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
 #include "entity/browse/EntityBrowseHandlers.h"

@@ -2,10 +2,11 @@
 // enables or hides a feature by the answer.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/ClientPurposeLists.h"
 #include "catalogue/items/ClientReplies.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityBrowse.h"
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ClientApplicationList.h"

@@ -5,12 +5,12 @@
 // a list of agent properties, that content.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/DoNotBackup.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"

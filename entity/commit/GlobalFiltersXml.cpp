@@ -1,4 +1,4 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "entity/commit/CompanyGlobalFilters.h"
 #include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/GlobalFilterRecords.h"

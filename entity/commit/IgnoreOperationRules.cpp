@@ -1,4 +1,5 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityCommit.h"
 #include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/IgnoreOperationRulesItem.h"
 #include "framework/LegacyFrame.h"

@@ -6,11 +6,12 @@
 
 #include "Db/Cursor/GetOnDemandBackupset.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/items/OnDemand.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityCommit.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/commit/EntityCommitHandlers.h"
 #include "framework/LegacyFrame.h"

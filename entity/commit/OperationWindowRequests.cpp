@@ -1,6 +1,7 @@
-#include "catalogue/Msg.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/GlobalFilters.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityCommit.h"
 #include "entity/commit/CompanyClientGroup.h"
 #include "entity/commit/OperationWindowTexts.h"
 #include "framework/EvAppMgr.h"

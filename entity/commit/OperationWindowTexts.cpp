@@ -1,6 +1,6 @@
 #include "entity/commit/OperationWindowTexts.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntityCommit.h"
 #include "platform/event/EvEvent.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntityCommit.h"
 #include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/OperationWindowTexts.h"
 #include "platform/entity/KZClientGroup.h"

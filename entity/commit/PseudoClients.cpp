@@ -14,7 +14,7 @@
 #include "platform/settings/KZHalvornInfo.h"
 
 #include "Db/Proc/AppSetSpecialClientStates.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 
 #include <ctime>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "Db/Proc/GetSubclientArchiveGroupAssocList.h"
 #include "Db/Proc/GetSubclientArchiveGroupAssocListForClients.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntityCommit.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"

@@ -4,7 +4,7 @@
 // The configuration service deletes listed clients through it.
 
 #include "Db/Proc/sec_deleteSecurityAssociationsForEntity.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/RemovalChain.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"

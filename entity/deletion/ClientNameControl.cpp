@@ -3,7 +3,7 @@
 
 #include "entity/deletion/ClientNameControl.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

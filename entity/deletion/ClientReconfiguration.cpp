@@ -4,7 +4,8 @@
 // come back in the handler's transaction, with a work item and the audit.
 
 #include "Db/Proc/AppSetSpecialClientStates.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"

@@ -1,8 +1,9 @@
 #include "entity/deletion/ClientRename.h"
 
 #include "Db/Cursor/NasClientNameChange.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/ClientPropertyRequest.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ClientRegistryKeys.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/EvAppMgr.h"

@@ -5,7 +5,8 @@
 // undone and an entry in the response's client error list.
 
 #include "Db/Proc/AppGetClientListByOQHostName.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ClientNameControl.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"

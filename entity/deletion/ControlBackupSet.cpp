@@ -8,7 +8,7 @@
 #include "Db/Tbl/APP_BackupSetName.h"
 #include "Db/Tbl/APP_Client.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/DeletionAudit.h"
 #include "entity/deletion/RemovalChain.h"

@@ -3,8 +3,9 @@
 // transaction per client; a deconfigured NAS client is brought back at once.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/OsId.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/NasReconfiguration.h"

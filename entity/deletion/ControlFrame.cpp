@@ -13,7 +13,7 @@
 #include "platform/net/sendResponse.h"
 
 #include <cstdarg>
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
 #include "platform/settings/KZPI_Focus.h"

@@ -5,7 +5,7 @@
 
 #include "Db/Proc/APPResetEDCInstanceReferenceTime.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/DeletionAudit.h"

@@ -4,7 +4,8 @@
 
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ControlFrame.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"

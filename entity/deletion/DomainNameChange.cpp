@@ -6,7 +6,7 @@
 #include "Db/Cursor/NasClientNameChange.h"
 #include "Db/Proc/AppChangeDomainName.h"
 #include "Db/Proc/AppGetClientListForDomainChange.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "entity/deletion/ClientNameControl.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "msg/App.h"

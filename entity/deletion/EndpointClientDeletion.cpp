@@ -1,7 +1,7 @@
 // The clients of an endpoint (EDC) group removed with the group: each one by
 // a forced clean-up of the whole client.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "entity/deletion/CleanClient.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/db/DBtran.h"

@@ -4,8 +4,9 @@
 // a failure reply, an event, the audit of a forced de-configure and an alert.
 
 #include "Db/Cursor/simCheckIFSPAssociatedToNAS.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/ClientProps.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/CleanClient.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "framework/LegacyFrame.h"

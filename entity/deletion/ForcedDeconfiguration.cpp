@@ -1,6 +1,6 @@
 #include "entity/deletion/ForcedDeconfiguration.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplProperty.h"
 #include "platform/entity/ClientRows.h"

@@ -1,7 +1,7 @@
 // The checks before a media server's retirement: whether it may be deleted,
 // and the reconstruction jobs that still work on the sub-stores it keeps.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/entity/MediaServerRetirementRecords.h"
 #include "platform/event/EvEvent.h"

@@ -1,6 +1,7 @@
 #include "entity/deletion/NasReconfiguration.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/RemovalChain.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityAccess.h"

@@ -1,7 +1,8 @@
 #include "entity/deletion/RemovalChain.h"
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"

@@ -2,7 +2,7 @@
 // alias of its Halvorn, changed together.
 
 #include "Db/Proc/AppGetHalvornInfo.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ClientNameControl.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "msg/EVGui.h"

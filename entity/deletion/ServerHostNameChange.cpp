@@ -4,7 +4,7 @@
 // console URL, the firewall, a work item per changed client, the audit, and
 // the other central servers told to follow.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ClientNameControl.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "msg/App.h"

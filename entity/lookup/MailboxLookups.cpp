@@ -4,12 +4,12 @@
 // Exchange versions the console may offer.
 
 #include "Db/Proc/GetMailboxAppIdsForAddin.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/ClientPurposeLists.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/MailAgentPages.h"
+#include "catalogue/messages/Entity.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "framework/AgentVersionText.h"

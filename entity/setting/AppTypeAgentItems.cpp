@@ -6,12 +6,13 @@
 // subclient of the agent.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/MailAgentPages.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/EvAppMgr.h"

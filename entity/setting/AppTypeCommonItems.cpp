@@ -3,12 +3,12 @@
 // and database agents, and the items kept for after the last item.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/ClientProps.h"
 #include "catalogue/items/InstanceProperties.h"
+#include "catalogue/messages/Common.h"
 #include "entity/setting/AppTypeItemSupport.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/EvAppMgr.h"

@@ -2,8 +2,9 @@
 // items kept for the agent's group, and the steps after the last item.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentPages.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/AppTypeItems.h"
 #include "entity/setting/DirectoryBind.h"
 #include "entity/setting/EntitySettingHandlers.h"

@@ -1,7 +1,7 @@
 // The start of a readiness check over clients and client groups: the
 // selection becomes a report's job option, handed to the readiness checker.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"

@@ -2,7 +2,7 @@
 // document: rights management, deduplication and job throttling. Each
 // change adds a comment to the caller's alert and an entry to its audit.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"

@@ -2,7 +2,7 @@
 // on the handler's transaction. Every failure answers one code, with the
 // rights refusal's text or the upgrade's failure message.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"

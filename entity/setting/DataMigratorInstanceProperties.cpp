@@ -4,7 +4,6 @@
 // applied to the new instance; directory credentials are bound against their
 // server before they are stored.
 
-#include "catalogue/Msg.h"
 #include "catalogue/PropertyChange.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
@@ -12,6 +11,8 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/DirectoryBind.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"

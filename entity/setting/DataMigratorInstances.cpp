@@ -3,7 +3,8 @@
 // data-migrator instance.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceCreation.h"
 #include "platform/db/DBtable.h"

@@ -6,13 +6,13 @@
 // the list, and the list is stored after the walk or at each end item. The
 // answer is success, or the first list that could not be stored.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/MailAgentPages.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/ApplicationId.h"

@@ -6,11 +6,12 @@
 #include "entity/setting/ExternalDataConnector.h"
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/InstanceCreation.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"

@@ -2,7 +2,7 @@
 // client being installed, processed here, and the move of a client's
 // registration to another central server.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "msg/App.h"
 #include "msg/KZInstallManager.h"

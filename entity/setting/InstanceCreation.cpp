@@ -1,6 +1,6 @@
 #include "entity/setting/InstanceCreation.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"

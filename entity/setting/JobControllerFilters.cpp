@@ -3,9 +3,9 @@
 // updated with a status answer and an alert of its own.
 
 #include "catalogue/items/JobControllerFilters.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/ItemValues.h"
 #include "entity/setting/SavedFilterRights.h"

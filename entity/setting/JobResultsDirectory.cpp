@@ -1,6 +1,7 @@
-#include "catalogue/Msg.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/ClientPropertyRequest.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/browse/ClientOsTests.h"
 #include "entity/setting/LocalMachineName.h"
 #include "entity/setting/RequestItemSearch.h"

@@ -2,11 +2,11 @@
 // (through the array-management interface or NDMP), the SCM entries of a
 // client and the credentials of an array control host.
 
-#include "catalogue/Msg.h"
 #include "catalogue/OsId.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/ArchivingLookups.h"
 #include "catalogue/items/ClientReplies.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "msg/NAS.h"

@@ -3,7 +3,7 @@
 // the share's NFS server client and marked in progress, all in the request's
 // transaction, so a failure leaves the stored views as they were.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

@@ -3,13 +3,14 @@
 // the instance; or the removal of the instance's Oracle settings.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/InstanceSetter.h"
 #include "entity/setting/LocalMachineName.h"
 #include "framework/EvAppMgr.h"

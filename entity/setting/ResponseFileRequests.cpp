@@ -2,7 +2,7 @@
 // them by their time keys or stores an edited one. Both change what a
 // recovery of the client will use, so the caller must manage the client.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"

@@ -3,7 +3,7 @@
 #include "Db/Cursor/CheckForDuplicateFilterName.h"
 #include "Db/Proc/sec_getCreatorForEntity.h"
 #include "Db/Proc/sec_setCreatorForEntity.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityNew.h"
 

@@ -2,11 +2,11 @@
 // property request: the operation's rights, and the creation of a new
 // instance, whose items the data-migrator setter then applies and answers.
 
-#include "catalogue/Msg.h"
 #include "catalogue/PropertyChange.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
+#include "catalogue/messages/Common.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceSetter.h"
 #include "framework/LegacyFrame.h"

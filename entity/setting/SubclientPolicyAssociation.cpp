@@ -2,7 +2,7 @@
 // set to the policy it names, or releases it (policy 0). Entries before a
 // refused one keep their change; each entry's change is whole.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/SubclientPolicyRights.h"

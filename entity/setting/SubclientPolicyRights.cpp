@@ -1,7 +1,7 @@
 #include "entity/setting/SubclientPolicyRights.h"
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/entity/ApplicationRows.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/SubclientPolicyStore.h"

@@ -2,7 +2,7 @@
 // deletes named filters of a table (its flag); the store keeps them in
 // APP_JobCtrlFilter, the creator is recorded in the security tables.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/SavedFilterRights.h"
 #include "framework/XmlFrame.h"

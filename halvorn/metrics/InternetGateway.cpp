@@ -8,7 +8,8 @@
 // metrics service to register again after the answer is built when its way
 // to the internet changed.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornMetrics.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

@@ -8,7 +8,7 @@
 #include "halvorn/metrics/MetricsSettingsUpdate.h"
 
 #include "Db/Tbl/CloudMonitoringService.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/HalvornMetrics.h"
 #include "db/wrappers/TableWrapper.h"
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"

@@ -1,7 +1,7 @@
 // What the metrics settings' audit texts show of stored values: a time of day
 // and the names of the monitored client groups.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/HalvornMetrics.h"
 #include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/event/EvEvent.h"

@@ -3,7 +3,7 @@
 // configuration removed, unless another OpenVMS client needs it as its proxy
 // or a search-engine cloud holds the media server.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/HalvornMigration.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "halvorn/migration/MigratedClientRecords.h"

@@ -2,7 +2,8 @@
 // its package records, what the source switched off switched on again under
 // this Halvorn, and its configuration here.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornMigration.h"
 #include "framework/EvAppMgr.h"
 #include "halvorn/migration/MigratedClientRecords.h"
 

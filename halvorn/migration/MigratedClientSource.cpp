@@ -2,7 +2,7 @@
 // activity switched off, and its host name and migrated bits, so that this
 // central server starts nothing on it any more.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/HalvornMigration.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "halvorn/migration/MigratedClientRecords.h"
 

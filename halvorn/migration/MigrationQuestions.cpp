@@ -7,7 +7,8 @@
 // so reading a file's questions and storing answers ask the caller to manage
 // this Halvorn; the listings of file names and stores ask nothing.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornMigration.h"
 #include "framework/CentralServerRight.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"

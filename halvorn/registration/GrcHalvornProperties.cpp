@@ -2,7 +2,8 @@
 // of them, all or nothing, proving a cloud account it names can be reached
 // before the commit; the get request lists them.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Halvorn.h"
+#include "catalogue/messages/HalvornRegistration.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"

@@ -5,7 +5,7 @@
 
 #include "halvorn/registration/HalvornUnregistration.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

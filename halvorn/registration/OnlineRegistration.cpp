@@ -13,7 +13,8 @@
 #include "halvorn/registration/RouterRegistration.h"
 
 #include "Db/Tbl/APP_Client.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornRegistration.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/Farvik2.h"

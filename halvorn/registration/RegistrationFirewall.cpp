@@ -1,7 +1,7 @@
 #include "halvorn/registration/RegistrationFirewall.h"
 
 #include "Db/Tbl/APP_FirewallTPPM.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/HalvornRegistration.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"

@@ -1,6 +1,7 @@
 // The clients of a registered remote Halvorn that can be chosen for restores.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornRegistration.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "halvorn/registration/NestedGenericAnswer.h"

@@ -4,7 +4,8 @@
 // that owns it. Clients the merge added whose certificate fails are deleted
 // again unless a setting keeps them.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornRegistration.h"
 #include "entity/deletion/ForcedDeconfiguration.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"

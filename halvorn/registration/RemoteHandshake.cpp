@@ -1,6 +1,7 @@
 #include "halvorn/registration/RemoteHandshake.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornRegistration.h"
 #include "msg/Farvik2.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"

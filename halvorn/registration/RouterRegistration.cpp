@@ -1,7 +1,7 @@
 #include "halvorn/registration/RouterRegistration.h"
 
 #include "Db/Proc/MHJ_SaveRedirectsForRouterOQ.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/HalvornRegistration.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "halvorn/registration/RemoteHandshake.h"
 #include "msg/App.h"

@@ -1,6 +1,7 @@
 // The scope entities of a smart client group that the caller may choose.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/HandlerTable.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/registration/HalvornRegistrationHandlers.h"

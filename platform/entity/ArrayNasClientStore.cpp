@@ -1,6 +1,6 @@
 #include "platform/entity/ArrayNasClientStore.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"

@@ -1,6 +1,6 @@
 #include "platform/entity/CNsmtp.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "platform/base/Utf8Wide.h"

@@ -1,7 +1,7 @@
 #include "platform/entity/EntityPropertyServices.h"
 
 #include "Db/Proc/getCompatAppClient.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"

@@ -2,7 +2,7 @@
 // stores that EntityNetworkSettings.cpp and the activity-control readers
 // read: a client (entity type 3) or client group (28).
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

@@ -1,7 +1,7 @@
 #include "platform/entity/EvHalvornReadiness.h"
 
 #include "Db/Tbl/MMHost.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/base/HtmlText.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/KZClient.h"

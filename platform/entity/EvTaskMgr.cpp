@@ -1,6 +1,6 @@
 #include "platform/entity/EvTaskMgr.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/entity/TaskRows.h"

@@ -1,7 +1,7 @@
 // The information events of the Halvorn's activity types, by type and switch.
 
 #include "catalogue/ActivityType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/entity/EntityPropertyServices.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // sign them (client 0). Each call runs on `tran` (none: by itself) and
 // answers 0, or the database's code (0x80001 for a number not found).
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/services/CertificateRecords.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/entity/LogMonitoringSync.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/LogMonitoring.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"

@@ -1,6 +1,6 @@
 #include "platform/entity/NetworkCheckReasons.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 
 namespace {

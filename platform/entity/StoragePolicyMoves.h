@@ -4,7 +4,7 @@
 // subclient, whether its data paths suit a file server, the media resources
 // and the snapshot jobs the subclient leaves on its old policy.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 
 #include <cstdint>
 

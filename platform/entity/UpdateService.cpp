@@ -1,7 +1,7 @@
 // The update library's side towards the update service of a client machine,
 // and the cache status of an update agent.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/UpdatePatches.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/KZClient.h"

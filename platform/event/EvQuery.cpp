@@ -1,6 +1,6 @@
 #include "platform/event/EvQuery.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/LogMonitoring.h"

@@ -1,6 +1,6 @@
 #include "platform/event/OperationTypes.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "platform/net/ClientStatusExchange.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/kzsDatabuf.h"
 

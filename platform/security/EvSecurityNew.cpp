@@ -1,6 +1,6 @@
 #include "platform/security/EvSecurityNew.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"

@@ -7,7 +7,7 @@
 // the caller's catalogue gives). The answer is a KZGui_GenericResp: code
 // 0, else why the entry was kept.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/serverdb/ServerProcedures.h"

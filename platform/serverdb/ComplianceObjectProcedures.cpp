@@ -11,7 +11,7 @@
 // permission's message (its text the caller's catalogue gives) and changes
 // nothing; a request that cannot be read or an object without a name fails.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/KZGui.h"
 #include "msg/Qr8ContentIndexing.h"
 #include "platform/serverdb/ServerProcedures.h"

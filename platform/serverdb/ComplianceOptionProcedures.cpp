@@ -13,7 +13,7 @@
 // answers the enabled users the caller sees: the administrator every one,
 // anyone else themselves; each by id with their login, else their name.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/KzEntities.h"
 #include "msg/Qr8ContentIndexing.h"
 #include "platform/serverdb/ServerProcedures.h"

@@ -26,7 +26,7 @@
 // Failures of a list procedure change nothing: errorCode 1 with its text for
 // an input that cannot be read, else the database's code and text.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

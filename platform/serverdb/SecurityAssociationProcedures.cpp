@@ -3,7 +3,7 @@
 // owner, a user's credentials, what a user may see, and the client-group
 // membership checks. Every decision is the rights model's (EvRights).
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ListRights.h"

@@ -1,6 +1,6 @@
 #include "platform/services/EvAlertMgr.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"

@@ -1,6 +1,6 @@
 #include "platform/services/InstallManagerService.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/KZInstallManager.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/ClientStatusExchange.h"

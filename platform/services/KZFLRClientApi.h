@@ -12,7 +12,7 @@
 //   answer    response type of the request + 1, XDR message whose body
 //             starts with the client's status (32 bits, big-endian; 0 done)
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 
 #include <cstdint>
 #include <string>

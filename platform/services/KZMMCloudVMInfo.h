@@ -10,7 +10,7 @@
 //             the service's result and the machine's power status (32 bits
 //             each, big-endian)
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 
 #include <cstdint>
 #include <string>

@@ -16,7 +16,7 @@
 //             maximum, "JvmMs" and the minimum
 //   answer    0 when the client took the values, else its error code
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 
 #include <cstdint>
 #include <optional>

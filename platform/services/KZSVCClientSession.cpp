@@ -1,6 +1,6 @@
 #include "platform/services/KZSVCClientSession.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/ClientStatusExchange.h"
 

@@ -5,7 +5,7 @@
 // byte each, answered by the service's status. Without an entry or an
 // answer an operation fails with kNotReached (the reason in lastError()).
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/base/CYulError.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // Clients of the on-demand service library that reach a remote central
 // server. The client keeps the identifier and the five texts given to init.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 
 #include <cstdint>
 #include <map>

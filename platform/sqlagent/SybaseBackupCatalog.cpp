@@ -1,6 +1,6 @@
 #include "platform/sqlagent/SybaseBackupCatalog.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"

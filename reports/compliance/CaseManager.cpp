@@ -5,8 +5,9 @@
 
 #include "Db/Proc/AppUpdateSubclient.h"
 #include "Db/Proc/PopulateCaseManagerAssociations.h"
-#include "catalogue/Msg.h"
 #include "catalogue/RefCopyClientType.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/ReportsCompliance.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

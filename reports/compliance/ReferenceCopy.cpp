@@ -5,7 +5,8 @@
 // registers that job.
 
 #include "Db/Proc/JMPopulateReferenceCopyInfo.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/ReportsCompliance.h"
 #include "framework/XmlErrors.h"
 #include "msg/KzEntities.h"
 #include "msg/databrowse.h"

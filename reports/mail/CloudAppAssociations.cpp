@@ -8,7 +8,7 @@
 #include "Db/Proc/AppCloudAppConfigPolicyAssocSetInfo.h"
 #include "Db/Proc/AppCloudAppConfigPolicyAssocUpdateInfo.h"
 #include "Db/Proc/AppCloudAppUserDetailsSetInfoV1.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/DirectEntries.h"
 #include "framework/XmlFrame.h"

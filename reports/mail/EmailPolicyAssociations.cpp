@@ -3,7 +3,7 @@
 // tasks (discovery type 9).
 
 #include "Db/Proc/AppEmailConfigPolicyAssocSetInfo.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"

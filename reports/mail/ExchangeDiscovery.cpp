@@ -4,7 +4,8 @@
 // association, in the request or on a thread of its own.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/ReportsMail.h"
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"

@@ -5,7 +5,6 @@
 // does not offer only log that.
 
 #include "catalogue/items/LegacyExchangeBrowse.h"
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/AgentTypeProperties.h"
@@ -13,6 +12,7 @@
 #include "catalogue/items/MailAgentPages.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SubclientAgents.h"
+#include "catalogue/messages/ReportsMail.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/FXString.h"

@@ -5,7 +5,7 @@
 
 #include "Db/Proc/AppEmailConfigPolicyAssocGetInfo.h"
 #include "Db/Proc/AppEmailConfigPolicyAssocUpdateInfo.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"

@@ -5,7 +5,7 @@
 // The caller needs the agent management of the pseudo client.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"

@@ -2,7 +2,8 @@
 // read from its own source, then tried in order on a fresh network object.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/ReportsMail.h"
 #include "msg/App.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

@@ -3,7 +3,8 @@
 // Jov::EmailDiscoverResp read to percent 100 and merged into one answer.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/ReportsMail.h"
 #include "msg/FkSession.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

@@ -3,7 +3,7 @@
 // nodes, made by the content-index engine. Both need capability 7.
 
 #include "Db/Tbl/APP_ComponentProp.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsSearch.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ContentIndexEngine.h"
 #include "platform/log/EvDebug.h"

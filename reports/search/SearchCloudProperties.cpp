@@ -2,7 +2,7 @@
 // large-file support, search settings pushed to the nodes) and the getter.
 
 #include "Db/Proc/AppGetCloudDetails.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsSearch.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

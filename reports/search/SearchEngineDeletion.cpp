@@ -1,7 +1,7 @@
 // The deletion of a search cloud and the removal of one of its servers.
 
 #include "Db/Tbl/APP_Client.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsSearch.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "platform/entity/ArchiveManagerCS.h"

@@ -1,6 +1,6 @@
 #include "reports/search/SearchEngineFrame.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"

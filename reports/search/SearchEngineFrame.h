@@ -7,7 +7,7 @@
 //   bool mayManageX(XmlCall& call) { return mayManageSearchEngines(call, kXObject); }
 //   constexpr auto kX = searchEngineChanging("setX", mayManageX);
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsSearch.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 

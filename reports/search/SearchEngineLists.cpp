@@ -1,7 +1,7 @@
 // The search-engine clouds and the servers of one cloud.
 
 #include "Db/Proc/AppGetCloudListWithStatus.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsSearch.h"
 #include "msg/EVGui.h"
 #include "platform/entity/ContentIndexEngine.h"
 #include "platform/entity/KZClient.h"

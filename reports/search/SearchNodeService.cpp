@@ -1,6 +1,6 @@
 // The node test of the search engines: what a node's service URL answers.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsSearch.h"
 #include "msg/EVGui.h"
 #include "platform/entity/SearchNodeAddresses.h"
 #include "platform/event/EvEvent.h"

@@ -5,7 +5,7 @@
 
 #include "Db/Proc/AppSetAdditionalSettingsForEntity.h"
 #include "Db/Tbl/APP_AdvanceSettings.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsSearch.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/EVGui.h"
 #include "platform/entity/KZClient.h"

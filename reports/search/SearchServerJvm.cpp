@@ -1,7 +1,7 @@
 // The JVM memory of an index server's search server: read with its stored
 // defaults, changed on the client, stored and audited.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsSearch.h"
 #include "msg/EVGui.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"

@@ -3,7 +3,7 @@
 
 #include "Db/Proc/RptGetUpdateBaseline.h"
 #include "Db/Tbl/Qr8SearchServerCoreInfo.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsSearch.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/SoftwareInstallation.h"

@@ -6,7 +6,7 @@
 #include "Db/Tbl/APP_jOVType.h"
 #include "Db/Tbl/NTAlertType.h"
 #include "Db/Tbl/NTnotificationProp.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/SecurityAlerts.h"
 #include "platform/log/EvDebug.h"
 #include "security/alerts/AlertFields.h"
 #include "security/alerts/AlertMsgManager.h"

@@ -3,7 +3,7 @@
 // the alert service, its security associations applied; every other request
 // goes to the service as it came.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "msg/LogMonitoring.h"

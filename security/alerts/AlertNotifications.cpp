@@ -3,7 +3,7 @@
 
 #include "Db/Tbl/NTnotificationProp.h"
 #include "Db/Tbl/NTnotificationTemplate.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/SecurityAlerts.h"
 #include "msg/Common.h"
 #include "platform/entity/AppAlert.h"
 #include "platform/log/EvDebug.h"

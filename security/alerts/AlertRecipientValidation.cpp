@@ -4,7 +4,7 @@
 #include "Db/Cursor/AppAddMissingUserEntities.h"
 #include "Db/Tbl/UMGroups.h"
 #include "Db/Tbl/UMUsers.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/SecurityAlerts.h"
 #include "platform/entity/EntityPropertyServices.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"

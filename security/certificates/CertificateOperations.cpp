@@ -1,6 +1,7 @@
 #include "security/certificates/CertificateOperations.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/SecurityCertificates.h"
 #include "msg/GuiServer.h"
 #include "platform/base/CYulError.h"
 #include "platform/db/DBtran.h"

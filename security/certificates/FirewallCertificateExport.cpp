@@ -3,7 +3,7 @@
 // the absolute path the console names. An existing file is never replaced
 // and a path through ".." is refused.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/SecurityCertificates.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

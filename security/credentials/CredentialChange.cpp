@@ -5,7 +5,8 @@
 // memory only and are wiped after use.
 
 #include "Db/Proc/AppCredPropsUpd.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/SecurityCredentials.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"

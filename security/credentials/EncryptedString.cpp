@@ -2,7 +2,7 @@
 // nothing and hands back only the caller's own secret, protected. Neither
 // the password nor the request text reaches the log.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvExternal.h"

@@ -3,11 +3,11 @@
 // transaction, so that copies out of step with each other or with the public
 // key are never stored. The flags are written after it, each on its own.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/ClientPropertyRequest.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Encryption.h"
+#include "catalogue/messages/SecurityEncryption.h"
 #include "platform/event/KZLastError.h"
 #include "platform/log/EvDebug.h"
 #include "security/encryption/EncryptionRequest.h"

@@ -1,6 +1,6 @@
 #include "security/encryption/EncryptionRequest.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/SecurityEncryption.h"
 #include "platform/crypto/KzcBuiltInKeys.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/EvExternal.h"

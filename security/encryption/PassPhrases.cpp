@@ -2,11 +2,11 @@
 // public key in one transaction, and a pass phrase exported to another
 // client's event manager, protected with that client's network password.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/ClientPropertyRequest.h"
 #include "catalogue/items/ClientPurposeLists.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Encryption.h"
+#include "catalogue/messages/SecurityEncryption.h"
 #include "framework/ClientReplyReader.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/KzdSession.h"

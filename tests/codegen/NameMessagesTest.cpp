@@ -27,8 +27,9 @@ void write(const TempDir& dir, const std::string& path, const std::string& text)
 
 TEST(NameMessages, WritesIdsByNameWhereverTheyAreUsed) {
     TempDir dir;
-    write(dir, "platform/event/messages.txt",
-          "0x23000451\tMessageLayerNotInitialized\tThe message layer could not be initialized.\n"
+    write(dir, "platform/event/messages/common.txt",
+          "0x23000451\tMessageLayerNotInitialized\tThe message layer could not be initialized.\n");
+    write(dir, "platform/event/messages/entity_lookup.txt",
           "0x23000452\tRequestNotDecoded\tThe request could not be decoded.\n");
     write(dir, "entity/Lookup.cpp",
           "#include \"entity/Lookup.h\"\n\n#include \"framework/XmlFrame.h\"\n\n#include <string>\n\n"
@@ -50,7 +51,8 @@ TEST(NameMessages, WritesIdsByNameWhereverTheyAreUsed) {
           "TEST(Other, Fails) { EXPECT_EQ(other(), kLookupFailed); }\n");
     ASSERT_EQ(run(dir, ""), 0) << readFile(dir.file("err.txt"));
     EXPECT_EQ(readFile(dir.file("entity/Lookup.cpp")),
-              "#include \"entity/Lookup.h\"\n\n#include \"catalogue/Msg.h\"\n#include \"framework/XmlErrors.h\"\n"
+              "#include \"entity/Lookup.h\"\n\n#include \"catalogue/messages/Common.h\"\n"
+              "#include \"catalogue/messages/EntityLookup.h\"\n#include \"framework/XmlErrors.h\"\n"
               "#include \"framework/XmlFrame.h\"\n\n#include <string>\n\n"
               "namespace {\n\nconstexpr unsigned long kLimit = 7;\n\n}  // namespace\n\n"
               "// Answers Msg::RequestNotDecoded when the request does not decode.\n"
@@ -60,20 +62,22 @@ TEST(NameMessages, WritesIdsByNameWhereverTheyAreUsed) {
               "    return kLimit + 0x23000999;\n"
               "}\n");
     EXPECT_EQ(readFile(dir.file("entity/Shared.h")), "#pragma once\n// What the lookups share.\n\nint other();\n");
-    EXPECT_EQ(readFile(dir.file("entity/Other.cpp")),
-              "#include \"entity/Other.h\"\n\n#include \"catalogue/Msg.h\"\n#include \"entity/Shared.h\"\n\n"
-              "int other() { return Msg::MessageLayerNotInitialized; }\n");
+    EXPECT_EQ(
+        readFile(dir.file("entity/Other.cpp")),
+        "#include \"entity/Other.h\"\n\n#include \"catalogue/messages/Common.h\"\n#include \"entity/Shared.h\"\n\n"
+        "int other() { return Msg::MessageLayerNotInitialized; }\n");
     EXPECT_EQ(readFile(dir.file("tests/entity/OtherTest.cpp")),
-              "#include \"catalogue/Msg.h\"\n#include \"entity/Shared.h\"\n\n#include <gtest/gtest.h>\n\n"
+              "#include \"catalogue/messages/Common.h\"\n#include \"entity/Shared.h\"\n\n#include <gtest/gtest.h>\n\n"
               "TEST(Other, Fails) { EXPECT_EQ(other(), Msg::MessageLayerNotInitialized); }\n");
     EXPECT_EQ(readFile(dir.file("err.txt")),
-              "entity/Lookup.cpp: message 0x23000999 has no line in platform/event/messages.txt\n");
+              "entity/Lookup.cpp: message 0x23000999 has no line in platform/event/messages/\n");
     EXPECT_EQ(run(dir, "--check"), 0) << readFile(dir.file("out.txt"));
 }
 
 TEST(NameMessages, KeepsAConstantThatWouldClash) {
     TempDir dir;
-    write(dir, "platform/event/messages.txt", "0x23000452\tRequestNotDecoded\tThe request could not be decoded.\n");
+    write(dir, "platform/event/messages/topology.txt",
+          "0x23000452\tRequestNotDecoded\tThe request could not be decoded.\n");
     write(dir, "topology/Steps.cpp",
           "constexpr long kStep = 0x23000452;\n"
           "void a() {\n    constexpr long kLocal = 0x23000452;\n    fail(kLocal, kStep);\n}\n"
@@ -81,7 +85,7 @@ TEST(NameMessages, KeepsAConstantThatWouldClash) {
           "long b() {\n    long kStep = 2;\n    return kStep;\n}\n");
     ASSERT_EQ(run(dir, ""), 0);
     EXPECT_EQ(readFile(dir.file("topology/Steps.cpp")),
-              "#include \"catalogue/Msg.h\"\n\n"
+              "#include \"catalogue/messages/Topology.h\"\n\n"
               "constexpr long kStep = Msg::RequestNotDecoded;\n"
               "void a() {\n    fail(Msg::RequestNotDecoded, kStep);\n}\n"
               "struct Steps {\n    static constexpr long kMember = Msg::RequestNotDecoded;\n};\n"
@@ -94,18 +98,18 @@ TEST(NameMessages, KeepsAConstantThatWouldClash) {
 
 TEST(NameMessages, NamesACatalogueLineThatHasNoName) {
     TempDir dir;
-    write(dir, "platform/event/messages.txt",
+    write(dir, "platform/event/messages/common.txt",
           "# ids, names, texts\n0x23000452\tRequestNotDecoded\tThe request could not be decoded.\n"
           "0x23000453 The answer could not be encoded.\n");
     write(dir, "framework/Answer.cpp", "long answer() { return 0x23000453; }\n");
     ASSERT_EQ(run(dir, ""), 0);
-    EXPECT_EQ(readFile(dir.file("platform/event/messages.txt")),
+    EXPECT_EQ(readFile(dir.file("platform/event/messages/common.txt")),
               "# ids, names, texts\n0x23000452\tRequestNotDecoded\tThe request could not be decoded.\n"
               "0x23000453\tAnswerNotEncoded\tThe answer could not be encoded.\n");
     EXPECT_EQ(readFile(dir.file("framework/Answer.cpp")),
-              "#include \"catalogue/Msg.h\"\n\nlong answer() { return Msg::AnswerNotEncoded; }\n");
+              "#include \"catalogue/messages/Common.h\"\n\nlong answer() { return Msg::AnswerNotEncoded; }\n");
     EXPECT_EQ(readFile(dir.file("err.txt")),
-              "platform/event/messages.txt:3: message 0x23000453 named AnswerNotEncoded\n");
+              "platform/event/messages/common.txt:3: message 0x23000453 named AnswerNotEncoded\n");
     EXPECT_EQ(run(dir, "--check"), 0) << readFile(dir.file("out.txt"));
 }
 

@@ -1,4 +1,4 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 

@@ -2,7 +2,8 @@
 // or from the Halvorn, the encrypted connection, and a real SMTP dialogue
 // with a scripted peer on loopback.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"

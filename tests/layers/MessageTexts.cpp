@@ -28,17 +28,25 @@ bool isMessageId(unsigned long value) {
     });
 }
 
-// The names of the catalogue's ids.
-std::map<unsigned long, std::string> catalogueNames(const fs::path& catalogue) {
+// The catalogue: a folder of files, one per area.
+constexpr const char* kCatalogue = "platform/event/messages/";
+
+// The names of the catalogue's ids, from all its files.
+std::map<unsigned long, std::string> catalogueNames(const std::string& root) {
     std::map<unsigned long, std::string> names;
-    std::ifstream in(catalogue);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        char* end = nullptr;
-        const unsigned long id = std::strtoul(line.c_str(), &end, 16);
-        if (end == line.c_str()) continue;
-        const size_t name = line.find('\t');
-        names[id] = name == std::string::npos ? "" : line.substr(name + 1, line.find('\t', name + 1) - name - 1);
+    const fs::path folder = fs::path(root) / kCatalogue;
+    if (!fs::is_directory(folder)) return names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt") continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            char* end = nullptr;
+            const unsigned long id = std::strtoul(line.c_str(), &end, 16);
+            if (end == line.c_str()) continue;
+            const size_t name = line.find('\t');
+            names[id] = name == std::string::npos ? "" : line.substr(name + 1, line.find('\t', name + 1) - name - 1);
+        }
     }
     return names;
 }
@@ -88,7 +96,7 @@ std::string definitionCode(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> messagesWithoutText(const std::string& root) {
-    const auto known = catalogueNames(fs::path(root) / "platform/event/messages.txt");
+    const auto known = catalogueNames(root);
     std::vector<std::string> found;
     std::vector<std::pair<std::string, std::string>> files;
     for (const std::string& file : librarySources(root))
@@ -99,15 +107,15 @@ std::vector<std::string> messagesWithoutText(const std::string& root) {
         const std::string& file = path;  // a lambda cannot capture a structured binding in C++17
         forEachLiteral(code, [&](unsigned long id, int line) {
             if (isMessageId(id) && !known.count(id))
-                found.push_back(file + ":" + std::to_string(line) + ": message " + hex(id) +
-                                " has no text in platform/event/messages.txt");
+                found.push_back(file + ":" + std::to_string(line) + ": message " + hex(id) + " has no text in " +
+                                kCatalogue);
         });
     }
     return found;
 }
 
 std::vector<std::string> bareMessageIds(const std::string& root, const std::vector<std::string>& folders) {
-    const auto names = catalogueNames(fs::path(root) / "platform/event/messages.txt");
+    const auto names = catalogueNames(root);
     std::vector<std::string> found;
     for (const std::string& folder : folders) {
         const fs::path dir = fs::path(root) / folder;
@@ -130,7 +138,7 @@ std::vector<std::string> bareMessageIds(const std::string& root, const std::vect
                     const auto name = names.find(id);
                     found.push_back(where + "bare message id " + hex(id) + ": write " +
                                     (name == names.end()
-                                         ? "its name, after giving it a line in platform/event/messages.txt"
+                                         ? "its name, after giving it a line in " + std::string(kCatalogue)
                                          : "Msg::" + name->second));
                 }
             });

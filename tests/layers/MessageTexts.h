@@ -2,8 +2,8 @@
 // The checks of the message ids in the library's code: every id of the
 // library's ranges that the code writes (or its catalogue definitions in
 // platform/itemdefs name) has a text in the message catalogue
-// (platform/event/messages.txt), and the handler folders write ids by their
-// names (Msg::Name of catalogue/Msg.h; the XML handlers' own failure codes
+// (the files of platform/event/messages/), and the handler folders write ids
+// by their names (Msg::Name of catalogue/messages/AREA.h; the XML handlers' own failure codes
 // 0xB000x by theirs in framework/XmlErrors.h), never as bare numbers.
 
 #include <string>

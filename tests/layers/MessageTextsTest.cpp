@@ -23,12 +23,12 @@ TEST(MessageTexts, EveryMessageTheLibraryUsesHasAText) {
 TEST(MessageTexts, APlantedMessageWithoutTextFails) {
     TempDir dir;
     const std::filesystem::path root = dir.path();
-    std::filesystem::create_directories(root / "platform/event");
+    std::filesystem::create_directories(root / "platform/event/messages");
     std::filesystem::create_directories(root / "topology");
     std::filesystem::create_directories(root / "tests");
-    std::ofstream(root / "platform/event/messages.txt")
-        << "# catalogue\n0x23000451\tMessageLayerNotInitialized\tThe message layer could not be initialized.\n"
-           "0x022A0DF1\tDlpMinFileAgeMins\tthe DLP property\n";
+    std::ofstream(root / "platform/event/messages/common.txt")
+        << "# catalogue\n0x23000451\tMessageLayerNotInitialized\tThe message layer could not be initialized.\n";
+    std::ofstream(root / "platform/event/messages/topology.txt") << "0x022A0DF1\tDlpMinFileAgeMins\tthe DLP property\n";
     std::ofstream(root / "topology/Steps.cpp") << "call.fail(0x022A0DF1, rc);\n"
                                                   "call.fail(0x22A0DF2, rc);  // 0x23000999 in a comment\n"
                                                   "constexpr int kKnown = 0x23000451, kPlanted = 0x23000998;\n"
@@ -40,9 +40,9 @@ TEST(MessageTexts, APlantedMessageWithoutTextFails) {
                                                             "Known = 0x23000451\n"
                                                             "Planted = 0x23000995  # 0x23000994 in a comment\n";
     EXPECT_EQ(joined(messagesWithoutText(root.string())),
-              "topology/Steps.cpp:2: message 0x022A0DF2 has no text in platform/event/messages.txt\n"
-              "topology/Steps.cpp:3: message 0x23000998 has no text in platform/event/messages.txt\n"
-              "platform/itemdefs/steps.toml:3: message 0x23000995 has no text in platform/event/messages.txt\n");
+              "topology/Steps.cpp:2: message 0x022A0DF2 has no text in platform/event/messages/\n"
+              "topology/Steps.cpp:3: message 0x23000998 has no text in platform/event/messages/\n"
+              "platform/itemdefs/steps.toml:3: message 0x23000995 has no text in platform/event/messages/\n");
 }
 
 TEST(MessageTexts, HandlerFoldersWriteMessageIdsByName) {
@@ -53,11 +53,11 @@ TEST(MessageTexts, HandlerFoldersWriteMessageIdsByName) {
 TEST(MessageTexts, APlantedBareIdFails) {
     TempDir dir;
     const std::filesystem::path root = dir.path();
-    std::filesystem::create_directories(root / "platform/event");
+    std::filesystem::create_directories(root / "platform/event/messages");
     std::filesystem::create_directories(root / "entity");
     std::filesystem::create_directories(root / "framework");
     std::filesystem::create_directories(root / "platform/net");
-    std::ofstream(root / "platform/event/messages.txt")
+    std::ofstream(root / "platform/event/messages/common.txt")
         << "0x23000452\tRequestNotDecoded\tThe request could not be decoded.\n";
     std::ofstream(root / "entity/Lookup.cpp") << "return call.fail(Msg::RequestNotDecoded);  // 0x23000452\n"
                                                  "if (rc) return call.fail(0x23000452);\n"
@@ -71,7 +71,7 @@ TEST(MessageTexts, APlantedBareIdFails) {
               "entity/Lookup.cpp:2: bare message id 0x23000452: write Msg::RequestNotDecoded\n"
               "entity/Lookup.cpp:3: bare XML failure code 0x000B0002: write its name (framework/XmlErrors.h)\n"
               "entity/Lookup.cpp:4: bare message id 0x23000998: write its name, after giving it a line in "
-              "platform/event/messages.txt\n"
+              "platform/event/messages/\n"
               "entity/LookupMethods.inc:1: bare message id 0x23000452: write Msg::RequestNotDecoded\n");
 }
 

@@ -1,6 +1,6 @@
 // The database agents' tables and their instance lines, on stored results.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Reports.h"
 #include "msg/Jov.h"
 #include "msg/Rpt.h"
 #include "platform/entity/EntityClasses.h"

@@ -1,4 +1,4 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Security.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/GenericResponse.h"

@@ -1,4 +1,4 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Security.h"
 #include "msg/Api.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/net/CYulLibrary.h"

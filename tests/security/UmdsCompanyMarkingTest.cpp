@@ -1,4 +1,4 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/KZGui.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"

@@ -1,4 +1,5 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Security.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"

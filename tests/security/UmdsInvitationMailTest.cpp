@@ -2,7 +2,7 @@
 // template, the default mail with its body and sender, and a real SMTP
 // dialogue with a scripted peer on loopback.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/entity/CNsmtp.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/event/EvEvent.h"

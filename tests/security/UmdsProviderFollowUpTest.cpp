@@ -1,4 +1,5 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Security.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"

@@ -2,7 +2,7 @@
 // the calling user, and the state change handed to a scripted log-monitoring
 // service on loopback, refused without the manage right on every entity.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/LogMonitoring.h"

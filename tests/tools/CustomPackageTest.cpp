@@ -3,7 +3,7 @@
 // tool succeeded; the request's checks, a refused caller, a missing or
 // failing tool and a failing store.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/settings/KZGlobalParam.h"

@@ -2,7 +2,7 @@
 // who may not manage the Halvorn (status reply, answer and alert), and
 // answered code 1 with the catalogue's text for every bad request.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Tools.h"
 #include "msg/App.h"
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"

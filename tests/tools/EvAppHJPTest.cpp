@@ -1,5 +1,5 @@
 #include "catalogue/HjpRequestType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Tools.h"
 #include "framework/XmlErrors.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

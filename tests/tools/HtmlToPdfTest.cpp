@@ -2,7 +2,7 @@
 // the export tool's arguments, the PDF streamed back whole, and what every
 // ending leaves behind (nothing); names reduced to their last component.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Tools.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"

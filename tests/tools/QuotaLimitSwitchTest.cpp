@@ -1,7 +1,8 @@
 // The client-group quota limit switch: read, set (audited on change only),
 // refused to a caller who may not manage the Halvorn, and a failing store.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "msg/App.h"
 #include "platform/event/EvEvent.h"
 #include "platform/msg/XMLDecoder.h"

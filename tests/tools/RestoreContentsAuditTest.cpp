@@ -3,7 +3,6 @@
 // the requests it passes over; and through the task-manager entry, which
 // audits a restore the task manager accepted in the calling user's name.
 
-#include "catalogue/Msg.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"

@@ -1,7 +1,8 @@
 // The retired OSSV request: refused when well formed, naming its number, and
 // when it does not decode; its own response is never answered.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "msg/EVGui.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"

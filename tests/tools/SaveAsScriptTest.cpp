@@ -3,8 +3,8 @@
 // enabled, entities named, hidden fields left out, the login protected),
 // and the replies, against a scripted task manager on loopback.
 
-#include "catalogue/Msg.h"
 #include "catalogue/ScriptRefusal.h"
+#include "catalogue/messages/Common.h"
 #include "msg/TMMsg.h"
 #include "platform/entity/EvTaskMgr.h"
 #include "platform/log/EvDebug.h"

@@ -3,7 +3,8 @@
 // the log-monitor, folder and alert-manager entries, against scripted task
 // and alert managers on loopback.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"

@@ -1,4 +1,4 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Tools.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"

@@ -1,5 +1,6 @@
 #include "Db/Proc/GetClientsForUA.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

@@ -1,7 +1,8 @@
 // The number of virtual machines mapped to a physical Brankel, and the codes
 // of a request that does not decode and of a mapping that cannot be read.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/event/EvEvent.h"

@@ -3,7 +3,7 @@
 // member servers with the object server they serve.
 
 #include "Db/Proc/AppGetCloudAppsPseudoClients.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"

@@ -3,7 +3,8 @@
 // the member servers of a DAG pseudo client after its settings are stored,
 // and its Exchange databases.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"

@@ -2,7 +2,8 @@
 // their settings and member servers, and the update that moves member
 // servers between associated and released.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"

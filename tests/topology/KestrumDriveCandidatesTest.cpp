@@ -2,7 +2,8 @@
 // offered as member servers, and the index servers of the drive's
 // procedure document.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityClasses.h"

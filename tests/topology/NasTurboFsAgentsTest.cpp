@@ -3,7 +3,8 @@
 // makes with the properties they carry, the callers refused and allowed,
 // what a second request and a failed finishing step leave, and the audit.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"

@@ -3,7 +3,7 @@
 // failing database step pushes the inverse change; one change per site URL
 // at a time.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "msg/Jov.h"

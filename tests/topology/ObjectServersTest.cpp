@@ -2,7 +2,8 @@
 // become member servers, and the creation of an object server that links
 // its member servers.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"

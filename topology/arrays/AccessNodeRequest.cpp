@@ -1,6 +1,6 @@
 #include "topology/arrays/AccessNodeRequest.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "msg/NAS.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"

@@ -7,7 +7,7 @@
 #include "topology/arrays/ArrayClientPreparation.h"
 
 #include "Db/Tbl/APP_Client.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"

@@ -7,7 +7,7 @@
 #include "Db/Proc/MM_SMXMLDeleteArray.h"
 #include "Db/Proc/SMDeconfigArrayEntries.h"
 #include "Db/Tbl/SMControlHost.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

@@ -4,7 +4,7 @@
 
 #include "topology/arrays/ArrayDirectPaths.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "framework/PasswordWrapper.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"

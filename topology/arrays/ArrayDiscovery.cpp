@@ -7,7 +7,7 @@
 
 #include "Db/Proc/simGetClientPackageSPVersion.h"
 #include "Db/Tbl/MMHost.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "framework/PasswordWrapper.h"
 #include "msg/NAS.h"
 #include "platform/db/DBtable.h"

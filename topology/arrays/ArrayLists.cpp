@@ -12,7 +12,7 @@
 #include "Db/Proc/SMGetArrayDetails.h"
 #include "Db/Proc/SMGetArrayStoragePools.h"
 #include "Db/Proc/SMGetArrayVolumes.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

@@ -4,7 +4,7 @@
 
 #include "topology/arrays/ArrayNasClients.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ArrayNasClientStore.h"

@@ -8,7 +8,7 @@
 #include "Db/Proc/MM_SMGetArrayControllers.h"
 #include "Db/Proc/MM_SMXMLSetArrayDetails.h"
 #include "Db/Tbl/SMControlHost.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/PasswordWrapper.h"
 #include "framework/XmlErrors.h"

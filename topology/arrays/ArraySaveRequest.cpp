@@ -6,7 +6,7 @@
 // on the request's transaction, which the frame owns.
 
 #include "Db/Tbl/SMControlHost.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "framework/PasswordWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

@@ -2,7 +2,8 @@
 // the XML frame, for a caller who may manage the Halvorn; the worker answers
 // its code and text in a KZGui::GenericResp.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

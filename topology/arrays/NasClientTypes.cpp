@@ -7,7 +7,7 @@
 
 #include "topology/arrays/NasClientTypes.h"
 #include "Db/Tbl/SMControlHost.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

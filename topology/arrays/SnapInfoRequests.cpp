@@ -6,7 +6,8 @@
 
 #include "Db/Proc/SMDeconfigArrayEntries.h"
 #include "Db/Tbl/ArchGroupControlHost.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "framework/EvAppMgr.h"
 #include "framework/PasswordWrapper.h"
 #include "framework/XmlErrors.h"

@@ -1,6 +1,7 @@
 #include "topology/arrays/VServerDiscovery.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "msg/NAS.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"

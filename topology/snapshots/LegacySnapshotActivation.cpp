@@ -1,7 +1,8 @@
 // The older console's activation and deactivation of a quick-recovery
 // snapshot volume, by the snapshot tool on the client machine.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologySnapshots.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"

@@ -1,7 +1,8 @@
 // The older console's deletion of a quick-recovery snapshot: the way its
 // words name, then the snapshot tool's run where the way leaves one.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologySnapshots.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"

@@ -1,11 +1,12 @@
 // The older console's recovery of data from quick-recovery snapshots, by the
 // snapshot tool on the client the request names.
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Snapshots.h"
 #include "catalogue/items/SqlDatabaseLookups.h"
 #include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologySnapshots.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"

@@ -9,7 +9,7 @@
 #include "Db/Proc/MM_SMSetSnapToSnapRelation.h"
 #include "Db/Tbl/SMControlHost.h"
 #include "Db/Tbl/SMSnapToSnap.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"

@@ -4,7 +4,6 @@
 
 #include "Db/Proc/MM_SMXMLGetSnapEngines.h"
 #include "Db/Tbl/SMSnapShotEngine.h"
-#include "catalogue/Msg.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"

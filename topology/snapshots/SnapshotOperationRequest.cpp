@@ -6,7 +6,7 @@
 // "Snap-UserOperations". The console gets the workflow's job, or an error.
 
 #include "catalogue/AppType.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/TopologySnapshots.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"

@@ -1,7 +1,7 @@
 #include "topology/snapshots/SnapshotOperationRights.h"
 
 #include "Db/Tbl/archGroupCopy.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"

@@ -7,7 +7,7 @@
 // "DB error", and the handler returns the status. A result that is not its
 // response (kXmlUnserializeFailed) stays the answer.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"

@@ -1,10 +1,11 @@
 #include "topology/snapshots/SnapshotSetRequest.h"
 
-#include "catalogue/Msg.h"
 #include "catalogue/items/AgentTypeProperties.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologySnapshots.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityStatus.h"

@@ -2,11 +2,12 @@
 // snapshot-volume agent in its backup set SnapshotVolBackupSetName, with
 // the subclients they serve and their volume maps.
 
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Snapshots.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologySnapshots.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"

@@ -2,10 +2,11 @@
 // snapshots are used (mount and unmount hosts with their commands, flags,
 // operation and volume entries), kept as SnapshotVolWorkFlow entities.
 
-#include "catalogue/Msg.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Snapshots.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologySnapshots.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/TranWrapper.h"

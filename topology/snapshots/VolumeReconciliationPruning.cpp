@@ -3,7 +3,7 @@
 // document of what it pruned is the answer; each pruned job is audited.
 
 #include "Db/Proc/MMGetMagLibVolReconResult.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/TopologySnapshots.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
 #include "msg/EVGui.h"

@@ -1,6 +1,6 @@
 // The media-server configuration library: one entry, loaded by name.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/services/BrankelConfiguration.h"

@@ -1,6 +1,6 @@
 #include "entity/deletion/RemovalChain.h"
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/ApplicationId.h"

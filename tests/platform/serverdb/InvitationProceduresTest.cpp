@@ -6,7 +6,7 @@
 #include "Db/Proc/AppConfigureInvitedUser.h"
 #include "Db/Proc/AppInviteUserEmailSettings.h"
 #include "Db/Proc/AppSetKestrumDriveExternalGroupForLaptopOEM.h"
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"

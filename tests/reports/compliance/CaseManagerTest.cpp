@@ -1,7 +1,8 @@
 // Case managers created and updated through the compliance dispatcher, on
 // the server database.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/ReportsCompliance.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "msg/Qr8ContentIndexing.h"

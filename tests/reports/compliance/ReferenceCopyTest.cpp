@@ -1,4 +1,5 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/ReportsCompliance.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "msg/KzEntities.h"

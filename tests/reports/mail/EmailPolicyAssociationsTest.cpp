@@ -1,4 +1,4 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"

@@ -1,4 +1,5 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/ReportsMail.h"
 #include "framework/EvAppMgr.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"

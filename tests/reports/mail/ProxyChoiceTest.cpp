@@ -1,4 +1,4 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsMail.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/App_ExecuteSP.h"
 #include "platform/event/EvEvent.h"

@@ -1,4 +1,4 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsMail.h"
 #include "framework/EvAppMgr.h"
 #include "msg/FkSession.h"
 #include "platform/base/Base64.h"

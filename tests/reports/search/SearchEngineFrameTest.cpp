@@ -2,7 +2,7 @@
 // (a refused request is not decoded, its alert raised), one transaction, the
 // generic response always.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/ReportsSearch.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

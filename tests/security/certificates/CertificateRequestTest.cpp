@@ -1,4 +1,5 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/SecurityCertificates.h"
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"

@@ -1,4 +1,4 @@
-#include "catalogue/Msg.h"
+#include "catalogue/messages/SecurityCertificates.h"
 #include "msg/EVGui.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/security/certificates/CertificateFixture.h"

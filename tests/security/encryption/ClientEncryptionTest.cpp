@@ -1,7 +1,7 @@
-#include "catalogue/Msg.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Encryption.h"
+#include "catalogue/messages/SecurityEncryption.h"
 #include "tests/security/encryption/EncryptionFixture.h"
 #include "tests/support/WriteFaults.h"
 

@@ -1,7 +1,7 @@
 // Alone in its program: the plan library is loaded once per process, so
 // this is the first load the process tries.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Security.h"
 #include "security/CompanyCleanup.h"
 #include "tests/security/CompanyCleanupPlanFixture.h"
 

@@ -2,7 +2,7 @@
 // clients for the arrays without a NAS side, client 1 for the arrays that
 // get no NAS client, and a chosen client brought in line with its array.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
 #include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"

@@ -4,7 +4,8 @@
 // procedure's refusals with their trimmed texts, and the refusals that change
 // nothing.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"

@@ -2,7 +2,7 @@
 // seeded server database: each list's document, the refusals, a request
 // that does not decode and a type id of no list.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"

@@ -3,7 +3,7 @@
 // preview, an add, edits with and without reaching the array, the refusals
 // and the host-name check, and the client each new array gets.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "framework/PasswordWrapper.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"

@@ -3,7 +3,8 @@
 // the list with passwords in their stored form, the refused message types
 // and callers, the login changes and what a removal leaves.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"

@@ -3,7 +3,8 @@
 // scripted array peer, both on loopback: the node's request and statuses,
 // the direct path from the Ostrand, multi-site work, and the type fields.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "msg/NAS.h"
 #include "platform/event/EvEvent.h"
 #include "platform/services/NasFileServers.h"

@@ -9,7 +9,7 @@
 // alone on 81; 74 (source 60) is on 82, with an application directory.
 // Volume 63's device is on client 5, volume 82's on client 6.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/TopologySnapshots.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/services/ReplicationMgr.h"

@@ -1,6 +1,7 @@
 // The older console's snapshot volume units: the list and the set request.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologySnapshots.h"
 #include "framework/EvAppMgr.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/WriteFaults.h"

@@ -1,6 +1,7 @@
 // The older console's snapshot workflows: the list and the set request.
 
-#include "catalogue/Msg.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologySnapshots.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/SnapshotVolWorkFlow.h"
 #include "tests/topology/snapshots/SnapshotVolumeWorld.h"
