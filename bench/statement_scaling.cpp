@@ -1,18 +1,21 @@
 // Statements per entity of every handler of the host's table. Each runs as
-// the administrator on open browser session 7, its request the first fuzz
-// seed of its form (fuzz/corpus/handlers/NAME.xml.0 or NAME.legacy.0, empty
-// when there is none), and after them the requests below that list the main
-// lists whole; once on a world of 100 and once of 1,000 entities of each
-// kind (bench/ScaledWorld.h). Every call runs in a child process on a fresh
-// copy of the world, so writes and caches of one call never reach another,
-// and counts the statements run on its connection, procedure bodies
-// included, and the bytes of its reply. Of a handler's seeds the one whose
-// count grows most stands for it. Prints each handler whose count grows with
-// its statements at both sizes, (s1000 - s100) / 900 statements per entity
-// and its reply's bytes at both sizes, then how many grow, how many stay
-// constant while their reply grows (a list read per list) and how many
-// answer the same at both sizes (their request lists nothing that grows),
-// and the calls that did not finish (killed after a minute, or crashed).
+// the administrator on open browser session 7 with each fuzz seed of its
+// form as its request (fuzz/corpus/handlers/NAME.xml.N or NAME.legacy.N, an
+// empty request when there is none), and after them the requests below that
+// list the main lists whole; once on a world of 100 and once of 1,000
+// entities of each kind (bench/ScaledWorld.h). Every call runs in a child
+// process on a fresh copy of the world, so writes and caches of one call
+// never reach another, and counts the statements run on its connection,
+// procedure bodies included, and the bytes of its reply. Of a handler's
+// seeds the one whose count grows most stands for it.
+//
+// Prints each handler whose count grows: its statements at both sizes,
+// (s1000 - s100) / 900 statements per entity, its reply's bytes at both
+// sizes and the statements it ran most often at 1,000; then how many grow,
+// how many stay constant while their reply grows (a list read per list) and
+// how many answer the same at both sizes (their request lists nothing that
+// grows); then the whole lists, and the calls that did not finish (killed
+// after a minute, or crashed).
 //
 // Usage: bench_statement_scaling [--all] [CORPUS_FOLDER [NAME_FILTER]]
 // (--all prints the constant counts too).
@@ -45,6 +48,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +68,8 @@ struct Request {
     HandlerInput input;
     // Sets what the envelope carries beside the body (lookup options).
     std::function<void(MessageInfo&)> envelope;
+    // A lookup's further arguments.
+    std::vector<unsigned long> numbers = {};
 };
 
 // The handler's end of a socket pair whose far end a thread reads to the
@@ -179,17 +185,18 @@ size_t call(const Request& request) {
         const size_t body = std::min(request.input.payload.size(), MessageInfo::kBodySize - 8);
         std::memcpy(info->body + 8, request.input.payload.data(), body);
         info->bodyLength = static_cast<uint32_t>(8 + body);
-        callLegacyHandler(request.input.name, info.get());
+        callLegacyHandler(request.input.name, info.get(), request.numbers);
     }
     waitForHandlerThreads();
     return answered + session.finish();
 }
 
+constexpr size_t kMostRunShown = 3;
+
 struct Cost {
-    long long statements, replyBytes;
-    // The statement run most often, and how often.
-    long long mostRun;
-    std::string mostRunText;
+    long long statements = 0, replyBytes = 0;
+    // The statements run most often, each as "COUNT TEXT", the most first.
+    std::vector<std::string> mostRun;
 };
 
 // The statements run on this thread's connection, by text.
@@ -212,18 +219,24 @@ void countStatementTexts() {
         nullptr);
 }
 
-// "TOTAL MOST_RUN TEXT" of the statements counted, the text on one line.
-std::string statementSummary() {
+// The cost as lines: "BYTES STATEMENTS", then "COUNT TEXT" of the
+// statements run most often, each text on one line.
+std::string costLines(size_t replyBytes) {
+    std::vector<std::pair<long long, std::string>> byCount;
     long long total = 0;
-    auto most = statementTexts().end();
-    for (auto it = statementTexts().begin(); it != statementTexts().end(); ++it) {
-        total += it->second;
-        if (most == statementTexts().end() || it->second > most->second) most = it;
+    for (const auto& [text, count] : statementTexts()) {
+        total += count;
+        byCount.emplace_back(count, text);
     }
-    std::string text = most == statementTexts().end() ? "-" : most->first;
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
-    return std::to_string(total) + " " + std::to_string(most == statementTexts().end() ? 0 : most->second) + " " + text;
+    std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::string lines = std::to_string(replyBytes) + " " + std::to_string(total) + "\n";
+    for (size_t i = 0; i < std::min(kMostRunShown, byCount.size()); ++i) {
+        std::string text = byCount[i].second;
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+        lines += std::to_string(byCount[i].first) + " " + text + "\n";
+    }
+    return lines;
 }
 
 // What the request costs on a fresh copy of the world of `size`.
@@ -235,17 +248,16 @@ std::optional<Cost> costOf(const Request& request, int size) {
             std::string error;
             if (ServerDatabase::open(work, &error) != 0) return std::string();
             countStatementTexts();
-            const size_t bytes = call(request);
-            return std::to_string(bytes) + " " + statementSummary();
+            return costLines(call(request));
         },
         kCallSeconds);
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(work + suffix);
-    Cost cost{};
-    int read = 0;
-    if (!counted || std::sscanf(counted->c_str(), "%lld %lld %lld %n", &cost.replyBytes, &cost.statements,
-                                &cost.mostRun, &read) != 3)
-        return std::nullopt;
-    cost.mostRunText = counted->substr(static_cast<size_t>(read));
+    if (!counted) return std::nullopt;
+    std::istringstream lines(*counted);
+    Cost cost;
+    if (!(lines >> cost.replyBytes >> cost.statements)) return std::nullopt;
+    lines.ignore(1);
+    for (std::string line; std::getline(lines, line);) cost.mostRun.push_back(line);
     return cost;
 }
 
@@ -300,14 +312,14 @@ std::optional<Counted> countHandler(const std::vector<Request>& requests, std::v
     return most;
 }
 
-// One line of the table; a handler that grows gets a second, the statement
-// it ran most often at 1,000.
+// One line of the table; a handler that grows also gets the statements it
+// ran most often at 1,000.
 void print(const Counted& counted) {
     std::printf("%-50s %-52s %7lld %7lld %8.3f %9lld %9lld\n", counted.request->input.name.c_str(),
                 counted.request->label.c_str(), counted.small.statements, counted.large.statements, counted.perEntity(),
                 counted.small.replyBytes, counted.large.replyBytes);
     if (counted.large.statements > counted.small.statements)
-        std::printf("    most run: %lldx %.150s\n", counted.large.mostRun, counted.large.mostRunText.c_str());
+        for (const std::string& line : counted.large.mostRun) std::printf("    most run: %.160s\n", line.c_str());
 }
 
 std::string words(std::initializer_list<uint32_t> values) {
@@ -321,6 +333,10 @@ Request legacyRequest(const char* label, const char* name, std::string record,
     return {label, {name, HandlerInput::kLegacy, std::move(record)}, std::move(envelope)};
 }
 
+Request lookupRequest(const char* label, const char* name, std::vector<unsigned long> numbers) {
+    return {label, {name, HandlerInput::kLegacy, ""}, nullptr, std::move(numbers)};
+}
+
 Request xmlRequest(const char* label, const char* name, const char* xml) { return {label, {name, 0, xml}, nullptr}; }
 
 // Requests that list the main lists of the world whole.
@@ -330,7 +346,11 @@ std::vector<Request> wholeListRequests() {
         legacyRequest("every client", "onMsgGetClients", words({0, 0, 0, 0, 0, 0, 0, 0})),
         legacyRequest("subclients of 5/81/95/85, full", "onMsgGetSubClients", words({0, 2, 5, 81, 95, 85, 0, 0, 0, 0}),
                       full),
+        legacyRequest("subclients of 5/81/95/85", "onMsgGetSubClients", words({0, 2, 5, 81, 95, 85, 0, 0, 0, 0})),
+        legacyRequest("subclients of 5/80/11/21, full", "onMsgGetSubClients", words({0, 2, 5, 80, 11, 21, 0, 0, 0, 0}),
+                      full),
         legacyRequest("subclients of 5/80/11/21", "onMsgGetSubClients", words({0, 2, 5, 80, 11, 21, 0, 0, 0, 0})),
+        lookupRequest("lookup: backup sets of 11/84/1", "lookupBackupSets", {2, 11, 84, 1, 0, 0}),
         legacyRequest("pairs of set 20", "onMsgGetReplicationPairs", words({0, 84, 20, 0})),
         legacyRequest("sets of client 11", "onMsgGetReplicationSets", words({11, 84, 0, 0})),
         xmlRequest("group 20 with its members", "manageClientGroup",
