@@ -7,7 +7,8 @@
 //   13 unixdest), each with five properties, the File System agent (33) and
 //   subclient "default" of instance 1, backup set 1, and in client group 20
 //   client 5: N subclients each under SQL Server (81/95/85), Oracle RAC
-//   (80/11/21) and Virtual Server (106/31/41, N machines as their content)
+//   (80/11/21) and Virtual Server (106/31/41, N machines as their content),
+//   and N instances of Oracle RAC (80), each with backup set 1
 //   client 11: N replication pairs in set 20 and N further replication sets
 //   client groups 1..N (20 "Web servers", 21 "Windows") and as many DMZ
 //   groups of ten clients, a third of the groups firewalled
@@ -99,6 +100,11 @@ inline void seedClients(int n) {
     execute(
         "INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 29), (5, 22), (5, 80), (5, 81), (5, 106), "
         "(3, 29), (3, 22), (11, 84)");
+    for (int instance = 1; instance <= n; ++instance)
+        execute(
+            "INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+            "VALUES (5, 80, ?1, 1, 'default')",
+            {instance});
 }
 
 // N subclients under each agent of client 5 that the tests list, the

@@ -350,6 +350,8 @@ std::vector<Request> wholeListRequests() {
         legacyRequest("subclients of 5/80/11/21, full", "onMsgGetSubClients", words({0, 2, 5, 80, 11, 21, 0, 0, 0, 0}),
                       full),
         legacyRequest("subclients of 5/80/11/21", "onMsgGetSubClients", words({0, 2, 5, 80, 11, 21, 0, 0, 0, 0})),
+        legacyRequest("backup sets of 11/84/1", "onMsgGetBackupSets", words({0, 0, 11, 84, 1, 0, 0})),
+        lookupRequest("lookup: instances of 5/80", "lookupInstances", {2, 5, 80, 0, 0, 0}),
         lookupRequest("lookup: backup sets of 11/84/1", "lookupBackupSets", {2, 11, 84, 1, 0, 0}),
         legacyRequest("pairs of set 20", "onMsgGetReplicationPairs", words({0, 84, 20, 0})),
         legacyRequest("sets of client 11", "onMsgGetReplicationSets", words({11, 84, 0, 0})),
