@@ -20,7 +20,6 @@
 // Usage: bench_statement_scaling [--all] [CORPUS_FOLDER [NAME_FILTER]]
 // (--all prints the constant counts too).
 
-#include "bench/LegacyBench.h"
 #include "bench/ScaledWorld.h"
 #include "bench/StatementTrace.h"
 #include "framework/HostInterface.h"
@@ -28,6 +27,7 @@
 #include "fuzz/HandlerInput.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
+#include "platform/db/DbSql.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/serverdb/ServerDatabase.h"
@@ -150,7 +150,11 @@ void makeWorld(int size) {
             std::string error;
             if (ServerDatabase::create(worldPath(size), &error) != 0) return error;
             scaled_world::seed(size);
-            legacy_bench::execute("PRAGMA wal_checkpoint(TRUNCATE)");
+            // The copies take the main file alone: the log must be empty.
+            std::vector<DbRow> checkpoint;
+            if (dbQuery(nullptr, "PRAGMA wal_checkpoint(TRUNCATE)", {}, &checkpoint, &error) != 0 ||
+                checkpoint.empty() || checkpoint[0][0].asInt64() != 0)
+                return "the log was not written back: " + error;
             return std::string("done");
         },
         1800);
