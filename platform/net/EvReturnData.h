@@ -43,7 +43,8 @@ public:
     // payload goes, for the caller to fill whole; null as add fails.
     char* addRoom(unsigned long itemId, unsigned long length) {
         // An item that fits the buffer fits a frame: the buffer is never larger.
-        if (!m_open || m_broken || m_size + 8 + length > m_capacity) return addRoomGrown(itemId, length);
+        if (!m_open || m_broken || length > kMaxFramePayload || m_size + 8 + length > m_capacity)
+            return addRoomGrown(itemId, length);
         char* out = m_items + m_size;
         writeHead(out, itemId, length);
         m_size += 8 + length;
