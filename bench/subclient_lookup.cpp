@@ -1,6 +1,7 @@
 // The subclient lookup (onMsgGetSubClients, full mode) of the administrator
 // over one Unix file-system backup set of 100, 1,000 and 10,000 subclients,
-// each with a few properties, two content rows and a filter row, into a
+// each with a few properties, two content rows, a filter row and storage
+// policies (the index one differs on every second subclient), into a
 // socket that another thread drains; side by side with raw reads of the
 // same rows in the same run. Reports the statements per subclient.
 
@@ -41,11 +42,12 @@ const std::string& database(int subclients) {
         execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 29)");
         execute("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'fs')");
         execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'fsSet', 8)");
+        execute("INSERT INTO archGroup (id, name) VALUES (7, 'spOne'), (8, 'spTwo')");
         for (int id = 1; id <= subclients; ++id) {
             execute(
-                "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) "
-                "VALUES (?1, 5, 29, 31, 41, ?2)",
-                {id, "sc" + std::to_string(id)});
+                "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                "dataArchGrpID, logArchGrpID) VALUES (?1, 5, 29, 31, 41, ?2, 7, ?3)",
+                {id, "sc" + std::to_string(id), id % 2 ? 7 : 8});
             for (const char* name : kProperties)
                 execute(
                     "INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES (?1, ?2, 1, "
@@ -62,12 +64,14 @@ const std::string& database(int subclients) {
 
 // The raw side reads what the lookup reads, each kind of row in one plain
 // statement: the caller's rights (the administrator sees every subclient,
-// so none is left out), the backup set with its properties, the subclients
-// of the backup set without the command-line ones, their current
-// properties, content, archive configuration and activity control, and the
-// names of the instance and backup set. The lookup's reply is drained by
-// another thread; its subclients are checked by the tests, so a run counts
-// the subclients seeded.
+// so none is left out), the backup set with its properties and the live
+// subclients its page lists, the subclients of the backup set without the
+// command-line ones with the names of their storage policies, their
+// current properties, content, archive configuration and activity control,
+// which of them ever held the stubbing property, and the names of the
+// instance and backup set. The lookup's reply is drained by another thread;
+// its subclients are checked by the tests, so a run counts the subclients
+// seeded.
 void lookup(benchmark::State& state) {
     const int subclients = static_cast<int>(state.range(0));
     const std::string& path = database(subclients);
@@ -76,7 +80,9 @@ void lookup(benchmark::State& state) {
     seeded_clients::RawStatement listed(
         path,
         "SELECT a.id, a.subclientName, a.subclientStatus, a.clientId, a.appTypeId, a.instance, a.dataArchGrpID, "
-        "a.logArchGrpID FROM APP_Application a WHERE a.appTypeId = 29 AND a.backupSet = 41 AND NOT EXISTS (SELECT "
+        "a.logArchGrpID, (SELECT name FROM archGroup WHERE id = a.dataArchGrpID), (SELECT name FROM archGroup "
+        "WHERE id = a.logArchGrpID) FROM APP_Application a WHERE a.appTypeId = 29 AND a.backupSet = 41 AND NOT EXISTS "
+        "(SELECT "
         "1 FROM APP_SubClientProp c WHERE c.componentNameId = a.id AND c.attrName = 'CommandLineSubclient' AND "
         "c.modified = 0 AND c.attrVal = '1') ORDER BY a.id");
     std::vector<std::unique_ptr<seeded_clients::RawStatement>> beside;
@@ -84,12 +90,17 @@ void lookup(benchmark::State& state) {
              std::string("SELECT id, name, modified, status FROM APP_BackupSetName WHERE id = 41"),
              std::string("SELECT attrName, attrVal FROM APP_BackupSetProp WHERE componentNameId = 41 AND "
                          "modified = 0"),
+             std::string("SELECT id, subclientName FROM APP_Application WHERE backupSet = 41 AND (subclientStatus & "
+                         "4) = 0 ORDER BY id"),
              "SELECT componentNameId, attrName, attrType, attrVal FROM APP_SubClientProp WHERE componentNameId IN " +
                  ofSet + " AND modified = 0 ORDER BY componentNameId, id",
              "SELECT ownerId, contentKind, contentType, path FROM APP_EntityContent WHERE ownerKind = 4 AND ownerId "
              "IN " +
                  ofSet + " ORDER BY ownerId, id",
              "SELECT appId, compressionLocation, value, networkThrottle FROM APP_ArchConfig WHERE appId IN " + ofSet,
+             "SELECT DISTINCT componentNameId FROM APP_SubClientProp WHERE attrName = 'Turbo Mode Enable Stubbing' "
+             "AND componentNameId IN " +
+                 ofSet,
              std::string("SELECT subClientId, activityType, enabled, reEnableTime, reEnableTimeZone FROM "
                          "APP_ActivityControl WHERE clientGroupId = 0 AND clientId IN (0, 5)"),
              std::string("SELECT (SELECT name FROM APP_InstanceName WHERE id = 31), (SELECT name FROM "

@@ -76,7 +76,11 @@ void LegacyItems::scratchText(const std::string& text) {
 int LegacyItems::record(ItemId id, uint32_t number, const std::string& text, bool terminated) {
     std::memcpy(m_scratchHead, &number, sizeof number);
     const std::string_view kept = utf8PrefixWithin(text, m_scratchSize - sizeof number - 1);
-    m_record.assign(reinterpret_cast<const char*>(&number), sizeof number);
-    m_record.append(kept.data(), kept.size());
-    return m_reply.add(itemId(id), m_record.data(), m_record.size() + (terminated ? 1 : 0));
+    const size_t length = sizeof number + kept.size() + (terminated ? 1 : 0);
+    char* out = m_reply.addRoom(itemId(id), length);
+    if (!out) return -1;
+    std::memcpy(out, &number, sizeof number);
+    std::memcpy(out + sizeof number, kept.data(), kept.size());
+    if (terminated) out[length - 1] = '\0';
+    return 0;
 }

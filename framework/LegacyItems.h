@@ -1,9 +1,9 @@
 #pragma once
 // The item writer of legacy replies: tagged items of the catalogue's ids, in
-// the payload forms of the protocol. Records {int32, text} are built in one
-// buffer that a list reuses for every entry, their texts cut to the scratch
-// size; the first four bytes of the last record or scratch text (zero-padded)
-// are what an end item carries when it is given no payload.
+// the payload forms of the protocol. Records {int32, text} are written
+// straight into the reply, their texts cut to the scratch size; the first
+// four bytes of the last record or scratch text (zero-padded) are what an
+// end item carries when it is given no payload.
 
 #include "catalogue/ItemId.h"
 
@@ -52,7 +52,6 @@ private:
 
     EvReturnData& m_reply;
     size_t m_scratchSize;
-    std::string m_record;
     // The first four bytes of the scratch buffer.
     char m_scratchHead[4] = {};
 };

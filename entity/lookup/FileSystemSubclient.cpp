@@ -33,13 +33,8 @@ constexpr int kFirstVssVersion = 15;
 
 uint32_t bit(bool on) { return on ? 1 : 0; }
 
-// The symbolic links of a Unix subclient and the document of their associations.
-void sendSymbolicLinks(LegacyItems& items, SubclientConf& sc) {
-    BackupContent links;
-    sc.getSymbolicLinkContent(links);
-    sendContent(items, links, kSymbolicLinkKind);
-    std::map<std::string, std::list<std::string>> associations;
-    sc.getSymbolicLinkContentAssociations(associations);
+// The document of symbolic-link associations.
+std::string associationsDocument(const std::map<std::string, std::list<std::string>>& associations) {
     std::vector<EVGui::SymbolicLinkContent> entries;
     for (const auto& [link, targets] : associations) {
         EVGui::SymbolicLinkContent entry;
@@ -51,7 +46,19 @@ void sendSymbolicLinks(LegacyItems& items, SubclientConf& sc) {
     document.setlistobject(entries, 1, 1);
     std::string text;
     document.serialize(text, false);
-    items.addText(Item::XmlText, text);
+    return text;
+}
+
+// The symbolic links of a Unix subclient and the document of their
+// associations; the document of none, which most subclients send, is made once.
+void sendSymbolicLinks(LegacyItems& items, SubclientConf& sc) {
+    BackupContent links;
+    sc.getSymbolicLinkContent(links);
+    sendContent(items, links, kSymbolicLinkKind);
+    std::map<std::string, std::list<std::string>> associations;
+    sc.getSymbolicLinkContentAssociations(associations);
+    static const std::string none = associationsDocument({});
+    items.addText(Item::XmlText, associations.empty() ? none : associationsDocument(associations));
 }
 
 // The flag word of a file-system subclient: the shared rows and its own.

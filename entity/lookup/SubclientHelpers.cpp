@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 
 using namespace subclient_lookup;
@@ -29,11 +30,14 @@ constexpr int kMoreRows = 1004;
 
 long now() { return static_cast<long>(std::time(nullptr)); }
 
-// A storage policy's name for item 2014 or 2015; `fallback` (one %d, the id) when it cannot be read.
-std::string policyName(unsigned long id, const char* fallback) {
+// A storage policy's name for item 2014 or 2015; `fallback` (one %d, the id)
+// when it cannot be read. A list read the names of its subclients' policies
+// (`listed`, null outside a list): a policy without a row has none.
+std::string policyName(unsigned long id, const std::optional<std::string>* listed, const char* fallback) {
     if (id == 0 || id == 1) return kNotAssigned;
+    if (listed && listed->has_value()) return **listed;
     ArchGroup_t policy;
-    if (ArchiveManagerOQ::getProperties(id, policy) == 0) return policy.name;
+    if (!listed && ArchiveManagerOQ::getProperties(id, policy) == 0) return policy.name;
     char text[64];
     std::snprintf(text, sizeof text, fallback, static_cast<int>(id));
     return text;
@@ -140,13 +144,20 @@ void EntityLookupHandlers::returnStoragePolicies(unsigned long, ApplicationId& i
     const char* tag = "EvAppMgr::returnStoragePolicies";
     EvDebug::DebugLvl(tag, 7, "TIME [%ld] returning storage policies for subclient", now());
     LegacyItems items(*this);
-    unsigned long data = 0, index = 0;
+    unsigned long data = 0, index = 0, subclientId = 0;
     identity.getDataArchiveGroup(data);
-    const std::string dataName = policyName(data, "DataArchiveGroup%d");
-    items.addRecord(Item::DataStoragePolicy, static_cast<uint32_t>(data), dataName);
     identity.getIndexArchiveGroup(index);
+    identity.getAppId(subclientId);
+    // A listed subclient's policies are named as the list read them.
+    const ListedSubclient* listed = ListingInUse::find(subclientId);
+    const bool listedData = listed && listed->identity.dataStoragePolicyId == data;
+    const bool listedIndex = listed && listed->identity.indexStoragePolicyId == index;
+    const std::string dataName = policyName(data, listedData ? &listed->dataPolicyName : nullptr, "DataArchiveGroup%d");
+    items.addRecord(Item::DataStoragePolicy, static_cast<uint32_t>(data), dataName);
     items.addRecord(Item::IndexStoragePolicy, static_cast<uint32_t>(index),
-                    index == data ? dataName : policyName(index, "IndexArchiveGroup%d"));
+                    index == data
+                        ? dataName
+                        : policyName(index, listedIndex ? &listed->indexPolicyName : nullptr, "IndexArchiveGroup%d"));
     EvDebug::DebugLvl(tag, 7, "TIME [%ld] done returning storage policies for subclient", now());
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/entity/EntityStatus.h"
 
+#include <utility>
+
 ApplBackupContent::~ApplBackupContent() = default;
 
 ApplBackupContent& ApplBackupContent::operator=(const ApplBackupContent& other) {
@@ -193,9 +195,12 @@ void ApplBackupContent::getContentDifference(const BackupContent& first, const B
         if (!second.contains(*entry, caseSensitive || m_caseSensitive)) difference.push_back(entry);
 }
 
-void ApplBackupContent::loadStoredContent(const StoredLists& lists) {
+void ApplBackupContent::loadStoredContent(StoredLists lists) {
     clearContentCache();
-    for (const auto& [key, paths] : lists)
-        select(key.first == 0 ? Group::Files : key.first == 1 ? Group::Filters : Group::Links, key.second) = paths;
+    for (auto& [key, paths] : lists)
+        select(key.first == 0   ? Group::Files
+               : key.first == 1 ? Group::Filters
+                                : Group::Links,
+               key.second) = std::move(paths);
     markContentInitialized();
 }

@@ -81,7 +81,7 @@ public:
     // The stored lists by (kind, content type): kind 0 files, 1 filters, 2
     // symbolic links. Replaces the cache with them and marks it initialised.
     using StoredLists = std::map<std::pair<int, unsigned int>, BackupContent>;
-    void loadStoredContent(const StoredLists& lists);
+    void loadStoredContent(StoredLists lists);
 
 private:
     enum class Change { Add, Remove, Replace };

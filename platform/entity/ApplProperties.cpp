@@ -64,8 +64,12 @@ ApplProperties& ApplProperties::operator=(const ApplProperties& other) {
 }
 
 void ApplProperties::reindex() {
-    m_index = Index(m_cache.size(), NameHash{m_caseSensitive}, NameEqual{m_caseSensitive});
+    m_nameBits = 0;
+    for (const ApplProperty& entry : m_cache) m_nameBits |= nameBit(entry.getName());
+    m_index = Index(0, NameHash{m_caseSensitive}, NameEqual{m_caseSensitive});
     m_duplicates = false;
+    if (!indexed()) return;
+    m_index.reserve(m_cache.size());
     for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
         if (!m_index.emplace(it->getName(), it).second) m_duplicates = true;
 }
@@ -73,7 +77,11 @@ void ApplProperties::reindex() {
 void ApplProperties::append(ApplProperty property) {
     m_cache.push_back(std::move(property));
     auto added = std::prev(m_cache.end());
-    if (!m_index.emplace(added->getName(), added).second) m_duplicates = true;
+    m_nameBits |= nameBit(added->getName());
+    if (m_cache.size() == kScannedEntries + 1)
+        reindex();
+    else if (indexed() && !m_index.emplace(added->getName(), added).second)
+        m_duplicates = true;
 }
 
 void ApplProperties::setPropsCaseSensitive() {
@@ -82,16 +90,27 @@ void ApplProperties::setPropsCaseSensitive() {
     reindex();
 }
 
-const ApplProperty* ApplProperties::findInPropCache(std::string_view name) const {
-    // A few entries are told apart by their names sooner than the name is hashed.
-    constexpr size_t kScannedEntries = 8;
-    if (m_cache.size() <= kScannedEntries) {
-        for (const ApplProperty& entry : m_cache)
-            if (entry.getName().size() == name.size() && m_index.key_eq()(entry.getName(), name)) return &entry;
-        return nullptr;
+ApplProperties::Entries::const_iterator ApplProperties::entryOf(std::string_view name) const {
+    if (!(m_nameBits & nameBit(name))) return m_cache.end();
+    if (indexed()) {
+        auto found = m_index.find(name);
+        return found == m_index.end() ? m_cache.end() : Entries::const_iterator(found->second);
     }
-    auto found = m_index.find(name);
-    return found == m_index.end() ? nullptr : &*found->second;
+    const NameEqual same{m_caseSensitive};
+    for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
+        if (it->getName().size() == name.size() && same(it->getName(), name)) return it;
+    return m_cache.end();
+}
+
+ApplProperties::Entries::iterator ApplProperties::entryOf(std::string_view name) {
+    // The const iterator made mutable: an erase of the empty range at it.
+    const Entries::const_iterator found = std::as_const(*this).entryOf(name);
+    return m_cache.erase(found, found);
+}
+
+const ApplProperty* ApplProperties::findEntry(std::string_view name) const {
+    auto found = entryOf(name);
+    return found == m_cache.end() ? nullptr : &*found;
 }
 
 void ApplProperties::addToPropCache(const std::string& name, int type, const std::string& value, int attribute) {
@@ -101,32 +120,34 @@ void ApplProperties::addToPropCache(const std::string& name, int type, const std
 int ApplProperties::delFromPropCache(const ApplProperty& property) { return delFromPropCache(property.getName()); }
 
 int ApplProperties::delFromPropCache(const std::string& name) {
-    auto found = m_index.find(name);
-    if (found == m_index.end()) return kEntityNotFound;
-    const Entries::iterator entry = found->second;
-    m_index.erase(found);
-    // A later entry of the same name is found once the first goes.
-    if (m_duplicates)
-        for (auto later = std::next(entry); later != m_cache.end(); ++later)
-            if (m_index.key_eq()(later->getName(), entry->getName())) {
-                m_index.emplace(later->getName(), later);
-                break;
-            }
+    const Entries::iterator entry = entryOf(name);
+    if (entry == m_cache.end()) return kEntityNotFound;
+    if (indexed()) {
+        m_index.erase(entry->getName());
+        // A later entry of the same name is found once the first goes.
+        if (m_duplicates)
+            for (auto later = std::next(entry); later != m_cache.end(); ++later)
+                if (m_index.key_eq()(later->getName(), entry->getName())) {
+                    m_index.emplace(later->getName(), later);
+                    break;
+                }
+    }
     m_cache.erase(entry);
+    // A cache that holds few entries again scans them.
+    if (m_cache.size() == kScannedEntries) reindex();
     return kEntityOk;
 }
 
-int ApplProperties::updatePropCache(const ApplProperty& property) {
-    auto found = m_index.find(property.getName());
-    if (found == m_index.end()) {
-        append(property);
+int ApplProperties::updatePropCache(ApplProperty property) {
+    const Entries::iterator entry = entryOf(property.getName());
+    if (entry == m_cache.end()) {
+        append(std::move(property));
         return kEntityOk;
     }
     // The entry's name may change case: its key is made again from it.
-    const Entries::iterator entry = found->second;
-    m_index.erase(found);
-    *entry = property;
-    m_index.emplace(entry->getName(), entry);
+    if (indexed()) m_index.erase(entry->getName());
+    *entry = std::move(property);
+    if (indexed()) m_index.emplace(entry->getName(), entry);
     return kEntityOk;
 }
 

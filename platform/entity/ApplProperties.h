@@ -5,6 +5,7 @@
 
 #include "platform/entity/ApplProperty.h"
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ public:
     virtual int delFromPropCache(const ApplProperty& property);
     virtual int delFromPropCache(const std::string& name);
     // Replaces the entry of the same name, or adds one.
-    virtual int updatePropCache(const ApplProperty& property);
+    virtual int updatePropCache(ApplProperty property);
     virtual ~ApplProperties();
     virtual ApplProperties& operator=(const ApplProperties& other);
     virtual int isProperty(const std::string& name, bool& present, void* tran = nullptr);
@@ -41,7 +42,9 @@ public:
     bool isPropsCaseSensitive() const { return m_caseSensitive; }
 
     // The cached entry named `name`, or null.
-    const ApplProperty* findInPropCache(std::string_view name) const;
+    const ApplProperty* findInPropCache(std::string_view name) const {
+        return (m_nameBits & nameBit(name)) ? findEntry(name) : nullptr;
+    }
 
 protected:
     // Fills the cache from the store when its entity has read only its own
@@ -63,12 +66,29 @@ private:
     using Entries = std::list<ApplProperty>;
     // The first entry of each name, keyed by a view of that entry's name.
     using Index = std::unordered_map<std::string_view, Entries::iterator, NameHash, NameEqual>;
+    // A few entries are told apart by their names sooner than a name is
+    // hashed: a cache indexes its entries only when it holds more.
+    static constexpr size_t kScannedEntries = 8;
 
     void append(ApplProperty property);
     void reindex();
+    bool indexed() const { return m_cache.size() > kScannedEntries; }
+    // The first entry named `name`, or the end.
+    Entries::iterator entryOf(std::string_view name);
+    Entries::const_iterator entryOf(std::string_view name) const;
+    // A bit of each name's length and last letter: a name whose bit is not
+    // set is not cached, and is known so without a look at the entries.
+    static uint64_t nameBit(std::string_view name) {
+        const unsigned char last = name.empty() ? 0 : static_cast<unsigned char>(name.back());
+        const unsigned folded = last >= 'A' && last <= 'Z' ? last - 'A' + 'a' : last;
+        return uint64_t{1} << ((name.size() * 7 + folded) % 64);
+    }
+    // The entry of a name whose bit is set, or null.
+    const ApplProperty* findEntry(std::string_view name) const;
 
     Entries m_cache;
     Index m_index;
+    uint64_t m_nameBits = 0;
     bool m_caseSensitive = false;
-    bool m_duplicates = false;  // addToPropCache added a name that was cached
+    bool m_duplicates = false;  // an indexed cache holds a name twice
 };

@@ -11,6 +11,15 @@ public:
     BackupContent() = default;
     BackupContent(const BackupContent& other) { *this = other; }
     BackupContent& operator=(const BackupContent& other);
+    // A move hands the texts over: the list moved from is left empty.
+    BackupContent(BackupContent&& other) noexcept { m_paths.swap(other.m_paths); }
+    BackupContent& operator=(BackupContent&& other) noexcept {
+        if (this != &other) {
+            cleanUpContent();
+            m_paths.swap(other.m_paths);
+        }
+        return *this;
+    }
     ~BackupContent() { cleanUpContent(); }
 
     const_iterator begin() { return const_iterator(m_paths.begin()); }

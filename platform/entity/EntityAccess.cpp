@@ -9,6 +9,7 @@
 
 #include <strings.h>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -69,22 +70,34 @@ bool parse(const std::string& text, unsigned long long& out) {
     return true;
 }
 
-const ApplProperty* find(const ApplProperties& cache, EntityState& state, std::string_view attribute,
-                         const Loader& load, int& status) {
+const ApplProperty* findAfterLookup(const ApplProperties& cache, EntityState& state, std::string_view attribute,
+                                    const Loader& load, int& status) {
+    state.lookedUp = true;
+    status = load();
+    if (status != kEntityOk) return nullptr;
     const ApplProperty* found = cache.findInPropCache(attribute);
-    if (!found && !state.found && !state.lookedUp) {
-        state.lookedUp = true;
-        status = load();
-        if (status != kEntityOk) return nullptr;
-        found = cache.findInPropCache(attribute);
-    }
     status = found ? kEntityOk : kEntityNotFound;
     return found;
 }
 
-std::string keyed(const std::string& attribute, const std::string& key) { return attribute + ":" + key; }
+namespace {
 
-std::string keyed(const std::string& attribute, unsigned long key) { return keyed(attribute, std::to_string(key)); }
+std::string keyedName(std::string_view attribute, std::string_view key) {
+    std::string name(attribute.size() + 1 + key.size(), ':');
+    attribute.copy(name.data(), attribute.size());
+    key.copy(name.data() + attribute.size() + 1, key.size());
+    return name;
+}
+
+}  // namespace
+
+std::string keyed(const std::string& attribute, const std::string& key) { return keyedName(attribute, key); }
+
+std::string keyed(const std::string& attribute, unsigned long key) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, key).ptr;
+    return keyedName(attribute, std::string_view(digits, static_cast<size_t>(end - digits)));
+}
 
 int readPassword(const ApplProperties& cache, EntityState& state, std::string_view attribute, std::string& out,
                  bool storedForm, const Loader& load) {

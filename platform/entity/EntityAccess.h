@@ -85,10 +85,19 @@ private:
     int (*m_lookup)(void*, void*);
 };
 
+// The entry of `attribute` once the entity is looked up through `load`.
+const ApplProperty* findAfterLookup(const ApplProperties& cache, EntityState& state, std::string_view attribute,
+                                    const Loader& load, int& status);
+
 // The cached entry of `attribute`; an entity that was not looked up yet is
 // looked up first through `load`. Null with `status` set when there is none.
-const ApplProperty* find(const ApplProperties& cache, EntityState& state, std::string_view attribute,
-                         const Loader& load, int& status);
+inline const ApplProperty* find(const ApplProperties& cache, EntityState& state, std::string_view attribute,
+                                const Loader& load, int& status) {
+    const ApplProperty* found = cache.findInPropCache(attribute);
+    if (!found && !state.found && !state.lookedUp) return findAfterLookup(cache, state, attribute, load, status);
+    status = found ? kEntityOk : kEntityNotFound;
+    return found;
+}
 
 template <class T>
 int read(const ApplProperties& cache, EntityState& state, std::string_view attribute, T& out, const Loader& load) {

@@ -584,7 +584,7 @@ int EntityStore::readContent(EntityKind kind, EntityState& state, ApplBackupCont
         lists[{row->contentKind, static_cast<unsigned int>(row->contentType)}].addToContent(textOf(row->path));
     }
     if (status != kNoRow) return databaseError(state, rows, status);
-    content.loadStoredContent(lists);
+    content.loadStoredContent(std::move(lists));
     return kEntityOk;
 }
 

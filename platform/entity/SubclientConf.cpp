@@ -2,6 +2,8 @@
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/SubclientListing.h"
 
+#include <utility>
+
 // A subclient with content reads its content as part of initialising.
 int SubclientConf::initAll(void* tran) { return initContent(tran, true, false); }
 
@@ -26,15 +28,15 @@ SubclientConf& SubclientConf::operator=(const SubclientConf& other) {
 }
 
 // A list read as of another reference time than the subclient's does not serve it.
-int SubclientConf::lookupListed(const ListedSubclient& listed) {
+int SubclientConf::lookupListed(ListedSubclient& listed) {
     if (listed.refTime != state_.refTime || listed.identity.subclientId != state_.id) return lookup();
     if (!state_.nameStaged) state_.name = listed.identity.subclientName;
     state_.clientId = static_cast<unsigned long>(listed.identity.clientId);
     state_.status = listed.status;
     state_.componentId = state_.id;
-    for (const ApplProperty& property : listed.properties)
-        if (!state_.staged.count(property.getName())) updatePropCache(property);
+    for (ApplProperty& property : listed.properties)
+        if (!state_.staged.count(property.getName())) updatePropCache(std::move(property));
     state_.lookedUp = state_.found = true;
-    loadStoredContent(listed.content);
+    loadStoredContent(std::move(listed.content));
     return kEntityOk;
 }

@@ -4,6 +4,7 @@
 #include "Db/Tbl/APP_BackupSetName.h"
 #include "Db/Tbl/APP_InstanceName.h"
 #include "Db/Tbl/APP_SubClientProp.h"
+#include "Db/Tbl/archGroup.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
@@ -48,12 +49,14 @@ std::vector<DbValue> listedArguments(unsigned long appType, unsigned long backup
 
 int readRows(unsigned long halvornId, unsigned long appType, unsigned long backupSetId, unsigned long subclientId,
              long long refTime, std::map<unsigned long, ListedSubclient>& listing, std::string& error) {
-    // Each row with the names of its instance and backup set, cut to their columns.
+    // Each row with the names of its instance, backup set and storage policies, cut to their columns.
     long status = dbEachRow(
         nullptr,
         "SELECT A.id, A.clientId, A.appTypeId, A.instance, A.backupSet, A.dataArchGrpID, A.logArchGrpID, "
         "A.subclientName, A.subclientStatus, (SELECT name FROM APP_InstanceName WHERE id = A.instance), "
-        "(SELECT name FROM APP_BackupSetName WHERE id = A.backupSet) FROM APP_Application A "
+        "(SELECT name FROM APP_BackupSetName WHERE id = A.backupSet), "
+        "(SELECT name FROM archGroup WHERE id = A.dataArchGrpID), "
+        "(SELECT name FROM archGroup WHERE id = A.logArchGrpID) FROM APP_Application A "
         "WHERE A.appTypeId = ?1 AND A.backupSet = ?2 AND (?3 = 0 OR A.id = ?3)",
         listedArguments(appType, backupSetId, subclientId),
         [&](const DbResult& row) {
@@ -75,6 +78,8 @@ int readRows(unsigned long halvornId, unsigned long appType, unsigned long backu
             if (const char* set = row.textAt(10))
                 identity.backupSetName = fieldText(set, sizeof APP_BackupSetName_t::name);
             listed.status = static_cast<int>(row.int64At(8));
+            if (const char* data = row.textAt(11)) listed.dataPolicyName = fieldText(data, sizeof ArchGroup_t::name);
+            if (const char* index = row.textAt(12)) listed.indexPolicyName = fieldText(index, sizeof ArchGroup_t::name);
             listed.refTime = refTime;
         },
         &error);

@@ -1,7 +1,8 @@
 #pragma once
 // The subclients of a backup set as the subclient lookup lists them: each
-// subclient's row, names, properties, content, archive configuration and
-// activity read for the whole list in a fixed number of statements.
+// subclient's row, names, storage policy names, properties, content,
+// archive configuration and activity read for the whole list in a fixed
+// number of statements.
 
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ApplBackupContent.h"
@@ -11,6 +12,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ public:
     AppIdInfo identity;
     // The status bits of its row.
     int status = 0;
+    // The names of its data and index storage policies; none for a policy that has no row.
+    std::optional<std::string> dataPolicyName, indexPolicyName;
     // The reference time its properties are read as of (0: the current ones).
     long long refTime = 0;
     // Its property rows as of that time, in the order a lookup reads them.

@@ -4,7 +4,10 @@
 #include "platform/net/Frame.h"
 #include "platform/net/kzsDatabuf.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
+#include <string>
 
 EvReturnData::EvReturnData() = default;
 
@@ -18,7 +21,7 @@ int EvReturnData::begin(unsigned long replyCode, long long requestValue, const C
     m_replyCode = replyCode;
     m_requestValue = requestValue;
     m_socket = socket;
-    m_buffer.clear();
+    m_size = 0;
     m_itemCount = 0;
     m_broken = false;
     m_flushed = false;
@@ -26,23 +29,22 @@ int EvReturnData::begin(unsigned long replyCode, long long requestValue, const C
     return m_open ? 0 : -1;
 }
 
-int EvReturnData::add(unsigned long itemId, const void* data, unsigned long length) {
-    if (!m_open || m_broken) return -1;
-    if (length > kMaxFramePayload - 8) return -1;
-    if (data == nullptr && length != 0) return -1;
-    if (m_buffer.size() + 8 + length > kMaxFramePayload && flush(0) != 0) return -1;
-    // The head and the payload are written in one growth of the buffer.
-    const size_t at = m_buffer.size();
-    m_buffer.resize(at + 8 + length);
-    char* out = m_buffer.data() + at;
-    const uint32_t id = static_cast<uint32_t>(itemId), len = static_cast<uint32_t>(length);
-    for (int i = 0; i < 4; ++i) {
-        out[i] = static_cast<char>(id >> (8 * i));
-        out[4 + i] = static_cast<char>(len >> (8 * i));
+char* EvReturnData::addRoomGrown(unsigned long itemId, unsigned long length) {
+    if (!m_open || m_broken) return nullptr;
+    if (length > kMaxFramePayload - 8) return nullptr;
+    if (m_size + 8 + length > kMaxFramePayload && flush(0) != 0) return nullptr;
+    if (m_size + 8 + length > m_capacity) {
+        // Doubled up to a whole frame, so a long reply grows its buffer a few times at most.
+        constexpr size_t kFirstRoom = 4096;
+        const size_t capacity = std::min(kMaxFramePayload, std::max({kFirstRoom, 2 * m_capacity, m_size + 8 + length}));
+        std::unique_ptr<char[]> grown(new (std::nothrow) char[FrameHeader::kSize + capacity]);
+        if (!grown) return nullptr;
+        if (m_size) std::memcpy(grown.get() + FrameHeader::kSize, m_items, m_size);
+        m_buffer = std::move(grown);
+        m_items = m_buffer.get() + FrameHeader::kSize;
+        m_capacity = capacity;
     }
-    if (length) std::memcpy(out + 8, data, length);
-    ++m_itemCount;
-    return 0;
+    return addRoom(itemId, length);
 }
 
 int EvReturnData::addBigItem(unsigned long itemId, const void* data, unsigned long length) {
@@ -68,8 +70,8 @@ int EvReturnData::sendThroughSession() {
     std::memcpy(&message[0], &value, 8);
     std::memcpy(&message[8], &code, 4);
     std::memcpy(&message[12], &m_itemCount, 4);
-    message += m_buffer;
-    m_buffer.clear();
+    if (m_size) message.append(m_items, m_size);
+    m_size = 0;
     m_itemCount = 0;
     if (SendThroughKzsession(m_replyCode, message.data(), message.size())) return 0;
     m_broken = true;
@@ -87,8 +89,12 @@ int EvReturnData::flush(uint32_t flushCode) {
     header.requestValue = static_cast<uint64_t>(m_requestValue);
     header.flushCode = flushCode;
     header.itemCount = m_itemCount;
-    const bool written = writeFrame(*m_socket, header, m_buffer.data(), static_cast<uint32_t>(m_buffer.size()));
-    m_buffer.clear();
+    // A reply that never held an item has no buffer to frame in place.
+    const bool written = m_buffer
+                             ? writeFrameInPlace(*m_socket, header, reinterpret_cast<unsigned char*>(m_buffer.get()),
+                                                 static_cast<uint32_t>(m_size))
+                             : writeFrame(*m_socket, header, nullptr, 0);
+    m_size = 0;
     m_itemCount = 0;
     if (!written) m_broken = true;
     return written ? 0 : -1;

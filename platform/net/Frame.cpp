@@ -58,6 +58,12 @@ bool writeFrame(const CYulSocket& socket, FrameHeader header, const void* payloa
     return socket.sendAll(frame.data(), frame.size());
 }
 
+bool writeFrameInPlace(const CYulSocket& socket, FrameHeader header, unsigned char* frame, uint32_t length) {
+    header.payloadLength = length;
+    encodeFrameHeader(header, frame);
+    return socket.sendAll(frame, FrameHeader::kSize + length);
+}
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

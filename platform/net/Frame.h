@@ -36,6 +36,9 @@ void encodeFrameHeader(const FrameHeader& header, unsigned char out[FrameHeader:
 bool decodeFrameHeader(const unsigned char in[FrameHeader::kSize], FrameHeader& header);
 
 bool writeFrame(const CYulSocket& socket, FrameHeader header, const void* payload, uint32_t length);
+// The same for a payload of `length` bytes that follows FrameHeader::kSize
+// bytes of room at `frame`: the head is written there, the whole sent without a copy.
+bool writeFrameInPlace(const CYulSocket& socket, FrameHeader header, unsigned char* frame, uint32_t length);
 
 // How long a reader waits, in milliseconds (scaled by the network time-out
 // setting; negative: no limit): for the first byte of a frame, for each

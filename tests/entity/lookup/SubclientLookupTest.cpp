@@ -89,6 +89,21 @@ protected:
         return std::string(plain.begin(), plain.end());
     }
 
+    // The reply's items as text, a sealed item (sealed afresh each time) by its opened form.
+    std::string digest(const Reply& reply) {
+        std::string items;
+        for (const ReplyItem& item : reply.items()) {
+            const bool sealed = item.id == 5513 || item.id == 2401 || item.id == 9314;
+            items += std::to_string(item.id) + ":" + Kzc::bin2hex(sealed ? opened(item.data) : item.data) + "\n";
+        }
+        return Kzc::bin2hex(Kzc::sha256(items));
+    }
+
+    static size_t subclientCount(const Reply& reply) {
+        const std::vector<uint32_t> items = ids(reply);
+        return static_cast<size_t>(std::count(items.begin(), items.end(), 2013u));
+    }
+
     CBaseSecureSocket m_secure;
 };
 
@@ -743,16 +758,70 @@ TEST_F(SubclientLookup, ASeededListOfSeveralTypesAnswersAsItDidSubclientBySubcli
         const Reply reply =
             request("onMsgGetSubClients", {c.at, 0, 5, set.type, set.instance, set.backupSet, 0, 0, 0, 0}, kAdmin,
                     kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
-        std::string items;
-        size_t subclients = 0;
-        // A sealed item is sealed afresh each time: its opened form counts.
-        for (const ReplyItem& item : reply.items()) {
-            const bool sealed = item.id == 5513 || item.id == 2401 || item.id == 9314;
-            items += std::to_string(item.id) + ":" + Kzc::bin2hex(sealed ? opened(item.data) : item.data) + "\n";
-            subclients += item.id == 2013;
-        }
-        EXPECT_EQ(subclients, c.subclients);
-        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(items)), c.digest);
+        EXPECT_EQ(subclientCount(reply), c.subclients);
+        EXPECT_EQ(digest(reply), c.digest);
+    }
+}
+
+// Three hundred subclients of the Unix set with the properties the blocks
+// read (a sealed pre/post user among them), content, filters, archive
+// configurations and switched-off activities, some hidden or deleted: the
+// administrator's list and that of a user who manages every third subclient
+// alone are the replies the lookup answered before its items were written
+// straight into the reply and its look-ups of absent properties were cut
+// (their digests).
+TEST_F(SubclientLookup, ASeededListOfSeveralHundredAnswersAsBeforeForTheAdministratorAndARoleUser) {
+    constexpr uint32_t kBob = 11;
+    const auto property = [&](int id, const std::string& name, const std::string& value) {
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created) VALUES "
+            "(?1, ?2, 1, ?3, 100)",
+            {id, name, value});
+    };
+    for (int i = 0; i < 300; ++i) {
+        const int id = 3000 + i;
+        const std::string n = std::to_string(i);
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (?1, 5, 29, 31, 41, ?2, ?3, ?4, ?4)",
+            {id, "sub " + n, i % 23 == 0 ? 4 : 0, i % 4 == 0 ? 7 : 0});
+        property(id, "MaxNumberOfStreams", std::to_string(i % 5 + 1));
+        property(id, "UserDescription", "subclient <" + n + ">");
+        property(id, "RPOMinutes", std::to_string(i * 3));
+        if (i % 2 == 0) property(id, "PrePostOption", std::to_string(i % 8));
+        if (i % 3 == 0) property(id, "PreCommand:1", "/bin/pre" + n + ".sh");
+        if (i % 5 == 0) property(id, "PostCommand:2", "/bin/post" + n + ".sh");
+        if (i % 6 == 0) property(id, "BackupTime:1", std::to_string(1700000000 + i));
+        if (i % 7 == 0) property(id, "PrePostUserName", "runner" + n);
+        if (i % 7 == 0) property(id, "UsePrePostUser", "1");
+        if (i % 10 == 0) property(id, "UseMultipleStreamsWithinDrive", "1");
+        if (i % 19 == 0) property(id, "Hidden", "1");
+        if (i % 29 == 0) property(id, "CommandLineSubclient", "1");
+        sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+            "(4, ?1, 0, 1, ?2), (4, ?1, 0, 1, '/etc'), (4, ?1, 1, 2, '*.tmp')",
+            {id, "/data/" + n});
+        if (i % 4 == 1)
+            sql("INSERT INTO APP_ArchConfig (appId, compressionLocation, value, networkThrottle) VALUES "
+                "(?1, ?2, ?3, 10)",
+                {id, i % 2, i});
+        if (i % 9 == 0)
+            sql("INSERT INTO APP_ActivityControl (clientId, appTypeId, instanceId, backupSetId, subClientId, "
+                "activityType, enabled) VALUES (5, 29, 31, 41, ?1, ?2, 0)",
+                {id, i % 18 == 0 ? 4 : 57});
+        if (i % 3 == 0)
+            sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId, "
+                "backupsetId, subclientId) VALUES (11, 1, 2, 5, 29, 31, 41, ?1)",
+                {id});
+    }
+    struct Case {
+        uint32_t user;
+        size_t subclients;
+        const char* digest;
+    } cases[] = {{kAdmin, 264, "0498d67eca42b69921246972677531a151dd9369c464f96f381829f70e366391"},
+                 {kBob, 87, "9dd93ecec79da002205296e7e36b6253f32ab6ba345b3231ceeb31e3081db1ee"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("user " + std::to_string(c.user));
+        const Reply reply = list(Full, c.user);
+        EXPECT_EQ(subclientCount(reply), c.subclients);
+        EXPECT_EQ(digest(reply), c.digest);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace content_cache_test {
@@ -40,6 +41,23 @@ TEST(BackupContentList, EmptyAndCopied) {
     one.cleanUpContent();
     EXPECT_EQ(texts(copy), std::vector<std::string>{"/a"});
     EXPECT_EQ(copy.getList().size(), 1u);
+}
+
+// A move hands the paths over, the same texts, and leaves the list it
+// moved from empty; a list it is assigned to lets its own paths go.
+TEST(BackupContentList, MovedPathsLeaveTheirListEmpty) {
+    BackupContent from = paths({"/a", "/b"});
+    const std::string* first = *from.begin();
+    BackupContent made(std::move(from));
+    EXPECT_EQ(texts(made), (std::vector<std::string>{"/a", "/b"}));
+    EXPECT_EQ(*made.begin(), first);
+    EXPECT_EQ(from.size(), 0u);
+    BackupContent assigned = paths({"/old"});
+    assigned = std::move(made);
+    EXPECT_EQ(texts(assigned), (std::vector<std::string>{"/a", "/b"}));
+    EXPECT_EQ(made.size(), 0u);
+    from = paths({"/c"});
+    EXPECT_EQ(texts(from), (std::vector<std::string>{"/c"}));
 }
 
 TEST_F(ContentCache, PersistingFormsReadFirstAndWriteOnlyWhenSomethingChanged) {

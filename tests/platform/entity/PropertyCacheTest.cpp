@@ -92,6 +92,40 @@ TEST(PropertyCache, AnAddedEntryOfACachedNameComesNext) {
     EXPECT_EQ(found(exact, "name"), nullptr);
 }
 
+// A cache indexes its entries once it holds more than a few and scans them
+// again when it holds few: across both, every entry is found by its name,
+// the first of two of one name before the second, and nothing else.
+TEST(PropertyCache, EntriesAreFoundAsTheCacheGrowsPastItsIndexAndShrinksBack) {
+    ApplProperties cache;
+    std::vector<std::string> held;
+    const auto check = [&](const std::string& when) {
+        for (const std::string& name : held) {
+            const ApplProperty* entry = found(cache, name.c_str());
+            ASSERT_NE(entry, nullptr) << when << ": " << name;
+            EXPECT_EQ(entry->getStringValue(), name == "twin" ? "first" : "v" + name) << when;
+        }
+        for (const char* absent : {"p99", "P1x", "twins", "", "p"}) EXPECT_EQ(found(cache, absent), nullptr) << when;
+    };
+    cache.addToPropCache("twin", 1, "first", 0);
+    held.push_back("twin");
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "p" + std::to_string(i);
+        cache.updatePropCache(ApplProperty(name, 1, "v" + name, 0));
+        held.push_back(name);
+        if (i == 4) cache.addToPropCache("TWIN", 1, "second", 0);
+        check("after adding " + name);
+    }
+    while (held.size() > 2) {
+        ASSERT_EQ(cache.delFromPropCache(held.back()), kEntityOk);
+        EXPECT_EQ(found(cache, held.back().c_str()), nullptr);
+        held.pop_back();
+        check(std::to_string(held.size()) + " names left");
+    }
+    ASSERT_EQ(cache.delFromPropCache("Twin"), kEntityOk);
+    EXPECT_EQ(found(cache, "twin")->getStringValue(), "second");
+    EXPECT_EQ(entries(cache), (std::vector<std::string>{"p0=vp0", "TWIN=second"}));
+}
+
 // A copy finds its own entries, and goes on finding them when the original goes.
 TEST(PropertyCache, CopiesFindTheirOwnEntries) {
     ApplProperties copy, assigned;
