@@ -16,7 +16,9 @@
 #include "framework/LegacyFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
+#include "platform/entity/ClientListRows.h"
 #include "platform/entity/ClientRows.h"
+#include "platform/entity/ClientShortName.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/SoftwareInstallation.h"
@@ -24,6 +26,8 @@
 #include "platform/settings/KZGlobalParam.h"
 
 #include <list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,18 +84,32 @@ void updateAgents(EvEvent& event, LegacyItems& items, unsigned long client) {
     items.addRecord(Item::UpdateAgent, static_cast<uint32_t>(agent),
                     agent != 0 ? shortName(static_cast<unsigned long>(agentClient)) : std::string());
 
-    const unsigned long release = releaseOf(client);
+    // The agents first, then their clients' rows in one read.
+    std::vector<std::pair<uint32_t, unsigned long>> offered;
     GetPatchUpdateAgentInfo agents(nullptr);
     agents.setValues(0, 0);
     int rows = 0;
     while (getNextRow(&agents, &rows, -1, 0) == 0) {
         const GetPatchUpdateAgentInfo_t& row = *agents.getDataPtr();
-        if (row.isDeleted == 1) continue;
-        const auto agentClientId = static_cast<unsigned long>(row.clientId);
-        const unsigned long agentRelease = releaseOf(agentClientId);
+        if (row.isDeleted != 1)
+            offered.emplace_back(static_cast<uint32_t>(row.id), static_cast<unsigned long>(row.clientId));
+    }
+    std::vector<unsigned long> agentClients;
+    agentClients.reserve(offered.size());
+    for (const auto& agentRow : offered) agentClients.push_back(agentRow.second);
+    ClientListRows::Clients clients;
+    std::string error;
+    if (!offered.empty() && ClientListRows::clients(agentClients, clients, &error) != 0)
+        event.Error(kTag, "Could not read the clients of the update agents. %s", error.c_str());
+
+    const unsigned long release = releaseOf(client);
+    for (const auto& [agentId, agentClientId] : offered) {
+        const auto found = agentClientId != 0 ? clients.find(agentClientId) : clients.end();
+        const unsigned long agentRelease = found != clients.end() ? found->second.releaseId : 0;
         if (agentRelease < release || (agentRelease == kUnofferedAgentRelease && release == kUnofferedAgentRelease - 1))
             continue;
-        items.addRecord(Item::OfferedUpdateAgent, static_cast<uint32_t>(row.id), shortName(agentClientId));
+        items.addRecord(Item::OfferedUpdateAgent, agentId,
+                        found != clients.end() ? clientShortName(found->second.name) : std::string());
     }
 }
 

@@ -208,6 +208,23 @@ int JMActivityCtrl::isClientAppTypeEnabled(unsigned long clientId, unsigned long
     return isEnabledDownTo(clientId, appTypeId, activityType, enabled);
 }
 
+int JMActivityCtrl::getSwitchedOffClientActivities(std::map<unsigned long, std::set<unsigned long>>& switchedOff) {
+    std::string error;
+    const long rc = dbEachRow(
+        nullptr,
+        "SELECT clientId, activityType FROM APP_ActivityControl WHERE enabled = 0 "
+        "AND (reEnableTime = 0 OR reEnableTime > ?1) AND clientGroupId = 0 AND appTypeId = 0 AND instanceId = 0 "
+        "AND backupSetId = 0 AND subClientId = 0",
+        {static_cast<long long>(std::time(nullptr))},
+        [&](const DbResult& row) {
+            switchedOff[static_cast<unsigned long>(row.int64At(0))].insert(static_cast<unsigned long>(row.int64At(1)));
+        },
+        &error);
+    if (rc == 0) return 0;
+    EvDebug::Error("JMActivityCtrl", "Reading the activity control of the clients failed: [%s]", error.c_str());
+    return static_cast<int>(rc);
+}
+
 bool JMActivityCtrl::deleteClientGroupEntries(unsigned long groupId, DBtran* tran) {
     std::string error;
     if (dbExecute(tran, "DELETE FROM APP_ActivityControl WHERE clientGroupId = ?1", {groupId}, &error) == 0)

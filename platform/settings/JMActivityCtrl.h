@@ -7,6 +7,7 @@
 // Each call answers 0 and sets `enabled`, or an error code and leaves it.
 
 #include <map>
+#include <set>
 #include <vector>
 
 class DBtran;
@@ -61,4 +62,8 @@ public:
     // and of the subclients' clients, read once per client.
     static int getSubclientActivities(const std::vector<SubclientLevels>& subclients, unsigned long activityType,
                                       std::map<unsigned long, SubclientActivity>& activities);
+    // The activities switched off now on the Halvorn's own rows (client 0)
+    // and on each client's own rows, by client: what isClientEnabled reads
+    // of one client, for every client at once.
+    static int getSwitchedOffClientActivities(std::map<unsigned long, std::set<unsigned long>>& switchedOff);
 };
