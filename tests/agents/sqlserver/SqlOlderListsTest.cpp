@@ -420,6 +420,15 @@ TEST_F(SqlOlderListsTest, ConfiguredServersStopWhereTheyStopped) {
     }
 }
 
+// A list whose instances' rows cannot be read answers nothing, never a list.
+TEST_F(SqlOlderListsTest, ConfiguredServersFailWhenTheirMarksCannotBeRead) {
+    sql("ALTER TABLE APP_InstanceProp RENAME TO APP_InstancePropAway");
+    const LegacyAnswer answer = listOf("onMsgGetSQLServers", sql_lists::MsgSqlServers{{}, 0, 2, 4, 0});
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_TRUE(answer.reply.ended());
+    EXPECT_TRUE(itemsOf(answer).empty());
+}
+
 TEST_F(SqlOlderListsTest, MasterDatabaseCheck) {
     sql("INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, systemFlags) VALUES (88, 96, 'master', 5)");
     const struct {
