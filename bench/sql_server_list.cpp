@@ -1,12 +1,14 @@
 // The older SQL Server agent's configured server list (onMsgGetSQLServers,
 // filtered by the agent's own type) over 100, 500 and 2,000 instances of 25,
 // 125 and 500 clients, four each, into a socket that another thread drains;
-// against raw prepared reads of the same rows (the instance list, then per
-// instance its name row, its first subclient row and its server row).
+// against a raw read of the same rows with the list's own statement (each
+// instance's server row, name row, deletion mark and first subclient), no
+// rights filtering on either side, as the list checks none.
 // Reports the time and the SQL statements per instance, which must not grow
 // with the list.
 
 #include "bench/LegacyBench.h"
+#include "platform/sqlagent/KZSQLConfiguredServers.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -71,41 +73,25 @@ void serverList(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The same rows through prepared statements on a connection of their own.
+// The same rows through the list's statement on a connection of its own.
 void rawRead(benchmark::State& state) {
     const int instances = static_cast<int>(state.range(0));
     const std::string& path = database(instances);
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *list = nullptr, *name = nullptr, *owner = nullptr, *server = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT instanceId, serverName FROM sqlInstance ORDER BY instanceId", -1, &list,
-                           nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "SELECT * FROM APP_InstanceName WHERE id = ?1", -1, &name, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db,
-                           "SELECT clientId, appTypeId FROM APP_Application WHERE instance = ?1 ORDER BY id LIMIT 1",
-                           -1, &owner, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db,
-                           "SELECT serverName, majorVersion, minorVersion, buildNumber, undoFilePath, sqlUser FROM "
-                           "sqlInstance WHERE instanceId = ?1",
-                           -1, &server, nullptr) != SQLITE_OK)
-        std::abort();
+    sqlite3_stmt* list = nullptr;
+    if (sqlite3_prepare_v2(db, kConfiguredSqlServers, -1, &list, nullptr) != SQLITE_OK) std::abort();
     long long listed = 0;
     for (auto _ : state) {
         long long bytes = 0;
-        while (sqlite3_step(list) == SQLITE_ROW) {
-            const sqlite3_int64 instanceId = sqlite3_column_int64(list, 0);
-            bytes += sqlite3_column_bytes(list, 1);
-            for (sqlite3_stmt* stmt : {name, owner, server}) {
-                sqlite3_bind_int64(stmt, 1, instanceId);
-                while (sqlite3_step(stmt) == SQLITE_ROW) bytes += sqlite3_column_int64(stmt, 0);
-                sqlite3_reset(stmt);
-            }
-        }
+        while (sqlite3_step(list) == SQLITE_ROW)
+            bytes += sqlite3_column_int64(list, 0) + sqlite3_column_bytes(list, 1) + sqlite3_column_bytes(list, 2) +
+                     sqlite3_column_bytes(list, 3) + sqlite3_column_int64(list, 4) + sqlite3_column_int64(list, 5);
         sqlite3_reset(list);
         benchmark::DoNotOptimize(bytes);
         listed += instances;
     }
-    for (sqlite3_stmt* stmt : {list, name, owner, server}) sqlite3_finalize(stmt);
+    sqlite3_finalize(list);
     sqlite3_close(db);
     state.counters["per_instance"] =
         benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

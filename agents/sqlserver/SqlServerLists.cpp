@@ -11,21 +11,21 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
-#include "entity/browse/BrowseList.h"
 #include "entity/deletion/ControlFrame.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/sqlagent/KZSQLBrowse.h"
+#include "platform/sqlagent/KZSQLConfiguredServers.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 
 #include <cstring>
 #include <list>
 #include <string>
+#include <vector>
 
 using sql_lists::MsgSqlClientServers;
 using sql_lists::MsgSqlServers;
@@ -55,50 +55,44 @@ bool filteredByOwnType(unsigned long appType, unsigned long filterByType) {
 }
 
 // What became of one instance of the configured list.
-enum class Listed { Added, Skipped, Stopped, Unreadable };
+enum class Listed { Added, Skipped, Stopped };
 
-Listed listInstance(LegacyItems& items, const KZSQL_SqlIdName_t& entry, unsigned long appType,
-                    unsigned long filterByType, KZSQLClassProperties& properties) {
-    Instance instance(static_cast<unsigned long>(entry.id));
+// Whether the instance is marked deleted, read as the instance reads its
+// mark; false when the mark is no flag.
+bool readDeletionMark(const KZSQLConfiguredServer& server, bool& deleted) {
+    if (!server.deletedMark || EntityAccess::parse(*server.deletedMark, deleted)) return true;
+    EvDebug::Error(kServersTag, "Error checking if the instance is deleted [%s]",
+                   entityStatusText(kEntityBadValue).c_str());
+    return false;
+}
+
+Listed listInstance(LegacyItems& items, const KZSQLConfiguredServer& server, unsigned long appType,
+                    unsigned long filterByType) {
     bool deleted = false;
-    if (int rc = browse::storedOrDefault(instance.isDeleted(deleted))) {
-        EvDebug::Error(kServersTag, "Error checking if the instance is deleted [%s]",
-                       instance.getErrorString(rc).c_str());
-        return Listed::Stopped;
-    }
+    if (!readDeletionMark(server, deleted)) return Listed::Stopped;
     if (deleted) return Listed::Skipped;
-    ClientFromInstanceId owner;
     if (filteredByOwnType(appType, filterByType)) {
-        unsigned long ownType = 0;
-        if (owner.getAppType(static_cast<unsigned long>(entry.id), ownType) != 0) {
+        if (!server.clientId) {
             EvDebug::Error(kServersTag, "Failed to get the appType");
             return Listed::Stopped;
         }
-        if (ownType == 0) {
-            EvDebug::Error(kServersTag, "Error : Cannot associate the instance id [%lu] with apptype",
-                           static_cast<unsigned long>(entry.id));
+        if (server.appType == 0) {
+            EvDebug::Error(kServersTag, "Error : Cannot associate the instance id [%lu] with apptype", server.id);
             return Listed::Stopped;
         }
-        if (ownType != appType) return Listed::Skipped;
+        if (server.appType != appType) return Listed::Skipped;
     }
-    items.addRecord(Item::SqlServerEntry, static_cast<uint32_t>(entry.id), entry.name);
-    unsigned long clientId = 0;
-    if (owner.getClientId(static_cast<unsigned long>(entry.id), clientId) != 0) {
+    items.addRecord(Item::SqlServerEntry, static_cast<uint32_t>(server.id), server.name);
+    if (!server.clientId) {
         EvDebug::Error(kServersTag, "Failed to get the clientId");
         return Listed::Stopped;
     }
-    if (clientId == 0) {
-        EvDebug::Error(kServersTag, "Error : Cannot associate the instance id [%lu] with client",
-                       static_cast<unsigned long>(entry.id));
+    if (*server.clientId == 0) {
+        EvDebug::Error(kServersTag, "Error : Cannot associate the instance id [%lu] with client", server.id);
         return Listed::Stopped;
     }
-    items.addInt(Item::SourceClient, static_cast<uint32_t>(clientId));
-    KZSQLServer server(properties, false);
-    if (server.query(static_cast<unsigned long>(entry.id)) != 0) {
-        EvDebug::DebugLvl(kServersTag, 7, "%s", server.getLastError().formatLastErrorMessage().c_str());
-        return Listed::Unreadable;
-    }
-    items.addText(Item::SqlUndoFilePath, server.undoFilePath());
+    items.addInt(Item::SourceClient, static_cast<uint32_t>(*server.clientId));
+    items.addText(Item::SqlUndoFilePath, server.undoFilePath);
     items.addInt(Item::End, 0);
     return Listed::Added;
 }
@@ -180,25 +174,20 @@ long AgentsSqlserverHandlers::onMsgGetSQLServers(MessageInfo* info) {
     });
 }
 
-long AgentsSqlserverHandlers::lookupSQLServers(MessageInfo* info, unsigned long halvornId, unsigned long appType,
+// One catalogue here: the Halvorn selects nothing.
+long AgentsSqlserverHandlers::lookupSQLServers(MessageInfo* info, unsigned long, unsigned long appType,
                                                unsigned long filterByType) {
     return runLegacyLookup(*this, kLookupSQLServers, info, [&](LegacyCall& call, const NoRecord&) -> long {
         KZSQLClassProperties properties(KZPI_Focus::getFocus(), 2, nullptr);
-        KZSQLServer servers(properties, false);
-        std::list<KZSQL_SqlIdName_t> list;
-        if (servers.getAllSQLServersWithinHalvorn(halvornId, list, appType) != 1) {
-            EvDebug::Error(kServersTag, "Error : [%s]", servers.getLastError().formatLastErrorMessage().c_str());
+        std::vector<KZSQLConfiguredServer> servers;
+        if (!readConfiguredSqlServers(servers, properties.getLastError())) {
+            EvDebug::Error(kServersTag, "Error : [%s]", properties.getLastError().formatLastErrorMessage().c_str());
             return 0;
         }
         long count = 0;
-        for (const KZSQL_SqlIdName_t& entry : list) {
+        for (const KZSQLConfiguredServer& server : servers) {
             ++count;
-            switch (listInstance(call.items(), entry, appType, filterByType, properties)) {
-            case Listed::Stopped: return count;
-            case Listed::Unreadable: return 0;
-            case Listed::Added:
-            case Listed::Skipped: break;
-            }
+            if (listInstance(call.items(), server, appType, filterByType) == Listed::Stopped) return count;
         }
         return count;
     });

@@ -6,6 +6,7 @@
 #include "agents/sqlserver/SqlAgentListRecords.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SqlServer.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "tests/support/SqlServerFixture.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -279,6 +281,152 @@ TEST_F(SqlOlderListsTest, UnconfiguredServers) {
     EXPECT_EQ(central.result, 0);
     EXPECT_TRUE(itemsOf(central).empty());
     EXPECT_EQ(peer->received().size(), 1u);
+}
+
+// A text as an SQL literal.
+std::string literal(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The items of a reply as one text: each item's id, length and data.
+std::string digestOf(const LegacyAnswer& answer) {
+    std::string bytes;
+    for (const ReplyItem& item : answer.reply.items()) {
+        const uint32_t head[2] = {item.id, static_cast<uint32_t>(item.data.size())};
+        bytes.append(reinterpret_cast<const char*>(head), sizeof head).append(item.data);
+    }
+    return Kzc::bin2hex(Kzc::sha256(bytes));
+}
+
+// The rows of instances 1000 to 1299 beside SQLOLD: names and undo paths that need
+// escaping (one longer than a page), instances without a name row, deletion
+// marks in each stored form (set, cleared, "true", a closed mark, another
+// case, two current marks), subclients of other clients and types listed
+// out of id order, and a last instance whose first subclient has no client.
+std::vector<std::string> configuredServerRows() {
+    std::string names, servers, marks, subclients;
+    const auto add = [](std::string& values, const std::string& row) { values += (values.empty() ? "" : ", ") + row; };
+    for (int at = 0; at < 300; ++at) {
+        const int id = 1000 + at;
+        std::string name = "SQL" + std::to_string(id);
+        if (at % 50 == 7) name += " 'q' \"<&>\\";
+        if (at == 123) name += std::string(300, 'n');
+        if (at % 29 != 3) add(names, "(" + std::to_string(id) + ", " + literal(name) + ")");
+        const std::string undo = at % 5 == 0   ? "''"
+                                 : at % 5 == 1 ? literal("U:\\" + std::string(600, 'p'))
+                                               : literal("U:\\undo\\" + name);
+        add(servers, "(" + std::to_string(id) + ", " + literal(name) + ", " + undo + ")");
+        const std::string owner = std::to_string(id);
+        const auto mark = [&](const char* attr, const char* value, int modified) {
+            add(marks, "(" + owner + ", " + literal(attr) + ", 1, " + literal(value) + ", 1600000000, " +
+                           std::to_string(modified) + ")");
+        };
+        switch (at % 7) {
+        case 1: mark("Deleted", "1", 0); break;
+        case 2: mark("Deleted", "0", 0); break;
+        case 3: mark("Deleted", "true", 0); break;
+        case 4: mark("Deleted", "1", 1700000000); break;
+        case 5: mark("deleted", "2", 0); break;
+        case 6:
+            mark("Deleted", at % 2 ? "1" : "0", 0);
+            mark("Deleted", at % 2 ? "0" : "1", 0);
+            break;
+        default: mark("Other", "1", 0);
+        }
+        const int type = at % 4 == 2 ? 16 : at % 4 == 3 ? 70 : 4;
+        const int client = at == 299 ? 0 : 5 + at % 3;
+        // The later subclient is written first.
+        add(subclients, "(" + std::to_string(20000 + at * 2 + 1) + ", 9, 33, " + owner + ", 0, 'later')");
+        add(subclients, "(" + std::to_string(20000 + at * 2) + ", " + std::to_string(client) + ", " +
+                            std::to_string(type) + ", " + owner + ", 0, 'default')");
+    }
+    return {"INSERT INTO APP_InstanceName (id, name) VALUES " + names,
+            "INSERT INTO sqlInstance (instanceId, serverName, undoFilePath) VALUES " + servers,
+            "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES " +
+                marks,
+            "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES " +
+                subclients};
+}
+
+// The seeded list answers the items it answered when it read each instance
+// on its own, on both entry points.
+TEST_F(SqlOlderListsTest, ASeededConfiguredListAnswersAsBefore) {
+    for (const std::string& rows : configuredServerRows()) sql(rows);
+    const struct {
+        uint32_t appType, filter;
+        long result;
+        size_t entries;
+        const char* digest;
+    } cases[] = {
+        {4, 1, 301, 79, "33cf3c459e3630ad1be3bd55aec82c62aecfbdb28c7a4a7854a96accd1e4cc61"},
+        {16, 1, 301, 35, "766d2bec0f2eec520c32dcf4b990425095974e899b34518728e6b36471ebe20d"},
+        {4, 0, 301, 157, "37757cbcf89b4e57a84a98d93f893c603155078f935f2f6870f8c831441705f6"},
+    };
+    for (const auto& c : cases)
+        for (const char* handler : {"onMsgGetSQLServers", "onMsgGetSQL61Servers"}) {
+            SCOPED_TRACE(std::string(handler) + " type " + std::to_string(c.appType) + " filter " +
+                         std::to_string(c.filter));
+            const LegacyAnswer answer = listOf(handler, sql_lists::MsgSqlServers{{}, 0, 2, c.appType, c.filter});
+            EXPECT_EQ(answer.result, c.result);
+            EXPECT_TRUE(answer.reply.ended());
+            const std::vector<ReplyItem> items = answer.reply.items();
+            EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const ReplyItem& item) { return item.id == 6017; }),
+                      static_cast<long>(c.entries));
+            EXPECT_EQ(digestOf(answer), c.digest);
+        }
+}
+
+// Where an instance cannot be read the list stops, the items already added
+// staying: before its entry for a deletion mark that is no flag or, filtered
+// by type, a first subclient missing or without a type; after its entry,
+// unfiltered, when it has no subclient.
+TEST_F(SqlOlderListsTest, ConfiguredServersStopWhereTheyStopped) {
+    const std::vector<Want> old = {{6017, u32(96) + "SQLOLD"}, {4105, u32(kClient)}, {6001, ""}, end()};
+    const struct {
+        const char* name;
+        const char* rows;
+        uint32_t appType, filter;
+        long result;
+        std::vector<Want> items;
+    } cases[] = {
+        {"a mark that is no flag",
+         "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+         "(97, 'Deleted', 1, 'yes', 1, 0)",
+         4, 0, 2, old},
+        {"no subclient, filtered", "", 4, 1, 2, old},
+        {"no subclient", "", 70, 0, 2, {old[0], old[1], old[2], old[3], {6017, u32(97) + "LOST"}}},
+        {"a subclient without a type",
+         "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+         "(705, 5, 0, 97, 0, 'default')",
+         16,
+         1,
+         2,
+         {}},
+    };
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (97, 'LOST')");
+    sql("INSERT INTO sqlInstance (instanceId, serverName, undoFilePath) VALUES (97, 'LOST', 'U:\\lost'), "
+        "(98, 'NEVER', '')");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.rows) sql(c.rows);
+        const LegacyAnswer answer =
+            listOf("onMsgGetSQLServers", sql_lists::MsgSqlServers{{}, 0, 2, c.appType, c.filter});
+        EXPECT_EQ(answer.result, c.result);
+        EXPECT_EQ(itemsOf(answer), c.items);
+        sql("DELETE FROM APP_InstanceProp WHERE componentNameId = 97");
+        sql("DELETE FROM APP_Application WHERE instance = 97");
+    }
+}
+
+// A list whose instances' rows cannot be read answers nothing, never a list.
+TEST_F(SqlOlderListsTest, ConfiguredServersFailWhenTheirMarksCannotBeRead) {
+    sql("ALTER TABLE APP_InstanceProp RENAME TO APP_InstancePropAway");
+    const LegacyAnswer answer = listOf("onMsgGetSQLServers", sql_lists::MsgSqlServers{{}, 0, 2, 4, 0});
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_TRUE(answer.reply.ended());
+    EXPECT_TRUE(itemsOf(answer).empty());
 }
 
 TEST_F(SqlOlderListsTest, MasterDatabaseCheck) {
