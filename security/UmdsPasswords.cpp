@@ -54,16 +54,22 @@ bool EvAppUMDS::DecryptAndPrepForStorage(char* data, unsigned long length) {
 }
 
 bool UMDSEncryptString(MessageInfo* info, const std::string& text, bstring* out) {
+    return UmdsListSeal(info).seal(text, out);
+}
+
+bool UmdsListSeal::seal(const std::string& text, bstring* out) {
     const char* tag = "UMDSEncryptString";
-    if (!info || !umdsSessionOpen(*info, tag)) return false;
+    if (!m_info) return false;
+    if (m_session == Session::Unasked) m_session = umdsSessionOpen(*m_info, tag) ? Session::Open : Session::Closed;
+    if (m_session == Session::Closed) return false;
     const auto length = static_cast<unsigned>(text.size());
     unsigned size = 0;
-    if (!info->secureSocket || !info->secureSocket->EncryptData(length, text.data(), &size, nullptr, nullptr)) {
+    if (!m_info->secureSocket || !m_info->secureSocket->EncryptData(length, text.data(), &size, nullptr, nullptr)) {
         EvDebug::Error(tag, "Failed to EncryptData for username");
         return false;
     }
     std::vector<char> sealed(size);
-    if (!info->secureSocket->EncryptData(length, text.data(), &size, sealed.data(), nullptr)) {
+    if (!m_info->secureSocket->EncryptData(length, text.data(), &size, sealed.data(), nullptr)) {
         EvDebug::Error(tag, "Failed to EncryptData for username");
         return false;
     }

@@ -12,5 +12,16 @@ struct MessageInfo;
 // (and `out` unchanged) without an envelope, for a closed session or when it
 // cannot be sealed.
 bool UMDSEncryptString(MessageInfo* info, const std::string& text, bstring* out);
+// Texts sealed as UMDSEncryptString seals them, for one list: the browser
+// session is asked about once, at the first seal.
+class UmdsListSeal {
+public:
+    explicit UmdsListSeal(MessageInfo* info) : m_info(info) {}
+    bool seal(const std::string& text, bstring* out);
+
+private:
+    MessageInfo* m_info;
+    enum class Session { Unasked, Open, Closed } m_session = Session::Unasked;
+};
 // Every byte of `text` complemented into `out`: an encoding, not protection.
 bool UMDSsimpleEncryptString(MessageInfo* info, const std::string& text, bstring* out);

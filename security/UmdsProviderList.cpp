@@ -1,6 +1,6 @@
 // The directory providers the caller may see, as the console lists them:
 // from the batch, with each login moved and each password sealed for the
-// caller's browser session.
+// caller's browser session, which is asked about once for the list.
 
 #include "Db/Cursor/sec_UMDSProviderListReq.h"
 #include "msg/App.h"
@@ -18,10 +18,10 @@ namespace {
 constexpr int32_t kListEncoding = 5;
 
 // The login shown as the user name; the password only in its sealed form.
-void keepSecretsOut(MessageInfo* info, App::UMDSProvider& provider) {
+void keepSecretsOut(UmdsListSeal& seal, App::UMDSProvider& provider) {
     provider.setstring(App::UMDSProviderFields::userName, provider.getstring(App::UMDSProviderFields::login));
     bstring sealed;  // stays empty when it cannot be sealed, and the list still goes
-    UMDSEncryptString(info, provider.getstring(App::UMDSProviderFields::listedPassword), &sealed);
+    seal.seal(provider.getstring(App::UMDSProviderFields::listedPassword), &sealed);
     provider.setbstring(App::UMDSProviderFields::sealedPassword, sealed.str());
     provider.setstring(App::UMDSProviderFields::login, "");
     provider.setstring(App::UMDSProviderFields::listedPassword, "");
@@ -42,9 +42,10 @@ long EvAppUMDS::handle_UMDSProviderListReq(std::string& xml, std::string& errorT
                             requestText.c_str(), restricted, 0);
         },
         [&]() -> long {
+            UmdsListSeal seal(minfo);
             if (auto* providers =
                     reply.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, false))
-                for (App::UMDSProvider& provider : *providers) keepSecretsOut(minfo, provider);
+                for (App::UMDSProvider& provider : *providers) keepSecretsOut(seal, provider);
             EncodingFlags flags;
             flags.value1 = kListEncoding;
             return XMLEncoder(flags).serialize(reply, xml, false);

@@ -2,7 +2,6 @@
 
 #include "Db/Proc/Qr8GetContainerList.h"
 #include "Db/Proc/RptGetSpareGroupList.h"
-#include "Db/Tbl/UMUsers.h"
 #include "Db/Tbl/simInstalledPackages.h"
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
@@ -13,9 +12,11 @@
 #include "msg/Qr8ContentIndexing.h"
 #include "msg/TMMsg.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/ReviewSetOwners.h"
 #include "platform/event/EvEvent.h"
 #include "tools/ToolsHandlers.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -42,13 +43,6 @@ long answerList(XmlCall& call, const FkMessageBase& response) {
     call.respond(response);
     EvDebug::DebugLvl(call.frame.tag, 7, "Response xml [%s] ", call.xml.c_str());
     return 0;
-}
-
-// The login of the user who owns a review set; empty when there is none.
-std::string reviewSetOwner(int64_t containerId) {
-    UMUsers users(nullptr);
-    users.setWhere("id in (SELECT userId FROM Qr8Container WHERE containerId =%d)", static_cast<int>(containerId));
-    return getOneRow(&users, false, -1, 0) == 0 ? users.getDataPtr()->login : "";
 }
 
 }  // namespace
@@ -154,14 +148,21 @@ void ToolsHandlers::onMsgGetReviewSetList(MessageInfo* info, std::string& xml) {
         std::vector<KzEntities::ReviewSetEntity> reviewSets;
         auto* list = containers.getlistobject<Qr8ContentIndexing::Container>(
             Qr8ContentIndexing::GetContainersRespFields::containers, false);
+        std::vector<int64_t> ids;
+        for (size_t i = 0; list && i < list->size(); ++i) ids.push_back((*list)[i].getint64(Container::containerId));
+        // A read that fails names no owner, as a set without one.
+        std::unordered_map<int64_t, std::string> owners;
+        std::string ownersError;
+        if (readReviewSetOwners(ids, owners, &ownersError) != 0) owners.clear();
         for (size_t i = 0; list && i < list->size(); ++i) {
             const Qr8ContentIndexing::Container& container = (*list)[i];
             KzEntities::ReviewSetEntity reviewSet;
-            const int64_t id = container.getint64(Container::containerId);
+            const int64_t id = ids[i];
+            const auto owner = owners.find(id);
             reviewSet.setint64(ReviewSet::containerId, id);
             reviewSet.setstring(ReviewSet::description, container.getstring(Container::description));
-            reviewSet.setstring(ReviewSet::displayName,
-                                reviewSetOwner(id) + "\\" + container.getstring(Container::containerName));
+            reviewSet.setstring(ReviewSet::displayName, (owner != owners.end() ? owner->second : std::string()) + "\\" +
+                                                            container.getstring(Container::containerName));
             reviewSets.push_back(reviewSet);
         }
         response.setlistobject(TMMsg::GetQr8ContainersRespFields::reviewSets, reviewSets);

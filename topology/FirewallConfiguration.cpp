@@ -16,6 +16,7 @@
 #include "topology/TopologyHandlers.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -102,6 +103,53 @@ int inheritedGroup(int clientId) {
         EvDebug::Error(tag, "Failed to get Client Group for Client  [%d]. Error [%d ...\n%s].", clientId, rc,
                        memberships.getErrorStr(rc).c_str());
     return 0;
+}
+
+// The DMZ proxies, clients and groups in their options' order, each named:
+// the options read once, then the names of each kind at once. False after a
+// read that fails or a proxy whose entity is gone (logged).
+bool readDmzList(EVGui::GetFirewallConfigResp& response) {
+    struct Proxy {
+        bool isClient;
+        int id;
+    };
+    struct Kind {
+        std::vector<int> ids;
+        std::unordered_map<int, std::string> names;
+        std::string error;
+        int rc = 0;
+    } kinds[2];  // groups, clients
+    std::vector<Proxy> proxies;
+    App_FirewallOptions options(nullptr);
+    options.setWhere("isDMZ = 1");
+    int rows = 0, rc = 0;
+    while ((rc = getNextRow(&options, &rows, -1, 0)) == 0) {
+        const App_FirewallOptions_t& row = *options.getDataPtr();
+        const bool isClient = row.clientId != 0;
+        proxies.push_back({isClient, isClient ? row.clientId : row.clientGroupId});
+        kinds[isClient].ids.push_back(proxies.back().id);
+    }
+    if (rc != 100) return false;
+    for (const bool isClient : {false, true}) {
+        Kind& kind = kinds[isClient];
+        kind.rc = firewallEntityNames(isClient, kind.ids, kind.names, kind.error);
+    }
+    std::vector<EVGui::ClientDetail> dmzList;
+    dmzList.reserve(proxies.size());
+    for (const Proxy& proxy : proxies) {
+        const Kind& kind = kinds[proxy.isClient];
+        const auto name = kind.names.find(proxy.id);
+        if (kind.rc != 0 || name == kind.names.end()) {
+            EvDebug::Error(kGetFirewallConfiguration.tag,
+                           proxy.isClient ? "Failed to get client name for Client Id [%d]. Error [%d ...\n%s]."
+                                          : "Failed to get client group name for Group Id [%d]. Error [%d ...\n%s].",
+                           proxy.id, kind.rc != 0 ? kind.rc : 100, kind.error.c_str());
+            return false;
+        }
+        dmzList.push_back(firewallClientDetail(proxy.isClient, proxy.id, name->second));
+    }
+    response.setlistobject(Resp::dmzList, dmzList);
+    return true;
 }
 
 enum class ReadEnd { Complete, Stopped, RouteNotDecoded };
@@ -203,26 +251,7 @@ ReadEnd readConfiguration(const FirewallOwner& owner, EVGui::GetFirewallConfigRe
     }
     response.setObjectAccessor(Resp::options, options);
 
-    App_FirewallOptions proxies(nullptr);
-    proxies.setWhere("isDMZ = 1");
-    std::vector<EVGui::ClientDetail> dmzList;
-    rows = 0;
-    while ((rc = getNextRow(&proxies, &rows, -1, 0)) == 0) {
-        const App_FirewallOptions_t& row = *proxies.getDataPtr();
-        const bool isClient = row.clientId != 0;
-        const int id = isClient ? row.clientId : row.clientGroupId;
-        std::string name, error;
-        if (int found = firewallEntityName(isClient, id, name, error)) {
-            EvDebug::Error(tag,
-                           isClient ? "Failed to get client name for Client Id [%d]. Error [%d ...\n%s]."
-                                    : "Failed to get client group name for Group Id [%d]. Error [%d ...\n%s].",
-                           id, found, error.c_str());
-            return ReadEnd::Stopped;
-        }
-        dmzList.push_back(firewallClientDetail(isClient, id, name));
-    }
-    if (rc != 100) return ReadEnd::Stopped;
-    response.setlistobject(Resp::dmzList, dmzList);
+    if (!readDmzList(response)) return ReadEnd::Stopped;
 
     const bool unconfigured = restrictionList.empty() && portList.empty() && routeList.empty() && noOptions;
     EvDebug::DebugLvl(tag, 6,

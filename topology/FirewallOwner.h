@@ -8,6 +8,8 @@
 #include "platform/db/DBtable.h"
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 struct FirewallOwner {
     static constexpr int kOtherWritersFlag = 4;
@@ -53,5 +55,9 @@ void setFirewallTarget(Row& row, const EVGui::ClientDetail& detail) {
 // APP_ClientGroup): 0 found, 100 none, else the database's code with its
 // text in `error`.
 int firewallEntityName(bool isClient, int id, std::string& name, std::string& error);
+// The names of the clients or client groups `ids` in one read, by id (an id
+// without a row has none): 0, else the database's code with its text in `error`.
+int firewallEntityNames(bool isClient, const std::vector<int>& ids, std::unordered_map<int, std::string>& names,
+                        std::string& error);
 
 EVGui::ClientDetail firewallClientDetail(bool isClient, int id, const std::string& name);

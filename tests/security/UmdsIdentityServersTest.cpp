@@ -1,6 +1,8 @@
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
 
@@ -88,6 +90,42 @@ TEST_F(UmdsIdentityServers, ApplicationsComeBeforeProviders) {
             EXPECT_EQ(servers[i].kind, kinds[i]);
             EXPECT_EQ(servers[i].canSignIn, signIn[i]) << names[i];
         }
+    }
+}
+
+// Three hundred providers of the three types and forty SAML applications,
+// names that need escaping; some providers of Acme, which user 10 alone sees
+// in the restricted view. The reply is the one the list answered when it
+// asked for the browser session once per provider (its digest), with and
+// without an open session.
+TEST_F(UmdsIdentityServers, ASeededListAnswersEveryServer) {
+    sql("INSERT INTO UMUsers (id, name, login, enabled, companyId) VALUES (10, 'ann', 'ann', 1, 100)");
+    sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 10, 0)");
+    sql("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (100, 'Acme', 5, 1)");
+    for (int id = 200; id < 500; ++id)
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, flags, "
+            "ownerCompany) VALUES (?1, ?2, ?3, 'b', ?4, ?5, 1, ?6, ?7)",
+            {id, "IDP" + std::to_string(id) + (id % 13 == 0 ? " <a & \"b\">" : ""),
+             id % 6 == 0 ? std::string() : "idp" + std::to_string(id) + ".test", id % 2 == 0 ? std::string() : "secret",
+             id % 3 == 0 ? 12 : 2, id % 5 == 0 ? 8 : 0, id % 4 == 0 ? 100 : 0});
+    for (int id = 10; id < 50; ++id)
+        sql("INSERT INTO App_ThirdPartyApp (id, appType, appKey, appName, ownerId, isEnabled) VALUES "
+            "(?1, 2, ?2, ?3, 1, 1)",
+            {id, "key-" + std::to_string(id), "app " + std::to_string(id) + (id % 9 == 0 ? " & <co>" : "")});
+    ASSERT_EQ(KZGlobalParam().set("RestrictedViewEnabled", true), 0);
+    struct Case {
+        uint32_t user, session;
+        const char* digest;
+    } cases[] = {{1, 0, "b7dab280e54992be435cd6df53f7d7cb2afb86306d588394395b3418dd664989"},
+                 {1, 7, "b7dab280e54992be435cd6df53f7d7cb2afb86306d588394395b3418dd664989"},
+                 {10, 8, "bac490b62f72608113f69cf2c64ed7f0fc765a2c89fa5041b3865b4d597f33cf"}};
+    for (const Case& c : cases) {
+        Envelope envelope;
+        envelope.console(c.user, c.session);
+        const XmlAnswer answer = callXml("getIdentityServers", request(-1), envelope);
+        EXPECT_EQ(errorCode(answer), 0) << answer.xml;
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest)
+            << "user " << c.user << ": " << listed(answer).size() << " servers";
     }
 }
 

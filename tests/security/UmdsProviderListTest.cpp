@@ -2,7 +2,9 @@
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/XMLEncoder.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "security/EvAppUMDS.h"
 #include "tests/support/HandlerHarness.h"
@@ -137,6 +139,48 @@ TEST_F(UmdsProviderList, AnUndecodableListIsTheDispatchersFailure) {
     envelope.console(1, kOpenSession);
     const XmlAnswer answer = callXmlText("HandleUMDSMsg", "<EVGui_UMDSProviderListReq", envelope, {kProviderList});
     EXPECT_EQ(answer.failure().first, kXmlDispatchFailed);
+}
+
+// Three hundred directories: names that need escaping, some owned by Acme,
+// some without a host, login or password. Every provider gets a seal; the
+// reply, with each sealed password opened, is the one the list answered when it asked for the
+// browser session once per provider (its digest), for the administrator and
+// for Acme's user in the restricted view.
+TEST_F(UmdsProviderList, ASeededListSealsEveryPasswordForTheSession) {
+    for (int id = 200; id < 500; ++id)
+        sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, dnsRoot, "
+            "ownerCompany, port) VALUES (?1, ?2, ?3, ?4, ?5, 2, ?6, ?7, ?8, ?9)",
+            {id, "DIR" + std::to_string(id) + (id % 17 == 0 ? " <R&D \"x\">" : ""),
+             id % 5 == 0 ? std::string() : "dc" + std::to_string(id) + ".test",
+             id % 7 == 0 ? std::string() : "dom\\bind" + std::to_string(id),
+             id % 3 == 0 ? std::string() : "secret-" + std::to_string(id), id % 11 == 0 ? 0 : 1,
+             "root" + std::to_string(id) + ".test", id % 4 == 0 ? 100 : 0, 389 + id % 3});
+    ASSERT_EQ(KZGlobalParam().set("RestrictedViewEnabled", true), 0);
+    struct Case {
+        uint32_t user;
+        const char* digest;
+    } cases[] = {{1, "5689ec50ab488105d0508ed4fde53938f4b5d977f1bfb1d835538b104838dec5"},
+                 {kAcmeUser, "eb57b2e21db01e276d509b55bcc0615e65b0bbcec6b5728f4c9eb1dac6c231b7"}};
+    for (const Case& c : cases) {
+        const XmlAnswer answer = handle(EVGui::UMDSProviderListReq(), kProviderList, c.user, kOpenSession);
+        EVGui::UMDSProviderListResp reply;
+        ASSERT_EQ(reply.unserialize(answer.xml), 0) << answer.xml;
+        auto* providers = reply.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, false);
+        ASSERT_NE(providers, nullptr);
+        size_t sealed = 0;
+        for (App::UMDSProvider& provider : *providers) {
+            const std::string seal = provider.getbstring(App::UMDSProviderFields::sealedPassword);
+            sealed += seal.empty() ? 0 : 1;
+            provider.setbstring(App::UMDSProviderFields::sealedPassword, console.open(seal));
+        }
+        EXPECT_EQ(sealed, providers->size()) << "user " << c.user;
+        EncodingFlags flags;
+        flags.value1 = 5;
+        std::string opened;
+        ASSERT_EQ(XMLEncoder(flags).serialize(reply, opened, false), 0);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(opened)), c.digest)
+            << "user " << c.user << ": " << providers->size() << " providers, " << sealed << " sealed";
+    }
 }
 
 EVGui::UMDSProviderCheckReq checkOf(long long id, const std::string& name) {

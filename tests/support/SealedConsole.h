@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // `clear` sealed on `connection`, as a console seals a value it sends.
 inline std::string sealedOn(CBaseSecureSocket& connection, const std::string& clear) {
@@ -25,6 +26,12 @@ inline std::string sealedOn(CBaseSecureSocket& connection, const std::string& cl
 class SealedConsole {
 public:
     std::string seal(const std::string& clear) { return sealedOn(m_socket, clear); }
+    // What `sealed` holds, opened on this connection; empty when it does not open.
+    std::string open(const std::string& sealed) const {
+        std::vector<unsigned char> plain;
+        if (!m_socket.DecryptData(sealed.data(), static_cast<unsigned>(sealed.size()), plain)) return {};
+        return std::string(plain.begin(), plain.end());
+    }
     // A sealed user name: the number it carries, then the name.
     std::string sealName(const std::string& name, uint32_t number = 0) {
         return seal(std::string(reinterpret_cast<const char*>(&number), sizeof number) + name);

@@ -1,6 +1,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/db/DbConnection.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
@@ -144,6 +145,42 @@ TEST_F(ConsoleLists, ReviewSetsAreNamedAfterTheirOwner) {
         bool listSet = false;
         EXPECT_EQ(reviewSets(xml, &listSet), c.expected) << c.user;
         EXPECT_TRUE(listSet) << "the list is set also when it is empty";
+    }
+}
+
+// Three hundred review sets of eight owners, one of them gone: logins and
+// names that need escaping, one login longer than its field (kept to the last
+// whole character within it). The reply's text is the one the list answered
+// when it read each set's owner on its own (its digest), for the
+// administrator and for an owner who sees only its own sets.
+TEST_F(ConsoleLists, ASeededReviewSetListNamesEachSetAfterItsOwner) {
+    std::string longLogin = "long";
+    for (int i = 0; i < 600; ++i) longLogin += "\u00e9";
+    ServerDbTest::sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+    for (int user = 10; user < 17; ++user)
+        ServerDbTest::sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (?1, ?2, ?3, 1)",
+                          {user, "user" + std::to_string(user),
+                           user == 13 ? longLogin : "dom\\u<" + std::to_string(user) + "> & \"q\""});
+    for (int i = 0; i < 300; ++i)
+        ServerDbTest::sql(
+            "INSERT INTO Qr8Container (containerId, userId, containerName, description) "
+            "VALUES (?1, ?2, ?3, ?4)",
+            {5000 - 7 * i, i % 9 == 0 ? 99 : 10 + i % 7, "set " + std::to_string(i) + " <&>",
+             i % 4 == 0 ? std::string() : "about 'set' " + std::to_string(i)});
+    struct Case {
+        uint32_t user;
+        size_t sets;
+        const char* digest;
+    } cases[] = {{1, 300, "056d50b6c2bf402182351515f8ed6b7c0598bb552442ac56c66d9d70921797d7"},
+                 {12, 38, "8724e29eaa790cdd5b5bcf35806a12bb6ed07f39234d3aeab48d3cf6f8dd2300"}};
+    for (const Case& c : cases) {
+        envelope->userId = c.user;
+        std::string xml;
+        call("onMsgGetReviewSetList", xml);
+        bool listSet = false;
+        const std::vector<ReviewSet> sets = reviewSets(xml, &listSet);
+        EXPECT_EQ(sets.size(), c.sets);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(xml)), c.digest) << "user " << c.user << " " << sets.size();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
+#include "platform/crypto/Kzc.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
@@ -245,6 +246,43 @@ TEST_F(FirewallConfiguration, FailedSetsLeaveThePreviousConfiguration) {
     EXPECT_EQ(set(configuration(true, 3)).first, 1);
     EXPECT_EQ(rowsOf("clientId = 3"), 0);
     EXPECT_EQ(set(configuration(true, 5)), (GenericFailure{0, ""})) << "alice manages client 5";
+}
+
+// Three hundred DMZ proxies, clients and groups interleaved, beside owners
+// that are no proxy: names that need escaping, one longer than its field
+// (kept to the last whole character within it). The reply is the one the
+// read answered when it named each proxy on its own (its digest), also when
+// a proxy group is gone (the read stops).
+TEST_F(FirewallConfiguration, ASeededDmzListNamesEveryProxy) {
+    std::string longName = "long";
+    for (int i = 0; i < 300; ++i) longName += "\u00e9";
+    for (int i = 0; i < 300; ++i) {
+        const bool isClient = i % 3 != 0;
+        const int id = isClient ? 1000 + i : 500 + i;
+        const std::string name = i == 7 ? longName : "dmz " + std::to_string(i) + (i % 11 == 0 ? " <a & \"b\">" : "");
+        sql(isClient ? "INSERT INTO APP_Client (id, name) VALUES (?1, ?2)"
+                     : "INSERT INTO APP_ClientGroup (id, name) VALUES (?1, ?2)",
+            {id, name});
+        sql(isClient ? "INSERT INTO App_FirewallOptions (clientId, isDMZ, extendedProperties) VALUES (?1, ?2, '')"
+                     : "INSERT INTO App_FirewallOptions (clientGroupId, isDMZ, extendedProperties) VALUES (?1, ?2, '')",
+            {id, i % 10 == 9 ? 0 : 1});
+    }
+    struct Case {
+        const char* name;
+        const char* change;
+        const char* digest;
+    } cases[] = {
+        {"every proxy named", "", "bc25a540de51555fc414074350800a9c1a8e00031a4036679c7327bc239ab876"},
+        {"a proxy group gone", "DELETE FROM APP_ClientGroup WHERE id = 650",
+         "9b7fb43708a8b74145672ae7652e8f361ac40889bae95b52a94d48c4a52432de"},
+    };
+    for (const Case& c : cases) {
+        if (*c.change) sql(c.change);
+        EVGui::GetFirewallConfigReq request;
+        request.setObjectAccessor(EVGui::GetFirewallConfigReqFields::entity, detail(true, 1001));
+        const XmlAnswer answer = callXml("onMsgGetFirewallConfiguration", request, envelope);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << c.name << " " << answer.xml.size();
+    }
 }
 
 TEST_F(FirewallConfiguration, StoredRoutesAndBrokenReads) {
