@@ -154,4 +154,26 @@ TEST_F(InstanceListDigest, RepliesMatchTheirDigests) {
     }
 }
 
+// A list whose entries' flags cannot be read sends none of them rather than
+// entries whose hidden ones would show.
+TEST_F(InstanceListDigest, ListsWhoseFlagsCannotBeReadSendNoEntries) {
+    struct Case {
+        const char* table;
+        const char* handler;
+        uint32_t entryId;
+    };
+    const Case cases[] = {{"APP_InstanceProp", "onMsgGetInstances", 2011},
+                          {"APP_BackupSetProp", "onMsgGetBackupSets", 2012}};
+    for (const Case& c : cases) {
+        sql(std::string("ALTER TABLE ") + c.table + " RENAME TO unreadable");
+        EvLogCapture capture;
+        const bool instanceList = c.entryId == 2011;
+        Reply reply = instanceList ? request(c.handler, instances(80, 0, 0)) : request(c.handler, backupSets(80, 0, 0));
+        EXPECT_TRUE(entryNames(reply, c.entryId).empty()) << c.table;
+        EXPECT_EQ(lastResult, 0) << c.table;
+        EXPECT_TRUE(capture.contains("Error [")) << c.table;
+        sql(std::string("ALTER TABLE unreadable RENAME TO ") + c.table);
+    }
+}
+
 }  // namespace instance_list_digest_test
