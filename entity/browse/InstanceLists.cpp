@@ -9,12 +9,13 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/AgentTreeListing.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 
-#include <list>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,41 +32,67 @@ bool readFlag(const char* tag, const char* name, Read read) {
     return value;
 }
 
-// One bit of the backup-set flags.
-template <class Entity, class Owner>
-void flagBit(uint32_t& flags, uint32_t bit, Entity& entity, int (Owner::*read)(bool&, void*), const char* name) {
-    if (readFlag("lookupBackupSets", name, [&](bool& flag) { return (entity.*read)(flag, nullptr); })) flags |= bit;
+// The properties the lists read of their entries.
+const std::vector<std::string> kInstanceAttributes = {"Hidden", "Deleted"};
+const std::vector<std::string> kBackupSetAttributes = {"Hidden",           "Deleted",
+                                                       "MyBackupset",      "Mining",
+                                                       "UseDCforBackup",   "LegalHoldBackupset",
+                                                       "CDRFSDMBackupset", "WildCardContentBackupset",
+                                                       "DedupBackupset",   "Pre70SystemStateArchiveFiles",
+                                                       "ILMClass",         "Default FS BackupSet",
+                                                       "Db Auto Discovery"};
+
+constexpr int kDefaultStatus = 8;
+constexpr int kOnDemandStatus = 64;
+
+// A flag of a listed backup set, as its getter named `getter` reads it.
+bool backupSetFlag(const ListedTreeEntity& set, const char* attribute, const char* getter) {
+    return readFlag("lookupBackupSets", getter, [&](bool& flag) { return set.read(attribute, flag); });
 }
 
-uint32_t backupSetFlags(unsigned long backupSetId, unsigned long type) {
-    uint32_t flags = 0;
-    BackupSet set(backupSetId);
-    FsBackupSet fsSet(backupSetId);
-    flagBit(flags, BackupSetFlag::OnDemand, set, &BackupSet::isOnDemandBackupset, "isOnDemandBackupset");
-    flagBit(flags, BackupSetFlag::Dedup, set, &BackupSet::isDedupBackupset, "isDedupBackupset");
-    flagBit(flags, BackupSetFlag::CdrFsdm, set, &BackupSet::isCDRFSDMBackupset, "isCDRFSDMBackupset");
-    flagBit(flags, BackupSetFlag::MyBackupSet, set, &BackupSet::isMyBackupset, "isMyBackupset");
-    if (AppTypeSet::windowsSystemState(type))
-        flagBit(flags, BackupSetFlag::Pre70SystemState, fsSet, &FsBackupSet::hasPre70SystemStateArchiveFiles,
-                "hasPre70SystemStateArchiveFiles");
-    if (AppTypeSet::ilmClasses(type)) {
-        flagBit(flags, BackupSetFlag::IlmClass, fsSet, &FsBackupSet::isILMClass, "isILMClass");
-        flagBit(flags, BackupSetFlag::UsesDataClassification, fsSet, &BackupSet::isUseDCforBackup, "isUseDCforBackup");
-    }
-    if (AppTypeSet::fsMyBackupSets(type))
-        flagBit(flags, BackupSetFlag::MyBackupSet, fsSet, &BackupSet::isMyBackupset, "isMyBackupset");
-    flagBit(flags, BackupSetFlag::LegalHold, set, &BackupSet::isLegalHoldBackupset, "isLegalHoldBackupset");
-    flagBit(flags, BackupSetFlag::WildCardContent, set, &BackupSet::isWildCardContentBackupset,
-            "isWildCardContentBackupset");
-    flagBit(flags, BackupSetFlag::Mining, set, &BackupSet::isMining, "isMining");
+// The flags of a listed instance, answered as the instance's getters answer them.
+struct ListedInstance {
+    const ListedTreeEntity& entity;
+    int isHidden(bool& flag) const { return entity.read("Hidden", flag); }
+    int isDeleted(bool& flag) const { return entity.read("Deleted", flag); }
+    int lookup() const { return kEntityOk; }
+};
+
+constexpr bool everyType(unsigned long) { return true; }
+
+// The backup-set flags kept as properties, in the order they are read.
+struct PropertyFlag {
+    uint32_t bit;
+    const char* attribute;
+    const char* getter;
+    bool (*applies)(unsigned long type);
+};
+constexpr PropertyFlag kPropertyFlags[] = {
+    {BackupSetFlag::Dedup, "DedupBackupset", "isDedupBackupset", everyType},
+    {BackupSetFlag::CdrFsdm, "CDRFSDMBackupset", "isCDRFSDMBackupset", everyType},
+    {BackupSetFlag::MyBackupSet, "MyBackupset", "isMyBackupset", everyType},
+    {BackupSetFlag::Pre70SystemState, "Pre70SystemStateArchiveFiles", "hasPre70SystemStateArchiveFiles",
+     AppTypeSet::windowsSystemState},
+    {BackupSetFlag::IlmClass, "ILMClass", "isILMClass", AppTypeSet::ilmClasses},
+    {BackupSetFlag::UsesDataClassification, "UseDCforBackup", "isUseDCforBackup", AppTypeSet::ilmClasses},
+    {BackupSetFlag::MyBackupSet, "MyBackupset", "isMyBackupset", AppTypeSet::fsMyBackupSets},
+    {BackupSetFlag::LegalHold, "LegalHoldBackupset", "isLegalHoldBackupset", everyType},
+    {BackupSetFlag::WildCardContent, "WildCardContentBackupset", "isWildCardContentBackupset", everyType},
+    {BackupSetFlag::Mining, "Mining", "isMining", everyType},
+};
+
+uint32_t backupSetFlags(const ListedTreeEntity& set, unsigned long type) {
+    uint32_t flags = (set.status & kOnDemandStatus) ? BackupSetFlag::OnDemand : 0;
+    for (const PropertyFlag& flag : kPropertyFlags)
+        if (flag.applies(type) && backupSetFlag(set, flag.attribute, flag.getter)) flags |= flag.bit;
     return flags;
 }
 
 // The database auto-discovery setting of a PostgreSQL backup set, 0 when
 // it cannot be read.
-uint32_t dbAutoDiscovery(PostgreSQLBackupSet& backupSet) {
+uint32_t dbAutoDiscovery(const ListedTreeEntity& backupSet) {
     int value = 0;
-    if (int rc = storedOrDefault(backupSet.getDbAutoDiscovery(value, nullptr))) {
+    if (int rc = storedOrDefault(backupSet.read("Db Auto Discovery", value))) {
         EvDebug::Error("lookupBackupSets", "Error [%d] returned from getDbAutoDiscovery.", rc);
         return 0;
     }
@@ -82,18 +109,17 @@ long EntityBrowseHandlers::lookupInstances(MessageInfo* info, unsigned long halv
                                            unsigned long second) {
     return runLegacyLookup(*this, kLookupInstances, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
-        std::list<unsigned long> ids;
-        std::list<std::string> names;
-        if (int rc = ClientApplicationList::getInstanceList(client, type, ids, names, nullptr, 1)) {
+        std::vector<ListedTreeEntity> listed;
+        std::string error;
+        if (int rc = readInstanceListing(client, type, kInstanceAttributes, listed, error)) {
             event.Error("lookupInstances", "Error [%ld]", static_cast<long>(rc));
             return 0;
         }
         Filter filter(info, first, second);
         LegacyItems& items = call.items();
         long count = 0;
-        // One instance entry; the pseudo instance passes no filter.
-        auto sendInstance = [&](unsigned long id, const std::string& name, bool filtered) {
-            Instance instance(id);
+        // One instance entry, its flags read from `instance`; the pseudo instance passes no filter.
+        auto sendInstance = [&](unsigned long id, const std::string& name, bool filtered, auto& instance) {
             // A listed instance has its row, so a flag it lacks reads as false;
             // the pseudo instance may have none, which fails the read.
             bool hidden = false;
@@ -119,10 +145,10 @@ long EntityBrowseHandlers::lookupInstances(MessageInfo* info, unsigned long halv
             items.addEnd(static_cast<uint32_t>(id));
         };
 
-        auto name = names.begin();
-        for (auto id = ids.begin(); id != ids.end() && name != names.end(); ++id, ++name) {
+        for (const ListedTreeEntity& entity : listed) {
             ++count;
-            sendInstance(*id, *name, true);
+            ListedInstance instance{entity};
+            sendInstance(entity.id, entity.name, true, instance);
             if (filter.failed()) return filter.failList(call);
         }
         // The agent's summary, unless the hide rule keeps the agent from the user.
@@ -133,7 +159,8 @@ long EntityBrowseHandlers::lookupInstances(MessageInfo* info, unsigned long halv
                                   static_cast<uint32_t>(type), 0);
         if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
             count = 1;
-            sendInstance(kPseudoInstanceId, kPseudoInstanceName, false);
+            Instance pseudo(kPseudoInstanceId);
+            sendInstance(kPseudoInstanceId, kPseudoInstanceName, false, pseudo);
         }
         return count;
     });
@@ -144,31 +171,30 @@ long EntityBrowseHandlers::lookupBackupSets(MessageInfo* info, unsigned long hal
                                             unsigned long second) {
     return runLegacyLookup(*this, kLookupBackupSets, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
-        std::list<unsigned long> ids, statusFlags;
-        std::list<std::string> names;
-        if (int rc =
-                ClientApplicationList::getBackupSetList(ids, names, statusFlags, client, type, instance, nullptr, 1)) {
+        std::vector<ListedTreeEntity> sets;
+        std::string error;
+        if (int rc = readBackupSetListing(client, type, instance, kBackupSetAttributes, sets, error)) {
             event.Error("lookupBackupSets", "Error [%ld]", static_cast<long>(rc));
             return 0;
         }
         unsigned long instanceType = 101;
         if (type == AppType::VirtualServer) InstanceTypeVirtualServer(instance).getInstanceType(instanceType);
+        // A virtual-server instance of these types lists nothing on a client of release 15 or before.
+        bool releaseTooOld = false;
+        if (type == AppType::VirtualServer && (instanceType == 401 || instanceType == 402) && !sets.empty()) {
+            unsigned long release = 0;
+            KZClient(client).getReleaseId(release);
+            releaseTooOld = release <= 15;
+        }
 
         Filter filter(info, first, second);
         LegacyItems& items = call.items();
         long count = 0;
-        auto name = names.begin();
-        for (auto it = ids.begin(); it != ids.end() && name != names.end(); ++it, ++name) {
+        for (const ListedTreeEntity& set : sets) {
             ++count;
-            const unsigned long id = *it;
-            BackupSet set(id);
-            const bool hidden =
-                readFlag("lookupBackupSets", "isHidden", [&](bool& flag) { return set.isHidden(flag); });
-            if (type == AppType::VirtualServer && (instanceType == 401 || instanceType == 402)) {
-                unsigned long release = 0;
-                KZClient(client).getReleaseId(release);
-                if (release <= 15) continue;
-            }
+            const unsigned long id = set.id;
+            const bool hidden = backupSetFlag(set, "Hidden", "isHidden");
+            if (releaseTooOld) continue;
             unsigned long long bits = 0;
             if (filter.hasOperation()) {
                 if (first == 2 && hidden && AppTypeSet::fileReplicationAgents(type)) continue;
@@ -182,7 +208,7 @@ long EntityBrowseHandlers::lookupBackupSets(MessageInfo* info, unsigned long hal
                 continue;
             }
 
-            items.addRecord(Item::BackupSetEntry, static_cast<uint32_t>(id), *name);
+            items.addRecord(Item::BackupSetEntry, static_cast<uint32_t>(id), set.name);
             if (hidden) {
                 items.addInt(Item::HiddenBackupSet, 1);
                 items.addEnd(static_cast<uint32_t>(id));
@@ -191,19 +217,14 @@ long EntityBrowseHandlers::lookupBackupSets(MessageInfo* info, unsigned long hal
             if (filter.hasOperation()) items.addCapability(bits);
             items.addInt(Item::HiddenBackupSet, 0);
             if (type == AppType::PostgreSql) {
-                PostgreSQLBackupSet postgres(id);
-                const bool defaultFs = readFlag("lookupBackupSets", "isDefaultFSBackupSet",
-                                                [&](bool& flag) { return postgres.isDefaultFSBackupSet(flag); });
-                if (defaultFs) items.addInt(Item::DefaultFsBackupSet, 1);
-                items.addInt(Item::DbAutoDiscovery, dbAutoDiscovery(postgres));
+                if (backupSetFlag(set, "Default FS BackupSet", "isDefaultFSBackupSet"))
+                    items.addInt(Item::DefaultFsBackupSet, 1);
+                items.addInt(Item::DbAutoDiscovery, dbAutoDiscovery(set));
             }
-            items.addInt(Item::BackupSetFlags, backupSetFlags(id, type));
-            const bool deleted =
-                readFlag("lookupBackupSets", "isDeleted", [&](bool& flag) { return set.isDeleted(flag); });
-            const bool isDefault = readFlag("lookupBackupSets", "isDefaultBackupSet",
-                                            [&](bool& flag) { return set.isDefaultBackupSet(flag); });
+            items.addInt(Item::BackupSetFlags, backupSetFlags(set, type));
+            const bool deleted = backupSetFlag(set, "Deleted", "isDeleted");
             items.addInt(Item::EntityState, deleted ? 1 : 0);
-            items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
+            items.addInt(Item::DefaultBackupSet, (set.status & kDefaultStatus) ? 1 : 0);
             if (expandChildren(info)) app().lookupSubClients(info, halvorn, client, type, instance, id, 0, 0, 0);
             if (expandProperties(info)) lookupBackupSetProperties(info, halvorn, client, type, instance, id);
             items.addEnd(static_cast<uint32_t>(id));
