@@ -21,10 +21,12 @@
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/OnDemandBackupSets.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityNew.h"
 
 #include <list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,25 @@ void sendPolicy(LegacyItems& items, unsigned long policyId, const std::string& n
     items.addEnd(static_cast<uint32_t>(policyId));
 }
 
+struct TreeViewEntry {
+    unsigned long backupSetId;
+    std::string name;
+};
+
+// The on-demand backup sets among `entries`, read for the whole list; when
+// the read fails every set is offered, as each set's own read offered it.
+std::set<unsigned long> onDemandBackupSets(const std::vector<TreeViewEntry>& entries) {
+    std::vector<unsigned long> ids;
+    for (const TreeViewEntry& entry : entries) ids.push_back(entry.backupSetId);
+    std::set<unsigned long> onDemand;
+    std::string error;
+    if (readOnDemandBackupSets(ids, onDemand, &error) != 0) {
+        EvDebug::Error(kTreeTag, "Error reading the on-demand backup sets. Error [%s]", error.c_str());
+        onDemand.clear();
+    }
+    return onDemand;
+}
+
 }  // namespace
 
 void EntitySettingHandlers::onMsgGetSubclientPolicies(MessageInfo* info) {
@@ -141,17 +162,19 @@ void EntitySettingHandlers::onMsgGetTreeViewForScp(MessageInfo* info) {
         GetTreeViewForSCP tree(nullptr);
         tree.setValues(static_cast<int>(r.halvornId), static_cast<int>(r.clientId), static_cast<int>(r.appType),
                        static_cast<int>(r.instanceId), static_cast<int>(r.policyId), static_cast<int>(call.userId()));
+        std::vector<TreeViewEntry> entries;
         int rows = 0;
         while (getNextRow(&tree, &rows, -1, 0) == 0) {
             const GetTreeViewForSCP_t& row = *tree.getDataPtr();
-            const auto backupSetId = static_cast<unsigned long>(row.backupset_id);
-            bool onDemand = false;
-            BackupSet(backupSetId).isOnDemandBackupset(onDemand);
-            if (onDemand) continue;
-            call.items().addRecord(Item::BackupSetEntry, static_cast<uint32_t>(backupSetId), row.backupset_name);
+            entries.push_back({static_cast<unsigned long>(row.backupset_id), row.backupset_name});
+        }
+        const std::set<unsigned long> onDemand = onDemandBackupSets(entries);
+        for (const TreeViewEntry& entry : entries) {
+            if (onDemand.count(entry.backupSetId)) continue;
+            call.items().addRecord(Item::BackupSetEntry, static_cast<uint32_t>(entry.backupSetId), entry.name);
             const uint64_t one = 1;
             call.items().addBytes(Item::Capability, &one, sizeof one);
-            call.items().addEnd(static_cast<uint32_t>(backupSetId));
+            call.items().addEnd(static_cast<uint32_t>(entry.backupSetId));
         }
         return 0;
     });

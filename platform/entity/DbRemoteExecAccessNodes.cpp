@@ -4,11 +4,14 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
+#include "platform/db/DbIdList.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/DbRemoteExecUtil.h"
-#include "platform/entity/EntityClasses.h"
+
+#include <strings.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,16 +51,19 @@ int addMembers(std::list<unsigned long long>& nodes, App::MemberServers members)
     return 0;
 }
 
-int addInstanceNodes(std::list<unsigned long long>& nodes, unsigned long instanceId) {
-    std::wstring stored;
-    InstanceTypeVirtualServer(instanceId).getVSMemberServers(stored, nullptr);
+// The member servers and proxy servers stored on an instance.
+struct InstanceNodeTexts {
+    long long instanceId = 0;
+    std::string members, proxies;
+};
+
+int addInstanceNodes(std::list<unsigned long long>& nodes, const InstanceNodeTexts& texts) {
+    // The member text is read as a wide text, as the instance's accessor reads it.
+    const std::string stored = FXString::ToString(FXString::ToWString(texts.members));
     App::MemberServers members;
-    if (!stored.empty() && members.unserialize(FXString::ToString(stored)) == 0 && addMembers(nodes, members) != 0)
-        return 1;
-    std::string proxies;
-    OracleCloudInstance(instanceId).getProxyServers(proxies, nullptr);
+    if (!stored.empty() && members.unserialize(stored) == 0 && addMembers(nodes, members) != 0) return 1;
     App::GeneralCloudProperties cloud;
-    if (proxies.empty() || cloud.unserialize(proxies) != 0) return 0;
+    if (texts.proxies.empty() || cloud.unserialize(texts.proxies) != 0) return 0;
     if (auto* list =
             cloud.getlistobject<KzEntities::ClientEntity>(App::GeneralCloudPropertiesFields::proxyServers, false))
         for (const KzEntities::ClientEntity& proxy : *list)
@@ -65,36 +71,72 @@ int addInstanceNodes(std::list<unsigned long long>& nodes, unsigned long instanc
     return 0;
 }
 
+// The current "VS Member Servers" and "Proxy Servers" of the instances that
+// `instances` selects (?1 its one parameter), in instance order; an
+// instance without its name row holds none, and of two current rows of one
+// name the later one holds.
+int readInstanceNodeTexts(const std::string& instances, const DbValue& param, std::vector<InstanceNodeTexts>& out) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr,
+                "SELECT p.componentNameId, p.attrName, p.attrVal FROM APP_InstanceProp p JOIN APP_InstanceName n ON "
+                "n.id = p.componentNameId WHERE p.componentNameId IN (" +
+                    instances +
+                    ") AND p.componentNameId <> 0 AND p.modified = 0 AND p.attrName IN ('VS Member Servers', "
+                    "'Proxy Servers') ORDER BY p.componentNameId, p.id",
+                {param}, &rows, &error) != 0)
+        return 1;
+    for (const DbRow& row : rows) {
+        const long long instanceId = row[0].asInt64();
+        if (out.empty() || out.back().instanceId != instanceId) out.push_back({instanceId, {}, {}});
+        const std::string value = row[2].isNull() ? std::string() : std::string(row[2].asText().c_str());
+        (strcasecmp(row[1].asText().c_str(), "Proxy Servers") == 0 ? out.back().proxies : out.back().members) = value;
+    }
+    return 0;
+}
+
+int addNodesOfInstances(std::list<unsigned long long>& nodes, const std::string& instances, const DbValue& param) {
+    std::vector<InstanceNodeTexts> texts;
+    if (readInstanceNodeTexts(instances, param, texts) != 0) return 1;
+    for (const InstanceNodeTexts& instance : texts)
+        if (addInstanceNodes(nodes, instance) != 0) return 1;
+    return 0;
+}
+
+// Keeps the nodes that hold the agent `appType`, in their order.
+int keepNodesWithAgent(std::list<unsigned long long>& nodes, unsigned long appType) {
+    if (nodes.empty()) return 0;
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr,
+                "SELECT DISTINCT clientId FROM APP_JOVName WHERE appTypeId = ?2 AND clientId IN (SELECT value FROM "
+                "json_each(?1))",
+                {dbIdList(nodes), static_cast<long long>(appType)}, &rows, &error) != 0)
+        return 1;
+    std::set<unsigned long long> holding;
+    for (const DbRow& row : rows) holding.insert(static_cast<unsigned long long>(row[0].asInt64()));
+    nodes.remove_if([&](unsigned long long node) { return holding.count(node) == 0; });
+    return 0;
+}
+
 }  // namespace
 
 int DbRemoteExecUtil::GetAccessNodes(std::list<unsigned long long>& nodes, unsigned long clientId,
                                      unsigned long appType) {
-    std::vector<DbRow> rows;
-    std::string error;
-    if (dbQuery(nullptr, "SELECT DISTINCT instance FROM APP_Application WHERE clientId = ?1 ORDER BY instance",
-                {static_cast<long long>(clientId)}, &rows, &error) != 0)
-        return 1;
     std::list<unsigned long long> found;
-    for (const DbRow& row : rows)
-        if (addInstanceNodes(found, static_cast<unsigned long>(row[0].asInt64())) != 0) return 1;
+    if (addNodesOfInstances(found, "SELECT instance FROM APP_Application WHERE clientId = ?1",
+                            static_cast<long long>(clientId)) != 0)
+        return 1;
     DbRemoteExecUtil client(clientId);
     if (client.IsCloudDBInstance()) add(found, client.m_proxyId);
-    for (unsigned long long node : found) {
-        if (appType != kVirtualServerAgent) {
-            std::vector<DbRow> agent;
-            if (dbQuery(nullptr, "SELECT 1 FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2",
-                        {static_cast<long long>(node), static_cast<long long>(appType)}, &agent, &error) != 0)
-                return 1;
-            if (agent.empty()) continue;
-        }
-        add(nodes, node);
-    }
+    if (appType != kVirtualServerAgent && keepNodesWithAgent(found, appType) != 0) return 1;
+    for (unsigned long long node : found) add(nodes, node);
     return 0;
 }
 
 int DbRemoteExecUtil::GetAccessNodesForCloudApps(std::list<unsigned long long>& nodes, unsigned long instanceId,
                                                  unsigned long appType, unsigned long clientId, int) {
-    if (instanceId != 0) return addInstanceNodes(nodes, instanceId);
+    if (instanceId != 0) return addNodesOfInstances(nodes, "?1", static_cast<long long>(instanceId));
     return GetAccessNodes(nodes, clientId, appType);
 }
 

@@ -3,6 +3,7 @@
 // text as 0, and the tree view asks the rights model which backup sets the
 // user may see (sec_getJovObjectsForUser, which fills a temporary table).
 
+#include "platform/db/DbIdList.h"
 #include "platform/db/PropertyNames.h"
 #include "platform/serverdb/ServerConversions.h"
 #include "platform/serverdb/ServerProcedures.h"
@@ -85,24 +86,36 @@ ServerProcedureRegistration treeView("GetTreeViewForSCP", [](ProcedureCall& call
         DbValue systemState, policy;
         std::tuple<long long, long long, long long, long long> key;
     };
+    // Each candidate's system-state values and current policy rows, read once for the list.
+    std::map<long long, std::vector<DbRow>> systemStates, policies;
+    if (!rows.empty()) {
+        std::vector<long long> subclients, backupSets;
+        for (const DbRow& row : rows) {
+            subclients.push_back(row[6].asInt64());
+            backupSets.push_back(row[3].asInt64());
+        }
+        std::vector<DbRow> found;
+        if ((rc = call.query("SELECT DISTINCT componentNameId, attrVal FROM APP_SubClientProp WHERE componentNameId "
+                             "IN (SELECT value FROM json_each(?1)) AND attrName = 'System State Subclient'",
+                             {dbIdList(subclients)}, &found)) != 0)
+            return queryFailed(call, error, rc);
+        for (const DbRow& value : found) systemStates[value[0].asInt64()].push_back({value[1]});
+        if ((rc = call.query("SELECT componentNameId, attrVal FROM APP_BackupSetProp WHERE componentNameId IN "
+                             "(SELECT value FROM json_each(?1)) AND attrName = ?2 AND modified = 0 ORDER BY id",
+                             {dbIdList(backupSets), kSubclientPolicyProperty}, &found)) != 0)
+            return queryFailed(call, error, rc);
+        for (const DbRow& value : found) policies[value[0].asInt64()].push_back({value[1]});
+    }
     std::vector<Candidate> candidates;
     for (const DbRow& row : rows) {
         Candidate c{row[3].asInt64(), row[4].asText(), row[5].asInt64(), {}, {}, {}};
         c.key = {row[0].asInt64(), row[1].asInt64(), row[2].asInt64(), row[3].asInt64()};
-        std::vector<DbRow> found;
         // Two different system-state values, or two current policy rows, fail the insert: no row.
-        if ((rc = call.query("SELECT DISTINCT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND "
-                             "attrName = 'System State Subclient'",
-                             {row[6]}, &found)) != 0)
-            return queryFailed(call, error, rc);
         DbValue value;
-        if (!serverSingleValue(found, &value, error) || !serverToInt(value, &c.systemState, error))
+        if (!serverSingleValue(systemStates[row[6].asInt64()], &value, error) ||
+            !serverToInt(value, &c.systemState, error))
             return failWith(call, error, *error);
-        if ((rc = call.query("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND attrName = ?2 "
-                             "AND modified = 0",
-                             {row[3], kSubclientPolicyProperty}, &found)) != 0)
-            return queryFailed(call, error, rc);
-        if (!serverSingleValue(found, &value, error) || !serverToInt(value, &c.policy, error))
+        if (!serverSingleValue(policies[row[3].asInt64()], &value, error) || !serverToInt(value, &c.policy, error))
             return failWith(call, error, *error);
         candidates.push_back(std::move(c));
     }

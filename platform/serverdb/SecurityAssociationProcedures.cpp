@@ -5,6 +5,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "msg/App.h"
+#include "platform/db/DbIdList.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/SecurityEntities.h"
@@ -177,19 +178,19 @@ ServerProcedureRegistration jovObjects("sec_getJovObjectsForUser", [](ProcedureC
     std::vector<DbRow> objects;
     if (int rc = call.query(std::string(clients ? kClientObjects : kSubclientObjects) + " ORDER BY id", {}, &objects))
         return rc;
-    const std::string insert = "INSERT INTO temp.\"" + table +
-                               "\" (clientId, appTypeId, instanceId, backupSetId, subclientId) "
-                               "VALUES (?1, ?2, ?3, ?4, ?5)";
+    // The objects seen are written by one statement, in id order.
     DbRowsResult rows(std::move(objects));
-    int rc = 0;
+    std::vector<long long> seenIds;
     while (rows.next() == 0) {
         bool seen = false;
         if (long failed = objectSeen(facts, clients, rows, &seen, error)) return static_cast<int>(failed);
-        if (seen && (rc = call.execute(insert, {rows.valueAt(0), rows.valueAt(1), rows.valueAt(2), rows.valueAt(3),
-                                                rows.valueAt(4)})) != 0)
-            return rc;
+        if (seen) seenIds.push_back(rows.int64At(clients ? 0 : 4));
     }
-    return 0;
+    if (seenIds.empty()) return 0;
+    return call.execute(
+        "INSERT INTO temp.\"" + table + "\" (clientId, appTypeId, instanceId, backupSetId, subclientId) " +
+            (clients ? kClientObjects : kSubclientObjects) + " AND id IN (SELECT value FROM json_each(?1)) ORDER BY id",
+        {dbIdList(seenIds)});
 });
 
 // ?1 user, ?2 level (3 clients, 4 agents, 5 instances, 6 backup sets, 7

@@ -2,6 +2,8 @@
 #include "msg/FkSession.h"
 #include "msg/KZGui.h"
 #include "platform/base/FXString.h"
+#include "platform/crypto/Kzc.h"
+#include "platform/entity/DbRemoteExecUtil.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
@@ -11,6 +13,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -305,6 +308,79 @@ TEST_F(CloudDatabaseBrowseTest, OracleCloudBrowseAsksTheProxyServers) {
         EXPECT_EQ(log.contains("Invalid Cloud App type [7]"), c.cloudAppType == 7);
     }
     EXPECT_EQ(asked(delta), 1u);
+}
+
+// Alpha with three hundred instances beside its RDS instance: member servers
+// (clients, client groups, repeats, a broken text), Oracle cloud proxies,
+// instances without a name row, and nodes with and without the database
+// agent. The nodes come in the order the instances and their lists give
+// them, each once; the lists' digests are those the reads answered when each
+// instance's properties were read on their own.
+TEST_F(CloudDatabaseBrowseTest, AccessNodesOfManyInstancesKeepTheirOrder) {
+    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (60, 'nodes-a'), (61, 'nodes-b')");
+    sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (60, 31), (60, 7), (60, 9), (61, 12), "
+        "(61, 44)");
+    for (long id = 100; id < 400; ++id) {
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(5, ?1, ?2, 41, 'default')",
+            {id % 2 ? 106 : 130, id});
+        if (id % 17 != 0)
+            sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)", {id, "instance" + std::to_string(id)});
+        if (id % 3 == 0) {
+            std::vector<long> ids = {id % 97 + 1, (id * 7) % 89 + 1};
+            if (id % 30 == 0) ids.push_back(-60);
+            if (id % 45 == 0) ids.push_back(-61);
+            const std::string text = id % 50 == 3 ? std::string("<broken") : wire(memberList(ids));
+            sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                "VALUES (?1, 'VS Member Servers', 1, ?2, 1, 0)",
+                {id, text});
+        }
+        if (id % 5 == 0) {
+            std::vector<KzEntities::ClientEntity> list;
+            for (long proxy : {id % 41 + 1, id % 13 + 50})
+                list.emplace_back().setint64(KzEntities::ClientEntityFields::clientId, proxy);
+            App::GeneralCloudProperties cloud;
+            cloud.setlistobject(App::GeneralCloudPropertiesFields::proxyServers, list);
+            sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                "VALUES (?1, 'Proxy Servers', 1, ?2, 1, 0)",
+                {id, wire(cloud)});
+        }
+        // An older value, closed: never read.
+        if (id % 7 == 0)
+            sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                "VALUES (?1, 'VS Member Servers', 1, ?2, 1, 5)",
+                {id, wire(memberList({77}))});
+    }
+    for (long client = 4; client < 100; client += 4)
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (?1, 81)", {client});
+    members(kRdsInstance, {9});
+    answersEveryRequest(delta, rdsAnswer());
+
+    const auto nodesText = [](unsigned long appType) {
+        std::list<unsigned long long> nodes;
+        EXPECT_EQ(DbRemoteExecUtil::GetAccessNodes(nodes, 5, appType), 0);
+        std::string text;
+        for (unsigned long long node : nodes) text += std::to_string(node) + ",";
+        return text;
+    };
+    struct Case {
+        unsigned long appType;
+        const char* digest;
+    } cases[] = {{106, "b12bf8b73cb31ca93ade8cb7dec87e676cac85545536a0bb69dc29f98fb16574"},
+                 {81, "01960c1adea4f3b6658251e36afd62b01573365ba841502894348479edd736ec"}};
+    for (const Case& c : cases) {
+        const std::string text = nodesText(c.appType);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(text)), c.digest) << c.appType << ": " << text;
+    }
+    for (bool agents : {true, false}) {
+        if (!agents) sql("DELETE FROM APP_JOVName WHERE appTypeId = 81");
+        const XmlAnswer answer = ask("onMsgGetRDSInventoryReq", rds(kRdsInstance, kDatabaseAgent));
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)),
+                  agents ? "c61abbaf908de02992d19d44e6388ec6342021aae1184dc904e4dbcfe0f15ce3"
+                         : "8c9bbfce07d5d175b4586f34efeeabc58ab5d061b916fe56b467694fdadac32c")
+            << answer.xml;
+    }
 }
 
 }  // namespace cloud_database_browse_test

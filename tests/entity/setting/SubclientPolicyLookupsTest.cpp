@@ -4,6 +4,7 @@
 
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "tests/support/BrowseFixture.h"
 
 namespace subclient_policy_lookups_test {
@@ -93,6 +94,69 @@ TEST_F(SubclientPolicyLookups, PoliciesOfAType) {
     const FkMessageBase* error = response.getObjectAccessor(false, KZGui::GetBackupSetListRespFields::error);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->getint64(KZGui::Record45Fields::errorCode), broken.result);
+}
+
+// Three hundred backup sets of alpha's default instance beside the fixture's:
+// names that need care (quotes, markup, one wider than its field, the
+// indexing set), on-demand and hidden sets, ordinary, system-state and
+// deleted subclients, sets that follow either policy or none, and a role
+// user who sees two sets in three. The tree view's items for each policy and
+// user are those it answered when it filled the user's view one row at a
+// time and read each set's values on their own (their digests).
+TEST_F(SubclientPolicyLookups, ASeededTreeViewKeepsItsItems) {
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId, backupsetId) "
+        "VALUES (11, 1, 2, 5, 33, 1, 91)");
+    for (uint32_t set = 1000; set < 1300; ++set) {
+        std::string name = "set" + std::to_string(set);
+        if (set % 10 == 1) name += " 'quoted' & <b>";
+        if (set == 1007) name = "Indexing BackupSet";
+        if (set == 1123) name += std::string(300, 'x');
+        const int status = set % 5 == 0 ? 64 : set % 11 == 0 ? 128 : 0;
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)", {set, name, status});
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+            "VALUES (5, 33, 1, ?1, 'default', 8)",
+            {set});
+        if (set % 3 == 0) {
+            const int subclientStatus = set % 13 == 0 ? 4 : 0;
+            sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, "
+                "subclientStatus) VALUES (5, 33, 1, ?1, 'ordinary', ?2)",
+                {set, subclientStatus});
+            if (set % 9 == 0)
+                sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                    "SELECT id, 'System State Subclient', 1, '1', 1, 0 FROM APP_Application WHERE backupSet = ?1 "
+                    "AND subclientName = 'ordinary'",
+                    {set});
+        }
+        if (set % 4 != 3) ASSERT_EQ(BackupSet(set).setSubclientPolicyId(set % 4 == 0 ? 81 : 82), 0);
+        if (set % 3 != 1)
+            sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId, "
+                "backupsetId) VALUES (11, 1, 2, 5, 33, 1, ?1)",
+                {set});
+    }
+    // Another client's and another instance's sets are never offered.
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (6, 33, 1, 1001, 'default', 8), (5, 33, 13, 1002, 'default', 8)");
+
+    const auto digest = [](const Reply& reply) {
+        std::string all;
+        for (const ReplyItem& item : reply.items())
+            all += std::to_string(item.id) + ":" + std::to_string(item.data.size()) + ":" + item.data;
+        return Kzc::bin2hex(Kzc::sha256(all + (reply.ended() ? "end" : "")));
+    };
+    struct Case {
+        uint32_t policy, user;
+        const char* digest;
+    } cases[] = {{81, kAdmin, "b74933045c8da77f47563c12b335bc10d731bcf256e4ff66a997712773775661"},
+                 {82, kAdmin, "c6e62cdc86753e5cdd3482a1ffb1c1c4d1f47f6fffb53002a7c233ebb7382523"},
+                 {0, kAdmin, "20513fb63b0afc38bef06bc38d641dd69cfb0f496e4090763ded5e7957958b73"},
+                 {81, 11, "df190519b2d0614683c87bba461c70c25e828ad9fb06798323e78dd076df53c7"},
+                 {0, 11, "884675c1a601366be1240289cc92476b25716de7ec7bf1cc10f5871dcc9483f6"},
+                 {81, kAlice, "b74933045c8da77f47563c12b335bc10d731bcf256e4ff66a997712773775661"}};
+    for (const Case& c : cases) {
+        const Reply reply = request("onMsgGetTreeViewForScp", {c.policy, 2, 5, 33, 0}, c.user);
+        EXPECT_EQ(digest(reply), c.digest)
+            << "policy " << c.policy << " user " << c.user << ": " << reply.items().size() << " items";
+    }
 }
 
 }  // namespace subclient_policy_lookups_test
