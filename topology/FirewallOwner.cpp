@@ -2,7 +2,7 @@
 
 #include "Db/Tbl/APP_Client.h"
 #include "Db/Tbl/APP_ClientGroup.h"
-#include "platform/db/DbNumberList.h"
+#include "platform/db/DbIdList.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ int nameOf(int id, std::string& name, std::string& error) {
 template <class Table>
 int namesOf(const std::vector<int>& ids, std::unordered_map<int, std::string>& names, std::string& error) {
     Table table(nullptr);
-    table.setWhere("id IN (SELECT value FROM json_each('%s'))", dbNumberList(ids).c_str());
+    table.setWhere("id IN (SELECT value FROM json_each('%s'))", dbIdList(ids).c_str());
     int rows = 0, rc = 0;
     while ((rc = getNextRow(&table, &rows, -1, 0)) == 0) names[table.getDataPtr()->id] = table.getDataPtr()->name;
     if (rc == 100) return 0;

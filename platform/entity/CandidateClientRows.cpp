@@ -1,4 +1,5 @@
 #include "platform/entity/CandidateClientRows.h"
+#include "platform/db/DbIdList.h"
 
 #include "platform/entity/RowQueries.h"
 
@@ -6,17 +7,7 @@
 
 namespace CandidateClientRows {
 
-namespace {
-
-// A JSON array of numbers, bound for `IN (SELECT value FROM json_each(?n))`.
-template <class Number>
-std::string numberList(const std::vector<Number>& numbers) {
-    std::string list = "[";
-    for (const Number n : numbers) list += (list.size() > 1 ? "," : "") + std::to_string(n);
-    return list + "]";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 long packageClients(const std::vector<int>& packages, bool activeOnly, std::vector<PackageClient>& rows,
                     std::string* error) {
@@ -26,7 +17,7 @@ long packageClients(const std::vector<int>& packages, bool activeOnly, std::vect
             "SELECT p.ClientId, c.name, c.releaseId FROM simInstalledPackages p JOIN APP_Client c ON c.id = "
             "p.ClientId WHERE p.simPackageID IN (SELECT value FROM json_each(?1))") +
         (activeOnly ? " AND p.IsActive = 1" : "") + " ORDER BY p.ClientId, p.simPackageID";
-    if (long status = RowQueries::rows(nullptr, sql, {numberList(packages)}, found, error)) return status;
+    if (long status = RowQueries::rows(nullptr, sql, {dbIdList(packages)}, found, error)) return status;
     rows.reserve(found.size());
     for (const DbRow& row : found)
         rows.push_back({static_cast<unsigned long>(row[0].asInt64()), row[1].asText(),
@@ -37,7 +28,7 @@ long packageClients(const std::vector<int>& packages, bool activeOnly, std::vect
 long currentProperties(const std::vector<unsigned long>& clients, const std::vector<const char*>& names,
                        CurrentValues& values, std::string* error) {
     std::string nameList;
-    std::vector<DbValue> params{numberList(clients)};
+    std::vector<DbValue> params{dbIdList(clients)};
     for (const char* name : names) {
         nameList += (nameList.empty() ? "?" : ", ?") + std::to_string(params.size() + 1);
         params.emplace_back(name);
@@ -65,7 +56,7 @@ long names(const std::vector<unsigned long>& clients, std::unordered_map<unsigne
     std::vector<DbRow> rows;
     if (long status =
             RowQueries::rows(nullptr, "SELECT id, name FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))",
-                             {numberList(clients)}, rows, error))
+                             {dbIdList(clients)}, rows, error))
         return status;
     for (const DbRow& row : rows) found.emplace(static_cast<unsigned long>(row[0].asInt64()), row[1].asText());
     return 0;

@@ -1,4 +1,5 @@
 #include "platform/entity/ClientListRows.h"
+#include "platform/db/DbIdList.h"
 
 #include "Db/Tbl/APP_Client.h"
 #include "platform/base/Utf8Cut.h"
@@ -9,23 +10,14 @@
 
 namespace ClientListRows {
 
-namespace {
-
-// A JSON array of the ids, bound for `IN (SELECT value FROM json_each(?1))`.
-std::string idList(const std::vector<unsigned long>& ids) {
-    std::string list = "[";
-    for (const unsigned long id : ids) list += (list.size() > 1 ? "," : "") + std::to_string(id);
-    return list + "]";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 long clients(const std::vector<unsigned long>& clients, Clients& rows, std::string* error) {
     constexpr size_t kNameWidth = sizeof APP_Client_t::name;
     return dbEachRow(
         nullptr,
         "SELECT id, name, net_hostname, releaseId FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))",
-        {idList(clients)},
+        {dbIdList(clients)},
         [&](const DbResult& row) {
             const char* name = row.textAt(1);
             const char* host = row.textAt(2);
@@ -41,7 +33,7 @@ long platformTypes(const std::vector<unsigned long>& clients, std::unordered_map
                    std::string* error) {
     return dbEachRow(
         nullptr, "SELECT clientId, platformType FROM APP_Platform WHERE clientId IN (SELECT value FROM json_each(?1))",
-        {idList(clients)},
+        {dbIdList(clients)},
         [&](const DbResult& row) {
             types[static_cast<unsigned long>(row.int64At(0))] |= static_cast<unsigned long>(row.int64At(1));
         },

@@ -1,4 +1,5 @@
 #include "platform/entity/PowerManagementRows.h"
+#include "platform/db/DbIdList.h"
 
 #include "platform/entity/RowQueries.h"
 
@@ -37,9 +38,7 @@ long hostsOfGroup(long long excludedFlags, int clientGroupId, std::vector<Host>&
 }
 
 long hostsListed(long long excludedFlags, const std::vector<int>& clientIds, std::vector<Host>& found) {
-    std::string ids = "[";
-    for (int id : clientIds) ids += (ids.size() > 1 ? "," : "") + std::to_string(id);
-    return hosts("HostId IN (SELECT value FROM json_each(?2))", {excludedFlags, ids + "]"}, found);
+    return hosts("HostId IN (SELECT value FROM json_each(?2))", {excludedFlags, dbIdList(clientIds)}, found);
 }
 
 }  // namespace PowerManagementRows

@@ -1,4 +1,5 @@
 #include "platform/entity/ReadinessResults.h"
+#include "platform/db/DbIdList.h"
 
 #include "platform/db/DbSql.h"
 
@@ -11,12 +12,6 @@ long read(const std::string& sql, const std::vector<DbValue>& params, std::vecto
     if (rc != 0) return rc;
     for (const DbRow& row : found) rows.push_back({row[0].asInt64(), row[1].isNull() ? "" : row[1].asText()});
     return 0;
-}
-
-std::string idList(const std::vector<unsigned long>& ids) {
-    std::string list = "[";
-    for (unsigned long id : ids) list += (list.size() > 1 ? "," : "") + std::to_string(id);
-    return list + "]";
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ long ofAgentsOf(const std::string& attribute, const std::vector<unsigned long>& 
         "SELECT componentNameId, attrVal FROM APP_JOVProp WHERE attrName = ?1 AND modified = 0 AND "
         "componentNameId IN (SELECT id FROM APP_JOVName WHERE clientId IN (SELECT value FROM json_each(?2))) "
         "ORDER BY id",
-        {attribute, idList(clientIds)}, rows, error);
+        {attribute, dbIdList(clientIds)}, rows, error);
 }
 
 }  // namespace ReadinessResults

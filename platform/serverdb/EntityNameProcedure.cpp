@@ -3,6 +3,7 @@
 // Each kind of id is read once for the whole document; an element that
 // already names its entity, and an id that names nothing, are left as they are.
 
+#include "platform/db/DbIdList.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -48,10 +49,8 @@ std::vector<pugi::xml_node> unnamed(const pugi::xml_document& document, const Id
 int addNames(ProcedureCall& call, const IdName& kind, const std::vector<pugi::xml_node>& elements) {
     std::set<long long> ids;
     for (pugi::xml_node element : elements) ids.insert(element.attribute(kind.id).as_llong());
-    std::string list = "[";
-    for (long long id : ids) list += (list.size() > 1 ? "," : "") + std::to_string(id);
     std::vector<DbRow> rows;
-    if (int status = call.query(kind.query, {DbValue(list + "]")}, &rows)) return status;
+    if (int status = call.query(kind.query, {DbValue(dbIdList(ids))}, &rows)) return status;
     std::map<long long, std::string> names;
     for (const DbRow& row : rows) names[row[0].asInt64()] = row[1].asText();
     for (pugi::xml_node element : elements) {

@@ -4,6 +4,7 @@
 // App_SetClientGroupCloudVMManagementInfoResp naming the media servers it left
 // alone; MMOnRemoveClientGrpPowerMgmt takes them out again.
 
+#include "platform/db/DbIdList.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -27,12 +28,6 @@ bool listedClients(const std::string& text, int messageClass, std::vector<long l
     if (const std::vector<int64_t>* ids = message.getlistint64(1, 1, 0, 0, false))
         clients->assign(ids->begin(), ids->end());
     return true;
-}
-
-std::string idList(const std::vector<long long>& ids) {
-    std::string text;
-    for (long long id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
-    return text;
 }
 
 // ?1 group, ?2 1, ?3 "" or an App_SetOnAddClientGrpPowerMgmt of the clients just added.
@@ -59,8 +54,7 @@ int onAddClientGroupPowerManagement(ProcedureCall& call, std::string* error) {
     if (listed) sql += " WHERE h.ClientId IN (SELECT value FROM json_each(?4))";
     sql += " ORDER BY h.ClientId";
     std::vector<DbRow> hosts;
-    int status =
-        call.query(sql, {group, kClientGroupComponent, kPowerManagementProperty, "[" + idList(added) + "]"}, &hosts);
+    int status = call.query(sql, {group, kClientGroupComponent, kPowerManagementProperty, dbIdList(added)}, &hosts);
     if (status != 0) return *error = call.error(), status;
     std::vector<std::string> commonMediaServers;
     for (const DbRow& host : hosts) {
@@ -107,7 +101,7 @@ int onRemoveClientGroupPowerManagement(ProcedureCall& call, std::string* error) 
     }
     std::string hosts = "SELECT HostId FROM MMPowerMgmtHost WHERE ClientGroupId = ?1";
     if (listed) hosts += " AND HostId IN (SELECT value FROM json_each(?3))";
-    std::vector<DbValue> params{args[0], kPowerManaged, "[" + idList(removed) + "]"};
+    std::vector<DbValue> params{args[0], kPowerManaged, dbIdList(removed)};
     int status =
         call.execute("UPDATE MMHost SET Attribute = Attribute & ~?2 WHERE ClientId IN (" + hosts + ")", params);
     if (status == 0)
