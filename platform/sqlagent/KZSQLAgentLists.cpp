@@ -142,14 +142,6 @@ const std::list<std::string>* KZSQLServer::getDatabaseNames(unsigned long, unsig
     return &m_databaseNames;
 }
 
-int KZSQLServer::getAllSQLServersWithinHalvorn(unsigned long, std::list<KZSQL_SqlIdName_t>& list, unsigned long) {
-    std::vector<DbRow> rows;
-    if (!rowsOf("SELECT instanceId, serverName FROM sqlInstance ORDER BY instanceId", {}, rows, getLastError()))
-        return 0;
-    for (const DbRow& row : rows) list.push_back({static_cast<uint64_t>(row[0].asInt64()), row[1].asText()});
-    return 1;
-}
-
 const std::list<std::string>* KZSQLDatabase::getFileGroupNames(bool, unsigned long, const std::string&) {
     std::vector<DbRow> rows;
     if (!rowsOf("SELECT fileGroupName FROM sqlFileGroup WHERE databaseId = ?1 ORDER BY fileGroupId", {m_databaseId},

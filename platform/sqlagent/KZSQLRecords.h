@@ -68,12 +68,6 @@ struct KZSQLDBNameWithType_t {
     unsigned char type = 0;
 };
 
-// One configured instance of the SQL Server agent.
-struct KZSQL_SqlIdName_t {
-    uint64_t id = 0;
-    std::string name;
-};
-
 // The agent's request types of the lists of this file (CSQLServerDll.h
 // describes the exchange):
 //   kUnconfiguredDatabases  request: the server name; answer: the count and
@@ -166,11 +160,6 @@ public:
     // (the agent's error number). The list belongs to the server object.
     const std::list<std::string>* getDatabaseNames(unsigned long halvornId, unsigned long clientId,
                                                    const std::string& serverName);
-    // The configured instances of the agent in the Halvorn (one catalogue
-    // here, so the Halvorn and the type select nothing), by id: 1, or 0 with
-    // the reason.
-    int getAllSQLServersWithinHalvorn(unsigned long halvornId, std::list<KZSQL_SqlIdName_t>& list,
-                                      unsigned long appType);
 
     void setSqlId(unsigned long id) { m_sqlId = id; }
     void setSqlServerName(const std::string& name) { m_serverName = name; }
