@@ -65,7 +65,8 @@ protected:
     // Subclient `id`'s table spaces (two of every third, a deleted one of
     // every seventh, one of a pluggable database of every eleventh), their
     // data files (of every fifth) and pluggable databases held whole (of every
-    // thirteenth); the rest hold no content.
+    // thirteenth); the rest hold no content. Every sixtieth names its table
+    // space and data file beyond their field.
     static void seedContent(int id) {
         const int space = id * 10;
         auto tableSpace = [&](int number, const std::string& name, int pdb, int deleted) {
@@ -79,15 +80,18 @@ protected:
             sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (?1, ?2, 11, ?3, 1)",
                 {number, parent, id});
         };
+        std::string wide;
+        for (int i = 0; id % 60 == 0 && i < 150; ++i) wide += "\u00e9";
+        const std::string users = "USERS" + std::to_string(id) + wide;
         if (id % 3 == 0) {
-            tableSpace(space, "USERS" + std::to_string(id), 0, 0);
+            tableSpace(space, users, 0, 0);
             tableSpace(space + 1, "a_tools" + std::to_string(id % 17), 0, 0);
         }
         if (id % 7 == 0) tableSpace(space + 2, "OLD" + std::to_string(id), 0, 1);
         if (id % 11 == 0) tableSpace(space + 3, "DATA" + std::to_string(id), id % 2 ? 5 : 6, 0);
         if (id % 5 == 0) {
-            if (id % 3 != 0) tableSpace(space, "USERS" + std::to_string(id), 0, 0);
-            dataFile(space + 5, space, "users" + std::to_string(id) + ".dbf");
+            if (id % 3 != 0) tableSpace(space, users, 0, 0);
+            dataFile(space + 5, space, "users" + std::to_string(id) + wide + ".dbf");
             dataFile(space + 6, space, "b_more" + std::to_string(id) + ".dbf");
             if (id % 11 == 0) dataFile(space + 7, space + 3, "data.dbf");
         }
@@ -138,11 +142,11 @@ TEST_F(OracleSubclientList, ASeededListAnswersAsItDidSubclientBySubclient) {
         const char* digest;
     } cases[] = {
         {"administrator, Windows", kAdmin, 1, false,
-         "5a4617a98e3cd07892b45dc80fd34fdf0998b2e95bb40becde2d06c7c0a45cc2"},
-        {"bob, Windows", kBob, 1, false, "5c451137afbde7ccbda686a34e4dc2abb8d413b217430d6de59859b93c3dd751"},
+         "7b64a0c05edb0c85fdad1260570fb62c41f071022bcad49e7e5e587d400b70a4"},
+        {"bob, Windows", kBob, 1, false, "21c31e186827a6d49403c2473b439e8bb8c60d6623eb33e57d70b5d521899816"},
         {"administrator, Unix, container", kAdmin, 2, true,
-         "d569dc8565f8b2cce07130bd349504655fc0a24e110b6d2a76abe2e99a45b34e"},
-        {"bob, Unix, container", kBob, 2, true, "a09215281071dd89d8d2049c30f25eb9cbaa0fac13a018a249c1dbac1bba4db0"},
+         "beaf9e18c1b8d79d222679a0bd764bf3d78081b74eff25830c24fe5a2a2ffb9e"},
+        {"bob, Unix, container", kBob, 2, true, "943bccb637ce9b449c1e0cea1dd7beec5833ac332d4484bf8cb4e6b787629923"},
     };
     for (const Case& c : cases) {
         sql("UPDATE APP_Client SET simOperatingSystemId = ?1 WHERE id = 5", {c.os});
