@@ -9,6 +9,7 @@
 #include "tests/support/BrowseFixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace oracle_subclient_list_test {
@@ -163,6 +164,12 @@ TEST_F(OracleSubclientList, ASeededListAnswersAsItDidSubclientBySubclient) {
         std::vector<std::string> pluggable = {"a_tools11", "USERS1014"};
         if (c.container) pluggable.insert(pluggable.begin(), "HR");
         EXPECT_EQ(contentOf(reply, 1014), pluggable) << c.what;
+        // A subclient asked for alone reads its own content.
+        for (const auto& [id, content] : {std::pair{1155u, contentOf(reply, 1155)}, {1014u, pluggable}}) {
+            const Reply alone =
+                request("onMsgGetSubClientProperties", {0, 5, 80, 11, 21, id}, c.user, kOpenSession, kProperties);
+            EXPECT_EQ(contentOf(alone, id), content) << c.what << " " << id;
+        }
         EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(replyBytes(reply))), c.digest) << c.what;
     }
 }
