@@ -3,21 +3,19 @@
 // the Oracle backup options, flag word A, the RAC node lists, the archive-log
 // destinations and the archive configuration.
 
-#include "Db/Cursor/csgetoracledatafiles.h"
-#include "Db/Cursor/csgetoracletablespaces.h"
 #include "catalogue/AppType.h"
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/DatabaseLookups.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/DatabaseSubclientBlocks.h"
+#include "entity/lookup/OracleListReads.h"
 #include "framework/BasicConversion.h"
 #include "framework/EvAppMgr.h"
-#include "platform/entity/OraTableSpace.h"
 #include "platform/entity/OracleRACDBProperty.h"
-#include "platform/entity/SoftwareInstallation.h"
 
 #include <list>
+#include <optional>
 #include <string>
 
 using namespace subclient_lookup;
@@ -27,8 +25,6 @@ namespace {
 
 const char* const kOracleTag = "EvAppMgr::lookupOracleSubClients";
 const char* const kSapHanaTag = "EvAppMgr::lookupSAPHANASubClients";
-constexpr int kUnixClientOs = 2;
-constexpr int kContainerState = 2;
 constexpr uint32_t kContentKind = 1;
 
 void sendContentEntry(LegacyItems& items, const char* tag, const std::string& entry) {
@@ -36,30 +32,16 @@ void sendContentEntry(LegacyItems& items, const char* tag, const std::string& en
     items.addRecord(Item::Filter, kContentKind, entry);
 }
 
-void sendPluggableDatabases(LegacyItems& items, unsigned long instanceId, unsigned long subclientId) {
-    OraTableSpace spaces(instanceId, 0, kContainerState);
-    std::list<OraclePDBGetProp_t> databases;
-    if (spaces.FindPDBs("", databases, subclientId, kContainerState) != 0)
-        writerLine(kOracleTag, " Error while executing FindOraclePDBs stored procedure errorString = [%s]",
-                   spaces.getErrorString().c_str());
-    for (const OraclePDBGetProp_t& database : databases) sendContentEntry(items, kOracleTag, database.pdbName);
-}
-
-// The rows of one content query, each as the entry `entry` makes of it; a
-// failure is logged and ends the rows.
-template <class Query, class Entry>
-void sendContentRows(LegacyItems& items, unsigned long instanceId, unsigned long subclientId, const char* name,
+// The content rows of a subclient, each as the entry `entry` makes of it;
+// a failed read is logged and sends none.
+template <class Row, class Entry>
+void sendContentRows(LegacyItems& items, const OracleContent<Row>& content, unsigned long subclientId, const char* name,
                      Entry entry) {
-    Query query(nullptr);
-    query.setValues(static_cast<int>(instanceId), static_cast<int>(subclientId));
-    if (int rc = query.openCursor()) {
-        EvDebug::Error(kOracleTag, "Error opening %s cursor %s", name, query.getErrorStr(rc).c_str());
+    if (content.status != 0) {
+        EvDebug::Error(kOracleTag, "Error opening %s cursor %s", name, content.error.c_str());
         return;
     }
-    int rc = 0;
-    while ((rc = query.fetchCursor(true)) == 0) sendContentEntry(items, kOracleTag, entry(*query.getDataPtr()));
-    if (rc != 100) EvDebug::Error(kOracleTag, "Error fetchCursor %s cursor %s", name, query.getErrorStr(rc).c_str());
-    query.closeCursor();
+    for (const Row& row : content.of(subclientId)) sendContentEntry(items, kOracleTag, entry(row));
 }
 
 template <class Owner>
@@ -169,9 +151,16 @@ void sendArchiveConfiguration(LegacyItems& items, OracleBackpack& o) {
         items.addBig(Item::XmlText, document.empty() ? std::string(1, '\0') : document);
 }
 
+// The reads of the list that holds the subclient, or of the subclient alone in `own`.
+OracleListReads& listReads(unsigned long clientId, unsigned long instanceId, unsigned long subclientId,
+                           std::optional<OracleListReads>& own) {
+    if (OracleListReads* reads = OracleListReads::find(clientId, instanceId, subclientId)) return *reads;
+    return own.emplace(clientId, instanceId, 0, subclientId);
+}
+
 // The steps of the Oracle and SAP HANA lookups after the content.
 long sendOracleSettings(EvAppMgr& manager, const char* tag, MessageInfo* info, unsigned long halvornId,
-                        unsigned long clientId, unsigned long appType, ApplicationId& identity,
+                        const std::string& proxyGroup, unsigned long appType, ApplicationId& identity,
                         SubclientConf& subclient, bool oracle) {
     LegacyItems items(manager);
     sendOwnStoragePolicy(items, identity, 2);
@@ -188,7 +177,7 @@ long sendOracleSettings(EvAppMgr& manager, const char* tag, MessageInfo* info, u
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     if (oracle && appType == AppType::OracleRac) sendRacNodes(items, *options);
     manager.getMiningApplicationInfo(&subclient, halvornId, appType, false);
-    manager.getSnapCopyInfo(info, halvornId, appType, &subclient, eligibleProxyGroup(clientId), nullptr, false);
+    manager.getSnapCopyInfo(info, halvornId, appType, &subclient, proxyGroup, nullptr, false);
     sendArchiveLogDestinations(items, *options);
     sendArchiveConfiguration(items, *options);
     items.addEnd(itemId(Item::End));
@@ -200,39 +189,48 @@ long sendOracleSettings(EvAppMgr& manager, const char* tag, MessageInfo* info, u
 long EntityLookupHandlers::lookupOracleSubClients(MessageInfo* const info, unsigned long halvornId,
                                                   unsigned long clientId, unsigned long appType,
                                                   unsigned long instanceId, ApplicationId& identity) {
-    const bool unixClient = KZSimSystemOS(1).getClientOS(clientId) == kUnixClientOs;
     SubclientConf* subclient = identity.getSubclient();
     if (!subclient) {
         EvDebug::Error(kOracleTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    auto* instance = dynamic_cast<OracleInstance*>(identity.getInstance());
+    unsigned long subclientId = 0;
+    subclient->getSubclientId(subclientId);
+    std::optional<OracleListReads> own;
+    OracleListReads& reads = listReads(clientId, instanceId, subclientId, own);
     bool container = false;
-    if (!instance || instance->getCDBInstance(container) != 0) {
+    if (reads.containerInstance(identity, container) != 0) {
         writerLine(kOracleTag, "%s", "Failed to get CDB instance ");
         return 0;
     }
-    unsigned long subclientId = 0;
-    subclient->getSubclientId(subclientId);
     LegacyItems items(*this);
-    if (container) sendPluggableDatabases(items, instanceId, subclientId);
-    sendContentRows<Csgetoracletablespaces>(
-        items, instanceId, subclientId, "csgetoracletablespaces",
-        [](const Csgetoracletablespaces_t& row) { return std::string(row.tsname); });
-    sendContentRows<Csgetoracledatafiles>(items, instanceId, subclientId, "csgetoracledatafiles",
-                                          [&](const Csgetoracledatafiles_t& row) {
-                                              return std::string(row.tsname) + (unixClient ? "" : "\\") + row.dfname;
-                                          });
-    return sendOracleSettings(app(), kOracleTag, info, halvornId, clientId, appType, identity, *subclient, true);
+    if (container) {
+        const auto& databases = reads.pluggableDatabases();
+        if (databases.status != 0)
+            writerLine(kOracleTag, " Error while executing FindOraclePDBs stored procedure errorString = [%s]",
+                       databases.error.c_str());
+        for (const std::string& database : databases.of(subclientId)) sendContentEntry(items, kOracleTag, database);
+    }
+    sendContentRows(items, reads.tableSpaces(), subclientId, "csgetoracletablespaces",
+                    [](const std::string& space) { return space; });
+    const char* separator = reads.unixClient() ? "" : "\\";
+    sendContentRows(items, reads.dataFiles(), subclientId, "csgetoracledatafiles",
+                    [&](const OracleDataFile& file) { return file.tableSpace + separator + file.name; });
+    return sendOracleSettings(app(), kOracleTag, info, halvornId, reads.eligibleProxyGroup(), appType, identity,
+                              *subclient, true);
 }
 
 long EntityLookupHandlers::lookupSAPHANASubClients(MessageInfo* const info, unsigned long halvornId,
-                                                   unsigned long clientId, unsigned long appType, unsigned long,
-                                                   ApplicationId& identity) {
+                                                   unsigned long clientId, unsigned long appType,
+                                                   unsigned long instanceId, ApplicationId& identity) {
     SubclientConf* subclient = identity.getSubclient();
     if (!subclient) {
         EvDebug::Error(kSapHanaTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    return sendOracleSettings(app(), kSapHanaTag, info, halvornId, clientId, appType, identity, *subclient, false);
+    unsigned long subclientId = 0;
+    subclient->getSubclientId(subclientId);
+    std::optional<OracleListReads> own;
+    const std::string& proxyGroup = listReads(clientId, instanceId, subclientId, own).eligibleProxyGroup();
+    return sendOracleSettings(app(), kSapHanaTag, info, halvornId, proxyGroup, appType, identity, *subclient, false);
 }

@@ -13,6 +13,7 @@
 #include "entity/browse/BrowseList.h"
 #include "entity/browse/BrowseRecords.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "entity/lookup/OracleListReads.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/KZDate.h"
@@ -197,6 +198,7 @@ long EntityLookupHandlers::lookupSubClients(MessageInfo* info, unsigned long hal
             return 0;
         }
         const ListingInUse inUse(listing);
+        const OracleListReads oracleReads(client, instance, backupSet, subclientId);
 
         std::list<unsigned long> ids;
         std::list<std::string> names;
