@@ -192,7 +192,7 @@ private:
         readValue(*m_sql, &Subclient::getEncryptionFlag, encryption);
         m_items.addInt(Item::SubclientEncryption, static_cast<uint32_t>(encryption));
         long modified = 0;
-        if (int rc = BackupSet(m_backupSetId).getmodifiedTime(modified)) {
+        if (int rc = subclient_lookup::ListingInUse::backupSetModifiedTime(m_backupSetId, modified)) {
             EvDebug::Error(kTag, "Unable to getmodifiedTime, errorcode [%d]", rc);
             return false;
         }

@@ -124,6 +124,19 @@ bool ListingInUse::addSealed(LegacyItems& items, ItemId id, const MessageInfo* i
     return true;
 }
 
+int ListingInUse::backupSetModifiedTime(unsigned long backupSetId, long& modified) {
+    if (listingInUse) {
+        const auto known = listingInUse->m_setTimes.find(backupSetId);
+        if (known != listingInUse->m_setTimes.end()) {
+            modified = known->second;
+            return 0;
+        }
+    }
+    const int rc = BackupSet(backupSetId).getmodifiedTime(modified);
+    if (rc == 0 && listingInUse) listingInUse->m_setTimes.emplace(backupSetId, modified);
+    return rc;
+}
+
 uint64_t referenceCopyFlags(EvAppMgr& manager, Subclient& subclient, unsigned long appType) {
     uint64_t flags = 0;
     if (flagOn(subclient, &Subclient::isReferenceCopySubclient)) flags |= 0x20;

@@ -128,6 +128,9 @@ public:
     static constexpr unsigned kRecordsPerSessionCheck = 128;
     // `record` sealed for the caller; within a list, sealed once and sent again as it was.
     static bool addSealed(LegacyItems& items, ItemId id, const MessageInfo* info, const std::string& record);
+    // The modified time of backup set `backupSetId`: 0, or the entity's error;
+    // within a list, read once per backup set.
+    static int backupSetModifiedTime(unsigned long backupSetId, long& modified);
 
 private:
     const std::map<unsigned long, ListedSubclient>& m_listing;
@@ -135,6 +138,7 @@ private:
     // The records still sent on the session's last open answer.
     unsigned m_openFor = 0;
     std::map<std::string, std::vector<unsigned char>> m_sealed;
+    std::map<unsigned long, long> m_setTimes;
 };
 
 uint64_t referenceCopyFlags(EvAppMgr& manager, Subclient& subclient, unsigned long appType);

@@ -142,4 +142,17 @@ TEST_F(SqlSubclientPageTest, ArchiveSubclientEndsWithItsConfiguration) {
     EXPECT_EQ(end[2], (Want{9002, std::string(1, '\0')}));
 }
 
+// Every page of the list carries the backup set's modified time, read once
+// for the list.
+TEST_F(SqlSubclientPageTest, EveryPageCarriesTheBackupSetTime) {
+    auto agent = fileGroupAgent(fileGroupsAnswer(salesGroups()));
+    const std::vector<std::vector<Want>> all = pages();
+    ASSERT_EQ(all.size(), 3u);
+    for (const std::vector<Want>& page : all) {
+        const auto time = std::find_if(page.begin(), page.end(), [](const Want& w) { return w.id == 15978; });
+        ASSERT_NE(time, page.end());
+        EXPECT_EQ(*time, (Want{15978, wantU32(1700000900)}));
+    }
+}
+
 }  // namespace sql_subclient_page_test
