@@ -224,11 +224,10 @@ private:
 };
 
 // The items of one set of the set list; false when the list ends.
-bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name,
-             const ReplicationSetRows::ListedSet& listed) {
+bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name, const ListedReplicationSet& listed) {
     LegacyItems& items = list.items();
     FileReplicationBackupSet set(setId);
-    if (set.lookup(nullptr) != 0) {
+    if (set.lookupListed(listed) != 0) {
         EvDebug::Error(kSetsTag, "%s", "Backupset lookup failed.");
         return true;
     }
@@ -358,9 +357,9 @@ void TopologyHandlers::onMsgGetReplicationSets(MessageInfo* info) {
                 list.refuse(securityText(security, call.event()));
                 return 0L;
             }
-        // A set not read answers as one without a default subclient or a
-        // time of change.
-        std::map<unsigned long, ReplicationSetRows::ListedSet> listed;
+        // A set not read is looked up alone and answers as one without a
+        // default subclient or a time of change.
+        std::map<unsigned long, ListedReplicationSet> listed;
         std::string error;
         if (const long status = ReplicationSetRows::listedSets(ids, listed, &error))
             EvDebug::Error(kSetsTag, "Error [%ld] reading the sets: %s", status, error.c_str());
