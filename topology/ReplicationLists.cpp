@@ -243,7 +243,10 @@ bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name
         EvDebug::Error(kSetsTag, "Unable to get default subclient for RepSet [%d]. Cannot get PrePost Props.",
                        static_cast<int>(setId));
     FileReplicationSubClient subclient(defaultId);
-    subclient.lookup(nullptr);
+    if (listed.defaults.identity.subclientId != 0)
+        subclient.lookupListed(listed.defaults);
+    else
+        subclient.lookup(nullptr);
     int option = 0;
     if (const int status = subclient.getPrePostOption(option); status != 0 && status != kEntityNotFound) {
         EvDebug::Error(kSetsTag, "Unable to getPrePostOption, errorcode [%d]", status);

@@ -1,8 +1,12 @@
 #include "platform/entity/ReplicationSetRows.h"
 
+#include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_BackupSetProp.h"
+#include "Db/Tbl/APP_EntityContent.h"
+#include "Db/Tbl/APP_SubClientProp.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/EntityStore.h"
 #include "platform/entity/RowQueries.h"
 
 #include <vector>
@@ -13,21 +17,87 @@ namespace {
 
 constexpr int kNoRow = 100;
 
+// Every row that `table` selects, handed to `take`; 0 or the table's
+// status with its text in `error`.
+template <class Table, class Take>
+long eachRow(Table& table, Take take, std::string* error) {
+    int count = 0, status;
+    while ((status = getNextRow(&table, &count, -1, 0)) == 0) take(*table.getDataPtr());
+    if (status == kNoRow) return 0;
+    if (error) *error = table.getErrorStr(status);
+    return status;
+}
+
+std::string jsonList(const std::vector<unsigned long>& ids) {
+    std::string list;
+    for (unsigned long id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
+    return "[" + list + "]";
+}
+
 // The current property rows of every listed set, through the record a
 // lookup reads them with.
 long readProperties(const std::string& list, std::map<unsigned long, ListedReplicationSet>& sets, std::string* error) {
     APP_BackupSetProp rows(nullptr);
     rows.setWhere("componentNameId IN (SELECT value FROM json_each('%s')) AND modified = 0", list);
-    int count = 0, status;
-    while ((status = getNextRow(&rows, &count, -1, 0)) == 0) {
-        const auto* row = rows.getDataPtr();
-        const auto set = sets.find(static_cast<unsigned long>(row->componentNameId));
-        if (set != sets.end())
-            set->second.properties.emplace_back(row->attrName, row->attrType, row->attrVal ? row->attrVal : "", 0);
-    }
-    if (status == kNoRow) return 0;
-    if (error) *error = rows.getErrorStr(status);
-    return status;
+    return eachRow(
+        rows,
+        [&](const APP_BackupSetProp_t& row) {
+            const auto set = sets.find(static_cast<unsigned long>(row.componentNameId));
+            if (set != sets.end())
+                set->second.properties.emplace_back(row.attrName, row.attrType, row.attrVal ? row.attrVal : "", 0);
+        },
+        error);
+}
+
+// The default subclients' rows, current properties and content, as a
+// subclient's lookup and content read them.
+long readDefaults(std::map<unsigned long, ListedReplicationSet>& sets, std::string* error) {
+    std::map<unsigned long, ListedSubclient*> defaults;
+    for (auto& [id, set] : sets)
+        if (set.defaultSubclient != 0) defaults[set.defaultSubclient] = &set.defaults;
+    if (defaults.empty()) return 0;
+    std::vector<unsigned long> ids;
+    for (const auto& entry : defaults) ids.push_back(entry.first);
+    const std::string list = jsonList(ids);
+    const auto of = [&](long long id) {
+        const auto found = defaults.find(static_cast<unsigned long>(id));
+        return found == defaults.end() ? nullptr : found->second;
+    };
+    APP_Application rows(nullptr);
+    rows.setWhere("id IN (SELECT value FROM json_each('%s'))", list);
+    if (long status = eachRow(
+            rows,
+            [&](const APP_Application_t& row) {
+                if (ListedSubclient* subclient = of(row.id)) {
+                    subclient->identity.subclientId = static_cast<unsigned long>(row.id);
+                    subclient->identity.subclientName = row.subclientName;
+                    subclient->identity.clientId = static_cast<unsigned long>(row.clientId);
+                    subclient->status = row.subclientStatus;
+                }
+            },
+            error))
+        return status;
+    APP_SubClientProp properties(nullptr);
+    properties.setWhere("componentNameId IN (SELECT value FROM json_each('%s')) AND modified = 0", list);
+    if (long status = eachRow(
+            properties,
+            [&](const APP_SubClientProp_t& row) {
+                if (ListedSubclient* subclient = of(row.componentNameId))
+                    subclient->properties.emplace_back(row.attrName, row.attrType, row.attrVal ? row.attrVal : "", 0);
+            },
+            error))
+        return status;
+    APP_EntityContent content(nullptr);
+    content.setWhere("ownerKind = %d AND ownerId IN (SELECT value FROM json_each('%s'))",
+                     static_cast<int>(EntityKind::Subclient), list);
+    return eachRow(
+        content,
+        [&](const APP_EntityContent_t& row) {
+            if (ListedSubclient* subclient = of(row.ownerId))
+                subclient->content[{row.contentKind, static_cast<unsigned int>(row.contentType)}].addToContent(
+                    row.path ? row.path : "");
+        },
+        error);
 }
 
 }  // namespace
@@ -36,9 +106,7 @@ long listedSets(const std::list<unsigned long>& ids, std::map<unsigned long, Lis
                 std::string* error) {
     sets.clear();
     if (ids.empty()) return 0;
-    std::string list;
-    for (unsigned long id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
-    list = "[" + list + "]";
+    const std::string list = jsonList(std::vector<unsigned long>(ids.begin(), ids.end()));
     std::vector<DbRow> found;
     if (long status = RowQueries::rows(
             nullptr,
@@ -57,7 +125,8 @@ long listedSets(const std::list<unsigned long>& ids, std::map<unsigned long, Lis
         set.clientId = static_cast<unsigned long>(static_cast<int>(row[5].asInt64()));
         set.defaultSubclient = row[6].isNull() ? 0 : static_cast<unsigned long>(row[6].asInt64());
     }
-    const long status = readProperties(list, sets, error);
+    long status = readProperties(list, sets, error);
+    if (status == 0) status = readDefaults(sets, error);
     if (status != 0) sets.clear();
     return status;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // What the replication set list reads of every listed set at once: the
 // set's own row, client and current properties as its lookup reads them,
-// its time of last change and its default subclient.
+// its time of last change and its default subclient with that one's row,
+// properties and content.
 
 #include "platform/entity/ApplProperty.h"
+#include "platform/entity/SubclientListing.h"
 
 #include <list>
 #include <map>
@@ -23,11 +25,14 @@ struct ListedReplicationSet {
     long modified = 0;
     // The lowest id of the set's subclients flagged as its default; 0 when none.
     unsigned long defaultSubclient = 0;
+    // That subclient's row, current properties and content, as its lookup
+    // reads them (its identity's subclient id 0 when it was not read).
+    ListedSubclient defaults;
 };
 
 namespace ReplicationSetRows {
 
-// Every set of `ids` by id, in two statements; 0, or the database's code
+// Every set of `ids` by id, in five statements; 0, or the database's code
 // with its text in `error`.
 long listedSets(const std::list<unsigned long>& ids, std::map<unsigned long, ListedReplicationSet>& sets,
                 std::string* error);
