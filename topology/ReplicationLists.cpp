@@ -24,6 +24,8 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/ReplicationPairList.h"
+#include "platform/entity/ReplicationSetRows.h"
+#include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/ReplicationSetFacts.h"
 #include "topology/ReplicationSetValues.h"
@@ -189,11 +191,14 @@ public:
         m_call.fail(text);
         return false;
     }
-    // A closed browser session: no answer at all.
+    // A closed browser session: no answer at all. The session is asked
+    // once per request, before the first sealed record goes out.
     bool sessionOpen() {
-        if (m_call.sessionStillOpen(m_tag)) return true;
-        if (!m_reply.hasFlushed()) m_call.abandon();
-        return false;
+        if (m_sessionAsked) return m_sessionOpen;
+        m_sessionAsked = true;
+        m_sessionOpen = m_call.sessionStillOpen(m_tag);
+        if (!m_sessionOpen && !m_reply.hasFlushed()) m_call.abandon();
+        return m_sessionOpen;
     }
     // An encrypted {number, name} record; left out when it cannot be sealed.
     void sealedRecord(ItemId item, uint32_t number, const std::string& name) {
@@ -215,13 +220,14 @@ private:
     LegacyCall& m_call;
     LegacyItems& m_items;
     const char* m_tag;
+    bool m_sessionAsked = false, m_sessionOpen = false;
 };
 
 // The items of one set of the set list; false when the list ends.
-bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name) {
+bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name, const ListedReplicationSet& listed) {
     LegacyItems& items = list.items();
     FileReplicationBackupSet set(setId);
-    if (set.lookup(nullptr) != 0) {
+    if (set.lookupListed(listed) != 0) {
         EvDebug::Error(kSetsTag, "%s", "Backupset lookup failed.");
         return true;
     }
@@ -232,12 +238,15 @@ bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name
     items.addInt(Item::HiddenBackupSet, hidden);
     if (!list.send(set, kSetHead)) return false;
 
-    const unsigned long defaultId = defaultSubclientOf(setId);
+    const unsigned long defaultId = listed.defaultSubclient;
     if (defaultId == 0)
         EvDebug::Error(kSetsTag, "Unable to get default subclient for RepSet [%d]. Cannot get PrePost Props.",
                        static_cast<int>(setId));
     FileReplicationSubClient subclient(defaultId);
-    subclient.lookup(nullptr);
+    if (listed.defaults.identity.subclientId != 0)
+        subclient.lookupListed(listed.defaults);
+    else
+        subclient.lookup(nullptr);
     int option = 0;
     if (const int status = subclient.getPrePostOption(option); status != 0 && status != kEntityNotFound) {
         EvDebug::Error(kSetsTag, "Unable to getPrePostOption, errorcode [%d]", status);
@@ -292,21 +301,17 @@ bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name
     if (!list.sessionOpen()) return false;
     list.sealedRecord(Item::FsUserCredential, 0, lockUser);
 
-    SubclientConf conf(defaultId);
-    conf.lookup(nullptr);
     for (uint32_t kind = kFirstFilterKind; kind <= kLastFilterKind; ++kind) {
         BackupContent filters;
-        if (const int status = conf.getFilters(kind, filters))
+        if (const int status = subclient.getFilters(kind, filters))
             EvDebug::Error(kSetsTag, "Error [%d] returned from getFilters", status);
         for (const std::string* filter : filters.getList()) items.addRecord(Item::ReplicationFilter, kind, *filter);
     }
     bool followsHalvorn = false, ownFilters = false;
-    conf.isUseOQSettingForGlobalFilters(followsHalvorn);
-    conf.isUseGlobalFilters(ownFilters);
+    subclient.isUseOQSettingForGlobalFilters(followsHalvorn);
+    subclient.isUseGlobalFilters(ownFilters);
     items.addInt(Item::GlobalFilters, followsHalvorn ? 2 : ownFilters ? 1 : 0);
-    long modified = 0;
-    set.getmodifiedTime(modified);
-    items.addInt(Item::BackupSetModifiedTime, static_cast<uint32_t>(modified));
+    items.addInt(Item::BackupSetModifiedTime, static_cast<uint32_t>(listed.modified));
     std::string description;
     if (const int status = set.getUserDescritpion(description); status != 0 && status != kEntityNotFound)
         EvDebug::Error(kSetsTag, "Failed to getUserDescription, errorcode [%d]", status);
@@ -344,17 +349,26 @@ void TopologyHandlers::onMsgGetReplicationSets(MessageInfo* info) {
             call.abandon();
             return 0L;
         }
-        // The list hands out the sets' credential user names.
+        // The list hands out the sets' credential user names; the caller's
+        // rights are read once for all of them.
         EvSecurityCheck security(call.requestValue());
+        EvCallerFacts facts(nullptr, call.userId());
+        security.decideOn(&facts);
         for (unsigned long id : ids)
             if (security.canManageApplication(call.userId(), kHalvorn, r.first, r.second, KZ_DEFAULT_INSTANCE_ID,
                                               static_cast<long>(id), 0) != 1) {
                 list.refuse(securityText(security, call.event()));
                 return 0L;
             }
+        // A set not read is looked up alone and answers as one without a
+        // default subclient or a time of change.
+        std::map<unsigned long, ListedReplicationSet> listed;
+        std::string error;
+        if (const long status = ReplicationSetRows::listedSets(ids, listed, &error))
+            EvDebug::Error(kSetsTag, "Error [%ld] reading the sets: %s", status, error.c_str());
         auto name = names.begin();
         for (auto id = ids.begin(); id != ids.end() && name != names.end(); ++id, ++name)
-            if (!sendSet(list, *id, *name)) break;
+            if (!sendSet(list, *id, *name, listed[*id])) break;
         return 0L;
     });
 }
@@ -418,13 +432,19 @@ void TopologyHandlers::onMsgGetReplicationPairs(MessageInfo* info) {
 void TopologyHandlers::onMsgGetAllReplicationSetsPointingToDestination(MessageInfo* info) {
     runLegacyFrame(*this, kGetSetsOfDestination, info, [&](LegacyCall& call, const MsgReplicationList& r) {
         EvVisibilityCheck visibility(call.requestValue());
+        // Only sets on clients the caller may see, each client decided once.
+        std::map<unsigned long, bool> seen;
+        const auto visible = [&](unsigned long client) {
+            const auto known = seen.find(client);
+            if (known != seen.end()) return known->second;
+            return seen[client] = visibility.canSeeClient(call.userId(), client);
+        };
         GetAllRepSetsForDestHost query(nullptr);
         query.setValues(static_cast<int>(r.first));
         int rows = 0;
         while (getNextRow(&query, &rows, -1, 0) == 0) {
             const auto& row = *query.getDataPtr();
-            // Only sets on clients the caller may see.
-            if (!visibility.canSeeClient(call.userId(), static_cast<unsigned long>(row.clientId))) continue;
+            if (!visible(static_cast<unsigned long>(row.clientId))) continue;
             call.items().addRecord(Item::ClientEntry, static_cast<uint32_t>(row.clientId), row.clientName);
             call.items().addRecord(Item::BackupSetRename, static_cast<uint32_t>(row.repsetId), row.repsetName);
             call.items().addEnd(0);

@@ -29,26 +29,30 @@ int eachRow(Table& table, Take take) {
     return status == kNoRow ? 0 : status;
 }
 
-// The name rows of `ids` (their name and status), ascending by id.
+// The name rows of `ids` (their name and status), ascending by id, read in
+// one statement.
 template <class Table>
 int readNames(const std::map<unsigned long, int>& ids, std::list<unsigned long>& outIds, std::list<std::string>& names,
               std::list<unsigned long>* flags, void* tran) {
-    std::list<unsigned long> foundIds;
-    std::list<std::string> foundNames;
-    std::list<unsigned long> foundFlags;
-    for (const auto& entry : ids) {
+    std::string list;
+    for (const auto& entry : ids) list += (list.empty() ? "" : ",") + std::to_string(entry.first);
+    std::map<unsigned long, std::pair<std::string, unsigned long>> found;
+    if (!ids.empty()) {
         Table table(static_cast<DBtran*>(tran));
-        table.setWhere("id = %lu", entry.first);
-        int status = getOneRow(&table, false, -1, 0);
-        if (status == kNoRow) continue;
-        if (status != 0) return status;
-        foundIds.push_back(entry.first);
-        foundNames.push_back(table.getDataPtr()->name);
-        foundFlags.push_back(static_cast<unsigned long>(table.getDataPtr()->status));
+        table.setWhere("id IN (SELECT value FROM json_each('%s'))", "[" + list + "]");
+        if (int status = eachRow(table, [&](const auto& row) {
+                found[static_cast<unsigned long>(row.id)] = {row.name, static_cast<unsigned long>(row.status)};
+            }))
+            return status;
     }
-    outIds.swap(foundIds);
-    names.swap(foundNames);
-    if (flags) flags->swap(foundFlags);
+    outIds.clear();
+    names.clear();
+    if (flags) flags->clear();
+    for (const auto& [id, row] : found) {
+        outIds.push_back(id);
+        names.push_back(row.first);
+        if (flags) flags->push_back(row.second);
+    }
     return 0;
 }
 

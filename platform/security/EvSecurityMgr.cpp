@@ -1,6 +1,7 @@
 #include "platform/security/EvSecurityMgr.h"
 
 #include "platform/db/DbSql.h"
+#include "platform/security/EvCallerFacts.h"
 
 #include <vector>
 
@@ -21,7 +22,8 @@ int EvSecurityMgr::decide(const EvRight& right, unsigned long userId, const EvEn
         return refuse("User [" + std::to_string(userId) + "] is not known");
     // Read-only: inside the thread's open transaction when there is one,
     // else in autocommit, which takes no write lock.
-    EvRightDecision decision = evDecideRight(nullptr, user, right, entity);
+    EvRightDecision decision = m_facts && m_facts->userId() == user ? evDecideRight(*m_facts, right, entity)
+                                                                    : evDecideRight(nullptr, user, right, entity);
     if (decision.allowed) return 1;
     return refuse(std::move(decision.text));
 }

@@ -78,6 +78,10 @@ public:
 
     const std::string& getResponseString() const { return m_responseString; }
 
+    // The checks that follow decide on `facts`, read once for a whole list
+    // (null: each check reads its own); checks for another user read their own.
+    void decideOn(EvCallerFacts* facts) { m_facts = facts; }
+
     // Whether the Halvorn keeps rights in the new security model: the global
     // parameter "Use New Security Model" (1 when missing or unreadable), read
     // once by this manager.
@@ -96,4 +100,5 @@ private:
     std::string m_responseString;
     long m_localeId = 0;
     int m_newSecurity = -1;  // not read yet
+    EvCallerFacts* m_facts = nullptr;
 };

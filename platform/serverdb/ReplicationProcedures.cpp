@@ -33,24 +33,34 @@ int allRepSetsForDestHost(ProcedureCall& call, std::string* error) {
         "WHERE P.attrName = 'FLR Destination HostId' AND P.attrType = 7 AND P.modified = 0 ORDER BY P.id",
         {}, &properties);
     if (status != 0) return *error = call.error(), status;
-    std::vector<long long> sets;
+    std::string sets;
     for (const DbRow& property : properties) {
         DbValue number;
         if (!serverToInt(property[1], &number, error)) return -1;
         if (!number.isNull() && number.asInt64() == destination && (property[2].asInt64() & 8) == 0)
-            sets.push_back(property[0].asInt64());
+            sets += (sets.empty() ? "" : ",") + std::to_string(property[0].asInt64());
     }
-    for (long long set : sets) {
-        DbValue name, client, clientName;
-        if ((status = singleValue(call, "SELECT name FROM APP_BackupSetName WHERE id = ?1", {set}, &name, error)) ||
-            (status = singleValue(
-                 call, "SELECT clientId FROM APP_Application WHERE backupSet = ?1 AND subclientStatus & 8 <> 0", {set},
-                 &client, error)))
-            return status;
-        if (!client.isNull() &&
-            (status = singleValue(call, "SELECT name FROM APP_Client WHERE id = ?1", {client}, &clientName, error)))
-            return status;
-        call.result.push_back({DbValue(set), client, name, clientName});
+    if (sets.empty()) return 0;
+    // Each set's name and the client of its default subclient, in the order
+    // the sets were found; a set with two default subclients fails the run.
+    std::vector<DbRow> rows;
+    status = call.query(
+        "SELECT L.value, S.name, D.defaults, D.clientId, C.name FROM json_each(?1) L "
+        "LEFT JOIN APP_BackupSetName S ON S.id = L.value "
+        "LEFT JOIN (SELECT backupSet, count(*) AS defaults, min(clientId) AS clientId FROM APP_Application "
+        "WHERE backupSet IN (SELECT value FROM json_each(?1)) AND subclientStatus & 8 <> 0 GROUP BY backupSet) D "
+        "ON D.backupSet = L.value "
+        "LEFT JOIN APP_Client C ON C.id = D.clientId ORDER BY L.key",
+        {DbValue("[" + sets + "]")}, &rows);
+    if (status != 0) return *error = call.error(), status;
+    for (DbRow& row : rows) {
+        if (!row[2].isNull() && row[2].asInt64() > 1) {
+            // The server's failure of a single value read from two rows.
+            DbValue unused;
+            serverSingleValue(std::vector<DbRow>(2), &unused, error);
+            return -1;
+        }
+        call.result.push_back({row[0], row[3], row[1], row[4]});
     }
     return 0;
 }

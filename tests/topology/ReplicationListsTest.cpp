@@ -243,6 +243,161 @@ TEST_F(ReplicationLists, ASeededPairListAnswersAsItDidPairByPair) {
     }
 }
 
+// Two hundred sets of the source client, each with a different mix of
+// stored properties, default subclients with and without commands, users,
+// filters and policies, a few sets without a default subclient and a few
+// keeping consistency points: the reply's items (sealed records unsealed)
+// are those the list answered when it read every set on its own (their
+// digest). A user who manages the whole client gets the same list; one who
+// manages only some of the sets is refused.
+TEST_F(ReplicationLists, ASeededSetListAnswersAsItDidSetBySet) {
+    sql("DELETE FROM APP_Application");
+    sql("DELETE FROM APP_BackupSetName");
+    sql("DELETE FROM APP_BackupSetProp");
+    sql("INSERT INTO archGroup (id, name) VALUES (8, 'Silver & \"Blue\"')");
+    sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
+        "(1, 'Agent Admin', 0, 0, '2')");
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+        "instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, 11, 0, 0, 0)");
+    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (17, 'Gina', 'gina', 1)");
+    for (int i = 0; i < 200; ++i) {
+        const long long id = 5000 + i;
+        const std::string n = std::to_string(i);
+        const std::string name = i % 9 == 0 ? "set \"" + n + "\" <&> \u00e9" : "set" + n;
+        sql("INSERT INTO APP_BackupSetName (id, name, status, modified) VALUES (?1, ?2, ?3, ?4)",
+            {id, name, i % 11 == 0 ? 128 : 0, 1000 + i});
+        if (i % 31 != 5)
+            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                "subclientStatus) VALUES (?1, 11, 84, 1, ?2, 'default', 8)",
+                {id * 10, id});
+        else
+            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                "subclientStatus) VALUES (?1, 11, 84, 1, ?2, 'FLR1', 0)",
+                {id * 10 + 1, id});
+        if (i % 3 == 0)
+            sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
+                "appTypeId, instanceId, backupsetId) VALUES (17, 0, 1, 2, 0, 11, 84, 1, ?1)",
+                {id});
+        FileReplicationBackupSet set(static_cast<unsigned long>(id));
+        set.setDestinationHostId(i % 2 ? 12 : 13);
+        if (i % 2 == 0) set.setHashMinFileSize(i);
+        if (i % 3 == 0) set.setBaseMountPath("E:\\mount\\" + n);
+        if (i % 4 == 0) set.setLockDataUserName("locker" + n);
+        if (i % 5 == 0) set.setReplicationOptionFlags(0x8000 + i);
+        if (i % 6 == 0) set.setCIFSshareName("share" + n);
+        if (i % 7 == 0) set.setEnableADRPForOfflineMessageMining(true);
+        if (i % 8 == 0) set.setOptCatalogDataFullSysRestore(true);
+        if (i % 10 == 0) set.setMaxCountConsistPoints(i / 10);
+        if (i % 13 == 0) set.setCommonBaseFolder("F:\\base " + n);
+        if (i % 12 == 0) {
+            set.setBackupConsistPointsFlag(true);
+            const long long linked = 9000 + i;
+            sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, 0)", {linked, "_" + name});
+            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                "subclientStatus, dataArchGrpID) VALUES (?1, 12, 29, 1, ?2, 'default', 8, ?3)",
+                {linked * 10, linked, i % 24 == 0 ? 8 : 1});
+            FsBackupSet consistency(static_cast<unsigned long>(linked));
+            consistency.lookup();
+            consistency.setFLRrepSetId(static_cast<unsigned long>(id));
+            consistency.update();
+        }
+        sql("UPDATE APP_BackupSetName SET modified = ?2 WHERE id = ?1", {id, 1000 + i});
+        if (i % 5 == 1) {
+            FileReplicationSubClient defaults(static_cast<unsigned long>(id * 10));
+            defaults.lookup();
+            defaults.addPreCommand(2, "pre " + n + ".bat");
+            if (i % 10 == 1) defaults.addPostCommand(2, "post " + n + ".bat");
+            defaults.setPrePostUserName("runner" + n);
+            defaults.setUsePrePostUser(i % 2);
+            defaults.update();
+            BackupContent filters;
+            filters.addToContent("*." + n);
+            SubclientConf(static_cast<unsigned long>(id * 10)).updateFilters(2 + i % 4, filters);
+        }
+    }
+    struct Case {
+        uint32_t user;
+        const char* digest;  // empty: refused
+    } cases[] = {{kAdmin, "46d3e65e7d94396f91a2c51467b6db2c13b1e8e687265fd0612ac7fea027ec81"},
+                 {10, "46d3e65e7d94396f91a2c51467b6db2c13b1e8e687265fd0612ac7fea027ec81"},
+                 {17, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        const Reply reply = list("onMsgGetReplicationSets", {{0, 0}, kSource, 84, 0, 0}, c.user);
+        if (!*c.digest) {
+            ASSERT_TRUE(reply.hasStatus());
+            EXPECT_TRUE(reply.items().empty());
+            continue;
+        }
+        std::string items;
+        size_t sets = 0;
+        for (const ReplyItem& item : reply.items()) {
+            const bool sealed = item.id == itemId(Item::PrePostUser) || item.id == itemId(Item::FsUserCredential);
+            items += std::to_string(item.id) + ":" + Kzc::bin2hex(sealed ? unsealed(item) : item.data) + "\n";
+            sets += item.id == itemId(Item::BackupSetRename);
+        }
+        EXPECT_EQ(sets, 200u);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(items)), c.digest);
+    }
+}
+
+// Three hundred sets on thirty source clients, most replicating to one
+// destination, some to another, a few default backup sets, sets whose
+// destination changed, sets without a default subclient: the reply's items
+// are those the list answered when it read every set on its own (their
+// digest), and a user who sees every third client gets only their sets.
+TEST_F(ReplicationLists, ASeededDestinationListAnswersAsItDidSetBySet) {
+    sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
+        "(1, 'Agent Admin', 0, 0, '2')");
+    for (int c = 0; c < 30; ++c) {
+        const long long client = 100 + c;
+        sql("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)",
+            {client, c % 7 == 0 ? "client <" + std::to_string(c) + "> & \"q\"" : "client" + std::to_string(c)});
+        if (c % 3 == 0)
+            sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
+                "appTypeId, instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, ?1, 0, 0, 0)",
+                {client});
+    }
+    for (int i = 0; i < 300; ++i) {
+        const long long id = 7000 + i, client = 100 + (i * 7) % 30;
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)",
+            {id, i % 9 == 0 ? "rep \"" + std::to_string(i) + "\" <&>" : "rep" + std::to_string(i),
+             i % 41 == 3 ? 8 : 0});
+        if (i % 37 != 4)
+            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                "subclientStatus) VALUES (?1, ?2, 84, 1, ?3, 'default', 8)",
+                {id * 10, client, id});
+        FileReplicationBackupSet set(static_cast<unsigned long>(id));
+        if (i % 17 == 2) {
+            set.setDestinationHostId(12);
+            sql("UPDATE APP_BackupSetProp SET modified = 5 WHERE componentNameId = ?1", {id});
+            set.setDestinationHostId(13);
+        } else {
+            set.setDestinationHostId(i % 5 == 0 ? 13 : 12);
+        }
+    }
+    struct Case {
+        uint32_t user;
+        size_t sets;
+        const char* digest;
+    } cases[] = {{kAdmin, 220, "3c3a7157dddde5ff1e08f4f6906d9b6c526ee831265809e4442fadcb8beb965a"},
+                 {10, 77, "19e3508fa498783ec94aa2599afd0187fe8d40f192c718c82ef9f41b92d3e538"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        const Reply reply = list("onMsgGetAllReplicationSetsPointingToDestination",
+                                 {{0, 0}, static_cast<uint32_t>(kWindowsDestination), 0, 0, 0}, c.user);
+        EXPECT_FALSE(reply.hasStatus());
+        std::string items;
+        size_t sets = 0;
+        for (const ReplyItem& item : reply.items()) {
+            items += std::to_string(item.id) + ":" + Kzc::bin2hex(item.data) + "\n";
+            sets += item.id == itemId(Item::BackupSetRename);
+        }
+        EXPECT_EQ(sets, c.sets);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(items)), c.digest);
+    }
+}
+
 TEST_F(ReplicationLists, TheSetsOfADestinationNameTheirSourceClients) {
     replicationSet(kSecondSet, kUnixDestination, "unixset");
     struct Case {
