@@ -223,8 +223,8 @@ private:
     bool m_sessionAsked = false, m_sessionOpen = false;
 };
 
-// The items of one set of the set list; false when the list ends.
-bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name, const ListedReplicationSet& listed) {
+// The items of one set of the set list (its default subclient takes the listed rows); false when the list ends.
+bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name, ListedReplicationSet& listed) {
     LegacyItems& items = list.items();
     FileReplicationBackupSet set(setId);
     if (set.lookupListed(listed) != 0) {
