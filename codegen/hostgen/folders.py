@@ -12,6 +12,10 @@ folder goes through `app()`, the whole object.
 """
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'common'))
+from brackets import closing_index  # noqa: E402
 
 BASE = 'EvAppMgrBase'
 BASE_FOLDER = 'framework'
@@ -52,16 +56,6 @@ def _split(text, separator):
     return [p.strip() for p in parts]
 
 
-def _closing_paren(text, at):
-    depth = 0
-    for i in range(at, len(text)):
-        depth += text[i] == '('
-        depth -= text[i] == ')'
-        if depth == 0:
-            return i
-    raise FolderError(f'unbalanced parentheses in "{text}"')
-
-
 def member_functions(text):
     """(declaration, prefix, name, parameters, suffix) of each member function a *Methods.inc text declares;
     data members, constants, friends and member templates (which the folder's class keeps alone) are left out."""
@@ -77,7 +71,10 @@ def member_functions(text):
         match = re.search(r'(~?\w+)\s*$', statement[:at])
         if not match:
             raise FolderError(f'cannot read the declaration "{statement}"')
-        end = _closing_paren(statement, at)
+        end = closing_index(statement, at, '(', ')')
+        if end is None:
+            raise FolderError(f'unbalanced parentheses in "{statement}"')
+        end -= 1
         found.append((statement, statement[:match.start()].strip(), match.group(1), statement[at + 1:end],
                       statement[end + 1:].strip()))
     return found

@@ -122,6 +122,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'common'))
+from brackets import closing_index  # noqa: E402
 from outputs import write  # noqa: E402
 import folders as folder_classes  # noqa: E402
 
@@ -396,15 +397,10 @@ def reply_table(handlers, replies):
 
 def closing(rel, text, at):
     """The index just past the bracket that closes the one at `at`."""
-    depth = 0
-    for k in range(at, len(text)):
-        if text[k] in '({':
-            depth += 1
-        elif text[k] in ')}':
-            depth -= 1
-            if depth == 0:
-                return k + 1
-    raise HandlerError(f'{rel}: the {text[at]} at offset {at} is not closed')
+    end = closing_index(text, at)
+    if end is None:
+        raise HandlerError(f'{rel}: the {text[at]} at offset {at} is not closed')
+    return end
 
 
 def arguments(text):
@@ -529,13 +525,8 @@ def statement(rel, text, at):
 
 def template_end(text, at):
     """The index just past the `>` that closes the `<` at `at`."""
-    depth = 0
-    for k in range(at, len(text)):
-        depth += text[k] == '<'
-        depth -= text[k] == '>'
-        if depth == 0:
-            return k + 1
-    return len(text)
+    end = closing_index(text, at, '<', '>')
+    return len(text) if end is None else end
 
 
 def xml_helpers(rel, text):
