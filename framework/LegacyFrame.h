@@ -3,8 +3,8 @@
 // worker:
 //
 //   constexpr LegacyFrame<MsgGetAppTypes> kGetAppTypes{"onMsgGetAppTypes", ReplyCode::AgentList,
-//   LegacySession::NotChecked,
-//                                                      defaultHalvorn};
+//                                                      LegacySession::NotChecked, defaultHalvorn};
+//
 //   long EntityBrowseHandlers::onMsgGetAppTypes(MessageInfo* info) {
 //       return runLegacyFrame(*this, kGetAppTypes, info, [&](LegacyCall& call, const MsgGetAppTypes& r) {
 //           return lookupAppTypes(info, r.halvornId, r.clientId, r.capOperationType1, r.capOperationType2);
@@ -21,7 +21,9 @@
 // A lookup appends to the reply its entry began, on the entry's call:
 //
 //   constexpr LegacyLookup<MsgGetHalvorns> kLookupHalvorns{"lookupHalvorns", ReplyCode::HalvornList,
-//   LegacySession::Checked}; long EntityBrowseHandlers::lookupHalvorns(MessageInfo* info) {
+//                                                          LegacySession::Checked};
+//
+//   long EntityBrowseHandlers::lookupHalvorns(MessageInfo* info) {
 //       return runLegacyLookup(*this, kLookupHalvorns, info, [&](LegacyCall& call, const MsgGetHalvorns& r) {
 //           call.items().addRecord(...);
 //           ...
