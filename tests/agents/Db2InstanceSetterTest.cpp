@@ -81,9 +81,9 @@ TEST_F(Db2InstanceSetterTest, CreatesTheInstanceAndChecksItWithTheVersion) {
     EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
     const uint64_t instance = instanceNamed("db2inst1");
     ASSERT_NE(instance, 0u);
-    EXPECT_EQ(queryColumn("SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
-                          "ON b.id = a.backupSet WHERE a.instance = " +
-                          std::to_string(instance) + " ORDER BY a.id"),
+    EXPECT_EQ(column("SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
+                     "ON b.id = a.backupSet WHERE a.instance = " +
+                     std::to_string(instance) + " ORDER BY a.id"),
               (std::vector<std::string>{"defaultDummyBackupSet:default", "defaultDummyBackupSet:(command line)"}));
     const uint64_t defaultSubclient = subclientNamed(instance, "default");
     EXPECT_EQ(
@@ -252,17 +252,17 @@ TEST_F(Db2InstanceSetterTest, PartitionedInstanceOnItsPseudoClient) {
         EXPECT_NE(subclientNamed(instance, "(command line)"), 0u);
         EXPECT_EQ(statusCommands(*agent).size(), 1u);
         if (std::string(c.model) == "0") {
-            EXPECT_EQ(queryColumn("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = " +
-                                  std::to_string(client) + " AND attrName = 'Owners' AND modified = 0"),
+            EXPECT_EQ(column("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = " + std::to_string(client) +
+                             " AND attrName = 'Owners' AND modified = 0"),
                       std::vector<std::string>{"admin"});
-            EXPECT_EQ(queryColumn("SELECT capabilities || ':' || ownerUserId FROM UMUserandGroupEntityAssociation "
-                                  "WHERE entityType = 2009 AND objectId = " +
-                                  std::to_string(client)),
+            EXPECT_EQ(column("SELECT capabilities || ':' || ownerUserId FROM UMUserandGroupEntityAssociation "
+                             "WHERE entityType = 2009 AND objectId = " +
+                             std::to_string(client)),
                       std::vector<std::string>{c.ownerRowBefore ? "3:7" : "3:1"});
         } else {
-            EXPECT_EQ(queryColumn("SELECT userId || ':' || capabilities FROM UMUserandGroupEntityAssociation WHERE "
-                                  "entityType = 2009 AND objectId = " +
-                                  std::to_string(client)),
+            EXPECT_EQ(column("SELECT userId || ':' || capabilities FROM UMUserandGroupEntityAssociation WHERE "
+                             "entityType = 2009 AND objectId = " +
+                             std::to_string(client)),
                       std::vector<std::string>{"1:6"});
         }
         EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 29"), 1);
@@ -407,14 +407,14 @@ TEST_F(Db2InstanceSetterTest, CommandLineSubclientItems) {
         << "4012 with the stored policy still associates the command-line subclient";
     EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = ?1", {static_cast<long long>(commandLine)}),
               3);
-    EXPECT_EQ(queryColumn("SELECT compressionLocation || ':' || value || ':' || networkThrottle FROM APP_ArchConfig "
-                          "WHERE appId = " +
-                          std::to_string(commandLine)),
+    EXPECT_EQ(column("SELECT compressionLocation || ':' || value || ':' || networkThrottle FROM APP_ArchConfig "
+                     "WHERE appId = " +
+                     std::to_string(commandLine)),
               std::vector<std::string>{"2:0:-1"})
         << "4102 before 4165 and 15971: no network agents, no throttle";
     EXPECT_EQ(subclientFlag(commandLine, "FailOverToSPdataPaths:1"), "1");
     EXPECT_NE(subclientFlag(defaultSubclient, "FailOverToSPdataPaths:1"), "1");
-    EXPECT_EQ(queryColumn("SELECT subclientId || ':' || dataPathId || ':' || kind FROM APP_SubclientDataPath"),
+    EXPECT_EQ(column("SELECT subclientId || ':' || dataPathId || ':' || kind FROM APP_SubclientDataPath"),
               std::vector<std::string>{std::to_string(commandLine) + ":41:1"})
         << "kind 2 reaches the command-line subclient as kind 1, kind 3 is dropped";
     const std::vector<std::string> comments = recordedAlertComments();
@@ -483,8 +483,8 @@ TEST_F(Db2InstanceSetterTest, ArchiveConfigurationStopsAtTheFirstUnchangedComman
         for (uint32_t throttle : c.throttle) items.u32(itemId(Item::NetworkThrottle), throttle);
         items.u32(itemId(Item::CompressionLocation), 2);
         ASSERT_EQ(send(items).reply.status(), 1u);
-        EXPECT_EQ(queryColumn(stored + std::to_string(first)), std::vector<std::string>{c.firstAfter});
-        EXPECT_EQ(queryColumn(stored + "9901"), std::vector<std::string>{c.secondAfter});
+        EXPECT_EQ(column(stored + std::to_string(first)), std::vector<std::string>{c.firstAfter});
+        EXPECT_EQ(column(stored + "9901"), std::vector<std::string>{c.secondAfter});
         EXPECT_EQ(recordedAlertComments(), c.records);
     }
 }

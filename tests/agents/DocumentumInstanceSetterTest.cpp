@@ -47,13 +47,13 @@ protected:
     static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
 
     static std::vector<std::string> subclientsOf(uint64_t instance) {
-        return queryColumn(
+        return column(
             "SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
             "ON b.id = a.backupSet WHERE a.instance = " +
             std::to_string(instance) + " ORDER BY a.id");
     }
     static std::string subclientProperty(uint64_t instance, const std::string& subclient, const std::string& name) {
-        const std::vector<std::string> values = queryColumn(
+        const std::vector<std::string> values = column(
             "SELECT p.attrVal FROM APP_SubClientProp p JOIN APP_Application a ON a.id = p.componentNameId WHERE "
             "a.instance = " +
             std::to_string(instance) + " AND a.subclientName = '" + subclient + "' AND p.attrName = '" + name +
@@ -85,8 +85,8 @@ TEST_F(DocumentumInstanceSetterTest, CreatesTheInstanceAndAppliesTheDocument) {
     ASSERT_NE(instance, 0u);
     EXPECT_EQ(subclientsOf(instance), (std::vector<std::string>{"default:default", "default:(command line)",
                                                                 "Indexing Backup Set:Indexing Subclient"}));
-    EXPECT_EQ(queryColumn("SELECT path FROM APP_EntityContent c JOIN APP_Application a ON a.id = c.ownerId "
-                          "WHERE a.subclientName = 'Indexing Subclient'"),
+    EXPECT_EQ(column("SELECT path FROM APP_EntityContent c JOIN APP_Application a ON a.id = c.ownerId "
+                     "WHERE a.subclientName = 'Indexing Subclient'"),
               std::vector<std::string>{"\\"});
     EXPECT_EQ(subclientProperty(instance, "default", "SA List"), "5\tsa1\t/sa1\n5\tsa2\t/sa2\n");
     EXPECT_EQ(subclientProperty(instance, "default", "SA Streams"), "5\t1\n");
@@ -97,7 +97,7 @@ TEST_F(DocumentumInstanceSetterTest, CreatesTheInstanceAndAppliesTheDocument) {
     EXPECT_EQ(instanceProperty(instance, "Db Type"), "2");
     EXPECT_EQ(instanceProperty(instance, "Oracle SID"), "ORCL");
     EXPECT_EQ(clearPassword(instanceProperty(instance, "User Password")), "docbase-secret");
-    EXPECT_EQ(queryColumn("SELECT printf('%X', operation) FROM EvGuiAudits"), std::vector<std::string>{"5400011A"});
+    EXPECT_EQ(column("SELECT printf('%X', operation) FROM EvGuiAudits"), std::vector<std::string>{"5400011A"});
     for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("docbase-secret"), std::string::npos);
 }
 

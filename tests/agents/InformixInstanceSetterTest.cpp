@@ -72,9 +72,9 @@ TEST_F(InformixInstanceSetterTest, CreatesTheInstanceAndChecksItWithTheVersion) 
     EXPECT_EQ(answer.reply.status(), 1u) << "the dispatcher's success";
     const uint64_t instance = instanceNamed("ifx1");
     ASSERT_NE(instance, 0u);
-    EXPECT_EQ(queryColumn("SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
-                          "ON b.id = a.backupSet WHERE a.instance = " +
-                          std::to_string(instance) + " ORDER BY a.id"),
+    EXPECT_EQ(column("SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
+                     "ON b.id = a.backupSet WHERE a.instance = " +
+                     std::to_string(instance) + " ORDER BY a.id"),
               (std::vector<std::string>{"default:default", "default:(command line)"}));
     EXPECT_EQ(statusCommands(*agent),
               (std::vector<std::string>{"DBSTATUS -a 2:" + std::to_string(defaultSubclient(instance)) + " -version"}));
@@ -208,7 +208,7 @@ TEST_F(InformixInstanceSetterTest, LogPolicyIsRefusedWhileABackupRuns) {
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
         EXPECT_EQ(answer.reply.status(), c.status);
         EXPECT_EQ(answer.reply.statusText(), c.text);
-        EXPECT_EQ(queryColumn(logPolicies), c.policies);
+        EXPECT_EQ(column(logPolicies), c.policies);
     }
 }
 
@@ -252,7 +252,7 @@ TEST_F(InformixInstanceSetterTest, DeleteStopsAtARefusedRemovalAndKeepsTheRefuse
     ASSERT_EQ(removed.reply.frames.size(), 1u);
     EXPECT_EQ(removed.reply.status(), 0u);
     EXPECT_EQ(removed.reply.statusText(), textOf(0x230000EC));
-    EXPECT_EQ(queryColumn("SELECT subclientName FROM APP_Application WHERE instance = " + std::to_string(instance)),
+    EXPECT_EQ(column("SELECT subclientName FROM APP_Application WHERE instance = " + std::to_string(instance)),
               std::vector<std::string>{"default"})
         << "the last listed subclient went first";
     EXPECT_EQ(

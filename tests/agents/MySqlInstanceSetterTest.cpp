@@ -100,7 +100,7 @@ protected:
         return fields;
     }
     static std::vector<std::string> subclientsOf(uint64_t instance) {
-        return queryColumn(
+        return column(
             "SELECT b.name || ':' || a.subclientName || ':' || (a.subclientStatus & 8) || ':' || "
             "a.dataArchGrpID || ':' || a.logArchGrpID FROM APP_Application a JOIN APP_BackupSetName b "
             "ON b.id = a.backupSet WHERE a.instance = " +
@@ -255,14 +255,14 @@ TEST_F(MySqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFailure)
         items.add(itemId(c.item), c.value.data(), static_cast<uint32_t>(c.value.size()))
             .u32(itemId(Item::MySqlProxyBackup), 1);
         const std::vector<std::string> before =
-            queryColumn("SELECT attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1");
+            column("SELECT attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1");
         const LegacyAnswer answer = send(items);
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
         EXPECT_EQ(answer.reply.status(), c.status);
         EXPECT_EQ(answer.reply.statusText(), c.text);
         if (agent) EXPECT_EQ(agent->received().size(), c.checked ? 2u : 0u);
         EXPECT_EQ(instanceNamed("my2"), 0u) << "nothing created";
-        EXPECT_EQ(queryColumn("SELECT attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1"), before)
+        EXPECT_EQ(column("SELECT attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1"), before)
             << "nothing stored";
         clearRecords();
     }

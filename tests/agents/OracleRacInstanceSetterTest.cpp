@@ -53,7 +53,7 @@ protected:
         return send(items);
     }
     static std::vector<std::string> nodes() {
-        return queryColumn(
+        return column(
             "SELECT clientId || ':' || name || ':' || oracleHome || ':' || status FROM "
             "APP_OracleRacInstance ORDER BY id");
     }
@@ -85,7 +85,7 @@ TEST_F(OracleRacInstanceSetterTest, ThePseudoClientGetsItsOwnerInBothModels) {
         ASSERT_NE(client, 0u);
         const uint64_t instance = static_cast<uint64_t>(
             number("SELECT coalesce(max(instance), 0) FROM APP_Application WHERE clientId = ?1", {client}));
-        EXPECT_EQ(queryColumn("SELECT name FROM APP_InstanceName WHERE id = " + std::to_string(instance)),
+        EXPECT_EQ(column("SELECT name FROM APP_InstanceName WHERE id = " + std::to_string(instance)),
                   std::vector<std::string>{"orcl"});
         EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE clientId = ?1", {client}), 3);
         EXPECT_EQ(number("SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE entityType = 2009 AND "
@@ -260,7 +260,7 @@ TEST_F(OracleRacInstanceSetterTest, ReleaseFollowLogStreamsAndBrowseErrors) {
     ASSERT_EQ(added.reply.frames.size(), 1u);
     EXPECT_EQ(added.reply.status(), 1u) << added.reply.statusText();
     EXPECT_EQ(number("SELECT releaseId FROM APP_Client WHERE id = ?1", {client}), 15) << "beta's release";
-    const std::vector<std::string> streams = queryColumn(
+    const std::vector<std::string> streams = column(
         "SELECT p.attrVal FROM APP_SubClientProp p JOIN APP_Application a ON a.id = p.componentNameId WHERE "
         "a.clientId = " +
         std::to_string(client) + " AND p.attrName = 'Log Backup Streams' AND p.modified = 0");

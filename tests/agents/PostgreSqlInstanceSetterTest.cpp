@@ -80,15 +80,15 @@ TEST_F(PostgreSqlInstanceSetterTest, CreatesTheInstanceWithBothBackupSetsAfterTh
     EXPECT_EQ(init[9], "5432");
     EXPECT_EQ(clearPassword(init[10]), "") << "no NT password: the stored form of an empty one";
 
-    EXPECT_EQ(queryColumn("SELECT b.name || ':' || a.subclientName || ':' || (a.subclientStatus & 8) || ':' || "
-                          "a.dataArchGrpID || ':' || a.logArchGrpID FROM APP_Application a JOIN APP_BackupSetName b "
-                          "ON b.id = a.backupSet WHERE a.instance = " +
-                          std::to_string(instance) + " ORDER BY a.id"),
+    EXPECT_EQ(column("SELECT b.name || ':' || a.subclientName || ':' || (a.subclientStatus & 8) || ':' || "
+                     "a.dataArchGrpID || ':' || a.logArchGrpID FROM APP_Application a JOIN APP_BackupSetName b "
+                     "ON b.id = a.backupSet WHERE a.instance = " +
+                     std::to_string(instance) + " ORDER BY a.id"),
               (std::vector<std::string>{std::string(DefaultDumpBackupSetName) + ":default:8:3:0",
                                         std::string(DefaultFSBackupSetName) + ":default:8:3:1"}));
-    EXPECT_EQ(queryColumn("SELECT c.path FROM APP_EntityContent c JOIN APP_Application a ON a.id = c.ownerId WHERE "
-                          "a.instance = " +
-                          std::to_string(instance)),
+    EXPECT_EQ(column("SELECT c.path FROM APP_EntityContent c JOIN APP_Application a ON a.id = c.ownerId WHERE "
+                     "a.instance = " +
+                     std::to_string(instance)),
               (std::vector<std::string>{"\\", "\\"}));
     EXPECT_EQ(number("SELECT count(*) FROM APP_SubClientProp p JOIN APP_Application a ON a.id = p.componentNameId "
                      "WHERE a.instance = " +
@@ -195,15 +195,15 @@ TEST_F(PostgreSqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFai
         } else {
             agent = agentReplying(c.reply);
         }
-        const std::vector<std::string> before = queryColumn(
-            "SELECT componentNameId || attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1");
+        const std::vector<std::string> before =
+            column("SELECT componentNameId || attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1");
         const int64_t applications = number("SELECT count(*) FROM APP_Application");
         const LegacyAnswer answer = send(c.items);
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
         EXPECT_EQ(answer.reply.status(), c.status);
         EXPECT_EQ(answer.reply.statusText(), c.text);
-        EXPECT_EQ(queryColumn("SELECT componentNameId || attrName || attrVal FROM APP_InstanceProp WHERE modified = "
-                              "0 ORDER BY 1"),
+        EXPECT_EQ(column("SELECT componentNameId || attrName || attrVal FROM APP_InstanceProp WHERE modified = "
+                         "0 ORDER BY 1"),
                   before);
         EXPECT_EQ(number("SELECT count(*) FROM APP_Application"), applications);
         EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), c.records ? 1 : 0);
@@ -222,8 +222,7 @@ TEST_F(PostgreSqlInstanceSetterTest, ACreateFailingHalfWayLeavesNothing) {
     EXPECT_EQ(refused.reply.status(), 0u);
     EXPECT_EQ(instanceNamed("pg1"), 0u);
     EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE appTypeId = 125"), 0);
-    EXPECT_EQ(queryColumn("SELECT attrName FROM APP_InstanceProp WHERE attrName <> 'Hidden'"),
-              std::vector<std::string>{})
+    EXPECT_EQ(column("SELECT attrName FROM APP_InstanceProp WHERE attrName <> 'Hidden'"), std::vector<std::string>{})
         << "the seeded world's own property aside";
 
     EXPECT_EQ(send(createPg1()).reply.status(), 1u) << "the retry creates it";

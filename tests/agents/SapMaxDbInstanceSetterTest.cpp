@@ -39,7 +39,7 @@ protected:
     }
     static uint64_t commandLineOf(uint64_t instance) { return subclientNamed(instance, "(command line)"); }
     static std::string archConfigOf(uint64_t subclient) {
-        const std::vector<std::string> rows = queryColumn(
+        const std::vector<std::string> rows = column(
             "SELECT compressionLocation || ',' || value || ',' || networkThrottle FROM APP_ArchConfig "
             "WHERE appId = " +
             std::to_string(subclient));

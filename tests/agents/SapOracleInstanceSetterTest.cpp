@@ -208,13 +208,13 @@ TEST_F(SapOracleInstanceSetterTest, DeleteRemovesTheLastFirst) {
     sql("CREATE TABLE removed (id INTEGER)");
     sql("CREATE TRIGGER removal_order BEFORE DELETE ON APP_Application BEGIN INSERT INTO removed VALUES (OLD.id); "
         "END");
-    const std::vector<std::string> lastFirst = queryColumn(
-        "SELECT id FROM APP_Application WHERE instance = " + std::to_string(instance) + " ORDER BY id DESC");
+    const std::vector<std::string> lastFirst =
+        column("SELECT id FROM APP_Application WHERE instance = " + std::to_string(instance) + " ORDER BY id DESC");
     ASSERT_EQ(lastFirst.size(), 3u);
     const LegacyAnswer removed = send(sap(2));
     ASSERT_EQ(removed.reply.frames.size(), 1u);
     EXPECT_EQ(removed.reply.status(), 1u) << removed.reply.statusText();
-    EXPECT_EQ(queryColumn("SELECT id FROM removed ORDER BY rowid"), lastFirst);
+    EXPECT_EQ(column("SELECT id FROM removed ORDER BY rowid"), lastFirst);
     EXPECT_TRUE(recordedAlertComments().empty());
     EXPECT_TRUE(auditMessages().empty());
 }
@@ -277,9 +277,9 @@ TEST_F(SapOracleInstanceSetterTest, SapItems) {
              {"530002F8 Client Storage Policy", "530002FB 0 -1", "530002F8 Client Storage Policy", "530002FB 0 -1"},
              [&] {
                  for (uint64_t subclient : {commandLine, logCommandLine})
-                     EXPECT_EQ(queryColumn("SELECT compressionLocation || ',' || value || ',' || networkThrottle FROM "
-                                           "APP_ArchConfig WHERE appId = " +
-                                           std::to_string(subclient)),
+                     EXPECT_EQ(column("SELECT compressionLocation || ',' || value || ',' || networkThrottle FROM "
+                                      "APP_ArchConfig WHERE appId = " +
+                                      std::to_string(subclient)),
                                std::vector<std::string>{"2,0,-1"});
              }},
             {"15947 = 7 names message 1",
@@ -314,8 +314,8 @@ TEST_F(SapOracleInstanceSetterTest, CommandLineDataPathsOnBoth) {
     items.add(itemId(Item::SubclientDataPath), &path, sizeof path);
     end(items);
     EXPECT_EQ(send(items).reply.status(), 1u);
-    EXPECT_EQ(queryColumn("SELECT subclientId || ':' || kind FROM APP_SubclientDataPath WHERE dataPathId = 77 "
-                          "ORDER BY subclientId"),
+    EXPECT_EQ(column("SELECT subclientId || ':' || kind FROM APP_SubclientDataPath WHERE dataPathId = 77 "
+                     "ORDER BY subclientId"),
               (std::vector<std::string>{std::to_string(subclientNamed(instance, kCommandLine)) + ":1",
                                         std::to_string(subclientNamed(instance, kLogCommandLine)) + ":1"}));
 }

@@ -5,8 +5,8 @@
 #include "Db/Proc/getAlertTypeCompatClient.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/ServerDb.h"
 
 #include <string>
 #include <tuple>
@@ -103,7 +103,7 @@ TEST_F(AlertProcedures, EntityListCheckFailsClosed) {
         EXPECT_EQ(got.rc, 9400) << text;
         EXPECT_NE(got.text.find("XML parsing"), std::string::npos) << got.text;
     }
-    exec("DROP TABLE UMRoleAssociations");
+    sql("DROP TABLE UMRoleAssociations");
     Check got = validate(13, entityList({kClient7}));
     EXPECT_NE(got.rc, 0);
     EXPECT_NE(got.rc, 100);
@@ -111,12 +111,11 @@ TEST_F(AlertProcedures, EntityListCheckFailsClosed) {
 }
 
 TEST_F(AlertProcedures, AlertTypeClientsAreTheClientsOfTypesThatWatchThem) {
-    exec("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (7, 'gamma'), (8, 'Beta')");
-    exec(
-        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (8, 'Deleted', '1', 0), "
+    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (7, 'gamma'), (8, 'Beta')");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (8, 'Deleted', '1', 0), "
         "(7, 'Deleted', '1', 1700000000)");
-    exec("INSERT INTO NTAlertType (id, name) VALUES (3, 'client'), (4, 'halvorn'), (6, 'subclient')");
-    exec("INSERT INTO NTalertNodeTypeMap (NTalertTypeID, nodeType) VALUES (3, 3), (3, 28), (4, 1), (6, 7)");
+    sql("INSERT INTO NTAlertType (id, name) VALUES (3, 'client'), (4, 'halvorn'), (6, 'subclient')");
+    sql("INSERT INTO NTalertNodeTypeMap (NTalertTypeID, nodeType) VALUES (3, 3), (3, 28), (4, 1), (6, 7)");
     using Row = std::tuple<int, std::string, int, int>;
     const std::vector<Row> all = {{5, "alpha", 0, 0}, {8, "Beta", 0, 1}, {7, "gamma", 0, 0}};
     struct Case {

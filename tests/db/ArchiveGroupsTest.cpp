@@ -8,7 +8,6 @@
 #include "Db/Tbl/ArchGroupControlHost.h"
 #include "Db/Tbl/archGroup.h"
 #include "Db/Tbl/archGroupCopy.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -19,9 +18,8 @@ namespace archive_groups_test {
 class ArchiveGroups : public ServerDbTest {};
 
 TEST_F(ArchiveGroups, PoliciesCopiesAndControlHostTies) {
-    exec("INSERT INTO archGroup (id, name, description) VALUES (7, 'gold: scheduled for deletion 2026', 'tier 1')");
-    exec(
-        "INSERT INTO archGroupCopy (id, archGroupId, name, extendedFlags, endTime) VALUES "
+    sql("INSERT INTO archGroup (id, name, description) VALUES (7, 'gold: scheduled for deletion 2026', 'tier 1')");
+    sql("INSERT INTO archGroupCopy (id, archGroupId, name, extendedFlags, endTime) VALUES "
         "(31, 7, 'primary', 4294967296, 1700000000), (32, 7, 'aux', 0, 0), (33, 8, 'other', 0, 0)");
     ArchGroupCopy copies(nullptr);
     copies.newSetIsolationType(4);
@@ -48,7 +46,7 @@ TEST_F(ArchiveGroups, PoliciesCopiesAndControlHostTies) {
     EXPECT_EQ(getOneRow(&copy, false, -1, 0), 100);
 
     // A control host stays while a storage policy is tied to it.
-    exec("INSERT INTO ArchGroupControlHost (ArchGroupId, ControlHostId) VALUES (7, 4)");
+    sql("INSERT INTO ArchGroupControlHost (ArchGroupId, ControlHostId) VALUES (7, 4)");
     for (int host : {4, 5}) {
         ArchGroupControlHost ties(nullptr);
         ties.setWhere("ControlHostId = %d", host);
@@ -62,7 +60,7 @@ TEST_F(ArchiveGroups, PoliciesCopiesAndControlHostTies) {
 }
 
 TEST_F(ArchiveGroups, RegionMapOfACopyIsStoredWholeAndReplaced) {
-    exec("INSERT INTO archGroupCopy (id, archGroupId, name) VALUES (31, 7, 'primary')");
+    sql("INSERT INTO archGroupCopy (id, archGroupId, name) VALUES (31, 7, 'primary')");
     auto store = [](int copyId, const std::string& map) {
         ArchSetCopyAppRegionMap set(nullptr);
         set.setValues(copyId, map.c_str());
@@ -82,7 +80,7 @@ TEST_F(ArchiveGroups, RegionMapOfACopyIsStoredWholeAndReplaced) {
     // A failed read leaves the fresh record's code at 0.
     ArchSetCopyAppRegionMap unread(nullptr);
     unread.setValues(31, "<x/>");
-    exec("DROP TABLE archCopyAppRegionMap");
+    sql("DROP TABLE archCopyAppRegionMap");
     EXPECT_NE(getOneRow(&unread, false, -1, 0), 0);
     EXPECT_EQ(unread.getDataPtr()->o_errorCode, 0);
 }

@@ -6,7 +6,6 @@
 #include "Db/Cursor/GetDefaultSubclient.h"
 #include "Db/Cursor/GetOnDemandBackupset.h"
 #include "Db/Cursor/GetTreeViewForSCP.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <algorithm>
@@ -16,8 +15,7 @@
 namespace backup_set_lookups_test {
 
 void backupSetProperty(int backupSet, const char* name, const char* value, int type = 7) {
-    exec(
-        "INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
         "VALUES (?1, ?2, ?3, ?4, 0)",
         {backupSet, name, type, value});
 }
@@ -35,22 +33,18 @@ class BackupSetLookups : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec(
-            "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
             "(10, 'Alice', 'alice', 1)");
-        exec("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
-        exec("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta')");
-        exec(
-            "INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'), "
+        sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta')");
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'), "
             "(80, 'Oracle', 'Oracle Database')");
-        exec("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (5, 80), (6, 33)");
-        exec(
-            "INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8), "
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (5, 80), (6, 33)");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8), "
             "(22, 'onDemand', 64), (23, 'policySet', 0), (24, 'Indexing BackupSet', 0), (25, 'hidden', 128), "
             "(26, 'other', 8), (27, 'ordinary', 0)");
         // id, client, type, instance, backup set, storage policy, status
-        exec(
-            "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, dataArchGrpID, "
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, dataArchGrpID, "
             "subclientName, subclientStatus) VALUES "
             "(101, 5, 33, 1, 21, 7, 'default', 8), (102, 5, 33, 1, 21, 7, 'docs', 0), "
             "(103, 5, 80, 2, 26, 9, 'db', 8), (104, 5, 1000, 1, 21, 7, 'x', 8), "
@@ -106,7 +100,7 @@ TEST_F(BackupSetLookups, BackupSetsOfAPolicy) {
     };
     backupSetProperty(23, "Associated subclient Policy", " 4 ");
     backupSetProperty(27, "Associated subclient Policy", "4");
-    exec("UPDATE APP_Application SET subclientStatus = 0 WHERE backupSet = 27");
+    sql("UPDATE APP_Application SET subclientStatus = 0 WHERE backupSet = 27");
     backupSetProperty(26, "Associated subclient Policy", "5");
     GetAllBackupsetsForSCP policy(nullptr);
     policy.setValues(4);
@@ -117,9 +111,8 @@ TEST_F(BackupSetLookups, BackupSetsOfAPolicy) {
     EXPECT_TRUE(fetchAll(empty, read).empty());
 
     // Two default subclients in one associated backup set fail the run.
-    exec("UPDATE APP_Application SET subclientStatus = 8 WHERE id = 108");
-    exec(
-        "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus) "
+    sql("UPDATE APP_Application SET subclientStatus = 8 WHERE id = 108");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus) "
         "VALUES (111, 5, 33, 1, 27, 8)");
     GetAllBackupsetsForSCP twice(nullptr);
     twice.setValues(4);
@@ -141,8 +134,7 @@ TEST_F(BackupSetLookups, TreeViewLeavesOutWhatThePolicyAndTheUserExclude) {
     auto read = +[](const GetTreeViewForSCP_t& r) { return Row{r.backupset_id, r.backupset_name}; };
     backupSetProperty(23, "Associated subclient Policy", "4", 1);
     // Backup set 21's ordinary subclient is its system-state one, so the set stays.
-    exec(
-        "INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(102, 'System State Subclient', 7, '1', 0), (102, 'System State Subclient', 7, '1', 5)");
     // Admin, policy 0: sets with no policy; 27 has an ordinary subclient and
     // goes whole, 24 is the indexing set, 25 is hidden, 26 is not file system.
@@ -160,7 +152,7 @@ TEST_F(BackupSetLookups, TreeViewLeavesOutWhatThePolicyAndTheUserExclude) {
     GetTreeViewForSCP alice(nullptr);
     alice.setValues(2, 5, 33, 1, 4, 10);
     EXPECT_TRUE(fetchAll(alice, read).empty());
-    exec("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
     GetTreeViewForSCP granted(nullptr);
     granted.setValues(2, 5, 33, 1, 4, 10);
     EXPECT_EQ(fetchAll(granted, read).size(), 2u);

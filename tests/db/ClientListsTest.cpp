@@ -5,7 +5,6 @@
 #include "Db/Proc/AppGetClientListForDomainChange.h"
 #include "Db/Proc/AppGetClientListForNameControl.h"
 #include "Db/Proc/AppGetClientsAndArrays.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -28,8 +27,7 @@ class ClientLists : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec(
-            "INSERT INTO APP_Client (id, name, net_hostname, oqHostName, kzdPort, evmgrcPort, origHJId) VALUES "
+        sql("INSERT INTO APP_Client (id, name, net_hostname, oqHostName, kzdPort, evmgrcPort, origHJId) VALUES "
             "(2, 'central', 'cs.corp.example', 'cs.corp.example', 8400, 8401, 0), "
             "(3, 'web', 'web.corp.example', 'cs.corp.example', 8400, 8401, 0), "
             "(4, 'filer', 'filer.CORP.example', 'cs.corp.example', 8400, 8401, 0), "
@@ -38,9 +36,9 @@ protected:
             "(7, 'web2', 'web.new.example', 'cs.new.example', 8400, 8401, 0), "
             "(8, 'by address', '10.0.0.5', 'cs.corp.example', 8400, 8401, 0), "
             "(9, 'gone', 'gone.corp.example', 'cs.corp.example', 8400, 8401, 0)");
-        exec("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (9, 'Deleted', '1', 0)");
-        exec("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (4, 13), (3, 33)");
-        exec("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (2, 1), (3, 1), (4, 1), (8, 1), (9, 1)");
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (9, 'Deleted', '1', 0)");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (4, 13), (3, 33)");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (2, 1), (3, 1), (4, 1), (8, 1), (9, 1)");
     }
 };
 
@@ -105,8 +103,7 @@ TEST_F(ClientLists, CentralServerHostNameListMarksItsClientAndPseudoClients) {
 }
 
 TEST_F(ClientLists, ClientsAndArraysGiveTheHostNamesOfClientsAndControlHosts) {
-    exec(
-        "INSERT INTO SMControlHost (ControlHostId, SMHostName, SMHostIP) VALUES (31, 'array1.corp.example', ''), "
+    sql("INSERT INTO SMControlHost (ControlHostId, SMHostName, SMHostIP) VALUES (31, 'array1.corp.example', ''), "
         "(32, '', '10.0.0.9'), (33, '', '')");
     AppGetClientsAndArrays hosts(nullptr);
     hosts.setValues("");

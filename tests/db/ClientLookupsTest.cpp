@@ -11,7 +11,6 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/serverdb/ServerProcedures.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
@@ -23,8 +22,7 @@
 namespace client_lookups_test {
 
 void property(int client, const char* name, const char* value) {
-    exec(
-        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 1, ?3, 0)",
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 1, ?3, 0)",
         {client, name, value});
 }
 
@@ -32,13 +30,11 @@ class ClientLookups : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec(
-            "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
             "(10, 'Alice', 'alice', 1)");
-        exec("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
-        exec("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
-        exec(
-            "INSERT INTO APP_Client (id, name, net_hostname, oqHostName, clientDescription, simOperatingSystemId, "
+        sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
+        sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
+        sql("INSERT INTO APP_Client (id, name, net_hostname, oqHostName, clientDescription, simOperatingSystemId, "
             "releaseId, kzdPort, evmgrcPort, GUID) VALUES (5, 'alpha', 'alpha.lan  ', 'cs.lan', 'first', 1, 16, 8400, "
             "8401, 'guid-5'), (6, 'beta', 'beta.lan', '', '', 2, 12, 0, 0, '')");
     }
@@ -84,16 +80,14 @@ TEST_F(ClientLookups, ClientPropsReadPropertiesPlatformsAndInstallRecords) {
     property(5, "Encrypt: Type", " 3 ");
     property(5, "URL for Administrator", "http://admin");
     property(5, "timezone id", "7");
-    exec("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName) VALUES (7, 'Eastern  ')");
-    exec("INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (5, 4, '/opt/kz  '), (5, 2, '')");
-    exec("INSERT INTO SimOperatingSystem (id, type) VALUES (1, 'Unix')");
-    exec("INSERT INTO simAllOmbrelRel (id, release) VALUES (15, '10.0'), (16, '11.0')");
-    exec(
-        "INSERT INTO LicUsage (CId, opType, LicType, releaseid, Build, opTimeUTC) VALUES "
+    sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName) VALUES (7, 'Eastern  ')");
+    sql("INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (5, 4, '/opt/kz  '), (5, 2, '')");
+    sql("INSERT INTO SimOperatingSystem (id, type) VALUES (1, 'Unix')");
+    sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (15, '10.0'), (16, '11.0')");
+    sql("INSERT INTO LicUsage (CId, opType, LicType, releaseid, Build, opTimeUTC) VALUES "
         "(5, 'Install', 1, 16, 'B1', 100), (5, 'Install', 1, 15, 'B2', 200), (5, 'Install', 71, 16, 'B3', 300)");
-    exec("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (40, 5, 33), (41, 5, 34)");
-    exec(
-        "INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    sql("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (40, 5, 33), (41, 5, 34)");
+    sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(40, 'Enable Archive', 7, '0', 0), (41, 'Enable Archive', 7, '1', 0)");
     GetClientProps props(nullptr);
     props.setValues(2, 5, 0);
@@ -111,7 +105,7 @@ TEST_F(ClientLookups, ClientPropsReadPropertiesPlatformsAndInstallRecords) {
     EXPECT_EQ(r.r_snapBackupsBZInstalled, 1);
     EXPECT_EQ(r.r_kzdPort, 8400);
 
-    exec("UPDATE APP_Client SET releaseId = 12 WHERE id = 5");
+    sql("UPDATE APP_Client SET releaseId = 12 WHERE id = 5");
     GetClientProps older(nullptr);
     older.setValues(2, 5, 0);
     ASSERT_EQ(getOneRow(&older, false, -1, 0), 0);
@@ -121,7 +115,7 @@ TEST_F(ClientLookups, ClientPropsReadPropertiesPlatformsAndInstallRecords) {
 TEST_F(ClientLookups, ClientPropsFailOnAValueThatIsNotANumber) {
     const char* cases[][2] = {{"DiskFullPercent", "abc"}, {"timezone id", "7x"}, {"NW Err Retry Count", "1.5"}};
     for (const auto& [name, value] : cases) {
-        exec("DELETE FROM APP_ClientProp");
+        sql("DELETE FROM APP_ClientProp");
         property(5, name, value);
         GetClientProps props(nullptr);
         props.setValues(2, 5, 0);
@@ -191,12 +185,10 @@ TEST_F(ClientLookups, InitialPropsTakeTheLatestRowOfEachNameInAnyCase) {
     property(5, "Patch Local Location", "/cache");
     property(6, "OS Name", "Windows");
     property(5, "client priority", "7");  // after another client's rows
-    exec(
-        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
         "VALUES (5, 'Virtual Client', 1, '1', 1)");
-    exec("INSERT INTO APP_Platform (clientId, platformType) VALUES (6, 1)");
-    exec(
-        "INSERT INTO APP_ActivityControl (clientId, appTypeId, instanceId, backupSetId, subClientId, clientGroupId, "
+    sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (6, 1)");
+    sql("INSERT INTO APP_ActivityControl (clientId, appTypeId, instanceId, backupSetId, subClientId, clientGroupId, "
         "activityType, enabled) VALUES (6, 0, 0, 0, 0, 0, 1, 0)");
     GetclientlistAndInitialProps list(nullptr);
     list.setValues(1, 0, 0, 0, 0, 0, 0, -1);
@@ -252,10 +244,10 @@ TEST_F(ClientLookups, ASeededListAnswersAsItDidWithEveryPropertyReadFirst) {
         "SP Version Info", "Patch Local Location", "Virtual Client"};
     for (int id = 10; id < 310; ++id) {
         const std::string name = ((id * 37) % 300 < 150 ? "Host" : "host") + std::to_string((id * 37) % 150);
-        exec("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (?1, ?2, ?3, ?4)",
-             {id, name, name + ".lan", id % 7});
+        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (?1, ?2, ?3, ?4)",
+            {id, name, name + ".lan", id % 7});
         if (id % 5 == 0)
-            exec("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, ?1)", {id});
+            sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, ?1)", {id});
     }
     for (int round = 0; round < 3; ++round)
         for (int id = 309; id >= 10; id -= 1 + round) {
@@ -264,8 +256,7 @@ TEST_F(ClientLookups, ASeededListAnswersAsItDidWithEveryPropertyReadFirst) {
             property(id, round == 2 ? "os name" : name,
                      (std::to_string(round) + "-" + std::to_string(id % 290 + 10)).c_str());
             if (id % 4 == round)
-                exec(
-                    "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+                sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
                     "VALUES (?1, 'Client Priority', 1, '99', 1)",
                     {id});
         }
@@ -301,7 +292,7 @@ TEST_F(ClientLookups, ASeededListAnswersAsItDidWithEveryPropertyReadFirst) {
 // A rights read that fails fails the list with the database's text; it is
 // never read as a user who sees nothing.
 TEST_F(ClientLookups, ListsFailWithTheDatabasesTextWhenTheRightsCannotBeRead) {
-    exec("DROP TABLE UMUserGroupMembers");
+    sql("DROP TABLE UMUserGroupMembers");
     const std::string clients = "<App_ClientList><clientList val=\"5\"/></App_ClientList>";
     const std::vector<std::pair<std::string, std::vector<DbValue>>> calls = {
         {"getclientlistAndInitialProps", {10, 0, 0, 0, 0, 1, 0, -1}},
@@ -330,8 +321,8 @@ TEST_F(ClientLookups, ListsFailWithTheDatabasesTextWhenTheRightsCannotBeRead) {
 }
 
 TEST_F(ClientLookups, DescriptionFillsItsFieldAndGuidKeepsForty) {
-    exec("UPDATE APP_Client SET clientDescription = ?1, GUID = ?2 WHERE id = 5",
-         {std::string(6144, 'd'), std::string(64, 'g')});
+    sql("UPDATE APP_Client SET clientDescription = ?1, GUID = ?2 WHERE id = 5",
+        {std::string(6144, 'd'), std::string(64, 'g')});
     GetclientlistAndInitialProps list(nullptr);
     list.setValues(1, 0, 0, 0, 0, 0, 0, -1);
     ASSERT_EQ(getNextRow(&list, nullptr, -1, 0), 0);
@@ -373,12 +364,11 @@ TEST_F(ClientLookups, TextFormsOfTextArguments) {
 }
 
 TEST_F(ClientLookups, CompatibleClientsKeepOneClientsRowsTogether) {
-    exec("INSERT INTO APP_Client (id, name) VALUES (7, 'gamma'), (8, 'delta')");
+    sql("INSERT INTO APP_Client (id, name) VALUES (7, 'gamma'), (8, 'delta')");
     property(8, "Deleted", "1");
-    exec("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104), (6, 104), (7, 104), (8, 104), (7, 33)");
-    exec("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'O''Neil'), (12, 'main'), (13, 'old')");
-    exec(
-        "INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientStatus) VALUES "
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104), (6, 104), (7, 104), (8, 104), (7, 33)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'O''Neil'), (12, 'main'), (13, 'old')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientStatus) VALUES "
         "(5, 104, 11, 0, 0), (5, 104, 12, 0, 0), (5, 104, 12, 0, 0), (6, 104, 13, 0, 4)");
     using Row = std::tuple<int, std::string, int, int, std::string>;
     auto read = [](int user, int appType) {

@@ -19,7 +19,6 @@
 #include "Db/Proc/AppSetDeleteProcessedForCompany.h"
 #include "Db/Proc/AppUpdateCompanyPropWithRetireClientJobId.h"
 #include "Db/Proc/AppUpdateDeletedCompanyEntityNames.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -31,16 +30,6 @@ constexpr int kAcme = 5, kOther = 6;
 constexpr int kClient = 101, kMediaServer = 102, kOtherClient = 103;
 constexpr int kGroup = 201, kOtherGroup = 202, kPlan = 301;
 constexpr int kPolicy = 40, kPool = 41, kOtherPolicy = 50;
-
-long long number(const std::string& sql, const std::vector<DbValue>& params = {}) {
-    std::vector<DbRow> result = rows(sql, params);
-    return result.empty() ? -1 : result[0][0].asInt64();
-}
-
-std::string text(const std::string& sql, const std::vector<DbValue>& params = {}) {
-    std::vector<DbRow> result = rows(sql, params);
-    return result.empty() ? "<none>" : result[0][0].asText();
-}
 
 // The first column of every row a procedure answers.
 template <class P, class Field>
@@ -68,24 +57,21 @@ class CompanyCleanup : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec(
-            "INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (?1, 'acme', 5, 1), "
+        sql("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (?1, 'acme', 5, 1), "
             "(?2, 'other', 5, 1), (7, 'corp.example', 2, 1)",
             {kAcme, kOther});
-        exec(
-            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, 'web1', 'web1.acme.example'), "
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, 'web1', 'web1.acme.example'), "
             "(?2, 'media1', 'media1.acme.example'), (?3, 'db1', 'db1.other.example')",
             {kClient, kMediaServer, kOtherClient});
-        exec("INSERT INTO APP_ClientGroup (id, name) VALUES (?1, 'acme servers'), (?2, 'other servers')",
-             {kGroup, kOtherGroup});
-        exec("INSERT INTO App_Plan (id, name) VALUES (?1, 'gold')", {kPlan});
-        exec("INSERT INTO archGroup (id, name) VALUES (?1, 'acme policy'), (?2, 'acme pool'), (?3, 'other policy')",
-             {kPolicy, kPool, kOtherPolicy});
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (?1, 'acme servers'), (?2, 'other servers')",
+            {kGroup, kOtherGroup});
+        sql("INSERT INTO App_Plan (id, name) VALUES (?1, 'gold')", {kPlan});
+        sql("INSERT INTO archGroup (id, name) VALUES (?1, 'acme policy'), (?2, 'acme pool'), (?3, 'other policy')",
+            {kPolicy, kPool, kOtherPolicy});
         // The media server is both a client and a media server of the company;
         // the pool is a storage-policy row marked as a pool; 80 is a library
         // both companies use, 81 a tape library of acme's only.
-        exec(
-            "INSERT INTO App_CompanyEntities (companyId, entityType, entityId, entityName, flags) VALUES "
+        sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId, entityName, flags) VALUES "
             "(?1, 3, ?2, 'web1', 0), (?1, 3, ?3, 'media1', 0), (?1, 11, ?3, 'media1', 0), (?1, 28, ?4, 'acme servers', "
             "0), "
             "(?1, 158, ?5, 'gold', 0), (?1, 17, ?6, 'acme policy', 0), (?1, 17, ?7, 'acme pool', 1), "
@@ -95,21 +81,18 @@ protected:
             "(?8, 9, 80, 'disk library', 0)",
             {kAcme, kClient, kMediaServer, kGroup, kPlan, kPolicy, kPool, kOther, kOtherClient, kOtherGroup,
              kOtherPolicy});
-        exec(
-            "INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
+        sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
             "(?1, 'Associated Smart Client Group', '', ?2, 0), (?1, 'Theme', 'dark', 0, 0), "
             "(?3, 'Associated Smart Client Group', '', ?4, 0), (?3, 'Theme', 'light', 0, 0)",
             {kAcme, kGroup, kOther, kOtherGroup});
-        exec(
-            "INSERT INTO UMUsers (id, login, email, companyId, enabled) VALUES (1, 'admin', 'admin@example', 0, 1), "
+        sql("INSERT INTO UMUsers (id, login, email, companyId, enabled) VALUES (1, 'admin', 'admin@example', 0, 1), "
             "(10, 'ann', 'ann@acme.example', ?1, 1), (11, 'bob', 'bob@ACME.example', ?1, 1), "
             "(12, 'cid', 'cid@other.example', ?2, 1), (13, 'dee', 'dee@mail.acme.example', ?1, 1)",
             {kAcme, kOther});
-        exec("INSERT INTO UMGroups (id, name, umdsProviderId) VALUES (20, 'acme admins', ?1), (21, 'other admins', ?2)",
-             {kAcme, kOther});
-        exec("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (10, 20), (12, 21)");
-        exec(
-            "INSERT INTO APP_Application (id, clientId, appTypeId, dataArchGrpID, logArchGrpID) VALUES "
+        sql("INSERT INTO UMGroups (id, name, umdsProviderId) VALUES (20, 'acme admins', ?1), (21, 'other admins', ?2)",
+            {kAcme, kOther});
+        sql("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (10, 20), (12, 21)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, dataArchGrpID, logArchGrpID) VALUES "
             "(1, ?1, 33, ?2, ?3), (2, ?4, 33, ?2, 0)",
             {kClient, kPolicy, kOtherPolicy, kOtherClient});
     }
@@ -161,14 +144,15 @@ TEST_F(CompanyCleanup, MarkedCompanyWalksThroughEveryStage) {
         EXPECT_EQ(run(names).getDataPtr()->errorCode, 0) << names.getDataPtr()->errorString;
         EXPECT_EQ(names.getDataPtr()->rowsUpdated, expected);
     }
-    EXPECT_EQ(text("SELECT name FROM APP_Client WHERE id = ?1", {kMediaServer}), "media1: scheduled for deletion");
-    EXPECT_EQ(text("SELECT name FROM APP_ClientGroup WHERE id = ?1", {kGroup}), "acme servers: scheduled for deletion");
-    EXPECT_EQ(text("SELECT name FROM App_Plan WHERE id = ?1", {kPlan}), "gold: scheduled for deletion");
-    EXPECT_EQ(text("SELECT name FROM archGroup WHERE id = ?1", {kPool}), "acme pool: scheduled for deletion");
-    EXPECT_EQ(text("SELECT name FROM archGroup WHERE id = ?1", {kOtherPolicy}), "other policy");
-    EXPECT_EQ(text("SELECT entityName FROM App_CompanyEntities WHERE entityType = 17 AND entityId = ?1", {kPool}),
+    EXPECT_EQ(queryText("SELECT name FROM APP_Client WHERE id = ?1", {kMediaServer}), "media1: scheduled for deletion");
+    EXPECT_EQ(queryText("SELECT name FROM APP_ClientGroup WHERE id = ?1", {kGroup}),
+              "acme servers: scheduled for deletion");
+    EXPECT_EQ(queryText("SELECT name FROM App_Plan WHERE id = ?1", {kPlan}), "gold: scheduled for deletion");
+    EXPECT_EQ(queryText("SELECT name FROM archGroup WHERE id = ?1", {kPool}), "acme pool: scheduled for deletion");
+    EXPECT_EQ(queryText("SELECT name FROM archGroup WHERE id = ?1", {kOtherPolicy}), "other policy");
+    EXPECT_EQ(queryText("SELECT entityName FROM App_CompanyEntities WHERE entityType = 17 AND entityId = ?1", {kPool}),
               "acme pool: scheduled for deletion");
-    EXPECT_EQ(text("SELECT entityName FROM App_CompanyEntities WHERE entityType = 9 AND entityId = 81"),
+    EXPECT_EQ(queryText("SELECT entityName FROM App_CompanyEntities WHERE entityType = 9 AND entityId = 81"),
               "tape library");
 
     // Users and groups carry no data; the administrator stays.
@@ -202,18 +186,18 @@ TEST_F(CompanyCleanup, MarkedCompanyWalksThroughEveryStage) {
     const char* current =
         "SELECT attrVal FROM App_CompanyProp WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0";
     EXPECT_EQ(rows(current, {kAcme, "CompanyRetireClientsJobId"}).size(), 1u);
-    EXPECT_EQ(text(current, {kAcme, "CompanyRetireClientsJobId"}), "4294967296");
+    EXPECT_EQ(queryText(current, {kAcme, "CompanyRetireClientsJobId"}), "4294967296");
     AppUpdateCompanyPropWithRetireClientJobId next(nullptr);
     next.setValues(kAcme, job + 1, 0);
     EXPECT_EQ(run(next).getDataPtr()->errorCode, 0);
-    EXPECT_EQ(text(current, {kAcme, "CompanyRetireClientsJobId"}), "4294967297");
+    EXPECT_EQ(queryText(current, {kAcme, "CompanyRetireClientsJobId"}), "4294967297");
     EXPECT_EQ(
         number("SELECT COUNT(*) FROM App_CompanyProp WHERE attrName = 'CompanyRetireClientsJobId' AND modified <> 0"),
         1);
     AppUpdateCompanyPropWithRetireClientJobId media(nullptr);
     media.setValues(kAcme, 77, 1);
     EXPECT_EQ(run(media).getDataPtr()->errorCode, 0);
-    EXPECT_EQ(text(current, {kAcme, "CompanyRetireBZClientsJobId"}), "77");
+    EXPECT_EQ(queryText(current, {kAcme, "CompanyRetireBZClientsJobId"}), "77");
     AppUpdateCompanyPropWithRetireClientJobId unknownKind(nullptr);
     unknownKind.setValues(kAcme, 78, 2);
     EXPECT_EQ(run(unknownKind).getDataPtr()->errorCode, 1);
@@ -227,7 +211,7 @@ TEST_F(CompanyCleanup, MarkedCompanyWalksThroughEveryStage) {
     AppResetStoragePolicyOfDeletedCompanySubclient reset(nullptr);
     reset.setValues(kAcme);
     EXPECT_EQ(run(reset).getDataPtr()->errorCode, 0);
-    EXPECT_EQ(text("SELECT dataArchGrpID || ',' || logArchGrpID FROM APP_Application WHERE id = 1"), "1,50");
+    EXPECT_EQ(queryText("SELECT dataArchGrpID || ',' || logArchGrpID FROM APP_Application WHERE id = 1"), "1,50");
 
     AppGetDeletedCompanyUnusedLibraries libraries(nullptr);
     libraries.setValues(kAcme);
@@ -252,11 +236,11 @@ TEST_F(CompanyCleanup, MarkedCompanyWalksThroughEveryStage) {
         return run(complete).getDataPtr()->r_IsRetireClientComplete;
     };
     EXPECT_EQ(retireComplete(kAcme), 0);
-    exec("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (?1, 'Deleted', '1', 0)",
-         {kClient});
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (?1, 'Deleted', '1', 0)",
+        {kClient});
     EXPECT_EQ(entities(kAcme, 3), (std::vector<long long>{kMediaServer}));
     EXPECT_EQ(retireComplete(kAcme), 0);
-    exec("DELETE FROM APP_Client WHERE id = ?1", {kMediaServer});
+    sql("DELETE FROM APP_Client WHERE id = ?1", {kMediaServer});
     EXPECT_EQ(retireComplete(kAcme), 1);
     EXPECT_EQ(retireComplete(kOther), 0);
 
@@ -274,7 +258,7 @@ TEST_F(CompanyCleanup, MarkedCompanyWalksThroughEveryStage) {
 // A library is named by its media-library alias, else by the name the
 // company recorded; an empty alias (the column's default) is no name.
 TEST_F(CompanyCleanup, AnUnusedLibraryWithoutAliasKeepsItsRecordedName) {
-    exec("UPDATE UMDSProviders SET enabled = 0, flags = 2 WHERE id = ?1", {kAcme});
+    sql("UPDATE UMDSProviders SET enabled = 0, flags = 2 WHERE id = ?1", {kAcme});
     const struct {
         const char* libraryRow;  // the MMLibrary row of library 81, or none
         const char* name;
@@ -285,8 +269,8 @@ TEST_F(CompanyCleanup, AnUnusedLibraryWithoutAliasKeepsItsRecordedName) {
         {"INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (81, 'vault')", "vault"},
     };
     for (const auto& c : cases) {
-        exec("DELETE FROM MMLibrary");
-        if (c.libraryRow) exec(c.libraryRow);
+        sql("DELETE FROM MMLibrary");
+        if (c.libraryRow) sql(c.libraryRow);
         AppGetDeletedCompanyUnusedLibraries libraries(nullptr);
         libraries.setValues(kAcme);
         ASSERT_EQ(getOneRow(&libraries, false, -1, 0), 0) << libraries.getErrorStr(-1);
@@ -315,7 +299,7 @@ TEST_F(CompanyCleanup, AllAtOnceListsAndSettings) {
     AppCleanupSettingsforDeletedCompany settings(nullptr);
     settings.setValues(kAcme);
     EXPECT_EQ(run(settings).getDataPtr()->errorCode, 0);
-    EXPECT_EQ(text("SELECT group_concat(attrName, ',') FROM App_CompanyProp WHERE componentNameId = ?1", {kAcme}),
+    EXPECT_EQ(queryText("SELECT group_concat(attrName, ',') FROM App_CompanyProp WHERE componentNameId = ?1", {kAcme}),
               "Associated Smart Client Group");
     AppCleanupSettingsforDeletedCompany live(nullptr);
     live.setValues(kOther);
@@ -333,8 +317,7 @@ TEST_F(CompanyCleanup, CompanyOfAClientGroupAndOfAClient) {
     owner.setValues("Associated Smart Client Group", kGroup);
     EXPECT_STREQ(run(owner).getDataPtr()->companyName, "acme");
     // The property name reaches the body whole, quotes and all.
-    exec(
-        "INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
+    sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
         "(?1, 'Owner''s Group', '', 77, 0)",
         {kOther});
     AppCompanyNameForEntity quoted(nullptr);
@@ -345,8 +328,7 @@ TEST_F(CompanyCleanup, CompanyOfAClientGroupAndOfAClient) {
     EXPECT_EQ(getOneRow(&none, false, -1, 0), 100);
 
     const char* filters = "<Api_GetGlobalFiltersResp><f5_5_lm>*.tmp</f5_5_lm></Api_GetGlobalFiltersResp>";
-    exec(
-        "INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, modified) VALUES (?1, 'Global Filters', ?2, "
+    sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, modified) VALUES (?1, 'Global Filters', ?2, "
         "0)",
         {kAcme, filters});
     AppGetCompanyGlobalFilter ofClient(nullptr);
@@ -384,18 +366,18 @@ TEST_F(CompanyCleanup, UsersToMigrateAreThoseTheUserMaySee) {
 
 TEST_F(CompanyCleanup, AFailedStepLeavesNothingHalfDone) {
     mark(kAcme);
-    exec("DROP TABLE App_Plan");
+    sql("DROP TABLE App_Plan");
     AppUpdateDeletedCompanyEntityNames names(nullptr);
     names.setValues(kAcme);
     EXPECT_NE(run(names).getDataPtr()->errorCode, 0);
     EXPECT_NE(std::string(names.getDataPtr()->errorString).find("App_Plan"), std::string::npos)
         << names.getDataPtr()->errorString;
     EXPECT_EQ(names.getDataPtr()->rowsUpdated, 0);
-    EXPECT_EQ(text("SELECT name FROM APP_Client WHERE id = ?1", {kClient}), "web1");
-    EXPECT_EQ(text("SELECT name FROM APP_ClientGroup WHERE id = ?1", {kGroup}), "acme servers");
+    EXPECT_EQ(queryText("SELECT name FROM APP_Client WHERE id = ?1", {kClient}), "web1");
+    EXPECT_EQ(queryText("SELECT name FROM APP_ClientGroup WHERE id = ?1", {kGroup}), "acme servers");
 
     // A list that cannot be read is an error, never an empty list.
-    exec("DROP TABLE App_CompanyEntities");
+    sql("DROP TABLE App_CompanyEntities");
     AppGetDeletedCompanyEntities list(nullptr);
     list.setValues(kAcme, 3, 0);
     int count = 0;

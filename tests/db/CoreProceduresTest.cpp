@@ -71,22 +71,6 @@ long long instanceRefTime(int id) {
     return instance.getDataPtr()->refTime;
 }
 
-std::vector<DbRow> query(const std::string& sql) {
-    std::string error;
-    DbConnection* connection = DbDatabase::threadConnection(&error);
-    EXPECT_NE(connection, nullptr) << error;
-    std::vector<DbRow> rows;
-    int status = 0;
-    std::unique_ptr<DbResult> result = connection->query(sql, {}, &status);
-    EXPECT_TRUE(result) << connection->errorText();
-    while (result && result->next() == 0) {
-        DbRow row;
-        for (int c = 0; c < result->columnCount(); ++c) row.push_back(result->valueAt(c));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 class CoreProcedures : public ServerDbTest {};
 
 TEST_F(CoreProcedures, TopologyGroupsAreListedOnceEach) {
@@ -181,13 +165,13 @@ TEST_F(CoreProcedures, SubclientActivitySwitchKeepsOneRowPerOperation) {
         ASSERT_EQ(readText(set, &xml), 0) << set.getErrorStr(-1);
         EXPECT_EQ(xml, kSuccess);
     }
-    auto rows = query(
+    auto found = rows(
         "SELECT clientId, appTypeId, instanceId, backupSetId, subClientId, activityType, enabled, "
         "reEnableTime, reEnableTimeZone FROM APP_ActivityControl ORDER BY activityType");
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(found.size(), 2u);
     std::vector<long long> first, second;
-    for (const DbValue& v : rows[0]) first.push_back(v.asInt64());
-    for (const DbValue& v : rows[1]) second.push_back(v.asInt64());
+    for (const DbValue& v : found[0]) first.push_back(v.asInt64());
+    for (const DbValue& v : found[1]) second.push_back(v.asInt64());
     // Switched on again: no re-enable time is kept.
     EXPECT_EQ(first, (std::vector<long long>{client, 33, 4, 9, subclient, 1, 1, 0, 0}));
     EXPECT_EQ(second, (std::vector<long long>{client, 33, 4, 9, subclient, 2, 0, 0, 0}));
@@ -196,16 +180,16 @@ TEST_F(CoreProcedures, SubclientActivitySwitchKeepsOneRowPerOperation) {
     later.setValues(2, 0, subclient, 3, 2000000000, 0);
     std::string xml;
     ASSERT_EQ(readText(later, &xml), 0);
-    rows = query("SELECT enabled, reEnableTime, reEnableTimeZone FROM APP_ActivityControl WHERE activityType = 2");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0][1].asInt64(), 2000000000);
-    EXPECT_EQ(rows[0][2].asInt64(), 3);
+    found = rows("SELECT enabled, reEnableTime, reEnableTimeZone FROM APP_ActivityControl WHERE activityType = 2");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0][1].asInt64(), 2000000000);
+    EXPECT_EQ(found[0][2].asInt64(), 3);
 
     APPSetActivityControlSubClientProp missing(nullptr);
     missing.setValues(1, 0, subclient + 100, 0, 0, 0);
     ASSERT_EQ(readText(missing, &xml), 0);
     EXPECT_NE(xml.find("errorCode=\"1\""), std::string::npos) << xml;
-    EXPECT_EQ(query("SELECT 1 FROM APP_ActivityControl").size(), 2u);
+    EXPECT_EQ(rows("SELECT 1 FROM APP_ActivityControl").size(), 2u);
 }
 
 }  // namespace core_procedures_test

@@ -6,7 +6,6 @@
 #include "Db/Proc/AppGetProxyWildCardOption.h"
 #include "Db/Proc/AppGetTopologyRelevantPropsForAllClientGroups.h"
 #include "platform/msg/FkMessageBase.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -36,16 +35,14 @@ class FirewallQueries : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO APP_ClientGroup (id, name) VALUES (10, 'dmz'), (11, 'branch'), (12, 'lab'), (13, 'edge')");
-        exec("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (10, 3), (10, 4), (11, 8), (12, 9)");
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (10, 'dmz'), (11, 'branch'), (12, 'lab'), (13, 'edge')");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (10, 3), (10, 4), (11, 8), (12, 9)");
         // Client 7 and the members of group 11 have rules towards group 10;
         // client 9's rule names a client, not a group.
-        exec(
-            "INSERT INTO APP_Firewall (clientId, clientGroupId, forClientId, forClientGroupId, restrictionType) VALUES "
+        sql("INSERT INTO APP_Firewall (clientId, clientGroupId, forClientId, forClientGroupId, restrictionType) VALUES "
             "(7, 0, 0, 10, 1), (0, 11, 0, 10, 2), (9, 0, 3, 0, 1)");
-        exec("INSERT INTO APP_FWPortRange (clientGroupId, startPort, endPort) VALUES (13, 8400, 8410)");
-        exec(
-            "INSERT INTO App_FirewallOptions (clientGroupId, extendedProperties, flag) VALUES (10, ?1, 0), (11, ?2, "
+        sql("INSERT INTO APP_FWPortRange (clientGroupId, startPort, endPort) VALUES (13, 8400, 8410)");
+        sql("INSERT INTO App_FirewallOptions (clientGroupId, extendedProperties, flag) VALUES (10, ?1, 0), (11, ?2, "
             "0), "
             "(12, ?1, 4)",
             {wildcardProperties(1), wildcardProperties(0)});
@@ -85,7 +82,7 @@ TEST_F(FirewallQueries, WildcardProxyComesFromTheGroupsOptions) {
 }
 
 TEST_F(FirewallQueries, GroupsWithNetworkSettingsOutsideEveryTopology) {
-    exec("INSERT INTO APP_FirewallTopologyAssoc (topologyId, groupId, fwGroupType) VALUES (1, 10, 1)");
+    sql("INSERT INTO APP_FirewallTopologyAssoc (topologyId, groupId, fwGroupType) VALUES (1, 10, 1)");
     AppGetNonTopologyFWConfiguredCGList groups(nullptr);
     EXPECT_EQ(rowsOf(groups,
                      [](const AppGetNonTopologyFWConfiguredCGList_t& r) {
@@ -95,16 +92,14 @@ TEST_F(FirewallQueries, GroupsWithNetworkSettingsOutsideEveryTopology) {
 }
 
 TEST_F(FirewallQueries, TopologiesAreThoseWhoseGroupsTheUserSees) {
-    exec(
-        "INSERT INTO APP_FirewallTopology (topologyId, topologyName, description, topologyType, created, modified, "
+    sql("INSERT INTO APP_FirewallTopology (topologyId, topologyName, description, topologyType, created, modified, "
         "extendedProperties, flag) VALUES (1, 'one-way', 'to the dmz', 1, 100, 200, '<x/>', 1), "
         "(2, 'lab', '', 2, 0, 0, NULL, 2), (3, 'empty', '', 1, 0, 0, NULL, 0)");
-    exec(
-        "INSERT INTO APP_FirewallTopologyAssoc (topologyId, groupId, fwGroupType) VALUES (1, 10, 1), (1, 11, 2), "
+    sql("INSERT INTO APP_FirewallTopologyAssoc (topologyId, groupId, fwGroupType) VALUES (1, 10, 1), (1, 11, 2), "
         "(2, 12, 1), (2, 10, 2)");
-    exec("INSERT INTO UMUsers (id, login, enabled) VALUES (1, 'admin', 1), (50, 'operator', 1), (51, 'guest', 1)");
-    exec("INSERT INTO UMRoles (id, name, capabilitiesBitMask) VALUES (1, 'viewer', 2)");
-    exec("INSERT INTO UMRoleAssociations (userId, roleId, clientGroupId) VALUES (50, 1, 10), (50, 1, 11)");
+    sql("INSERT INTO UMUsers (id, login, enabled) VALUES (1, 'admin', 1), (50, 'operator', 1), (51, 'guest', 1)");
+    sql("INSERT INTO UMRoles (id, name, capabilitiesBitMask) VALUES (1, 'viewer', 2)");
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, clientGroupId) VALUES (50, 1, 10), (50, 1, 11)");
     auto visible = [](int user) {
         AppGetFirewallTopology topologies(nullptr);
         topologies.setValues(user);

@@ -18,7 +18,6 @@
 #include "Db/Proc/AppUpdateSubclient.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
@@ -40,8 +39,7 @@ std::string table(const std::string& sql, const std::vector<DbValue>& params = {
 }
 
 void addClient(int id, const std::string& name, const std::string& host, int status = 0, int release = 16) {
-    exec(
-        "INSERT INTO APP_Client (id, name, net_hostname, status, releaseId, displayName) VALUES (?1, ?2, ?3, ?4, ?5, "
+    sql("INSERT INTO APP_Client (id, name, net_hostname, status, releaseId, displayName) VALUES (?1, ?2, ?3, ?4, ?5, "
         "?2)",
         {id, name, host, status, release});
 }
@@ -149,10 +147,9 @@ TEST_F(HalvornAndFirewallProcedures, WebServersAreListedWithOrWithoutTheirProper
     addClient(13, "web-old", "d.example.org", 0, 14);
     addClient(14, "web-gone", "e.example.org");
     for (int id : {10, 11, 12, 13})
-        exec("INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES (?1, 252, 'Install')", {id});
-    exec("INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES (14, 252, 'Uninstall')");
-    exec(
-        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES (?1, 252, 'Install')", {id});
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES (14, 252, 'Uninstall')");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
         "(10, 'Print Configuration Status', '1', 0), (10, 'Web Server UserName', 'printer', 0), "
         "(10, 'Web Server Password', '2a0b', 0)");
     AppGetWebServerList list(nullptr);
@@ -193,7 +190,7 @@ TEST_F(HalvornAndFirewallProcedures, DomainChangeMovesTheHalvornButKeepsClientTw
     EXPECT_EQ(table("SELECT id, net_hostname FROM APP_Client ORDER BY id"),
               "2|central.o'ld.com;5|alpha.new.org;6|beta.other.com;7|gammao'ld.com");
 
-    exec("INSERT INTO APP_Halvorn (id, clientId, ipAddress) VALUES (2, 2, '10.0.0.2')");
+    sql("INSERT INTO APP_Halvorn (id, clientId, ipAddress) VALUES (2, 2, '10.0.0.2')");
     AppGetHalvornInfo info(nullptr);
     info.setValues(2);
     ASSERT_EQ(getOneRow(&info, false, 0, 0), 0);
@@ -205,7 +202,7 @@ TEST_F(HalvornAndFirewallProcedures, DomainChangeMovesTheHalvornButKeepsClientTw
 
 TEST_F(HalvornAndFirewallProcedures, SubclientWritesAndEntitySettings) {
     addClient(5, "alpha", "alpha.example.org");
-    exec("INSERT INTO APP_Application (id, clientId, appTypeId, subclientName) VALUES (40, 5, 74, 'default')");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, subclientName) VALUES (40, 5, 74, 'default')");
     AppUpdateSubclient update(nullptr);
     update.setValues(40, 4, "", 0, 11, 12, 1700000000);
     ASSERT_EQ(getOneRow(&update, false, 0, 0), 0);
@@ -253,12 +250,11 @@ TEST_F(HalvornAndFirewallProcedures, MissingUserEntitiesRunOnlyForElementsWithAU
 
 TEST_F(HalvornAndFirewallProcedures, ArrayCheckNamesTheConflictsOfEachEntry) {
     addClient(5, "filer", "filer.example.org");
-    exec(
-        "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId) VALUES (3, 'NetApp', 'ARR-1'), "
+    sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId) VALUES (3, 'NetApp', 'ARR-1'), "
         "(4, 'NetApp', 'ARR-2')");
-    exec("INSERT INTO SMArray (Id, UniqueID) VALUES (1, 'uid-9')");
-    exec("INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId) VALUES (1, 4)");
-    exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName) VALUES (4, 'shared-a'), (3, 'mine')");
+    sql("INSERT INTO SMArray (Id, UniqueID) VALUES (1, 'uid-9')");
+    sql("INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId) VALUES (1, 4)");
+    sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName) VALUES (4, 'shared-a'), (3, 'mine')");
     auto entry = [](int id, const char* arrayId, const char* aliases, const char* unique, int add, int client = 0) {
         std::string xml = "<ArrayClientDetails><Id>" + std::to_string(id) + "</Id><ClientId>" + std::to_string(client) +
                           "</ClientId><CtrlHostId>0</CtrlHostId><ArrayType>1</ArrayType>"
@@ -294,15 +290,14 @@ TEST_F(HalvornAndFirewallProcedures, ArrayCheckNamesTheConflictsOfEachEntry) {
 }
 
 TEST_F(HalvornAndFirewallProcedures, ClientListGivesTheClientsOfAnAgentTypeThatTheUserSees) {
-    exec(
-        "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
         "(10, 'Alice', 'alice', 1)");
-    exec("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
-    exec("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
     addClient(5, "beta", "beta.example.org");
     addClient(6, "alpha", "alpha.example.org");
     addClient(7, "gamma", "gamma.example.org");
-    exec("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (6, 33), (7, 80)");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (6, 33), (7, 80)");
     auto list = [](int user, long long mask) {
         AppClientList clients(nullptr);
         clients.setValues(33, user, 3, mask, 0);
@@ -318,8 +313,8 @@ TEST_F(HalvornAndFirewallProcedures, ClientListGivesTheClientsOfAnAgentTypeThatT
 }
 
 TEST_F(HalvornAndFirewallProcedures, PlanAssociationsOfAClientGroupAreDeferredAndNamed) {
-    exec("INSERT INTO App_Plan (id, name) VALUES (4, 'Gold')");
-    exec("INSERT INTO App_PlanEntityAssoc (planId, entityType, entityId) VALUES (4, 28, 9), (4, 3, 9)");
+    sql("INSERT INTO App_Plan (id, name) VALUES (4, 'Gold')");
+    sql("INSERT INTO App_PlanEntityAssoc (planId, entityType, entityId) VALUES (4, 28, 9), (4, 3, 9)");
     DBtran tran;
     ASSERT_EQ(tran.startTran(), 0);
     AppPlanDeferEntityAssociationSetV2 defer(&tran);

@@ -29,7 +29,6 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "db/wrappers/TableWrapper.h"
 #include "platform/db/DBtran.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <sqlite3.h>
@@ -58,38 +57,34 @@ class JobsTasksLookupBodies : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec(
-            "INSERT INTO APP_Client (id, name, releaseId) VALUES (2, 'halvorn', 16), (3, 'src1', 16), (4, 'dest1', "
+        sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (2, 'halvorn', 16), (3, 'src1', 16), (4, 'dest1', "
             "16), "
             "(5, 'src2', 16)");
         // The administrator, and a user with no rights.
-        exec("INSERT INTO UMUsers (id, login, enabled) VALUES (1, 'admin', 1), (77, 'guest', 1)");
+        sql("INSERT INTO UMUsers (id, login, enabled) VALUES (1, 'admin', 1), (77, 'guest', 1)");
     }
     static void subclient(int id, int client, int backupSet, int status = 0, int appType = 33, int instance = 1,
                           int policy = 0, const char* name = "default") {
-        exec(
-            "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus, "
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus, "
             "dataArchGrpID, "
             "subclientName) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
             {id, client, appType, instance, backupSet, status, policy, name});
     }
     static void backupSet(int id, const char* name, int status = 0) {
-        exec("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)", {id, name, status});
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)", {id, name, status});
     }
     static void backupSetProp(int set, const char* name, const char* value, long long modified = 0) {
-        exec(
-            "INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 7, "
+        sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 7, "
             "?3, ?4)",
             {set, name, value, modified});
     }
     static void pairProp(int pair, int type, int intVal, const char* text, long long modified = 0) {
-        exec(
-            "INSERT INTO APP_ScReplicationPair (pairId, propType, intVal, stringVal, modified) VALUES (?1, ?2, ?3, ?4, "
+        sql("INSERT INTO APP_ScReplicationPair (pairId, propType, intVal, stringVal, modified) VALUES (?1, ?2, ?3, ?4, "
             "?5)",
             {pair, type, intVal, text, modified});
     }
     static void setting(const char* name, const std::string& value) {
-        exec("INSERT INTO QZGlobalParam (name, value) VALUES (?1, ?2)", {name, value});
+        sql("INSERT INTO QZGlobalParam (name, value) VALUES (?1, ?2)", {name, value});
     }
 };
 
@@ -116,8 +111,7 @@ TEST_F(JobsTasksLookupBodies, StatisticsOfADeletedBackupSetAreDeleted) {
     subclient(10, 3, 7);
     subclient(11, 3, 7);
     subclient(12, 3, 8);
-    exec(
-        "INSERT INTO JMBkpStats (jobId, halvornId, appId, appType) VALUES (1, 2, 10, 33), (2, 2, 11, 33), (3, 2, 12, "
+    sql("INSERT INTO JMBkpStats (jobId, halvornId, appId, appType) VALUES (1, 2, 10, 33), (2, 2, 11, 33), (3, 2, 12, "
         "33)");
     auto deleteStats = [](int set, long* counted) {
         DBtran tran;
@@ -150,11 +144,10 @@ TEST_F(JobsTasksLookupBodies, StatisticsOfADeletedBackupSetAreDeleted) {
 // The credential update reads every subtask's options, rewrites the ones
 // that changed through the table wrapper, then names the subtask and task.
 TEST_F(JobsTasksLookupBodies, JobOptionsAreRewrittenAndTheSubtaskNamed) {
-    exec(
-        "INSERT INTO TM_Task (taskId, taskName, deleted) VALUES (1, 'nightly', 0), (2, 'gone: scheduled for deletion', "
+    sql("INSERT INTO TM_Task (taskId, taskName, deleted) VALUES (1, 'nightly', 0), (2, 'gone: scheduled for deletion', "
         "1)");
-    exec("INSERT INTO TM_SubTask (subTaskId, subTaskName, taskId) VALUES (5, 'full', 1), (6, 'incr', 2)");
-    exec("INSERT INTO TM_SubTaskXMLOptions (subTaskId, xmlValue) VALUES (5, '<JobOption user=\"old\"/>'), (6, NULL)");
+    sql("INSERT INTO TM_SubTask (subTaskId, subTaskName, taskId) VALUES (5, 'full', 1), (6, 'incr', 2)");
+    sql("INSERT INTO TM_SubTaskXMLOptions (subTaskId, xmlValue) VALUES (5, '<JobOption user=\"old\"/>'), (6, NULL)");
     DBtran tran;
     ASSERT_EQ(tran.startTran(), 0);
     std::vector<int> subtasks;
@@ -202,8 +195,7 @@ TEST_F(JobsTasksLookupBodies, JobOptionsAreRewrittenAndTheSubtaskNamed) {
 
 TEST_F(JobsTasksLookupBodies, TableReadsCutTextsAndCountMatches) {
     const std::string longName(600, 'u'), zone(1100, 'z');
-    exec(
-        "INSERT INTO JMAdminJobStatsTable (jobId, halvornId, status, username, failureReason) VALUES (9, 2, 1, ?1, ?1)",
+    sql("INSERT INTO JMAdminJobStatsTable (jobId, halvornId, status, username, failureReason) VALUES (9, 2, 1, ?1, ?1)",
         {longName});
     JMAdminJobStatsTable stats(nullptr);
     stats.setWhere("jobId = %d AND halvornId = %d", 9, 2);
@@ -212,8 +204,7 @@ TEST_F(JobsTasksLookupBodies, TableReadsCutTextsAndCountMatches) {
     EXPECT_EQ(std::string(stats.getDataPtr()->failureReason), std::string(256, 'u'));
     EXPECT_EQ(stats.getDataPtr()->status, 1);
 
-    exec(
-        "INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName, TimeZoneStdName, DSTFlag, Bias) VALUES (4, ?1, 'EST', 1, "
+    sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName, TimeZoneStdName, DSTFlag, Bias) VALUES (4, ?1, 'EST', 1, "
         "300), "
         "(5, 'India', 'IST', 0, -330)",
         {zone});
@@ -233,7 +224,7 @@ TEST_F(JobsTasksLookupBodies, TableReadsCutTextsAndCountMatches) {
     }
 
     // More than one row: the first is read and getOneRow answers 1004.
-    exec("INSERT INTO TM_Task (taskId, taskName, defaultTask) VALUES (1, 'a', 0), (2, 'b', 0), (3, 'c', 1)");
+    sql("INSERT INTO TM_Task (taskId, taskName, defaultTask) VALUES (1, 'a', 0), (2, 'b', 0), (3, 'c', 1)");
     TM_Task tasks(nullptr);
     tasks.setWhere("defaultTask <> %d", 1);
     EXPECT_EQ(getOneRow(&tasks, false, -1, 0), 1004);
@@ -245,8 +236,7 @@ TEST_F(JobsTasksLookupBodies, TableReadsCutTextsAndCountMatches) {
 
     // The parent subclient of a virtual machine's subclient: its caller
     // replaces the order, so the link of the highest child job decides.
-    exec(
-        "INSERT INTO JMJobDataLink (halvornId, parentJobId, childJobId, parentAppid, childAppid, linkType) VALUES "
+    sql("INSERT INTO JMJobDataLink (halvornId, parentJobId, childJobId, parentAppid, childAppid, linkType) VALUES "
         "(2, 1, 10, 501, 600, 7), (2, 2, 12, 502, 600, 8), (2, 3, 14, 503, 600, 9), (2, 4, 11, 504, 601, 7)");
     auto parentOf = [](int child) {
         JMJobDataLink links(nullptr);
@@ -263,7 +253,7 @@ TEST_F(JobsTasksLookupBodies, TableReadsCutTextsAndCountMatches) {
 // No row: not visible; the last row fetched decides.
 TEST_F(JobsTasksLookupBodies, JobVisibilityByTheRightsModel) {
     subclient(10, 3, 7);
-    exec("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (40, 2, 10), (41, 2, 0)");
+    sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (40, 2, 10), (41, 2, 0)");
     auto visibility = [](int job, const char* users) {
         JMCheckUserJobVisibilityV2 check(nullptr);
         check.setValues(2, job, users);
@@ -305,10 +295,10 @@ TEST_F(JobsTasksLookupBodies, ReferenceCopiesRunTimesAndComplianceRecords) {
     }
     EXPECT_EQ(rows("SELECT count(*), max(userId) FROM JMReferenceCopy WHERE appId = 10")[0][0].asInt64(), 1);
 
-    exec("INSERT INTO TM_Task (taskId, taskName) VALUES (1, 'a'), (2, 'b')");
-    exec("INSERT INTO TM_SubTask (subTaskId, taskId) VALUES (5, 1), (6, 2)");
-    exec("INSERT INTO TM_AssocEntity (taskId, clientId, backupSetId) VALUES (1, 3, 7), (2, 4, 0)");
-    exec("INSERT INTO TM_RunTime (subTaskId, nextRunTime) VALUES (5, 1000), (6, 1000)");
+    sql("INSERT INTO TM_Task (taskId, taskName) VALUES (1, 'a'), (2, 'b')");
+    sql("INSERT INTO TM_SubTask (subTaskId, taskId) VALUES (5, 1), (6, 2)");
+    sql("INSERT INTO TM_AssocEntity (taskId, clientId, backupSetId) VALUES (1, 3, 7), (2, 4, 0)");
+    sql("INSERT INTO TM_RunTime (subTaskId, nextRunTime) VALUES (5, 1000), (6, 1000)");
     {
         DBtran tran;
         ASSERT_EQ(tran.startTran(), 0);
@@ -482,15 +472,15 @@ TEST_F(JobsTasksLookupBodies, ReplicationLookups) {
          "Conversion failed when converting the varchar value 'x4' to data type int."},
     };
     for (const Failure& f : failures) {
-        exec("SAVEPOINT failure");
-        exec(f.seed);
+        sql("SAVEPOINT failure");
+        sql(f.seed);
         GetAllRepSetsForDestHost q(nullptr);
         q.setValues(4);
         int count = 0;
         EXPECT_NE(getNextRow(&q, &count, 0, 0), 0) << f.name;
         EXPECT_NE(q.getErrorStr(-1).find(f.text), std::string::npos) << f.name << ": " << q.getErrorStr(-1);
-        exec("ROLLBACK TO failure");
-        exec("RELEASE failure");
+        sql("ROLLBACK TO failure");
+        sql("RELEASE failure");
     }
 }
 
@@ -499,15 +489,12 @@ TEST_F(JobsTasksLookupBodies, ReplicationLookups) {
 TEST_F(JobsTasksLookupBodies, OracleContainersAndTableSpaces) {
     subclient(60, 3, 9, 0, 22, 70, 0, "pdbs");
     subclient(61, 3, 9, 0, 22, 70, 0, "users");
-    exec(
-        "INSERT INTO APP_OraBrowsePDB (instanceId, browseTime, pdbId, pdbName) VALUES (70, 100, 1, 'OLD'), (70, 200, "
+    sql("INSERT INTO APP_OraBrowsePDB (instanceId, browseTime, pdbId, pdbName) VALUES (70, 100, 1, 'OLD'), (70, 200, "
         "1, 'PDB1'), "
         "(70, 200, 2, 'PDB2')");
-    exec(
-        "INSERT INTO APP_OraBrowseTableSpace (instanceId, browseTime, pdbName, tableSpaceName, secondName) VALUES "
+    sql("INSERT INTO APP_OraBrowseTableSpace (instanceId, browseTime, pdbName, tableSpaceName, secondName) VALUES "
         "(70, 200, 'PDB1', 'SYSTEM', 's'), (70, 200, 'PDB1', 'USERS', 'u'), (70, 200, 'PDB2', 'DATA', 'd')");
-    exec(
-        "INSERT INTO APP_OraSubclientContent (subclientId, pdbName, tableSpaceName) VALUES (60, 'PDB1', ''), (61, "
+    sql("INSERT INTO APP_OraSubclientContent (subclientId, pdbName, tableSpaceName) VALUES (60, 'PDB1', ''), (61, "
         "'PDB1', 'USERS')");
     auto pdbs = [](int time, int op, const char* name) {
         GetOraPDBs q(nullptr);
@@ -548,12 +535,10 @@ TEST_F(JobsTasksLookupBodies, DocumentationLinksAndAmazonClients) {
     subclient(80, 3, 9, 0, 106, 90);
     subclient(81, 4, 9, 0, 106, 91);
     subclient(82, 5, 9, 0, 106, 92);
-    exec(
-        "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(90, 'Virtual Server Instance Type', 7, '301', 0), (91, 'Virtual Server Instance Type', 7, '301', 0), "
         "(92, 'Virtual Server Instance Type', 7, '1', 0)");
-    exec(
-        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(3, 'Snap Control Host ID', 7, '12', 1700000000), (4, 'Snap Control Host ID', 7, '13', 0)");
     GetAmazonClientsWithoutArray amazon(nullptr);
     amazon.setValues();
@@ -567,8 +552,7 @@ TEST_F(JobsTasksLookupBodies, DocumentationLinksAndAmazonClients) {
 TEST_F(JobsTasksLookupBodies, MailboxAddInContext) {
     subclient(90, 3, 9, 0, 137, 1, 0, "mailboxes");
     subclient(91, 4, 9, 4, 137, 1, 0, "deleted");
-    exec(
-        "INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
         "(4, 90, 0, 0, 'ann@example.com'), (4, 91, 0, 0, 'ann@example.com')");
     SprocWrapper<GetMailboxAppIdsForAddin, GetMailboxAppIdsForAddin_t> context("addin", nullptr);
     context.getCursor()->setValues("<EVGui_GetMailboxAddInContextReq mailboxAddress=\"ann@example.com\"/>", 1);

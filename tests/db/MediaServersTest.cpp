@@ -15,7 +15,6 @@
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/msg/FkMessageBase.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <map>
@@ -110,9 +109,8 @@ std::pair<int, std::string> removePowerManagement(int group, const std::string& 
 class MediaServers : public ServerDbTest {};
 
 TEST_F(MediaServers, OfflineForTheRenameAndBackWhilePowerManagedHostsStayOff) {
-    exec("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled) VALUES (3, 1, 1)");
-    exec(
-        "INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason, OfflineTimeStamp, Attribute) "
+    sql("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled) VALUES (3, 1, 1)");
+    sql("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason, OfflineTimeStamp, Attribute) "
         "VALUES (4, 0, 1, 7, 1500, 32768)");
     DBtran tran;
     ASSERT_EQ(tran.startTran(), 0);
@@ -128,7 +126,7 @@ TEST_F(MediaServers, OfflineForTheRenameAndBackWhilePowerManagedHostsStayOff) {
     EXPECT_EQ(hostState(4), (HostState{0, 1, 7, 1500}));
 
     MMHost descript(nullptr);
-    exec("UPDATE MMHost SET Descript = 'rack 4' WHERE ClientId = 4");
+    sql("UPDATE MMHost SET Descript = 'rack 4' WHERE ClientId = 4");
     descript.setWhere("clientid=%lu", 4ul);
     ASSERT_EQ(getOneRow(&descript, false, -1, 0), 0);
     EXPECT_STREQ(descript.getDataPtr()->Descript, "rack 4");
@@ -174,7 +172,7 @@ TEST_F(MediaServers, DataPathsOfAHostAreDisabledAndEnabledByFlag) {
 }
 
 TEST_F(MediaServers, SettingsByNameAndNdmpHosts) {
-    exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_STRING_AUXCOPY_DETAILS_IN_APPLICATION_SIZE', 1)");
+    sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_STRING_AUXCOPY_DETAILS_IN_APPLICATION_SIZE', 1)");
     MMConfigs config(nullptr);
     config.setWhere("name = 'MMS2_CONFIG_STRING_AUXCOPY_DETAILS_IN_APPLICATION_SIZE'");
     ASSERT_EQ(getOneRow(&config, false, -1, 0), 0);
@@ -196,13 +194,12 @@ TEST_F(MediaServers, SettingsByNameAndNdmpHosts) {
 }
 
 TEST_F(MediaServers, PowerManagementOfAClientGroupsMediaServers) {
-    exec("INSERT INTO APP_Client (id, name) VALUES (11, 'ma11'), (12, 'ma12'), (13, 'ma13'), (14, 'laptop')");
-    exec("INSERT INTO MMHost (ClientId) VALUES (11), (12), (13)");
+    sql("INSERT INTO APP_Client (id, name) VALUES (11, 'ma11'), (12, 'ma12'), (13, 'ma13'), (14, 'laptop')");
+    sql("INSERT INTO MMHost (ClientId) VALUES (11), (12), (13)");
     // Group 5 and group 6 share ma13; group 6 already manages its power.
-    exec(
-        "INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (5, 11), (5, 12), (5, 13), (5, 14), (6, "
+    sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (5, 11), (5, 12), (5, 13), (5, 14), (6, "
         "13)");
-    exec("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal) VALUES (8, 6, 3501, 1)");
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal) VALUES (8, 6, 3501, 1)");
 
     AddResult added = addPowerManagement(5, "");
     EXPECT_EQ(added.code, 1);
@@ -221,7 +218,7 @@ TEST_F(MediaServers, PowerManagementOfAClientGroupsMediaServers) {
     AddResult again = addPowerManagement(5, clientList(2059, {12}));
     EXPECT_EQ(again.code, 0);
     EXPECT_TRUE(again.commonMediaServers.empty());
-    exec("UPDATE MMPowerMgmtHost SET Flags = 1024 WHERE HostId = 11");
+    sql("UPDATE MMPowerMgmtHost SET Flags = 1024 WHERE HostId = 11");
     EXPECT_EQ(powerManagedHostsOfGroup(5), (std::map<int, int>{{12, 1}}));
     EXPECT_EQ(removePowerManagement(5, "<not a list").first, 1);
 
@@ -234,8 +231,8 @@ TEST_F(MediaServers, PowerManagementOfAClientGroupsMediaServers) {
         names.push_back(controllers.getDataPtr()->o_CloudControllerClientName);
     EXPECT_EQ(names, (std::vector<std::string>{"ma11", "ma13"}));
 
-    exec("INSERT INTO APP_Client (id, name) VALUES (15, ?1)", {"zz" + std::string(3000, 'n')});
-    exec("INSERT INTO MMHost (ClientId) VALUES (15)");
+    sql("INSERT INTO APP_Client (id, name) VALUES (15, ?1)", {"zz" + std::string(3000, 'n')});
+    sql("INSERT INTO MMHost (ClientId) VALUES (15)");
     MMGetCloudControllerListForCloudBZ longNames(nullptr);
     longNames.setValues(0, 28, 1);
     std::string last;
@@ -251,10 +248,10 @@ TEST_F(MediaServers, WhatKeepsANasClientFromBeingDeconfigured) {
         EXPECT_EQ(getNextRow(&check, &n, -1, 0), 0) << check.getErrorStr(-1);
         return check.getDataPtr()->problemType;
     };
-    exec("INSERT INTO MMDrivePool (ClientId) VALUES (1)");
-    exec("INSERT INTO MMLibraryController (LibraryId, ClientId) VALUES (1, 1), (1, 2)");
-    exec("INSERT INTO SMControlHost (ClientId) VALUES (1), (2), (3)");
-    exec("INSERT INTO SMArray (ClientId, DeleteTime) VALUES (4, NULL), (5, '2026-01-01 00:00:00')");
+    sql("INSERT INTO MMDrivePool (ClientId) VALUES (1)");
+    sql("INSERT INTO MMLibraryController (LibraryId, ClientId) VALUES (1, 1), (1, 2)");
+    sql("INSERT INTO SMControlHost (ClientId) VALUES (1), (2), (3)");
+    sql("INSERT INTO SMArray (ClientId, DeleteTime) VALUES (4, NULL), (5, '2026-01-01 00:00:00')");
     struct Case {
         int client, problem;
     } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 0}, {6, 0}};

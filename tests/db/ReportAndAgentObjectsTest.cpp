@@ -67,7 +67,6 @@
 #include "Db/Tbl/Qr8SearchServerCoreInfo.h"
 #include "Db/Tbl/RptClientGroupQuotaUsage.h"
 #include "tests/db/GeneratedObjectProbe.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -448,8 +447,7 @@ class ReportAndAgentTables : public ServerDbTest {};
 // record (the sanitizer build reports a leak or a second free).
 TEST_F(ReportAndAgentTables, RowsReadBackCutToTheirWidths) {
     const std::string key40(40, 'k');
-    exec(
-        "INSERT INTO App_ThirdPartyApp (appType, appKey, appName, appToken, appSecret, props) "
+    sql("INSERT INTO App_ThirdPartyApp (appType, appKey, appName, appToken, appSecret, props) "
         "VALUES (3, ?1, 'halvorn-guid', 'token', 'secret', 'p')",
         {DbValue(key40)});
     App_ThirdPartyApp app(nullptr);
@@ -460,8 +458,8 @@ TEST_F(ReportAndAgentTables, RowsReadBackCutToTheirWidths) {
     EXPECT_GT(app.getDataPtr()->id, 0);
     EXPECT_STREQ(app.getDataPtr()->appSecret, "secret");
 
-    exec("INSERT INTO App_Sites (name, url, properties, subClientId) VALUES (?1, 'http://s', '<p/>', 5)",
-         {DbValue(std::string(511, 'n'))});
+    sql("INSERT INTO App_Sites (name, url, properties, subClientId) VALUES (?1, 'http://s', '<p/>', 5)",
+        {DbValue(std::string(511, 'n'))});
     App_Sites site(nullptr);
     site.setWhere("subClientId = 5");
     ASSERT_EQ(getOneRow(&site, true, -1, 0), 0) << site.getErrorStr(-1);
@@ -487,10 +485,10 @@ TEST_F(ReportAndAgentTables, RowsReadBackCutToTheirWidths) {
 
 // Classes that other libraries embed: made, read and destroyed through the base.
 TEST_F(ReportAndAgentTables, OracleTablesAndTheCoreTableReadThroughTheirBase) {
-    exec("INSERT INTO OracleDataFiles (id, instId, name) VALUES (1, 7, 'users01.dbf')");
-    exec("INSERT INTO OracleTableSpaces (id, name, pdbId) VALUES (2, 'USERS', 3)");
-    exec("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (1, 2, 7, 12, 1)");
-    exec("INSERT INTO Qr8SearchServerCoreInfo (CoreName, ClientId, Description, NodeProps) VALUES ('c', 9, 'd', 'n')");
+    sql("INSERT INTO OracleDataFiles (id, instId, name) VALUES (1, 7, 'users01.dbf')");
+    sql("INSERT INTO OracleTableSpaces (id, name, pdbId) VALUES (2, 'USERS', 3)");
+    sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (1, 2, 7, 12, 1)");
+    sql("INSERT INTO Qr8SearchServerCoreInfo (CoreName, ClientId, Description, NodeProps) VALUES ('c', 9, 'd', 'n')");
     std::unique_ptr<DBtable> files(new OracleDataFiles(nullptr));
     files->setWhere("instId = 7");
     EXPECT_EQ(getOneRow(files.get(), true, -1, 0), 0);
@@ -517,13 +515,11 @@ class ReportAndAgentBodies : public ServerDbTest {
 protected:
     // A subclient of the client with its replication pair's current state (none when null).
     void flrSubclient(int id, int client, const char* name, int status, const DbValue& state, int backupSet = 0) {
-        exec(
-            "INSERT INTO APP_Application (id, clientId, appTypeId, backupSet, subclientName, subclientStatus) "
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, backupSet, subclientName, subclientStatus) "
             "VALUES (?1, ?2, 84, ?3, ?4, ?5)",
             {DbValue(id), DbValue(client), DbValue(backupSet), DbValue(name), DbValue(status)});
         if (!state.isNull())
-            exec(
-                "INSERT INTO APP_ScReplicationPair (pairId, propType, intVal, modified) VALUES (?1, 1, ?2, 0), "
+            sql("INSERT INTO APP_ScReplicationPair (pairId, propType, intVal, modified) VALUES (?1, 1, ?2, 0), "
                 "(?1, 1, 1, 1700000000)",  // an ended row in a live state never counts
                 {DbValue(id), state});
     }
@@ -577,9 +573,8 @@ TEST_F(ReportAndAgentBodies, FlrDestinationMatchesOnlyThePlainDecimalClientId) {
     int id = 100;
     for (const Case& c : cases) {
         for (const char* table : {"APP_Application", "APP_ScReplicationPair", "APP_BackupSetProp"})
-            exec(std::string("DELETE FROM ") + table);
-        exec(
-            "INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
+            sql(std::string("DELETE FROM ") + table);
+        sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
             "VALUES (7, 'FLR Destination HostId', 7, ?1, 0), (7, 'FLR Destination HostId', 7, '42', 1700000000)",
             {DbValue(c.hostId)});
         flrSubclient(++id, 9, "FLR", c.status, DbValue(c.state), 7);
@@ -592,19 +587,15 @@ TEST_F(ReportAndAgentBodies, FlrDestinationMatchesOnlyThePlainDecimalClientId) {
 // Two backups of instance 3 (a full one and a log one) and one of instance
 // 4; file groups PRIMARY and FG2; database "sales".
 void seedSqlBackups() {
-    exec(
-        "INSERT INTO sqlNames2 (id, type, name) VALUES (1, 1, 'sales'), (2, 2, 'PRIMARY'), (3, 2, 'FG2'), "
+    sql("INSERT INTO sqlNames2 (id, type, name) VALUES (1, 1, 'sales'), (2, 2, 'PRIMARY'), (3, 2, 'FG2'), "
         "(4, 3, 'C:\\data\\sales.mdf'), (5, 4, 'sales_data'), (6, 3, 'C:\\data\\sales.ldf'), (7, 4, 'sales_log'), "
         "(8, 3, 'D:\\fg2.ndf'), (9, 4, 'fg2_data')");
-    exec(
-        "INSERT INTO sqlNames (id, type, sqlid) VALUES (11, 1, 1), (12, 2, 2), (13, 2, 3), (14, 3, 4), (15, 4, 5), "
+    sql("INSERT INTO sqlNames (id, type, sqlid) VALUES (11, 1, 1), (12, 2, 2), (13, 2, 3), (14, 3, 4), (15, 4, 5), "
         "(16, 3, 6), (17, 4, 7), (18, 3, 8), (19, 4, 9)");
-    exec(
-        "INSERT INTO sqldbbackupinfo (id, instanceId, sqlNameId, dbId, type, backupFinishTime) VALUES "
+    sql("INSERT INTO sqldbbackupinfo (id, instanceId, sqlNameId, dbId, type, backupFinishTime) VALUES "
         "(20, 3, 11, 5, 'D', 1000), (21, 3, 11, 5, 'L', 2000), (22, 4, 11, 6, 'D', 1500)");
     // data file in PRIMARY, log file (type 2), data file in FG2; a file of type 100 in the log backup
-    exec(
-        "INSERT INTO sqlfileBackupinfo (sqlDBbackupinfoId, sqlNameFgId, sqlNamePhyId, sqlNameLogId, type, pageSize) "
+    sql("INSERT INTO sqlfileBackupinfo (sqlDBbackupinfoId, sqlNameFgId, sqlNamePhyId, sqlNameLogId, type, pageSize) "
         "VALUES (20, 12, 14, 15, 0, 8192), (20, 0, 16, 17, 2, 512), (20, 13, 18, 19, 0, 8192), "
         "(21, 0, 16, 17, 2, 512), (22, 12, 14, 15, 0, 4096)");
 }
@@ -675,22 +666,17 @@ TEST_F(ReportAndAgentBodies, DbDevicesRefuseAnEmptyRecordListAndAnythingThatIsNo
 }
 
 TEST_F(ReportAndAgentBodies, AnalysisDevicesReportTheGreatestMatchingBackupWithinInclusiveBounds) {
-    exec("INSERT INTO archGroupCopy (id, archGroupId, copy, type) VALUES (1, 1, 1, 1), (2, 1, 2, 5)");
-    exec(
-        "INSERT INTO sqlAnalysisDbBackupInfo (id, instanceId, appId, backup_finish_Date, databaseName) VALUES "
+    sql("INSERT INTO archGroupCopy (id, archGroupId, copy, type) VALUES (1, 1, 1, 1), (2, 1, 2, 5)");
+    sql("INSERT INTO sqlAnalysisDbBackupInfo (id, instanceId, appId, backup_finish_Date, databaseName) VALUES "
         "(30, 8, 50, 100, 'cubes'), (31, 8, 50, 200, 'cubes'), (32, 8, 50, 300, 'cubes'), (33, 8, 50, 150, 'other')");
     // archive file per backup: 40 valid, 41 valid, 42 only on a transitive copy, 43 aged
-    exec(
-        "INSERT INTO archFile (id, halvornId, appId, archGroupId, fileType, cTime) VALUES "
+    sql("INSERT INTO archFile (id, halvornId, appId, archGroupId, fileType, cTime) VALUES "
         "(40, 2, 50, 1, 1, 100), (41, 2, 50, 1, 1, 200), (42, 2, 50, 1, 1, 300), (43, 2, 50, 1, 1, 150)");
-    exec(
-        "INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid, flags) VALUES "
+    sql("INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid, flags) VALUES "
         "(40, 2, 1, 1, 0), (41, 2, 1, 1, 0), (42, 2, 2, 1, 0), (43, 2, 1, 1, 256)");
-    exec(
-        "INSERT INTO sqlAnalysisArchiveInfo (aFileId, halvornId, sqlAnalysisDbBackupFileId) VALUES "
+    sql("INSERT INTO sqlAnalysisArchiveInfo (aFileId, halvornId, sqlAnalysisDbBackupFileId) VALUES "
         "(40, 2, 30), (41, 2, 31), (42, 2, 32), (43, 2, 33)");
-    exec(
-        "INSERT INTO sqlAnalysisFileBackupInfo (sqlAnalysisDbBackupInfoId, cube_name, measure_group, partition, "
+    sql("INSERT INTO sqlAnalysisFileBackupInfo (sqlAnalysisDbBackupInfoId, cube_name, measure_group, partition, "
         "original_location, size) VALUES (30, 'c', 'm', 'p30', 'l', 1), (31, 'c', 'm', 'p31', 'l', 2), "
         "(32, 'c', 'm', 'p32', 'l', 3), (33, 'c', 'm', 'p33', 'l', 4)");
     struct Case {
@@ -716,14 +702,11 @@ TEST_F(ReportAndAgentBodies, AnalysisDevicesReportTheGreatestMatchingBackupWithi
 }
 
 TEST_F(ReportAndAgentBodies, InstancesAndFileRestoreRecords) {
-    exec(
-        "INSERT INTO APP_InstanceName (id, name, status) VALUES (1, 'MSSQLSERVER', 0), (2, 'NOVERSION', 0), "
+    sql("INSERT INTO APP_InstanceName (id, name, status) VALUES (1, 'MSSQLSERVER', 0), (2, 'NOVERSION', 0), "
         "(3, 'EXCLUDED', 16), (4, 'OTHER', 0)");
-    exec(
-        "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(1, 'MSSQL Version', 1, '15.0', 0), (3, 'MSSQL Version', 1, '14.0', 0), (4, 'MSSQL Version', 1, '13.0', 0)");
-    exec(
-        "INSERT INTO APP_Application (clientId, appTypeId, instance) VALUES (5, 81, 1), (5, 81, 1), (5, 81, 2), "
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance) VALUES (5, 81, 1), (5, 81, 1), (5, 81, 2), "
         "(5, 81, 3), (6, 81, 4), (7, 33, 1)");
     auto instances = [&](int client) {
         SqlGetInstances query(nullptr);
@@ -756,8 +739,8 @@ TEST_F(ReportAndAgentBodies, InstancesAndFileRestoreRecords) {
 
 TEST_F(ReportAndAgentBodies, DuplicateFilterNamesAndApplicationTypesInUse) {
     const std::string longName(1024, 'f');
-    exec("INSERT INTO APP_JobCtrlFilter (id, name, flag, userId) VALUES (1, 'nightly', 1, 5), (2, ?1, 1, 5)",
-         {DbValue(longName)});
+    sql("INSERT INTO APP_JobCtrlFilter (id, name, flag, userId) VALUES (1, 'nightly', 1, 5), (2, ?1, 1, 5)",
+        {DbValue(longName)});
     struct Case {
         std::string name;
         int flag, user;
@@ -775,10 +758,9 @@ TEST_F(ReportAndAgentBodies, DuplicateFilterNamesAndApplicationTypesInUse) {
         EXPECT_EQ(got, c.want) << c.name.substr(0, 20) << " " << c.flag << " " << c.user;
     }
 
-    exec("INSERT INTO APP_jOVType (type, name, AppGroup1) VALUES (33, 'File System', 2), (81, ?1, 7), (1030, 'big', 1)",
-         {DbValue(std::string(130, 'S'))});
-    exec(
-        "INSERT INTO APP_Application (clientId, appTypeId, subclientStatus) VALUES (1, 33, 0), (2, 33, 0), "
+    sql("INSERT INTO APP_jOVType (type, name, AppGroup1) VALUES (33, 'File System', 2), (81, ?1, 7), (1030, 'big', 1)",
+        {DbValue(std::string(130, 'S'))});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, subclientStatus) VALUES (1, 33, 0), (2, 33, 0), "
         "(1, 81, 2), (1, 1030, 0)");
     auto types = [](int includeDeleted) {
         DistinctAppType query(nullptr);
@@ -796,8 +778,7 @@ TEST_F(ReportAndAgentBodies, DuplicateFilterNamesAndApplicationTypesInUse) {
 }
 
 TEST_F(ReportAndAgentBodies, SubclientIndexAndPruneSettingsSetTheSubclientsProperties) {
-    exec(
-        "INSERT INTO APP_Application (id, clientId, appTypeId, subclientStatus) VALUES (60, 5, 13, 0), "
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, subclientStatus) VALUES (60, 5, 13, 0), "
         "(61, 5, 13, 4), (62, 5, 33, 0), (63, 6, 13, 0)");
     auto property = [](int subclient, const char* name) {
         auto found = rows(
@@ -831,7 +812,7 @@ TEST_F(ReportAndAgentBodies, SubclientIndexAndPruneSettingsSetTheSubclientsPrope
 }
 
 TEST_F(ReportAndAgentBodies, ClientOwnersAndTheCompanysExternalApplications) {
-    exec("INSERT INTO APP_Client (id, name) VALUES (9, 'laptop')");
+    sql("INSERT INTO APP_Client (id, name) VALUES (9, 'laptop')");
     auto owners = [&](long long client, const char* text) {
         Qr8UpdateWBAClientOwners update(nullptr);
         update.setValues(client, text, 1, 0, 1);
@@ -847,8 +828,8 @@ TEST_F(ReportAndAgentBodies, ClientOwnersAndTheCompanysExternalApplications) {
               "alice");
     EXPECT_EQ(owners(4294967305LL, "x").first, 1);  // 9 + 2^32 names no client
 
-    exec("INSERT INTO UMUsers (id, login, companyId) VALUES (21, 'a', 3), (22, 'b', 4)");
-    exec("INSERT INTO App_ThirdPartyApp (appKey, ownerId) VALUES ('k1', 21), ('k2', 21), ('k3', 22), ('k4', 0)");
+    sql("INSERT INTO UMUsers (id, login, companyId) VALUES (21, 'a', 3), (22, 'b', 4)");
+    sql("INSERT INTO App_ThirdPartyApp (appKey, ownerId) VALUES ('k1', 21), ('k2', 21), ('k3', 22), ('k4', 0)");
     DeleteThirdPartyAppsForCompany cleanUp(nullptr);
     cleanUp.setValues(3, 1, 0, 1);
     int count = 0;

@@ -21,8 +21,8 @@
 #include "msg/App.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityMgr.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/ServerDb.h"
 
 #include <algorithm>
 #include <string>
@@ -64,25 +64,18 @@ class SecurityProcedures : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        exec("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (7, 'gamma'), (20, 'delta'), (31, 'pseudo')");
-        exec("INSERT INTO APP_ClientGroup (id, name) VALUES (9, 'nine')");
-        exec("INSERT INTO UMOwnerPermissions (entityType, entityId, permissionId) VALUES (1, 2, 2), (1, 2, 3)");
-        exec(
-            "INSERT INTO UMUsers (id, name, login, enabled, email) VALUES (18, 'Hank', 'hank', 1, ''), "
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (7, 'gamma'), (20, 'delta'), (31, 'pseudo')");
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (9, 'nine')");
+        sql("INSERT INTO UMOwnerPermissions (entityType, entityId, permissionId) VALUES (1, 2, 2), (1, 2, 3)");
+        sql("INSERT INTO UMUsers (id, name, login, enabled, email) VALUES (18, 'Hank', 'hank', 1, ''), "
             "(19, 'Operators stand-in', 'operators-as', 1, '')");
-        exec("UPDATE UMUsers SET email = 'carol@example.org' WHERE id = 12");
-        exec("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (11, 5), (19, 5)");
-        exec("INSERT INTO UMGroupStandInUsers (groupId, userId) VALUES (5, 19)");
-        exec(
-            "INSERT INTO UMRoles (id, name, capabilitiesBitMask) VALUES (7, 'Master', 6), (8, 'Adder', 2), "
+        sql("UPDATE UMUsers SET email = 'carol@example.org' WHERE id = 12");
+        sql("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (11, 5), (19, 5)");
+        sql("INSERT INTO UMGroupStandInUsers (groupId, userId) VALUES (5, 19)");
+        sql("INSERT INTO UMRoles (id, name, capabilitiesBitMask) VALUES (7, 'Master', 6), (8, 'Adder', 2), "
             "(9, 'Strict Adder', 8194)");
-        exec(
-            "INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (18, 8, 2, 5), "
+        sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (18, 8, 2, 5), "
             "(18, 9, 2, 20)");
-    }
-
-    static long long count(const std::string& sql, const std::vector<DbValue>& params = {}) {
-        return rows(sql, params).at(0)[0].asInt64();
     }
 };
 
@@ -124,7 +117,7 @@ TEST_F(SecurityProcedures, ACreatorIsSetAndReadBack) {
     Sec_setCreatorForEntity again(nullptr);
     again.setValues(18, 7, "", 0, "", 3, 7, 4, 33, 5, 1, 6, 40, 7, 41, 0, 1, 0);
     ASSERT_EQ(getOneRow(&again, false, -1, 0), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM UMRoleAssociations WHERE userId = 18 AND roleId = 7"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM UMRoleAssociations WHERE userId = 18 AND roleId = 7"), 1);
 }
 
 TEST_F(SecurityProcedures, AClientGroupCreatorIsRecordedAsItsOwner) {
@@ -153,14 +146,13 @@ TEST_F(SecurityProcedures, AClientGroupCreatorIsRecordedAsItsOwner) {
         EXPECT_NE(status, 100) << user << " " << group;
         EXPECT_NE(status, 0) << user << " " << group;
     }
-    EXPECT_EQ(count("SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE ownerUserId IN (11, 99)"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE ownerUserId IN (11, 99)"), 0);
 }
 
 TEST_F(SecurityProcedures, AnEntitysAssociationsAreDeleted) {
-    exec(
-        "INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId, backupsetId) "
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId, backupsetId) "
         "VALUES (10, 3, 2, 2, 1030, 1, 40), (10, 3, 2, 2, 1030, 1, 41), (10, 1, 5, 0, 0, 0, 0)");
-    exec("INSERT INTO UMEntityCreators (type1, id1, type2, id2, userId) VALUES (3, 20, 4, 33, 18), (3, 5, 0, 0, 18)");
+    sql("INSERT INTO UMEntityCreators (type1, id1, type2, id2, userId) VALUES (3, 20, 4, 33, 18), (3, 5, 0, 0, 18)");
     struct Case {
         const char* name;
         int pairs[10];
@@ -182,20 +174,20 @@ TEST_F(SecurityProcedures, AnEntitysAssociationsAreDeleted) {
         Sec_deleteSecurityAssociationsForEntity remove(nullptr);
         remove.setValues(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9]);
         EXPECT_EQ(getOneRow(&remove, false, -1, 0), 100) << c.name << ": " << remove.getErrorStr(100);
-        EXPECT_EQ(count(std::string("SELECT count(*) FROM UMRoleAssociations WHERE ") + c.gone), 0) << c.name;
-        EXPECT_GT(count(std::string("SELECT count(*) FROM UMRoleAssociations WHERE ") + c.kept), 0) << c.name;
+        EXPECT_EQ(number(std::string("SELECT count(*) FROM UMRoleAssociations WHERE ") + c.gone), 0) << c.name;
+        EXPECT_GT(number(std::string("SELECT count(*) FROM UMRoleAssociations WHERE ") + c.kept), 0) << c.name;
     }
-    EXPECT_EQ(count("SELECT count(*) FROM UMEntityCreators WHERE id1 = 20"), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM UMEntityCreators WHERE id1 = 5"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM UMEntityCreators WHERE id1 = 20"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM UMEntityCreators WHERE id1 = 5"), 1);
 
     Sec_deleteSecurityAssociationsForEntity owner(nullptr);
     owner.setValues(3, 7, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(getOneRow(&owner, false, -1, 0), 100);
-    EXPECT_EQ(count("SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE objectId = 7"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE objectId = 7"), 0);
     EXPECT_FALSE(evCapabilitiesOf(nullptr, 13, EvEntityPath::of(0, 7)).visible);
 
     // What names no association of the rights model is refused, and changes nothing.
-    const long long before = count("SELECT count(*) FROM UMRoleAssociations");
+    const long long before = number("SELECT count(*) FROM UMRoleAssociations");
     for (std::pair<int, int> entity : {std::pair{194, 2}, std::pair{173, 9}, std::pair{0, 0}, std::pair{4, 1030}}) {
         Sec_deleteSecurityAssociationsForEntity refused(nullptr);
         refused.setValues(entity.first, entity.second, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -203,7 +195,7 @@ TEST_F(SecurityProcedures, AnEntitysAssociationsAreDeleted) {
         EXPECT_NE(status, 100) << entity.first;
         EXPECT_NE(status, 0) << entity.first;
     }
-    EXPECT_EQ(count("SELECT count(*) FROM UMRoleAssociations"), before);
+    EXPECT_EQ(number("SELECT count(*) FROM UMRoleAssociations"), before);
 }
 
 TEST_F(SecurityProcedures, CapabilityChecksWithAndWithoutBit0x2000) {
@@ -252,7 +244,7 @@ TEST_F(SecurityProcedures, CapabilityChecksWithAndWithoutBit0x2000) {
     plain.setValues(18, 2, clientList({5, 20}).c_str());
     EXPECT_EQ(getOneRow(&plain, false, -1, 0), 100);
     // A disabled user or role grants nothing; an unreadable list is an error, never "none lacking".
-    exec("UPDATE UMRoles SET disabled = 1 WHERE id = 8");
+    sql("UPDATE UMRoles SET disabled = 1 WHERE id = 8");
     Sec_getClientListDontHaveCap disabledRole(nullptr);
     disabledRole.setValues(18, 2, clientList({5}).c_str());
     ASSERT_EQ(getOneRow(&disabledRole, false, -1, 0), 0);
@@ -267,8 +259,7 @@ TEST_F(SecurityProcedures, CapabilityChecksWithAndWithoutBit0x2000) {
 }
 
 TEST_F(SecurityProcedures, ObjectsOfAUserAreTheRightsModelsVisibleOnes) {
-    exec(
-        "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus) VALUES "
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus) VALUES "
         "(41, 7, 33, 1, 40, 0), (42, 7, 33, 1, 40, 0), (43, 5, 33, 1, 44, 0)");
     struct Case {
         const char* name;
@@ -307,8 +298,8 @@ TEST_F(SecurityProcedures, APseudoClientGetsItsCreatorAsOwner) {
     associate.setValues(10, 31);
     ASSERT_EQ(getOneRow(&associate, false, -1, 0), 0);
     EXPECT_EQ(associate.getDataPtr()->errorCode, 0);
-    EXPECT_EQ(count("SELECT capabilities FROM UMUserandGroupEntityAssociation WHERE entityType = 2009 AND "
-                    "objectId = 31 AND ownerUserId = 10"),
+    EXPECT_EQ(number("SELECT capabilities FROM UMUserandGroupEntityAssociation WHERE entityType = 2009 AND "
+                     "objectId = 31 AND ownerUserId = 10"),
               12);
     Sec_populateCache_OneEntity cache(nullptr);
     cache.setValues(10, 3, 31, 0, 0, 0, 0, 1);
@@ -335,7 +326,7 @@ TEST_F(SecurityProcedures, CredentialsRunAsNamesAndGroupMails) {
     Sec_updateUserCredentials credentials(nullptr);
     credentials.setValues(10, 1);
     EXPECT_EQ(getOneRow(&credentials, false, -1, 0), 100);
-    EXPECT_GT(count("SELECT credSetTime FROM UMUsers WHERE id = 10"), 0);
+    EXPECT_GT(number("SELECT credSetTime FROM UMUsers WHERE id = 10"), 0);
     Sec_updateUserCredentials unknown(nullptr);
     unknown.setValues(99, 1);
     EXPECT_NE(getOneRow(&unknown, false, -1, 0), 100);
@@ -361,7 +352,7 @@ TEST_F(SecurityProcedures, CredentialsRunAsNamesAndGroupMails) {
         EXPECT_EQ(runAs.getDataPtr()->createAsId, n.id);
         EXPECT_EQ(runAs.getDataPtr()->isUser, n.isUser);
     }
-    exec("UPDATE UMUsers SET login = ?1 WHERE id = 18", {std::string(600, 'h')});
+    sql("UPDATE UMUsers SET login = ?1 WHERE id = 18", {std::string(600, 'h')});
     Sec_getUserOrGroupNameForUserIdWrapper longName(nullptr);
     longName.setValues(18);
     ASSERT_EQ(getOneRow(&longName, false, -1, 0), 0);
@@ -389,7 +380,7 @@ TEST_F(SecurityProcedures, OwnerPermissionsAreReplacedAddedAndRemoved) {
         {{5, 2}, 1, 0, {2, 5}}, {{7}, 2, 0, {2, 5, 7}}, {{5}, 3, 0, {2, 7}},
         {{9}, 4, 1, {2, 7}},    {{-1}, 2, 1, {2, 7}},   {{}, 1, 0, {}},
     };
-    exec("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, ownerUserId) VALUES (2009, 5, 10)");
+    sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, ownerUserId) VALUES (2009, 5, 10)");
     for (const Case& c : cases) {
         Sec_BackWardCompatabilityForOwners change(nullptr);
         const std::string xml = ownerChange(c.permissions, c.operation);
@@ -404,7 +395,7 @@ TEST_F(SecurityProcedures, OwnerPermissionsAreReplacedAddedAndRemoved) {
         EXPECT_EQ(held, c.held) << xml;
         long long bits = 0;
         for (int permission : c.held) bits |= 1LL << permission;
-        EXPECT_EQ(count("SELECT capabilities FROM UMUserandGroupEntityAssociation WHERE objectId = 5"), bits) << xml;
+        EXPECT_EQ(number("SELECT capabilities FROM UMUserandGroupEntityAssociation WHERE objectId = 5"), bits) << xml;
     }
     Sec_BackWardCompatabilityForOwners unreadable(nullptr);
     unreadable.setValues("<nothing", 1, 1, 2, 0, 1, 0, 0, "");

@@ -19,7 +19,6 @@
 #include "Db/Tbl/SMSnapToSnap.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstdlib>
@@ -30,8 +29,6 @@
 #include <vector>
 
 namespace storage_arrays_test {
-
-long long count(const std::string& sql) { return rows(sql)[0][0].asInt64(); }
 
 int addControlHost(const char* arrayName, const char* vendor = "NetApp") {
     SMControlHost host(nullptr);
@@ -126,8 +123,8 @@ TEST_F(StorageArrays, ConfiguringEntriesTwiceFindsTheSameRowsAndASecondClientAdd
     int host = addControlHost("filer'01");
     ASSERT_EQ(configureArrayEntries(host, "filer'01", 7), 0);
     ASSERT_EQ(configureArrayEntries(host, "filer'01", 7), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SMArray"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SMArrayCtrlHostMap"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMArray"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMArrayCtrlHostMap"), 1);
     auto array = rows("SELECT Id, ClientId, ArrayName, OrigHJId, DeleteTime IS NULL, CreationTime FROM SMArray");
     EXPECT_EQ(array[0][1].asInt64(), 7);
     EXPECT_EQ(array[0][2].asText(), "filer'01");
@@ -140,15 +137,15 @@ TEST_F(StorageArrays, ConfiguringEntriesTwiceFindsTheSameRowsAndASecondClientAdd
     deconfig.setValues(host, 0);
     ASSERT_EQ(getOneRow(&deconfig, false, -1, 0), 0) << deconfig.getErrorStr(-1);
     EXPECT_EQ(deconfig.getDataPtr()->o_ErrorCode, 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SMArray WHERE DeleteTime IS NOT NULL"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SMArrayCtrlHostMap WHERE DeleteTime IS NOT NULL"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMArray WHERE DeleteTime IS NOT NULL"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMArrayCtrlHostMap WHERE DeleteTime IS NOT NULL"), 1);
     ASSERT_EQ(configureArrayEntries(host, "FILER'01", 7), 0);  // names compare as the server does
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SMArray WHERE DeleteTime IS NULL"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SMArrayCtrlHostMap WHERE DeleteTime IS NULL"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMArray WHERE DeleteTime IS NULL"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMArrayCtrlHostMap WHERE DeleteTime IS NULL"), 1);
 
     ASSERT_EQ(configureArrayEntries(host, "filer'01", 9), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SMArray"), 2);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM SMArrayCtrlHostMap"), 2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMArray"), 2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMArrayCtrlHostMap"), 2);
     EXPECT_EQ(rows("SELECT ClientId FROM SMControlHost WHERE ControlHostId = ?1", {host})[0][0].asInt64(), 9);
 
     // Deconfiguring what is already deconfigured, or an unknown host, is no error.
@@ -170,7 +167,7 @@ TEST_F(StorageArrays, RowOperationsAnswerTheirCodesAndCutLongTexts) {
     EXPECT_EQ(login.rowUpdate("smHostUserName = N'%s', SMHOSTPASSWORD = N'%s'", "admin", "3"), 0);
     EXPECT_EQ(rows("SELECT SMHostUserName, SMHostPassword FROM SMControlHost")[0][1].asText(), "3");
 
-    exec("INSERT INTO SMArray (ClientId, ArrayName) VALUES (5, ?1)", {std::string(5000, 'n')});
+    sql("INSERT INTO SMArray (ClientId, ArrayName) VALUES (5, ?1)", {std::string(5000, 'n')});
     SMArray array(nullptr);
     array.setWhere("ClientId = %d", 5);
     ASSERT_EQ(getOneRow(&array, false, -1, 0), 0);
@@ -180,7 +177,7 @@ TEST_F(StorageArrays, RowOperationsAnswerTheirCodesAndCutLongTexts) {
     SMSnapToSnap relation(nullptr);
     relation.setWhere("SnapToSnapId = %d", 77);
     EXPECT_EQ(relation.rowDelete(), 100);
-    exec("INSERT INTO SMSnapToSnap (SrcCtrlHostId, TgtCtrlHostId) VALUES (1, 2)");
+    sql("INSERT INTO SMSnapToSnap (SrcCtrlHostId, TgtCtrlHostId) VALUES (1, 2)");
     relation.setWhere("SnapToSnapId = %d", 1);
     EXPECT_EQ(relation.rowDelete(), 0);
 
@@ -192,9 +189,9 @@ TEST_F(StorageArrays, RowOperationsAnswerTheirCodesAndCutLongTexts) {
         map.getDataPtr()->AgedBy = 0x1234567890LL;
         ASSERT_EQ(map.rowInsert(false), 0) << map.getErrorStr(-1);
     }
-    exec("UPDATE SMDataSetToSubClientMap SET SMRelationId = 40");
-    exec("INSERT INTO SMCopyToRelationMap (SMRelationId, ArchGroupCopyId) VALUES (40, 31)");
-    exec("INSERT INTO archGroupCopy (id, archGroupId) VALUES (31, 7)");
+    sql("UPDATE SMDataSetToSubClientMap SET SMRelationId = 40");
+    sql("INSERT INTO SMCopyToRelationMap (SMRelationId, ArchGroupCopyId) VALUES (40, 31)");
+    sql("INSERT INTO archGroupCopy (id, archGroupId) VALUES (31, 7)");
     // The storage-policy association's question: a data set of the subclient marked for aging.
     for (int policy : {7, 8}) {
         SMDataSetToSubClientMap aging(nullptr);
@@ -220,8 +217,7 @@ TEST_F(StorageArrays, VendorListsAndTheTunnelingOption) {
     } engines[] = {{1, "Native", "Native", 0},    {2, "NetApp", "NetApp ONTAP", 0}, {3, "NetApp", "NetApp 7-mode", 0},
                    {4, "Acme", "Acme hidden", 1}, {5, "Acme", "Acme", 0},           {6, "Zeta", "Zeta", 1}};
     for (const Engine& e : engines)
-        exec(
-            "INSERT INTO SMSnapShotEngine (SnapShotEngineId, SnapVendorName, SnapEngineName, SnapShotEngineFlags) "
+        sql("INSERT INTO SMSnapShotEngine (SnapShotEngineId, SnapVendorName, SnapEngineName, SnapShotEngineFlags) "
             "VALUES (?1, ?2, ?3, ?4)",
             {e.id, e.vendor, e.name, e.flags});
     // The vendor list: every engine by vendor, each vendor once, hidden engines left out.
@@ -256,16 +252,14 @@ TEST_F(StorageArrays, VendorListsAndTheTunnelingOption) {
     SMMasterConfigs master(nullptr);
     master.setWhere("KeyName = '%s'", "SMCONFIG_NAME_USE_TUNNELING");
     EXPECT_EQ(getOneRow(&master, false, -1, 0), 100);
-    exec(
-        "INSERT INTO SMMasterConfigs (Id, Name, Type, KeyName) VALUES (132, 'Use Tunneling', 4, "
+    sql("INSERT INTO SMMasterConfigs (Id, Name, Type, KeyName) VALUES (132, 'Use Tunneling', 4, "
         "'SMCONFIG_NAME_USE_TUNNELING')");
     ASSERT_EQ(getOneRow(&master, false, -1, 0), 0);
     EXPECT_EQ(master.getDataPtr()->Type, 4);
     SMConfigs config(nullptr);
     config.setWhere("MasterConfigId = %d AND ArrayId = %d and AssocId = %d and AssocType = %d", 132, array, array, 3);
     EXPECT_EQ(getOneRow(&config, false, -1, 0), 100);
-    exec(
-        "INSERT INTO SMConfigs (MasterConfigId, ArrayId, AssocId, AssocType, ValueStr) VALUES (132, ?1, ?1, 3, 'true')",
+    sql("INSERT INTO SMConfigs (MasterConfigId, ArrayId, AssocId, AssocType, ValueStr) VALUES (132, ?1, ?1, 3, 'true')",
         {array});
     ASSERT_EQ(getOneRow(&config, false, -1, 0), 0);
     EXPECT_EQ(config.getDataPtr()->ConfigId, 1);
@@ -273,10 +267,9 @@ TEST_F(StorageArrays, VendorListsAndTheTunnelingOption) {
 }
 
 TEST_F(StorageArrays, AccessNodesOfAnArrayAndTheOneThatLastReachedIt) {
-    exec("INSERT INTO APP_Client (id, name) VALUES (21, 'proxy-a'), (22, 'proxy-b')");
+    sql("INSERT INTO APP_Client (id, name) VALUES (21, 'proxy-a'), (22, 'proxy-b')");
     int array = addControlHost("array-b");
-    exec(
-        "INSERT INTO SMArrayController (ControlHostId, ClientId, Options, LastSuccessfulAccessTime) VALUES "
+    sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options, LastSuccessfulAccessTime) VALUES "
         "(?1, 21, 262144, 1700000000), (?1, 22, 0, 1800000000), (?1 + 1, 21, 0, 1900000000)",
         {array});
     MM_SMGetArrayControllers controllers(nullptr);
@@ -316,7 +309,7 @@ TEST_F(StorageArrays, AccessNodesOfAnArrayAndTheOneThatLastReachedIt) {
 TEST_F(StorageArrays, UniqueIdentifiersAndAliasesOfControlHosts) {
     int first = addControlHost("array-1");
     int second = addControlHost("array-2");
-    exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (?1, 'stale', 1)", {first});
+    sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (?1, 'stale', 1)", {first});
     auto update = [](const std::string& list) {
         SMUpdateControlHostUniqueId ids(nullptr);
         ids.setValues(list.c_str());

@@ -5,7 +5,6 @@
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/GetClientListForUAConfig.h"
 #include "Db/Proc/GetClientsForUA.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <algorithm>
@@ -28,8 +27,7 @@ class UpdateAgentLookups : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec(
-            "INSERT INTO PatchUpdateAgentInfo (id, clientId, isEnabled, isDeleted, cachePath, SWSharePath) VALUES "
+        sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, isEnabled, isDeleted, cachePath, SWSharePath) VALUES "
             "(1, 2, 1, 0, '/cs', '\\\\cs\\share'), (3, 5, 1, 0, ?1, 'share5'), (4, 6, 0, 1, '/gone', ''), "
             "(5, 7, 1, 2, '/two', '')",
             {std::string(300, 'p')});
@@ -55,8 +53,7 @@ TEST_F(UpdateAgentLookups, FourInputModes) {
 }
 
 TEST_F(UpdateAgentLookups, ClientsOfAnAgent) {
-    exec(
-        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(5, 'UPDATE CACHE AGENT ID', 7, '3', 0), (6, 'UPDATE CACHE AGENT ID', 7, '3', 0), "
         "(7, 'UPDATE CACHE AGENT ID', 7, '3', 9), (7, 'UPDATE CACHE AGENT ID', 7, '1', 0)");
     GetClientsForUA clients(nullptr);
@@ -67,12 +64,10 @@ TEST_F(UpdateAgentLookups, ClientsOfAnAgent) {
 }
 
 TEST_F(UpdateAgentLookups, PatchInfoOfTheClientsPackage) {
-    exec("INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (5, 'alpha', 3)");
-    exec(
-        "INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 3, 700), "
+    sql("INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (5, 'alpha', 3)");
+    sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 3, 700), "
         "(33, 0, 701)");
-    exec(
-        "INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, SpMinorVersion, Baseline, "
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, SpMinorVersion, Baseline, "
         "AdditionalPatches, MissingPatches) VALUES (5, 700, 4, 2, 2, NULL, '1,2,'), (9, 701, 1, 0, 1, 'a', 'b')");
     auto read = [](int client, int appType, int* status = nullptr) {
         GetPatchInfo info(nullptr);
@@ -90,21 +85,19 @@ TEST_F(UpdateAgentLookups, PatchInfoOfTheClientsPackage) {
     EXPECT_EQ(read(5, 33), (std::vector<std::string>{"4/2/2/None/1,2,"}));
     EXPECT_EQ(read(9, 33), (std::vector<std::string>{"1/0/1/a/b"}));  // no client row: the package of system 0
     EXPECT_TRUE(read(5, 34).empty());
-    exec("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 3, 702)");
+    sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 3, 702)");
     int rc = 0;
     EXPECT_TRUE(read(5, 33, &rc).empty());  // two packages for one type and system: the batch fails
     EXPECT_NE(rc, 100);
 }
 
 TEST_F(UpdateAgentLookups, ClientsThatCouldBecomeAgents) {
-    exec(
-        "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
         "(10, 'Alice', 'alice', 1)");
-    exec("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
-    exec("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
-    exec("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta'), (7, 'gone')");
-    exec(
-        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
+    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta'), (7, 'gone')");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(6, 'Patch Local Location', 1, 'D:\\updates', 0), (7, 'Deleted', 7, '1', 0)");
     auto read = [](int user) {
         GetClientListForUAConfig list(nullptr);

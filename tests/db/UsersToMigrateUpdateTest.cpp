@@ -1,7 +1,6 @@
 #include "Db/Proc/AppUpdateUsersToMigrateToAD.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +51,8 @@ class UsersToMigrateUpdate : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (7, 'acme.example', 2, 1)");
-        exec(
-            "INSERT INTO UMUsers (id, login, email, enabled, companyId) VALUES (1, 'admin', 'ann@acme.example', 1, "
+        sql("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (7, 'acme.example', 2, 1)");
+        sql("INSERT INTO UMUsers (id, login, email, enabled, companyId) VALUES (1, 'admin', 'ann@acme.example', 1, "
             "0), (10, 'ann', 'ann@acme.example', 1, 4), (11, 'bob', 'bob@acme.example', 1, 4), "
             "(12, 'ann.too', 'Ann@Acme.example', 1, 5)");
     }
@@ -87,8 +85,7 @@ TEST_F(UsersToMigrateUpdate, EveryUserOfTheRequestTakesItsIdentityOrNoneDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exec(
-            "UPDATE UMUsers SET login = CASE id WHEN 1 THEN 'admin' WHEN 10 THEN 'ann' WHEN 11 THEN 'bob' "
+        sql("UPDATE UMUsers SET login = CASE id WHEN 1 THEN 'admin' WHEN 10 THEN 'ann' WHEN 11 THEN 'bob' "
             "ELSE 'ann.too' END, userGuid = '', umDSproviderId = 0");
         AppUpdateUsersToMigrateToAD update(nullptr);
         update.setValues(c.input.c_str());

@@ -5,7 +5,6 @@
 #include "Db/Proc/AppGetVSAInstances.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "platform/msg/FkMessageBase.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -42,10 +41,9 @@ std::vector<std::string> machinesBehind(const std::string& request, int* status)
 class VirtualMachineQueries : public ServerDbTest {};
 
 TEST_F(VirtualMachineQueries, PhysicalMachinesFromTheMapAndTheClientsProperty) {
-    exec("INSERT INTO APP_Client (id, name) VALUES (20, 'vm1'), (21, 'host-a'), (22, 'host-b'), (23, 'vm2')");
-    exec("INSERT INTO APP_VMToPMMap (VMClientId, PMClientId) VALUES (20, 21)");
-    exec(
-        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
+    sql("INSERT INTO APP_Client (id, name) VALUES (20, 'vm1'), (21, 'host-a'), (22, 'host-b'), (23, 'vm2')");
+    sql("INSERT INTO APP_VMToPMMap (VMClientId, PMClientId) VALUES (20, 21)");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
         "(20, 'Physical Client Id', '22', 0), (23, 'Physical Client Id', '21', 1700000000)");
     int status = 0;
     EXPECT_EQ(machinesBehind(vmToPmRequest(20), &status), (std::vector<std::string>{"21 host-a", "22 host-b"}));
@@ -63,8 +61,7 @@ TEST_F(VirtualMachineQueries, InstancesOfTheVirtualServerAgentOnce) {
     int count = 0;
     EXPECT_EQ(getNextRow(&none, &count, -1, 0), 100);
 
-    exec(
-        "INSERT INTO APP_Application (clientId, appTypeId, instance, subclientStatus) VALUES (5, 106, 7, 0), "
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, subclientStatus) VALUES (5, 106, 7, 0), "
         "(5, 106, 7, 8), (6, 106, 8, 4), (5, 33, 9, 0), (4, 106, 3, 0)");
     AppGetVSAInstances instances(nullptr);
     std::vector<std::string> found;

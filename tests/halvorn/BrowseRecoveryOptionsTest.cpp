@@ -79,7 +79,7 @@ protected:
         return value;
     }
     static std::vector<std::string> auditParameters() {
-        return queryColumn("SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY rowid");
+        return column("SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY rowid");
     }
     static long long audits() { return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000201"); }
 };
@@ -191,16 +191,15 @@ TEST_F(BrowseRecoveryOptions, SetIsRefusedWithoutTheRightOrTheRecord) {
     EXPECT_EQ(answer.first, 1);
     EXPECT_FALSE(answer.second.empty());
     EXPECT_EQ(stored("ConfirmKillRestore"), std::nullopt);
-    EXPECT_EQ(queryColumn("SELECT DISTINCT alertId || ' ' || condition FROM EvAlerts"),
-              std::vector<std::string>{"1020 12"});
+    EXPECT_EQ(column("SELECT DISTINCT alertId || ' ' || condition FROM EvAlerts"), std::vector<std::string>{"1020 12"});
     const std::vector<std::string> comments = recordedAlertComments();
     ASSERT_EQ(comments.size(), 1u) << ::testing::PrintToString(comments);
     EXPECT_EQ(comments[0], "53000044 Browse/Recovery Options " + answer.second);
 
-    const std::vector<std::string> before = queryColumn("SELECT name || value FROM QZGlobalParam ORDER BY id");
+    const std::vector<std::string> before = column("SELECT name || value FROM QZGlobalParam ORDER BY id");
     EXPECT_EQ(set(EVGui::BrowseRecoveryOptionsSetReq()).failure(),
               (GenericFailure{1, "The request carries no browse and recovery options."}));
-    EXPECT_EQ(queryColumn("SELECT name || value FROM QZGlobalParam ORDER BY id"), before);
+    EXPECT_EQ(column("SELECT name || value FROM QZGlobalParam ORDER BY id"), before);
 }
 
 }  // namespace browse_recovery_options_test

@@ -36,7 +36,7 @@ TEST_F(CredentialItems, ChangedNamesAndPasswordsAreStored) {
     EXPECT_EQ(apply(sealed(15958, "Secret-Portal-1")).reply.status(), 1u);
     EXPECT_EQ(parameter("TollinderPassword"), stored) << "the same password stores nothing";
     EXPECT_FALSE(log.contains("Secret-Portal-1"));
-    for (const std::string& text : queryColumn("SELECT text1 || text2 || text FROM EvGuiAuditParams"))
+    for (const std::string& text : column("SELECT text1 || text2 || text FROM EvGuiAuditParams"))
         EXPECT_EQ(text.find("Secret-Portal-1"), std::string::npos);
     for (const std::string& comment : recordedAlertComments())
         EXPECT_EQ(comment.find("Secret-Portal-1"), std::string::npos);

@@ -72,13 +72,13 @@ protected:
         return answer.reply.status();
     }
     static std::vector<std::string> calendars() {
-        return queryColumn(
+        return column(
             "SELECT id || ' ' || name || ' ' || day || ' ' || month || ' ' || dateValue || ' ' || year "
             "|| ' ' || calendarFlag || ' ' || calendarKind FROM APP_CustomCalendar ORDER BY id");
     }
     static long long months() { return number("SELECT COUNT(*) FROM APP_CustomCalendarMonth"); }
     static std::vector<std::string> audits() {
-        return queryColumn(
+        return column(
             "SELECT printf('%X', a.operation) || ' ' || printf('%X', p.messageId) || ' ' || p.text FROM "
             "EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey ORDER BY p.rowid");
     }
@@ -96,8 +96,8 @@ TEST_F(FinancialCalendar, AnAddedCalendarAnswersItsNewIdAndKeepsItsMonths) {
     EXPECT_NE(id, 0u);
     EXPECT_EQ(calendars(), (std::vector<std::string>{std::to_string(id) + " FY 1 4 " + std::to_string(utc(3, 1, 2026)) +
                                                      " 2026 1 2"}));
-    EXPECT_EQ(queryColumn("SELECT calendarId || ' ' || month || ' ' || dateValue FROM APP_CustomCalendarMonth "
-                          "ORDER BY id"),
+    EXPECT_EQ(column("SELECT calendarId || ' ' || month || ' ' || dateValue FROM APP_CustomCalendarMonth "
+                     "ORDER BY id"),
               (std::vector<std::string>{std::to_string(id) + " 1 " + std::to_string(utc(0, 1, 2026)),
                                         std::to_string(id) + " 2 " + std::to_string(utc(1, 1, 0))}));
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530000AC FY"}));
@@ -128,8 +128,8 @@ TEST_F(FinancialCalendar, FlagsAndStartDateAsTheItemsSay) {
         ASSERT_NE(send(items).reply.status(), 0u);
         std::string expected = c.stored;
         if (expected[0] == '1') expected = start + expected.substr(1);
-        EXPECT_EQ(queryColumn("SELECT dateValue || ' ' || calendarFlag || ' ' || calendarKind FROM "
-                              "APP_CustomCalendar"),
+        EXPECT_EQ(column("SELECT dateValue || ' ' || calendarFlag || ' ' || calendarKind FROM "
+                         "APP_CustomCalendar"),
                   (std::vector<std::string>{expected}));
     }
 }
@@ -214,7 +214,7 @@ TEST_F(FinancialCalendar, MonthsOfACalendarThatCopiesUseMarkTheCopies) {
     end(items);
     EXPECT_EQ(send(items).reply.status(), id);
     EXPECT_EQ(months(), 1);
-    EXPECT_EQ(queryColumn("SELECT copyId FROM archCopyAgingRecompute"), (std::vector<std::string>{"8"}));
+    EXPECT_EQ(column("SELECT copyId FROM archCopyAgingRecompute"), (std::vector<std::string>{"8"}));
 }
 
 TEST_F(FinancialCalendar, AFailureKeepsNothingAndRecordsNothing) {

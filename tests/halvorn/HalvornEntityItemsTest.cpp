@@ -12,7 +12,7 @@ class HalvornEntityItems : public HalvornApplyFixture {
 protected:
     static std::string setting(const std::string& name) {
         const std::vector<std::string> values =
-            queryColumn("SELECT value FROM APP_HalvornSetting WHERE name = '" + name + "' AND modified = 0");
+            column("SELECT value FROM APP_HalvornSetting WHERE name = '" + name + "' AND modified = 0");
         return values.empty() ? "" : values.front();
     }
 };
@@ -73,8 +73,8 @@ TEST_F(HalvornEntityItems, RecordedRenameRenamesTheClientAndTheHalvorn) {
     items.numbered(7918, 2, "central");
     const LegacyAnswer answer = apply(items);
     EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-    EXPECT_EQ(queryColumn("SELECT name FROM APP_Client WHERE id = 2"), std::vector<std::string>{"central"});
-    EXPECT_EQ(queryColumn("SELECT aliasName FROM APP_Halvorn WHERE id = 2"), std::vector<std::string>{"central"});
+    EXPECT_EQ(column("SELECT name FROM APP_Client WHERE id = 2"), std::vector<std::string>{"central"});
+    EXPECT_EQ(column("SELECT aliasName FROM APP_Halvorn WHERE id = 2"), std::vector<std::string>{"central"});
     EXPECT_EQ(auditMessages(), std::vector<std::string>{"0x550002F1"});
 }
 
@@ -85,14 +85,14 @@ TEST_F(HalvornEntityItems, PushedRenameWithoutItsPeerFailsClearly) {
     ASSERT_FALSE(statuses(answer).empty());
     EXPECT_EQ(statuses(answer).front(),
               (std::pair<uint32_t, std::string>{0, "The new client name could not be set on the client machine."}));
-    EXPECT_EQ(queryColumn("SELECT name FROM APP_Client WHERE id = 2"), std::vector<std::string>{"server"});
+    EXPECT_EQ(column("SELECT name FROM APP_Client WHERE id = 2"), std::vector<std::string>{"server"});
 }
 
 TEST_F(HalvornEntityItems, EmptyNewNameIsRefused) {
     RequestItems items;
     items.numbered(7918, 2, "");
     EXPECT_EQ(apply(items).reply.status(), 0u);
-    EXPECT_EQ(queryColumn("SELECT name FROM APP_Client WHERE id = 2"), std::vector<std::string>{"server"});
+    EXPECT_EQ(column("SELECT name FROM APP_Client WHERE id = 2"), std::vector<std::string>{"server"});
 }
 
 TEST_F(HalvornEntityItems, ArchiveGroupIsStoredAtOnce) {

@@ -47,12 +47,6 @@ protected:
         }
         return items;
     }
-    static long long count(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        return rows.empty() ? 0 : rows[0][0].asInt64();
-    }
 };
 
 TEST_F(HalvornPropertiesApply, RequestWithoutItemsRunsTheCompletionSteps) {
@@ -61,9 +55,9 @@ TEST_F(HalvornPropertiesApply, RequestWithoutItemsRunsTheCompletionSteps) {
     EXPECT_EQ(answer.reply.status(), 1u);
     EXPECT_EQ(answer.reply.statusText(), "");
     // Token 48 to each client with the mail package that is not marked (status bit 2).
-    EXPECT_EQ(count("SELECT clientId FROM APP_WorkQueue WHERE token = 48"), 5);
-    EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM EvGuiAudits"), 0) << "nothing changed, nothing audited";
+    EXPECT_EQ(number("SELECT clientId FROM APP_WorkQueue WHERE token = 48"), 5);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0) << "nothing changed, nothing audited";
 }
 
 TEST_F(HalvornPropertiesApply, ItemsTheWalkSkipsOrEndsAt) {
@@ -84,7 +78,7 @@ TEST_F(HalvornPropertiesApply, ItemsTheWalkSkipsOrEndsAt) {
         EvLogCapture log;
         const LegacyAnswer answer = apply(c.items, kAdmin, c.count);
         EXPECT_EQ(answer.reply.status(), 1u) << c.name;
-        EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys WHERE entityId = 2"), c.keysSaved) << c.name;
+        EXPECT_EQ(number("SELECT count(*) FROM KzEntityRegistryKeys WHERE entityId = 2"), c.keysSaved) << c.name;
     }
     EvLogCapture log;
     apply(chunks(xml, 4000).u32(2052, 0));
@@ -94,11 +88,11 @@ TEST_F(HalvornPropertiesApply, ItemsTheWalkSkipsOrEndsAt) {
 TEST_F(HalvornPropertiesApply, AdditionalSettingsOfClientZeroGoToClientTwo) {
     const LegacyAnswer answer = apply(chunks(additionalSettings(0, "nLogLevel"), 100));
     EXPECT_EQ(answer.reply.status(), 1u);
-    EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys WHERE entityType = 3 AND entityId = 2 AND keyName = "
-                    "'nLogLevel'"),
+    EXPECT_EQ(number("SELECT count(*) FROM KzEntityRegistryKeys WHERE entityType = 3 AND entityId = 2 AND keyName = "
+                     "'nLogLevel'"),
               1);
-    EXPECT_EQ(count("SELECT count(*) FROM EvGuiAudits WHERE operation = 0x54000142"), 1) << "one per difference";
-    EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 11 AND clientId = 2"), 1) << "the push";
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 0x54000142"), 1) << "one per difference";
+    EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 11 AND clientId = 2"), 1) << "the push";
 }
 
 TEST_F(HalvornPropertiesApply, FailedAdditionalSettingsEndOnlyTheirStep) {
@@ -117,8 +111,8 @@ TEST_F(HalvornPropertiesApply, FailedAdditionalSettingsEndOnlyTheirStep) {
         const LegacyAnswer answer = apply(chunks(c.xml, 100));
         if (c.logged) EXPECT_TRUE(log.contains(c.logged)) << c.name;
         EXPECT_EQ(answer.reply.status(), 1u) << c.name;
-        EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys"), 0) << c.name;
-        EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1)
+        EXPECT_EQ(number("SELECT count(*) FROM KzEntityRegistryKeys"), 0) << c.name;
+        EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1)
             << c.name << ": the mail refresh ran";
     }
 }
@@ -127,8 +121,8 @@ TEST_F(HalvornPropertiesApply, NetworkRetryReachesClientTwo) {
     const int32_t retry[3] = {0, 60, 5};
     const LegacyAnswer answer = apply(RequestItems().add(15915, retry, sizeof retry));
     EXPECT_EQ(answer.reply.status(), 1u);
-    EXPECT_EQ(count("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 2 AND attrName = 'NW Err Retry "
-                    "Frequency' AND modified = 0"),
+    EXPECT_EQ(number("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 2 AND attrName = 'NW Err Retry "
+                     "Frequency' AND modified = 0"),
               60);
 }
 
@@ -142,7 +136,7 @@ TEST_F(HalvornPropertiesApply, FailedNetworkRetryStepAnswersItsText) {
     const LegacyAnswer answer = callLegacy("onHalvornParametersReturn", env);
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(answer.reply.statusText(), "Failed to save Network Error Retry Properties.");
-    EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1) << "the mail refresh ran before";
+    EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 48"), 1) << "the mail refresh ran before";
 }
 
 TEST_F(HalvornPropertiesApply, PlatformThatCannotBeFocusedAnswersBothRequests) {
@@ -160,15 +154,15 @@ TEST_F(HalvornPropertiesApply, PlatformThatCannotBeFocusedAnswersBothRequests) {
         EXPECT_EQ(answer->reply.statusText(), "Unable to save any Halvorn Properties at this time.");
         EXPECT_TRUE(answer->reply.items().empty());
     }
-    EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys"), 0) << "nothing applied";
+    EXPECT_EQ(number("SELECT count(*) FROM KzEntityRegistryKeys"), 0) << "nothing applied";
 }
 
 TEST_F(HalvornPropertiesApply, CallerWithoutTheRightIsRefused) {
     const LegacyAnswer answer = apply(chunks(additionalSettings(0, "nLogLevel"), 100), kAlice);
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_FALSE(answer.reply.statusText().empty());
-    EXPECT_EQ(count("SELECT count(*) FROM KzEntityRegistryKeys"), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM APP_WorkQueue"), 0) << "nothing of the request ran";
+    EXPECT_EQ(number("SELECT count(*) FROM KzEntityRegistryKeys"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0) << "nothing of the request ran";
 }
 
 }  // namespace halvorn_properties_apply_test

@@ -69,7 +69,7 @@ TEST_F(NetworkPassword, EachClientIsToldThePasswordBeforeIt) {
     EXPECT_EQ(statuses(answer), (std::vector<uint32_t>{0}));
     EXPECT_EQ(answer.reply.statusText(), kNotSet);
     EXPECT_EQ(told("net-secret"), 2u);
-    EXPECT_EQ(queryColumn("SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams"),
+    EXPECT_EQ(column("SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams"),
               (std::vector<std::string>{"550000CA 0x550000CA (beta.example)"}));
 }
 

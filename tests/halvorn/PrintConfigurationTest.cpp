@@ -106,8 +106,8 @@ protected:
     }
     static std::string property(int64_t client, const char* name) {
         const auto values =
-            queryColumn("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = " + std::to_string(client) +
-                        " AND attrName = '" + name + "' AND modified = 0");
+            column("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = " + std::to_string(client) +
+                   " AND attrName = '" + name + "' AND modified = 0");
         return values.empty() ? "<none>" : values[0];
     }
     static void storeProperty(int64_t client, const char* name, const char* value) {
@@ -129,7 +129,7 @@ protected:
         return found;
     }
     static std::vector<std::string> audits() {
-        return queryColumn(
+        return column(
             "SELECT printf('%X', a.operation) || ' ' || printf('%X', p.messageId) || ' ' || p.text FROM "
             "EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey ORDER BY p.rowid");
     }

@@ -172,12 +172,12 @@ TEST_F(ProcedureSettings, OAuthOperationsOnKeysThatDoNotFitAreAnswered) {
         {"a modify without a secret", oauthOperation(3, "portal-key", nullptr), 0},
         {"a delete", oauthOperation(2, "portal-key", nullptr), 0},
     };
-    const std::string secret = queryColumn("SELECT appSecret FROM App_ThirdPartyApp WHERE appKey = 'portal-key'")[0];
+    const std::string secret = column("SELECT appSecret FROM App_ThirdPartyApp WHERE appKey = 'portal-key'")[0];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(call("setOAuthApplications", encoded(c.request)).failure().first, c.code);
         if (c.code == 0 && number("SELECT COUNT(*) FROM App_ThirdPartyApp WHERE appKey = 'portal-key'") == 1) {
-            EXPECT_EQ(queryColumn("SELECT appSecret FROM App_ThirdPartyApp WHERE appKey = 'portal-key'")[0], secret);
+            EXPECT_EQ(column("SELECT appSecret FROM App_ThirdPartyApp WHERE appKey = 'portal-key'")[0], secret);
         }
     }
     EXPECT_EQ(number("SELECT COUNT(*) FROM App_ThirdPartyApp"), 1);

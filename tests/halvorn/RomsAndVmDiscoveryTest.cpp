@@ -128,10 +128,10 @@ TEST_F(RomsAndVmDiscovery, ThePhysicalDeleteRemovesOnlyWhatIsMarkedDeleted) {
     seedDiscovered(30, true, 50, 1);
     seedDiscovered(31, false, 51, 0);
     EXPECT_EQ(vm(0, 2, 1, 1).failureAs<EVGui::GenericResp>(), (GenericFailure{0, ""}));
-    EXPECT_EQ(queryColumn("SELECT id FROM APP_Client WHERE id IN (30, 31)"), (std::vector<std::string>{"31"}));
+    EXPECT_EQ(column("SELECT id FROM APP_Client WHERE id IN (30, 31)"), (std::vector<std::string>{"31"}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ClientProp WHERE componentNameId = 30"), 0);
-    EXPECT_EQ(queryColumn("SELECT id FROM APP_ClientGroup WHERE id IN (50, 51)"), (std::vector<std::string>{"51"}));
-    EXPECT_EQ(queryColumn("SELECT clientId FROM APP_ClientGroupAssoc"), (std::vector<std::string>{"31"}));
+    EXPECT_EQ(column("SELECT id FROM APP_ClientGroup WHERE id IN (50, 51)"), (std::vector<std::string>{"51"}));
+    EXPECT_EQ(column("SELECT clientId FROM APP_ClientGroupAssoc"), (std::vector<std::string>{"31"}));
     EXPECT_EQ(stored(CREATE_ESXSERVER_CLIENTGROUP), "0");
 }
 

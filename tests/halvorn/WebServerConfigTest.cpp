@@ -58,7 +58,7 @@ protected:
         return value;
     }
     static std::vector<std::string> auditParameters() {
-        return queryColumn("SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY rowid");
+        return column("SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY rowid");
     }
     long long audits() { return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000142"); }
     long long alerts() { return number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 7"); }

@@ -78,15 +78,6 @@ protected:
         return callXml("populateCaseTablesByDefinition", request, envelope);
     }
 
-    static std::vector<std::string> column(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        std::vector<std::string> values;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
-    }
-
     size_t groupQuestions() const {
         size_t asked = 0;
         for (const PeerMessage& message : directory.received())

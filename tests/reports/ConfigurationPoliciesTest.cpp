@@ -59,10 +59,10 @@ protected:
         return answer.decode<KzEntities::ConfigurationPolicyEntity>().getint64(E::policyId);
     }
     static std::vector<std::string> audits() {
-        return queryColumn("SELECT printf('%X %d', operation, userId) FROM EvGuiAudits ORDER BY id");
+        return column("SELECT printf('%X %d', operation, userId) FROM EvGuiAudits ORDER BY id");
     }
     static std::vector<std::string> params() {
-        return queryColumn(
+        return column(
             "SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY auditKey, position");
     }
 };
@@ -75,9 +75,9 @@ TEST_F(ConfigurationPolicies, ANewExchangePolicyIsStoredSealedAndAuditedAsACreat
     EXPECT_EQ(answer.xml.rfind("<?xml version='1.0' encoding='utf-8' ?>", 0), 0u) << answer.xml;
     const long long id = storedId(answer);
     EXPECT_GT(id, 0);
-    EXPECT_EQ(queryColumn("SELECT name || ':' || policyType FROM APP_ConfigurationPolicy"),
+    EXPECT_EQ(column("SELECT name || ':' || policyType FROM APP_ConfigurationPolicy"),
               std::vector<std::string>{"mailboxes:1"});
-    const std::string stored = queryColumn("SELECT policyXml FROM APP_ConfigurationPolicy").at(0);
+    const std::string stored = column("SELECT policyXml FROM APP_ConfigurationPolicy").at(0);
     EXPECT_EQ(stored.find("first-secret"), std::string::npos) << stored;
     EXPECT_EQ(audits(), std::vector<std::string>{"5400024C 1"});
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = 0x55000645"), 1);
@@ -98,8 +98,7 @@ TEST_F(ConfigurationPolicies, AnUpdateOmittingTheStoredPasswordShowsNoPasswordCh
     EXPECT_EQ(audits(), std::vector<std::string>{"5400024B 1"});
     EXPECT_TRUE(log.contains("The Audit Operation Id for updating Configuration policy details is ["));
     EXPECT_FALSE(log.contains("secret"));
-    const std::vector<std::string> texts =
-        queryColumn("SELECT text1 || '|' || text2 || '|' || text FROM EvGuiAuditParams");
+    const std::vector<std::string> texts = column("SELECT text1 || '|' || text2 || '|' || text FROM EvGuiAuditParams");
     std::string all;
     for (const std::string& text : texts) all += text;
     EXPECT_NE(all.find("svc2"), std::string::npos) << all;
@@ -117,7 +116,7 @@ TEST_F(ConfigurationPolicies, AnUpdateKeepsTheStoredPasswordsItLeavesOut) {
     account(updated, 0, "svc2", "");  // the second account's records left out altogether
     ASSERT_EQ(set(updated).result, 0);
     Jov::ConfigurationPolicy stored;
-    ASSERT_EQ(stored.unserialize(queryColumn("SELECT policyXml FROM APP_ConfigurationPolicy").at(0)), 0);
+    ASSERT_EQ(stored.unserialize(column("SELECT policyXml FROM APP_ConfigurationPolicy").at(0)), 0);
     const char* const passwords[] = {"first-secret", "second-secret"};
     for (int place = 0; place < kExchangePolicyAccounts; ++place) {
         const Common::UserPassword* kept = exchangePolicyAccount(stored, place, false);

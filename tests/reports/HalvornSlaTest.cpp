@@ -41,13 +41,13 @@ protected:
         return callXml("onMsgSetHalvornLevelSLAReq", request, env);
     }
     static std::vector<std::string> events() {
-        return queryColumn("SELECT printf('%X', messageId) || ' ' || text FROM EvEvents ORDER BY id");
+        return column("SELECT printf('%X', messageId) || ' ' || text FROM EvEvents ORDER BY id");
     }
     static std::vector<std::string> audits() {
-        return queryColumn("SELECT printf('%X %d %d:%d', operation, userId, entityType, entityId) FROM EvGuiAudits");
+        return column("SELECT printf('%X %d %d:%d', operation, userId, entityType, entityId) FROM EvGuiAudits");
     }
     static std::vector<std::string> auditParams() {
-        return queryColumn(
+        return column(
             "SELECT printf('%X', messageId) || ' ' || text FROM EvGuiAuditParams ORDER BY auditKey, position");
     }
 };

@@ -33,14 +33,6 @@ protected:
     // The settings: the peer's endpoints, then `extra`.
     void settings(const std::string& extra) const { peer.publish(tempDir().file("platform.ini"), extra); }
 
-    static std::vector<std::string> column(const std::string& query, const std::vector<DbValue>& params = {}) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error << "\n" << query;
-        std::vector<std::string> values;
-        for (const DbRow& row : rows) values.push_back(row.at(0).asText());
-        return values;
-    }
     // The text of each audit record of `operation`, in the order written.
     static std::vector<std::string> audits(unsigned long operation) {
         return column(

@@ -34,13 +34,6 @@ constexpr long kAdd = 1, kDelete = 2, kModify = 3;
 constexpr int kCorp = 4, kDown = 6, kAcme = 100;
 constexpr long long kLaptopUsers = 30;
 
-std::string text(const std::string& query, const std::vector<DbValue>& params = {}) {
-    std::vector<DbRow> rows;
-    std::string error;
-    EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-    return rows.empty() || rows[0].empty() || rows[0][0].isNull() ? "" : rows[0][0].asText();
-}
-
 DirectoryContent corp() {
     DirectoryContent content;
     content.netBiosName = "CORP";
@@ -179,7 +172,7 @@ protected:
         return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {static_cast<long long>(operation)});
     }
     static std::string group(const std::string& name) {
-        return text(
+        return queryText(
             "SELECT g.id || '|' || g.umdsProviderId || '|' || ifnull(g.email, '') || '|' || ifnull(g.GUID, '') "
             "|| '|' || ifnull(d.name, '-') FROM UMGroups g LEFT JOIN UMDSgroups d ON d.id = g.id "
             "WHERE g.name = ?1",

@@ -27,12 +27,6 @@ namespace Entity = KzEntities::GenericEntityFields;
 constexpr long kAdd = 1, kDelete = 2, kModify = 3;
 
 // The first column of the first row, "" for none or NULL.
-std::string text(const std::string& query, const std::vector<DbValue>& params = {}) {
-    std::vector<DbRow> rows;
-    std::string error;
-    EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-    return rows.empty() || rows[0].empty() || rows[0][0].isNull() ? "" : rows[0][0].asText();
-}
 
 // Providers: 200 the directory CORP (two proxy rows of an earlier save), 201
 // the company Acme. Users 20 and 21 belong to Acme, 22 to no provider;
@@ -88,19 +82,19 @@ protected:
     }
 
     static std::string proxyRows(long long provider) {
-        return text(
+        return queryText(
             "SELECT group_concat(toEntityId || ':' || toPortNumber || ':' || status, ',') FROM "
             "(SELECT * FROM APP_FirewallTPPM WHERE fromEntityType = 112 AND fromEntityId = ?1 ORDER BY id)",
             {provider});
     }
 
     static std::string pushes() {
-        return text(
+        return queryText(
             "SELECT group_concat(token || ':' || clientId, ',') FROM (SELECT * FROM APP_WorkQueue ORDER BY id)");
     }
 
     static std::string settingsUsers(long long provider) {
-        return text(
+        return queryText(
             "SELECT group_concat(userId, ',') FROM (SELECT userId FROM KzProviderRegistryUsers WHERE "
             "providerId = ?1 ORDER BY userId)",
             {provider});
@@ -194,8 +188,9 @@ TEST_F(UmdsProviderFollowUp, AdditionalSettingsFollowTheProvider) {
     long long id = 0;
     EXPECT_TRUE(settings(p, kAdd, id).goesOn);
     EXPECT_EQ(id, 201);
-    EXPECT_EQ(text("SELECT keyName || '=' || value FROM KzEntityRegistryKeys WHERE entityType = 61 AND entityId = 201"),
-              "nNew=5");
+    EXPECT_EQ(
+        queryText("SELECT keyName || '=' || value FROM KzEntityRegistryKeys WHERE entityType = 61 AND entityId = 201"),
+        "nNew=5");
     EXPECT_EQ(settingsUsers(201), "20,21");
 
     long long corp = 200;
@@ -216,7 +211,7 @@ TEST_F(UmdsProviderFollowUp, AFailedSaveOfTheSettingsIsAnswered) {
     EXPECT_NE(failed.code, 0);
     EXPECT_EQ(failed.text, catalogue(Msg::ProviderAdditionalSettingsNotSaved));
     EXPECT_TRUE(settings(provider(200, "CORP"), kModify, id).goesOn);
-    EXPECT_EQ(text("SELECT keyName FROM KzEntityRegistryKeys WHERE entityType = 61 AND entityId = 200"), "nOld");
+    EXPECT_EQ(queryText("SELECT keyName FROM KzEntityRegistryKeys WHERE entityType = 61 AND entityId = 200"), "nOld");
 }
 
 // The sync request attaches to the local communications service and sends

@@ -32,13 +32,6 @@ constexpr unsigned long kProviderOperation = 0x0D00061D;
 constexpr long kAdd = 1, kDelete = 2, kModify = 3, kCheckOnly = 50;
 constexpr int kActiveDirectory = 2, kLdap = 3, kCompany = 5;
 
-std::string text(const std::string& query, const std::vector<DbValue>& params = {}) {
-    std::vector<DbRow> rows;
-    std::string error;
-    EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-    return rows.empty() || rows[0].empty() || rows[0][0].isNull() ? "" : rows[0][0].asText();
-}
-
 DirectoryContent corp() {
     DirectoryContent content;
     content.netBiosName = "CORP";
@@ -119,8 +112,8 @@ protected:
         return number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1",
                       {static_cast<long long>(messageId)});
     }
-    static std::string row(const std::string& name) {
-        return text(
+    static std::string providerRow(const std::string& name) {
+        return queryText(
             "SELECT hostName || '|' || login || '|' || serviceType || '|' || dnsRoot || '|' || "
             "dnsRootStatus || '|' || ownerId FROM UMDSProviders WHERE domainName = ?1",
             {name});
@@ -164,12 +157,12 @@ TEST_F(UmdsProviderOperations, AnActiveDirectoryAddPassesItsPrompts) {
             EXPECT_TRUE(step.prompt != 3 || prompt.isSet(Prompt::alternateHosts)) << step.name << answer.xml;
             EXPECT_TRUE(step.prompt != 4 || prompt.isSet(Prompt::dnsRootPrompt)) << step.name << answer.xml;
             EXPECT_TRUE(step.prompt != 2 || prompt.isSet(Prompt::netBiosName)) << step.name << answer.xml;
-            EXPECT_EQ(row("CORP2"), "") << step.name;
+            EXPECT_EQ(providerRow("CORP2"), "") << step.name;
             continue;
         }
         EXPECT_EQ(answer.failure().first, 0) << answer.xml;
-        EXPECT_EQ(row("CORP2"), "dc1.corp.example.com|admin|2|root.unknown|0|1");
-        EXPECT_NE(text("SELECT password FROM UMDSProviders WHERE domainName = 'CORP2'"), "secret");
+        EXPECT_EQ(providerRow("CORP2"), "dc1.corp.example.com|admin|2|root.unknown|0|1");
+        EXPECT_NE(queryText("SELECT password FROM UMDSProviders WHERE domainName = 'CORP2'"), "secret");
         EXPECT_EQ(audits(Msg::DirectoryProviderAdded), 1);
         EXPECT_EQ(localService.receivedAtLeast(2).size(), 2u);
     }
@@ -182,7 +175,7 @@ TEST_F(UmdsProviderOperations, AModifyAndACheckTakeTheStoredRow) {
     const auto bare = [](App::UMDSProvider& p) { p.setint64(P::skipAlternateHosts, 1); };
     XmlAnswer answer = operate(kModify, provider(4, "CORP", kActiveDirectory, bare));
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
-    EXPECT_EQ(row("CORP"), "CORP|admin|2|corp.example.com|1|0");
+    EXPECT_EQ(providerRow("CORP"), "CORP|admin|2|corp.example.com|1|0");
     // The differences of the listed properties: the DNS root and its status.
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1",
                      {static_cast<long long>(Msg::DirectoryProviderOperation)}),
@@ -202,7 +195,7 @@ TEST_F(UmdsProviderOperations, AModifyAndACheckTakeTheStoredRow) {
     answer = operate(kCheckOnly, provider(4, "CORP", kActiveDirectory, bare));
     EXPECT_EQ(answer.failure().first, 0);
     EXPECT_EQ(answer.failure().second, "");
-    EXPECT_EQ(text("SELECT dnsRoot FROM UMDSProviders WHERE id = 4"), "kept");
+    EXPECT_EQ(queryText("SELECT dnsRoot FROM UMDSProviders WHERE id = 4"), "kept");
 
     // An id beyond 32 bits is not the stored row of its low bits.
     for (long long missing : {44LL, 4 + (1LL << 32)}) {
@@ -223,7 +216,7 @@ TEST_F(UmdsProviderOperations, TheSaveAnswersAndACompanyIsMarkedBeforeItGoes) {
 
     answer = operate(kAdd, provider(0, "Globex", kCompany));
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
-    EXPECT_EQ(row("Globex"), "||5||0|1");
+    EXPECT_EQ(providerRow("Globex"), "||5||0|1");
 
     answer = operate(kDelete, provider(100, "Acme", kCompany));
     EXPECT_EQ(answer.failure().first, 0) << answer.xml;
@@ -245,7 +238,7 @@ TEST_F(UmdsProviderOperations, AUserWithoutTheRightIsRefused) {
             {model});
         const XmlAnswer answer = operate(kAdd, provider(0, "Globex", kCompany), 9, 9);
         EXPECT_EQ(answer.failure().first, kXmlRightsRefused) << model;
-        EXPECT_EQ(row("Globex"), "") << model;
+        EXPECT_EQ(providerRow("Globex"), "") << model;
     }
 }
 
@@ -258,7 +251,7 @@ TEST_F(UmdsProviderOperations, ASyncThatFailsLeavesTheProviderSaved) {
                                          p.setpstringobject(P::password, {stored("secret")});
                                      }));
     EXPECT_EQ(answer.failure().first, kXmlDispatchFailed) << answer.xml;
-    EXPECT_EQ(row("LDAP1"), "dc1.corp.example.com|admin|3||0|1");
+    EXPECT_EQ(providerRow("LDAP1"), "dc1.corp.example.com|admin|3||0|1");
     EXPECT_EQ(audits(Msg::DirectoryProviderAdded), 1);
 }
 

@@ -80,12 +80,8 @@ class OperationWindowRulesTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO APP_Client (id, name) VALUES (5, 'media'), (6, 'plain')");
-        exec("INSERT INTO APP_Platform (clientId, platformType) VALUES (5, 2), (6, 4)");
-    }
-    static void exec(const std::string& sql) {
-        std::string error;
-        ASSERT_EQ(dbExecute(nullptr, sql, {}, &error), 0) << error;
+        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'media'), (6, 'plain')");
+        sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (5, 2), (6, 4)");
     }
 };
 

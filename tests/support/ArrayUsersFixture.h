@@ -3,7 +3,6 @@
 // administrator, 7 without rights, 8 with Array Management on the array
 // entry 40 (an entity association of type 153 holding permission 50).
 
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstdint>
@@ -12,11 +11,9 @@ class ArrayUsersFixture : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec(
-            "INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1), "
+        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1), "
             "(8, 'arrays', 'arrays', 1)");
-        exec(
-            "INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
+        sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
             "(153, 40, 8, ?1)",
             {int64_t{1} << 50});
     }

@@ -50,10 +50,6 @@ protected:
             {kWindowsRule});
     }
 
-    static std::vector<std::string> column(const std::string& query, const std::vector<DbValue>& params = {}) {
-        return queryColumn(query, params);
-    }
-
     static std::vector<std::string> members(int group) {
         return column("SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1 ORDER BY clientId", {group});
     }

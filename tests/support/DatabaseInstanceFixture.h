@@ -153,13 +153,13 @@ protected:
     }
     static std::string instanceProperty(uint64_t instance, const std::string& name) {
         const std::vector<std::string> values =
-            queryColumn("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = " + std::to_string(instance) +
-                        " AND attrName = '" + name + "' AND modified = 0");
+            column("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = " + std::to_string(instance) +
+                   " AND attrName = '" + name + "' AND modified = 0");
         return values.empty() ? std::string() : values[0];
     }
     // The backup set and name of each subclient of `instance`, in the order made.
     static std::vector<std::string> subclientsOf(uint64_t instance) {
-        return queryColumn(
+        return column(
             "SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
             "ON b.id = a.backupSet WHERE a.instance = " +
             std::to_string(instance) + " ORDER BY a.id");
@@ -170,8 +170,8 @@ protected:
     }
     static std::string subclientProperty(uint64_t subclient, const std::string& name) {
         const std::vector<std::string> values =
-            queryColumn("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = " + std::to_string(subclient) +
-                        " AND attrName = '" + name + "' AND modified = 0");
+            column("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = " + std::to_string(subclient) +
+                   " AND attrName = '" + name + "' AND modified = 0");
         return values.empty() ? std::string() : values[0];
     }
     // The program and arguments of every Oracle status command `peer` ran.
@@ -215,7 +215,7 @@ protected:
             number("SELECT coalesce(max(id), 0) FROM APP_InstanceName WHERE name = '" + name + "'"));
     }
     static std::vector<std::string> auditMessages() {
-        return queryColumn(
+        return column(
             "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
             "p.auditKey ORDER BY a.id, p.position");
     }

@@ -102,7 +102,7 @@ protected:
     // The settings written since the last call, in order (a server's host
     // and port as two).
     static std::vector<std::string> settingsWritten() {
-        std::vector<std::string> names = queryColumn("SELECT name FROM settingWrites ORDER BY rowid");
+        std::vector<std::string> names = column("SELECT name FROM settingWrites ORDER BY rowid");
         sql("DELETE FROM settingWrites");
         return names;
     }
@@ -142,7 +142,7 @@ protected:
 
     // The comment messages of the alerts 1020/7 of user 1, in order.
     static std::vector<std::string> auditComments() {
-        return queryColumn(
+        return column(
             "SELECT c.commentMessageId FROM EvAlerts a JOIN EvAlertComments c ON c.alertKey = a.recordKey WHERE "
             "a.alertId = 1020 AND a.condition = 7 AND a.whomId = 1 AND c.argumentType = 14 ORDER BY a.created, "
             "c.position");

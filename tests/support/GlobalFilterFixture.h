@@ -21,9 +21,6 @@ protected:
         sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
     }
 
-    static std::vector<std::string> column(const std::string& query, const std::vector<DbValue>& params = {}) {
-        return queryColumn(query, params);
-    }
     // The current entries of a list of Halvorn 2, in order.
     static std::vector<std::string> stored(const std::string& list) {
         return column(

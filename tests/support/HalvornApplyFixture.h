@@ -56,8 +56,7 @@ protected:
 
     // A global parameter's stored text, empty when none.
     static std::string parameter(const std::string& name) {
-        const std::vector<std::string> values =
-            queryColumn("SELECT value FROM QZGlobalParam WHERE name = '" + name + "'");
+        const std::vector<std::string> values = column("SELECT value FROM QZGlobalParam WHERE name = '" + name + "'");
         return values.empty() ? "" : values.front();
     }
     static void storeParameter(const std::string& name, const std::string& value) {
@@ -65,7 +64,7 @@ protected:
     }
     // The message ids of the audit parameters written, in order.
     static std::vector<std::string> auditMessages() {
-        return queryColumn("SELECT printf('0x%08X', messageId) FROM EvGuiAuditParams ORDER BY rowid");
+        return column("SELECT printf('0x%08X', messageId) FROM EvGuiAuditParams ORDER BY rowid");
     }
 
     // One apply request and what it leaves: the parameters stored before, the

@@ -1,6 +1,6 @@
 #include "tests/support/RowSnapshot.h"
 
-#include "platform/db/DbSql.h"
+#include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,6 @@
 #include <iterator>
 
 namespace {
-
-std::vector<DbRow> query(const std::string& sql) {
-    std::vector<DbRow> rows;
-    std::string error;
-    EXPECT_EQ(dbQuery(nullptr, sql, {}, &rows, &error), 0) << error << "\n" << sql;
-    return rows;
-}
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
@@ -38,13 +31,13 @@ std::vector<std::string> difference(const std::multiset<std::string>& from, cons
 RowSnapshot RowSnapshot::take() {
     RowSnapshot snapshot;
     for (const DbRow& table :
-         query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
+         rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
         const std::string name = table[0].asText();
         std::vector<std::string> columns;
-        for (const DbRow& column : query("PRAGMA table_info(" + quoted(name) + ")"))
+        for (const DbRow& column : rows("PRAGMA table_info(" + quoted(name) + ")"))
             columns.push_back(column[1].asText());
-        std::multiset<std::string>& rows = snapshot.m_rows[name];
-        for (const DbRow& row : query("SELECT * FROM " + quoted(name))) rows.insert(rowText(columns, row));
+        std::multiset<std::string>& texts = snapshot.m_rows[name];
+        for (const DbRow& row : rows("SELECT * FROM " + quoted(name))) texts.insert(rowText(columns, row));
     }
     return snapshot;
 }

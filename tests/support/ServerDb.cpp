@@ -52,14 +52,39 @@ void ServerDbTest::TearDown() {
     DbDatabase::setPath("");
 }
 
-void ServerDbTest::sql(const std::string& statement, const std::vector<DbValue>& params) {
+void sql(const std::string& statement, const std::vector<DbValue>& params) {
     std::string error;
     ASSERT_EQ(dbExecute(nullptr, statement, params, &error), 0) << error << "\n" << statement;
 }
 
-long long ServerDbTest::number(const std::string& query, const std::vector<DbValue>& params) {
-    std::vector<DbRow> rows;
+std::vector<DbRow> rows(const std::string& query, const std::vector<DbValue>& params) {
+    std::vector<DbRow> found;
     std::string error;
-    EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-    return rows.empty() ? -1 : rows[0][0].asInt64();
+    EXPECT_EQ(dbQuery(nullptr, query, params, &found, &error), 0) << error << "\n" << query;
+    return found;
+}
+
+DbRow row(const std::string& query, const std::vector<DbValue>& params) {
+    std::vector<DbRow> found = rows(query, params);
+    return found.empty() ? DbRow() : std::move(found[0]);
+}
+
+std::vector<std::string> column(const std::string& query, const std::vector<DbValue>& params) {
+    std::vector<std::string> values;
+    for (const DbRow& row : rows(query, params)) values.push_back(row.at(0).asText());
+    return values;
+}
+
+std::string queryText(const std::string& query, const std::vector<DbValue>& params) {
+    const std::vector<DbRow> found = rows(query, params);
+    return found.empty() || found[0].empty() || found[0][0].isNull() ? std::string() : found[0][0].asText();
+}
+
+long long number(const std::string& query, const std::vector<DbValue>& params) {
+    const std::vector<DbRow> found = rows(query, params);
+    return found.empty() ? -1 : found[0].at(0).asInt64();
+}
+
+long long count(const std::string& table, const std::string& where) {
+    return number("SELECT COUNT(*) FROM " + table + " WHERE " + where);
 }

@@ -125,14 +125,6 @@ protected:
     }
 
     // The first column of a query's rows, as texts.
-    static std::vector<std::string> column(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        std::vector<std::string> values;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
-    }
     // The comments of the alerts raised: comment id and its arguments.
     static std::vector<std::string> alertComments() {
         return column(

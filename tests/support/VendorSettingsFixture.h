@@ -87,7 +87,7 @@ protected:
     }
     static std::string stored(const std::string& name) { return property("APP_InstanceProp", kVCenter, name); }
     static std::vector<std::string> comments() {
-        return queryColumn("SELECT printf('%X', commentMessageId) FROM EvAlertComments WHERE commentMessageId <> 0");
+        return column("SELECT printf('%X', commentMessageId) FROM EvAlertComments WHERE commentMessageId <> 0");
     }
     static bool has(const std::vector<std::string>& ids, const std::string& id) {
         for (const std::string& one : ids)

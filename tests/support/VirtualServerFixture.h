@@ -122,7 +122,7 @@ protected:
 
     // The catalogue ids of the audit records' parameters, in hexadecimal, in order.
     static std::vector<std::string> auditedIds() {
-        return queryColumn(
+        return column(
             "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
             "p.auditKey ORDER BY a.id, p.position");
     }

@@ -3,29 +3,18 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
+#include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace {
 
-void sql(const std::string& statement, const std::vector<DbValue>& params = {}) {
-    std::string error;
-    EXPECT_EQ(dbExecute(nullptr, statement, params, &error), 0) << error << "\n" << statement;
-}
-
-std::vector<DbRow> query(const std::string& statement) {
-    std::vector<DbRow> rows;
-    std::string error;
-    EXPECT_EQ(dbQuery(nullptr, statement, {}, &rows, &error), 0) << error << "\n" << statement;
-    return rows;
-}
-
 // The tables a fault of every table counts the writes of.
 std::vector<std::string> writtenTables() {
     std::vector<std::string> tables;
     for (const DbRow& row :
-         query("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"))
+         rows("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"))
         if (!isRecordsTable(row[0].asText())) tables.push_back(row[0].asText());
     return tables;
 }
@@ -77,13 +66,13 @@ FailingWrite::~FailingWrite() {
 }
 
 int FailingWrite::writes() const {
-    const std::vector<DbRow> rows = query("SELECT writes FROM temp.kz_failing_write");
-    return rows.empty() ? 0 : static_cast<int>(rows[0][0].asInt64());
+    const long long counted = number("SELECT writes FROM temp.kz_failing_write");
+    return counted < 0 ? 0 : static_cast<int>(counted);
 }
 
 HeldDatabaseLock::HeldDatabaseLock(const std::string& path) {
-    m_wait = query("PRAGMA busy_timeout")[0][0].asInt64();
-    query("PRAGMA busy_timeout = 20");
+    m_wait = rows("PRAGMA busy_timeout")[0][0].asInt64();
+    rows("PRAGMA busy_timeout = 20");
     EXPECT_EQ(sqlite3_open_v2(path.c_str(), &m_holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(m_holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 }
@@ -105,5 +94,5 @@ FailingCommit::~FailingCommit() {
 HeldDatabaseLock::~HeldDatabaseLock() {
     sqlite3_exec(m_holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(m_holder);
-    query("PRAGMA busy_timeout = " + std::to_string(m_wait));
+    rows("PRAGMA busy_timeout = " + std::to_string(m_wait));
 }

@@ -19,7 +19,7 @@ protected:
         envelope->setRequestValue(MessageInfo::makeRequestValue(0, 77));
         envelope->userId = 1;
     }
-    void sql(const std::string& script) {
+    void runScript(const std::string& script) {
         DbConnection connection(dbPath(), false);
         ASSERT_EQ(connection.execScript(script), 0) << connection.errorText();
     }
@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(ConsoleLists, SpareGroupsOfOneLibrary) {
-    sql("INSERT INTO MMLibrary VALUES (4, 'Tape library ''A'''), (5, 'other');"
+    runScript(
+        "INSERT INTO MMLibrary VALUES (4, 'Tape library ''A'''), (5, 'other');"
         "INSERT INTO MMSpareGroup VALUES (11, 'Default', 4), (12, 'Scratch', 4), (13, 'elsewhere', 5);");
     std::string xml = spareGroupRequest(true, 4);
     call("onMsgGetSpareGroupList", xml);
@@ -59,7 +60,7 @@ TEST_F(ConsoleLists, SpareGroupsOfOneLibrary) {
 }
 
 TEST_F(ConsoleLists, LibraryWithoutSpareGroupsAnswersNoList) {
-    sql("INSERT INTO MMLibrary VALUES (4, 'empty');");
+    runScript("INSERT INTO MMLibrary VALUES (4, 'empty');");
     std::string xml = spareGroupRequest(true, 4);
     call("onMsgGetSpareGroupList", xml);
     EVGui::GetSpareGroupListResp response;
@@ -91,7 +92,7 @@ TEST_F(ConsoleLists, SpareGroupFailuresAnswerCodeOneWithTheirText) {
 }
 
 TEST_F(ConsoleLists, SpareGroupDatabaseErrorDropsTheRows) {
-    sql("DROP TABLE MMSpareGroup;");
+    runScript("DROP TABLE MMSpareGroup;");
     std::string xml = spareGroupRequest(true, 4);
     call("onMsgGetSpareGroupList", xml);
     auto [code, text] = failure(xml);
@@ -128,7 +129,8 @@ std::vector<ReviewSet> reviewSets(const std::string& xml, bool* listSet) {
 }
 
 TEST_F(ConsoleLists, ReviewSetsAreNamedAfterTheirOwner) {
-    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', 1);"
+    runScript(
+        "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', 1);"
         "INSERT INTO Qr8Container VALUES (30, 7, 'Legal', 'case 1'), (31, 1, 'Audit', ''), (32, 99, 'Orphan', 'x');");
     struct Case {
         uint32_t user;
@@ -156,14 +158,13 @@ TEST_F(ConsoleLists, ReviewSetsAreNamedAfterTheirOwner) {
 TEST_F(ConsoleLists, ASeededReviewSetListNamesEachSetAfterItsOwner) {
     std::string longLogin = "long";
     for (int i = 0; i < 600; ++i) longLogin += "\u00e9";
-    ServerDbTest::sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
     for (int user = 10; user < 17; ++user)
-        ServerDbTest::sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (?1, ?2, ?3, 1)",
-                          {user, "user" + std::to_string(user),
-                           user == 13 ? longLogin : "dom\\u<" + std::to_string(user) + "> & \"q\""});
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (?1, ?2, ?3, 1)",
+            {user, "user" + std::to_string(user),
+             user == 13 ? longLogin : "dom\\u<" + std::to_string(user) + "> & \"q\""});
     for (int i = 0; i < 300; ++i)
-        ServerDbTest::sql(
-            "INSERT INTO Qr8Container (containerId, userId, containerName, description) "
+        sql("INSERT INTO Qr8Container (containerId, userId, containerName, description) "
             "VALUES (?1, ?2, ?3, ?4)",
             {5000 - 7 * i, i % 9 == 0 ? 99 : 10 + i % 7, "set " + std::to_string(i) + " <&>",
              i % 4 == 0 ? std::string() : "about 'set' " + std::to_string(i)});
@@ -185,7 +186,7 @@ TEST_F(ConsoleLists, ASeededReviewSetListNamesEachSetAfterItsOwner) {
 }
 
 TEST_F(ConsoleLists, ReviewSetProcedureFailureAnswersCodeOneWithoutText) {
-    sql("DROP TABLE Qr8Container;");
+    runScript("DROP TABLE Qr8Container;");
     std::string xml;
     call("onMsgGetReviewSetList", xml);
     auto [code, text] = failure(xml);
@@ -194,7 +195,8 @@ TEST_F(ConsoleLists, ReviewSetProcedureFailureAnswersCodeOneWithoutText) {
 }
 
 TEST_F(ConsoleLists, WebServersAreTheClientsWithTheWebServerPackage) {
-    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs', 'cs.example'), (5, 'web1', 'web1.example'),"
+    runScript(
+        "INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs', 'cs.example'), (5, 'web1', 'web1.example'),"
         " (6, 'web2', 'web2.example');"
         "INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES"
         " (5, 252, 'Install'), (6, 252, 'Package Sync'), (2, 252, 'Uninstall'), (2, 51, 'Install');");
@@ -228,7 +230,7 @@ TEST_F(ConsoleLists, WebServerListWithoutRowsOrWithABadRequest) {
 }
 
 TEST_F(ConsoleLists, WebServerDatabaseErrorAnswersTheLookupFailure) {
-    sql("DROP TABLE simInstalledPackages;");
+    runScript("DROP TABLE simInstalledPackages;");
     std::string xml;
     EVGui::GetWebServerListReq().serialize(xml);
     EvLogCapture capture;

@@ -224,8 +224,8 @@ TEST_F(DownloadSettingsSet, ANewPatchDirectoryRecomputesTheCachesSpace) {
     EXPECT_EQ(settingsWritten(), (Names{"RarazizePatchDirectory"}));
     EXPECT_EQ(registry("dHOME"), folder);
     const auto space = [](const char* name) {
-        return queryColumn(
-            "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 2 AND modified = 0 AND attrName = ?1", {name});
+        return column("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 2 AND modified = 0 AND attrName = ?1",
+                      {name});
     };
     EXPECT_EQ(space("Software Cache Current Space"), (Names{"1003"}));
     ASSERT_EQ(space("Software Cache Expected Space").size(), 1u);

@@ -71,7 +71,7 @@ protected:
     }
     // Each client as "name|host name|marked".
     static std::vector<std::string> clients() {
-        return queryColumn(
+        return column(
             "SELECT c.name || '|' || c.net_hostname || '|' || EXISTS (SELECT 1 FROM APP_ClientProp p WHERE "
             "p.componentNameId = c.id AND p.attrName = 'Dummy Client For Firewall Set' AND p.modified = 0 AND "
             "p.attrVal = '1') FROM APP_Client c ORDER BY c.id");

@@ -92,26 +92,18 @@ protected:
     }
     // The texts of the audit parameters of the last HJP audit record, in order.
     static std::vector<std::string> lastAuditTexts() {
-        return texts(
+        return column(
             "SELECT p.text FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE "
             "a.id = (SELECT MAX(id) FROM EvGuiAudits WHERE operation = ?1) ORDER BY p.position",
             {static_cast<long long>(Msg::HjpOperation)});
     }
     // The comments of the last HJP alert, as rendered.
     static std::string lastAlertComments() {
-        const auto rows = texts(
+        const auto rows = column(
             "SELECT comments FROM EvAlerts WHERE id = (SELECT MAX(id) FROM EvAlerts WHERE alertId = 12 AND "
             "condition = 59)",
             {});
         return rows.empty() ? "" : rows.front();
-    }
-    static std::vector<std::string> texts(const std::string& query, const std::vector<DbValue>& params) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-        std::vector<std::string> out;
-        for (const DbRow& row : rows) out.push_back(row[0].asText());
-        return out;
     }
 
     Envelope envelope;

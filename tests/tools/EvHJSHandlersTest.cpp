@@ -42,7 +42,6 @@ protected:
     static void failSync(int client, long long at) {
         sql("INSERT INTO APP_HJSLaptopClient (clientId, syncState, syncTime) VALUES (?1, 2, ?2)", {client, at});
     }
-    static long long rows(const std::string& table) { return number("SELECT COUNT(*) FROM " + table); }
     // Runs the job; the lines it logged.
     static int run(EvLogCapture& log) {
         log.clear();
@@ -73,7 +72,7 @@ TEST_F(HJSTriggerJob, TheFirstCallMovesReloadsAndConsolidates) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE clientId = ?1 AND token = 4 AND queued = ?2",
                      {kOnline, now - 2}),
               2);
-    EXPECT_EQ(rows("APP_WorkQueue"), 2);
+    EXPECT_EQ(count("APP_WorkQueue"), 2);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HJSTriggerRow WHERE clientId = ?1", {kOnline}), 2);
     EXPECT_EQ(number("SELECT MIN(changeTime) FROM APP_HJSTriggerRow WHERE clientId = ?1", {kOffline}), now - 40);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_HJSTriggerRow WHERE clientId = ?1", {kOffline}), 2);
@@ -135,9 +134,9 @@ TEST_F(HJSTriggerJob, AFailedStepIsLoggedAndTheNextStillRun) {
         // Every step ran; a failed one kept nothing of what it did.
         EXPECT_TRUE(consolidated(log)) << c.table;
         const bool moved = std::string(c.table) != "APP_WorkQueue";
-        EXPECT_EQ(rows("APP_WorkQueue"), moved ? 1 : 0) << c.table;
+        EXPECT_EQ(count("APP_WorkQueue"), moved ? 1 : 0) << c.table;
         const bool merged = std::string(c.event) != "DELETE";
-        EXPECT_EQ(rows("APP_HJSTriggerRow"), (moved ? 0 : 1) + (merged ? 1 : 2)) << c.table;
+        EXPECT_EQ(count("APP_HJSTriggerRow"), (moved ? 0 : 1) + (merged ? 1 : 2)) << c.table;
         EXPECT_EQ(number("SELECT syncState FROM APP_HJSLaptopClient WHERE clientId = ?1", {kFailed}),
                   std::string(c.event) == "UPDATE" ? 2 : 1)
             << c.table;

@@ -321,7 +321,7 @@ TEST_F(LegacyDownloadSettings, RepeatedValuesAndSharesThatAreNotAsked) {
 // new one as it came, an empty item too.
 TEST_F(LegacyDownloadSettings, TheTokenIsAuditedAsReceived) {
     const auto arguments = [] {
-        return queryColumn(
+        return column(
             "SELECT c.text FROM EvAlerts a JOIN EvAlertComments c ON c.alertKey = a.recordKey WHERE a.alertId = 1020 "
             "AND c.commentMessageId = ?1 AND c.argumentType <> 14 ORDER BY a.created, c.position",
             {std::to_string(Msg::ServiceTokenChanged)});

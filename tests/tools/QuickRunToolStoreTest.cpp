@@ -90,13 +90,13 @@ protected:
         return answer.decode<App::ToolOperationResp>().getint64(App::ToolOperationRespFields::toolId);
     }
     static std::vector<std::string> grants(int64_t toolId) {
-        return queryColumn(
+        return column(
             "SELECT userGroupId || ':' || userId FROM APP_QuickRunToolAssoc WHERE toolId = ?1 "
             "ORDER BY userGroupId, userId",
             {toolId});
     }
     static std::vector<std::string> audits() {
-        return queryColumn(
+        return column(
             "SELECT printf('%X', a.operation) || ' ' || a.userId || ' ' || p.text FROM EvGuiAudits a JOIN "
             "EvGuiAuditParams p ON p.auditKey = a.recordKey AND p.position = 0 ORDER BY a.created, a.rowid");
     }
@@ -125,7 +125,7 @@ TEST_F(QuickRunToolStore, AToolIsAddedModifiedDeletedAndAudited) {
     const XmlAnswer added = operate(kAlice, kAdd, tool("uptime", false, {1, 3, 11}));
     const int64_t id = idOf(added);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(queryColumn("SELECT userId || ' ' || aliasName || ' ' || isPublic FROM APP_QuickRunTools"),
+    EXPECT_EQ(column("SELECT userId || ' ' || aliasName || ' ' || isPublic FROM APP_QuickRunTools"),
               std::vector<std::string>{"10 uptime 0"});
     EXPECT_EQ(names(list(kAlice, false)), std::vector<std::string>{"uptime"});
 
@@ -133,7 +133,7 @@ TEST_F(QuickRunToolStore, AToolIsAddedModifiedDeletedAndAudited) {
     changed.setstring(Tool::arguments, "-p");
     EXPECT_EQ(idOf(operate(kAlice, kModify, changed, id)), 0);
     App::ToolInfo stored;
-    ASSERT_EQ(stored.unserialize(queryColumn("SELECT commandInfo FROM APP_QuickRunTools").at(0)), 0);
+    ASSERT_EQ(stored.unserialize(column("SELECT commandInfo FROM APP_QuickRunTools").at(0)), 0);
     EXPECT_EQ(stored.getstring(Tool::arguments), "-p");
 
     EXPECT_EQ(idOf(operate(kAlice, kDelete, App::ToolInfo(), id)), 0);
@@ -211,7 +211,7 @@ TEST_F(QuickRunToolStore, RefusedRequestsWriteNothing) {
         else
             EXPECT_EQ(failure.second, c.expected.second) << c.what;
     }
-    EXPECT_EQ(queryColumn("SELECT aliasName || ':' || isPublic FROM APP_QuickRunTools ORDER BY id"),
+    EXPECT_EQ(column("SELECT aliasName || ':' || isPublic FROM APP_QuickRunTools ORDER BY id"),
               (std::vector<std::string>{"private:0", "shared:1"}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), auditsBefore);
 }
@@ -248,8 +248,7 @@ TEST_F(QuickRunToolStore, PublicToolsCarryTheirGrants) {
 TEST_F(QuickRunToolStore, TheStoredRecordNamesItsEntities) {
     const int64_t id = idOf(operate(kCarol, kAdd, tool("named", true, {3}, {userGroup(5), user(10)})));
     App::ToolInfo stored;
-    ASSERT_EQ(stored.unserialize(queryColumn("SELECT commandInfo FROM APP_QuickRunTools WHERE id = ?1", {id}).at(0)),
-              0);
+    ASSERT_EQ(stored.unserialize(column("SELECT commandInfo FROM APP_QuickRunTools WHERE id = ?1", {id}).at(0)), 0);
     const std::string xml = stored.getSerializedXMLString(true);
     EXPECT_NE(xml.find("userGroupName=\"operators\""), std::string::npos) << xml;
     EXPECT_NE(xml.find("userName=\"Alice\""), std::string::npos) << xml;
@@ -373,7 +372,7 @@ TEST_F(QuickRunToolStore, TheListShowsWhatTheUserMaySee) {
     const std::string xml = list(kAlice, true).getSerializedXMLString(true);
     EXPECT_EQ(xml.find("password"), std::string::npos) << xml;
     EXPECT_NE(xml.find("svc"), std::string::npos) << xml;
-    EXPECT_EQ(queryColumn("SELECT commandInfo FROM APP_QuickRunTools WHERE aliasName = 'mine'").at(0).find("hunter2"),
+    EXPECT_EQ(column("SELECT commandInfo FROM APP_QuickRunTools WHERE aliasName = 'mine'").at(0).find("hunter2"),
               std::string::npos);
 
     App::GetAllToolsReq request;

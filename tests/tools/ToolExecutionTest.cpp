@@ -163,8 +163,8 @@ TEST_F(ToolExecution, AClientToolRunsThroughTheRunnerAndIsAudited) {
     EXPECT_EQ(sent[0].getstring(Command::programPath), "/opt/x/Base");
     EXPECT_EQ(sent[0].getint64(Command::timeout), -1);
     EXPECT_FALSE(sent[0].isSet(Command::credentials));
-    EXPECT_EQ(queryColumn("SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
-                          "WHERE a.operation = 0x54000158 AND a.userId = 10 ORDER BY p.position"),
+    EXPECT_EQ(column("SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
+                     "WHERE a.operation = 0x54000158 AND a.userId = 10 ORDER BY p.position"),
               (std::vector<std::string>{"Command: ran", "Arguments: ", "Error code: 0", "Error text: ", "Result: 4",
                                         "Result text: fine", "Exit code: 0"}));
 

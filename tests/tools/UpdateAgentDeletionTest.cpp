@@ -92,7 +92,7 @@ protected:
         const int served = client == 5 ? 7 : 8, group = client == 5 ? 9 : 11;
         const std::string id = std::to_string(client);
         return std::to_string(number("SELECT isDeleted FROM PatchUpdateAgentInfo WHERE clientId = " + id)) + " " +
-               queryColumn(
+               column(
                    "SELECT attrVal FROM APP_ClientProp WHERE attrName = 'UPDATE CACHE AGENT ID' AND "
                    "modified = 0 AND componentNameId = ?1",
                    {served})
@@ -131,9 +131,8 @@ TEST_F(UpdateAgentDeletion, AGroupThatMovedToAnotherAgentKeepsIt) {
     sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, created, "
         "modified) VALUES (8, 12, 1300, 10, 1, 1, 5), (8, 12, 1300, 10, 2, 5, 0)");
     EXPECT_EQ(retire({{5, "alpha"}}), (Answer{0, ""}));
-    EXPECT_EQ(
-        queryColumn("SELECT longVal || '/' || modified FROM APP_ComponentProp WHERE componentId = 12 ORDER BY id", {}),
-        (std::vector<std::string>{"1/5", "2/0"}));
+    EXPECT_EQ(column("SELECT longVal || '/' || modified FROM APP_ComponentProp WHERE componentId = 12 ORDER BY id", {}),
+              (std::vector<std::string>{"1/5", "2/0"}));
     EXPECT_EQ(state(5), "1 0 0 0 0");
 }
 

@@ -137,7 +137,7 @@ protected:
                 response.getstring(KZGui::GenericRespFields::errorMessage)};
     }
     static std::string agentRow(int client) {
-        const std::vector<std::string> rows = queryColumn(
+        const std::vector<std::string> rows = column(
             "SELECT isLocalDrive || ' ' || isEnabled || ' ' || autoSyncWithOQ || ' ' || inSyncWithOQ || ' ' || "
             "packageStatus || ' ' || username || ' [' || SWSharePath || ']' FROM PatchUpdateAgentInfo WHERE "
             "clientId = ?1",
@@ -148,7 +148,7 @@ protected:
         return number("SELECT ifnull(max(id), 0) FROM PatchUpdateAgentInfo WHERE clientId = " + std::to_string(client));
     }
     static std::string clientsAgent(int client) {
-        const std::vector<std::string> values = queryColumn(
+        const std::vector<std::string> values = column(
             "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = 'UPDATE CACHE AGENT ID' "
             "AND modified = 0",
             {client});
@@ -162,7 +162,7 @@ protected:
     }
     // The comment message of each alert 1020/7 (its comment's start), in order.
     static std::vector<std::string> alertComments() {
-        return queryColumn(
+        return column(
             "SELECT c.commentMessageId FROM EvAlerts a JOIN EvAlertComments c ON c.alertKey = a.recordKey WHERE "
             "a.alertId = 1020 AND a.condition = 7 AND a.whomId = 1 AND c.argumentType = 14 ORDER BY a.created, "
             "c.position");
@@ -186,10 +186,10 @@ TEST_F(UpdateAgentSettings, AnAgentIsStoredChangedAssociatedAndDissociated) {
     const long long id = agentId(5);
     ASSERT_NE(id, 0);
     EXPECT_EQ(clientsAgent(5), std::to_string(id));
-    const std::string stored = queryColumn("SELECT passwd FROM PatchUpdateAgentInfo WHERE clientId = 5")[0];
+    const std::string stored = column("SELECT passwd FROM PatchUpdateAgentInfo WHERE clientId = 5")[0];
     EXPECT_NE(stored, "plain-secret");
     EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
-    EXPECT_EQ(queryColumn("SELECT performOptimalSync || ' ' || releaseId FROM PatchUAContentConfig WHERE clientId = 5"),
+    EXPECT_EQ(column("SELECT performOptimalSync || ' ' || releaseId FROM PatchUAContentConfig WHERE clientId = 5"),
               std::vector<std::string>{"0 30"});
 
     serviceAnswers(0);
@@ -239,7 +239,7 @@ TEST_F(UpdateAgentSettings, TheOptimalSyncSettingDecidesWhetherAnAssociationInva
         associations(request, {{6, 0}}, {});
         EXPECT_EQ(set(request), (Answer{0, ""})) << c.name;
         EXPECT_EQ(agentRow(5), c.row) << c.name;
-        EXPECT_EQ(queryColumn("SELECT performOptimalSync FROM PatchUAContentConfig WHERE clientId = 5"),
+        EXPECT_EQ(column("SELECT performOptimalSync FROM PatchUAContentConfig WHERE clientId = 5"),
                   std::vector<std::string>{})
             << "a document that names no client stores nothing: " << c.name;
         EVGui::SetUpdateAgentInfoReq named = agentRequest(5, "alpha", 1);
@@ -249,7 +249,7 @@ TEST_F(UpdateAgentSettings, TheOptimalSyncSettingDecidesWhetherAnAssociationInva
             .getObjectAccessor<EVGui::PatchUAContentConfigs>(true, Agent::contentConfigs)
             ->setlistobject(EVGui::PatchUAContentConfigsFields::configs, list);
         EXPECT_EQ(set(named), (Answer{0, ""})) << c.name;
-        EXPECT_EQ(queryColumn("SELECT performOptimalSync FROM PatchUAContentConfig WHERE clientId = 5"),
+        EXPECT_EQ(column("SELECT performOptimalSync FROM PatchUAContentConfig WHERE clientId = 5"),
                   std::vector<std::string>{c.storedSetting})
             << c.name;
         sql("DELETE FROM PatchUAContentConfig");
@@ -439,7 +439,7 @@ TEST_F(UpdateAgentSettings, TheMembersBeneathStoreWhatTheirReadersRead) {
     CKZPatchesUpdateDBServer updates;
     EXPECT_EQ(updates.SetUpdateAgentCacheStatus(5, 0, 3, true, false), 0);
     EXPECT_EQ(updates.SetUpdateAgentCacheStatus(6, 0, 3, true, true), 0);
-    EXPECT_EQ(queryColumn("SELECT inSyncWithOQ || ' ' || packageStatus FROM PatchUpdateAgentInfo ORDER BY id"),
+    EXPECT_EQ(column("SELECT inSyncWithOQ || ' ' || packageStatus FROM PatchUpdateAgentInfo ORDER BY id"),
               (std::vector<std::string>{"0 1", "1 1"}))
         << "a deleted agent's row is left alone";
     ClientGroupUpdateAgent group(7);

@@ -79,7 +79,8 @@ protected:
         return values.empty() ? "-" : values[0];
     }
 
-    static std::string rows(const std::string& query) {
+    // The first column of every row, joined by commas.
+    static std::string joined(const std::string& query) {
         std::string text;
         for (const std::string& value : column(query)) text += (text.empty() ? "" : ",") + value;
         return text;
@@ -257,7 +258,7 @@ TEST_F(ClientGroupCommonProperties, EachStepStoresItsRows) {
         const Outcome outcome = update(c.fill);
         EXPECT_EQ(outcome.result, 0);
         EXPECT_EQ(outcome.code, 0);
-        EXPECT_EQ(rows(c.query), c.rows);
+        EXPECT_EQ(joined(c.query), c.rows);
         tran.rollbackTran();
     }
 }
@@ -397,7 +398,7 @@ TEST_F(ClientGroupCommonProperties, WithoutPropertiesOnlyTheRevisionStampIsWritt
     const Outcome outcome = create(nullptr);
     EXPECT_EQ(outcome.result, 0);
     EXPECT_EQ(outcome.code, 0);
-    EXPECT_EQ(rows("SELECT propertyTypeId || '=' || stringVal FROM APP_ComponentProp"),
+    EXPECT_EQ(joined("SELECT propertyTypeId || '=' || stringVal FROM APP_ComponentProp"),
               "3316=$Revision: 1.163.2.120 $");
 }
 
@@ -418,9 +419,9 @@ TEST_F(ClientGroupCommonProperties, VpnSettingsApplyOnCreateOnly) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM App_FirewallOptions"), 0);
     ASSERT_EQ(create(vpn).code, 0);
     EXPECT_EQ(
-        rows("SELECT clientGroupId || ':' || instr(extendedProperties, '1') FROM App_FirewallOptions").substr(0, 3),
+        joined("SELECT clientGroupId || ':' || instr(extendedProperties, '1') FROM App_FirewallOptions").substr(0, 3),
         "23:");
-    EXPECT_NE(rows("SELECT instr(extendedProperties, 'isVpnRouter=\"1\"') FROM App_FirewallOptions"), "0");
+    EXPECT_NE(joined("SELECT instr(extendedProperties, 'isVpnRouter=\"1\"') FROM App_FirewallOptions"), "0");
 }
 
 // The revision stamp of an update without a requested text.
@@ -524,12 +525,12 @@ TEST_F(ClientGroupCommonProperties, SettingsCompareWithWhatIsStored) {
         const Outcome outcome = update(c.fill);
         EXPECT_EQ(outcome.result, 0);
         EXPECT_EQ(outcome.code, 0);
-        EXPECT_EQ(rows(c.query), c.rows);
+        EXPECT_EQ(joined(c.query), c.rows);
         tran.rollbackTran();
         sql("DELETE FROM APP_ComponentProp");
     }
     // Only the change of the window setting raised its event.
-    EXPECT_EQ(rows("SELECT printf('%X', messageId) FROM EvEvents WHERE messageId IN (318769262, 318769261)"),
+    EXPECT_EQ(joined("SELECT printf('%X', messageId) FROM EvEvents WHERE messageId IN (318769262, 318769261)"),
               "1300086E");
 }
 
@@ -762,10 +763,10 @@ TEST_F(ClientGroupCommonProperties, SecurityInTheDifferenceFormNeedsTheRights) {
     };
     ASSERT_EQ(update(roles(13)).code, 0);
     ASSERT_EQ(tran.commitTran(), 0);
-    EXPECT_EQ(rows("SELECT userId || ':' || roleId FROM UMRoleAssociations WHERE clientGroupId = 20"), "13:6");
+    EXPECT_EQ(joined("SELECT userId || ':' || roleId FROM UMRoleAssociations WHERE clientGroupId = 20"), "13:6");
     // The update replaces the stored association: the difference removes 13, adds 15.
     ASSERT_EQ(update(roles(15)).code, 0);
-    EXPECT_EQ(rows("SELECT userId || ':' || roleId FROM UMRoleAssociations WHERE clientGroupId = 20"), "15:6");
+    EXPECT_EQ(joined("SELECT userId || ':' || roleId FROM UMRoleAssociations WHERE clientGroupId = 20"), "15:6");
     tran.rollbackTran();
 
     // A user without the rights: the security error, the association form not run.
@@ -778,7 +779,7 @@ TEST_F(ClientGroupCommonProperties, SecurityInTheDifferenceFormNeedsTheRights) {
     bool changed = false;
     EXPECT_EQ(EvAppMgr().SetClientGroupCommonProperties(16, 0, req, resp, generic, changed, false, &tran), 0);
     EXPECT_NE(generic.getint64(App::GenericRespFields::errorCode), 0);
-    EXPECT_EQ(rows("SELECT userId FROM UMRoleAssociations WHERE clientGroupId = 20"), "13");
+    EXPECT_EQ(joined("SELECT userId FROM UMRoleAssociations WHERE clientGroupId = 20"), "13");
 }
 
 }  // namespace client_group_common_properties_test

@@ -57,7 +57,7 @@ protected:
     }
     // The linked backup sets: "name policy", by id.
     static std::vector<std::string> linkedSets() {
-        return queryColumn(
+        return column(
             "SELECT b.name || ' ' || a.dataArchGrpID FROM APP_BackupSetName b JOIN APP_Application a ON a.backupSet = "
             "b.id JOIN APP_BackupSetProp p ON p.componentNameId = b.id WHERE p.attrName = 'FS FileReplication "
             "RepSet' AND p.modified = 0 AND p.attrVal = '20' ORDER BY b.id");

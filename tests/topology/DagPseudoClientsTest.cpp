@@ -102,13 +102,7 @@ protected:
         return client ? static_cast<unsigned long>(client->getint64(Entity::clientId)) : 0;
     }
     static long long clientsNamed(const std::string& name) {
-        return count("SELECT COUNT(*) FROM APP_Client WHERE name = ?1", {name});
-    }
-    static long long count(const std::string& query, const std::vector<DbValue>& params = {}) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-        return rows.empty() ? 0 : rows[0][0].asInt64();
+        return number("SELECT COUNT(*) FROM APP_Client WHERE name = ?1", {name});
     }
     // Whether member `clientId` is associated with a DAG and its Exchange backups are off.
     static bool associated(unsigned long clientId) {
@@ -117,7 +111,7 @@ protected:
         return flag;
     }
     static bool backupsOff(unsigned long clientId) {
-        return count(
+        return number(
                    "SELECT COUNT(*) FROM APP_ActivityControl WHERE clientId = ?1 AND appTypeId = 53 AND "
                    "activityType = 1 AND enabled = 0",
                    {static_cast<long long>(clientId)}) == 1;
@@ -202,7 +196,7 @@ TEST_F(DagPseudoClientsTest, CreationTakesTheNameServersAccountAndItsSelectedMem
         bool dagClient = false;
         KZClient(id).isDAGClient(dagClient);
         EXPECT_TRUE(dagClient) << c.what;
-        EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {0x540000F8}), n) << c.what;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {0x540000F8}), n) << c.what;
     }
     ApplicationTypeDunvaryDB agent(created(create("dagx", setupOf({}, "group-x"), &both)), 53);
     std::string dagName;
@@ -261,7 +255,7 @@ TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
         EXPECT_EQ(clientsNamed(c.name), c.name == "taken" ? 1 : 0) << c.what;
         EXPECT_FALSE(associated(5)) << c.what;
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
     XmlAnswer alone = create("d4", setupOf({{"ex1.lan", true, false}}), &both, kAlice);
     EXPECT_NE(created(alone), 0u) << "Alice installs and manages client 5";
 }
@@ -432,9 +426,9 @@ TEST_F(DagPseudoClientsTest, AnUpdateThatRepeatsTheSettingsStoresNothing) {
         return callXml("updateDAGPseudoClientProperties", request, envelope);
     };
     const std::string rows = "SELECT COUNT(*) FROM APP_ClientProp WHERE componentNameId = ?1";
-    const long long before = count(rows, {static_cast<long long>(id)});
+    const long long before = number(rows, {static_cast<long long>(id)});
     EXPECT_EQ(update("typed-secret", id, kAdmin).failure(), (GenericFailure{0, ""}));
-    EXPECT_EQ(count(rows, {static_cast<long long>(id)}), before) << "every setting equal";
+    EXPECT_EQ(number(rows, {static_cast<long long>(id)}), before) << "every setting equal";
 
     EXPECT_EQ(update("typed-secret", 0, kAdmin).failure(), failureOf(Msg::GUIMSG_CLIENTLOOKUP_FAILED));
     EXPECT_EQ(update("typed-secret", 5, kAdmin).failure(), failureOf(Msg::GUIMSG_CLIENTLOOKUP_FAILED));
@@ -448,7 +442,7 @@ TEST_F(DagPseudoClientsTest, AnUpdateThatRepeatsTheSettingsStoresNothing) {
     std::string password;
     ClientProperties(id).getAssociatedNameServerPassword(password, false);
     EXPECT_EQ(password, "new-secret");
-    EXPECT_EQ(count(rows, {static_cast<long long>(id)}), before + 1) << "the password alone";
+    EXPECT_EQ(number(rows, {static_cast<long long>(id)}), before + 1) << "the password alone";
 }
 
 TEST_F(DagPseudoClientsTest, TheCompatibilityCheckOfAMemberServer) {

@@ -73,7 +73,7 @@ protected:
             {property, text});
     }
     static std::string stored(int property) {
-        const std::vector<std::string> values = queryColumn(
+        const std::vector<std::string> values = column(
             "SELECT ifnull(stringVal, '') FROM APP_ComponentProp WHERE componentType = 8 AND componentId = "
             "50 AND modified = 0 AND propertyTypeId = " +
             std::to_string(property));
@@ -91,7 +91,7 @@ protected:
         return sorted;
     }
     static std::vector<std::string> members() {
-        return queryColumn("SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = 50 ORDER BY clientId");
+        return column("SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = 50 ORDER BY clientId");
     }
 
     static VirtualServer::VMCollectList found(const std::vector<long long>& vms) {
@@ -262,7 +262,7 @@ TEST_F(DiscoveredClientGroups, TheRefreshStoresWhatTheNodesFound) {
         EXPECT_EQ(stored(3323), c.deleted);
         EXPECT_EQ(members(), c.members);
         EXPECT_EQ(xmlRequests(*nodeA), (c.virtualizationClients.empty() ? 0u : 1u) + c.hostChecks);
-        EXPECT_EQ(queryColumn("SELECT entityType || ':' || entityId || ':' || operation FROM APP_EntityChangeEvent"),
+        EXPECT_EQ(column("SELECT entityType || ':' || entityId || ':' || operation FROM APP_EntityChangeEvent"),
                   std::vector<std::string>{"28:50:3"});
     }
 }
@@ -291,8 +291,8 @@ TEST_F(DiscoveredClientGroups, SynchronisingAGroupNeedsTheRightToManageIt) {
         ASSERT_EQ(response.unserialize(answer.xml), 0) << answer.xml;
         EXPECT_EQ(response.getint64(App::GenericRespFields::errorCode), c.code);
         EXPECT_EQ(stored(3314), c.clients);
-        EXPECT_EQ(queryColumn("SELECT group_concat(longVal) FROM APP_ComponentProp WHERE propertyTypeId = 3318 AND "
-                              "modified = 0"),
+        EXPECT_EQ(column("SELECT group_concat(longVal) FROM APP_ComponentProp WHERE propertyTypeId = 3318 AND "
+                         "modified = 0"),
                   std::vector<std::string>{c.syncStatus});
     }
     EXPECT_EQ(members(), (std::vector<std::string>{"102", "103"}));

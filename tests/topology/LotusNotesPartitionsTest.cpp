@@ -6,10 +6,10 @@
 #include "msg/KZGui.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,7 @@ class LotusNotesPartitions : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        exec(
-            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'notes', 'notes.lan'), (6, 'mail', "
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'notes', 'notes.lan'), (6, 'mail', "
             "'mail.lan')");
         machine.publish("notes.lan", tempDir().file("machines.ini"));
         machine.on(kAttach, {ClientPeer::single(kAttached, ClientPeer::be32(0))});

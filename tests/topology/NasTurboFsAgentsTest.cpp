@@ -9,9 +9,9 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +32,9 @@ class NasTurboFsAgents : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        exec(
-            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (20, 'filer', 'filer.lan'), (21, 'p', 'p'), "
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (20, 'filer', 'filer.lan'), (21, 'p', 'p'), "
             "(22, 's', 's')");
-        exec(
-            "INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, attrType, created, modified) VALUES "
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, attrType, created, modified) VALUES "
             "(20, 'Deleted', '1', 7, 1, 0)");
     }
 
@@ -125,8 +123,8 @@ TEST_F(NasTurboFsAgents, AgentCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exec("DELETE FROM APP_Application");
-        exec("DELETE FROM APP_JOVName");
+        sql("DELETE FROM APP_Application");
+        sql("DELETE FROM APP_JOVName");
         XmlAnswer answer = create(request(20, c.settings));
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(answer.failureAs<App::GenericResp>(), (GenericFailure{0, ""})) << answer.xml;
@@ -190,8 +188,8 @@ TEST_F(NasTurboFsAgents, RefusalCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exec("DELETE FROM APP_Application");
-        exec("DELETE FROM APP_JOVName");
+        sql("DELETE FROM APP_Application");
+        sql("DELETE FROM APP_JOVName");
         if (c.second) ASSERT_EQ(create(request(20, std::nullopt)).failureAs<App::GenericResp>().first, 0);
         const long long properties = number("SELECT count(*) FROM APP_SubClientProp");
         XmlAnswer answer = create(request(c.clientId, std::nullopt), c.user);

@@ -130,12 +130,6 @@ protected:
         EXPECT_EQ(call("onPerformSiteOperationReq", change(kAdd, url, name)).failure(), (GenericFailure{0, ""}));
         return number("SELECT id FROM App_Sites WHERE url = ?1", {url});
     }
-    static std::string text(const std::string& query, const std::vector<DbValue>& params) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-        return rows.empty() ? std::string() : rows[0][0].asText();
-    }
     // The sites as "name url subclient agent".
     static std::vector<std::string> sites() {
         std::vector<DbRow> rows;
@@ -318,11 +312,11 @@ TEST_F(ObjectServerSites, AChangeIsStoredOnlyOnceTheMemberServerDidIt) {
             call("onPerformSiteOperationReq", change(kModify, "https://foreign.example/", "taken", 900), kAlice);
         EXPECT_EQ(answer.failure(), (GenericFailure{1, "The site 900 is not a site of this object server."}));
         EXPECT_EQ(pushedSince(before), std::vector<std::string>{"2 taken"});
-        EXPECT_EQ(text("SELECT name FROM App_Sites WHERE id = 900", {}), "foreign");
+        EXPECT_EQ(queryText("SELECT name FROM App_Sites WHERE id = 900", {}), "foreign");
         sql("DELETE FROM App_Sites WHERE id = 900");
     }
     // The pushed change carries the caller's user and is what the procedure stored.
-    const std::string stored = text("SELECT properties FROM App_Sites WHERE id = ?1", {kept});
+    const std::string stored = queryText("SELECT properties FROM App_Sites WHERE id = ?1", {kept});
     EXPECT_NE(stored.find("guid-admin"), std::string::npos) << stored;
     EXPECT_EQ(member.received().back().payload.find('\0'), std::string::npos);
 }

@@ -75,12 +75,6 @@ protected:
         envelope->userId = user;
         return callXml("createObjServerPseudoClientRequest", request, envelope);
     }
-    static long long rows(const std::string& query, const std::vector<DbValue>& params = {}) {
-        std::vector<DbRow> found;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, params, &found, &error), 0) << error;
-        return found.empty() ? 0 : found[0][0].asInt64();
-    }
 };
 
 TEST_F(ObjectServersTest, CandidatesLeaveOutObjectServersAndLinkedClients) {
@@ -152,11 +146,11 @@ TEST_F(ObjectServersTest, ACreationLinksItsMemberServers) {
     for (const Case& c : cases) {
         const std::string name =
             c.failure.second == failureOf(Msg::ClientNameExists).second ? "m5" : "os" + std::to_string(++n);
-        const long long before = rows("SELECT COUNT(*) FROM APP_Client");
+        const long long before = number("SELECT COUNT(*) FROM APP_Client");
         XmlAnswer answer = create(name, c.kind, c.members, c.user);
         if (c.failure.first != 0) {
             EXPECT_EQ(answer.failure(), c.failure) << c.what;
-            EXPECT_EQ(rows("SELECT COUNT(*) FROM APP_Client"), before) << c.what;
+            EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client"), before) << c.what;
             continue;
         }
         auto response = answer.decode<Jov::ObjectServerCreateClientResp>();
@@ -165,7 +159,7 @@ TEST_F(ObjectServersTest, ACreationLinksItsMemberServers) {
         ASSERT_NE(client, nullptr) << c.what << ": " << answer.xml;
         const auto id = static_cast<unsigned long>(client->getint64(Entity::clientId));
         EXPECT_EQ(client->getstring(Entity::clientName), name) << c.what;
-        EXPECT_EQ(rows("SELECT appTypeId FROM APP_JOVName WHERE clientId = ?1", {static_cast<long long>(id)}),
+        EXPECT_EQ(number("SELECT appTypeId FROM APP_JOVName WHERE clientId = ?1", {static_cast<long long>(id)}),
                   c.appType)
             << c.what;
         std::list<unsigned long> stored;

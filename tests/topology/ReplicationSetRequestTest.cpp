@@ -219,7 +219,7 @@ TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) 
         EXPECT_EQ(masks.props, c.props);
         EXPECT_EQ(masks.advanced, c.advanced);
         EXPECT_EQ(recordedAlertComments(), c.comments);
-        EXPECT_EQ(queryColumn("SELECT coalesce(comment, '') FROM EvAlerts WHERE comment <> ''"),
+        EXPECT_EQ(column("SELECT coalesce(comment, '') FROM EvAlerts WHERE comment <> ''"),
                   c.alertText[0] ? std::vector<std::string>{c.alertText} : std::vector<std::string>{});
     }
     int destination = 0;
@@ -289,7 +289,7 @@ TEST_F(ReplicationSetRequest, WithTheSnapshotDriverBitTwelveIsAudited) {
     EXPECT_EQ(replyStatus(reply), 1u) << replyText(reply);
     EXPECT_EQ(notified().advanced, 0x1000u);
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000197 enabled"}));
-    EXPECT_EQ(queryColumn("SELECT comment FROM EvAlerts WHERE comment <> ''"),
+    EXPECT_EQ(column("SELECT comment FROM EvAlerts WHERE comment <> ''"),
               (std::vector<std::string>{"Exchange DB Clean Shutdown Mode changed to [yes].\n"}));
 }
 
@@ -361,7 +361,7 @@ TEST_F(ReplicationSetRequest, OneFilterKindMakesFourListsAndAnEmptyNameKeepsTheS
         EXPECT_EQ(paths, kind == 2 ? std::vector<std::string>{"*.tmp"} : std::vector<std::string>{});
     }
     EXPECT_EQ(notified().props, 0x400000000000u);
-    EXPECT_EQ(queryColumn("SELECT name FROM APP_BackupSetName WHERE id = 20"), std::vector<std::string>{"winset"});
+    EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 20"), std::vector<std::string>{"winset"});
 }
 
 TEST_F(ReplicationSetRequest, CredentialsAreComparedWithTheStoredForms) {

@@ -49,8 +49,8 @@ protected:
     }
     // The set's current workstation policy, empty when it has none.
     static std::vector<std::string> policyOf(long long set) {
-        return queryColumn("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = " + std::to_string(set) +
-                           " AND attrName = 'Workstation Backup Policy' AND modified = 0");
+        return column("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = " + std::to_string(set) +
+                      " AND attrName = 'Workstation Backup Policy' AND modified = 0");
     }
     static long long setsNamed(const std::string& name) {
         return number("SELECT count(*) FROM APP_BackupSetName WHERE name = ?1", {name});
@@ -110,7 +110,7 @@ TEST_F(WorkstationPolicyReplicationSets, CreatesTheSetFromThePolicy) {
         sql("DELETE FROM EvAlerts");
         sql("DELETE FROM EvAlertComments");
         const XmlAnswer answer = send("onMsgCreateRepsetFromWBP", c.request, c.user);
-        EXPECT_EQ(queryColumn("SELECT printf('%d/%d', alertId, condition) FROM EvAlerts"), c.alerts);
+        EXPECT_EQ(column("SELECT printf('%d/%d', alertId, condition) FROM EvAlerts"), c.alerts);
         EXPECT_EQ(recordedAlertComments(), c.comments);
         if (!c.failure.empty()) {
             EXPECT_EQ(answer.result, 1);

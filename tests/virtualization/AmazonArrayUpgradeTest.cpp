@@ -33,7 +33,7 @@ protected:
     }
     static std::string arrayUser(const std::string& name) {
         const std::vector<std::string> users =
-            queryColumn("SELECT SMHostUserName FROM SMControlHost WHERE SMArrayId = '" + name + "'");
+            column("SELECT SMHostUserName FROM SMControlHost WHERE SMArrayId = '" + name + "'");
         return users.empty() ? "" : users[0];
     }
 };
@@ -52,7 +52,7 @@ TEST_F(AmazonArrayUpgradeTest, EachClientGetsAnArrayAndItsControlHost) {
         const long long host = number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = ?1", {c.array});
         EXPECT_EQ(property("APP_ClientProp", c.client, "Snap Control Host ID"), std::to_string(host)) << c.array;
         const std::vector<std::string> sealed =
-            queryColumn(std::string("SELECT SMHostPassword FROM SMControlHost WHERE SMArrayId = '") + c.array + "'");
+            column(std::string("SELECT SMHostPassword FROM SMControlHost WHERE SMArrayId = '") + c.array + "'");
         ASSERT_EQ(sealed.size(), 1u);
         EXPECT_TRUE(KZPassword::isStoredForm(sealed[0].c_str()));
     }

@@ -80,8 +80,8 @@ protected:
         return requests;
     }
     static std::string failover(int64_t virtualApp) {
-        return queryColumn("SELECT failoverState || '|' || failoverStatus FROM App_VirtualApp WHERE id = " +
-                           std::to_string(virtualApp))
+        return column("SELECT failoverState || '|' || failoverStatus FROM App_VirtualApp WHERE id = " +
+                      std::to_string(virtualApp))
             .at(0);
     }
 

@@ -70,14 +70,14 @@ protected:
         return callXml("onMsgVirtualServer", r, env);
     }
     static std::string property(const char* name) {
-        const std::vector<std::string> values = queryColumn(
-            std::string("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = 41 AND modified = 0 AND "
-                        "attrName = '") +
-            name + "'");
+        const std::vector<std::string> values =
+            column(std::string("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = 41 AND modified = 0 AND "
+                               "attrName = '") +
+                   name + "'");
         return values.empty() ? "" : values[0];
     }
     static std::vector<std::string> commentTexts() {
-        return queryColumn("SELECT text FROM EvAlertComments WHERE text <> '' ORDER BY rowid");
+        return column("SELECT text FROM EvAlertComments WHERE text <> '' ORDER BY rowid");
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(BackupSetPropertiesTest, DiscoveryRulesAreWrittenWithTheirMessages) {
     EXPECT_EQ(property("ESX Auto Discover Type"), "7");
     EXPECT_EQ(property("VS Backup Type"), "3");
     EXPECT_NE(property("Resource Pools").find("pool-a"), std::string::npos);
-    EXPECT_EQ(queryColumn("SELECT name FROM APP_BackupSetName WHERE id = 41"), std::vector<std::string>{"renamed"});
+    EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 41"), std::vector<std::string>{"renamed"});
     // Discovery on, the backup type's names, the rename and the list.
     const std::vector<std::string> params = auditedIds();
     for (const char* id : {"550001F3", "5300032E", "530001DC", "550001C0"})
@@ -128,11 +128,11 @@ TEST_F(BackupSetPropertiesTest, VmContentIsFlushedPerSubclient) {
     vm(r, 1, "beta", 7);
     vm(r, 3, "gamma", 9);
     ASSERT_EQ(set(r).failure().first, 0);
-    EXPECT_EQ(queryColumn("SELECT attrName FROM APP_SubclientProp WHERE componentNameId = 7 AND modified = 0 AND "
-                          "attrType = 121 ORDER BY attrName"),
+    EXPECT_EQ(column("SELECT attrName FROM APP_SubclientProp WHERE componentNameId = 7 AND modified = 0 AND "
+                     "attrType = 121 ORDER BY attrName"),
               (std::vector<std::string>{"guid-alpha", "guid-beta"}));
-    EXPECT_EQ(queryColumn("SELECT attrName FROM APP_SubclientProp WHERE componentNameId = 9 AND modified = 0 AND "
-                          "attrType = 121"),
+    EXPECT_EQ(column("SELECT attrName FROM APP_SubclientProp WHERE componentNameId = 9 AND modified = 0 AND "
+                     "attrType = 121"),
               std::vector<std::string>{"guid-gamma"});
     EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 1409286237"), 1);
     EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
@@ -230,8 +230,8 @@ TEST_F(BackupSetPropertiesTest, IndexServerMovesTheChildBackupSets) {
         ->getObjectAccessor(true, App::IndexServerBackupsetPropsFields::indexServer)
         ->setstring(KzEntities::ClientEntityFields::clientName, "index-node");
     ASSERT_EQ(set(r).failure().first, 0);
-    EXPECT_EQ(queryColumn("SELECT componentNameId || ':' || attrVal FROM APP_BackupSetProp WHERE attrName = "
-                          "'Index Server Client Id' AND modified = 0"),
+    EXPECT_EQ(column("SELECT componentNameId || ':' || attrVal FROM APP_BackupSetProp WHERE attrName = "
+                     "'Index Server Client Id' AND modified = 0"),
               std::vector<std::string>{"50:20"});
 
     EVGui::SetBackupsetPropertyReq unknown = request();
@@ -261,7 +261,7 @@ TEST_F(BackupSetPropertiesTest, DoNotBackupContentAuditLeavesOutTheSubclientName
     manager.guiAuditTrailForVirtServSCcontentChange(1, 5, 106, 32, 41, 13, alert, "Content", "a,b,", "a,");
     EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x540000e4);
     EXPECT_EQ(auditedIds(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "550000D0", "5300005B"}));
-    EXPECT_EQ(queryColumn("SELECT text1 || '|' || text2 FROM EvGuiAuditParams WHERE messageId = 0x5300005B"),
+    EXPECT_EQ(column("SELECT text1 || '|' || text2 FROM EvGuiAuditParams WHERE messageId = 0x5300005B"),
               std::vector<std::string>{"a,b|a"});
     // A kind in other letter case is none of the kinds: names only, nothing on the alert.
     manager.guiAuditTrailForVirtServSCcontentChange(1, 5, 106, 31, 41, 7, alert, "content", "x,", "y,");

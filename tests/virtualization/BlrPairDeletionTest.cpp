@@ -24,7 +24,7 @@ protected:
         return callXml("onMsgVirtualServer", request, env, {kDeletePair});
     }
     static std::vector<std::string> auditUsers() {
-        return queryColumn("SELECT printf('%d/%X', userId, operation) FROM EvGuiAudits ORDER BY id");
+        return column("SELECT printf('%d/%X', userId, operation) FROM EvGuiAudits ORDER BY id");
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(BlrPairDeletionTest, APairIsMarkedAndAuditedWithItsGroup) {
         ASSERT_EQ(auditedIds().size(), ++audits) << c.name;
         EXPECT_EQ(auditedIds().back(), c.audited) << c.name;
     }
-    EXPECT_EQ(queryColumn("SELECT text FROM EvGuiAuditParams ORDER BY rowid").at(1),
+    EXPECT_EQ(column("SELECT text FROM EvGuiAuditParams ORDER BY rowid").at(1),
               "Replication pair from [member] to [member_DR] of replication group [third] marked for deletion");
     EXPECT_EQ(auditUsers().front(), "1/540002B6") << "the envelope's user, not the header's";
 }

@@ -40,7 +40,7 @@ protected:
         return pair;
     }
     static std::vector<std::string> grants() {
-        return queryColumn(
+        return column(
             "SELECT clientId || '<' || fromClientId FROM APP_ClientAccessControl ORDER BY clientId, fromClientId");
     }
     static std::string vmText(const BlrPairInfo& pair) {

@@ -134,8 +134,8 @@ protected:
     }
     static std::string property(long long subclient, const std::string& name) {
         const std::vector<std::string> values =
-            queryColumn("SELECT attrVal FROM APP_SubClientProp WHERE modified = 0 AND componentNameId = " +
-                        std::to_string(subclient) + " AND attrName = '" + name + "'");
+            column("SELECT attrVal FROM APP_SubClientProp WHERE modified = 0 AND componentNameId = " +
+                   std::to_string(subclient) + " AND attrName = '" + name + "'");
         return values.empty() ? "(none)" : values.front();
     }
     static std::vector<std::string> content(long long subclient) {
@@ -155,8 +155,8 @@ TEST_F(FsBlrReplicationTest, SetUpCreatesTheHiddenSubclientAndStoresAndStartsIts
 
     const long long subclient = subclientNamed("BLRSC_alpha_beta_/data/logs");
     ASSERT_GT(subclient, 0);
-    EXPECT_EQ(queryColumn("SELECT p.attrVal FROM APP_BackupSetProp p JOIN APP_BackupSetName b ON b.id = "
-                          "p.componentNameId WHERE b.name = 'BLRBS_alpha_beta_/data/logs' AND p.attrName = 'Hidden'"),
+    EXPECT_EQ(column("SELECT p.attrVal FROM APP_BackupSetProp p JOIN APP_BackupSetName b ON b.id = "
+                     "p.componentNameId WHERE b.name = 'BLRBS_alpha_beta_/data/logs' AND p.attrName = 'Hidden'"),
               (std::vector<std::string>{"1"}));
     EXPECT_EQ(number("SELECT appTypeId * 10 + instance FROM APP_Application WHERE id = ?1", {subclient}), 331);
     EXPECT_EQ(content(subclient), (std::vector<std::string>{"/data", "/logs"}));

@@ -76,13 +76,13 @@ protected:
         return answer.decode<EVGui::ApplicationProp>();
     }
     static std::string stored(const std::string& name) {
-        const std::vector<std::string> values = queryColumn(
-            "SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND modified = 0 AND attrName = '" + name +
-            "'");
+        const std::vector<std::string> values =
+            column("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND modified = 0 AND attrName = '" +
+                   name + "'");
         return values.empty() ? "" : values[0];
     }
     static std::vector<std::string> comments() {
-        return queryColumn(
+        return column(
             "SELECT printf('%X', commentMessageId) FROM EvAlertComments WHERE commentMessageId <> 0 ORDER BY rowid");
     }
     static void clearRecords() {

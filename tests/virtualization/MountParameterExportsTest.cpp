@@ -85,7 +85,6 @@ public:
         ASSERT_EQ(vm.setProperty(ApplProperty("discovered vm instance", ApplProperty::kNumber, "1", 0)), 0);
         ASSERT_EQ(VirtualServerSubclientConfiguration(subclient).setESXHostName(""), 0);
     }
-    static void run(const std::string& statement) { sql(statement); }
     // Job links of the subclient: the newest of type 7 or 8 names `parentId`; a link of another type is no parent link.
     void linkToParent(unsigned long parentId) const {
         const std::string child = std::to_string(subclient);
@@ -165,7 +164,7 @@ const SnapCase kSnapCases[] = {
      true, "", 2, "esx1.lan", "other-vc.lan", "otheruser", kOther, 0, "", members},
     {"a migrated Halvorn never reads the snapshot information",
      [](MountParameterExports& t) {
-         t.run("UPDATE APP_Application SET origHJId = 5 WHERE instance = 31");
+         sql("UPDATE APP_Application SET origHJId = 5 WHERE instance = 31");
          t.snapInfo(t.subclient, kOther);
      },
      true, "", 5, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members},
@@ -211,7 +210,7 @@ const SnapCase kSnapCases[] = {
     {"live browse on the central server with package 713",
      [](MountParameterExports& t) {
          t.liveBrowse(true);
-         t.run("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 713, 1)");
+         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 713, 1)");
      },
      true, "", 2, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "",
      [](MountParameterExports& t) {
@@ -221,7 +220,7 @@ const SnapCase kSnapCases[] = {
      "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members},
     {"package 713 without the setting",
      [](MountParameterExports& t) {
-         t.run("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 713, 1)");
+         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 713, 1)");
      },
      true, "", 2, "esx1.lan", "vc.lan", "vcuser", kOwn, 0, "", members},
 };

@@ -68,9 +68,9 @@ protected:
         direct.on(kRefreshBlock, {ClientPeer::raw(kRefreshReply, message)});
     }
     static std::string stored(const char* property) {
-        const std::vector<std::string> values = queryColumn(
-            "SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND modified = 0 AND attrName = '" +
-            std::string(property) + "'");
+        const std::vector<std::string> values =
+            column("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND modified = 0 AND attrName = '" +
+                   std::string(property) + "'");
         return values.empty() ? "" : values[0];
     }
 

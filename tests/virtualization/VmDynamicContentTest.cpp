@@ -57,8 +57,8 @@ protected:
     }
     static std::string stored(unsigned long subclient, const char* list) {
         const std::vector<std::string> values =
-            queryColumn("SELECT attrVal FROM APP_SubclientProp WHERE componentNameId = " + std::to_string(subclient) +
-                        " AND modified = 0 AND attrName = '" + list + "'");
+            column("SELECT attrVal FROM APP_SubclientProp WHERE componentNameId = " + std::to_string(subclient) +
+                   " AND modified = 0 AND attrName = '" + list + "'");
         return values.empty() ? "" : values[0];
     }
     static void store(unsigned long subclient, const char* list, const FkMessageBase& message) {
@@ -89,7 +89,7 @@ protected:
     }
     // The audit parameters' ids of the content audits, in hexadecimal.
     static std::vector<std::string> contentAudits() {
-        return queryColumn(
+        return column(
             "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
             "p.auditKey WHERE p.messageId IN (1392509019, 1023412700, 1392510312, 1392510313, 1392510314, "
             "1392510315) ORDER BY a.id, p.position");
@@ -174,7 +174,7 @@ TEST_F(VmDynamicContentTest, SetWritesWhatDiffersAndAuditsWhatChangedItsMeaning)
         EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE subclientId = 7"), c.alerts);
     }
     // The exact VM names of the content are the subclient's associated VMs.
-    EXPECT_EQ(queryColumn("SELECT vmName FROM APP_VMContentAssociation WHERE subclientId = 7 ORDER BY vmName"),
+    EXPECT_EQ(column("SELECT vmName FROM APP_VMContentAssociation WHERE subclientId = 7 ORDER BY vmName"),
               (std::vector<std::string>{"a", "b"}));
 }
 

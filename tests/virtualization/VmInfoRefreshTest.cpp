@@ -107,12 +107,12 @@ protected:
     }
     static std::string instanceProperty(unsigned long instance, const std::string& name) {
         const std::vector<std::string> values =
-            queryColumn("SELECT attrVal FROM APP_InstanceProp WHERE modified = 0 AND componentNameId = " +
-                        std::to_string(instance) + " AND attrName = '" + name + "'");
+            column("SELECT attrVal FROM APP_InstanceProp WHERE modified = 0 AND componentNameId = " +
+                   std::to_string(instance) + " AND attrName = '" + name + "'");
         return values.empty() ? "" : values[0];
     }
     static std::string clientProperty(unsigned long client, const std::string& name) {
-        const std::vector<std::string> values = queryColumn(
+        const std::vector<std::string> values = column(
             "SELECT attrVal FROM APP_ClientProp WHERE modified = 0 AND componentNameId = " + std::to_string(client) +
             " AND attrName = '" + name + "'");
         return values.empty() ? "" : values[0];
@@ -240,7 +240,7 @@ TEST_F(VmInfoRefreshTest, ChangeTrackingGoesOnForANewType102Instance) {
     };
     // The instance's subclient is the default one of its default backup set.
     sql("UPDATE APP_Application SET subclientStatus = 8 WHERE instance = 31");
-    const unsigned long subclient = std::stoul(queryColumn("SELECT id FROM APP_Application WHERE instance = 31").at(0));
+    const unsigned long subclient = std::stoul(column("SELECT id FROM APP_Application WHERE instance = 31").at(0));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_InstanceProp WHERE attrName IN ('VirtualMachineDiscoveryTime', 'VMCountRefreshTime')");

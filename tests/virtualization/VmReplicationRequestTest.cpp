@@ -86,13 +86,13 @@ protected:
     }
     // The replication subclients not deleted, "NAME@BACKUPSET/POLICY", by id.
     static std::vector<std::string> replicationSubclients() {
-        return queryColumn(
+        return column(
             "SELECT subclientName || '@' || backupSet || '/' || dataArchGrpID FROM APP_Application WHERE "
             "subclientName LIKE 'BLR%' AND subclientStatus & 4 = 0 ORDER BY id");
     }
     // The stored pairs: "SOURCE->DESTINATION head H", by id.
     static std::vector<std::string> storedPairs() {
-        return queryColumn("SELECT srcName || '->' || dstName || ' head ' || headClientId FROM BlrPair ORDER BY id");
+        return column("SELECT srcName || '->' || dstName || ' head ' || headClientId FROM BlrPair ORDER BY id");
     }
     std::vector<uint32_t> startedPairs() const {
         std::vector<uint32_t> started;

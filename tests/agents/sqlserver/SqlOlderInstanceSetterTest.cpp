@@ -97,22 +97,22 @@ protected:
         return types;
     }
 
-    static std::string stored(const char* column) {
+    static std::string stored(const char* name) {
         const std::vector<std::string> values =
-            queryColumn(std::string("SELECT ") + column + " FROM sqlInstance WHERE instanceId = 96");
+            column(std::string("SELECT ") + name + " FROM sqlInstance WHERE instanceId = 96");
         return values.empty() ? "<none>" : values[0];
     }
     static std::vector<std::string> databasesOf(const std::string& server) {
-        return queryColumn(
+        return column(
             "SELECT d.databaseName FROM sqlDatabase d JOIN sqlInstance s ON s.instanceId = d.instanceId "
             "WHERE s.serverName = '" +
             server + "' ORDER BY d.databaseName");
     }
     static unsigned long indexPolicyOf(const std::string& databaseName) {
-        const long long number = SqlServerFixture::number(
-            "SELECT applicationNumber FROM sqlDatabase WHERE databaseName = ?1", {databaseName});
+        const long long application =
+            number("SELECT applicationNumber FROM sqlDatabase WHERE databaseName = ?1", {databaseName});
         unsigned long policy = 0;
-        ApplicationId(2, static_cast<unsigned long>(number)).getIndexArchiveGroup(policy);
+        ApplicationId(2, static_cast<unsigned long>(application)).getIndexArchiveGroup(policy);
         return policy;
     }
     static long long alerts(const char* where = "1") {
@@ -284,10 +284,9 @@ TEST_F(SqlOlderInstanceSetterTest, ConfiguresAServerWithTheListedDatabases) {
     EXPECT_EQ(indexPolicyOf("Orders"), 4u);
     EXPECT_EQ(indexPolicyOf("Stock"), 1u);
     const std::vector<std::string> account =
-        queryColumn("SELECT undoFilePath || '|' || sqlUser FROM sqlInstance WHERE serverName = 'SQLNEW'");
+        column("SELECT undoFilePath || '|' || sqlUser FROM sqlInstance WHERE serverName = 'SQLNEW'");
     EXPECT_EQ(account, std::vector<std::string>{"N:\\undo|CORP\\svc"});
-    EXPECT_EQ(clearOf(queryColumn("SELECT sqlPassword FROM sqlInstance WHERE serverName = 'SQLNEW'").at(0)),
-              "nt-secret");
+    EXPECT_EQ(clearOf(column("SELECT sqlPassword FROM sqlInstance WHERE serverName = 'SQLNEW'").at(0)), "nt-secret");
     const uint64_t instance = instanceNamed("SQLNEW");
     EXPECT_EQ(subclientsOf(instance),
               (std::vector<std::string>{"defaultBackupSet:default", "Orders:default", "Stock:default"}));

@@ -88,12 +88,6 @@ protected:
             value = value << 8 | static_cast<unsigned char>(message.payload[at]);
         return value;
     }
-    static std::string text(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        return rows.empty() || rows[0].empty() ? std::string() : rows[0][0].asText();
-    }
     static long long alerts(const char* where = "1") {
         return number(std::string("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 3020 AND ") + where);
     }
@@ -170,10 +164,10 @@ TEST_F(SqlOlderSettersTest, SwitchesAreWrittenAndListedInTheAlert) {
         if (c.withFileFull) items.u32(itemId(Item::NextFileFullAllowed), 0);
         const LegacyAnswer answer = send(items.u32(itemId(Item::End), 0));
         EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-        EXPECT_EQ(text("SELECT nextFullAllowed || fileFullOn || nextFileFullAllowed FROM sqlDatabaseBackupSet "
-                       "WHERE backupSetId = 86"),
+        EXPECT_EQ(queryText("SELECT nextFullAllowed || fileFullOn || nextFileFullAllowed FROM sqlDatabaseBackupSet "
+                            "WHERE backupSetId = 86"),
                   c.stored);
-        EXPECT_EQ(text("SELECT comment FROM EvAlerts WHERE alertId = 3020"), c.text);
+        EXPECT_EQ(queryText("SELECT comment FROM EvAlerts WHERE alertId = 3020"), c.text);
     }
 }
 
@@ -340,8 +334,8 @@ TEST_F(SqlOlderSettersTest, TheTimeZoneIsWrittenAfterTheWalk) {
     EXPECT_EQ(storedZone(), "(UTC+01:00) Paris");
     EXPECT_EQ(number("SELECT COUNT(DISTINCT alertKey) FROM EvAlertComments WHERE commentMessageId = ?1", {0x530000BC}),
               1);
-    EXPECT_EQ(text("SELECT group_concat(text, '|') FROM (SELECT text FROM EvAlertComments WHERE text <> '' "
-                   "ORDER BY position)"),
+    EXPECT_EQ(queryText("SELECT group_concat(text, '|') FROM (SELECT text FROM EvAlertComments WHERE text <> '' "
+                        "ORDER BY position)"),
               "(UTC+01:00) Paris");
     RequestItems again = agent(3);
     zone(again, "(UTC+01:00) Paris");

@@ -26,7 +26,7 @@ std::string textOf(unsigned long messageId, const std::vector<std::string>& argu
 class SqlServerInstanceSetterTest : public SqlServerFixture {
 protected:
     static std::string applications(uint64_t instance) {
-        const std::vector<std::string> rows = queryColumn(
+        const std::vector<std::string> rows = column(
             "SELECT b.name || ':' || (b.status & 8) || ':' || (SELECT count(*) FROM APP_BackupSetProp h WHERE "
             "h.componentNameId = b.id AND h.attrName = 'Hidden' AND h.modified = 0 AND h.attrVal = '1') || ':' || "
             "a.subclientName || ':' || "
@@ -38,7 +38,7 @@ protected:
         return joined;
     }
     static std::string subclientProperty(uint64_t instance, const std::string& name) {
-        const std::vector<std::string> values = queryColumn(
+        const std::vector<std::string> values = column(
             "SELECT p.attrVal FROM APP_SubClientProp p JOIN APP_Application a ON a.id = p.componentNameId WHERE "
             "a.instance = " +
             std::to_string(instance) + " AND p.attrName = '" + name + "' AND p.modified = 0");

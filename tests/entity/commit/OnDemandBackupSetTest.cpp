@@ -45,8 +45,6 @@ protected:
         std::memcpy(words.data(), data.data(), words.size() * 4);
         return words;
     }
-
-    static long long rows(const std::string& table) { return number("SELECT COUNT(*) FROM " + table); }
 };
 
 TEST_F(OnDemandBackupSet, StoragePolicyGoesToTheNamedSubclient) {
@@ -76,12 +74,12 @@ TEST_F(OnDemandBackupSet, AFailureHalfWayWritesNothing) {
     EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = " + std::to_string(docs)), 1);
 
     // The new backup set cannot be marked: neither it nor its subclient stays.
-    const long long backupSets = rows("APP_BackupSetName"), subclients = rows("APP_Application");
+    const long long backupSets = count("APP_BackupSetName"), subclients = count("APP_Application");
     sql("CREATE TRIGGER refuseMark BEFORE UPDATE ON APP_BackupSetName BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const Reply created = ask(kGamma, 0, 0, 0, 0, 0, 1);
     EXPECT_EQ(record(created.item(kStatus)).first, 0u);
-    EXPECT_EQ(rows("APP_BackupSetName"), backupSets);
-    EXPECT_EQ(rows("APP_Application"), subclients);
+    EXPECT_EQ(count("APP_BackupSetName"), backupSets);
+    EXPECT_EQ(count("APP_Application"), subclients);
 }
 
 TEST_F(OnDemandBackupSet, DefaultSubclientMakesTheOnDemandSetWhenAsked) {

@@ -83,9 +83,6 @@ protected:
         }
         return parts;
     }
-    static long long rows(const std::string& where) {
-        return number("SELECT count(*) FROM APP_OpWindowRule WHERE " + where);
-    }
 };
 
 TEST(OperationWindowTexts, TimesOnATwelveHourClockAndDatesInLocalTime) {
@@ -118,7 +115,7 @@ TEST_F(OperationWindowWriterTest, AuditsWhatTheChangeChanged) {
     OperationWindowsRuleItem rule = ruleOf(5, 0, 0x1);
     ASSERT_EQ(write(rule, "nightly", kAdd, {{3600, 7200}, {0, 60}}), 0);
     ASSERT_NE(rule.ruleId, 0u);
-    EXPECT_EQ(rows("id = " + std::to_string(rule.ruleId) + " AND clientId = 5"), 2);
+    EXPECT_EQ(count("APP_OpWindowRule", "id = " + std::to_string(rule.ruleId) + " AND clientId = 5"), 2);
     EXPECT_EQ(alerts(), Strings{"3021/7 53000088"});
     const Strings added = changes();
     ASSERT_EQ(added.size(), 7u);
@@ -149,7 +146,7 @@ TEST_F(OperationWindowWriterTest, AuditsWhatTheChangeChanged) {
         Strings after = changes();
         after.erase(after.begin(), after.begin() + 3);
         EXPECT_EQ(after, c.changes);
-        EXPECT_EQ(rows("id = " + std::to_string(rule.ruleId)), 2);
+        EXPECT_EQ(count("APP_OpWindowRule", "id = " + std::to_string(rule.ruleId)), 2);
     }
 
     forgetRecords();
@@ -158,7 +155,7 @@ TEST_F(OperationWindowWriterTest, AuditsWhatTheChangeChanged) {
     removal.halvornId = 2;
     ASSERT_EQ(write(removal, "", kDelete, {}), 0);
     EXPECT_EQ(removal.clientId, 5u) << "the stored rule's entity";
-    EXPECT_EQ(rows("1"), 0);
+    EXPECT_EQ(count("APP_OpWindowRule"), 0);
     Strings removed = changes();
     removed.erase(removed.begin(), removed.begin() + 3);
     EXPECT_EQ(removed, (Strings{"0x550004D9 (0x3D00089A, )", "0x550004DA (Sunday, )", "0x550004DE (01:00 AM, 02:01 AM)",
@@ -179,7 +176,7 @@ TEST_F(OperationWindowWriterTest, FailuresChangeAndRecordNothing) {
     text.clear();
     EXPECT_EQ(write(refused, "x", kAdd, {{0, 60}}, &text, kAlice), 12);
     EXPECT_FALSE(text.empty());
-    EXPECT_EQ(rows("1"), 0);
+    EXPECT_EQ(count("APP_OpWindowRule"), 0);
     EXPECT_TRUE(audits().empty());
     const Strings raised = alerts();
     ASSERT_EQ(raised.size(), 1u) << "only the refusal";
@@ -191,7 +188,7 @@ TEST_F(OperationWindowWriterTest, FailuresChangeAndRecordNothing) {
     ASSERT_EQ(write(media, "media", kAdd, {{0, 60}}), 0);
     OperationWindowsRuleItem moved = ruleOf(5, 0, 0x1, media.ruleId);
     EXPECT_EQ(write(moved, "mine now", kUpdate, {{0, 60}}, nullptr, kAlice), 12);
-    EXPECT_EQ(rows("clientId = 6"), 1);
+    EXPECT_EQ(count("APP_OpWindowRule", "clientId = 6"), 1);
 }
 
 // A rule id without a stored row is answered only to a caller who may
@@ -217,14 +214,14 @@ TEST_F(OperationWindowWriterTest, ASchedulePolicyRuleNeedsTheRightOnThePolicy) {
     policy.schedulePolicyId = 4;
     std::string text;
     EXPECT_EQ(write(policy, "nightly", kAdd, {{0, 60}}, &text), 0) << text;
-    EXPECT_EQ(rows("schedulePolicyId = 4"), 1);
+    EXPECT_EQ(count("APP_OpWindowRule", "schedulePolicyId = 4"), 1);
 
     OperationWindowsRuleItem refused = ruleOf(0, 0, 0x1);
     refused.schedulePolicyId = 4;
     text.clear();
     EXPECT_EQ(write(refused, "alice's", kAdd, {{0, 60}}, &text, kAlice), 12);
     EXPECT_NE(text.find("Schedule policy [4]"), std::string::npos) << text;
-    EXPECT_EQ(rows("schedulePolicyId = 4"), 1);
+    EXPECT_EQ(count("APP_OpWindowRule", "schedulePolicyId = 4"), 1);
 }
 
 // A rule with data pruning is pushed to the Brankels it concerns: start

@@ -65,7 +65,7 @@ protected:
 
     // The current deletion marks and active packages, as the reconfigurations read them.
     static std::vector<std::string> marks() {
-        return queryColumn(
+        return column(
             "SELECT 'agent ' || componentNameId FROM APP_JOVProp WHERE attrName = 'Deleted' AND attrVal <> '0' AND "
             "modified = 0 UNION "
             "ALL SELECT 'client ' || componentNameId || ' ' || attrName FROM APP_ClientProp WHERE attrName LIKE "

@@ -47,14 +47,6 @@ protected:
         sql("INSERT INTO MMLibraryHostInfo (LibraryId, ClientId, nethostname) VALUES (1, 7, 'filer.corp.example')");
     }
 
-    static std::vector<std::string> column(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        std::vector<std::string> values;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
-    }
     static std::vector<std::string> hostNames() { return column("SELECT net_hostname FROM APP_Client ORDER BY id"); }
 };
 

@@ -51,16 +51,14 @@ protected:
     }
     // The agents and clients still marked deleted, and the archive flag.
     static std::vector<std::string> state() {
-        std::vector<std::string> out = queryColumn(
+        std::vector<std::string> out = column(
             "SELECT 'agent ' || componentNameId FROM APP_JOVProp WHERE attrName = 'Deleted' AND modified = 0 AND "
             "attrVal <> '0' ORDER BY componentNameId");
-        for (const std::string& row :
-             queryColumn("SELECT 'client ' || componentNameId FROM APP_ClientProp WHERE attrName "
-                         "= 'Deleted' AND modified = 0 ORDER BY componentNameId"))
+        for (const std::string& row : column("SELECT 'client ' || componentNameId FROM APP_ClientProp WHERE attrName "
+                                             "= 'Deleted' AND modified = 0 ORDER BY componentNameId"))
             out.push_back(row);
-        for (const std::string& row :
-             queryColumn("SELECT 'archive ' || attrVal FROM APP_JOVProp WHERE attrName = 'Enable "
-                         "Archive' AND modified = 0"))
+        for (const std::string& row : column("SELECT 'archive ' || attrVal FROM APP_JOVProp WHERE attrName = 'Enable "
+                                             "Archive' AND modified = 0"))
             out.push_back(row);
         return out;
     }
@@ -175,7 +173,7 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
         std::vector<uint32_t> asked;
         for (const PeerMessage& message : peer->received()) asked.push_back(message.messageType);
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(queryColumn("SELECT clientId FROM APP_WorkQueue WHERE token = 4"), c.workItems);
+        EXPECT_EQ(column("SELECT clientId FROM APP_WorkQueue WHERE token = 4"), c.workItems);
         sql("DELETE FROM APP_JOVProp");
         sql("DELETE FROM APP_ClientProp WHERE attrName = 'Deleted'");
         sql("DELETE FROM APP_WorkQueue");

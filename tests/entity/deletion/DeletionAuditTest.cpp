@@ -20,20 +20,6 @@ protected:
             "(22, 'Oracle')");
         sql("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'inst')");
     }
-
-    static void sql(const std::string& statement) {
-        std::string error;
-        ASSERT_EQ(dbExecute(nullptr, statement, {}, &error), 0) << error;
-    }
-
-    static std::vector<std::string> rows(const std::string& query) {
-        std::vector<DbRow> found;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &found, &error), 0) << error;
-        std::vector<std::string> out;
-        for (const DbRow& row : found) out.push_back(row[0].asText());
-        return out;
-    }
 };
 
 // Ids and names as a deletion passes them; a null name is looked up.
@@ -111,10 +97,11 @@ TEST_F(DeletionAuditTest, OneDetailPerLevelAndTheDeepestEntity) {
                                        c.entity.instanceId, given[2], 0, given[3], c.entity.subclientId, given[4]),
                   c.written);
         ASSERT_EQ(tran.commitTran(), 0);
-        EXPECT_EQ(rows("SELECT messageId || ': ' || substr(text, instr(text, '(') + 1, length(text) - instr(text, '(') "
-                       "- 1) FROM EvGuiAuditParams ORDER BY position"),
-                  c.details);
-        EXPECT_EQ(rows("SELECT entityType || ':' || entityId FROM EvGuiAudits"),
+        EXPECT_EQ(
+            column("SELECT messageId || ': ' || substr(text, instr(text, '(') + 1, length(text) - instr(text, '(') "
+                   "- 1) FROM EvGuiAuditParams ORDER BY position"),
+            c.details);
+        EXPECT_EQ(column("SELECT entityType || ':' || entityId FROM EvGuiAudits"),
                   c.written ? std::vector<std::string>{c.refersTo} : std::vector<std::string>{});
     }
 }

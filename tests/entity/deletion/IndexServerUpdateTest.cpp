@@ -26,11 +26,6 @@ protected:
         sql("INSERT INTO APP_ContentIndexingPolicyServer (policyId, indexServerId) VALUES (3, 5), (3, 6), (9, 0), "
             "(9, 5), (10, 77)");
     }
-
-    static void sql(const std::string& statement) {
-        std::string error;
-        ASSERT_EQ(dbExecute(nullptr, statement, {}, &error), 0) << error;
-    }
 };
 
 TEST_F(IndexServerUpdateTest, EveryPolicyOfTheIdIsHandled) {

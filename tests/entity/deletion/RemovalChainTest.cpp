@@ -35,17 +35,10 @@ protected:
             "INSERT INTO removal_log (id) VALUES (OLD.id); END");
     }
 
-    static void sql(const std::string& statement) {
-        std::string error;
-        ASSERT_EQ(dbExecute(nullptr, statement, {}, &error), 0) << error << "\n" << statement;
-    }
-
-    static std::vector<long long> column(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
+    // The first column of every row, as numbers.
+    static std::vector<long long> numbers(const std::string& query) {
         std::vector<long long> out;
-        for (const DbRow& row : rows) out.push_back(row[0].asInt64());
+        for (const DbRow& row : rows(query)) out.push_back(row[0].asInt64());
         return out;
     }
 
@@ -60,7 +53,7 @@ protected:
     static std::vector<long long> removalOrder(int client, int type) {
         int removed = -1;
         EXPECT_EQ(removeAll(client, type, 0, 0, removed), 0);
-        const std::vector<long long> order = column("SELECT id FROM removal_log ORDER BY n");
+        const std::vector<long long> order = numbers("SELECT id FROM removal_log ORDER BY n");
         EXPECT_EQ(static_cast<size_t>(removed), order.size());
         return order;
     }
@@ -83,7 +76,7 @@ TEST_F(RemovalChainTest, UnknownClientFailsBeforeAnything) {
     int removed = -1;
     EXPECT_NE(removeAll(99, 33, 0, 0, removed), 0);
     EXPECT_EQ(removed, 0);
-    EXPECT_TRUE(column("SELECT id FROM removal_log").empty());
+    EXPECT_TRUE(numbers("SELECT id FROM removal_log").empty());
 }
 
 // File replication: pair data purged in pass 1, the removal waits; the
@@ -105,9 +98,9 @@ TEST_F(RemovalChainTest, FileReplicationEntriesWaitForPassTwo) {
     // Pass 1 takes only the File System subclient 4; pass 2 the rest of the
     // non-default backup sets, replication entries among them; then 2, then the defaults.
     EXPECT_EQ(removalOrder(5, 0), (std::vector<long long>{4, 3, 11, 12, 13, 2, 1, 10}));
-    EXPECT_TRUE(column("SELECT pairId FROM APP_ScReplicationPair").empty());
-    EXPECT_EQ(column("SELECT repSetId FROM cp_log ORDER BY 1"), (std::vector<long long>{22, 22}));
-    EXPECT_EQ(column("SELECT repSetId FROM APP_ConsistencyPoint ORDER BY 1"), (std::vector<long long>{21, 23}));
+    EXPECT_TRUE(numbers("SELECT pairId FROM APP_ScReplicationPair").empty());
+    EXPECT_EQ(numbers("SELECT repSetId FROM cp_log ORDER BY 1"), (std::vector<long long>{22, 22}));
+    EXPECT_EQ(numbers("SELECT repSetId FROM APP_ConsistencyPoint ORDER BY 1"), (std::vector<long long>{21, 23}));
 }
 
 TEST_F(RemovalChainTest, ConsistencyPointsStayWhenOneBackupSetGoes) {
@@ -117,7 +110,7 @@ TEST_F(RemovalChainTest, ConsistencyPointsStayWhenOneBackupSetGoes) {
     int removed = -1;
     EXPECT_EQ(removeAll(5, 84, 0, 22, removed), 0);
     EXPECT_EQ(removed, 1);
-    EXPECT_EQ(column("SELECT repSetId FROM APP_ConsistencyPoint"), (std::vector<long long>{22}));
+    EXPECT_EQ(numbers("SELECT repSetId FROM APP_ConsistencyPoint"), (std::vector<long long>{22}));
 }
 
 TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
@@ -135,13 +128,13 @@ TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
         DBtran tran(true);
         int removed = 0;
         EXPECT_EQ(removeAllAppIds(2, 5, 127, 0, 0, &removed, &tran), 0);
-        EXPECT_EQ(column(current), (std::vector<long long>{0}));
+        EXPECT_EQ(numbers(current), (std::vector<long long>{0}));
         EXPECT_EQ(tran.rollbackTran(), 0);
     }
-    EXPECT_EQ(column(current), (std::vector<long long>{1}));
+    EXPECT_EQ(numbers(current), (std::vector<long long>{1}));
     int removed = 0;
     EXPECT_EQ(removeAll(5, 127, 0, 0, removed), 0);
-    EXPECT_EQ(column(current), (std::vector<long long>{0}));
+    EXPECT_EQ(numbers(current), (std::vector<long long>{0}));
 }
 
 // An endpoint entry whose instance cannot be looked up waits for a later
@@ -192,10 +185,10 @@ TEST_F(RemovalChainTest, AgeSubclientContent) {
     sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, 30, 0, 1, "
         "'/x')");
     EXPECT_EQ(ageSubclientContent(2, 5, 22, 0, 22, 30, nullptr), 0);  // Oracle keeps its content
-    EXPECT_EQ(column("SELECT dataArchGrpID * 10 + logArchGrpID FROM APP_Application WHERE id = 30"),
+    EXPECT_EQ(numbers("SELECT dataArchGrpID * 10 + logArchGrpID FROM APP_Application WHERE id = 30"),
               (std::vector<long long>{11}));
-    EXPECT_EQ(column("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerId = 30"), (std::vector<long long>{1}));
-    EXPECT_EQ(column("SELECT appId FROM archFlaAgeingRequest"), (std::vector<long long>{30}));
+    EXPECT_EQ(numbers("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerId = 30"), (std::vector<long long>{1}));
+    EXPECT_EQ(numbers("SELECT appId FROM archFlaAgeingRequest"), (std::vector<long long>{30}));
 }
 
 TEST_F(RemovalChainTest, TenantClientsAreAppended) {

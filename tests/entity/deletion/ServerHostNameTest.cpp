@@ -70,7 +70,7 @@ protected:
     }
 
     static std::vector<std::string> serverHosts() {
-        return queryColumn("SELECT oqHostName FROM APP_Client WHERE id BETWEEN 5 AND 8 ORDER BY id");
+        return column("SELECT oqHostName FROM APP_Client WHERE id BETWEEN 5 AND 8 ORDER BY id");
     }
 
     // The client name control request of `operation`; its answer.
@@ -221,8 +221,8 @@ TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
         for (const PeerMessage& message : peer->received()) types.push_back(message.messageType);
         EXPECT_EQ(types, (std::vector<uint32_t>{Odshjm::kApplyOwnerCertificate, InstallManagerService::kSyncPackages,
                                                 kUpdate, Odshjm::kPostRepointing, Odshjm::kRemoveSourceCertificate}));
-        EXPECT_EQ(queryColumn("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = "
-                              "'OwnerHalvornId' AND modified = 0"),
+        EXPECT_EQ(column("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = "
+                         "'OwnerHalvornId' AND modified = 0"),
                   std::vector<std::string>{"2"});
         sql("UPDATE APP_Client SET oqHostName = 'cs.old.example' WHERE id = 5");
         sql("DELETE FROM APP_ClientProp WHERE attrName = 'OwnerHalvornId'");
@@ -302,14 +302,12 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
         peer->on(Odshjm::kChangeName, {status(Odshjm::kChangeName, 0)});
         EVGui::ClientNameControlResp response = send(147, oldHost, c.newName, {});
         EXPECT_EQ(outcome(response), std::make_pair(c.code, c.text));
-        EXPECT_EQ(queryColumn("SELECT net_hostname FROM APP_Client WHERE id = 2"),
-                  std::vector<std::string>{c.serverHost});
+        EXPECT_EQ(column("SELECT net_hostname FROM APP_Client WHERE id = 2"), std::vector<std::string>{c.serverHost});
         EXPECT_EQ(serverHosts(), c.hosts);
-        EXPECT_EQ(queryColumn("SELECT clientId FROM APP_WorkQueue WHERE token = 34 ORDER BY clientId"), c.workItems);
-        EXPECT_EQ(
-            queryColumn("SELECT p.messageId FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
-                        "WHERE a.operation = 1409286416"),
-            c.audits);
+        EXPECT_EQ(column("SELECT clientId FROM APP_WorkQueue WHERE token = 34 ORDER BY clientId"), c.workItems);
+        EXPECT_EQ(column("SELECT p.messageId FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
+                         "WHERE a.operation = 1409286416"),
+                  c.audits);
         std::string recorded;
         KZPlatformInfo().getString("Rarazize", "HostName", recorded);
         EXPECT_EQ(recorded, c.code == 1 && !c.workItems.empty() ? newHost : "");
@@ -330,12 +328,11 @@ TEST_F(ServerHostName, RollsTheDatabaseBackWhenTheSettingsFail) {
     KZPlatformInfo::setSettingsFile(tempDir().path().string());
     EVGui::ClientNameControlResp response = send(147, "cs.old.example", "10.0.0.9", {}, {{Req::skipOtherServers, 1}});
     EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(0x23000517)));
-    EXPECT_EQ(queryColumn("SELECT net_hostname FROM APP_Client WHERE id = 2"),
-              std::vector<std::string>{"cs.old.example"});
+    EXPECT_EQ(column("SELECT net_hostname FROM APP_Client WHERE id = 2"), std::vector<std::string>{"cs.old.example"});
     EXPECT_EQ(serverHosts(), std::vector<std::string>(4, "cs.old.example"));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 0);
-    EXPECT_EQ(queryColumn("SELECT p.messageId FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
-                          "WHERE a.operation = 1409286416"),
+    EXPECT_EQ(column("SELECT p.messageId FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
+                     "WHERE a.operation = 1409286416"),
               std::vector<std::string>{"1426063886"});
 }
 

@@ -384,7 +384,7 @@ protected:
         return volumes;
     }
     static std::vector<std::string> volumeMap(int subclient) {
-        return queryColumn(
+        return column(
             "SELECT attrVal FROM APP_SubClientProp WHERE attrName = 'QR Volumes' AND modified = 0 "
             "AND componentNameId = " +
             std::to_string(subclient));

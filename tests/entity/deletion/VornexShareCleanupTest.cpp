@@ -23,20 +23,6 @@ protected:
             "(1, 'one', 40, 7, 5), (2, 'two', 40, 8, 0), (3, 'three', 41, 7, 0)");
     }
 
-    static void sql(const std::string& statement) {
-        std::string error;
-        ASSERT_EQ(dbExecute(nullptr, statement, {}, &error), 0) << error;
-    }
-
-    static std::vector<std::string> column(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        std::vector<std::string> out;
-        for (const DbRow& row : rows) out.push_back(row[0].asText());
-        return out;
-    }
-
     // The share id of a queued work item's record.
     static int64_t shareIdOf(const std::string& details) {
         App::VORNEXWorkQueueParam param;

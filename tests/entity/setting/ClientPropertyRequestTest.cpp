@@ -76,7 +76,6 @@ protected:
                                 << "\ngamma.lan = 127.0.0.1:" << peer.port() << "\n";
         KZPlatformInfo::setSettingsFile(settings);
     }
-    static std::vector<std::string> column(const std::string& query) { return queryColumn(query); }
     // The entries of every audit record: message id, values and texts.
     static std::vector<std::string> auditEntries() {
         return column(

@@ -73,7 +73,6 @@ protected:
         return callConsoleItems("onMsgGUIDataClient", items, user, kOpenSession, &m_console);
     }
 
-    static std::vector<std::string> column(const std::string& query) { return queryColumn(query); }
     static std::vector<std::string> alertComments() { return recordedAlertComments(); }
     static std::vector<std::string> auditMessages() {
         return column(

@@ -60,7 +60,7 @@ protected:
         return callLegacy("onMsgSetReplicationInstances", env);
     }
     static std::string agentProperty(uint32_t appType, const std::string& name) {
-        const std::vector<std::string> values = queryColumn(
+        const std::vector<std::string> values = column(
             "SELECT p.attrVal FROM APP_JOVProp p JOIN APP_JOVName j ON j.id = p.componentNameId WHERE j.clientId = 5 "
             "AND j.appTypeId = " +
             std::to_string(appType) + " AND p.attrName = '" + name + "' AND p.modified = 0");

@@ -143,12 +143,12 @@ protected:
     }
     // The audit records: the operation in hexadecimal and the rendered text.
     static std::vector<std::string> audits() {
-        return queryColumn(
+        return column(
             "SELECT printf('%X ', a.operation) || p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON "
             "p.auditKey = a.recordKey ORDER BY a.id, p.position");
     }
     static std::vector<std::string> parameters() {
-        return queryColumn("SELECT name || '=' || value FROM QZGlobalParam ORDER BY name");
+        return column("SELECT name || '=' || value FROM QZGlobalParam ORDER BY name");
     }
     // The message types the metrics service received.
     std::vector<long long> serviceTypes() const {

@@ -120,7 +120,7 @@ protected:
     }
     // The audit records: the operation in hexadecimal and the rendered text.
     static std::vector<std::string> audits() {
-        return queryColumn(
+        return column(
             "SELECT printf('%X ', a.operation) || p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON "
             "p.auditKey = a.recordKey ORDER BY a.id, p.position");
     }
@@ -346,8 +346,7 @@ TEST_F(MetricsSettingsUpdate, FailedStoreFailsTheRequestAndRollsBack) {
         SCOPED_TRACE(nth);
         sql("DELETE FROM EvGuiAudits");
         sql("DELETE FROM EvGuiAuditParams");
-        const std::vector<std::string> params =
-            queryColumn("SELECT name || '=' || value FROM QZGlobalParam ORDER BY name");
+        const std::vector<std::string> params = column("SELECT name || '=' || value FROM QZGlobalParam ORDER BY name");
         EvLogCapture log;
         GenericFailure answer;
         {
@@ -356,7 +355,7 @@ TEST_F(MetricsSettingsUpdate, FailedStoreFailsTheRequestAndRollsBack) {
         }
         EXPECT_NE(answer.first, 0);
         EXPECT_NE(answer.second, "Success");
-        EXPECT_EQ(queryColumn("SELECT name || '=' || value FROM QZGlobalParam ORDER BY name"), params);
+        EXPECT_EQ(column("SELECT name || '=' || value FROM QZGlobalParam ORDER BY name"), params);
         EXPECT_EQ(number("SELECT isEnabled FROM CloudMonitoringService WHERE id = 5"), 0);
         EXPECT_TRUE(audits().empty());
         EXPECT_TRUE(startedWorkers(log).empty());

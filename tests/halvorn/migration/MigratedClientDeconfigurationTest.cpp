@@ -29,7 +29,7 @@ protected:
     }
     // "host state:data paths:deleted mark:media-server package active:oqHostName".
     static std::string state() {
-        return queryColumn(
+        return column(
                    "SELECT ifnull((SELECT MmHostSoftState || '/' || OfflineReason FROM MMHost WHERE ClientId = 5), "
                    "'-') "
                    "|| ':' || (SELECT COUNT(*) FROM MMDataPath) || ':' || (SELECT COUNT(*) FROM APP_ClientProp WHERE "

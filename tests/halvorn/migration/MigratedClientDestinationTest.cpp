@@ -136,15 +136,15 @@ TEST_F(MigratedClientDestination, WhatTheSourceSwitchedOffIsSwitchedOnAgain) {
 
         EXPECT_EQ(EvAppMgr().hjmReEnableClientActivityAfterNameChange(5, "moved"), c.result);
         EXPECT_EQ(number("SELECT specialClientFlags FROM APP_Client WHERE id = 5"), c.flags);
-        EXPECT_EQ(queryColumn("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = "
-                              "'OwnerHalvornId'"),
+        EXPECT_EQ(column("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = "
+                         "'OwnerHalvornId'"),
                   std::vector<std::string>{"2"});
-        EXPECT_EQ(queryColumn("SELECT activityType FROM APP_ActivityControl WHERE enabled = 0 AND clientId = 5 ORDER "
-                              "BY activityType"),
+        EXPECT_EQ(column("SELECT activityType FROM APP_ActivityControl WHERE enabled = 0 AND clientId = 5 ORDER "
+                         "BY activityType"),
                   c.activitiesOff);
-        EXPECT_EQ(queryColumn("SELECT DataPathId || ':' || Flag FROM MMDataPath"), c.paths);
+        EXPECT_EQ(column("SELECT DataPathId || ':' || Flag FROM MMDataPath"), c.paths);
         EXPECT_EQ(number("SELECT COUNT(*) FROM HJMDisabledEntities"), 0);
-        const auto host = queryColumn(
+        const auto host = column(
             "SELECT MmHostSoftState || ':' || MmHostEnabled || ':' || OfflineReason FROM MMHost WHERE ClientId = 5");
         EXPECT_EQ(host.empty() ? "" : host[0], c.host);
     }
@@ -212,7 +212,7 @@ TEST_F(MigratedClientDestination, TheClientIsConfiguredHere) {
         EXPECT_EQ(configured, c.configured);
         EXPECT_EQ(error, c.code ? EvEvent().evPrintf(static_cast<unsigned long>(c.code)) : "");
         EXPECT_EQ(asked(), c.asked);
-        EXPECT_EQ(queryColumn("SELECT LibraryId || ':' || ClientId FROM MMLibraryController ORDER BY LibraryId"),
+        EXPECT_EQ(column("SELECT LibraryId || ':' || ClientId FROM MMLibraryController ORDER BY LibraryId"),
                   c.controllers);
     }
 }

@@ -31,7 +31,7 @@ protected:
     }
     // "oqHostName:flags:packages" of a client.
     static std::string client(int id) {
-        return queryColumn(
+        return column(
                    "SELECT oqHostName || ':' || specialClientFlags || ':' || (SELECT COUNT(*) FROM "
                    "simInstalledPackages WHERE ClientId = c.id) FROM APP_Client c WHERE id = " +
                    std::to_string(id))
@@ -39,18 +39,18 @@ protected:
     }
     // The client's switched-off activities.
     static std::vector<std::string> activitiesOff(int id) {
-        return queryColumn("SELECT activityType FROM APP_ActivityControl WHERE enabled = 0 AND clientId = " +
-                           std::to_string(id) + " ORDER BY activityType");
+        return column("SELECT activityType FROM APP_ActivityControl WHERE enabled = 0 AND clientId = " +
+                      std::to_string(id) + " ORDER BY activityType");
     }
     static std::vector<std::string> records(int id) {
-        return queryColumn("SELECT entityType || ':' || value FROM HJMDisabledEntities WHERE clientId = " +
-                           std::to_string(id) + " ORDER BY entityType, value");
+        return column("SELECT entityType || ':' || value FROM HJMDisabledEntities WHERE clientId = " +
+                      std::to_string(id) + " ORDER BY entityType, value");
     }
     static std::vector<std::string> paths() {
-        return queryColumn("SELECT DataPathId || ':' || Flag FROM MMDataPath ORDER BY DataPathId");
+        return column("SELECT DataPathId || ':' || Flag FROM MMDataPath ORDER BY DataPathId");
     }
     static std::string host() {
-        const auto rows = queryColumn(
+        const auto rows = column(
             "SELECT MmHostSoftState || ':' || MmHostEnabled || ':' || OfflineReason || ':' || (OfflineTimeStamp > 0) "
             "FROM MMHost WHERE ClientId = 6");
         return rows.empty() ? "" : rows[0];

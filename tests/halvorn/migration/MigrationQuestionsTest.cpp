@@ -158,10 +158,10 @@ protected:
         return xml + "</EVGui_HJMSetAnswersReq>";
     }
     static std::vector<std::string> controllers() {
-        return queryColumn("SELECT LibraryId * 100 + ClientId FROM MMLibraryController ORDER BY 1");
+        return column("SELECT LibraryId * 100 + ClientId FROM MMLibraryController ORDER BY 1");
     }
     static std::vector<std::string> mapped() {
-        return queryColumn("SELECT clientId FROM HJMAnswerMediaServer ORDER BY halvorn, sourceMediaServer");
+        return column("SELECT clientId FROM HJMAnswerMediaServer ORDER BY halvorn, sourceMediaServer");
     }
 };
 

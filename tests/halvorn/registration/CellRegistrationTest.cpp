@@ -183,14 +183,14 @@ protected:
         return info ? *info : Farvik2::Fk2OQClientInfo();
     }
     static std::vector<std::string> registeredRows() {
-        return queryColumn(
+        return column(
             "SELECT c.name || ':' || c.net_hostname || ':' || h.oqGUID || ':' || COALESCE(i.sqlInstance, '-') || ':' "
             "|| COALESCE(p.stringVal, '-') FROM APP_Client c JOIN APP_Halvorn h ON h.id = c.origHJId LEFT JOIN "
             "APP_HalvornInfo i ON i.halvornId = h.id LEFT JOIN GRC_HalvornProp p ON p.halvornId = h.id AND p.propId = "
             "15 WHERE c.id > 2");
     }
     static std::vector<std::string> auditTexts() {
-        return queryColumn(
+        return column(
             "SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
             "WHERE a.operation = 1409286466 ORDER BY p.position");
     }
@@ -251,8 +251,8 @@ TEST_F(CellRegistrationTest, ARegistrationRunsItsStagesAndAnswersTheRemoteGuid) 
         EXPECT_EQ(registeredRows(), std::vector<std::string>{"cs2:cs2.lan:" + std::string(kRemoteGuid) + ":INST2:3"});
         EXPECT_EQ(auditTexts(), c.audit);
         // The caller, not the user the request text names (alice, who may not register).
-        EXPECT_EQ(queryColumn("SELECT userId || ':' || entityType FROM EvGuiAudits"), std::vector<std::string>{"1:1"});
-        EXPECT_EQ(queryColumn("SELECT configuration FROM APP_DefaultHalvornConfiguration"),
+        EXPECT_EQ(column("SELECT userId || ':' || entityType FROM EvGuiAudits"), std::vector<std::string>{"1:1"});
+        EXPECT_EQ(column("SELECT configuration FROM APP_DefaultHalvornConfiguration"),
                   std::vector<std::string>{c.configuration});
         const Farvik2::Fk2OQClientInfo local = offered();
         const bool push = c.version >= 0x1002;
@@ -379,8 +379,8 @@ TEST_F(CellRegistrationTest, AFailedFirstCommitStoresNothingOfTheRegistration) {
     EXPECT_EQ(outcome.status, 1012);
     EXPECT_EQ(outcome.clientId, 0);
     EXPECT_TRUE(registeredRows().empty());
-    EXPECT_TRUE(queryColumn("SELECT propId FROM GRC_HalvornProp").empty());
-    EXPECT_TRUE(queryColumn("SELECT halvornId FROM APP_HalvornInfo").empty());
+    EXPECT_TRUE(column("SELECT propId FROM GRC_HalvornProp").empty());
+    EXPECT_TRUE(column("SELECT halvornId FROM APP_HalvornInfo").empty());
     EXPECT_TRUE(auditTexts().empty());
 }
 
@@ -446,8 +446,8 @@ TEST_F(CellRegistrationTest, AMetricsRegistrationMapsTheRemoteSideToTheSqlServer
     const Outcome outcome = registration(request({true}));
     EXPECT_EQ(outcome.status, 1014);
     EXPECT_EQ(offered().getstring(Farvik2::Fk2OQClientInfoFields::defaultProxyPort), "8600");
-    EXPECT_EQ(queryColumn("SELECT tppmType || ',' || fromEntityId || ',' || fromPortNumber || ',' || toEntityId || "
-                          "',' || toPortNumber || ',' || status FROM APP_FirewallTPPM"),
+    EXPECT_EQ(column("SELECT tppmType || ',' || fromEntityId || ',' || fromPortNumber || ',' || toEntityId || "
+                     "',' || toPortNumber || ',' || status FROM APP_FirewallTPPM"),
               std::vector<std::string>{"7," + std::to_string(outcome.clientId) + ",8600,2,1433,1"});
     size_t pushes = 0;
     for (const PeerMessage& message : firewall.received())
@@ -471,7 +471,7 @@ TEST_F(CellRegistrationTest, TheWebServerOfTheServiceHalvornComesForRestores) {
                                      std::string(1, '\0'))});
     const Outcome outcome = registration(request({false, false, false, false, true}));
     EXPECT_EQ(outcome.status, 1014);
-    EXPECT_EQ(queryColumn("SELECT name || ':' || (specialClientFlags & 512) FROM APP_Client WHERE name = 'web1'"),
+    EXPECT_EQ(column("SELECT name || ':' || (specialClientFlags & 512) FROM APP_Client WHERE name = 'web1'"),
               std::vector<std::string>{"web1:512"});
     std::string asked;
     for (const PeerMessage& message : peer->received())
@@ -510,7 +510,7 @@ TEST_F(CellRegistrationTest, AnOfflineRegistrationIsChosenByItsFlag) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_GT(outcome.clientId, 2);
     EXPECT_TRUE(peer->received().empty());
-    EXPECT_EQ(queryColumn("SELECT aliasName FROM APP_Halvorn WHERE id > 2"), std::vector<std::string>{"offline-hv"});
+    EXPECT_EQ(column("SELECT aliasName FROM APP_Halvorn WHERE id > 2"), std::vector<std::string>{"offline-hv"});
 }
 
 }  // namespace cell_registration_test

@@ -36,12 +36,6 @@ protected:
         sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES "
             "(2, 1, 2, 'home', 'ABABABAB-0000-4000-8000-000000000002')");
     }
-    static std::vector<DbRow> rows(const std::string& query) {
-        std::vector<DbRow> found;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &found, &error), 0) << error;
-        return found;
-    }
 
     EvAppMgr manager;
 };

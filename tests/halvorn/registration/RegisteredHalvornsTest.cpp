@@ -126,8 +126,8 @@ TEST_F(RegisteredHalvornsTest, AScheduleWhoseTaskWasDeletedIsResetWhileListed) {
     sql("INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal, longlongVal) VALUES (3, 19, 7, 77, 5)");
     EXPECT_EQ(listed(1, false).front(),
               "3 far G2*G3 client 10 cs3 cs3.lan number 12 registered 1 offline 0 scheduled 0");
-    EXPECT_EQ(queryColumn("SELECT longVal || ':' || longlongVal FROM GRC_HalvornProp WHERE halvornId = 3 AND "
-                          "propId = 19"),
+    EXPECT_EQ(column("SELECT longVal || ':' || longlongVal FROM GRC_HalvornProp WHERE halvornId = 3 AND "
+                     "propId = 19"),
               std::vector<std::string>{"0:0"});
 }
 

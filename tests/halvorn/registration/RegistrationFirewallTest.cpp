@@ -47,12 +47,10 @@ protected:
         parties.defaultProxyPort = 8600;
         return parties;
     }
-    static std::vector<std::string> rows(const std::string& query) {
-        std::vector<DbRow> found;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &found, &error), 0) << error;
+    // Each row of a query, its values joined by commas.
+    static std::vector<std::string> lines(const std::string& query) {
         std::vector<std::string> lines;
-        for (const DbRow& row : found) {
+        for (const DbRow& row : rows(query)) {
             std::string line;
             for (const DbValue& value : row) line += (line.empty() ? "" : ",") + value.asText();
             lines.push_back(line);
@@ -60,10 +58,10 @@ protected:
         return lines;
     }
     static std::vector<std::string> restrictions() {
-        return rows("SELECT clientId, forClientId, restrictionType FROM APP_Firewall ORDER BY clientId, forClientId");
+        return lines("SELECT clientId, forClientId, restrictionType FROM APP_Firewall ORDER BY clientId, forClientId");
     }
     static std::vector<std::string> mappings() {
-        return rows(
+        return lines(
             "SELECT tppmType, fromEntityType, fromEntityId, fromPortNumber, toEntityType, toEntityId, "
             "toPortNumber, status, tppmParams FROM APP_FirewallTPPM ORDER BY id");
     }
@@ -99,7 +97,7 @@ TEST_F(RegistrationFirewallTest, TheRulesBetweenTheServersAreRemovedCommittedAnd
     EXPECT_FALSE(tran.isStarted());
     EXPECT_EQ(restrictions(), std::vector<std::string>{"2,20,2"});
     EXPECT_EQ(mappings(), std::vector<std::string>{"7,3,20,8600,3,2,1433,1,"});
-    EXPECT_EQ(rows("SELECT extendedProperties FROM App_FirewallOptions WHERE clientId = 2"),
+    EXPECT_EQ(lines("SELECT extendedProperties FROM App_FirewallOptions WHERE clientId = 2"),
               std::vector<std::string>{"<?xml version='1.0' encoding='UTF-8'?><App_FirewallExtendedProperties />"});
     EXPECT_EQ(pushes(), 1u);
 }
@@ -121,8 +119,8 @@ TEST_F(RegistrationFirewallTest, AMetricsRegistrationRestrictsBothServersToTheSq
         std::string text;
         ASSERT_EQ(enforceRegistrationFirewall(parties(true), tran, text), 0) << c.name;
         EXPECT_EQ(restrictions(), (std::vector<std::string>{"2,10,1", "10,2,1"})) << c.name;
-        EXPECT_EQ(rows("SELECT clientId, isDMZ, tunnelconnectionPort, keepAliveSeconds, tunnelInitSeconds, foreceSSL, "
-                       "lockDown, bindOpenPortsOnly, isRoamingClient FROM App_FirewallOptions ORDER BY clientId"),
+        EXPECT_EQ(lines("SELECT clientId, isDMZ, tunnelconnectionPort, keepAliveSeconds, tunnelInitSeconds, foreceSSL, "
+                        "lockDown, bindOpenPortsOnly, isRoamingClient FROM App_FirewallOptions ORDER BY clientId"),
                   (std::vector<std::string>{"2,0,8403,600,30,0,0,0,0", "10,0,8403,600,30,0,1,0,0"}))
             << c.name;
         EXPECT_EQ(mappings(), std::vector<std::string>{"7,3,10,8600,3,2,1433,1,"}) << c.name;

@@ -43,12 +43,6 @@ protected:
         if (status == 0) EXPECT_EQ(tran.commitTran(), 0);
         return status;
     }
-    static std::vector<DbRow> rows(const std::string& query) {
-        std::vector<DbRow> found;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &found, &error), 0) << error;
-        return found;
-    }
 };
 
 TEST_F(RemoteCentralServerTest, TheClientTakesTheHostNameAndTheHalvornItsAccess) {

@@ -75,12 +75,12 @@ protected:
     }
     // The clients other than 1, 2 and 10 as "name:origHJId:remote flag".
     static std::vector<std::string> clients() {
-        return queryColumn(
+        return column(
             "SELECT name || ':' || origHJId || ':' || ((specialClientFlags & 512) <> 0) FROM APP_Client "
             "WHERE id NOT IN (1, 2, 10) ORDER BY name");
     }
     static std::vector<std::string> auditTexts() {
-        return queryColumn(
+        return column(
             "SELECT p.messageId || ':' || p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey "
             "= a.recordKey WHERE a.operation = 1409286577 ORDER BY p.position");
     }
@@ -175,7 +175,7 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
         if (c.code != 0 && c.certificateRequests) EXPECT_EQ(failure.second, "no certificate");
         EXPECT_EQ(clients(), c.clients);
         EXPECT_EQ(auditTexts(), c.audit);
-        EXPECT_TRUE(queryColumn("SELECT importTimeStamp FROM HJMMergeEntityMapXML").empty());
+        EXPECT_TRUE(column("SELECT importTimeStamp FROM HJMMergeEntityMapXML").empty());
         size_t asked = 0;
         for (const PeerMessage& message : peer->received())
             asked += message.messageType == Odshjm::kApplyOwnerCertificate ? 1 : 0;

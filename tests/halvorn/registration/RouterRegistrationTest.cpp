@@ -80,12 +80,6 @@ protected:
         role.userName = "remote-admin";
         return registerWithRouter(handshake, role, tran, text);
     }
-    static std::string text(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        return rows.empty() ? "(none)" : rows[0][0].asText();
-    }
     ClientPeer router;
 };
 
@@ -107,14 +101,16 @@ TEST_F(RouterRegistrationTest, TheRoutersMetadataRulesAndConfigurationAreKept) {
         std::string message;
         ASSERT_EQ(registerAs(1, c.identityProvider, tran, message), 0) << c.name << ": " << message;
         EXPECT_FALSE(tran.isStarted()) << c.name;
-        EXPECT_EQ(text("SELECT configuration FROM APP_DefaultHalvornConfiguration"), c.storedConfiguration) << c.name;
-        EXPECT_EQ(text("SELECT globalIdentityProvider || ',' || userId || ',' || userName || ',' || configuration "
-                       "FROM MHJ_RouterRedirects WHERE routerGUID = 'R1'"),
+        EXPECT_EQ(queryText("SELECT configuration FROM APP_DefaultHalvornConfiguration"), c.storedConfiguration)
+            << c.name;
+        EXPECT_EQ(queryText("SELECT globalIdentityProvider || ',' || userId || ',' || userName || ',' || configuration "
+                            "FROM MHJ_RouterRedirects WHERE routerGUID = 'R1'"),
                   std::string(c.identityProvider ? "1" : "0") + ",1,remote-admin," + c.extra)
             << c.name;
-        EXPECT_NE(text("SELECT redirectRules FROM MHJ_RouterRedirects").find("sales"), std::string::npos) << c.name;
+        EXPECT_NE(queryText("SELECT redirectRules FROM MHJ_RouterRedirects").find("sales"), std::string::npos)
+            << c.name;
         App::HalvornMetadata kept;
-        ASSERT_EQ(kept.unserialize(text("SELECT metadata FROM APP_HalvornMetadata WHERE halvornGUID = 'R1'")), 0);
+        ASSERT_EQ(kept.unserialize(queryText("SELECT metadata FROM APP_HalvornMetadata WHERE halvornGUID = 'R1'")), 0);
         EXPECT_EQ(kept.getint64(App::HalvornMetadataFields::state), 3) << c.name;
 
         IHJSGenericMessage offer = remote_handler_peer::lastReceived(router);
@@ -154,9 +150,9 @@ TEST_F(RouterRegistrationTest, ARefusalOrFailureKeepsNothing) {
         else
             EXPECT_NE(message.find(c.text), std::string::npos) << c.name << ": " << message;
         if (tran.isStarted()) tran.rollbackTran();
-        EXPECT_EQ(text("SELECT configuration FROM APP_DefaultHalvornConfiguration"), "local-cfg") << c.name;
-        EXPECT_EQ(text("SELECT COUNT(*) FROM MHJ_RouterRedirects"), "0") << c.name;
-        EXPECT_EQ(text("SELECT COUNT(*) FROM APP_HalvornMetadata"), "0") << c.name;
+        EXPECT_EQ(queryText("SELECT configuration FROM APP_DefaultHalvornConfiguration"), "local-cfg") << c.name;
+        EXPECT_EQ(queryText("SELECT COUNT(*) FROM MHJ_RouterRedirects"), "0") << c.name;
+        EXPECT_EQ(queryText("SELECT COUNT(*) FROM APP_HalvornMetadata"), "0") << c.name;
     }
 }
 
@@ -173,7 +169,7 @@ TEST_F(RouterRegistrationTest, TheStageCommitsTheFirewallStagesOpenTransaction) 
         << error;
     std::string message;
     ASSERT_EQ(registerAs(1, false, tran, message), 0) << message;
-    EXPECT_EQ(text("SELECT COUNT(*) FROM APP_Firewall"), "1");
+    EXPECT_EQ(queryText("SELECT COUNT(*) FROM APP_Firewall"), "1");
 }
 
 }  // namespace router_registration_test

@@ -24,13 +24,7 @@ protected:
         std::string error;
         ASSERT_EQ(dbExecute(tran, sql, params, &error), 0) << error;
     }
-    std::vector<DbRow> rows(const std::string& sql = "SELECT k, v FROM T ORDER BY k") {
-        std::vector<DbRow> out;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, sql, {}, &out, &error), 0) << error;
-        return out;
-    }
-    long long count() { return rows("SELECT COUNT(*) FROM T")[0][0].asInt64(); }
+    static std::vector<DbRow> stored() { return rows("SELECT k, v FROM T ORDER BY k"); }
     // The read stamp of this thread's connection.
     static DbReadStamp stamp() {
         std::string error;
@@ -52,7 +46,7 @@ TEST_F(Transactions, CommitKeepsAndRollbackUndoes) {
     ASSERT_EQ(tran.startTran(), 0);
     exec("INSERT INTO T (k, v) VALUES (?1, ?2)", {2, "two"}, &tran);
     ASSERT_EQ(tran.rollbackTran(), 0);
-    auto all = rows();
+    auto all = stored();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0][0].asInt64(), 1);
     EXPECT_EQ(all[0][1].asText(), "one");
@@ -78,7 +72,7 @@ TEST_F(Transactions, SameThreadTransactionsNestAsSavepoints) {
         ASSERT_EQ(kept.commitTran(), 0);
     }
     ASSERT_EQ(outer.commitTran(), 0);
-    auto all = rows();
+    auto all = stored();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1][1].asText(), "kept");
 }
@@ -95,14 +89,14 @@ TEST_F(Transactions, DeferredRowsOutliveARollback) {
         ASSERT_EQ(dbExecuteDeferred("INSERT INTO T VALUES (?1, ?2)", {8, "alert"}, &error), 0);
         ASSERT_EQ(nested.commitTran(), 0);
     }
-    EXPECT_EQ(count(), 1);  // not yet written: the outermost transaction is open
+    EXPECT_EQ(count("T"), 1);  // not yet written: the outermost transaction is open
     ASSERT_EQ(tran.rollbackTran(), 0);
-    auto all = rows();
+    auto all = stored();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0][1].asText(), "alert");
     EXPECT_EQ(all[1][1].asText(), "event");
     ASSERT_EQ(dbExecuteDeferred("INSERT INTO T VALUES (?1, ?2)", {10, "now"}, &error), 0);
-    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(count("T"), 3);
 }
 
 TEST_F(Transactions, WriterOnAnotherThreadWaitsForTheFirst) {
@@ -128,7 +122,7 @@ TEST_F(Transactions, WriterOnAnotherThreadWaitsForTheFirst) {
     ASSERT_EQ(first.commitTran(), 0);
     second.join();
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(count("T"), 2);
 }
 
 TEST_F(Transactions, FailingCommitReportsTheDatabaseText) {
@@ -141,13 +135,13 @@ TEST_F(Transactions, FailingCommitReportsTheDatabaseText) {
     exec("INSERT INTO C VALUES (42)", {}, wrapper);
     EXPECT_NE(wrapper.commitIfOwnTran(&error), 0);
     EXPECT_NE(error.find("FOREIGN KEY"), std::string::npos) << error;
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM C")[0][0].asInt64(), 0);
+    EXPECT_EQ(count("C"), 0);
     exec("INSERT INTO P VALUES (1)");    // the connection is usable again
     TranWrapper again(nullptr, "test");  // and its transactions too
     ASSERT_EQ(again.ensureTran(&error), 0) << error;
     exec("INSERT INTO C VALUES (1)", {}, again);
     EXPECT_EQ(again.commitIfOwnTran(&error), 0) << error;
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM C")[0][0].asInt64(), 1);
+    EXPECT_EQ(count("C"), 1);
 }
 
 TEST_F(Transactions, WrapperBorrowsAGivenTransaction) {
@@ -165,20 +159,20 @@ TEST_F(Transactions, WrapperBorrowsAGivenTransaction) {
     }
     EXPECT_TRUE(tran.isStarted());
     ASSERT_EQ(tran.rollbackTran(), 0);
-    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(count("T"), 0);
     {
         TranWrapper own(nullptr, "test");
         std::string error;
         ASSERT_EQ(own.ensureTran(&error), 0);
         exec("INSERT INTO T VALUES (1, 'x')", {}, own);
     }  // left open: rolled back
-    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(count("T"), 0);
 }
 
 TEST_F(Transactions, UnstartedTransactionAutocommitsAndErrorsCarryText) {
     DBtran tran;
     exec("INSERT INTO T VALUES (1, 'auto')", {}, &tran);
-    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(count("T"), 1);
     std::string error;
     EXPECT_NE(dbExecute(&tran, "INSERT INTO T VALUES (1, 'again')", {}, &error), 0);
     EXPECT_NE(error.find("UNIQUE"), std::string::npos) << error;
@@ -192,7 +186,7 @@ TEST_F(Transactions, SecondStatementInOneTextIsRefusedNotDropped) {
     std::string error;
     EXPECT_NE(dbExecute(nullptr, "INSERT INTO T VALUES (1, 'a'); INSERT INTO T VALUES (2, 'b')", {}, &error), 0);
     EXPECT_NE(error.find("more than one statement"), std::string::npos) << error;
-    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(count("T"), 0);
     std::vector<DbRow> out;
     EXPECT_NE(dbQuery(nullptr, "SELECT 1; DELETE FROM T", {}, &out, &error), 0);
 }
@@ -209,7 +203,7 @@ TEST_F(Transactions, TextsWithCommentsAfterTheStatementRunAgainAndAgain) {
         }
         EXPECT_TRUE(connection.idle());
     }  // closing the connection finalizes each statement once
-    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(count("T"), 3);
 }
 
 TEST_F(Transactions, CachedStatementsComeBackWhicheverWayTheirReadsEnd) {

@@ -12,12 +12,8 @@ namespace kz_client_test {
 
 class KZClientTest : public BrowseFixture {
 protected:
-    static std::string column(const std::string& name, unsigned long clientId) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT " + name + " FROM APP_Client WHERE id = ?1", {clientId}, &rows, &error), 0)
-            << error;
-        return rows.empty() ? "<none>" : rows[0][0].asText();
+    static std::string field(const std::string& name, unsigned long clientId) {
+        return queryText("SELECT " + name + " FROM APP_Client WHERE id = ?1", {clientId});
     }
 };
 
@@ -45,22 +41,22 @@ TEST_F(KZClientTest, NamesAreStagedUntilUpdate) {
     ASSERT_EQ(client.setNetworkHostname("gamma.lan"), kEntityOk);
     ASSERT_EQ(client.setOQHostname("server.lan"), kEntityOk);
     ASSERT_EQ(client.setClientDescription("renamed"), kEntityOk);
-    EXPECT_EQ(column("name", 5), "alpha") << "nothing written before update";
+    EXPECT_EQ(field("name", 5), "alpha") << "nothing written before update";
     ASSERT_EQ(client.update(), kEntityOk);
-    EXPECT_EQ(column("name", 5), "gamma");
-    EXPECT_EQ(column("net_hostname", 5), "gamma.lan");
-    EXPECT_EQ(column("oqHostName", 5), "server.lan");
-    EXPECT_EQ(column("clientDescription", 5), "renamed");
+    EXPECT_EQ(field("name", 5), "gamma");
+    EXPECT_EQ(field("net_hostname", 5), "gamma.lan");
+    EXPECT_EQ(field("oqHostName", 5), "server.lan");
+    EXPECT_EQ(field("clientDescription", 5), "renamed");
     std::string name;
     ASSERT_EQ(client.getName(name), kEntityOk);
     EXPECT_EQ(name, "gamma");
-    EXPECT_EQ(column("name", 6), "beta") << "the other client keeps its names";
+    EXPECT_EQ(field("name", 6), "beta") << "the other client keeps its names";
 
     KZClient fresh(5);
     ASSERT_EQ(fresh.setClientDescription("again"), kEntityOk);
     ASSERT_EQ(fresh.update(), kEntityOk);
-    EXPECT_EQ(column("name", 5), "gamma") << "an unstaged name stays as stored";
-    EXPECT_EQ(column("clientDescription", 5), "again");
+    EXPECT_EQ(field("name", 5), "gamma") << "an unstaged name stays as stored";
+    EXPECT_EQ(field("clientDescription", 5), "again");
 }
 
 TEST_F(KZClientTest, AnUpdateGoesWithItsTransactionAndAMissingClientStagesNothing) {
@@ -72,7 +68,7 @@ TEST_F(KZClientTest, AnUpdateGoesWithItsTransactionAndAMissingClientStagesNothin
         ASSERT_EQ(client.update(&tran), kEntityOk);
         ASSERT_EQ(tran.rollbackTran(), 0);
     }
-    EXPECT_EQ(column("name", 5), "alpha");
+    EXPECT_EQ(field("name", 5), "alpha");
 
     KZClient missing(77);
     EXPECT_EQ(missing.setName("ghost"), kEntityNotFound);

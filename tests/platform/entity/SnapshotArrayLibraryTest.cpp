@@ -9,7 +9,6 @@
 #include "platform/entity/MMConfigsDB.h"
 #include "platform/entity/SnapshotArrays.h"
 #include "platform/security/EvRights.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +23,12 @@ class SnapshotArrayLibrary : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO APP_Client (id, name, net_hostname) VALUES (51, 'node-a', 'node-a'), (52, 'node-b', 'b')");
-        exec(
-            "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, "
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (51, 'node-a', 'node-a'), (52, 'node-b', 'b')");
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, "
             "SMHostPassword, SMHostFlags, ClientId, UniqueIdentifier, CredentialId, SourceId) VALUES "
             "(12, 'NetApp', 'filer', 'filer.example', 'admin', 'sealed', 6, 41, 'uuid-12', 3, 0), "
             "(15, 'NetApp', 'filer', 'filer2.example', 'root', '3', 0, 42, 'uuid-15', 0, 12)");
-        exec("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (12, 52, 0), (12, 51, 1)");
+        sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (12, 52, 0), (12, 51, 1)");
     }
 };
 
@@ -120,7 +118,7 @@ TEST_F(SnapshotArrayLibrary, ControlHostInfoAndControllers) {
 }
 
 TEST_F(SnapshotArrayLibrary, ConfigurationParameters) {
-    exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 2)");
+    sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 2)");
     int value = -1;
     EXPECT_EQ(MMConfigsDB::getConfigParamValue("MMS2_CONFIG_SNAP_MULTI_TENANT_SITE", value, nullptr), 0);
     EXPECT_EQ(value, 2);
@@ -130,8 +128,8 @@ TEST_F(SnapshotArrayLibrary, ConfigurationParameters) {
 }
 
 TEST_F(SnapshotArrayLibrary, CredentialAccountsByAssociationOrId) {
-    exec("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'array login', 'svc', 'stored-form')");
-    exec("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 12)");
+    sql("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'array login', 'svc', 'stored-form')");
+    sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 12)");
     CredentialMgrHelper credentials;
     struct Case {
         int assocId, credentialId;
@@ -157,11 +155,9 @@ TEST_F(SnapshotArrayLibrary, CredentialAccountsByAssociationOrId) {
 }
 
 TEST_F(SnapshotArrayLibrary, StorageArraysInTheRightsModel) {
-    exec(
-        "INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'viewer', 1), "
+    sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'viewer', 1), "
         "(8, 'other', 'o', 1)");
-    exec(
-        "INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
+    sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
         "(153, 12, 7, 2), (2009, 41, 8, 2)");
     struct Case {
         uint32_t user, controlHostId;

@@ -29,7 +29,7 @@ protected:
     }
     // Each task as "id:deleted:subtasks deleted:run times:associations".
     static std::vector<std::string> tasks() {
-        return queryColumn(
+        return column(
             "SELECT t.taskId || ':' || t.deleted || ':' || (SELECT group_concat(s.deleted) FROM TM_SubTask s WHERE "
             "s.taskId = t.taskId) || ':' || (SELECT COUNT(*) FROM TM_RunTime r JOIN TM_SubTask s ON s.subTaskId = "
             "r.subTaskId WHERE s.taskId = t.taskId) || ':' || (SELECT COUNT(*) FROM TM_AssocEntity e WHERE e.taskId "

@@ -79,12 +79,6 @@ protected:
         unsetenv("KZ_KEY_DIR");
         ServerDbTest::TearDown();
     }
-    static std::vector<DbRow> rows(const std::string& query) {
-        std::vector<DbRow> found;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &found, &error), 0) << error;
-        return found;
-    }
     struct Made {
         bool made = false, alreadyValid = false;
         std::string bundle;

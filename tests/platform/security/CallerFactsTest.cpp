@@ -39,10 +39,6 @@ protected:
         sqlite3_trace_v2(db, 0, nullptr, nullptr);
         RightsFixture::TearDown();
     }
-    static void sql(const std::string& statement) {
-        std::string error;
-        ASSERT_EQ(dbExecute(nullptr, statement, {}, &error), 0) << error;
-    }
     // Alice's view of clients 1..count, as the console's lists ask for it.
     int seenByAlice(int count) {
         EvVisibilityCheck visibility(0);

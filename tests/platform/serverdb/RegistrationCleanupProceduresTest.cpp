@@ -61,7 +61,7 @@ TEST_F(RegistrationCleanupProcedures, OperationTwoRemovesTheListedApplications) 
         procedure.setValues(c.request.c_str(), 0);
         const int rc = getOneRow(&procedure, false, -1, 0);
         EXPECT_EQ(rc == 0 || rc == kNoRow, c.done) << c.name << ": " << procedure.getErrorStr(rc);
-        EXPECT_EQ(queryColumn("SELECT appKey FROM App_ThirdPartyApp ORDER BY appKey"), c.keys) << c.name;
+        EXPECT_EQ(column("SELECT appKey FROM App_ThirdPartyApp ORDER BY appKey"), c.keys) << c.name;
     }
 }
 
@@ -80,8 +80,8 @@ TEST_F(RegistrationCleanupProcedures, TheRouterRecordsOfAGuidGo) {
         procedure.setValues(c.guid.c_str());
         const int rc = getOneRow(&procedure, false, -1, 0);
         EXPECT_TRUE(rc == 0 || rc == kNoRow) << c.name << ": " << procedure.getErrorStr(rc);
-        EXPECT_EQ(queryColumn("SELECT routerGUID FROM MHJ_RouterRedirects ORDER BY 1"), c.redirects) << c.name;
-        EXPECT_EQ(queryColumn("SELECT halvornGUID FROM APP_HalvornMetadata ORDER BY 1"), c.metadata) << c.name;
+        EXPECT_EQ(column("SELECT routerGUID FROM MHJ_RouterRedirects ORDER BY 1"), c.redirects) << c.name;
+        EXPECT_EQ(column("SELECT halvornGUID FROM APP_HalvornMetadata ORDER BY 1"), c.metadata) << c.name;
     }
 }
 

@@ -78,15 +78,15 @@ protected:
 
     static std::string property(const char* table, long long owner, const std::string& name) {
         const std::vector<std::string> values =
-            queryColumn(std::string("SELECT attrVal FROM ") + table +
-                            " WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0",
-                        {DbValue(owner), DbValue(name)});
+            column(std::string("SELECT attrVal FROM ") + table +
+                       " WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0",
+                   {DbValue(owner), DbValue(name)});
         return values.empty() ? "(none)" : values[0];
     }
 
     // "appType:storage policy" of each default subclient of the client.
     static std::vector<std::string> defaultSubclients(long long clientId) {
-        return queryColumn(
+        return column(
             "SELECT a.appTypeId || ':' || a.dataArchGrpID FROM APP_Application a JOIN APP_BackupSetName b ON "
             "b.id = a.backupSet WHERE a.clientId = ?1 AND (a.subclientStatus & 8) = 8 AND (b.status & 8) = 8 "
             "ORDER BY a.appTypeId",
@@ -96,7 +96,7 @@ protected:
     static std::vector<long long> subclientIds(long long clientId) {
         std::vector<long long> ids;
         for (const std::string& id :
-             queryColumn("SELECT id FROM APP_Application WHERE clientId = ?1 ORDER BY id", {DbValue(clientId)}))
+             column("SELECT id FROM APP_Application WHERE clientId = ?1 ORDER BY id", {DbValue(clientId)}))
             ids.push_back(std::stoll(id));
         return ids;
     }
@@ -117,7 +117,7 @@ TEST_F(CaseManagerTest, ACreatedCaseManagerHasTheDefaultAgentsTheCaseAsTheirAsso
     const long long clientId = number("SELECT id FROM APP_Client WHERE name = 'Legal A_CM_1'");
     ASSERT_GT(clientId, 0);
     EXPECT_EQ(answeredClient(created), clientId);
-    EXPECT_EQ(queryColumn("SELECT displayName FROM APP_Client WHERE id = ?1", {DbValue(clientId)}),
+    EXPECT_EQ(column("SELECT displayName FROM APP_Client WHERE id = ?1", {DbValue(clientId)}),
               std::vector<std::string>{"Legal A"});
     EXPECT_EQ(defaultSubclients(clientId), (std::vector<std::string>{"29:7", "33:7", "54:7"}));
     EXPECT_EQ(property("APP_ClientProp", clientId, "InlineReferenceCopy"), "2");
@@ -143,7 +143,7 @@ TEST_F(CaseManagerTest, ACreatedCaseManagerHasTheDefaultAgentsTheCaseAsTheirAsso
     const XmlAnswer updated = send(update);
     ASSERT_EQ(updated.result, 0) << updated.xml;
     EXPECT_EQ(answeredClient(updated), 0);
-    EXPECT_EQ(queryColumn("SELECT displayName FROM APP_Client WHERE id = ?1", {DbValue(clientId)}),
+    EXPECT_EQ(column("SELECT displayName FROM APP_Client WHERE id = ?1", {DbValue(clientId)}),
               std::vector<std::string>{"Legal B"});
     EXPECT_EQ(property("APP_ClientProp", clientId, "InlineReferenceCopy"), "1");
     // Without indexing the switch is left as it was.

@@ -197,7 +197,7 @@ TEST_F(ComplianceDispatcherTest, ACreatedPolicyAskingForAReferenceCopyGetsItsCli
                 ->setint64(Qr8ContentIndexing::Record45Fields::referenceCopy, copy);
         return send(7, request);
     };
-    const auto clients = [] { return queryColumn("SELECT name FROM APP_Client ORDER BY name"); };
+    const auto clients = [] { return column("SELECT name FROM APP_Client ORDER BY name"); };
     EXPECT_EQ(policy(kCreate, 0, "without options", false, 0).result, 0);
     EXPECT_EQ(policy(kCreate, 0, "option off", true, 0).result, 0);
     EXPECT_EQ(clients(), std::vector<std::string>{});
@@ -211,7 +211,7 @@ TEST_F(ComplianceDispatcherTest, ACreatedPolicyAskingForAReferenceCopyGetsItsCli
     const XmlAnswer taken = policy(kCreate, 0, "mail copy", true, 1);
     EXPECT_EQ(taken.result, kProcedureFailed);
     EXPECT_EQ(taken.failure(), (GenericFailure{kProcedureFailed, ""}));
-    EXPECT_EQ(queryColumn("SELECT policyName FROM SchedCompliancePolicy ORDER BY policyId"),
+    EXPECT_EQ(column("SELECT policyName FROM SchedCompliancePolicy ORDER BY policyId"),
               (std::vector<std::string>{"updated", "option off", "mail copy"}));
     EXPECT_EQ(clients(), std::vector<std::string>{"mail copy"});
 }

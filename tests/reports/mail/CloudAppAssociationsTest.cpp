@@ -88,9 +88,9 @@ protected:
                 std::string(part->getstring(Jov::GenericRespFields::errorMessage))};
     }
 
-    std::string stored(const char* column) const {
-        const std::vector<std::string> values = queryColumn(
-            std::string("SELECT ") + column + " FROM APP_CloudAppPolicyAssoc WHERE subclientId = ?1", {users});
+    std::string stored(const char* name) const {
+        const std::vector<std::string> values =
+            column(std::string("SELECT ") + name + " FROM APP_CloudAppPolicyAssoc WHERE subclientId = ?1", {users});
         return values.empty() ? "" : values[0];
     }
     // The discoveries the access node ran.

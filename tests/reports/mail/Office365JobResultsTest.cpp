@@ -108,10 +108,10 @@ protected:
         return callXml("jobResultDirUpdateO365", request, env);
     }
     static std::string storedDirectory() {
-        return queryColumn("SELECT jobResultDir FROM APP_Client WHERE id = ?1", {kPseudoClient}).at(0);
+        return column("SELECT jobResultDir FROM APP_Client WHERE id = ?1", {kPseudoClient}).at(0);
     }
     static std::string storedAccount(uint32_t appType) {
-        const auto rows = queryColumn(
+        const auto rows = column(
             "SELECT account FROM APP_Office365ServiceAccount WHERE clientId = ?1 AND "
             "appType = ?2",
             {kPseudoClient, appType});

@@ -34,9 +34,6 @@ protected:
     }
 
     // The first column of a query's rows, as texts.
-    static std::vector<std::string> column(const std::string& query, const std::vector<DbValue>& params = {}) {
-        return queryColumn(query, params);
-    }
 
     // The audit parameters as "OPERATION MESSAGE: TEXT", record by record.
     static std::vector<std::string> audits() {

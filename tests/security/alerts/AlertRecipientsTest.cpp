@@ -89,7 +89,6 @@ protected:
                                      r.getstring(Entry::name));
         return entries;
     }
-    long long count(const char* sql) { return number(sql); }
     // A number read inside the test's transaction.
     long long inTran(const char* sql) {
         std::vector<DbRow> rows;
@@ -239,7 +238,7 @@ TEST_F(AlertRecipientsTest, DirectoryUsersAndGroupsAreAddedInTheRequestsTransact
     EXPECT_EQ(entriesOf(manager.alertDetail, Detail::directoryGroups),
               (Entries{{sales, 1, "CORP\\sales"}, {7, 1, "CORP\\admins"}}));
     m_tran.rollbackTran();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM UMUsers WHERE login = 'CORP\\ann'"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login = 'CORP\\ann'"), 0);
 }
 
 TEST_F(AlertRecipientsTest, NoDirectoryEntryIsAddedWhenTheListFails) {
@@ -260,7 +259,7 @@ TEST_F(AlertRecipientsTest, NoDirectoryEntryIsAddedWhenTheListFails) {
         std::vector<KzEntities::UserEntity> list = c.users;
         EXPECT_FALSE(manager.isValidUserList(list));
         EXPECT_EQ(manager.errorMsg, c.error);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM UMUsers WHERE login LIKE '%\\ann'"), 0);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM UMUsers WHERE login LIKE '%\\ann'"), 0);
     }
 }
 

@@ -135,13 +135,6 @@ protected:
         return rows.size() == 1 ? rows[0][0].asText() : "(" + std::to_string(rows.size()) + " rows)";
     }
 
-    static std::string textOf(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        return rows.empty() ? "" : rows[0][0].asText();
-    }
-
     XmlAnswer send(const GuiServer::ModifyCredsReq& request, uint32_t user = 1) {
         envelope->userId = user;
         return callXml("onMsgSetCredPropsUpd", request, envelope);
@@ -162,7 +155,7 @@ TEST_F(CredentialChangeTest, AListOnlyChangeNamesTheUsesAndChangesNothing) {
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrVal, modified) VALUES "
         "(30, 'Virtual Server Dyanimc Content', ?1, 0)",
         {DbValue(content.getSerializedXMLString())});
-    const std::string options = textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions");
+    const std::string options = queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions");
     struct Case {
         const char* what;
         Common::UserPassword to;
@@ -197,7 +190,7 @@ TEST_F(CredentialChangeTest, AListOnlyChangeNamesTheUsesAndChangesNothing) {
     }
     EXPECT_EQ(clientProperty(5, "Job Results Dir Username"), "svc");
     EXPECT_EQ(openPassword(clientProperty(5, "Job Results Dir Password")), "old-pw");
-    EXPECT_EQ(textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions"), options);
+    EXPECT_EQ(queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions"), options);
     EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);
     EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
     EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = 0x23000749"), 0) << "nothing was updated";
@@ -215,9 +208,9 @@ TEST_F(CredentialChangeTest, AnApplyChangesEveryUseAndQueuesTheJobResultsClients
     // Client 6 holds another password; the old rows stay as history.
     EXPECT_EQ(openPassword(clientProperty(6, "Job Results Dir Password")), "other-pw");
     EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE componentNameId = 5 AND modified <> 0"), 2);
-    EXPECT_EQ(textOf("SELECT userName FROM APP_Credential WHERE id = 3"), "svc2");
-    EXPECT_EQ(openPassword(textOf("SELECT password FROM APP_Credential WHERE id = 3")), "new-pw");
-    EXPECT_EQ(textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions").find("svc2") != std::string::npos, true);
+    EXPECT_EQ(queryText("SELECT userName FROM APP_Credential WHERE id = 3"), "svc2");
+    EXPECT_EQ(openPassword(queryText("SELECT password FROM APP_Credential WHERE id = 3")), "new-pw");
+    EXPECT_EQ(queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions").find("svc2") != std::string::npos, true);
 
     EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 21 AND clientId = 5"), 1);
     EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 1);
@@ -264,7 +257,7 @@ TEST_F(CredentialChangeTest, NothingToChangeInTheDatabaseAnswers100OrTheOptionsT
 // form, on an apply whose stored options hold the credential.
 TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassCommitsNothing) {
     seedTaskOptions();
-    const std::string options = textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions");
+    const std::string options = queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions");
     struct Case {
         const char* what;
         const char* answer;
@@ -292,7 +285,7 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
         EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId BETWEEN 0x23000749 AND 0x2300074B"),
                   c.event ? 1 : 0);
         if (c.event) EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {DbValue(c.event)}), 1);
-        EXPECT_EQ(textOf("SELECT xmlValue FROM TM_SubTaskXMLOptions") != options, c.committed);
+        EXPECT_EQ(queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions") != options, c.committed);
         EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), c.committed ? 1 : 0);
         EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);
     }

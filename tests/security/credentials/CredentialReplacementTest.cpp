@@ -209,13 +209,6 @@ protected:
         return options;
     }
 
-    static std::string text(const std::string& query) {
-        std::string error;
-        std::vector<DbRow> rows;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        return rows.empty() ? "(none)" : rows[0][0].isNull() ? "NULL" : rows[0][0].asText();
-    }
-
     std::string matching, unrelated, dynamicContent;
 };
 
@@ -232,8 +225,8 @@ TEST_F(StoredOptionsTest, TheJobOptionsThatHoldTheCredentialAreRewrittenAndAudit
 
     for (int subTask : {5, 7}) {
         TMMsg::JobOption options;
-        ASSERT_EQ(options.unserialize(
-                      text("SELECT xmlValue FROM TM_SubTaskXMLOptions WHERE subTaskId = " + std::to_string(subTask))),
+        ASSERT_EQ(options.unserialize(queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions WHERE subTaskId = " +
+                                                std::to_string(subTask))),
                   0);
         const FkMessageBase* credentials =
             options.getObjectAccessor(true, Job::restoreOptions)
@@ -244,8 +237,8 @@ TEST_F(StoredOptionsTest, TheJobOptionsThatHoldTheCredentialAreRewrittenAndAudit
         EXPECT_EQ(credentials->getpstringobjectByRef(Credentials::password).encryptionType, 5);
         EXPECT_EQ(plainOf(*credentials), "new-pw");
     }
-    EXPECT_EQ(text("SELECT xmlValue FROM TM_SubTaskXMLOptions WHERE subTaskId = 6"), unrelated);
-    EXPECT_EQ(text("SELECT ifnull(xmlValue, 'NULL') FROM TM_SubTaskXMLOptions WHERE subTaskId = 8"), "NULL");
+    EXPECT_EQ(queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions WHERE subTaskId = 6"), unrelated);
+    EXPECT_EQ(queryText("SELECT ifnull(xmlValue, 'NULL') FROM TM_SubTaskXMLOptions WHERE subTaskId = 8"), "NULL");
 
     // Sub-task 5 is named; sub-task 7 has no task, so its names are empty and it adds no line.
     std::vector<std::pair<int, std::string>> lines;
@@ -277,7 +270,7 @@ TEST_F(StoredOptionsTest, TheDynamicContentOfCurrentRowsIsRewrittenAndUnchangedR
     EXPECT_EQ(audit.numParam(), 1u);
 
     VirtualServer::VMSubClientEntity content;
-    ASSERT_EQ(content.unserialize(text("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = 30")), 0);
+    ASSERT_EQ(content.unserialize(queryText("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = 30")), 0);
     auto* rules = content.getlistobject<VirtualServer::VMSubClientEntity>(Vm::children, false);
     ASSERT_TRUE(rules && rules->size() == 2);
     const FkMessageBase* replaced = (*rules)[0].getObjectAccessor(true, Vm::credentials);
@@ -287,7 +280,7 @@ TEST_F(StoredOptionsTest, TheDynamicContentOfCurrentRowsIsRewrittenAndUnchangedR
     EXPECT_EQ(kept->getpstringobjectByRef(Credentials::password).encryptionType, 5);
     EXPECT_EQ(plainOf(*kept), "other-pw");
     EXPECT_EQ(content.getSerializedXMLString().find("other-pw"), std::string::npos);
-    EXPECT_EQ(text("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = 31"), dynamicContent);
+    EXPECT_EQ(queryText("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = 31"), dynamicContent);
 }
 
 TEST_F(StoredOptionsTest, NothingToReplaceChangesNoRowAndSetsNoFlag) {
@@ -305,8 +298,8 @@ TEST_F(StoredOptionsTest, NothingToReplaceChangesNoRowAndSetsNoFlag) {
     ASSERT_EQ(tran.commitTran(), 0);
     EXPECT_FALSE(changed);
     EXPECT_FALSE(audited);
-    EXPECT_EQ(text("SELECT xmlValue FROM TM_SubTaskXMLOptions WHERE subTaskId = 5"), matching);
-    EXPECT_EQ(text("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = 30"), dynamicContent);
+    EXPECT_EQ(queryText("SELECT xmlValue FROM TM_SubTaskXMLOptions WHERE subTaskId = 5"), matching);
+    EXPECT_EQ(queryText("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = 30"), dynamicContent);
 }
 
 TEST_F(StoredOptionsTest, AStoredDocumentThatDoesNotDecodeEndsTheUpdate) {

@@ -90,7 +90,6 @@ protected:
             "EvGuiAudits a ON a.recordKey = p.auditKey ORDER BY a.id, p.position");
     }
     static std::vector<std::string> alertComments() { return recordedAlertComments(); }
-    static std::vector<std::string> column(const std::string& query) { return queryColumn(query); }
     static void clearRecords() {
         sql("DELETE FROM EvGuiAuditParams");
         sql("DELETE FROM EvGuiAudits");

@@ -8,7 +8,6 @@
 #include "platform/log/EvDebug.h"
 #include "platform/services/NasFileServers.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
@@ -34,17 +33,15 @@ class AccessNodeServices : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'v', 1)");
-        exec("INSERT INTO APP_Client (id, name, net_hostname) VALUES (8, 'node', 'node.lan'), (9, 'gone', 'gone.lan')");
-        exec(
-            "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'v', 1)");
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (8, 'node', 'node.lan'), (9, 'gone', 'gone.lan')");
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
             "(8, 'Multi Site Enabled', 1, '1', 0)");
-        exec(
-            "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, "
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, "
             "SMHostPassword, SourceId) VALUES (12, 'NetApp', 'cluster & <a>', 'c.lan', 'admin', ?1, 0), "
             "(15, 'NetApp', 'vs1', 'vs1.lan', 'vsadmin', ?1, 12), (16, 'NetApp', 'lonely', 'l.lan', '', '3', 0)",
             {kStoredPassword});
-        exec("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (12, 8, 1)");
+        sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (12, 8, 1)");
         m_settings = tempDir().file("platform.ini");
         m_node.publish("node.lan", m_settings);
     }
@@ -210,8 +207,8 @@ TEST_F(AccessNodeServices, TheRepairOfUniqueIdentifiers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exec("UPDATE SMControlHost SET UniqueIdentifier = ''");
-        exec("DELETE FROM SMArrayAlias");
+        sql("UPDATE SMControlHost SET UniqueIdentifier = ''");
+        sql("DELETE FROM SMArrayAlias");
         if (c.answered)
             answers(0, {"uuid-<1>", "other"}, {{1, "10.0.0.1"}, {2, "filer & \"co\""}});
         else
@@ -299,9 +296,9 @@ TEST_F(AccessNodeServices, OperatorTextsOfCheckOutcomes) {
 
 TEST_F(AccessNodeServices, MultiSiteModeAndClients) {
     EXPECT_FALSE(IsMultiSiteEnabled());
-    exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 2)");
+    sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 2)");
     EXPECT_FALSE(IsMultiSiteEnabled());
-    exec("UPDATE MMConfigs SET value = 1");
+    sql("UPDATE MMConfigs SET value = 1");
     EXPECT_TRUE(IsMultiSiteEnabled());
     EXPECT_TRUE(isClientMultiSiteEnabled(8));
     EXPECT_FALSE(isClientMultiSiteEnabled(9));
@@ -316,7 +313,7 @@ TEST_F(AccessNodeServices, LastAccessNodeRegionControllersAndCredentials) {
               "</MM_SMGetLastSuccessfulAccessNodeForArrayReq>");
     uint64_t node = 0;
     EXPECT_FALSE(getLastSeenBZForArrayFromArrayNum(12, node));
-    exec("UPDATE SMArrayController SET LastSuccessfulAccessTime = 100");
+    sql("UPDATE SMArrayController SET LastSuccessfulAccessTime = 100");
     EXPECT_TRUE(getLastSeenBZForArrayFromArrayNum(12, node));
     EXPECT_EQ(node, 8u);
     EXPECT_FALSE(getLastSeenBZForArrayFromArrayNum(0, node));
@@ -326,8 +323,7 @@ TEST_F(AccessNodeServices, LastAccessNodeRegionControllersAndCredentials) {
         EXPECT_EQ(getArrayRegionId(12), 0);
         EXPECT_TRUE(log.contains("The array [12] is not associated to any region"));
     }
-    exec(
-        "INSERT INTO APP_AdvanceSettings (entityId, keyName, value, enabled, deleted, entityType) VALUES "
+    sql("INSERT INTO APP_AdvanceSettings (entityId, keyName, value, enabled, deleted, entityType) VALUES "
         "(12, 'Region ID', '0', 1, 0, 153), (15, 'Region ID', '6', 1, 0, 153), (16, 'Region ID', '3', 0, 0, 153)");
     {
         // A stored 0 is a region setting of its own, read as it stands.
@@ -338,7 +334,7 @@ TEST_F(AccessNodeServices, LastAccessNodeRegionControllersAndCredentials) {
     EXPECT_EQ(getArrayRegionId(15), 6);
     EXPECT_EQ(getArrayRegionId(16), 0);
 
-    exec("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (12, 9, 0)");
+    sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (12, 9, 0)");
     std::vector<ArrayController> controllers(1);
     populateArrayControllerList(12, controllers);
     ASSERT_EQ(controllers.size(), 3u);
@@ -348,8 +344,8 @@ TEST_F(AccessNodeServices, LastAccessNodeRegionControllersAndCredentials) {
     EXPECT_TRUE(controllers[1].options[0].enabled);
     EXPECT_FALSE(controllers[2].options[0].enabled);
 
-    exec("INSERT INTO APP_Credential (id, name, userName, password) VALUES (4, 'filer account', 'svc', 'x')");
-    exec("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (9, 4, 153, 12)");
+    sql("INSERT INTO APP_Credential (id, name, userName, password) VALUES (4, 'filer account', 'svc', 'x')");
+    sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (9, 4, 153, 12)");
     CredentialEntity credential{1, "kept"};
     populateCredentialsFromCredMgr(10, credential);
     EXPECT_EQ(credential.credentialName, "kept");
@@ -365,7 +361,7 @@ TEST_F(AccessNodeServices, LastAccessNodeRegionControllersAndCredentials) {
 }
 
 TEST_F(AccessNodeServices, RegionOfADatabaseThatFails) {
-    exec("DROP TABLE APP_AdvanceSettings");
+    sql("DROP TABLE APP_AdvanceSettings");
     EvLogCapture log;
     EXPECT_EQ(getArrayRegionId(12), 0);
     EXPECT_TRUE(log.contains("Failed to get the region associated with the array [12]"));

@@ -4,7 +4,6 @@
 
 #include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArrayClientPreparation.h"
 
@@ -22,8 +21,7 @@ class ArrayClientPreparation : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec(
-            "INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (30, 'nas', 'nas.lan', 19), "
+        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (30, 'nas', 'nas.lan', 19), "
             "(31, 'win', 'win.lan', 3)");
     }
 

@@ -9,7 +9,6 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RequestFaults.h"
@@ -31,24 +30,22 @@ class ArrayDeleteRequest : public ArrayUsersFixture {
 protected:
     void SetUp() override {
         ArrayUsersFixture::SetUp();
-        exec("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'login', 'svc', 'S')");
+        sql("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'login', 'svc', 'S')");
     }
 
     static void reset(const std::string& vendor, int hostFlags, int credentialAssoc) {
         for (const char* table : {"SMControlHost", "SMArray", "SMArrayCtrlHostMap", "SMArrayAlias", "SMArrayController",
                                   "SMConfigs", "APP_CredentialAssoc", "ArchGroupControlHost", "EvGuiAudits"})
-            exec(std::string("DELETE FROM ") + table);
-        exec(
-            "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostFlags, "
+            sql(std::string("DELETE FROM ") + table);
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostFlags, "
             "CredentialId) VALUES (40, ?1, 'filer', 'filer.lan', ?2, ?3)",
             {vendor, hostFlags, credentialAssoc});
-        exec("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 40)");
-        exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (40, 'filer-a', 1)");
-        exec("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (40, 21, 0)");
-        exec("INSERT INTO SMConfigs (ArrayId, MasterConfigId, ValueStr) VALUES (40, 5, 'v')");
-        exec("INSERT INTO SMArray (Id, ClientId, ArrayName) VALUES (3, 30, 'filer')");
-        exec(
-            "INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId, CreationTime) VALUES (3, 40, "
+        sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 40)");
+        sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (40, 'filer-a', 1)");
+        sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (40, 21, 0)");
+        sql("INSERT INTO SMConfigs (ArrayId, MasterConfigId, ValueStr) VALUES (40, 5, 'v')");
+        sql("INSERT INTO SMArray (Id, ClientId, ArrayName) VALUES (3, 30, 'filer')");
+        sql("INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId, CreationTime) VALUES (3, 40, "
             "datetime('now'))");
     }
 
@@ -122,7 +119,7 @@ TEST_F(ArrayDeleteRequest, RefusedByTheProcedure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset("NetApp", c.hostFlags, 30);
-        exec("INSERT INTO ArchGroupControlHost (ArchGroupId, ControlHostId) VALUES (5, 40)");
+        sql("INSERT INTO ArchGroupControlHost (ArchGroupId, ControlHostId) VALUES (5, 40)");
         XmlAnswer answer;
         const RowChanges changes = changesBy([&] { answer = remove(c.id); });
         EXPECT_EQ(answer.result, c.code) << answer.xml;

@@ -7,7 +7,6 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
@@ -30,9 +29,8 @@ class ArrayDetails : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'v', 1)");
-        exec(
-            "INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, "
+        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'v', 1)");
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, "
             "SMHostUserName, SMHostPassword, SMHostFlags, SMHostOption, Flags, SMHostDescription, ClientId, "
             "UniqueIdentifier, CredentialId) VALUES "
             "(12, 3, 'NetApp', 'filer & <one> \"a\"', 'filer.example', 'admin', ?1, 6, 4, 64, 'first', 41, 'uuid-12', "
@@ -40,17 +38,14 @@ protected:
             "(15, 3, 'NetApp', 'filer2', 'filer2.example', '', '3', 0, 0, 0, '', 0, '', 30), "
             "(16, 3, 'NetApp', 'filer3', 'filer3.example', '', '3', 0, 0, 0, '', 0, '', 31)",
             {kStoredPassword});
-        exec(
-            "INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, '10.0.0.1', 1), "
+        sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, '10.0.0.1', 1), "
             "(12, 'filer.example', 2)");
-        exec(
-            "INSERT INTO APP_AdvanceSettings (entityId, keyName, value, enabled, deleted, entityType) VALUES "
+        sql("INSERT INTO APP_AdvanceSettings (entityId, keyName, value, enabled, deleted, entityType) VALUES "
             "(12, 'Region ID', '4', 1, 0, 153)");
-        exec("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'array login', 'svc', ?1)",
-             {kCredentialPassword});
-        exec("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 15)");
-        exec(
-            "INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
+        sql("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'array login', 'svc', ?1)",
+            {kCredentialPassword});
+        sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 15)");
+        sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
             "(153, 15, 7, 2)");
     }
 

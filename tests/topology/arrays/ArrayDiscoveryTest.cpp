@@ -8,7 +8,6 @@
 #include "platform/log/EvDebug.h"
 #include "platform/services/NasFileServers.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
@@ -35,18 +34,14 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        exec(
-            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (8, 'node', 'node.lan'), (9, 'old', 'old.lan'), "
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (8, 'node', 'node.lan'), (9, 'old', 'old.lan'), "
             "(10, 'off', 'off.lan'), (11, 'spare', 'spare.lan'), (20, 'assoc', 'assoc.lan')");
-        exec(
-            "INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason) VALUES (8, 1, 1, 0), "
+        sql("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason) VALUES (8, 1, 1, 0), "
             "(9, 1, 1, 0), (10, 1, 1, 1), (11, 1, 1, 0)");
-        exec(
-            "INSERT INTO simInstalledPackages (ClientId, IsActive, HighestSP) VALUES (8, 1, 20), (9, 1, 17), "
+        sql("INSERT INTO simInstalledPackages (ClientId, IsActive, HighestSP) VALUES (8, 1, 20), (9, 1, 17), "
             "(10, 1, 20), (11, 1, 20)");
-        exec("INSERT INTO App_Plan (id) VALUES (5)");
-        exec(
-            "INSERT INTO App_PlanProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'Default Brankel', "
+        sql("INSERT INTO App_Plan (id) VALUES (5)");
+        sql("INSERT INTO App_PlanProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'Default Brankel', "
             "'11', 0), (5, 'Default Brankel', '8', 0), (5, 'Storage Policy Id', '3', 0)");
         m_settings = tempDir().file("platform.ini");
         m_node.publish("node.lan", m_settings);
@@ -120,7 +115,7 @@ protected:
 };
 
 TEST_F(ArrayDiscovery, TheAccessNodeOfAnArray) {
-    exec("INSERT INTO NASFileServerBrankel (fileServerClientId, brankelClientId) VALUES (20, 9)");
+    sql("INSERT INTO NASFileServerBrankel (fileServerClientId, brankelClientId) VALUES (20, 9)");
     struct Case {
         const char* name;
         std::string arrayName;
@@ -299,7 +294,7 @@ TEST_F(ArrayDiscovery, TheNodeRequest) {
 }
 
 TEST_F(ArrayDiscovery, MultiSiteNetApp) {
-    exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+    sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
     struct Case {
         const char* name;
         std::vector<uint32_t> controllers;
@@ -316,7 +311,7 @@ TEST_F(ArrayDiscovery, MultiSiteNetApp) {
 }
 
 TEST_F(ArrayDiscovery, TheDirectPaths) {
-    exec("INSERT INTO MMConfigs (name, value) VALUES ('unused', 0)");
+    sql("INSERT INTO MMConfigs (name, value) VALUES ('unused', 0)");
     std::ofstream(m_settings, std::ios::app) << "[HostNames]\nvnx1 = 10.9.9.9, 10.9.9.10\n";
     struct Case {
         const char* name;
@@ -523,7 +518,7 @@ TEST_F(ArrayDiscovery, TheDirectPaths) {
 }
 
 TEST_F(ArrayDiscovery, TheExistenceCheckDocument) {
-    exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+    sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
     std::vector<ArrayClientDetails> entries{entry("Huawei", "a & <b>", "h.lan", {8}), entry("NetApp", "n", "n.lan")};
     entries[0].id = 1;
     entries[0].arrayInfo.aliases = {{0, "x>y"}};

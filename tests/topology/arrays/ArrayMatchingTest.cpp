@@ -4,7 +4,6 @@
 
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArrayMatching.h"
 
@@ -23,13 +22,11 @@ class ArrayMatching : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec(
-            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (30, 'filer', 'filer.lan'), (31, 'twin', "
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (30, 'filer', 'filer.lan'), (31, 'twin', "
             "'twin.lan')");
-        exec(
-            "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, UniqueIdentifier) "
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, UniqueIdentifier) "
             "VALUES (12, 'Dell EMC Isilon', 'filer', 'array.lan', 'u-12')");
-        exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, '10.0.0.1', 0)");
+        sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, '10.0.0.1', 0)");
         const std::string settings = tempDir().file("platform.ini");
         std::ofstream(settings)
             << "[HostNames]\nfiler.lan = 10.0.0.5\ntwin.lan = 10.0.0.5\narray.lan = 10.0.0.7, 10.0.0.8\n";
@@ -119,8 +116,8 @@ TEST_F(ArrayMatching, TheAddressMaps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        exec("DELETE FROM MMConfigs WHERE name = 'MMS2_CONFIG_SNAP_MULTI_TENANT_SITE'");
-        if (c.multiSite) exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+        sql("DELETE FROM MMConfigs WHERE name = 'MMS2_CONFIG_SNAP_MULTI_TENANT_SITE'");
+        if (c.multiSite) sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
         ArrayClientDetails details = entry(1, "a", c.aliases);
         details.arrayInfo.arrayType = c.arrayType;
         details.arrayInfo.uniqueIdentifier = c.uniqueIdentifier;

@@ -5,7 +5,6 @@
 
 #include "platform/db/DBtran.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArrayNasClients.h"
 
@@ -21,8 +20,8 @@ class ArrayNasClients : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO UMUsers (id, login, name, enabled) VALUES (7, 'owner', 'owner', 1)");
-        exec("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (1, 'first'), (2, 'halvorn')");
+        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (7, 'owner', 'owner', 1)");
+        sql("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (1, 'first'), (2, 'halvorn')");
         m_settings = tempDir().file("platform.ini");
         std::ofstream(m_settings) << "";
         KZPlatformInfo::setSettingsFile(m_settings);
@@ -76,8 +75,8 @@ TEST_F(ArrayNasClients, TheHostNameByVendor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.vendor) + " " + c.host);
-        exec("DELETE FROM APP_ClientProp");
-        exec("DELETE FROM APP_Client WHERE id > 2");
+        sql("DELETE FROM APP_ClientProp");
+        sql("DELETE FROM APP_Client WHERE id > 2");
         ArrayClientDetails details = entry(c.vendor, c.aliases);
         std::string text;
         ASSERT_EQ(add(details, text), 0) << text;
@@ -105,9 +104,9 @@ TEST_F(ArrayNasClients, OwnersAuditAndTheCallersTransaction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(m_settings) << c.setting;
-        exec(c.firstClient ? "DELETE FROM APP_Client" : "DELETE FROM APP_Client WHERE id > 2");
-        if (c.firstClient) exec("DELETE FROM sqlite_sequence WHERE name = 'APP_Client'");
-        exec("DELETE FROM UMUserandGroupEntityAssociation");
+        sql(c.firstClient ? "DELETE FROM APP_Client" : "DELETE FROM APP_Client WHERE id > 2");
+        if (c.firstClient) sql("DELETE FROM sqlite_sequence WHERE name = 'APP_Client'");
+        sql("DELETE FROM UMUserandGroupEntityAssociation");
         ArrayClientDetails details = entry("NetApp");
         std::string text;
         ASSERT_EQ(add(details, text), 0) << text;
@@ -123,7 +122,7 @@ TEST_F(ArrayNasClients, OwnersAuditAndTheCallersTransaction) {
                   1);
     }
     // A later failure of the request leaves no client behind.
-    exec("DELETE FROM APP_Client WHERE id > 2 OR name = 'arr'");
+    sql("DELETE FROM APP_Client WHERE id > 2 OR name = 'arr'");
     ArrayClientDetails details = entry("NetApp");
     std::string text;
     ASSERT_EQ(add(details, text, false), 0) << text;
@@ -131,24 +130,24 @@ TEST_F(ArrayNasClients, OwnersAuditAndTheCallersTransaction) {
 }
 
 TEST_F(ArrayNasClients, TheMultiSiteRetryAndFailures) {
-    exec("INSERT INTO APP_Client (id, name, net_hostname) VALUES (40, 'arr', 'arr')");
+    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (40, 'arr', 'arr')");
     ArrayClientDetails details = entry("NetApp");
     details.arrayInfo.uniqueIdentifier = "u-9";
     std::string text;
     // Without multi-site a taken name fails.
     EXPECT_EQ(add(details, text), 0x23000671);
     EXPECT_EQ(text, "Failed to create NAS NDMP Client");
-    exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+    sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
     text.clear();
     ASSERT_EQ(add(details, text), 0) << text;
     EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'arr_u-9'"), 1);
 }
 
 TEST_F(ArrayNasClients, TheSnapshotRows) {
-    exec("INSERT INTO APP_Client (id, name) VALUES (40, 'arr')");
-    exec("INSERT INTO SMControlHost (ControlHostId, SMArrayId) VALUES (12, 'arr')");
-    exec("INSERT INTO SMArray (Id, ClientId, ArrayName, DeleteTime) VALUES (5, 40, 'arr', 123)");
-    exec("INSERT INTO SMArrayCtrlHostMap (Id, ArrayId, ControlHostId, DeleteTime) VALUES (3, 5, 12, 123)");
+    sql("INSERT INTO APP_Client (id, name) VALUES (40, 'arr')");
+    sql("INSERT INTO SMControlHost (ControlHostId, SMArrayId) VALUES (12, 'arr')");
+    sql("INSERT INTO SMArray (Id, ClientId, ArrayName, DeleteTime) VALUES (5, 40, 'arr', 123)");
+    sql("INSERT INTO SMArrayCtrlHostMap (Id, ArrayId, ControlHostId, DeleteTime) VALUES (3, 5, 12, 123)");
     struct Case {
         const char* name;
         const char* arrayName;

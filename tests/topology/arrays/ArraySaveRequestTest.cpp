@@ -10,7 +10,6 @@
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RequestFaults.h"
@@ -39,8 +38,8 @@ protected:
         ArrayUsersFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         PasswordWrapper sealed(std::string("Credential-Secret"));
-        exec("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'login', 'svc', ?1)",
-             {std::string(sealed.strongEncrypt())});
+        sql("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'login', 'svc', ?1)",
+            {std::string(sealed.strongEncrypt())});
         m_settings = tempDir().file("platform.ini");
         std::ofstream(m_settings) << "";
         m_arrays.publish({"filer2", "lun1"}, m_settings);
@@ -54,11 +53,10 @@ protected:
     static void reset() {
         for (const char* table : {"SMControlHost", "SMArray", "SMArrayCtrlHostMap", "SMArrayAlias", "SMArrayController",
                                   "APP_ClientProp", "MMConfigs", "EvGuiAudits"})
-            exec(std::string("DELETE FROM ") + table);
-        exec("DELETE FROM APP_Client WHERE id > 2");
-        exec("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (30, 'nas', 'nas.lan', 3)");
-        exec(
-            "INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, "
+            sql(std::string("DELETE FROM ") + table);
+        sql("DELETE FROM APP_Client WHERE id > 2");
+        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (30, 'nas', 'nas.lan', 3)");
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, "
             "SMHostUserName, SMHostPassword, SMHostFlags, UniqueIdentifier, ClientId, CredentialId) VALUES "
             "(40, 3, 'NetApp', 'filer', 'filer.lan', 'admin', '3', 2, 'uuid-40', 0, 0), "
             "(41, 9, 'IBM XIV', 'xiv1', 'xiv1.lan', 'admin', '3', 0, '', 0, 0)");
@@ -142,7 +140,7 @@ TEST_F(ArraySaveRequest, Cases) {
         return e;
     };
     auto multiSite = [] {
-        exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+        sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
     };
     auto ignoreMismatch = [this] {
         std::ofstream(m_settings, std::ios::app) << "[Rarazize]\nbIgnoreArrayAliasMismatch = true\n";
@@ -182,7 +180,7 @@ TEST_F(ArraySaveRequest, Cases) {
          entry("NetApp", "filer", 40), 1,
          [multiSite] {
              multiSite();
-             exec("UPDATE SMControlHost SET UniqueIdentifier = '', ClientId = 30 WHERE ControlHostId = 40");
+             sql("UPDATE SMControlHost SET UniqueIdentifier = '', ClientId = 30 WHERE ControlHostId = 40");
          },
          false, 0, [] { return std::string(); }, false,
          [] { EXPECT_EQ(number("SELECT ClientId FROM SMControlHost WHERE ControlHostId = 40"), 30); }},

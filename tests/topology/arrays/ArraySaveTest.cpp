@@ -6,7 +6,6 @@
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArraySave.h"
 
@@ -39,18 +38,16 @@ protected:
     static void seed() {
         for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "SMConfigs", "SMMasterConfigs",
                                   "SMArrayController", "SMControlHost", "APP_CredentialAssoc", "APP_Credential"})
-            exec(std::string("DELETE FROM ") + table);
-        exec("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (21, 'node-a'), (22, 'node-b'), (23, 'node-c')");
-        exec(
-            "INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'old login', 'svc', 'S1'), "
+            sql(std::string("DELETE FROM ") + table);
+        sql("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (21, 'node-a'), (22, 'node-b'), (23, 'node-c')");
+        sql("INSERT INTO APP_Credential (id, name, userName, password) VALUES (8, 'old login', 'svc', 'S1'), "
             "(9, 'new login', 'svc2', 'S2')");
-        exec("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 42)");
-        exec(
-            "INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, "
+        sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 42)");
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, "
             "SMHostUserName, SMHostPassword, SMHostFlags, SMHostDescription, CredentialId) VALUES "
             "(42, 3, 'NetApp', 'filer', 'filer.example', '', '3', 2, 'first', 30)");
-        exec("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (42, 21, 262144), (42, 22, 0)");
-        exec("INSERT INTO SMMasterConfigs (Id, Name, Type) VALUES (5, 'Secret value', 12)");
+        sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (42, 21, 262144), (42, 22, 0)");
+        sql("INSERT INTO SMMasterConfigs (Id, Name, Type) VALUES (5, 'Secret value', 12)");
     }
 
     // An entry as the console sends it.
@@ -262,8 +259,8 @@ TEST_F(ArraySave, PasswordsOnlyInTheirStoredForm) {
 // Under multi-site two NetApp entries may share a name: an add is told
 // apart by its unique identifier, and found again by it.
 TEST_F(ArraySave, MultiSiteNetAppEntriesShareAName) {
-    exec("UPDATE SMControlHost SET UniqueIdentifier = 'u-42' WHERE ControlHostId = 42");
-    exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+    sql("UPDATE SMControlHost SET UniqueIdentifier = 'u-42' WHERE ControlHostId = 42");
+    sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
     ArrayClientDetails details = entry(0, "filer", 0);
     details.arrayInfo.uniqueIdentifier = "u-2";
     std::string text;

@@ -3,9 +3,9 @@
 // client made or left alone.
 
 #include "msg/EVGui.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,7 @@ class NasClientRequest : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        exec(
-            "INSERT OR IGNORE INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (2, 'halvorn', "
+        sql("INSERT OR IGNORE INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (2, 'halvorn', "
             "'halvorn', 0), (50, 'filer16', 'filer16', 16)");
     }
 

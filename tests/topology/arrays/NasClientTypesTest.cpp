@@ -8,7 +8,6 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
@@ -29,23 +28,19 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        exec("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
-        exec(
-            "INSERT OR IGNORE INTO APP_Client (id, name, net_hostname) VALUES (1, 'first', ''), (2, 'halvorn', ''), "
+        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        sql("INSERT OR IGNORE INTO APP_Client (id, name, net_hostname) VALUES (1, 'first', ''), (2, 'halvorn', ''), "
             "(30, 'cluster1', ''), (31, 'svm1', 'svm1.lan'), (32, 'fs3', ''), (33, 'svm3', ''), (34, 'fs1', ''), "
             "(35, 'cluster2', '')");
         for (auto [client, type] : {std::pair{30, 1}, {31, 2}, {32, 3}, {33, 2}, {34, 1}, {35, 1}})
             ClientProperties(client).setNASClientType(type, nullptr);
-        exec("INSERT INTO APP_VMToPMMap (VMClientId, PMClientId) VALUES (31, 30), (33, 32)");
-        exec(
-            "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostUserName, SMHostPassword, "
+        sql("INSERT INTO APP_VMToPMMap (VMClientId, PMClientId) VALUES (31, 30), (33, 32)");
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostUserName, SMHostPassword, "
             "SMHostFlags, ClientId) VALUES (60, 'NetApp', 'svm1', '', '3', 10, 31), "
             "(70, 'NetApp', 'cluster2', 'admin', '3', 0, 35)");
-        exec(
-            "INSERT INTO SMMasterConfigs (Id, Name, Type, KeyName) VALUES (132, 'Use Tunneling', 4, "
+        sql("INSERT INTO SMMasterConfigs (Id, Name, Type, KeyName) VALUES (132, 'Use Tunneling', 4, "
             "'SMCONFIG_NAME_USE_TUNNELING')");
-        exec(
-            "INSERT INTO SMConfigs (ConfigId, MasterConfigId, ArrayId, AssocId, AssocType, ValueStr) VALUES "
+        sql("INSERT INTO SMConfigs (ConfigId, MasterConfigId, ArrayId, AssocId, AssocType, ValueStr) VALUES "
             "(9, 132, 60, 60, 3, 'true')");
         m_arrays.publish({"cluster2"}, tempDir().file("platform.ini"));
     }

@@ -13,9 +13,9 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/password/KZPassword.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ArrayUsersFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
 #include "topology/arrays/SnapInfoRequests.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +44,7 @@ protected:
         ArrayUsersFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         stored = sealPassword("old-secret");
-        exec(
-            "INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostIP, "
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostIP, "
             "SMHostName, SMHostPortNumber, SMHostUserName, SMHostPassword, SMHostFlags, SMHostStatus, "
             "SMHostDescription, SnapShotEngineName, SMHostOption) VALUES "
             "(40, 3, 'NetApp', 'filer', '10.0.0.4', 'filer.lan', 443, 'root', ?1, 2, 1, 'first', 'ONTAP', 4), "
@@ -145,7 +144,7 @@ TEST_F(SnapInfoRequests, ListCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.empty) exec("DELETE FROM SMControlHost");
+        if (c.empty) sql("DELETE FROM SMControlHost");
         XmlAnswer answer = list(c.user, c.listRequest);
         EXPECT_EQ(answer.result, c.result) << answer.xml;
         if (c.failure.first != 0) {
@@ -258,15 +257,14 @@ TEST_F(SnapInfoRequests, RemovalCases) {
         SCOPED_TRACE(c.name);
         for (const char* table :
              {"SMArray", "SMArrayCtrlHostMap", "SMArrayAlias", "ArchGroupControlHost", "EvGuiAudits"})
-            exec(std::string("DELETE FROM ") + table);
-        exec(
-            "INSERT OR REPLACE INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName) VALUES "
+            sql(std::string("DELETE FROM ") + table);
+        sql("INSERT OR REPLACE INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName) VALUES "
             "(40, ?1, 'filer', 'filer.lan')",
             {c.vendor});
-        exec("INSERT INTO SMArray (Id, ClientId, ArrayName) VALUES (3, 30, 'filer')");
-        exec("INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId, CreationTime) VALUES (3, 40, datetime('now'))");
-        exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (40, 'filer-a', 1)");
-        if (c.usedByPolicy) exec("INSERT INTO ArchGroupControlHost (ArchGroupId, ControlHostId) VALUES (5, 40)");
+        sql("INSERT INTO SMArray (Id, ClientId, ArrayName) VALUES (3, 30, 'filer')");
+        sql("INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId, CreationTime) VALUES (3, 40, datetime('now'))");
+        sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (40, 'filer-a', 1)");
+        if (c.usedByPolicy) sql("INSERT INTO ArchGroupControlHost (ArchGroupId, ControlHostId) VALUES (5, 40)");
         EVGui::RemoveSnapInfoReq request;
         request.setint64(EVGui::RemoveSnapInfoReqFields::controlHostId, c.controlHost);
         std::string xml, text;

@@ -8,7 +8,6 @@
 #include "msg/NAS.h"
 #include "platform/event/EvEvent.h"
 #include "platform/services/NasFileServers.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
@@ -29,11 +28,9 @@ class VServerDiscovery : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec(
-            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (8, 'node', 'node.lan'), (30, 'cluster1', ''), "
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (8, 'node', 'node.lan'), (30, 'cluster1', ''), "
             "(31, 'svm1-client', 'svm1.lan'), (32, 'bare', '')");
-        exec(
-            "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostUserName, SMHostPassword, "
+        sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostUserName, SMHostPassword, "
             "SMHostDescription, ClientId, UniqueIdentifier) VALUES "
             "(50, 'NetApp', 'cluster1', 'admin', 'SEALED-PASSWORD', 'cluster text', 30, ''), "
             "(51, 'NetApp', 'svm1', '', '3', '', 31, 'uuid-own')");
@@ -116,7 +113,7 @@ TEST_F(VServerDiscovery, TheClusterAskedDirectly) {
 }
 
 TEST_F(VServerDiscovery, TheNodesRequestAndAnswer) {
-    exec("INSERT INTO SMArrayController (ControlHostId, ClientId) VALUES (50, 8)");
+    sql("INSERT INTO SMArrayController (ControlHostId, ClientId) VALUES (50, 8)");
     nodeAnswers(0, "svmA-array", 2);
     ArrayClientDetails details = entry();
     std::string text;
@@ -141,7 +138,7 @@ TEST_F(VServerDiscovery, TheNodesRequestAndAnswer) {
 }
 
 TEST_F(VServerDiscovery, ANodeWithoutVServersLeavesTheNames) {
-    exec("INSERT INTO SMArrayController (ControlHostId, ClientId) VALUES (50, 8)");
+    sql("INSERT INTO SMArrayController (ControlHostId, ClientId) VALUES (50, 8)");
     NAS::NccBZ_GetVserverListResp reply;
     reply.getObjectAccessor(true, NAS::NccBZ_GetVserverListRespFields::status)
         ->setint64(NAS::NccBZ_ResponseStatusFields::code, 0);
@@ -180,7 +177,7 @@ TEST_F(VServerDiscovery, FailuresEndTheWalk) {
          entry(), 1, localized(Msg::VServerNotOnCluster, {"svm1.lan", "cluster1"})},
         {"missing credentials at the node",
          [this] {
-             exec("INSERT INTO SMArrayController (ControlHostId, ClientId) VALUES (50, 8)");
+             sql("INSERT INTO SMArrayController (ControlHostId, ClientId) VALUES (50, 8)");
              nodeAnswers(0x29000001);
          },
          entry(), 1, localized(Msg::VServerCredentialsMissing, {"svm1.lan"})},
@@ -188,8 +185,8 @@ TEST_F(VServerDiscovery, FailuresEndTheWalk) {
          "Unknown error while getting vserver for cluster array [cluster1]"},
         {"multi-site without a node",
          [] {
-             exec("DELETE FROM SMArrayController");
-             exec("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
+             sql("DELETE FROM SMArrayController");
+             sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
          },
          entry(), 1, localized(Msg::UnableConnectArrayVerify, {"cluster1"})},
     };

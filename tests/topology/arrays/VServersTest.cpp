@@ -9,7 +9,6 @@
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/thread/KzCriticalSection.h"
-#include "tests/db/SqlSeed.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
@@ -33,10 +32,9 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        exec("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
-        exec("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (1, 'first'), (2, 'halvorn'), (30, 'cluster1')");
-        exec(
-            "INSERT INTO SMMasterConfigs (Id, Name, Type, KeyName) VALUES (132, 'Use Tunneling', 4, "
+        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        sql("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (1, 'first'), (2, 'halvorn'), (30, 'cluster1')");
+        sql("INSERT INTO SMMasterConfigs (Id, Name, Type, KeyName) VALUES (132, 'Use Tunneling', 4, "
             "'SMCONFIG_NAME_USE_TUNNELING')");
     }
     void TearDown() override {
@@ -112,12 +110,12 @@ TEST_F(VServers, RefusalsAndFailuresSaveNothing) {
     } cases[] = {
         {"a caller without the install right", [] {}, 7, true, -1,
          "User does not have required capability [Install Client] for this Halvorn and this operation"},
-        {"no tunnelling configuration kind", [] { exec("DELETE FROM SMMasterConfigs"); }, 1, false, 100,
+        {"no tunnelling configuration kind", [] { sql("DELETE FROM SMMasterConfigs"); }, 1, false, 100,
          "Failed to get Snap Configuration[SMCONFIG_NAME_USE_TUNNELING]. Err[no more rows]"},
         {"an alias of another array",
          [] {
-             exec("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId) VALUES (80, 'NetApp', 'x')");
-             exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (80, 'svm2.example', 1)");
+             sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId) VALUES (80, 'NetApp', 'x')");
+             sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (80, 'svm2.example', 1)");
          },
          1, false, 1, ""},
     };
@@ -142,11 +140,9 @@ TEST_F(VServers, RefusalsAndFailuresSaveNothing) {
 }
 
 TEST_F(VServers, TunnelingOfAnExistingEntryFollowsItsUserName) {
-    exec(
-        "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostUserName) VALUES "
+    sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostUserName) VALUES "
         "(42, 'NetApp', 'svm1', ''), (43, 'NetApp', 'svm2', 'vsadmin'), (44, 'NetApp', 'svm3', '')");
-    exec(
-        "INSERT INTO SMConfigs (ConfigId, MasterConfigId, ArrayId, AssocId, AssocType, ValueStr) VALUES "
+    sql("INSERT INTO SMConfigs (ConfigId, MasterConfigId, ArrayId, AssocId, AssocType, ValueStr) VALUES "
         "(7, 132, 42, 42, 3, 'x'), (8, 132, 43, 43, 3, 'x')");
     struct Case {
         uint32_t arrayId;
@@ -183,7 +179,7 @@ TEST_F(VServers, AddingStoredVServersAgainReusesTheirEntries) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM SMConfigs WHERE MasterConfigId = 132 AND AssocId = ArrayId AND "
                      "AssocType = 3"),
               2);
-    exec("UPDATE SMControlHost SET SMHostUserName = 'vsadmin' WHERE SMArrayId = 'svm2'");
+    sql("UPDATE SMControlHost SET SMHostUserName = 'vsadmin' WHERE SMArrayId = 'svm2'");
     XmlAnswer again = add(request({"svm1", "svm2"}));
     ASSERT_EQ(again.result, 0) << again.xml;
     auto response = again.decode<App::AddAllVServerResp>();
