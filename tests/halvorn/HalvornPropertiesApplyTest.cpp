@@ -129,9 +129,7 @@ TEST_F(HalvornPropertiesApply, NetworkRetryReachesClientTwo) {
 TEST_F(HalvornPropertiesApply, FailedNetworkRetryStepAnswersItsText) {
     // The retry step finds the session closed: its failure is collected and answered.
     Envelope env;
-    env->userId = kAdmin;
-    env->browserSessionId = 99;
-    env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+    env.console(kAdmin, 99);
     RequestItems().writeTo(env.info());
     const LegacyAnswer answer = callLegacy("onHalvornParametersReturn", env);
     EXPECT_EQ(answer.reply.status(), 0u);

@@ -46,10 +46,7 @@ protected:
 
     LegacyAnswer load(uint32_t user = kAdmin, uint32_t session = kOpen, uint32_t prioritySwitch = 0) {
         Envelope env;
-        env->userId = user;
-        env->browserSessionId = session;
-        env->secureSocket = &m_socket;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        env.console(user, session, &m_socket);
         env->setFirstWord(prioritySwitch);
         env->bodyLength = 16;
         return callLegacy("onMsgGetHalvornParameters", env);

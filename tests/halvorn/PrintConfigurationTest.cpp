@@ -66,9 +66,8 @@ protected:
     }
 
     static void caller(Envelope& env, uint32_t user) {
-        env->userId = user;
+        env.console(user);
         std::snprintf(env->userName, sizeof env->userName, "%s", user == kAdmin ? "admin" : "alice");
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
     }
     static EVGui::GetPrintConfigurationResp list(uint32_t user = kAdmin) {
         Envelope env;

@@ -101,9 +101,8 @@ class ProcedureSettings : public PasswordKeyFixture {
 protected:
     XmlAnswer call(const char* name, const std::string& request, uint32_t user = kAdmin) {
         Envelope env;
-        env->userId = user;
+        env.console(user);
         std::snprintf(env->userName, sizeof env->userName, "%s", user == kAdmin ? "admin" : "alice");
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
         return callXmlText(name, request, env);
     }
     XmlAnswer call(const Member& member, uint32_t user = kAdmin) { return call(member.name, member.request(), user); }

@@ -29,9 +29,8 @@ constexpr const char* kDbError = "DB error: please refer to logs for more detail
 class WebServerConfig : public PasswordKeyFixture {
 protected:
     static void caller(Envelope& env, uint32_t user = kAdmin) {
-        env->userId = user;
+        env.console(user);
         std::snprintf(env->userName, sizeof env->userName, "%s", user == kAdmin ? "admin" : "alice");
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
     }
     XmlAnswer get(uint32_t user = kAdmin) {
         Envelope env;

@@ -37,9 +37,7 @@ protected:
 
     LegacyAnswer apply(const RequestItems& items, uint32_t user = kAdmin, int count = -1) {
         Envelope env;
-        env->userId = user;
-        env->browserSessionId = user == kAdmin ? 1 : user;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        env.console(user, user == kAdmin ? 1 : user);
         console.attach(env);
         items.writeTo(env.info());
         if (count >= 0) env->setItemCount(static_cast<uint32_t>(count));
