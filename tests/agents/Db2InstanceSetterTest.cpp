@@ -40,7 +40,6 @@ protected:
     static RequestItems db2(uint32_t operation, const std::string& name = "db2inst1", uint32_t appType = kDb2) {
         return request(appType, operation, 0, name);
     }
-    static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
     // The arguments of every status command the agent ran.
     static std::vector<std::string> statusCommands(const ClientPeer& agent) {
         std::vector<std::string> commands;

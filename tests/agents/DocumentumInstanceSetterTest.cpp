@@ -44,7 +44,6 @@ protected:
         for (size_t at = 0; at < xml.size(); at += 4000) items.text(itemId(Item::XmlText), xml.substr(at, 4000));
         return items;
     }
-    static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
 
     static std::vector<std::string> subclientsOf(uint64_t instance) {
         return column(

@@ -32,7 +32,6 @@ protected:
     static RequestItems ifx(uint32_t operation, const std::string& name = "ifx1") {
         return request(kInformix, operation, 0, name);
     }
-    static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
     uint64_t createdIfx1() {
         auto agent = serverAgent(0);
         RequestItems items = ifx(1);

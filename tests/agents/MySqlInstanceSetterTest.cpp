@@ -45,13 +45,7 @@ protected:
     }
     static RequestItems mysql(uint32_t operation, uint32_t instance, const std::string& name = "",
                               uint32_t client = kClient) {
-        const uint32_t header[5] = {2, client, kMySql, instance, 0};
-        RequestItems items;
-        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
-            .add(itemId(Item::InstanceHeader), header, sizeof header)
-            .u32(itemId(Item::Operation), operation);
-        if (!name.empty()) items.text(itemId(Item::SubclientInstanceName), name);
-        return items;
+        return request(kMySql, operation, instance, name, client);
     }
     static RequestItems& named(RequestItems& items, const std::string& name) {
         std::string value(4, '\0');

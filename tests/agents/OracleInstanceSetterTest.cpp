@@ -33,15 +33,8 @@ protected:
     // An Oracle agent ending every status command with `code`, on alpha and on the server.
     std::unique_ptr<ClientPeer> agent(int32_t code) { return statusAgent(code, {"alpha.lan", "server.lan"}); }
     static RequestItems ora(uint32_t operation, const std::string& name = "ora1", uint32_t client = kClient) {
-        const uint32_t header[5] = {2, client, kOracle, 0, 0};
-        RequestItems items;
-        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
-            .add(itemId(Item::InstanceHeader), header, sizeof header)
-            .u32(itemId(Item::Operation), operation)
-            .text(itemId(Item::SubclientInstanceName), name);
-        return items;
+        return request(kOracle, operation, 0, name, client);
     }
-    static RequestItems& end(RequestItems& items, uint32_t value = 0) { return items.u32(itemId(Item::End), value); }
     LegacyAnswer sendFrom(const RequestItems& items, uint32_t requesterType) {
         Envelope env;
         env.console(kAdmin, kOpenSession, &m_console);

@@ -27,13 +27,7 @@ protected:
 
     static RequestItems rac(uint32_t flag, uint32_t operation, uint32_t client, uint32_t instance,
                             const std::string& name) {
-        const uint32_t header[5] = {2, client, kRac, instance, flag};
-        RequestItems items;
-        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
-            .add(itemId(Item::InstanceHeader), header, sizeof header)
-            .u32(itemId(Item::Operation), operation)
-            .text(itemId(Item::SubclientInstanceName), name);
-        return items;
+        return request(kRac, operation, instance, name, client, flag);
     }
     // The pseudo client "racdb" with its instance "orcl"; its id.
     uint32_t racClient() {

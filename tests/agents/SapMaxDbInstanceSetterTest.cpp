@@ -28,7 +28,6 @@ protected:
     static RequestItems maxdb(uint32_t operation, const std::string& name = "max1") {
         return request(kMaxDb, operation, 0, name);
     }
-    static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
     uint64_t createdMax1() {
         RequestItems items = maxdb(1);
         end(items);

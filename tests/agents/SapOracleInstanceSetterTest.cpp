@@ -41,15 +41,8 @@ protected:
 
     std::unique_ptr<ClientPeer> agent(int32_t code) { return statusAgent(code, {"alpha.lan", "server.lan"}); }
     static RequestItems sap(uint32_t operation, const std::string& name = "sap1", uint32_t client = kClient) {
-        const uint32_t header[5] = {2, client, kSap, 0, 0};
-        RequestItems items;
-        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
-            .add(itemId(Item::InstanceHeader), header, sizeof header)
-            .u32(itemId(Item::Operation), operation)
-            .text(itemId(Item::SubclientInstanceName), name);
-        return items;
+        return request(kSap, operation, 0, name, client);
     }
-    static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
     // The instance "sap1" on alpha, created against an agent answering 92.
     uint64_t createdSap1() {
         auto peer = agent(92);

@@ -45,12 +45,7 @@ protected:
         return peer;
     }
     static RequestItems syb(uint32_t operation, uint32_t instance = 0, uint32_t client = kClient) {
-        const uint32_t header[5] = {2, client, kSybase, instance, 0};
-        RequestItems items;
-        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
-            .add(itemId(Item::InstanceHeader), header, sizeof header)
-            .u32(itemId(Item::Operation), operation);
-        return items;
+        return request(kSybase, operation, instance, "", client);
     }
     static RequestItems& name(RequestItems& items, const std::string& text) {
         const std::string value = ClientPeer::le32(0) + text + std::string(1, '\0');

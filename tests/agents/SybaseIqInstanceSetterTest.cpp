@@ -47,15 +47,8 @@ protected:
     }
     static RequestItems iq(uint32_t operation, const std::string& name = "iq1", uint32_t instance = 0,
                            uint32_t client = kClient) {
-        const uint32_t header[5] = {2, client, kSybaseIq, instance, 0};
-        RequestItems items;
-        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
-            .add(itemId(Item::InstanceHeader), header, sizeof header)
-            .u32(itemId(Item::Operation), operation)
-            .text(itemId(Item::SubclientInstanceName), name);
-        return items;
+        return request(kSybaseIq, operation, instance, name, client);
     }
-    static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
     uint64_t createdIq1() {
         auto peer = agent(kChecked);
         RequestItems items = iq(1);

@@ -45,10 +45,12 @@ protected:
         SubclientEditFixture::TearDown();
     }
 
-    // The items of a request of `operation` on `appType` of client alpha:
-    // header (instance `instance`), operation, and the name item when given.
-    static RequestItems request(uint32_t appType, uint32_t operation, uint32_t instance, const std::string& name) {
-        const uint32_t header[5] = {2, kClient, appType, instance, 0};
+    // The items of a request of `operation` on `appType` of `client` (alpha
+    // unless named): header (instance `instance`, its last word `flag`),
+    // operation, and the name item when given.
+    static RequestItems request(uint32_t appType, uint32_t operation, uint32_t instance, const std::string& name,
+                                uint32_t client = kClient, uint32_t flag = 0) {
+        const uint32_t header[5] = {2, client, appType, instance, flag};
         RequestItems items;
         items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
             .add(itemId(Item::InstanceHeader), header, sizeof header)
@@ -56,6 +58,8 @@ protected:
         if (!name.empty()) items.text(itemId(Item::SubclientInstanceName), name);
         return items;
     }
+    // The end item that closes a request.
+    static RequestItems& end(RequestItems& items, uint32_t value = 0) { return items.u32(itemId(Item::End), value); }
     // A value sealed for the console's connection.
     std::string sealed(const std::string& clear) { return sealedOn(m_console, clear); }
     RequestItems& sealedItem(RequestItems& items, ItemId id, const std::string& clear) {
