@@ -226,12 +226,8 @@ TEST_F(AlertAndNotificationTables, ANewDatabaseHoldsEveryTable) {
          {"NTAlertType", "NTcategory", "NTcriteria", "NTAvailCriteria", "NTSelCriteria", "NTalertNodeTypeMap",
           "NTnotificationTemplate", "NTnotificationRule", "NTnotificationUsers", "NTnotificationGroups",
           "NTnotificationExternalGroups", "NTnotificationNonOmbrelUsers", "NTnotificationProp"}) {
-        std::vector<DbRow> rows;
-        std::string error;
-        ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?1",
-                          {DbValue(table)}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows =
+            ::rows("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", {DbValue(table)});
         EXPECT_EQ(rows[0][0].asInt64(), 1) << table;
     }
 }

@@ -270,10 +270,8 @@ TEST_F(AppClassLife, ReadCodesAndRowDeletionByWhereText) {
     entities.setWhere("entityType = %d AND entityId = %d AND companyId = %d", 17, 40, 5);
     EXPECT_EQ(entities.rowDelete(), 0);
     EXPECT_EQ(entities.rowDelete(), 100);
-    std::vector<DbRow> rows;
-    ASSERT_EQ(dbQuery(nullptr, "SELECT entityType, entityId FROM App_CompanyEntities ORDER BY entityId, entityType", {},
-                      &rows, &error),
-              0);
+    std::vector<DbRow> rows =
+        ::rows("SELECT entityType, entityId FROM App_CompanyEntities ORDER BY entityId, entityType");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][0].asInt64(), 18);
     EXPECT_EQ(rows[1][1].asInt64(), 41);

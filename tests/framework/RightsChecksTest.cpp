@@ -36,12 +36,7 @@ protected:
     }
 
     std::vector<DbRow> alerts() {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT condition, alertId, clientId, comments, recordKey FROM EvAlerts", {}, &rows,
-                          &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows("SELECT condition, alertId, clientId, comments, recordKey FROM EvAlerts");
         return rows;
     }
 

@@ -50,9 +50,7 @@ protected:
     }
 
     long rowCount() {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM FrameRow", {}, &rows, &error), 0) << error;
+        std::vector<DbRow> rows = ::rows("SELECT COUNT(*) FROM FrameRow");
         return rows.empty() ? -1 : static_cast<long>(rows[0][0].asInt64());
     }
 

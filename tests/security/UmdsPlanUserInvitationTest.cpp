@@ -89,8 +89,7 @@ protected:
         return EvAppUMDS().InviteUserAndUserGroup(xml, kInvitationValue, buffer);
     }
     static std::vector<std::string> invited() {
-        std::vector<DbRow> rows;
-        dbQuery(nullptr, "SELECT email FROM InvitedUsers ORDER BY email", {}, &rows, nullptr);
+        std::vector<DbRow> rows = ::rows("SELECT email FROM InvitedUsers ORDER BY email");
         std::vector<std::string> addresses;
         for (const DbRow& row : rows) addresses.push_back(row[0].asText());
         return addresses;

@@ -26,10 +26,9 @@ protected:
         return block;
     }
     static std::string installedState() {
-        std::vector<DbRow> rows;
-        dbQuery(nullptr,
-                "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0",
-                {kClient, "TeskalDriverInstalled:" + std::to_string(kInstance)}, &rows, nullptr);
+        std::vector<DbRow> rows =
+            ::rows("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0",
+                   {kClient, "TeskalDriverInstalled:" + std::to_string(kInstance)});
         return rows.empty() ? std::string() : rows[0][0].asText();
     }
 };

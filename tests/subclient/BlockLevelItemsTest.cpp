@@ -43,11 +43,10 @@ protected:
     }
     std::string stored(const char* name) const { return property(sqlDb, name); }
     static std::string installedState(uint32_t client) {
-        std::vector<DbRow> rows;
-        dbQuery(nullptr,
-                "SELECT group_concat(attrVal, ',') FROM (SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 "
-                "AND attrName = ?2 ORDER BY rowid)",
-                {client, "TeskalDriverInstalled:" + std::to_string(KZ_DEFAULT_INSTANCE_ID)}, &rows, nullptr);
+        std::vector<DbRow> rows = ::rows(
+            "SELECT group_concat(attrVal, ',') FROM (SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 "
+            "AND attrName = ?2 ORDER BY rowid)",
+            {client, "TeskalDriverInstalled:" + std::to_string(KZ_DEFAULT_INSTANCE_ID)});
         return rows.empty() || rows[0][0].isNull() ? std::string() : rows[0][0].asText();
     }
     // Client 5 as the virtual client of a cluster of three nodes, each a

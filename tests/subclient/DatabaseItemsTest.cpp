@@ -198,14 +198,10 @@ TEST_F(DatabaseItemsTest, TheCommitStoresTheRacStreamLists) {
         .add(itemId(Item::RacLogNode), log.data(), 8)
         .u32(itemId(Item::SubclientCommit), 0);
     ASSERT_TRUE(edited(send(items)));
-    std::vector<DbRow> rows;
-    std::string error;
-    ASSERT_EQ(dbQuery(nullptr,
-                      "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrType = ?2 "
-                      "AND modified = 0",
-                      {rac.subclient, OracleRACDBProperty::kTypeCode}, &rows, &error),
-              0)
-        << error;
+    std::vector<DbRow> rows = ::rows(
+        "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrType = ?2 "
+        "AND modified = 0",
+        {rac.subclient, OracleRACDBProperty::kTypeCode});
     std::vector<std::string> lists;
     for (const DbRow& row : rows) {
         std::list<uint64_t> nodes, values, positions;

@@ -34,10 +34,8 @@ protected:
     }
     // The subclients of backup set 30: "name hidden" each.
     static std::vector<std::string> subclients() {
-        std::vector<DbRow> rows;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT id, subclientName FROM APP_Application WHERE backupSet = 30 ORDER BY id", {},
-                          &rows, nullptr),
-                  0);
+        std::vector<DbRow> rows =
+            ::rows("SELECT id, subclientName FROM APP_Application WHERE backupSet = 30 ORDER BY id");
         std::vector<std::string> names;
         for (const DbRow& row : rows) {
             bool hidden = false;
@@ -84,8 +82,7 @@ TEST_F(ReservedSubclient, OnlyARequestThatNamesABackupSetCreatesIt) {
 // logged in its own words.
 TEST_F(ReservedSubclient, AtTheSubclientLimitNothingIsCreated) {
     const long long existing = [] {
-        std::vector<DbRow> rows;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT count(*) FROM APP_Application", {}, &rows, nullptr), 0);
+        std::vector<DbRow> rows = ::rows("SELECT count(*) FROM APP_Application");
         return rows.at(0).at(0).asInt64();
     }();
     sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('MaximumSubclients', '" +

@@ -347,14 +347,10 @@ TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
     };
     // The stored databases as the lookup reads them back: server, backslash, database.
     auto databases = [&] {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND "
-                          "attrType = 112 AND modified = 0 ORDER BY attrName",
-                          {mail}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows(
+            "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND "
+            "attrType = 112 AND modified = 0 ORDER BY attrName",
+            {mail});
         std::vector<std::string> shown;
         for (const DbRow& row : rows) {
             const ExchangeDBProperty database(ApplProperty(row[0].asText(), 112, row[1].asText(), 0));

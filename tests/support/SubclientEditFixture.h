@@ -113,14 +113,10 @@ protected:
 
     // The stored value of a property of the subclient, "" when none.
     static std::string property(uint32_t subclient, const std::string& name) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
-                          "modified = 0",
-                          {subclient, name}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows(
+            "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+            "modified = 0",
+            {subclient, name});
         return rows.empty() ? std::string() : rows[0][0].asText();
     }
 

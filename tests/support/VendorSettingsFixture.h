@@ -75,14 +75,9 @@ protected:
     }
     // A current property of an instance (APP_InstanceProp) or a client (APP_ClientProp); "" when none.
     static std::string property(const char* table, unsigned long id, const std::string& name) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          std::string("SELECT attrVal FROM ") + table +
-                              " WHERE componentNameId = ?1 AND modified = 0 AND attrName = ?2",
-                          {id, name}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows(std::string("SELECT attrVal FROM ") + table +
+                                             " WHERE componentNameId = ?1 AND modified = 0 AND attrName = ?2",
+                                         {id, name});
         return rows.empty() ? "" : rows[0][0].asText();
     }
     static std::string stored(const std::string& name) { return property("APP_InstanceProp", kVCenter, name); }

@@ -73,22 +73,16 @@ protected:
         return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {static_cast<long long>(operation)});
     }
     static std::vector<long long> events() {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT messageId FROM EvEvents ORDER BY id", {}, &rows, &error), 0) << error;
+        std::vector<DbRow> rows = ::rows("SELECT messageId FROM EvEvents ORDER BY id");
         std::vector<long long> ids;
         for (const DbRow& row : rows) ids.push_back(row[0].asInt64());
         return ids;
     }
     static std::vector<std::pair<long long, std::string>> auditParams(unsigned long operation) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT p.messageId, p.text FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
-                          "p.auditKey WHERE a.operation = ?1 ORDER BY p.position",
-                          {static_cast<long long>(operation)}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows(
+            "SELECT p.messageId, p.text FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
+            "p.auditKey WHERE a.operation = ?1 ORDER BY p.position",
+            {static_cast<long long>(operation)});
         std::vector<std::pair<long long, std::string>> params;
         for (const DbRow& row : rows) params.emplace_back(row[0].asInt64(), row[1].asText());
         return params;

@@ -69,14 +69,9 @@ protected:
 
     // The current properties of the client's agent, backup set and subclient of `appType`.
     static std::map<std::string, std::string> properties(const char* table, const char* owner, unsigned long appType) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          std::string("SELECT p.attrName, p.attrVal FROM ") + table + " p WHERE p.modified = 0 AND " +
-                              "p.componentNameId IN (" + owner + ")",
-                          {appType}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows(std::string("SELECT p.attrName, p.attrVal FROM ") + table +
+                                             " p WHERE p.modified = 0 AND " + "p.componentNameId IN (" + owner + ")",
+                                         {appType});
         std::map<std::string, std::string> values;
         for (const DbRow& row : rows) values[row[0].asText()] = row[1].asText();
         return values;
@@ -93,13 +88,10 @@ protected:
                           appType);
     }
     static std::string backupSetName(unsigned long appType) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT b.name FROM APP_BackupSetName b JOIN APP_Application a ON a.backupSet = b.id WHERE "
-                          "a.clientId = 20 AND a.appTypeId = ?1",
-                          {appType}, &rows, &error),
-                  0);
+        std::vector<DbRow> rows = ::rows(
+            "SELECT b.name FROM APP_BackupSetName b JOIN APP_Application a ON a.backupSet = b.id WHERE "
+            "a.clientId = 20 AND a.appTypeId = ?1",
+            {appType});
         return rows.empty() ? "" : rows[0][0].asText();
     }
 };

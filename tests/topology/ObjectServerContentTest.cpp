@@ -134,14 +134,9 @@ protected:
     }
     // The subclient's mappings as "site principal kind", in order.
     static std::vector<std::string> mappings() {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT siteUrl || ' ' || principal || ' ' || principalKind FROM APP_ObjServerSiteMapping "
-                          "WHERE subclientId = 41 ORDER BY siteUrl, principalKind, principal",
-                          {}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows(
+            "SELECT siteUrl || ' ' || principal || ' ' || principalKind FROM APP_ObjServerSiteMapping "
+            "WHERE subclientId = 41 ORDER BY siteUrl, principalKind, principal");
         std::vector<std::string> lines;
         for (const DbRow& row : rows) lines.push_back(row[0].asText());
         return lines;

@@ -132,13 +132,8 @@ protected:
     }
     // The sites as "name url subclient agent".
     static std::vector<std::string> sites() {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT name || ' ' || url || ' ' || subClientId || ' ' || jovId FROM App_Sites ORDER BY id",
-                          {}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows =
+            ::rows("SELECT name || ' ' || url || ' ' || subClientId || ' ' || jovId FROM App_Sites ORDER BY id");
         std::vector<std::string> lines;
         for (const DbRow& row : rows) lines.push_back(row[0].asText());
         return lines;

@@ -257,9 +257,7 @@ TEST_F(InstanceSettingsTest, VCloudHostChangeUpdatesItsUserGroupOnlyWithAGroup) 
         ASSERT_EQ(set(r).result, 0);
         EXPECT_EQ(number("SELECT count(*) FROM UMUserGroupEndpoints WHERE groupId = 12"), c.endpoints) << c.group;
     }
-    std::vector<DbRow> rows;
-    std::string error;
-    dbQuery(nullptr, "SELECT sessionUrl FROM UMUserGroupEndpoints WHERE groupId = 12", {}, &rows, &error);
+    std::vector<DbRow> rows = ::rows("SELECT sessionUrl FROM UMUserGroupEndpoints WHERE groupId = 12");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0].asText(), "https://org2.lan/api/session");
 }

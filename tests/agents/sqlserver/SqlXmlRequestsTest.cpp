@@ -85,14 +85,9 @@ protected:
     }
     // The clones recorded: user, operation, job, point number and subclient of each.
     static std::vector<std::vector<long long>> clones() {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT userId, operation, jobId, pointNumber, subclientId FROM APP_SnapCloneOperation "
-                          "ORDER BY id",
-                          {}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows(
+            "SELECT userId, operation, jobId, pointNumber, subclientId FROM APP_SnapCloneOperation "
+            "ORDER BY id");
         std::vector<std::vector<long long>> out;
         for (const DbRow& row : rows) {
             out.emplace_back();

@@ -20,10 +20,9 @@ protected:
             "(124, 'Object Server'), (131, 'Object Store')");
     }
     static std::string clientProperty(long long client, const char* name) {
-        std::vector<DbRow> rows;
-        dbQuery(nullptr,
-                "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0",
-                {client, name}, &rows, nullptr);
+        std::vector<DbRow> rows =
+            ::rows("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0",
+                   {client, name});
         return rows.empty() ? std::string() : rows[0][0].asText();
     }
 };

@@ -33,15 +33,10 @@ protected:
 
     // The parameters of the newest audit record: message id and text.
     static Params lastParams() {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT p.messageId, p.text FROM EvGuiAuditParams p WHERE p.auditKey = (SELECT recordKey "
-                          "FROM EvGuiAudits WHERE operation = 1409286153 ORDER BY rowid DESC LIMIT 1) ORDER BY "
-                          "p.position",
-                          {}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows(
+            "SELECT p.messageId, p.text FROM EvGuiAuditParams p WHERE p.auditKey = (SELECT recordKey "
+            "FROM EvGuiAudits WHERE operation = 1409286153 ORDER BY rowid DESC LIMIT 1) ORDER BY "
+            "p.position");
         Params params;
         for (const DbRow& row : rows) params.emplace_back(row[0].asInt64(), row[1].asText());
         return params;

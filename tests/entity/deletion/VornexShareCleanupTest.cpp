@@ -42,11 +42,7 @@ TEST_F(VornexShareCleanupTest, MarksEachShareAndTellsItsServer) {
         << changes.describe();
     EXPECT_EQ(column("SELECT status FROM APP_VORNEXExportProps ORDER BY id"),
               (std::vector<std::string>{"261", "256", "0"}));
-    std::vector<DbRow> items;
-    std::string error;
-    ASSERT_EQ(dbQuery(nullptr, "SELECT token, clientId, secondId, details, flags FROM APP_WorkQueue ORDER BY id", {},
-                      &items, &error),
-              0);
+    std::vector<DbRow> items = rows("SELECT token, clientId, secondId, details, flags FROM APP_WorkQueue ORDER BY id");
     ASSERT_EQ(items.size(), 2u);
     for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i][0].asInt64(), 52);

@@ -111,14 +111,10 @@ TEST_F(ResponseFileRequestsTest, StoresAnEditedFileUnderANewKey) {
     EXPECT_GT(key, 200);
     const int64_t second = answeredTime(editFile(5, true, &logs));
     EXPECT_GT(second, key) << "two stores never share a key";
-
-    std::vector<DbRow> rows;
-    std::string error;
-    ASSERT_EQ(dbQuery(nullptr,
-                      "SELECT xml FROM APP_QuendalResponseFile WHERE clientId = 5 AND appType = 33 AND "
-                      "fileTime = ?1",
-                      {static_cast<long long>(key)}, &rows, &error),
-              0);
+    std::vector<DbRow> rows = ::rows(
+        "SELECT xml FROM APP_QuendalResponseFile WHERE clientId = 5 AND appType = 33 AND "
+        "fileTime = ?1",
+        {static_cast<long long>(key)});
     ASSERT_EQ(rows.size(), 1u);
     ResponseFile::RegisterSubsystem();
     ResponseFile::ResponseFileBean stored;

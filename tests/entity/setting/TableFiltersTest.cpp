@@ -104,12 +104,8 @@ protected:
     }
 
     static std::string filterRow(int64_t id) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT name, flag, userId, definition FROM APP_JobCtrlFilter WHERE id = ?1", {id},
-                          &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows =
+            ::rows("SELECT name, flag, userId, definition FROM APP_JobCtrlFilter WHERE id = ?1", {id});
         if (rows.empty()) return "none";
         return rows[0][0].asText() + "|" + rows[0][1].asText() + "|" + rows[0][2].asText() + "|" + rows[0][3].asText();
     }

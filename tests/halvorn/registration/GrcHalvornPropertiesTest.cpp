@@ -83,9 +83,7 @@ protected:
         return rows;
     }
     static std::vector<DbRow> rowsOf(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
+        std::vector<DbRow> rows = ::rows(query);
         return rows;
     }
 

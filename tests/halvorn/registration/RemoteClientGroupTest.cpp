@@ -22,14 +22,9 @@ protected:
             "'db01', 'db01.lan', 3), (41, 'db02', 'db02.lan', 3)");
     }
     static std::vector<std::string> members() {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT g.name, a.clientId FROM APP_ClientGroup g JOIN APP_ClientGroupAssoc a ON "
-                          "a.clientGroupId = g.id ORDER BY a.clientId",
-                          {}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows(
+            "SELECT g.name, a.clientId FROM APP_ClientGroup g JOIN APP_ClientGroupAssoc a ON "
+            "a.clientGroupId = g.id ORDER BY a.clientId");
         std::vector<std::string> lines;
         for (const DbRow& row : rows) lines.push_back(row[0].asText() + ":" + row[1].asText());
         return lines;

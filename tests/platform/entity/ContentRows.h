@@ -35,14 +35,10 @@ inline void insert(int instanceId, Kind kind, int type, const std::string& path)
 }
 
 inline std::vector<DbRow> rows(int instanceId) {
-    std::vector<DbRow> rows;
-    std::string error;
-    EXPECT_EQ(dbQuery(nullptr,
-                      "SELECT contentKind, contentType, path, id FROM APP_EntityContent "
-                      "WHERE ownerKind = ?1 AND ownerId = ?2 ORDER BY id",
-                      {static_cast<long long>(EntityKind::Instance), instanceId}, &rows, &error),
-              0)
-        << error;
+    std::vector<DbRow> rows = ::rows(
+        "SELECT contentKind, contentType, path, id FROM APP_EntityContent "
+        "WHERE ownerKind = ?1 AND ownerId = ?2 ORDER BY id",
+        {static_cast<long long>(EntityKind::Instance), instanceId});
     return rows;
 }
 

@@ -15,10 +15,7 @@ namespace kz_halvorn_settings_test {
 class KZHalvornSettings : public ServerDbTest {
 protected:
     static long long currentRows() {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT count(*) FROM APP_HalvornSetting WHERE modified = 0", {}, &rows, &error), 0)
-            << error;
+        std::vector<DbRow> rows = ::rows("SELECT count(*) FROM APP_HalvornSetting WHERE modified = 0");
         return rows[0][0].asInt64();
     }
 };
@@ -53,8 +50,7 @@ TEST_F(KZHalvornSettings, NeverStoredReadsAsZeroAndStagedValuesAreAnsweredBefore
     again.setSmtpServerPort(25);
     ASSERT_EQ(again.update(), 0);
     EXPECT_EQ(currentRows(), 3);
-    std::vector<DbRow> history;
-    dbQuery(nullptr, "SELECT count(*) FROM APP_HalvornSetting WHERE name = 'SMTPPort'", {}, &history, nullptr);
+    std::vector<DbRow> history = rows("SELECT count(*) FROM APP_HalvornSetting WHERE name = 'SMTPPort'");
     EXPECT_EQ(history[0][0].asInt64(), 2);
 }
 

@@ -17,9 +17,7 @@
 namespace ev_record_store_test {
 
 std::vector<DbRow> rowsOf(const std::string& sql) {
-    std::vector<DbRow> rows;
-    std::string error;
-    EXPECT_EQ(dbQuery(nullptr, sql, {}, &rows, &error), 0) << error;
+    std::vector<DbRow> rows = ::rows(sql);
     return rows;
 }
 

@@ -185,8 +185,7 @@ TEST_F(CallerFacts, ABodyWritingItsTemporaryRowsReadsTheRightsOnce) {
             0)
             << error;
         EXPECT_LE(statements, seen + 10) << "user " << user;
-        std::vector<DbRow> rows;
-        ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM temp.\"#SEEN\"", {}, &rows, &error), 0) << error;
+        std::vector<DbRow> rows = ::rows("SELECT COUNT(*) FROM temp.\"#SEEN\"");
         EXPECT_EQ(rows[0][0].asInt64(), seen) << "user " << user;
     }
 }

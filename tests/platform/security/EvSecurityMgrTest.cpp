@@ -142,9 +142,7 @@ TEST_F(EvSecurityMgrTest, AManagerAliveThroughAHandlerKeepsTheHandlersWrites) {
         ASSERT_EQ(security.canManageClient(10, 2, 5), 1);
         ASSERT_EQ(handler.commitTran(), 0) << handler.errorText();
     }
-    std::vector<DbRow> rows;
-    std::string error;
-    ASSERT_EQ(dbQuery(nullptr, "SELECT name FROM UMGroups WHERE id = 40", {}, &rows, &error), 0) << error;
+    std::vector<DbRow> rows = ::rows("SELECT name FROM UMGroups WHERE id = 40");
     EXPECT_EQ(rows.size(), 1u);
 }
 

@@ -58,8 +58,7 @@ TEST_F(OwnDefinitions, CreateAppliesGeneratedAndSchemaFilesInNameOrder) {
     std::string path = m_data.file("sub/dir/halvorn.db"), error;
     ASSERT_EQ(ServerDatabase::create(path, &error), 0) << error;
     EXPECT_EQ(ServerDatabase::currentPath(), path);
-    std::vector<DbRow> rows;
-    ASSERT_EQ(dbQuery(nullptr, "SELECT name FROM Thing", {}, &rows, &error), 0) << error;
+    std::vector<DbRow> rows = ::rows("SELECT name FROM Thing");
     ASSERT_EQ(rows.size(), 1u);
     ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM APP_Client", {}, &rows, &error), 0) << error;
     ASSERT_EQ(dbQuery(nullptr, "PRAGMA journal_mode", {}, &rows, &error), 0);

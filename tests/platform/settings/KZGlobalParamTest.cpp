@@ -21,9 +21,7 @@ protected:
             << error;
     }
     long long rowCount(const std::string& name) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM QZGlobalParam WHERE name = ?1", {name}, &rows, &error), 0);
+        std::vector<DbRow> rows = ::rows("SELECT COUNT(*) FROM QZGlobalParam WHERE name = ?1", {name});
         return rows.empty() ? -1 : rows[0][0].asInt64();
     }
 

@@ -69,9 +69,7 @@ protected:
     }
 
     long long rowCount() {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM KzEntityRegistryKeys", {}, &rows, &error), 0) << error;
+        std::vector<DbRow> rows = ::rows("SELECT COUNT(*) FROM KzEntityRegistryKeys");
         return rows.empty() ? -1 : rows[0][0].asInt64();
     }
 };
@@ -181,10 +179,7 @@ TEST_F(KzRegistryManagerSvrTest, ProtectedValuesAreStoredEncryptedAndMasked) {
     ASSERT_EQ(saveFromCli(clientEntity(7), {secret}, diffs, changed, removed), 0);
     ASSERT_EQ(diffs.size(), 1u);
     EXPECT_EQ(diffs.front().texts.back(), "********");
-
-    std::vector<DbRow> rows;
-    std::string error;
-    ASSERT_EQ(dbQuery(nullptr, "SELECT value, protectedValue FROM KzEntityRegistryKeys", {}, &rows, &error), 0);
+    std::vector<DbRow> rows = ::rows("SELECT value, protectedValue FROM KzEntityRegistryKeys");
     EXPECT_EQ(rows[0][0].asText(), "");
     EXPECT_EQ(rows[0][1].asText().find("s3cret"), std::string::npos);
     EXPECT_FALSE(rows[0][1].asText().empty());

@@ -76,23 +76,19 @@ protected:
     }
 
     static std::string stored(uint32_t id, const char* name) {
-        std::vector<DbRow> rows;
-        std::string error;
-        dbQuery(nullptr,
-                "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
-                "modified = 0",
-                {id, name}, &rows, &error);
+        std::vector<DbRow> rows = ::rows(
+            "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+            "modified = 0",
+            {id, name});
         return rows.empty() ? std::string() : rows[0][0].asText();
     }
 
     // The parameter texts of the audit records of `operation`, in order.
     static std::vector<std::string> auditParams(unsigned long operation) {
-        std::vector<DbRow> rows;
-        std::string error;
-        dbQuery(nullptr,
-                "SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
-                "WHERE a.operation = ?1 ORDER BY a.created, p.position",
-                {static_cast<long long>(operation)}, &rows, &error);
+        std::vector<DbRow> rows = ::rows(
+            "SELECT p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey "
+            "WHERE a.operation = ?1 ORDER BY a.created, p.position",
+            {static_cast<long long>(operation)});
         std::vector<std::string> texts;
         for (const DbRow& row : rows) texts.push_back(row[0].asText());
         return texts;

@@ -194,10 +194,7 @@ TEST_F(MilvaneConfigurationTest, TheStoredMailboxKeepsItsPasswordsSealed) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EmailPolicyAssoc WHERE entry LIKE '%ann-pass%' OR entry LIKE "
                      "'%pfx-pass%'"),
               0);
-    std::vector<DbRow> rows;
-    std::string error;
-    ASSERT_EQ(dbQuery(nullptr, "SELECT entry FROM APP_EmailPolicyAssoc WHERE entryKey = 'g-ann'", {}, &rows, &error),
-              0);
+    std::vector<DbRow> rows = ::rows("SELECT entry FROM APP_EmailPolicyAssoc WHERE entryKey = 'g-ann'");
     ASSERT_EQ(rows.size(), 1u);
     Jov::EmailAssociation stored;
     ASSERT_EQ(stored.unserialize(rows[0][0].asText()), 0);

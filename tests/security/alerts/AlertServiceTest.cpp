@@ -74,9 +74,7 @@ TEST_F(AlertServiceTest, PasswordsAreStoredOnlyInStoredForm) {
     command.setstring(KZGui::CmdBrowseInfoFields::passwordText, "plain-secret");
     sent.setlistobject(Detail::commands, std::vector<KZGui::CmdBrowseInfo>{command});
     const long long id = create(sent);
-    std::vector<DbRow> rows;
-    std::string error;
-    ASSERT_EQ(dbQuery(nullptr, "SELECT detail FROM NTAlertDetailStore WHERE ruleId = ?1", {id}, &rows, &error), 0);
+    std::vector<DbRow> rows = ::rows("SELECT detail FROM NTAlertDetailStore WHERE ruleId = ?1", {id});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0].asText().find("plain-secret"), std::string::npos);
     KZGui::AlertDetail stored = fetch(id);

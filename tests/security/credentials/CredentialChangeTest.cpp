@@ -124,14 +124,10 @@ protected:
     }
 
     static std::string clientProperty(int client, const char* name) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
-                          "modified = 0",
-                          {DbValue(client), DbValue(name)}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows(
+            "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+            "modified = 0",
+            {DbValue(client), DbValue(name)});
         return rows.size() == 1 ? rows[0][0].asText() : "(" + std::to_string(rows.size()) + " rows)";
     }
 

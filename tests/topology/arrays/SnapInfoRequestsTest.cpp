@@ -79,12 +79,8 @@ protected:
     }
 
     static std::string login(int controlHostId) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT SMHostUserName, SMHostPassword FROM SMControlHost WHERE ControlHostId = ?1",
-                          {controlHostId}, &rows, &error),
-                  0)
-            << error;
+        std::vector<DbRow> rows = ::rows(
+            "SELECT SMHostUserName, SMHostPassword FROM SMControlHost WHERE ControlHostId = ?1", {controlHostId});
         return rows.empty() ? "" : rows[0][0].asText() + "/" + rows[0][1].asText();
     }
 
