@@ -1,4 +1,5 @@
 #include "agents/DatabaseSoftware.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "tests/support/BrowseFixture.h"
@@ -158,7 +159,8 @@ TEST_F(DatabaseSoftwareTest, TheCloudDatabaseProxyList) {
         for (const KzEntities::ClientEntity& proxy : *proxies)
             names.push_back(proxy.getstring(KzEntities::ClientEntityFields::clientName));
     EXPECT_EQ(names, (std::vector<std::string>{"eta", "zeta"}));
-    EXPECT_EQ(callXmlText("onMsgFetchCloudDBProxyList", "<not a request", env).result, 0x23000452);
+    EXPECT_EQ(callXmlText("onMsgFetchCloudDBProxyList", "<not a request", env).result,
+              Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 }
 
 }  // namespace database_software_test

@@ -9,6 +9,9 @@
 #include "catalogue/items/SubclientDataPaths.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Agents.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
@@ -163,8 +166,8 @@ TEST_F(Db2InstanceSetterTest, StatusCommandCodesAndTransport) {
     };
     const Case cases[] = {
         {"0 passes", 0, 1, ""},
-        {"5 answers 4444", 5, 4444, textOf(0x230000ED, {"db2inst1"})},
-        {"no agent", -1, 0, textOf(0x23000776)},
+        {"5 answers 4444", 5, 4444, textOf(Msg::Db2InstanceNotReached, {"db2inst1"})},
+        {"no agent", -1, 0, textOf(Msg::Db2AgentStatusCommandNotRun)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,7 +350,7 @@ TEST_F(Db2InstanceSetterTest, DataPolicyIsRefusedWhileJobsRun) {
     };
     const Case cases[] = {
         {"stored policy", 1, 1, "", "/home/after"},
-        {"another policy", 3, 0, textOf(0x23000211, {"db2inst1"}), "/home/after"},
+        {"another policy", 3, 0, textOf(Msg::InstanceStoragePolicyJobsRunning, {"db2inst1"}), "/home/after"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,8 +423,9 @@ TEST_F(Db2InstanceSetterTest, CommandLineSubclientItems) {
     EXPECT_NE(std::find(comments.begin(), comments.end(), "5300024E Default Policy Gold Policy"), comments.end());
     EXPECT_NE(std::find(comments.begin(), comments.end(), "530002F8 Client Storage Policy"), comments.end());
     EXPECT_NE(std::find(comments.begin(), comments.end(), "5300020C 0"), comments.end());
-    EXPECT_NE(std::find(comments.begin(), comments.end(), "53000302 " + textOf(0x53000305) + " " + textOf(1)),
-              comments.end())
+    EXPECT_NE(
+        std::find(comments.begin(), comments.end(), "53000302 " + textOf(Msg::NoSingleInstancing) + " " + textOf(1)),
+        comments.end())
         << "15947 = 5 names message 1";
 
     clearRecords();
@@ -504,7 +508,10 @@ TEST_F(Db2InstanceSetterTest, SingleInstancingIsRecordedWhenStored) {
          "SELECT RAISE(ABORT, 'kept'); END",
          "",
          {}},
-        {"the set is stored", nullptr, "1", {"53000302 " + textOf(0x53000305) + " " + textOf(0x53000303)}},
+        {"the set is stored",
+         nullptr,
+         "1",
+         {"53000302 " + textOf(Msg::NoSingleInstancing) + " " + textOf(Msg::SingleInstanceContent)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Db2Pages.h"
+#include "catalogue/messages/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityAccess.h"
@@ -267,7 +268,7 @@ TEST_F(Db2PagesTest, StorageGroupsAnswerTheInfoRecordOrTheFailure) {
     auto* generic = response.getObjectAccessor<Jov::GenericResp>(false, Jov::DB2StorageGroupsRespFields::response);
     ASSERT_NE(generic, nullptr) << answer.xml;
     EXPECT_EQ(generic->getint64(Jov::GenericRespFields::errorCode), 1);
-    EXPECT_EQ(generic->getstring(Jov::GenericRespFields::errorMessage), textOf(0x23000452));
+    EXPECT_EQ(generic->getstring(Jov::GenericRespFields::errorMessage), textOf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR));
     EXPECT_TRUE(log.contains("returned from unserialize.") && !log.contains("ErrorCode ["));
 }
 

@@ -1,5 +1,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/InstancePages.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Entity.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
@@ -125,9 +127,9 @@ TEST_F(DocumentumInstanceSetterTest, RefusedRequestsMakeNothing) {
         std::string status;
     };
     const std::vector<Case> cases = {
-        {"undecodable document", 1, "<Jov_DocumentumInstanceProperties", "0:" + textOf(0x2300000C)},
+        {"undecodable document", 1, "<Jov_DocumentumInstanceProperties", "0:" + textOf(Msg::GUIMSG_SC_OPERATIONFAIL)},
         {"operation 4", 4, fullDocument(), "0:The Documentum instance setter does not carry out operation [4]."},
-        {"delete of an unknown name", 2, fullDocument(), "0:" + textOf(0x230000EC)},
+        {"delete of an unknown name", 2, fullDocument(), "0:" + textOf(Msg::InstancePropertiesNotSet)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

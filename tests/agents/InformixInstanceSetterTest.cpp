@@ -6,6 +6,10 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Agents.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Entity.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/DatabaseInstanceFixture.h"
@@ -98,8 +102,8 @@ TEST_F(InformixInstanceSetterTest, StatusCommandCodesAndTransport) {
     };
     const Case cases[] = {
         {"100 passes", 100, 1, ""},
-        {"101 answers 8", 101, 8, textOf(0x2300013B, {"ifx1", textOf(101)})},
-        {"no agent", -1, 0, textOf(0x2300098C)},
+        {"101 answers 8", 101, 8, textOf(Msg::InstanceNotChecked, {"ifx1", textOf(101)})},
+        {"no agent", -1, 0, textOf(Msg::ServerAgentNotCheckInstance)},
     };
     const auto storeVersion = [&] {
         sql("DELETE FROM APP_InstanceProp WHERE attrName = 'Informix Version'");
@@ -187,7 +191,7 @@ TEST_F(InformixInstanceSetterTest, LogPolicyIsRefusedWhileABackupRuns) {
         std::vector<std::string> policies;
     };
     const Case cases[] = {
-        {"a backup runs", true, 0, textOf(0x230004AA), {"0", "0"}},
+        {"a backup runs", true, 0, textOf(Msg::StoragePolicyBackupsRunning), {"0", "0"}},
         {"no backup runs", false, 1, "", {"3", "3"}},
     };
     for (const Case& c : cases) {
@@ -221,7 +225,7 @@ TEST_F(InformixInstanceSetterTest, DeleteRemovesTheInstanceAndACreateReusesTheNa
 
     const LegacyAnswer unknown = send(ifx(2, "nothing"));
     EXPECT_EQ(unknown.reply.status(), 0u);
-    EXPECT_EQ(unknown.reply.statusText(), textOf(0x230000EC));
+    EXPECT_EQ(unknown.reply.statusText(), textOf(Msg::InstancePropertiesNotSet));
 
     auto agent = serverAgent(0);
     RequestItems again = ifx(1);
@@ -250,7 +254,7 @@ TEST_F(InformixInstanceSetterTest, DeleteStopsAtARefusedRemovalAndKeepsTheRefuse
     const LegacyAnswer removed = send(ifx(2));
     ASSERT_EQ(removed.reply.frames.size(), 1u);
     EXPECT_EQ(removed.reply.status(), 0u);
-    EXPECT_EQ(removed.reply.statusText(), textOf(0x230000EC));
+    EXPECT_EQ(removed.reply.statusText(), textOf(Msg::InstancePropertiesNotSet));
     EXPECT_EQ(column("SELECT subclientName FROM APP_Application WHERE instance = " + std::to_string(instance)),
               std::vector<std::string>{"default"})
         << "the last listed subclient went first";
@@ -280,7 +284,7 @@ TEST_F(InformixInstanceSetterTest, CreateBeyondTheSubclientMaximumLeavesNothing)
         const LegacyAnswer answer = send(items);
         ASSERT_EQ(answer.reply.frames.size(), 1u);
         EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_EQ(answer.reply.statusText(), textOf(0x230003A1));
+        EXPECT_EQ(answer.reply.statusText(), textOf(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR));
         EXPECT_EQ(instanceNamed("ifx1"), 0u);
         EXPECT_EQ(number(count), subclients);
         EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal = '/opt/ifx'"), 0);

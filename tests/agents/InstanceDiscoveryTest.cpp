@@ -1,3 +1,5 @@
+#include "catalogue/messages/Agents.h"
+#include "catalogue/messages/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -115,7 +117,7 @@ std::string db2Request(const std::string& attributes, const std::string& client 
 // Each request against an agent ending its run with `code` on both clients:
 // the outcome and the programs run.
 TEST_F(InstanceDiscoveryTest, RunsTheMembersProgramAndAnswersItsOutcome) {
-    const std::string programFailed = textOf(0x2300050D);
+    const std::string programFailed = textOf(Msg::DiscoveryFailed);
     struct Case {
         const char* name;
         Member member;
@@ -188,8 +190,8 @@ TEST_F(InstanceDiscoveryTest, RunsTheMembersProgramAndAnswersItsOutcome) {
         {"Db2 code naming its message",
          kDb2,
          db2Request(""),
-         0x3B0000A1,
-         {0, 0x3B0000A1, textOf(0x3B0000A1)},
+         Msg::Db2InstancesNotRead,
+         {0, Msg::Db2InstancesNotRead, textOf(Msg::Db2InstancesNotRead)},
          {"ClDb2Agent64 -autodiscoverinstances"}},
         {"Db2 name with shell characters",
          kDb2,
@@ -218,9 +220,10 @@ TEST_F(InstanceDiscoveryTest, RefusalsAndProgramsThatDoNotRun) {
         EXPECT_EQ(ask(kDb, dbRequest("clientId=\"5\""), kAlice), (Outcome{1, 0, ""}));
     }
     publish({});
-    EXPECT_EQ(ask(kDb, dbRequest("clientId=\"6\"")), (Outcome{0, 1, textOf(0x2300078E)}));
-    EXPECT_EQ(ask(kOracle, oracleRequest("clientId=\"6\"", "")), (Outcome{0, 1, textOf(0x2300098B)}));
-    EXPECT_EQ(ask(kDb2, "<EVGui_DB2InstanceDiscoveryReq"), (Outcome{0, 1, textOf(0x23000452)}));
+    EXPECT_EQ(ask(kDb, dbRequest("clientId=\"6\"")), (Outcome{0, 1, textOf(Msg::DiscoveryProgramNotRun)}));
+    EXPECT_EQ(ask(kOracle, oracleRequest("clientId=\"6\"", "")), (Outcome{0, 1, textOf(Msg::OracleDiscoveryNotRun)}));
+    EXPECT_EQ(ask(kDb2, "<EVGui_DB2InstanceDiscoveryReq"),
+              (Outcome{0, 1, textOf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)}));
 }
 
 // Snapshot backups go on for the default subclients of the instances the
@@ -260,7 +263,7 @@ TEST_F(InstanceDiscoveryTest, TurnsOnSnapshotsForTheInstancesTheRunAdded) {
 // failure a generic response; the handler returns 0 in every case.
 TEST_F(InstanceDiscoveryTest, DocumentumAnswersTheAgentsReply) {
     const uint32_t xmlType = static_cast<uint32_t>(CKzNetwork::kXmlMessageType);
-    const std::string unreachable = textOf(0x23000255, {"beta.lan", "ClDctmAgent"});
+    const std::string unreachable = textOf(Msg::AgentProgramNotReached, {"beta.lan", "ClDctmAgent"});
     struct Case {
         const char* name;
         uint32_t started;
@@ -283,7 +286,7 @@ TEST_F(InstanceDiscoveryTest, DocumentumAnswersTheAgentsReply) {
          0,
          ClientPeer::single(xmlType, "<Jov_DocumentumDiscoveryReq clientId=\"6\" />"),
          "",
-         {1, textOf(0x23000507)}},
+         {1, textOf(Msg::GUIMSG_GENERIC_FAILURE)}},
         {"no reply", 0, ClientPeer::hangUp(), "", {1, unreachable}},
         {"the session fails", 1, ClientPeer::hangUp(), "", {1, unreachable}},
     };

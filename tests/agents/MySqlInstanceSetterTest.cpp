@@ -6,6 +6,9 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Agents.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Entity.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/log/EvDebug.h"
@@ -228,14 +231,14 @@ TEST_F(MySqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFailure)
         {"the agent refuses a modify", true, agentRecord(kFailed, {"", "no such socket", ""}), false, 4444,
          "no such socket"},
         {"a reply of another type", true, agentRecord(0x57000009, {"", "", ""}), false, 0,
-         textOf(0x2300024A, {"MySqlBrowseAgent"})},
+         textOf(Msg::AgentProgramAnsweredOtherKind, {"MySqlBrowseAgent"})},
         {"no agent on the client", false, PeerReply(), true, 0,
-         textOf(0x23000255, {"alpha.lan", "MySqlBrowseAgent.exe"}), Item::MySqlSocketFile,
+         textOf(Msg::AgentProgramNotReached, {"alpha.lan", "MySqlBrowseAgent.exe"}), Item::MySqlSocketFile,
          std::string("/run/other.sock", 16), false},
-        {"a password that cannot be deciphered", true, completed(), false, 0, textOf(0x230000EC), Item::MySqlNtPassword,
-         "not sealed", false},
-        {"a path longer than its field", true, completed(), true, 0, textOf(0x230000EC), Item::MySqlSocketFile,
-         std::string(1100, 'p') + '\0', false},
+        {"a password that cannot be deciphered", true, completed(), false, 0, textOf(Msg::InstancePropertiesNotSet),
+         Item::MySqlNtPassword, "not sealed", false},
+        {"a path longer than its field", true, completed(), true, 0, textOf(Msg::InstancePropertiesNotSet),
+         Item::MySqlSocketFile, std::string(1100, 'p') + '\0', false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

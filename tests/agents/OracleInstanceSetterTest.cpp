@@ -6,6 +6,7 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/OracleInstances.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Agents.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
@@ -204,7 +205,9 @@ TEST_F(OracleInstanceSetterTest, StatusCodesAndWhoKeepsTheInstance) {
             if (c.status == 4444) {
                 const bool console = requester == 0;
                 const unsigned long message =
-                    c.reason.empty() ? (console ? 0x230005FC : 0x230005EF) : (console ? 0x230006B8 : 0x230005EE);
+                    c.reason.empty() ? (console ? Msg::OracleDatabaseNotReached : Msg::OracleInstanceChangedUnreachable)
+                                     : (console ? Msg::OracleDatabaseNotReachedWithReason
+                                                : Msg::OracleInstanceChangedUnreachableWithReason);
                 std::vector<std::string> arguments{"ora1"};
                 if (!c.reason.empty()) arguments.push_back(c.reason);
                 EXPECT_EQ(answer.reply.statusText(), textOf(message, arguments));
@@ -220,7 +223,7 @@ TEST_F(OracleInstanceSetterTest, StatusCodesAndWhoKeepsTheInstance) {
     const LegacyAnswer answer = sendFrom(create, kCommandLineRequester);
     ASSERT_EQ(answer.reply.frames.size(), 1u);
     EXPECT_EQ(answer.reply.status(), 4444u);
-    EXPECT_EQ(answer.reply.statusText(), textOf(0x230004FD, {"ora2"}));
+    EXPECT_EQ(answer.reply.statusText(), textOf(Msg::OracleInstanceNotCreated, {"ora2"}));
     EXPECT_EQ(number("SELECT count(*) FROM APP_Application a JOIN APP_InstanceName i ON i.id = a.instance WHERE "
                      "i.name = 'ora2'"),
               0);

@@ -6,6 +6,8 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/OracleInstances.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Agents.h"
+#include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
@@ -198,7 +200,7 @@ TEST_F(OracleRacInstanceSetterTest, CreatesThatCannotStartLeaveNothing) {
         lock.reset();
         ASSERT_EQ(answer.reply.frames.size(), 1u);
         EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x230000F1));
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::InstanceNotCreated));
         EXPECT_EQ(number("SELECT count(*) FROM APP_Client"), clientsBefore);
         EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceName WHERE name = 'orcl'"), 0);
     }
@@ -274,7 +276,7 @@ TEST_F(OracleRacInstanceSetterTest, ReleaseFollowLogStreamsAndBrowseErrors) {
     EvEvent event;
     event << "orcl1"
           << "ORA-01017: invalid username/password; logon denied";
-    EXPECT_EQ(refused.reply.statusText(), event.evPrintf(0x230006B9));
+    EXPECT_EQ(refused.reply.statusText(), event.evPrintf(Msg::OracleRacInstanceNotReached));
 }
 
 }  // namespace oracle_rac_instance_setter_test

@@ -5,6 +5,9 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Agents.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Entity.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
@@ -130,9 +133,9 @@ TEST_F(PostgreSqlInstanceSetterTest, ModifyRecordsRealChangesAndRenamesOnlyForTh
     EXPECT_EQ(instanceNamed("pg-renamed"), 0u) << "the stored instance keeps its name";
     EXPECT_EQ(recordTexts(agent->received().back().payload).at(0), "pg-renamed");
     EXPECT_NE(agent->received().at(agent->received().size() - 2).payload.find("-modify"), std::string::npos);
-    EXPECT_EQ(
-        recordedAlertComments(),
-        (std::vector<std::string>{"53000331 " + std::to_string(0x53000330) + " 5432 5433", "530001B9 pg1 pg-renamed"}));
+    EXPECT_EQ(recordedAlertComments(),
+              (std::vector<std::string>{"53000331 " + std::to_string(Msg::InstanceProperty) + " 5432 5433",
+                                        "530001B9 pg1 pg-renamed"}));
 
     // Standby options alone need no check.
     const size_t sessions = agent->received().size();
@@ -170,16 +173,17 @@ TEST_F(PostgreSqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFai
         {"the agent refuses", true, agentRecord(kFailed, {"", "cannot connect to 5433", ""}), modify, 4444,
          "cannot connect to 5433", true},
         {"a reply of another type", true, agentRecord(0x5e000009, {"", "", ""}), modify, 0,
-         textOf(0x2300024A, {"PostgreSQLBrowseAgent"}), false},
+         textOf(Msg::AgentProgramAnsweredOtherKind, {"PostgreSQLBrowseAgent"}), false},
         {"no agent on the client", false, PeerReply(), modify, 0,
-         textOf(0x23000255, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
+         textOf(Msg::AgentProgramNotReached, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
         {"the agent program does not start", true, PeerReply(), modify, 0,
-         textOf(0x23000255, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
-        {"the instance exists already", true, agentRecord(kCompleted, {"", "", ""}), retry, 0, textOf(0x230000F0),
-         false},
-        {"an instance of another client", true, agentRecord(kCompleted, {"", "", ""}), foreign, 0, textOf(0x230000EC),
-         false},
-        {"no operation item", true, agentRecord(kCompleted, {"", "", ""}), noOperation, 0, textOf(0x230000EC), false},
+         textOf(Msg::AgentProgramNotReached, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
+        {"the instance exists already", true, agentRecord(kCompleted, {"", "", ""}), retry, 0,
+         textOf(Msg::InstanceNameExists), false},
+        {"an instance of another client", true, agentRecord(kCompleted, {"", "", ""}), foreign, 0,
+         textOf(Msg::InstancePropertiesNotSet), false},
+        {"no operation item", true, agentRecord(kCompleted, {"", "", ""}), noOperation, 0,
+         textOf(Msg::InstancePropertiesNotSet), false},
         {"delete is not the newer style's", true, agentRecord(kCompleted, {"", "", ""}),
          request(kPostgreSql, 2, static_cast<uint32_t>(existing), ""), 0,
          "The PostgreSQL instance setter does not carry out operation [2].", false},

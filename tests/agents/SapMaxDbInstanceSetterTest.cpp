@@ -3,6 +3,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SubclientDataPaths.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
 #include "platform/entity/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
@@ -65,7 +66,7 @@ TEST_F(SapMaxDbInstanceSetterTest, CreatesTheCommandLineSubclientAlone) {
     const LegacyAnswer again = send(items);
     ASSERT_EQ(again.reply.frames.size(), 1u);
     EXPECT_EQ(again.reply.status(), 0u);
-    EXPECT_EQ(again.reply.statusText(), textOf(0x230000F0));
+    EXPECT_EQ(again.reply.statusText(), textOf(Msg::InstanceNameExists));
 }
 
 // The items of a modify, one table: 4102 compares only the values that

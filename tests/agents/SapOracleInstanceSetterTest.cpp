@@ -9,6 +9,8 @@
 #include "catalogue/items/SubclientDataPaths.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Agents.h"
+#include "catalogue/messages/Common.h"
 #include "platform/entity/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
@@ -111,9 +113,9 @@ TEST_F(SapOracleInstanceSetterTest, StatusCodesKeepTheInstance) {
         std::string text;
     };
     const Case cases[] = {
-        {"sap90", 90, 4444, textOf(0x230005FC, {"sap90"})},
+        {"sap90", 90, 4444, textOf(Msg::OracleDatabaseNotReached, {"sap90"})},
         {"sap95", 95, 1, ""},
-        {"sap96", 96, 4444, textOf(0x230005FC, {"sap96"})},
+        {"sap96", 96, 4444, textOf(Msg::OracleDatabaseNotReached, {"sap96"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +141,7 @@ TEST_F(SapOracleInstanceSetterTest, StatusCodesKeepTheInstance) {
     const LegacyAnswer answer = send(items);
     ASSERT_EQ(answer.reply.frames.size(), 1u);
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), textOf(0x2300098C));
+    EXPECT_EQ(answer.reply.statusText(), textOf(Msg::ServerAgentNotCheckInstance));
 }
 
 // Which creates and modifies run the status command: a client of system 64
@@ -188,7 +190,7 @@ TEST_F(SapOracleInstanceSetterTest, CreateFailureAndDelete) {
     const LegacyAnswer failed = send(items);
     ASSERT_EQ(failed.reply.frames.size(), 1u);
     EXPECT_EQ(failed.reply.status(), 0u);
-    EXPECT_EQ(failed.reply.statusText(), textOf(0x230000F1));
+    EXPECT_EQ(failed.reply.statusText(), textOf(Msg::InstanceNotCreated));
     const uint64_t instance = instanceNamed("sap1");
     EXPECT_EQ(subclientsOf(instance), (std::vector<std::string>{"default:default", "default:(command line)"}));
     EXPECT_TRUE(peer->received().empty());
@@ -277,7 +279,7 @@ TEST_F(SapOracleInstanceSetterTest, SapItems) {
              }},
             {"15947 = 7 names message 1",
              [](RequestItems& r) { r.u32(itemId(Item::SingleInstancing), 7); },
-             {"53000302 " + textOf(0x53000305) + " " + textOf(1)},
+             {"53000302 " + textOf(Msg::NoSingleInstancing) + " " + textOf(1)},
              [] {}},
         });
 }

@@ -5,6 +5,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
@@ -132,7 +133,7 @@ TEST_F(SybaseInstanceSetterTest, InitTypeProgramAndUnreachableAgent) {
     const LegacyAnswer answer = send(items);
     ASSERT_EQ(answer.reply.frames.size(), 1u);
     EXPECT_EQ(answer.reply.status(), 4444u);
-    EXPECT_EQ(answer.reply.statusText(), textOf(0x23000255, {"alpha.lan", "ClSybBrowseAgent.exe"}));
+    EXPECT_EQ(answer.reply.statusText(), textOf(Msg::AgentProgramNotReached, {"alpha.lan", "ClSybBrowseAgent.exe"}));
     EXPECT_NE(instanceNamed("syb-unreached"), 0u);
 }
 

@@ -8,6 +8,7 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Agents.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
@@ -112,7 +113,7 @@ TEST_F(SybaseIqInstanceSetterTest, CreateAnswersTheAgentsCheckOnce) {
     const LegacyAnswer invalid = send(modify);
     ASSERT_EQ(invalid.reply.frames.size(), 1u) << "one answer";
     EXPECT_EQ(invalid.reply.status(), 0u);
-    EXPECT_EQ(invalid.reply.statusText(), textOf(0x2300024A, {"ClSybIQBrowseAgent"}));
+    EXPECT_EQ(invalid.reply.statusText(), textOf(Msg::AgentProgramAnsweredOtherKind, {"ClSybIQBrowseAgent"}));
 }
 
 // By name the server name follows the instance name; by id it is left

@@ -18,6 +18,7 @@
 #include "Db/Proc/sec_setClientGroupCreator.h"
 #include "Db/Proc/sec_setCreatorForEntity.h"
 #include "Db/Proc/sec_updateUserCredentials.h"
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityMgr.h"
@@ -211,8 +212,8 @@ TEST_F(SecurityProcedures, CapabilityChecksWithAndWithoutBit0x2000) {
         {"no group right: 0x2000 as well", 18, 9, 0, 1, {5, 20, 7, 7}, {5, 7}},
         {"administrator", 1, 9, 0, 0, {5, 20, 7, 99}, {}},
         {"administrator: id 0 names no client", 1, 9, 0, 0, {5, 0, 0}, {0}},
-        {"disabled user", 11, 9, 0x23000756, 0, {5}, {5}},
-        {"unknown group", 18, 77, 0x23000756, 0, {20}, {}},
+        {"disabled user", 11, 9, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, 0, {5}, {5}},
+        {"unknown group", 18, 77, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, 0, {20}, {}},
         {"empty list", 18, 9, 0, 1, {}, {}},
     };
     for (const Case& c : cases) {

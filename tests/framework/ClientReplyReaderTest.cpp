@@ -1,5 +1,6 @@
 #include "framework/ClientReplyReader.h"
 
+#include "catalogue/messages/Topology.h"
 #include "framework/RequestPairState.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/EvReturnData.h"
@@ -110,7 +111,7 @@ TEST_F(ClientReplies, SingleRepliesEndTheReading) {
                   0);
         EXPECT_EQ(*c.slot, "status ok") << c.type;
     }
-    EXPECT_EQ(converse({ClientPeer::volumeGuid(5, 0x23000444, "\\\\?\\Volume{1}")}), 0);
+    EXPECT_EQ(converse({ClientPeer::volumeGuid(5, Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT_SRC, "\\\\?\\Volume{1}")}), 0);
     EXPECT_STREQ(guidForLogFileLoc, "\\\\?\\Volume{1}");
     EXPECT_EQ(errGettingGuidForLogFileLoc, 5u);
     EXPECT_EQ(eventIdGettingGuidForLogFileLoc, 0x23000444u);

@@ -1,5 +1,7 @@
 // The generic-response answers of a failed step, and their plain forms.
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "platform/msg/GenericResponse.h"
@@ -18,14 +20,14 @@ std::pair<long, std::string> read(const App::GenericResp& response) {
 
 TEST(GenericRespAnswers, ComposedTextsAndPlainForms) {
     App::GenericResp unknown;
-    SetGenericRespForCGGet(unknown, 0x022A0B19, 0x7123, 0);
-    EXPECT_EQ(read(unknown), (std::pair<long, std::string>{0x23000507,
+    SetGenericRespForCGGet(unknown, Msg::FirewallConfiguration, 0x7123, 0);
+    EXPECT_EQ(read(unknown), (std::pair<long, std::string>{Msg::GUIMSG_GENERIC_FAILURE,
                                                            "Failed to get [the firewall configuration] for "
                                                            "[client group] with error [OPERATION FAILED: "
                                                            "Please check logs for more details.]."}));
     App::GenericResp known;
-    SetGenericRespForCGSet(known, 0x022A0B1A, 0x23000756, 0);
-    EXPECT_EQ(read(known), (std::pair<long, std::string>{0x23000756,
+    SetGenericRespForCGSet(known, Msg::NetworkThrottle, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, 0);
+    EXPECT_EQ(read(known), (std::pair<long, std::string>{Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
                                                          "Failed to set [the network throttle] for [client "
                                                          "group] with error [OPERATION FAILED: User does "
                                                          "not have permission.]."}));

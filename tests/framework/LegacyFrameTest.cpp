@@ -2,6 +2,7 @@
 #include "catalogue/items/Common.h"
 #include "framework/LegacyFrame.h"
 
+#include "catalogue/messages/Common.h"
 #include "platform/db/DbSql.h"
 #include "platform/net/EvReturnData.h"
 #include "tests/support/Envelope.h"
@@ -100,7 +101,7 @@ TEST_F(LegacyFrameTest, AStatusGoesOutInsteadOfTheReply) {
         {kNoRecord,
          [](LegacyCall& call) {
              call.items().addInt(Item::ClientEntry, 1);
-             call.fail(0x23000507);
+             call.fail(Msg::GUIMSG_GENERIC_FAILURE);
          },
          "OPERATION FAILED: Please check logs for more details."},
         {kStatusOnly, [](LegacyCall& call) { call.answerStatus(1, "done"); }, "done"},

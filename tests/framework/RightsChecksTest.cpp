@@ -1,3 +1,5 @@
+#include "catalogue/messages/ReportsSearch.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvAlertEx.h"
@@ -61,7 +63,7 @@ TEST_F(RightsChecksTest, RefusedAgentChangeAnswersStatusZeroAndRaisesTheSecurity
 
     EXPECT_EQ(alert.getCondition(), 12);
     ASSERT_EQ(alert.getEventMsgList().size(), 3u);
-    EXPECT_EQ(alert.getEventMsgList()[0].m_commentMessageId, 0x53000118);
+    EXPECT_EQ(alert.getEventMsgList()[0].m_commentMessageId, Msg::PermissionDenied);
     EXPECT_EQ(alert.getEventMsgList()[1].m_text, "Change agent properties");
     EXPECT_EQ(alert.getEventMsgList()[2].m_text, refusal);
     auto rows = alerts();
@@ -98,7 +100,7 @@ TEST_F(RightsChecksTest, ResponseTextTakesTheRefusalInsteadOfTheConsole) {
     EXPECT_EQ(halvornText, "User [alice] does not have the right to [Administrative Management] on [Halvorn [2]]");
     // The Halvorn check empties the earlier comment before adding its own.
     ASSERT_EQ(alert.getEventMsgList().size(), 3u);
-    EXPECT_EQ(alert.getEventMsgList()[0].m_commentMessageId, 0x53000044);
+    EXPECT_EQ(alert.getEventMsgList()[0].m_commentMessageId, Msg::PermissionDeniedHalvorn);
     EXPECT_EQ(alerts().size(), 2u);
 }
 

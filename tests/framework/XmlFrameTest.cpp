@@ -254,7 +254,7 @@ TEST_F(XmlFrameTest, ConsoleStyleAnswersCodeOneWithALocalizedText) {
         {"worker text",
          request(),
          false,
-         [](XmlCall& call) { return call.fail(0x23000507); },
+         [](XmlCall& call) { return call.fail(Msg::GUIMSG_GENERIC_FAILURE); },
          {1, "OPERATION FAILED: Please check logs for more details."},
          1},
         {"generic answer on success",
@@ -375,7 +375,7 @@ TEST_F(XmlFrameTest, EveryFailureRoadRollsBackAndAnswersOnce) {
              return -1L;
          },
          -1,
-         {0xB0006, EvEvent().evPrintf(0x2300046D), 0, ""}},
+         {0xB0006, EvEvent().evPrintf(Msg::RequestNotCompleted), 0, ""}},
         {"console answerFailure",
          consoleFailure,
          [](XmlCall& call) { return call.answerFailure(5, "stopped"); },

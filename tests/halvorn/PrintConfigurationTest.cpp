@@ -2,6 +2,8 @@
 // running the utility on a scripted client, with what it stores, answers
 // and records.
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -224,7 +226,8 @@ TEST_F(PrintConfiguration, TheOutcomeDecidesTheAnswerAndWhatIsStored) {
     EXPECT_EQ(recorded.back(),
               "54000185 55000433 Print configuration [] of web server [web-one] with user [svc] "
               "succeeded");
-    EXPECT_EQ(majorEvents(0x55000433) + majorEvents(0x55000434), static_cast<long long>(std::size(cases)));
+    EXPECT_EQ(majorEvents(Msg::AuditPrintConfigurationDone) + majorEvents(Msg::AuditPrintConfigurationFailed),
+              static_cast<long long>(std::size(cases)));
 }
 
 TEST_F(PrintConfiguration, EachResultTypeHasItsMessage) {
@@ -232,9 +235,17 @@ TEST_F(PrintConfiguration, EachResultTypeHasItsMessage) {
         int type;
         int message;
     };
-    const Case cases[] = {{0, 0x2300087D},  {1, 0x2300087E},  {32, 0x2300089D},  {33, 0x230008BE},
-                          {35, 0x230008C0}, {36, 0x230008C2}, {37, 0x230008C3},  {38, 0x230008DC},
-                          {39, 0x2300089E}, {-1, 0x2300089E}, {1000, 0x2300089E}};
+    const Case cases[] = {{0, Msg::GUIMSG_PRINT_ERR_PRINT_SUCCESS},
+                          {1, Msg::GUIMSG_PRINT_ERR_INVALID_ARGUMENTS},
+                          {32, Msg::GUIMSG_PRINT_ERR_FAILED_TO_UNLOAD_USER_PROFILE},
+                          {33, Msg::GUIMSG_PRINT_ERR_OMBREL_PATH_NOT_MENTIONED},
+                          {35, Msg::GUIMSG_PRINT_ERR_OPERATION_NOT_SUPPORTED},
+                          {36, Msg::GUIMSG_PRINT_ERR_NO_CLIENT_NAME},
+                          {37, Msg::GUIMSG_PRINT_ERR_FAILED_TO_GET_CLIENT_NAME},
+                          {38, Msg::GUIMSG_PRINT_ERR_USER_AUTHORIZATION_ERROR},
+                          {39, Msg::GUIMSG_PRINT_ERR_UNKONOWN_ERROR},
+                          {-1, Msg::GUIMSG_PRINT_ERR_UNKONOWN_ERROR},
+                          {1000, Msg::GUIMSG_PRINT_ERR_UNKONOWN_ERROR}};
     EvAppMgr manager;
     for (const Case& c : cases) EXPECT_EQ(manager.getGuiErrorCode(c.type), c.message) << c.type;
 }
@@ -284,7 +295,7 @@ TEST_F(PrintConfiguration, FailuresBeforeTheRunAreAnsweredAndAudited) {
     EXPECT_NE(refused.second.find("alice"), std::string::npos);
     EXPECT_TRUE(runs().empty());
     EXPECT_EQ(audits().size(), 2u);
-    EXPECT_EQ(majorEvents(0x55000434), 2);
+    EXPECT_EQ(majorEvents(Msg::AuditPrintConfigurationFailed), 2);
 }
 
 TEST_F(PrintConfiguration, AClientThatCannotBeReachedClearsTheRunningFlag) {

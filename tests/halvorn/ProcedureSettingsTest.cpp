@@ -2,6 +2,8 @@
 // written through its procedure, the answers of both failure groups, the
 // writers' right and what the identity-server listing relies on.
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
@@ -189,11 +191,11 @@ TEST_F(ProcedureSettings, UndecodableRequestsAreAnsweredByGroup) {
         const XmlAnswer answer = call(member.name, text);
         if (member.group == Group::CodeAnswer) {
             EXPECT_EQ(answer.result, 1);
-            EXPECT_EQ(answer.failure(), (GenericFailure{1, localized(0x23000452)}));
+            EXPECT_EQ(answer.failure(), (GenericFailure{1, localized(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)}));
         } else {
             const int decoder = App::SetHalvornNotificationReq().unserialize(text);
             EXPECT_EQ(answer.result, 0);
-            EXPECT_EQ(answer.failure(), (GenericFailure{decoder, localized(0x23000452)}));
+            EXPECT_EQ(answer.failure(), (GenericFailure{decoder, localized(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)}));
         }
     }
 }
@@ -231,7 +233,7 @@ TEST_F(ProcedureSettings, ATransactionThatCannotOpenIsAnsweredByGroup) {
 }
 
 TEST_F(ProcedureSettings, AFailingProcedureIsNeverAnsweredAsSuccess) {
-    const std::string dbError = localized(0x230001E3);
+    const std::string dbError = localized(Msg::GUIMSG_GENREP_DB_ERROR);
     struct Case {
         const char* member;
         const char* table;
@@ -264,7 +266,7 @@ TEST_F(ProcedureSettings, AWriteThatFailsPartWayKeepsNothing) {
     {
         FailingWrite fault("App_HalvornNotification", 2);
         const XmlAnswer answer = call("SetHalvornNotifications", setNotificationsRequest());
-        EXPECT_EQ(answer.failure(), (GenericFailure{-1, localized(0x230001E3)}));
+        EXPECT_EQ(answer.failure(), (GenericFailure{-1, localized(Msg::GUIMSG_GENREP_DB_ERROR)}));
     }
     EXPECT_EQ(number("SELECT COUNT(*) FROM App_HalvornNotification"), 0);
 }

@@ -1,6 +1,7 @@
 // The saved filters read for the console: the job controller's stream and
 // the XML of one table's filters.
 
+#include "catalogue/messages/Common.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -159,7 +160,7 @@ TEST_F(FilterLists, AFailedReadAnswersTheGenericResponse) {
 
     Envelope envelope;
     const XmlAnswer undecodable = callXmlText("onMsgGetTableFilters", "<Api_GetTableFiltersRequest", envelope);
-    EXPECT_EQ(undecodable.failureAs<App::GenericResp>().first, 0x23000452);
+    EXPECT_EQ(undecodable.failureAs<App::GenericResp>().first, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 }
 
 TEST_F(FilterLists, AMessageLayerThatCannotStartIsLoggedAsTheDecoders) {

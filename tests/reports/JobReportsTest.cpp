@@ -1,6 +1,7 @@
 // The failed items and the logs of a job, through the handler table, on the
 // server database, the Reports folder and the platform settings.
 
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
@@ -144,14 +145,15 @@ TEST_F(JobReportsTest, TheLogsGoToWhomTheJobIsVisible) {
 
     envelope->userId = 7;
     const auto refused = callXml("onMsgGetJobLogsRequest", request, envelope).decode<App::GetJobLogsResponse>();
-    EXPECT_EQ(refused.getint64(App::GetJobLogsResponseFields::errorCode), 0x23000756);
+    EXPECT_EQ(refused.getint64(App::GetJobLogsResponseFields::errorCode), Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION);
     EXPECT_EQ(refused.getstring(App::GetJobLogsResponseFields::errorText),
               "User do not have rights to view job Logs for specified job. ");
 
     envelope->userId = 1;
     request.setint64(App::GetJobLogsRequestFields::jobId, 77);
     const auto unknown = callXml("onMsgGetJobLogsRequest", request, envelope).decode<App::GetJobLogsResponse>();
-    EXPECT_EQ(unknown.getint64(App::GetJobLogsResponseFields::errorCode), 0x23000756) << "no visibility row";
+    EXPECT_EQ(unknown.getint64(App::GetJobLogsResponseFields::errorCode), Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION)
+        << "no visibility row";
 }
 
 }  // namespace job_reports_test

@@ -1,6 +1,7 @@
 // The operation-window rules that apply to an entity, in the legacy form
 // (rule records) and the XML form (rules merged into windows).
 
+#include "catalogue/messages/Common.h"
 #include "entity/browse/ClientOsTests.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
@@ -272,7 +273,7 @@ TEST_F(OperationWindowRules, ARequestThatCannotBeReadAnswersTheGenericErrorWithI
             callWithMessageLayerFailure("onMsgGetOperationWindowsRulesEx", envelope, c.failInitialize);
         Api::GetOperationWindowResp response;
         ASSERT_EQ(response.unserialize(failure.answer.xml), 0) << failure.answer.xml;
-        EXPECT_EQ(status(response), (std::pair<int64_t, std::string>{0x230001E1, "Generic error occured."}));
+        EXPECT_EQ(status(response), (std::pair<int64_t, std::string>{Msg::RequestFailed, "Generic error occured."}));
         EXPECT_TRUE(names(response).empty());
         EXPECT_TRUE(failure.logged(c.line, "")) << c.line;
     }

@@ -4,6 +4,7 @@
 //   reports 1 "Daily jobs" (shared), 2 "Vera's clients" (vera's), 3 "Walt's media" (walt's)
 //   reconciliation run 500 of copy 7: 40 volumes checked, 2 dangling, 1 job
 
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -110,7 +111,7 @@ TEST_F(ReportEntitiesTest, FailuresAreAnsweredWithTheirCatalogueText) {
     const XmlAnswer broken = callXmlText("getReportEntities", "<broken", envelope);
     EXPECT_EQ(broken.result, 0);
     EXPECT_EQ(broken.failureAs<App::GenericResp>(),
-              (GenericFailure{0x23000452, "XML Message unserialization failed."}));
+              (GenericFailure{Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, "XML Message unserialization failed."}));
 
     sql("DROP TABLE RptReport");
     const XmlAnswer unread = listFor(1, 1);
@@ -146,7 +147,7 @@ TEST_F(ReportEntitiesTest, AReconciliationRequestThatDoesNotDecodeIsNotAnswered)
     Envelope envelope;
     envelope.console(1);
     const XmlAnswer broken = callXmlText("onMsgGetMagLibVolReconResultReq", "<broken", envelope);
-    EXPECT_EQ(broken.result, 0x23000452);
+    EXPECT_EQ(broken.result, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
     EXPECT_EQ(broken.xml, "");
 }
 

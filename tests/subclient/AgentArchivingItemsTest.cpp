@@ -1,5 +1,6 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
 #include "tests/support/ItemEditFixture.h"
@@ -73,7 +74,7 @@ TEST_F(AgentArchivingItemsTest, MiningAndArchivingRules) {
     EvEvent thirty;
     thirty << 30;
     EXPECT_EQ(apply(Item::ArchivedExpirationDays, word(30), 33, docs).alert,
-              (std::vector<std::string>{"53000537", textOf(0x5300047C), thirty.evPrintf(0x5300047D)}));
+              (std::vector<std::string>{"53000537", textOf(Msg::KeptIndefinitely), thirty.evPrintf(Msg::KeptDays)}));
     EXPECT_TRUE(apply(Item::MaxFileSize, word(10), 45, subclientOf(45, "mail")).alert.empty());
 }
 

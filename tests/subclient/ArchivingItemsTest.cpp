@@ -2,6 +2,7 @@
 #include "catalogue/items/OtherFileSystems.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
 #include "platform/entity/EntityConstants.h"
 #include "tests/support/ItemEditFixture.h"
 
@@ -105,7 +106,7 @@ TEST_F(ArchivingItemsTest, StubRetentionEncryptionAndHotspotRecordTheirOwnForms)
     EXPECT_EQ(property(sharePoint, "StubRetentionTime"), "") << "a client at release 13 or later keeps its own";
 
     applied = apply(Item::SubclientEncryption, word(7), 33, docs);
-    EXPECT_EQ(applied.alert, (std::vector<std::string>{"530002FD", textOf(0x530002FE), textOf(0)}));
+    EXPECT_EQ(applied.alert, (std::vector<std::string>{"530002FD", textOf(Msg::None), textOf(0)}));
     EXPECT_EQ(property(docs, "EncryptionFlag"), "7");
 
     const uint32_t san = subclientOf(24, "volumes");

@@ -5,6 +5,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Subclient.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "platform/entity/ContentRecords.h"
@@ -579,7 +580,7 @@ TEST_F(DatabaseItemsTest, ASecondSrmActionSubclientIsRefusedAndTheRequestRolledB
     event << "set"
           << "archiver";
     ASSERT_TRUE(answer.reply.hasStatus());
-    EXPECT_EQ(answer.reply.statusText(), event.evPrintf(0x230005F3));
+    EXPECT_EQ(answer.reply.statusText(), event.evPrintf(Msg::SrmActionInOtherSubclient));
     EXPECT_EQ(property(mine.subclient, "ProxyStubSubClient"), "") << "the whole request is rolled back";
     EXPECT_EQ(property(mine.subclient, "IncludeSRMaction"), "");
 

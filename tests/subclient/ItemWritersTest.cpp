@@ -1,4 +1,5 @@
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Halvorn.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/ItemWriters.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -10,7 +11,8 @@
 
 namespace item_writers_test {
 
-constexpr uint32_t kOn = 0x53000001, kOff = 0x53000002, kChanged = 0x53000003;
+constexpr uint32_t kOn = Msg::WebServerNameChanged, kOff = Msg::WebServerInstallLocationChanged,
+                   kChanged = Msg::BooksOnlineAliasChanged;
 
 using NumberSetting = CompareAndSet<SettingKind::Number, Subclient, int>;
 using IntegerFlag = CompareAndSet<SettingKind::IntegerFlag, Subclient, int>;

@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Subclient.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DbSql.h"
 #include "subclient/OperationWindowsRuleItem.h"
@@ -63,13 +65,19 @@ TEST(OperationWindowRules, ARuleMustNameTheEntityOfItsLevel) {
         uint32_t answer;
     };
     const Case cases[] = {
-        {{.halvorn = 2}, 0, 0},         {{}, 0, 0x230011AA},
-        {{.client = 5}, 1, 0x230011A9}, {{.client = 5}, 2, 0},
-        {{.client = 5}, 3, 0x230011AB}, {{.client = 5, .appType = 33}, 3, 0},
-        {{.client = 5}, 4, 0x230011AC}, {{.client = 5}, 5, 0x230011A7},
-        {{.client = 5}, 6, 0x230011AF}, {{.client = 5}, 7, 0x230011AE},
-        {{.schedulePolicy = 8}, 7, 0},  {{}, 8, 0},
-        {{.client = 5}, 9, 0x230011B0},
+        {{.halvorn = 2}, 0, 0},
+        {{}, 0, Msg::RuleWithoutHalvorn},
+        {{.client = 5}, 1, Msg::RuleWithoutClientGroup},
+        {{.client = 5}, 2, 0},
+        {{.client = 5}, 3, Msg::RuleWithoutAgent},
+        {{.client = 5, .appType = 33}, 3, 0},
+        {{.client = 5}, 4, Msg::RuleWithoutInstance},
+        {{.client = 5}, 5, Msg::RuleWithoutBackupSet},
+        {{.client = 5}, 6, Msg::RuleWithoutSubclient},
+        {{.client = 5}, 7, Msg::RuleWithoutSchedulePolicy},
+        {{.schedulePolicy = 8}, 7, 0},
+        {{}, 8, 0},
+        {{.client = 5}, 9, Msg::RuleLevelUnknown},
     };
     EvAppMgr app;
     for (const Case& c : cases)

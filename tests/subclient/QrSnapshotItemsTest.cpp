@@ -1,5 +1,6 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
@@ -115,7 +116,7 @@ TEST_F(QrSnapshotItemsTest, AnEngineChangeOverOverlappingContentIsRefused) {
     EXPECT_FALSE(edited(answer));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x230001BC));
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::SnapshotEngineNotPolicyEngine));
     EXPECT_EQ(property(qr, "QR Policy Id"), "12");
     EXPECT_TRUE(messagesOf(ReplicationMgr::kUpdateVolSnapParam).empty());
 }
@@ -182,7 +183,8 @@ TEST_F(QrSnapshotItemsTest, TheFirstVolumeOfARequestEmptiesTheMapAndNewVolumesMu
     for (const ReplyFrame& frame : answer.reply.frames)
         if (frame.kind == 2) statuses.emplace_back(frame.flushCode, frame.items.empty() ? "" : frame.items[0].data);
     ASSERT_EQ(statuses.size(), 2u);
-    EXPECT_EQ(statuses[0], std::make_pair(0u, EvEvent().evPrintf(0x230001BC))) << "the refused volume's reason";
+    EXPECT_EQ(statuses[0], std::make_pair(0u, EvEvent().evPrintf(Msg::SnapshotEngineNotPolicyEngine)))
+        << "the refused volume's reason";
     EXPECT_EQ(statuses[1].first, 1u) << "then the edit's success";
     const std::vector<PeerMessage> removals = messagesOf(ReplicationMgr::kRemoveVolSnapParam);
     ASSERT_EQ(removals.size(), 1u) << "the dropped volume's parameters are removed at the commit";

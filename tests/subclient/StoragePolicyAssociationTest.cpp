@@ -1,3 +1,6 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityBrowse.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -95,7 +98,9 @@ TEST_F(StoragePolicyAssociationTest, ADatabaseAgentTakesTheLogPolicyItsDataPolic
 // A policy whose auxiliary copies fell behind its alert size still takes the
 // subclient, with a major event that names it.
 TEST_F(StoragePolicyAssociationTest, APolicyFarBehindOnItsCopiesTakesTheSubclientWithAWarning) {
-    auto warnings = [] { return number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1", {0x500000CA}); };
+    auto warnings = [] {
+        return number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1", {Msg::StoragePolicyDataPendingCopy});
+    };
     sql("UPDATE archGroup SET AuxCopyAlertGB = 100 WHERE id IN (3, 4)");
     sql("INSERT INTO archGroupPendingCopy (archGroupId, pendingGB) VALUES (3, 99), (4, 100)");
     EXPECT_EQ(move(docs, 3, 0).result, EvSubClient::kPoliciesChanged);
@@ -103,8 +108,9 @@ TEST_F(StoragePolicyAssociationTest, APolicyFarBehindOnItsCopiesTakesTheSubclien
     EXPECT_EQ(move(docs, 4, 4).result, EvSubClient::kPoliciesChanged);
     EXPECT_EQ(policies(docs), "4/4");
     EXPECT_EQ(warnings(), 2) << "once for the data policy, once for the log policy";
-    EXPECT_EQ(
-        number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1 AND text LIKE '%Silver Policy%'", {0x500000CA}), 2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1 AND text LIKE '%Silver Policy%'",
+                     {Msg::StoragePolicyDataPendingCopy}),
+              2);
 }
 
 // The policy of an endpoint drive: its NFS servers hear of the new policy.
@@ -149,7 +155,7 @@ TEST_F(StoragePolicyAssociationTest, RefusalsLeaveThePoliciesAsTheyWere) {
     Move unknown = move(windows, 9, 0);
     EXPECT_EQ(unknown.result, EvSubClient::kPoliciesRefused);
     ASSERT_TRUE(unknown.reply.hasStatus());
-    EXPECT_EQ(unknown.reply.statusText(), textOf(0x23000C70));
+    EXPECT_EQ(unknown.reply.statusText(), textOf(Msg::StoragePolicyMissing));
 
     Move aging = move(docs, 3, 0);
     EXPECT_EQ(aging.result, EvSubClient::kPoliciesRefused);
@@ -160,7 +166,7 @@ TEST_F(StoragePolicyAssociationTest, RefusalsLeaveThePoliciesAsTheyWere) {
 
     Move running = move(sqlServer, 3, 0);
     EXPECT_EQ(running.result, EvSubClient::kPoliciesRefused);
-    EXPECT_EQ(running.responseText, textOf(0x230004AA));
+    EXPECT_EQ(running.responseText, textOf(Msg::StoragePolicyBackupsRunning));
     EXPECT_TRUE(running.reply.empty());
     EXPECT_EQ(move(sqlServer, 3, 0, false).result, EvSubClient::kPoliciesChanged) << "the check not asked for";
     EXPECT_EQ(move(windows, 3, 0).result, EvSubClient::kPoliciesChanged) << "a file system moves while it runs";
@@ -184,7 +190,7 @@ TEST_F(StoragePolicyAssociationTest, TheOldPolicyGivesBackWhatTheSubclientLeftOn
     sql("CREATE TRIGGER keep_resources BEFORE DELETE ON MMResourceToJob BEGIN SELECT RAISE(ABORT, 'kept'); END");
     Move failed = move(docs, 3, 0);
     EXPECT_EQ(failed.result, EvSubClient::kPoliciesRefused) << "an internal failure is no \"nothing to change\"";
-    EXPECT_EQ(failed.responseText, textOf(0x23000837));
+    EXPECT_EQ(failed.responseText, textOf(Msg::OldPolicyMediaNotReleased));
     EXPECT_EQ(policies(docs), "4/1");
 }
 

@@ -2,6 +2,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
 #include "platform/entity/JMAppMgr.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -78,7 +79,7 @@ TEST_F(StoragePolicyItemTest, ARefusedMoveFailsTheEditAndKeepsTheOtherItems) {
     EXPECT_FALSE(edited(answer));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x23000C70));
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::StoragePolicyMissing));
     EXPECT_EQ(policies("docs"), "1/1");
     EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "1") << "the item before it stays";
     EXPECT_EQ(property(docs, "iSeriesSaveActiveWaitTime"), "120") << "the item after it is applied";

@@ -6,6 +6,9 @@
 #include "catalogue/items/SubclientDataPaths.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -140,7 +143,9 @@ TEST_F(SubclientCommitTest, CreatesASubclientItemByItemAndAnswersWithItsIdentity
     EXPECT_EQ(stored(a, 0, 1), (std::vector<std::string>{"C:\\data", "D:\\docs"}));
     EXPECT_EQ(stored(a, 1, 2), (std::vector<std::string>{"C:\\data\\keep"}));
     EXPECT_EQ(stored(a, 1, 3), (std::vector<std::string>{"*.log", "*.tmp"}));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId IN (?1, ?2)", {0x55000484, 0x55000482}), 2)
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId IN (?1, ?2)",
+                     {Msg::IncludeFiltersAdded, Msg::ExcludeFiltersAdded}),
+              2)
         << "the added include and exclude filters are audited";
     EXPECT_GE(number("SELECT COUNT(*) FROM EvAlerts"), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 4 AND clientId = ?1", {kClient}), 1)
@@ -171,7 +176,8 @@ TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
     EXPECT_FALSE(edited(answer));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), textOf(0x2300008A)) << "one failure text, by the operation";
+    EXPECT_EQ(answer.reply.statusText(), textOf(Msg::RequestItemMissingOrInvalid))
+        << "one failure text, by the operation";
 
     EXPECT_EQ(subclientNamed("B"), 0);
     EXPECT_EQ(subclientNamed("C"), 0);
@@ -222,12 +228,12 @@ TEST_F(SubclientCommitTest, UnchangedFiltersRecordNothingAndChangedOnesSayWhat) 
         {kClient});
     auto filterParams = [&] {
         return number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId BETWEEN ?1 AND ?2",
-                      {0x55000482, 0x55000485});
+                      {Msg::ExcludeFiltersAdded, Msg::IncludeFiltersRemoved});
     };
     const Case cases[] = {
-        {"new include filters", {{2, "*.a"}, {2, "*.b"}}, 0x55000484, true},
+        {"new include filters", {{2, "*.a"}, {2, "*.b"}}, Msg::IncludeFiltersAdded, true},
         {"the same include filters", {{2, "*.a"}, {2, "*.b"}}, 0, false},
-        {"one include filter less", {{2, "*.a"}}, 0x55000485, true},
+        {"one include filter less", {{2, "*.a"}}, Msg::IncludeFiltersRemoved, true},
         {"a rule of kind 4 changes without a record", {{2, "*.a"}, {4, "rule"}}, 0, true},
     };
     for (const Case& c : cases) {
@@ -600,9 +606,9 @@ TEST_F(SubclientCommitTest, NasContentMustNotOverlapTheOtherSubclientsOfItsBacku
         uint32_t refusal;  // 0: saved
     };
     const Case cases[] = {
-        {"a parent path", "sValidateNasContent = Yes", 1, "/vol/a", false, 0x23000925},
-        {"a child path", "sValidateNasContent = Yes", 3, "/vol/a/b/c", false, 0x23000925},
-        {"equal but for the slashes", "sValidateNasContent = Yes", 1, "vol/a/b", false, 0x23000926},
+        {"a parent path", "sValidateNasContent = Yes", 1, "/vol/a", false, Msg::PathOverlapsContentWithoutFiltering},
+        {"a child path", "sValidateNasContent = Yes", 3, "/vol/a/b/c", false, Msg::PathOverlapsContentWithoutFiltering},
+        {"equal but for the slashes", "sValidateNasContent = Yes", 1, "vol/a/b", false, Msg::PathIsContentOfSubclient},
         {"apart", "sValidateNasContent = Yes", 1, "/vol/x", false, 0},
         {"the root of the default subclient", "sValidateNasContent = Yes", 1, "/", false, 0},
         {"a deletion is not checked", "sValidateNasContent = Yes", 2, "/vol/a", false, 0},

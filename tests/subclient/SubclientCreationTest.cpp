@@ -1,5 +1,6 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -45,7 +46,8 @@ TEST_F(SubclientCreationTest, ABackupSetOfASubclientPolicyTakesNoNewSubclient) {
     event << "music"
           << "weekly"
           << "archive";
-    EXPECT_EQ(answer.reply.statusText(), event.evPrintf(0x230002BD)) << "the pending text names all three";
+    EXPECT_EQ(answer.reply.statusText(), event.evPrintf(Msg::BackupSetFollowsPolicy))
+        << "the pending text names all three";
     EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 0);
 }
 

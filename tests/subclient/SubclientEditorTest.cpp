@@ -2,6 +2,8 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/EditorItems.h"
 #include "tests/support/RowSnapshot.h"
@@ -45,10 +47,12 @@ TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
     RequestItems noBackupSet;
     noBackupSet.u32(itemId(Item::SubclientRequestOption), 0).u32(itemId(Item::SubclientAppType), kExchange);
     const Case cases[] = {
-        {"no application type", noAppType, 0x2300008A, textOf(0x2300008A)},
-        {"a subclient twice in dirty mode", exchange(true, false), 0x2300041A, textOf(0x2300041A, 5, "docs")},
+        {"no application type", noAppType, Msg::RequestItemMissingOrInvalid, textOf(Msg::RequestItemMissingOrInvalid)},
+        {"a subclient twice in dirty mode", exchange(true, false), Msg::SubclientNamedTwice,
+         textOf(Msg::SubclientNamedTwice, 5, "docs")},
         {"a backup set name ends dirty mode", exchange(true, true), 0, ""},
-        {"dirty mode without a backup set", noBackupSet, 0x2300008A, textOf(0x2300008A)},
+        {"dirty mode without a backup set", noBackupSet, Msg::RequestItemMissingOrInvalid,
+         textOf(Msg::RequestItemMissingOrInvalid)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,7 +63,8 @@ TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
             EXPECT_EQ(answer.reply.status(), 0u);
             EXPECT_EQ(answer.reply.statusText(), c.text);
         } else {
-            EXPECT_FALSE(answer.reply.hasStatus() && answer.reply.statusText() == textOf(0x2300041A, 5, "docs"));
+            EXPECT_FALSE(answer.reply.hasStatus() &&
+                         answer.reply.statusText() == textOf(Msg::SubclientNamedTwice, 5, "docs"));
         }
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application"), 5) << "nothing created";
     }
@@ -94,7 +99,7 @@ TEST_F(SubclientEditorTest, CreatesABackupSetAndSubclientByName) {
     // and nothing more is written.
     answer = send(items);
     EXPECT_FALSE(edited(answer));
-    EXPECT_EQ(answer.reply.statusText(), textOf(0x23000284));
+    EXPECT_EQ(answer.reply.statusText(), textOf(Msg::DefaultSubclientExists));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'photos'"), 1);
 }
 
@@ -211,9 +216,9 @@ TEST_F(SubclientEditorTest, AnExistingSubclientMustStillBeEditable) {
         uint32_t refusal;
     };
     const Case cases[] = {
-        {"deleted", gone, kWeeklyTime, 0x23000139},
-        {"uninstalled", old, kWeeklyTime, 0x2300013A},
-        {"changed since the console read it", docs, kWeeklyTime + 60, 0x230002C5},
+        {"deleted", gone, kWeeklyTime, Msg::SubclientDeletedAlready},
+        {"uninstalled", old, kWeeklyTime, Msg::SubclientUninstalled},
+        {"changed since the console read it", docs, kWeeklyTime + 60, Msg::ClientViewOutOfDate},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
@@ -103,7 +104,7 @@ TEST_F(SubclientOptionItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded
     }
     const std::vector<std::string> comments = alertComments();
     EXPECT_NE(std::find(comments.begin(), comments.end(),
-                        "53000586 " + EvEvent().evPrintf(0x5300047C) + " Kept for [30] days"),
+                        "53000586 " + EvEvent().evPrintf(Msg::KeptIndefinitely) + " Kept for [30] days"),
               comments.end())
         << "a negative number of days is its own text";
 }

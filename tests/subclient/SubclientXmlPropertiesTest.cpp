@@ -4,6 +4,7 @@
 
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Tools.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
@@ -177,7 +178,7 @@ TEST_F(SubclientXmlPropertiesTest, VirtualServerProxiesAndOptions) {
     EXPECT_EQ(property(vs, "RetainSnapSet"), "1");
     EXPECT_EQ(property(vs, "VMCatalogFileDetailsSet"), "1");
     EXPECT_EQ(auditCount(0x5400029C), 1);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {0x540001DB}), 1)
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::VCloudMemberServersAdded}), 1)
         << "the first proxy list is audited as added";
 
     ASSERT_TRUE(write(kVirtualServer, vs, document(false, true)));

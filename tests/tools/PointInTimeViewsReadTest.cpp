@@ -1,3 +1,4 @@
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
@@ -74,8 +75,8 @@ TEST_F(PointInTimeViewsReadTest, TheViewsAndTheProgressMarkOfTheSubclient) {
         {"views stored", 80, "<views><view time=\"100\"/><view time=\"200\"/></views>", 1, 0},
         {"never had views", 81, "", 0, 0},
         {"without a subclient entity", std::nullopt, std::nullopt, std::nullopt, 0},
-        {"subclient id 0 is set", 0, std::nullopt, std::nullopt, 0x23000002},
-        {"no such subclient", 99, std::nullopt, std::nullopt, 0x23000002},
+        {"subclient id 0 is set", 0, std::nullopt, std::nullopt, Msg::GUIMSG_INTERNALERROR},
+        {"no such subclient", 99, std::nullopt, std::nullopt, Msg::GUIMSG_INTERNALERROR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,10 +98,11 @@ TEST_F(PointInTimeViewsReadTest, MessageFailuresAnswerTheirMessageNumbersAfterTh
         const char* text;
         std::string line;
     } cases[] = {
-        {"message layer", true, "<App_GetPointInTimeViewsRequest />", 0x23000451,
+        {"message layer", true, "<App_GetPointInTimeViewsRequest />", Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
          "Failed to initialize Browse request. Please check VoVizU.log for more information.",
          "Errorcode [" + std::to_string(FkError::InitializeFailed) + "] returned from FkMessageBase::Initialize."},
-        {"undecodable", false, "<App_GetPointInTimeViewsRequest", 0x23000452, "XML Message unserialization failed.",
+        {"undecodable", false, "<App_GetPointInTimeViewsRequest", Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+         "XML Message unserialization failed.",
          "Errorcode [" + std::to_string(FkError::MalformedXml) + "] returned from unserialize."},
     };
     Envelope envelope;

@@ -1,3 +1,4 @@
+#include "catalogue/messages/Tools.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KZGui.h"
@@ -20,7 +21,7 @@ namespace response_file_users_test {
 namespace Password = Common::UserPasswordFields;
 
 const char* const kGenericFailure = "OPERATION FAILED: Please check logs for more details.";
-const long kRefused = 0x230005C9;
+const long kRefused = Msg::QuendalRightsRefused;
 
 // Users: 1 the administrator, 20 "wba_gui__" with `restorePassword` as its
 // stored text, 21 holding Out-of-Place Full Recovery on backup set 40 of

@@ -2,6 +2,8 @@
 // transaction on the real database and read back from their rows and
 // through the group read.
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -283,7 +285,7 @@ App::ClientGroupDlpSettings dlp(std::vector<std::string> contents) {
 }
 
 TEST_F(ClientGroupCommonProperties, AFailingStepAnswersAndEndsTheSequence) {
-    constexpr int64_t kGeneric = 0x23000507;
+    constexpr int64_t kGeneric = Msg::GUIMSG_GENERIC_FAILURE;
     auto flag = [](const FkField& field) { return [field](Block& b) { b.setint64(field, 1); }; };
     auto property = [](const char* number) { return std::string("NEW.propertyTypeId = ") + number; };
     const std::string web = property("3959"), sso = property("3960"), sla = property("3950"), cache = property("3961"),
@@ -323,10 +325,10 @@ TEST_F(ClientGroupCommonProperties, AFailingStepAnswersAndEndsTheSequence) {
          [](Block& b) {
              b.setObjectAccessor(Info::sqlServerAuthentication, sqlAuthentication(false, nullptr, nullptr));
          },
-         nullptr, nullptr, 0x230007A2, false},
+         nullptr, nullptr, Msg::GUIMSG_TASK_SAS_INVALID_USER_INFO, false},
         {"SQL authentication, empty user",
          [](Block& b) { b.setObjectAccessor(Info::sqlServerAuthentication, sqlAuthentication(false, "", nullptr)); },
-         nullptr, nullptr, 0x230007A2, false},
+         nullptr, nullptr, Msg::GUIMSG_TASK_SAS_INVALID_USER_INFO, false},
         {"web search server", [](Block& b) { b.setObjectAccessor(Info::webSearchServer, client(5)); },
          "APP_ComponentProp", web.c_str(), kGeneric, false},
         {"single sign-on", [](Block& b) { b.setstring(Info::ssoLoginUrl, "https://sso.lan"); }, "APP_ComponentProp",
@@ -372,7 +374,7 @@ TEST_F(ClientGroupCommonProperties, AFailingStepAnswersAndEndsTheSequence) {
              b.getObjectAccessor<KzEntities::RegionEntity>(true, Info::region)
                  ->setint64(KzEntities::RegionEntityFields::regionId, 4);
          },
-         "APP_AdvanceSettings", "1", 0x230006EC, true},
+         "APP_AdvanceSettings", "1", Msg::GUIMSG_DBERROR, true},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.step);

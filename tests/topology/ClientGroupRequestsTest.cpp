@@ -2,6 +2,8 @@
 // routes, membership changes with their alert and audit, and the smart-group
 // requests.
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/FkMessageBase.h"
@@ -58,7 +60,8 @@ TEST_F(ClientGroupRequests, AClosedSessionIsRefusedAndUnknownTypesAnswerInvalid)
     for (long long operation : {10LL, -1LL}) {
         XmlAnswer answer = call(request(operation, 20));
         EXPECT_EQ(answer.result, 0);
-        EXPECT_EQ(answerOf(answer), (GenericFailure{0x2300075C, "OPERATION FAILED: Invalid operation type"}))
+        EXPECT_EQ(answerOf(answer), (GenericFailure{Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION,
+                                                    "OPERATION FAILED: Invalid operation type"}))
             << operation;
     }
 }
@@ -285,8 +288,8 @@ TEST_F(ClientGroupRequests, RefusedMembershipChangesWriteNothing) {
         uint32_t user;
         long long code;
     } cases[] = {
-        {"a smart group", request(6, 21, {3}), 1, 0x23000ADC},
-        {"no right on the group", request(6, 20, {5}), 13, 0x23000756},
+        {"a smart group", request(6, 21, {3}), 1, Msg::GUIMSG_SMARTCLIENTGROUP_INVALID_OPERATION},
+        {"no right on the group", request(6, 20, {5}), 13, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION},
         {"a group named by name alone", request(6, 0, {5}), 1, 0x80001},
         {"an unknown group", request(6, 99, {5}), 1, 0x80001},
     };

@@ -3,6 +3,8 @@
 // creator, and the Brankel power management and pruning control that
 // follow their members.
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/KZMMmountPath.h"
@@ -157,7 +159,7 @@ TEST_F(ClientGroupRuleBasedWrite, ASmartGroupIsCreatedWithItsCreateAsAccount) {
     // A user group that no user stands for owns nothing: nothing is created.
     const Strings before = column("SELECT id FROM APP_ClientGroup ORDER BY id");
     const GenericFailure refused = answer({1, 0, "Rules of master", true, {}, 6});
-    EXPECT_EQ(refused.first, 0x230006ED) << refused.second;
+    EXPECT_EQ(refused.first, Msg::GUIMSG_SECURITYERR) << refused.second;
     EXPECT_NE(refused.second.find("no create-as user"), std::string::npos) << refused.second;
     EXPECT_EQ(column("SELECT id FROM APP_ClientGroup ORDER BY id"), before);
 }
@@ -177,7 +179,7 @@ TEST_F(ClientGroupRuleBasedWrite, AManualGroupTurnedSmartKeepsItsCreatorOrIsTake
          20,
          true,
          "1,2",
-         0x230007A3,
+         Msg::GUIMSG_SECURITY_USER_NO_DUAL_CAPABILITIES,
          "does not have required capabilities [Change Client Associations] and [Agent Management] on client "
          "group[Web servers]",
          {"creator 1:0", "row 0"}},
@@ -188,8 +190,20 @@ TEST_F(ClientGroupRuleBasedWrite, AManualGroupTurnedSmartKeepsItsCreatorOrIsTake
          0,
          "",
          {"creator 13:0", "row 13", "owner 13", "role 13"}},
-        {"a group without creator, no user management", 23, false, "1,2,181", 0x23000756, "", {"row 0"}},
-        {"a group without creator, no administration", 23, false, "2,107,181", 0x23000756, "", {"row 0"}},
+        {"a group without creator, no user management",
+         23,
+         false,
+         "1,2,181",
+         Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
+         "",
+         {"row 0"}},
+        {"a group without creator, no administration",
+         23,
+         false,
+         "2,107,181",
+         Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
+         "",
+         {"row 0"}},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM UMEntityCreators WHERE type1 = 28 AND id1 = ?1", {c.group});
@@ -219,7 +233,7 @@ TEST_F(ClientGroupRuleBasedWrite, NewCreateAsAccountsDropTheMembersAndRunTheRule
     // Without the right to change members the accounts stay.
     grant(21, "1,2");
     const GenericFailure refused = answer({2, 21, "Windows", true, 1}, 13);
-    EXPECT_EQ(refused.first, 0x230008C6) << refused.second;
+    EXPECT_EQ(refused.first, Msg::GUIMSG_SECURITY_USER_NO_CAPABILITIES_ON_OBJECT) << refused.second;
     EXPECT_NE(refused.second.find("[Change Client Associations] on client group[Windows]"), std::string::npos)
         << refused.second;
     EXPECT_EQ(ownership(21), daveOwns);
@@ -236,7 +250,7 @@ TEST_F(ClientGroupRuleBasedWrite, ASmartGroupTurnedManualAsksTheRightsOnEveryLis
     envelope->userId = 13;
     envelope->browserSessionId = kOpenSession;
     const GenericFailure refused = callXml("manageClientGroup", req, envelope).failureAs<App::GenericResp>();
-    EXPECT_EQ(refused.first, 0x230008C6) << refused.second;
+    EXPECT_EQ(refused.first, Msg::GUIMSG_SECURITY_USER_NO_CAPABILITIES_ON_OBJECT) << refused.second;
     EXPECT_NE(refused.second.find("[User Management] on Client[db01]"), std::string::npos) << refused.second;
     EXPECT_EQ(column("SELECT flag FROM APP_ClientGroup WHERE id = 21"), (Strings{"1"}));
     // The administrator holds the rights on db01: the group turns manual and keeps it.
@@ -260,7 +274,7 @@ TEST_F(ClientGroupRuleBasedWrite, AMemberThatCannotBeRemovedFailsTheTurnToAutoma
     ASSERT_FALSE(before.empty());
     FailingWrite fault("APP_ClientGroupAssoc", 1);
     EXPECT_EQ(turnAutomatic().failureAs<App::GenericResp>(),
-              (GenericFailure{0x230006EC, "DB error: please refer to logs for more details."}));
+              (GenericFailure{Msg::GUIMSG_DBERROR, "DB error: please refer to logs for more details."}));
     EXPECT_EQ(members(21), before);
     EXPECT_EQ(column("SELECT (flag & 67108864) != 0 FROM APP_ClientGroup WHERE id = 21"), (Strings{"0"}));
     EXPECT_FALSE(column("SELECT 1 FROM App_SCGRule WHERE scgId = 21").empty());
@@ -339,7 +353,7 @@ TEST_F(BrankelPowerManagement, ADeletionTakesItsMediaServersOutOfPowerManagement
     sql("CREATE TRIGGER refuse_removal BEFORE UPDATE ON MMPowerMgmtHost BEGIN SELECT RAISE(ABORT, 'media servers "
         "locked'); END");
     const GenericFailure refused = answer({3, 20});
-    EXPECT_EQ(refused.first, 0x230006EC) << refused.second;
+    EXPECT_EQ(refused.first, Msg::GUIMSG_DBERROR) << refused.second;
     EXPECT_EQ(members(20), (Strings{"3", "4"}));
     EXPECT_EQ(managedHosts(), (Strings{"3:1:20"}));
     sql("DROP TRIGGER refuse_removal");

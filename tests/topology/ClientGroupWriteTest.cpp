@@ -3,6 +3,8 @@
 // every failure leaving the rows as they were: a write that fails, a held
 // lock, a process killed half way.
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -104,19 +106,22 @@ TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
     } cases[] = {
         {"a create without a name", {1, 0, "", {}, {3}}, 1, {1000, ""}},
         {"a duplicate name", {1, 0, "Windows", {}, {3}}, 1, {50209, "Client group [Windows] already exists."}},
-        {"an unknown group", {2, 99, "Nowhere"}, 1, {0x23000507, ""}},
+        {"an unknown group", {2, 99, "Nowhere"}, 1, {Msg::GUIMSG_GENERIC_FAILURE, ""}},
         {"an empty name and an empty new name", {2, 20, "", std::string()}, 1, {1000, ""}},
         {"a plan smart group turned manual",
          {2, 22, "Plan group", {}, {}, {}, 0},
          1,
-         {0x23001248, "Cannot edit system created plan client group."}},
+         {Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG, "Cannot edit system created plan client group."}},
         {"a rename onto a taken name rolls the members back", {2, 20, "Web servers", "Empty", {5}}, 1, {50209, ""}},
-        {"no right to create", {1, 0, "Mine", {}, {3}}, 13, {0x23000756, ""}},
-        {"no right to edit nor to change members", {2, 20, "Web servers", "Renamed", {5}, 1}, 13, {0x23000756, ""}},
+        {"no right to create", {1, 0, "Mine", {}, {3}}, 13, {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, ""}},
+        {"no right to edit nor to change members",
+         {2, 20, "Web servers", "Renamed", {5}, 1},
+         13,
+         {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, ""}},
         {"no right, the group named by its number only",
          {2, 20, "", {}, {5}, 1},
          13,
-         {0x23000756,
+         {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
           "Failed to set [Client Group] properties as user [Dave] does not have [Agent Management] rights on "
           "[Client Group]:[Web servers]."}},
     };
@@ -183,13 +188,21 @@ TEST_F(ClientGroupWrite, ADeletionRemovesTheGroupWithItsRowsAfterTheRefusals) {
         uint32_t user;
         GenericFailure expected;
     } refusals[] = {
-        {"a plan group", 22, 1, {0x23000D41, "Cannot delete the group [Plan group], it is created by a plan []."}},
+        {"a plan group",
+         22,
+         1,
+         {Msg::GUIMSG_CLIENTGROUP_CANNOT_DELETE_PLAN_ASSOCIATED_GROUP,
+          "Cannot delete the group [Plan group], it is created by a plan []."}},
         {"groups whose rules name it",
          23,
          1,
-         {0x23000AE6, "Can't delete the group, as it is associated to client group(s) [Rules on web, More rules]"}},
-        {"no right", 20, 13, {0x23000756, ""}},
-        {"an unknown group", 99, 1, {0x23000756, "OPERATION FAILED: User does not have permission."}},
+         {Msg::GUIMSG_CLIENTGROUP_CANNOT_DELETE_ASSOC_WITH_LIST,
+          "Can't delete the group, as it is associated to client group(s) [Rules on web, More rules]"}},
+        {"no right", 20, 13, {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, ""}},
+        {"an unknown group",
+         99,
+         1,
+         {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, "OPERATION FAILED: User does not have permission."}},
     };
     const std::vector<std::string> before = groups();
     for (const auto& c : refusals) {
@@ -198,7 +211,7 @@ TEST_F(ClientGroupWrite, ADeletionRemovesTheGroupWithItsRowsAfterTheRefusals) {
         if (!c.expected.second.empty()) EXPECT_EQ(got.second, c.expected.second) << c.what;
         EXPECT_EQ(groups(), before) << c.what;
     }
-    EXPECT_EQ(answer({3, 21}).first, 0x23000D40);
+    EXPECT_EQ(answer({3, 21}).first, Msg::GUIMSG_CLIENTGROUP_CANNOT_DELETE_ASSOC_WITH_COMPANY);
 
     sql("INSERT INTO APP_ActivityControl (clientGroupId, activityType, enabled) VALUES (20, 1, 0)");
     sql("INSERT INTO APP_SubclientPolicyAssoc (id, scpId, halvornId, entityType, entityId) VALUES (1, 7, 2, 28, 20), "
@@ -248,12 +261,12 @@ TEST_F(ClientGroupWrite, ACallerWithoutTheEditRightChangesMembersOnly) {
     sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId) VALUES (16, 0, 7, 2, 20)");
     Group renamed{2, 20, "Web servers", std::string("Renamed"), {3}, 3};
     const GenericFailure refusedByName = answer({2, 20, "", std::string("Renamed"), {3}, 3}, 16);
-    EXPECT_EQ(refusedByName.first, 0x23000756);
+    EXPECT_EQ(refusedByName.first, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION);
     EXPECT_NE(refusedByName.second.find("Failed to set [Client Group] properties"), std::string::npos)
         << refusedByName.second;
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
     const GenericFailure got = answer(renamed, 16);
-    EXPECT_EQ(got.first, 0x230008C6) << got.second;
+    EXPECT_EQ(got.first, Msg::GUIMSG_SECURITY_USER_NO_CAPABILITIES_ON_OBJECT) << got.second;
     EXPECT_NE(got.second.find("web01"), std::string::npos) << got.second;
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
     EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));

@@ -2,6 +2,7 @@
 // the group's lists and members; the host checks of vanished VMs, the
 // synchronisation request and its rights.
 
+#include "catalogue/messages/Common.h"
 #include "framework/DirectEntries.h"
 #include "msg/KZGui.h"
 #include "msg/VirtualServer.h"
@@ -281,7 +282,8 @@ TEST_F(DiscoveredClientGroups, SynchronisingAGroupNeedsTheRightToManageIt) {
         long long code;
         std::string clients, syncStatus;
     };
-    for (const Case& c : {Case{kAlice, 0x23000756, "<none>", ""}, Case{kAdmin, 0, "102,103", "0"}}) {
+    for (const Case& c :
+         {Case{kAlice, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, "<none>", ""}, Case{kAdmin, 0, "102,103", "0"}}) {
         SCOPED_TRACE(c.user);
         Envelope env;
         caller(env, c.user);

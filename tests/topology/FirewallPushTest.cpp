@@ -1,3 +1,4 @@
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -251,9 +252,9 @@ protected:
 TEST_F(FirewallDirectPush, ClientsAndGroupMembersArePushedOneByOne) {
     peer->onEach(KzFwCtrlClnt::kPushConfiguration, {{status(0)}, {status(0)}, {status(7, "disk full")}});
     runTask(true, 5);
-    EXPECT_EQ(events(0x230005C3, 1), 1);
+    EXPECT_EQ(events(Msg::ClientNetworkConfigurationPushed, 1), 1);
     runTask(false, 20);  // member 3 pushed, member 4 refused
-    EXPECT_EQ(events(0x2300065F, 4), 1);
+    EXPECT_EQ(events(Msg::ClientsNetworkConfigurationNotPushed, 4), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x2300065F AND text LIKE '%web02%'"), 1);
     const auto received = peer->received();
     ASSERT_EQ(received.size(), 3u);
@@ -262,7 +263,7 @@ TEST_F(FirewallDirectPush, ClientsAndGroupMembersArePushedOneByOne) {
     EvAppMgr manager;
     EvMessageContainer message;
     EXPECT_FALSE(manager.pushFirewallConfig(6, &message));
-    EXPECT_EQ(message.GetMessageID(), 0x23000674);
+    EXPECT_EQ(message.GetMessageID(), Msg::FirewallControlPushFailed);
 
     EXPECT_EQ(EvAppMgr::pushFireWallAsync(nullptr), 0);
 }
@@ -275,7 +276,7 @@ TEST_F(FirewallDirectPush, WithoutTheServiceThePushFailsClearly) {
     EvMessageContainer message;
     EXPECT_FALSE(manager.pushFirewallConfig(5, &message));
     runTask(true, 5);
-    EXPECT_EQ(events(0x230005C4, 4), 1);
+    EXPECT_EQ(events(Msg::ClientNetworkConfigurationNotPushed, 4), 1);
     EXPECT_EQ(EvAppMgr::pushFireWallAsync(new std::string("<broken")), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "catalogue/messages/EntitySetting.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
@@ -140,7 +141,7 @@ TEST_F(FirewallTopologyChanges, CreateStoresAuditsAndPushesAfterTheCommit) {
                      {id}),
               (std::vector<std::string>{"-3:1", "20:1", "21:2"}));
     EXPECT_EQ(takeQueued(), (std::vector<std::string>{"0/20", "0/21", "2/0", "4/0"}));
-    EXPECT_EQ(audits(0x540001DF), 1);
+    EXPECT_EQ(audits(Msg::FirewallTopologyCreated), 1);
 
     struct Case {
         const char* what;
@@ -192,14 +193,14 @@ TEST_F(FirewallTopologyChanges, UpdatePushesOnlyWhatChanged) {
         EXPECT_EQ(takeQueued(), c.queued) << c.what;
     }
     EXPECT_EQ(number("SELECT topologyType FROM APP_FirewallTopology WHERE topologyId = 7"), 0);
-    EXPECT_EQ(audits(0x540001E0), 4);
+    EXPECT_EQ(audits(Msg::FirewallTopologyUpdated), 4);
 
     addTopology(8, "Lab", 0, 0, {{22, 1}});
     EXPECT_EQ(update(record(8, "edge 2", 0, false, {{22, 1}})),
               (GenericFailure{1, "This name belongs to another firewall topology."}));
     EXPECT_EQ(update(record(8, "Lab", 0, false, {{23, 1}, {-1, 2}})),
               (GenericFailure{1, "Another firewall topology has the same client groups."}));
-    EXPECT_EQ(audits(0x540001E0), 4);
+    EXPECT_EQ(audits(Msg::FirewallTopologyUpdated), 4);
 }
 
 TEST_F(FirewallTopologyChanges, DeleteAuditsAndAlwaysPushes) {
@@ -207,7 +208,7 @@ TEST_F(FirewallTopologyChanges, DeleteAuditsAndAlwaysPushes) {
     EXPECT_EQ(remove(7, "Edge"), (GenericFailure{0, ""}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_FirewallTopology"), 0);
     EXPECT_EQ(takeQueued(), (std::vector<std::string>{"0/20", "2/0"}));
-    EXPECT_EQ(audits(0x540001E1), 1);
+    EXPECT_EQ(audits(Msg::FirewallTopologyDeleted), 1);
     // An unknown id still runs the procedure and audits.
     EXPECT_EQ(remove(99, "Gone"), (GenericFailure{0, ""}));
     EXPECT_TRUE(takeQueued().empty());

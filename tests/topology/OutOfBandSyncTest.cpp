@@ -1,3 +1,4 @@
+#include "catalogue/messages/Common.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/services/KZFLRClientApi.h"
@@ -121,7 +122,12 @@ TEST_F(OutOfBandSync, RefusalsAndPreparationFailures) {
          202,
          kAdmin,
          {0x9000011, "The replication service of the client could not prepare the out-of-band synchronisation."}},
-        {"another code", 0x230002E8, kSet, 201, kAdmin, {0x230002E8, "Failed to configure Replication Set."}},
+        {"another code",
+         Msg::GUIMSG_FLR_CONFIG_FAILED,
+         kSet,
+         201,
+         kAdmin,
+         {Msg::GUIMSG_FLR_CONFIG_FAILED, "Failed to configure Replication Set."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/ReplicationSets.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -181,11 +182,11 @@ TEST_F(ReplicationActions, StartErrorsAreReportedAndOnlyTheUnreachedServiceStops
         const char* status;
     } cases[] = {
         {"a refusal lets the next start go",
-         0x230002E8,
+         Msg::GUIMSG_FLR_CONFIG_FAILED,
          {"20/201 1", "20/202 1"},
          "4 Failed to configure Replication Set."},
         {"the unreached service stops",
-         0x230003F8,
+         Msg::GUIMSG_FLR_FAIL_NOTIFY_CLIENT,
          {"20/201 1"},
          "4 Changes have been saved to the Rarazize Database, but the Replication Service could not be reached for "
          "notification of changes."},

@@ -5,6 +5,7 @@
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/JMAppMgr.h"
@@ -364,7 +365,7 @@ TEST_F(ReplicationPairRequest, WindowsChecksRefuseOrChangeThePairs) {
          "E:\\g",
          "VG",
          "VE",
-         0x23000444,
+         Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT_SRC,
          0,
          "Failed to receive response from client to verify Source Path.",
          {}},

@@ -2,6 +2,8 @@
 // the changed-rule checks of an update, the dependency rows, and the refresh
 // with its alerts.
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -61,8 +63,14 @@ TEST_F(SmartGroupRequests, AnUpdateChecksOnlyAChangedRule) {
         std::pair<int, long> outcome;
     } cases[] = {
         {"an unchanged rule of a plan group skips the checks", update(2, 22, kWindowsRule), 1, {0, 0}},
-        {"a changed rule of a plan group is refused", update(2, 22, kGroupRule), 1, {0x23001248, 0x23001248}},
-        {"a manual group becoming smart needs the right", update(2, 20, kWindowsRule), 13, {0x23000756, 0x23000756}},
+        {"a changed rule of a plan group is refused",
+         update(2, 22, kGroupRule),
+         1,
+         {Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG, Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG}},
+        {"a manual group becoming smart needs the right",
+         update(2, 20, kWindowsRule),
+         13,
+         {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION}},
         {"an unhandled kind", update(7, 20, kWindowsRule), 1, {0, 2}},
     };
     for (const auto& c : cases) EXPECT_EQ(run(c.req, c.user), c.outcome) << c.what;

@@ -1,3 +1,4 @@
+#include "catalogue/messages/Topology.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "platform/log/EvDebug.h"
@@ -27,8 +28,9 @@ std::string guidRecord(uint32_t error, uint32_t eventId, const std::string& guid
 std::vector<PeerItem> guidItems(size_t count) {
     std::vector<PeerItem> items;
     for (size_t i = 0; i < count; ++i)
-        items.push_back({15427, guidRecord(static_cast<uint32_t>(i), i == 1 ? 0x23000444 : 0,
-                                           "\\\\?\\Volume{" + std::to_string(i) + "}\\")});
+        items.push_back(
+            {15427, guidRecord(static_cast<uint32_t>(i), i == 1 ? Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT_SRC : 0,
+                               "\\\\?\\Volume{" + std::to_string(i) + "}\\")});
     return items;
 }
 
@@ -93,7 +95,7 @@ TEST_F(VolumeGuidRequests, TheSessionPathReadsTheChunksBeforeItWaits) {
     ASSERT_TRUE(EvAppMgr().getVolumeGUIDsFromClient(false, kSource, paths));
     EXPECT_EQ(srcGUIDs, (std::vector<std::string>{"\\\\?\\Volume{0}\\", "\\\\?\\Volume{1}\\", "\\\\?\\Volume{0}\\"}));
     EXPECT_EQ(srcGUIDErrs, (std::vector<unsigned int>{0, 1, 0}));
-    EXPECT_EQ(srcGUIDEvents, (std::vector<unsigned long>{0, 0x23000444, 0}));
+    EXPECT_EQ(srcGUIDEvents, (std::vector<unsigned long>{0, Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT_SRC, 0}));
     EXPECT_TRUE(destGUIDs.empty());
     // One item 15363 per path in order, the long one cut to 4095 with its log.
     const std::vector<PeerMessage> received = peer.received();
@@ -138,7 +140,7 @@ TEST_F(VolumeGuidRequests, TheSocketPathWaitsForTheHostToHandTheAnswerOver) {
     host.join();
     ASSERT_TRUE(answered);
     EXPECT_EQ(destGUIDs, (std::vector<std::string>{"\\\\?\\Volume{0}\\", "\\\\?\\Volume{1}\\"}));
-    EXPECT_EQ(destGUIDEvents, (std::vector<unsigned long>{0, 0x23000444}));
+    EXPECT_EQ(destGUIDEvents, (std::vector<unsigned long>{0, Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT_SRC}));
     EXPECT_TRUE(srcGUIDs.empty());
 }
 

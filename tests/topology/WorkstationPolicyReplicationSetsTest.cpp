@@ -1,3 +1,4 @@
+#include "catalogue/messages/Common.h"
 #include "msg/EVGui.h"
 #include "platform/event/EvEvent.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -100,7 +101,7 @@ TEST_F(WorkstationPolicyReplicationSets, CreatesTheSetFromThePolicy) {
         {"not decoded",
          "<EVGui_CreateRepsetFromWorkstationPolicyReq",
          kAdmin,
-         EvEvent().evPrintf(0x23000452),
+         EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR),
          {},
          {},
          ""},
@@ -191,13 +192,13 @@ TEST_F(WorkstationPolicyReplicationSets, AssociatesThePolicyByTheProcedure) {
          "<EVGui_SyncWorkstationWithRepset policyId=\"9\" repSetId=\"20\"",
          kAdmin,
          1,
-         {1, EvEvent().evPrintf(0x23000452)},
+         {1, EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)},
          {"7"}},
         {"another class",
          "<EVGui_GenericResp policyId=\"9\" repSetId=\"20\" />",
          kAdmin,
          1,
-         {1, EvEvent().evPrintf(0x23000452)},
+         {1, EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)},
          {"7"}},
         {"refused on the named client", association(kSet, 9), kAlice, 1, {1, ""}, {"7"}},
         {"refused on the Halvorn", association(kSet, 9, 0), kAlice, 1, {1, ""}, {"7"}},

@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "platform/db/DbSql.h"
@@ -211,7 +213,7 @@ TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) 
          },
          "APP_BackupSetProp", 1, "The setting [Guest Operating Systems] could not be saved."},
     };
-    const std::string contentText = EvEvent().evPrintf(0x2300046d);
+    const std::string contentText = EvEvent().evPrintf(Msg::RequestNotCompleted);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EVGui::SetBackupsetPropertyReq r = request();
@@ -259,7 +261,7 @@ TEST_F(BackupSetPropertiesTest, DoNotBackupContentAuditLeavesOutTheSubclientName
     EvAppMgr manager;
     EvAlertEx alert;
     manager.guiAuditTrailForVirtServSCcontentChange(1, 5, 106, 32, 41, 13, alert, "Content", "a,b,", "a,");
-    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x540000e4);
+    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), Msg::BackupSetPropertiesChanged);
     EXPECT_EQ(auditedIds(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "550000D0", "5300005B"}));
     EXPECT_EQ(column("SELECT text1 || '|' || text2 FROM EvGuiAuditParams WHERE messageId = 0x5300005B"),
               std::vector<std::string>{"a,b|a"});

@@ -1,3 +1,5 @@
+#include "catalogue/messages/Subclient.h"
+#include "catalogue/messages/Virtualization.h"
 #include "msg/TMMsg.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
@@ -158,9 +160,9 @@ TEST_F(BlrRestoreTaskTest, RecoveryOptionsAndRefusalTexts) {
 
     EvEvent event;
     std::string text;
-    ASSERT_FALSE(BLRConfig_BuildGuiMsg(0x025A0069, {"vm-parent"}, event, text).IsError());
+    ASSERT_FALSE(BLRConfig_BuildGuiMsg(Msg::SubclientNoDataStoragePolicy, {"vm-parent"}, event, text).IsError());
     EXPECT_EQ(text, "The subclient [vm-parent] has no data storage policy.");
-    ASSERT_FALSE(BLRConfig_BuildGuiMsg(0x025A006D, {}, event, text).IsError());
+    ASSERT_FALSE(BLRConfig_BuildGuiMsg(Msg::PlanRequestIncomplete, {}, event, text).IsError());
     EXPECT_EQ(text, "The subclient, plan or storage policy information of the request is incomplete.");
 }
 

@@ -1,3 +1,5 @@
+#include "catalogue/messages/AgentsSqlserver.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/EvAppMgr.h"
 #include "msg/BlockReplication.h"
 #include "platform/event/EvEvent.h"
@@ -76,18 +78,18 @@ TEST_F(BlrServiceRelayTest, FailuresAnswerInTheRequestsAnswerClass) {
         std::vector<PeerReply> answer;
         RelayAnswer expected;
     } cases[] = {
-        {"no client id: never connects", -1, {}, {}, failed(0x025A0086)},
-        {"a client without a directory entry", 9, {}, {}, failed(0x025A0088)},
+        {"no client id: never connects", -1, {}, {}, failed(Msg::ReplicationRequestNotRead)},
+        {"a client without a directory entry", 9, {}, {}, failed(Msg::ReplicationServiceClientNotReached)},
         {"a service that refuses the attach",
          5,
          {ClientPeer::single(CKzNetwork::kAttachServiceReplyType, ClientPeer::be32(2) + "no such service")},
          {},
-         failed(0x025A0088)},
+         failed(Msg::ReplicationServiceClientNotReached)},
         {"a service that hangs up on the request",
          5,
          {ClientPeer::single(CKzNetwork::kAttachServiceReplyType, ClientPeer::be32(0))},
          {ClientPeer::hangUp()},
-         failed(0x025A0085)},
+         failed(Msg::ReplicationRequestNotExchanged)},
     };
     for (const auto& c : cases) {
         service.on(kAttach, c.attach);
@@ -100,8 +102,8 @@ TEST_F(BlrServiceRelayTest, FailuresAnswerInTheRequestsAnswerClass) {
     caller(env);
     std::string xml = "<BlockReplication_BLRVMOpReq clientId=";
     EXPECT_EQ(EvAppMgr().SendBlrVmOpReq(&env.info(), xml), -1);
-    EXPECT_EQ(vmAnswer(XmlAnswer{0, xml}), failed(0x025A0086)) << "a request that does not decode";
-    EXPECT_EQ(failed(0x025A0086).text, "The replication request could not be read.");
+    EXPECT_EQ(vmAnswer(XmlAnswer{0, xml}), failed(Msg::ReplicationRequestNotRead)) << "a request that does not decode";
+    EXPECT_EQ(failed(Msg::ReplicationRequestNotRead).text, "The replication request could not be read.");
 }
 
 TEST_F(BlrServiceRelayTest, ACallerWhoMayNotManageTheClientIsRefusedBeforeAnyTraffic) {
@@ -138,7 +140,7 @@ TEST_F(BlrServiceRelayTest, TheServicesAnswerIsPassedThroughEvenWhenItReportsAFa
     const auto failure = relay(BlockReplication::GetVMScaleReq(), kVmScale).decode<BlockReplication::GetVMScaleResp>();
     EXPECT_EQ((RelayAnswer{failure.getint64(Scale::errorCode), failure.getstring(Scale::errorMessage),
                            failure.getstring(Scale::errorText)}),
-              failed(0x025A0086))
+              failed(Msg::ReplicationRequestNotRead))
         << "the scale request's answer class";
 }
 

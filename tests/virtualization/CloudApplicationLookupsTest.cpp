@@ -2,6 +2,7 @@
 // snapshots, vendor regions, copy region maps read and written, and a client
 // group's cloud VM power management.
 
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
@@ -122,14 +123,14 @@ TEST_F(CloudApplicationLookups, SnapshotRefusalsAreAnsweredAsFailures) {
     const auto failure = [](const std::string& xml) { return XmlAnswer{0, xml}.failureAs<App::GenericResp>(); };
     EvAppMgr manager;
     std::string noInstance = snapRequest(false, true);
-    EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), noInstance), 0x230001C3);
-    EXPECT_EQ(failure(noInstance), (GenericFailure{0x230001C3, "Instance Id not set."}));
+    EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), noInstance), Msg::RequiredEntryMissing);
+    EXPECT_EQ(failure(noInstance), (GenericFailure{Msg::RequiredEntryMissing, "Instance Id not set."}));
 
     sql("UPDATE archCloudDbSnapshot SET rdsAttributes = '<not xml' WHERE snapShotName = 'snap-old'");
     std::string broken = snapRequest(true, false);
     EvLogCapture log;
-    EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), broken), 0x230006EB) << "no partial list";
-    EXPECT_EQ(failure(broken), (GenericFailure{0x230006EB, "XML Message unserilization failed"}));
+    EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), broken), Msg::GUIMSG_XMLERROR) << "no partial list";
+    EXPECT_EQ(failure(broken), (GenericFailure{Msg::GUIMSG_XMLERROR, "XML Message unserilization failed"}));
     EXPECT_TRUE(log.contains("Failed unserialize rdsAttributes [<not xml]"));
 
     std::string garbage = "<not a request";
@@ -202,9 +203,9 @@ TEST_F(CloudApplicationLookups, RegionMapRefusals) {
         int64_t code;
         std::string text;
     } cases[] = {
-        {"no ids to read", regionMaps(1, {}, 0), 0x230001C3,
+        {"no ids to read", regionMaps(1, {}, 0), Msg::RequiredEntryMissing,
          "Invalid data provided. Failed to get copy app region map."},
-        {"a copy that does not exist", regionMaps(2, {map(7, 1), map(77, 1), map(8, 1)}, 0), 0x23000002,
+        {"a copy that does not exist", regionMaps(2, {map(7, 1), map(77, 1), map(8, 1)}, 0), Msg::GUIMSG_INTERNALERROR,
          "Failed to set copy app region map."},
     };
     for (const auto& c : cases) {
@@ -214,19 +215,19 @@ TEST_F(CloudApplicationLookups, RegionMapRefusals) {
     EXPECT_EQ(number("SELECT count(*) FROM archCopyAppRegionMap"), 1) << "the write stops at the first failed map";
 
     const std::string refused = regionMaps(2, {map(8, 1)}, 0, kAlice);
-    EXPECT_EQ(regionMapStatus(refused).getint64(App::GenericRespFields::errorCode), 0x23000002);
+    EXPECT_EQ(regionMapStatus(refused).getint64(App::GenericRespFields::errorCode), Msg::GUIMSG_INTERNALERROR);
     EXPECT_NE(regionMapStatus(refused).getstring(App::GenericRespFields::errorMessage), "");
     EXPECT_EQ(number("SELECT count(*) FROM archCopyAppRegionMap"), 1) << "alice may not change region maps";
 
     std::string garbage = "<garbage";
     EXPECT_TRUE(EvAppMgr().callAppCopyRegionMappingSP(&envelope.info(), garbage));
-    EXPECT_EQ(regionMapStatus(garbage).getint64(App::GenericRespFields::errorCode), 0x230006EB);
+    EXPECT_EQ(regionMapStatus(garbage).getint64(App::GenericRespFields::errorCode), Msg::GUIMSG_XMLERROR);
 
     App::RegionMapRequest noOperation;
     std::string xml;
     ASSERT_EQ(noOperation.serialize(xml, true), 0);
     EXPECT_TRUE(EvAppMgr().callAppCopyRegionMappingSP(&envelope.info(), xml));
-    EXPECT_EQ(regionMapStatus(xml).getint64(App::GenericRespFields::errorCode), 0x230001C3);
+    EXPECT_EQ(regionMapStatus(xml).getint64(App::GenericRespFields::errorCode), Msg::RequiredEntryMissing);
 }
 
 TEST_F(CloudApplicationLookups, PowerManagementOfAClientGroup) {

@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/EvAppMgr.h"
 #include "msg/FkSession.h"
 #include "msg/KZGui.h"
@@ -158,7 +160,7 @@ TEST_F(CloudDatabaseBrowseTest, RdsFailuresAnswerCodeOne) {
          kAdmin,
          "Amazon RDS is not supported for clients below version 11"},
         {"no node answers", {6}, kRdsInstance, kAdmin, "Failed to discover DB instances"},
-        {"no application row", {9}, kNoRowInstance, kAdmin, EvEvent().evPrintf(0x23000179)},
+        {"no application row", {9}, kNoRowInstance, kAdmin, EvEvent().evPrintf(Msg::GUIMSG_ARCHMGR_DB_ERROR)},
         {"no browse right", {9}, kRdsInstance, kAlice, ""},
     };
     for (const Case& c : cases) {
@@ -258,7 +260,7 @@ TEST_F(CloudDatabaseBrowseTest, CloudInventoryRequestsNamingNothingFail) {
     EXPECT_EQ(asked(eps), 0u);
 
     const XmlAnswer nothing = ask("onMsgGetCloudInventoryReq", App::GetCloudInventoryReq());
-    EXPECT_EQ(cloudFailure(nothing), (GenericFailure{1, EvEvent().evPrintf(0x230006D9)}));
+    EXPECT_EQ(cloudFailure(nothing), (GenericFailure{1, EvEvent().evPrintf(Msg::NoCloudInventoryAccessNodes)}));
 
     Envelope env;
     caller(env);

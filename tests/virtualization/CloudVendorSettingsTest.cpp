@@ -1,3 +1,4 @@
+#include "catalogue/messages/Tools.h"
 #include "platform/base/FXString.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/log/EvDebug.h"
@@ -356,7 +357,7 @@ TEST_F(CloudVendorSettingsTest, VCloudVCentersAreStoredAndAuditedByTheirDifferen
         std::vector<long> clients;
         int operation;
     };
-    const Case cases[] = {{{8}, 0x540001DB}, {{8, 9}, 0x540001DC}};
+    const Case cases[] = {{{8}, Msg::VCloudMemberServersAdded}, {{8, 9}, Msg::VCloudMemberServersChanged}};
     for (const Case& c : cases) {
         clearRecords();
         ASSERT_EQ(set(vCloud(c.clients)).result, 0);
@@ -395,13 +396,13 @@ TEST_F(CloudVendorSettingsTest, VCloudVCentersNotStoredAreNotAudited) {
     ASSERT_EQ(InstanceTypeVirtualServer(kOtherInstance).setAmazonAdminInstanceId(kVCenter), 0);
     clearRecords();
     EXPECT_EQ(set(refused).failure().first, 1);
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {0x540001DB}), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::VCloudMemberServersAdded}), 0);
 
     clearRecords();
     const RowSnapshot before = RowSnapshot::take();
     ASSERT_EQ(set(r).result, 0);
     EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
-    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {0x540001DB}), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::VCloudMemberServersAdded}), 1);
 }
 
 // A vCloud tenant linked to an admin instance keeps the organisation and no

@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
 #include "platform/msg/FkMessageTestHooks.h"
@@ -108,19 +110,21 @@ TEST_F(CredentialValidationTest, FailuresAnswerTheirCodes) {
         bool layerFails = false;
     };
     const Case cases[] = {
-        {"a message layer that cannot start", request({9, nullptr}, "vc.lan"), 101, 0x23000451, true},
-        {"no host", request({9, nullptr}, nullptr), 103, 0x230008d9},
-        {"no node", request({}, "vc.lan"), 103, 0x230008d9},
+        {"a message layer that cannot start", request({9, nullptr}, "vc.lan"), 101,
+         Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, true},
+        {"no host", request({9, nullptr}, nullptr), 103, Msg::NoAccessNodeOrHost},
+        {"no node", request({}, "vc.lan"), 103, Msg::NoAccessNodeOrHost},
         {"a node without number or name",
          [] {
              App::ValidateVSCredentialsReq r = request({}, "vc.lan");
              r.getObjectAccessor(true, R::accessNode)->setstring(C::hostName, "x");
              return r;
          }(),
-         104, 0x230008d9},
-        {"an unknown name", request({-1, "nobody"}, "vc.lan"), 105, 0x230008da},
-        {"a node that does not answer", request({6, nullptr}, "vc.lan"), 105, 0x230008da},
-        {"an instance without nodes", request({}, nullptr, static_cast<int64_t>(kVCenter)), 105, 0x230008da},
+         104, Msg::NoAccessNodeOrHost},
+        {"an unknown name", request({-1, "nobody"}, "vc.lan"), 105, Msg::CredentialsNotValidated},
+        {"a node that does not answer", request({6, nullptr}, "vc.lan"), 105, Msg::CredentialsNotValidated},
+        {"an instance without nodes", request({}, nullptr, static_cast<int64_t>(kVCenter)), 105,
+         Msg::CredentialsNotValidated},
     };
     for (const Case& c : cases) {
         // The router answers; the handler's code is the answer's.

@@ -1,3 +1,4 @@
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
@@ -18,7 +19,7 @@ namespace guest_browse_test {
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
 constexpr uint32_t kXml = CKzNetwork::kXmlMessageType;
-constexpr unsigned long kNoAnswer = 0x2300050D;
+constexpr unsigned long kNoAnswer = Msg::DiscoveryFailed;
 
 namespace B = App::VirtualMachineBrowseReqFields;
 

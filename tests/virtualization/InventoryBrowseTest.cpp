@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
 #include "msg/VirtualServer.h"
@@ -22,7 +24,7 @@ const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 constexpr uint32_t kAttach = CKzNetwork::kAttachLibraryType, kAttached = CKzNetwork::kAttachLibraryReplyType,
                    kXml = CKzNetwork::kXmlMessageType, kXmlText = 9002;
 constexpr uint32_t kBrowseBlock = 15630, kPreviewBlock = 15632;
-constexpr unsigned long kNoAnswer = 0x2300050D, kNoMemberServers = 0x230011C0;
+constexpr unsigned long kNoAnswer = Msg::DiscoveryFailed, kNoMemberServers = Msg::NoAccessNodesForDiscovery;
 
 namespace B = EVGui::GetBrowseInventoryReqFields;
 namespace A = EVGui::AppIdFields;
@@ -115,7 +117,7 @@ TEST_F(InventoryBrowseTest, TheBrowseTriesItsNodesInTwoPasses) {
     gamma.on(kAttach, {ClientPeer::single(kAttached, ClientPeer::be32(5) + "no library")});
     EvEvent event;
     event << "gamma.lan*gamma*0*0";
-    const std::string attachError = event.evPrintf(0x23000931);
+    const std::string attachError = event.evPrintf(Msg::AccessNodeNotAttached);
     struct Case {
         const char* name;
         std::vector<long> members;

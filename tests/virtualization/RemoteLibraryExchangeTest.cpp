@@ -1,3 +1,4 @@
+#include "catalogue/messages/Virtualization.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "platform/entity/KzdSession.h"
@@ -82,7 +83,7 @@ TEST_F(RemoteLibraryExchangeTest, ARefusedAttachLeavesTheAttachFailureText) {
     EXPECT_TRUE(log.contains("no such library"));
     EvEvent event;
     event << "gamma.lan*gamma*0*0";
-    const std::string expected = event.evPrintf(0x23000931);
+    const std::string expected = event.evPrintf(Msg::AccessNodeNotAttached);
     EXPECT_EQ(AccessNode::manualDiscoverError(), expected);
     EXPECT_NE(expected.find("gamma.lan"), std::string::npos);
 

@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
@@ -132,7 +134,7 @@ TEST_F(TemplateRefreshTest, ARefusedSessionReplyFailsTheNode) {
     instanceType(kVCenter, 1);
     sessionReply(std::string(8209, 'x'));
     memberServers({9});
-    EXPECT_EQ(ask(request(0)).failure(), (GenericFailure{1, EvEvent().evPrintf(0x2300050D)}));
+    EXPECT_EQ(ask(request(0)).failure(), (GenericFailure{1, EvEvent().evPrintf(Msg::DiscoveryFailed)}));
     memberServers({9, 6});
     std::thread replier = relayReply("<Relayed />");
     const XmlAnswer answer = ask(request(0));
@@ -158,7 +160,7 @@ TEST_F(TemplateRefreshTest, NoAnswerInTimeStopsTheRefresh) {
         c.silentPeer->on(kRefreshBlock, {});
         const size_t asked = c.nextPeer->received().size();
         XmlAnswer late = ask(request(0));
-        EXPECT_EQ(late.failure(), (GenericFailure{2, EvEvent().evPrintf(0x230006CD)}));
+        EXPECT_EQ(late.failure(), (GenericFailure{2, EvEvent().evPrintf(Msg::AccessNodeTimedOut)}));
         EXPECT_EQ(c.nextPeer->received().size(), asked);
     }
 }

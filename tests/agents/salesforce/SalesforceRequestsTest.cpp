@@ -1,3 +1,4 @@
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "msg/App.h"
@@ -461,11 +462,11 @@ TEST_F(SalesforceRequestsTest, StrayRepliesAndUndecodableRequests) {
     const XmlAnswer answer =
         callXmlText("onMsgSFValidateConnectionReq", "<App_SalesforceValidateConnectionRequest", env);
     EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answerOf(answer).first, 0x23000452);
+    EXPECT_EQ(answerOf(answer).first, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
     FkMessageTestHooks::failInitialize(true);
     const XmlAnswer uninitialized = callXml("onMsgSFValidateConnectionReq", checkRequest({kNode1}), env);
     FkMessageTestHooks::failInitialize(false);
-    EXPECT_EQ(answerOf(uninitialized).first, 0x23000451);
+    EXPECT_EQ(answerOf(uninitialized).first, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
 }
 
 }  // namespace salesforce_requests_test

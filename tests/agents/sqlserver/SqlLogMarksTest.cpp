@@ -5,6 +5,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
+#include "catalogue/messages/AgentsSqlserver.h"
 #include "platform/services/KZValidateClient.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
@@ -120,11 +121,11 @@ TEST_F(SqlLogMarksTest, MarksByRequest) {
 TEST_F(SqlLogMarksTest, TimeZoneAndNoEndItem) {
     publish({});
     EXPECT_EQ(itemsOf(marks({kOlderDatabase}, 2000).reply).size(), 6u);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1", {0x23000123}), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1", {Msg::ClientTimeZoneNotRead}), 1);
 
     auto client = timeZoneClient();
     EXPECT_EQ(itemsOf(marks({kOlderDatabase}, 2000).reply).size(), 6u);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1", {0x23000123}), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1", {Msg::ClientTimeZoneNotRead}), 1);
     ASSERT_EQ(client->received().size(), 1u);
     EXPECT_EQ(client->received()[0].payload, ClientPeer::be32(4));
 

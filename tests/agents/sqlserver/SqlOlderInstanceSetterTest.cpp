@@ -13,6 +13,7 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SqlServer.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/net/ClientStatusExchange.h"
@@ -236,14 +237,15 @@ TEST_F(SqlOlderInstanceSetterTest, AFailedChangeChangesNothing) {
         std::function<void()> arrange;
     } cases[] = {
         {"end before the identity", endFirst, kAdmin,
-         textOf(0x230000D6, {"The request names no SQL Server instance (item 6999) to check, so nothing is changed."}),
+         textOf(Msg::SqlServerInstancePropertiesNotSet,
+                {"The request names no SQL Server instance (item 6999) to check, so nothing is changed."}),
          [] {}},
         {"an unknown instance", instanceRequest(3, 999).u32(itemId(Item::End), 0), kAdmin,
-         textOf(0x230000D6, {"The SQL Server instance 999 is not known"}), [] {}},
+         textOf(Msg::SqlServerInstancePropertiesNotSet, {"The SQL Server instance 999 is not known"}), [] {}},
         {"an instance of another client",
          account(instanceRequest(3).text(itemId(Item::SqlUndoFilePath), "V:\\undo"), "CORP\\svc", "nt-secret")
              .u32(itemId(Item::End), 0),
-         kAdmin, textOf(0x230000D6, {"The SQL Server SQLOLD of client alpha is not known"}),
+         kAdmin, textOf(Msg::SqlServerInstancePropertiesNotSet, {"The SQL Server SQLOLD of client alpha is not known"}),
          [] { sql("UPDATE APP_Application SET clientId = 6 WHERE instance = 96"); }},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
+#include "catalogue/messages/AgentsSqlserver.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -240,7 +241,8 @@ TEST_F(SqlOlderRestoreBrowseTest, FileListsCarryTheDatabaseFlags) {
     const LegacyAnswer flagged = files(items({kOlderInstance, kOlderDatabase, 0}));
     ASSERT_EQ(itemsOf(flagged.reply).size(), 35u);
     EXPECT_EQ(itemsOf(flagged.reply)[5], (Want{6027, wantU32(64)}));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1 AND text LIKE '%alpha.lan%'", {0x23000123}),
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1 AND text LIKE '%alpha.lan%'",
+                     {Msg::ClientTimeZoneNotRead}),
               1);
 }
 

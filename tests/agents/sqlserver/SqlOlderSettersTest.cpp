@@ -14,6 +14,8 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/ApplicationId.h"
@@ -188,13 +190,14 @@ TEST_F(SqlOlderSettersTest, BackupSetFailuresAnswerOnceAndChangeNothing) {
         std::string text;
     } cases[] = {
         {"end before the identity", endFirst, kAdmin,
-         textOf(0x230000D7, {"The request names no backup set identity (item 8521) to check, so nothing is changed."})},
+         textOf(Msg::SqlSnapshotCommandNotSet,
+                {"The request names no backup set identity (item 8521) to check, so nothing is changed."})},
         {"an invalid operation", backupSet(2).u32(itemId(Item::End), 0), kAdmin,
-         textOf(0x230000D7, {"Received invalid operation type"})},
+         textOf(Msg::SqlSnapshotCommandNotSet, {"Received invalid operation type"})},
         {"an unknown instance", unknownInstance, kAdmin,
-         textOf(0x230000D7, {"The SQL Server instance 999 is not known"})},
+         textOf(Msg::SqlSnapshotCommandNotSet, {"The SQL Server instance 999 is not known"})},
         {"an unknown database", backupSet(3, 999).u32(itemId(Item::End), 0), kAdmin,
-         textOf(0x230000D7, {"The SQL Server database 999 is not known"})},
+         textOf(Msg::SqlSnapshotCommandNotSet, {"The SQL Server database 999 is not known"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,7 +229,8 @@ TEST_F(SqlOlderSettersTest, AClientWithoutANameIsAnsweredAsAFailure) {
         const LegacyAnswer answer = send(items);
         ASSERT_EQ(answer.reply.frames.size(), 1u);
         EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_EQ(answer.reply.statusText(), textOf(0x230000D7, {"The client of the request cannot be read."}));
+        EXPECT_EQ(answer.reply.statusText(),
+                  textOf(Msg::SqlSnapshotCommandNotSet, {"The client of the request cannot be read."}));
         EXPECT_TRUE(capture.contains("Failed to get client Name for client [77] ErrorString ["));
         EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabase"), 1);
         EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabaseBackupSet"), 0);
@@ -262,11 +266,14 @@ TEST_F(SqlOlderSettersTest, TheIndexPolicyStepsOfAConfiguration) {
         {"the application id cannot be read",
          "CREATE TRIGGER keep AFTER UPDATE OF dataArchGrpID ON APP_Application WHEN NEW.id = 601 BEGIN DELETE FROM "
          "APP_Application WHERE id = 601; END",
-         1, 0, textOf(0x230000D7, {"The configured database cannot be read."}), 0},
+         1, 0, textOf(Msg::SqlSnapshotCommandNotSet, {"The configured database cannot be read."}), 0},
         {"the index policy cannot be set",
          "CREATE TRIGGER keep BEFORE UPDATE OF logArchGrpID ON APP_Application BEGIN SELECT RAISE(ABORT, 'kept'); "
          "END",
-         1, 0, textOf(0x230000D8, {"Failed to set index archive group for ApplicationId error."}), 1},
+         1, 0,
+         textOf(Msg::SqlServerSubclientPropertiesNotSet,
+                {"Failed to set index archive group for ApplicationId error."}),
+         1},
         {"the index policy is set", nullptr, 1, 1, "", 1},
     };
     for (const Case& c : cases) {
@@ -363,11 +370,12 @@ TEST_F(SqlOlderSettersTest, AgentFailuresAnswerOnceAndWriteNoZone) {
     } cases[] = {
         {"a refused user", zoneFirst, 99, 0, ""},
         {"end before the identity", endFirst, kAdmin, 0,
-         textOf(0x230000D5, {"The request names no agent identity (item 8515) to check, so nothing is changed."})},
+         textOf(Msg::SqlAgentPropertiesNotSet,
+                {"The request names no agent identity (item 8515) to check, so nothing is changed."})},
         {"an invalid operation", agent(1).u32(itemId(Item::End), 0), kAdmin, 0,
-         textOf(0x230000D5, {"Received invalid operation type"})},
+         textOf(Msg::SqlAgentPropertiesNotSet, {"Received invalid operation type"})},
         {"the agent refuses", debug, kAdmin, 7,
-         textOf(0x230000D5, {"The SQL Server agent of [alpha.lan] answered status 7"})},
+         textOf(Msg::SqlAgentPropertiesNotSet, {"The SQL Server agent of [alpha.lan] answered status 7"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,10 @@
 #include "catalogue/items/SqlServer.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Entity.h"
+#include "catalogue/messages/HalvornRegistration.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/SqlServerFixture.h"
@@ -104,16 +108,22 @@ TEST_F(SqlServerInstanceSetterTest, RefusesBeforeWritingAndAnswersOnce) {
         std::string text;
     };
     const Case cases[] = {
-        {"the instance exists", 0, false, "SQLPROD", true, 0, true, true, textOf(0x230000F0)},
-        {"override, account, no user name", 0, false, "SQLNEW", true, 0, false, true, textOf(0x230000EC)},
-        {"override, Windows, with a user name", 0, false, "SQLNEW", true, 1, true, false, textOf(0x230000EC)},
-        {"override, no authentication type", 0, false, "SQLNEW", true, 2, true, true, textOf(0x230000EC)},
-        {"nothing to inherit", 0, false, "SQLNEW", false, 2, false, false, textOf(0x230004C0, {"SQLNEW"})},
-        {"the agent refuses the account", 18456, false, "SQLNEW", true, 0, true, true, textOf(0x230000FD, {"SQLNEW"})},
-        {"no SQL Server agent", -1, false, "SQLNEW", true, 0, true, true, textOf(0x230000FD, {"SQLNEW"})},
+        {"the instance exists", 0, false, "SQLPROD", true, 0, true, true, textOf(Msg::InstanceNameExists)},
+        {"override, account, no user name", 0, false, "SQLNEW", true, 0, false, true,
+         textOf(Msg::InstancePropertiesNotSet)},
+        {"override, Windows, with a user name", 0, false, "SQLNEW", true, 1, true, false,
+         textOf(Msg::InstancePropertiesNotSet)},
+        {"override, no authentication type", 0, false, "SQLNEW", true, 2, true, true,
+         textOf(Msg::InstancePropertiesNotSet)},
+        {"nothing to inherit", 0, false, "SQLNEW", false, 2, false, false,
+         textOf(Msg::NoSqlServerAuthentication, {"SQLNEW"})},
+        {"the agent refuses the account", 18456, false, "SQLNEW", true, 0, true, true,
+         textOf(Msg::SqlServerInstanceNotConfigured, {"SQLNEW"})},
+        {"no SQL Server agent", -1, false, "SQLNEW", true, 0, true, true,
+         textOf(Msg::SqlServerInstanceNotConfigured, {"SQLNEW"})},
         // the last: the agent level keeps its authentication
         {"the agent refuses the inherited account", 18456, true, "SQLNEW", false, 2, false, false,
-         textOf(0x230000FD, {"SQLNEW"})},
+         textOf(Msg::SqlServerInstanceNotConfigured, {"SQLNEW"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

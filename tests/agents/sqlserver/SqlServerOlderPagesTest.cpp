@@ -4,6 +4,7 @@
 // settings asked of the client's agent.
 
 #include "catalogue/items/Browse.h"
+#include "catalogue/messages/Subclient.h"
 #include "platform/sqlagent/KZSQLValues.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
@@ -152,7 +153,7 @@ TEST_F(SqlServerOlderPagesTest, AgentPageDebugRecordAndVdiTimeout) {
     std::memcpy(record, reply.item(6018).data.data(), sizeof record);
     EXPECT_EQ(std::vector<uint32_t>(record, record + 3), (std::vector<uint32_t>{2, 0, 1}));
     EXPECT_EQ(reply.item(6122).u32(), 300u);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1", {0x9000048}), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1", {Msg::SqlAgentSettingsNotRead}), 0);
 }
 
 // Without the client's agent the page goes on without the debug items and
@@ -163,7 +164,9 @@ TEST_F(SqlServerOlderPagesTest, AgentPageWithoutTheAgent) {
     EXPECT_FALSE(has(reply, 6018));
     EXPECT_FALSE(has(reply, 6122));
     EXPECT_TRUE(has(reply, itemId(Item::ActivityFlags)));
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1 AND severity = 3", {0x9000048}), 1);
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1 AND severity = 3", {Msg::SqlAgentSettingsNotRead}),
+        1);
 }
 
 }  // namespace sql_server_older_pages_test

@@ -12,6 +12,8 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Subclient.h"
+#include "catalogue/messages/Virtualization.h"
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
@@ -234,22 +236,23 @@ TEST_F(SqlSubclientSetterTest, RefusalsCreateNothing) {
         .text(itemId(Item::SubclientName), "logs")
         .u32(itemId(Item::End), 0);
     const Case cases[] = {
-        {"the name default", setter(1, "DeFault").u32(itemId(Item::End), 0), kAdmin, textOf(0x23000284)},
+        {"the name default", setter(1, "DeFault").u32(itemId(Item::End), 0), kAdmin,
+         textOf(Msg::DefaultSubclientExists)},
         {"no identity", withoutIdentity, kAdmin,
-         textOf(0x230000D8, {"the request names no subclient identity to check"})},
+         textOf(Msg::SqlServerSubclientPropertiesNotSet, {"the request names no subclient identity to check"})},
         {"no operation", setter(0, "logs").u32(itemId(Item::End), 0), kAdmin,
-         textOf(0x230000D8, {"Received invalid operation type"})},
+         textOf(Msg::SqlServerSubclientPropertiesNotSet, {"Received invalid operation type"})},
         {"an unknown database", setterOf(kClient, 999, 1, "logs").u32(itemId(Item::End), 0), kAdmin,
-         textOf(0x230000D8, {"The SQL Server database 999 is not known"})},
+         textOf(Msg::SqlServerSubclientPropertiesNotSet, {"The SQL Server database 999 is not known"})},
         {"a client that cannot be read", setterOf(77, kOlderDatabase, 1, "logs").u32(itemId(Item::End), 0), kAdmin,
-         textOf(0x230000D8, {"The client of the request cannot be read."})},
+         textOf(Msg::SqlServerSubclientPropertiesNotSet, {"The client of the request cannot be read."})},
         {"a stored password that cannot be compared",
          [this] {
              RequestItems items = setter(3, "data", 603);
              sealedItem(items, Item::PrePostUserPassword, "pw-secret");
              return items.u32(itemId(Item::End), 0);
          }(),
-         kAdmin, textOf(0x230000D8, {"The stored pre/post password cannot be compared."})},
+         kAdmin, textOf(Msg::SqlServerSubclientPropertiesNotSet, {"The stored pre/post password cannot be compared."})},
     };
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
         "(603, 'PrePostUserPassword', 1, 'not a stored form', 0, 0)");
@@ -309,7 +312,7 @@ TEST_F(SqlSubclientSetterTest, ChangesAFileSubclient) {
     const std::string alerted =
         "SELECT COUNT(DISTINCT a.recordKey) FROM EvAlerts a JOIN EvAlertComments c "
         "ON c.alertKey = a.recordKey WHERE a.alertId = 3020 AND c.commentMessageId = ?1";
-    EXPECT_EQ(number(alerted, {0x5300005B}), 2);
+    EXPECT_EQ(number(alerted, {Msg::Content}), 2);
     EXPECT_EQ(number(alerted, {0x53000111}), 1);
     std::string snap = "unread";
     EXPECT_EQ(ApplicationId(2, 603).getPreCommand(KZ_PRECOMMAND_SNAP, snap), 0) << "stored empty";
@@ -325,14 +328,15 @@ TEST_F(SqlSubclientSetterTest, TheDefaultNameAndRunningJobs) {
         std::string text;  // empty: the 1011 reply
     };
     const Case cases[] = {
-        {"another subclient named default", setter(3, "Default", 602).u32(itemId(Item::End), 0), textOf(0x23000284)},
+        {"another subclient named default", setter(3, "Default", 602).u32(itemId(Item::End), 0),
+         textOf(Msg::DefaultSubclientExists)},
         {"the default subclient named DEFAULT", setter(3, "DEFAULT", 601).u32(itemId(Item::End), 0), ""},
         {"a policy change under a running job",
          setter(3, "renamed", 603).u32(itemId(Item::SubclientDataPolicy), 9).u32(itemId(Item::End), 0),
-         textOf(0x23000192, {"data", "70"})},
+         textOf(Msg::SubclientStoragePolicyJobRunning, {"data", "70"})},
         {"the index policy still compared against 0",
          setter(3, "renamed", 603).u32(itemId(Item::Db2ArchiveGroup), 4).u32(itemId(Item::End), 0),
-         textOf(0x23000192, {"data", "70"})},
+         textOf(Msg::SubclientStoragePolicyJobRunning, {"data", "70"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

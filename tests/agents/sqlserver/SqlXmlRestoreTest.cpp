@@ -2,6 +2,8 @@
 // options of the current SQL Server agent, over the backup catalogue of
 // the SQL world.
 
+#include "catalogue/messages/AgentsSqlserver.h"
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -16,8 +18,9 @@
 
 namespace sql_xml_restore_test {
 
-constexpr long kMissingField = 0x230001c3, kNothingToRestore = 0x230001e2, kFailed = 0x23000507;
-constexpr long kRefused = 0x230006ed;
+constexpr long kMissingField = Msg::RequiredEntryMissing, kNothingToRestore = Msg::NoDataToRestore,
+               kFailed = Msg::GUIMSG_GENERIC_FAILURE;
+constexpr long kRefused = Msg::GUIMSG_SECURITYERR;
 
 struct Database {
     int64_t id;
@@ -374,9 +377,9 @@ TEST_F(SqlXmlRestoreTest, RestoreOptionsDestinationsAndDevices) {
          0,
          {kAnalysisInstance},
          {}},
-        {"no device found", {kPageInstance, 0, {"Sales"}, -1, 500}, 0x2300113a, {}, {}},
+        {"no device found", {kPageInstance, 0, {"Sales"}, -1, 500}, Msg::DatabaseFilesNotRead, {}, {}},
         {"no database", {kPageInstance, 0, {}}, kMissingField, {}, {}},
-        {"an instance without version", {404}, 0x23000ac4, {}, {}},
+        {"an instance without version", {404}, Msg::SourceVersionNotRead, {}, {}},
         {"a user other than the caller", {kPageInstance, 0, {"Sales"}, -1, 2500, 999}, kRefused, {}, {}},
     };
     for (const Case& c : cases) {
@@ -389,7 +392,7 @@ TEST_F(SqlXmlRestoreTest, RestoreOptionsDestinationsAndDevices) {
     }
     // A version of dots alone fails unless the restore type waives it.
     ASSERT_EQ(Instance(kPageInstance).setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, "..", 0)), 0);
-    EXPECT_EQ(options({}).code, 0x23000ac4);
+    EXPECT_EQ(options({}).code, Msg::SourceVersionNotRead);
     EXPECT_EQ(options({kPageInstance, 256}).code, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/AgentPageFixture.h"
 #include "tests/support/ItemIds.h"
 
+#include "catalogue/messages/EntityBrowse.h"
 #include "entity/browse/AgentPage.h"
 #include "platform/event/EvEvent.h"
 
@@ -121,7 +122,7 @@ TEST_F(AgentPages, DispatcherItemsAndVersions) {
     EXPECT_EQ(bare.item(2407).data.size(), 0u) << "a description that is not stored";
     EXPECT_EQ(bare.item(8578).u32(), 0u);
     char unknown[1024] = {};
-    EvEvent().evPrintf(0x230000E9, unknown, sizeof unknown, 0);
+    EvEvent().evPrintf(Msg::NoVersionInformation, unknown, sizeof unknown, 0);
     EXPECT_EQ(bare.item(8510).data, record(1, unknown));
     EXPECT_EQ(bare.item(8511).u32(), 0u);
 

@@ -3,6 +3,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/ClientPurposeLists.h"
 #include "catalogue/items/Common.h"
+#include "catalogue/messages/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/TMMsg.h"
@@ -252,7 +253,7 @@ TEST_F(ClientPurposeListsTest, PropertyDocumentsListCurrentRowsWithoutPasswords)
 // that it sends the error.
 TEST_F(ClientPurposeListsTest, AFailingPropertyDocumentAnswersTheGenericResponse) {
     char notInitialized[1024] = {};
-    EvEvent().evPrintf(0x23000451, notInitialized, sizeof notInitialized, 0);
+    EvEvent().evPrintf(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, notInitialized, sizeof notInitialized, 0);
     const struct {
         const char* handler;
         const char* road;

@@ -3,6 +3,8 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/GlobalFilters.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityCommit.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "subclient/FilterListOperation.h"
@@ -79,7 +81,7 @@ TEST_F(GlobalFiltersTest, ListOperationsChangeTheListAndRecordTheChange) {
          {"0 [0x530005EF (/tmp, /tmp;/var)]"},
          {"0/0 530001A9:/tmp;/var"}},
         {"clear with one dummy entry", 21, {"*.tmp"}, App::Clear, {"x"}, 0, {}, {}, {}},
-        {"clear with none", 21, {"*.tmp"}, App::Clear, {}, 0x230001C3, {"*.tmp"}, {}, {}},
+        {"clear with none", 21, {"*.tmp"}, App::Clear, {}, Msg::RequiredEntryMissing, {"*.tmp"}, {}, {}},
         {"delete of absent entries",
          16,
          {"/vol0"},
@@ -99,7 +101,7 @@ TEST_F(GlobalFiltersTest, ListOperationsChangeTheListAndRecordTheChange) {
          {"0"},
          {"0/0 530001A8:a;b"}},
         {"a section outside 21, 20 and 16", 12, {}, App::OverWrite, {"a"}, 0, {}, {}, {}},
-        {"an operation outside the four", 21, {"a"}, 7, {"b"}, 0x23000318, {"a"}, {}, {}},
+        {"an operation outside the four", 21, {"a"}, 7, {"b"}, Msg::UnknownListOperation, {"a"}, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +117,7 @@ TEST_F(GlobalFiltersTest, ListOperationsChangeTheListAndRecordTheChange) {
         std::vector<std::string>* given = &entries;
         std::string text;
         EXPECT_EQ(app.modifyGlobalFilters(given, c.section, c.operation, 0, text), c.code);
-        EXPECT_EQ(text.empty(), c.code != 0x23000318) << text;
+        EXPECT_EQ(text.empty(), c.code != Msg::UnknownListOperation) << text;
         EXPECT_EQ(stored(list), c.after);
         EXPECT_EQ(audits(), c.audits);
         EXPECT_EQ(alerts(), c.alerts);

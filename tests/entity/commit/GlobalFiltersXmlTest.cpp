@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityCommit.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -87,13 +89,13 @@ TEST_F(GlobalFiltersXmlTest, TheWriteAppliesOneOperationPerSection) {
         cases.push_back(c);
     }
     {
-        Case c{"an empty list stops the later sections", {}, 0x230001C3, {"*.tmp"}, {}, {}, -1};
+        Case c{"an empty list stops the later sections", {}, Msg::RequiredEntryMissing, {"*.tmp"}, {}, {}, -1};
         change(c.request, F::windowsChange, 1, {});
         change(c.request, F::unixChange, 1, {"/tmp"});
         cases.push_back(c);
     }
     {
-        Case c{"an operation outside the four", {}, 0x23000318, {"*.tmp"}, {}, {}, -1};
+        Case c{"an operation outside the four", {}, Msg::UnknownListOperation, {"*.tmp"}, {}, {}, -1};
         change(c.request, F::windowsChange, 9, {"a"});
         cases.push_back(c);
     }

@@ -3,6 +3,7 @@
 // default file-system subclient when asked; all or nothing, and only for a
 // user who may back up (or restore) the client.
 
+#include "catalogue/messages/EntityCommit.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -122,7 +123,7 @@ TEST_F(OnDemandBackupSet, DefaultSubclientMakesTheOnDemandSetWhenAsked) {
 TEST_F(OnDemandBackupSet, RefusalsAndClientsWithoutFileSystemAgent) {
     EvEvent event;
     const Reply nas = ask(8, 0, 0, 0, 0, 0, 1);
-    EXPECT_EQ(record(nas.item(kStatus)), std::make_pair(0u, event.evPrintf(0x230002E3)));
+    EXPECT_EQ(record(nas.item(kStatus)), std::make_pair(0u, event.evPrintf(Msg::AdHocSubclientNotFound)));
     EXPECT_EQ(ids(nas), (Ids{kStatus}));
 
     // Bob may back up gamma, not restore it, nor anything of alpha.

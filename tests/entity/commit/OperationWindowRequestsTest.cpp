@@ -1,5 +1,8 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/GlobalFilters.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityCommit.h"
+#include "catalogue/messages/Subclient.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
@@ -160,20 +163,20 @@ TEST_F(OperationWindowRequestsTest, TheXmlRequestChecksWhatItStores) {
          window(5, {0x2}, {{{0}, 0, 60, {}}, {{6}, 60, 120, {2}}}),
          0,
          {"2 c5 a0 op2 d1 0-60 w4294967295 f1/0 window", "2 c5 a0 op2 d64 60-120 w2 f1/0 window"}},
-        {"day 7", window(5, {0x1}, {{{7}, 0, 60, {}}}), 0x230011A6, {}},
-        {"equal start and end", window(5, {0x1}, {{{1}, 60, 60, {}}}), 0x230011B2, {}},
-        {"no interval", window(5, {0x1}, {}), 0x230011A0, {}},
+        {"day 7", window(5, {0x1}, {{{7}, 0, 60, {}}}), Msg::RuleDayInvalid, {}},
+        {"equal start and end", window(5, {0x1}, {{{1}, 60, 60, {}}}), Msg::RuleTimesReversed, {}},
+        {"no interval", window(5, {0x1}, {}), Msg::RuleIntervalWithoutDays, {}},
         {"do-not-run dates reversed",
          withWindowField(withWindowField(window(5, {0x1}, {{{1}, 0, 60, {}}}), W::startDate, 200), W::endDate, 100),
-         0x230011B1,
+         Msg::RuleDatesReversed,
          {}},
         {"a level above the schedule policy",
          withWindowField(window(5, {0x1}, {{{1}, 0, 60, {}}}), W::level, 9),
-         0x230011B0,
+         Msg::RuleLevelUnknown,
          {}},
         {"a client level without a client",
          withWindowField(window(0, {0x1}, {{{1}, 0, 60, {}}}), W::level, 2),
-         0x230011A8,
+         Msg::RuleWithoutClient,
          {}},
         {"data pruning on a client that is no Brankel is dropped",
          window(5, {0x1, 0x20000}, {{{1}, 0, 60, {}}}),

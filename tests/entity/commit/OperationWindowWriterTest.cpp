@@ -1,3 +1,4 @@
+#include "catalogue/messages/EntityCommit.h"
 #include "entity/commit/OperationWindowTexts.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/KZMMmountPath.h"
@@ -165,7 +166,7 @@ TEST_F(OperationWindowWriterTest, AuditsWhatTheChangeChanged) {
 TEST_F(OperationWindowWriterTest, FailuresChangeAndRecordNothing) {
     std::string text;
     OperationWindowsRuleItem missing = ruleOf(5, 0, 0x1, 77);
-    EXPECT_EQ(write(missing, "x", kUpdate, {{0, 60}}, &text), 0x23000E47);
+    EXPECT_EQ(write(missing, "x", kUpdate, {{0, 60}}, &text), Msg::OperationWindowRuleMissing);
     EXPECT_FALSE(text.empty());
 
     // A group-level store call that fails: its code, no alert, no audit.
@@ -199,7 +200,8 @@ TEST_F(OperationWindowWriterTest, AnUnknownRuleIdIsAnsweredAfterTheRightsCheck) 
         int operation, code;
     };
     for (const Case& c :
-         {Case{5, kUpdate, 0x23000E47}, Case{5, kDelete, 0x23000E47}, Case{6, kUpdate, 12}, Case{6, kDelete, 12}}) {
+         {Case{5, kUpdate, Msg::OperationWindowRuleMissing}, Case{5, kDelete, Msg::OperationWindowRuleMissing},
+          Case{6, kUpdate, 12}, Case{6, kDelete, 12}}) {
         OperationWindowsRuleItem unknown = ruleOf(c.clientId, 0, 0x1, 77);
         EXPECT_EQ(write(unknown, "x", c.operation, {{0, 60}}, nullptr, kAlice), c.code)
             << "client " << c.clientId << ", operation " << c.operation;

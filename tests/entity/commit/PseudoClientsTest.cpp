@@ -1,6 +1,7 @@
 // Pseudo clients: the client with its kind, its software rows, its agent,
 // default backup set and subclient, and what some kinds add.
 
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvMessageContainer.h"
@@ -85,7 +86,7 @@ TEST_F(PseudoClientsTest, AClientNameInUseFailsAndLeavesNothing) {
     unsigned long long client = 0, backupSet = 0, subclient = 0;
     EXPECT_FALSE(
         manager.createPseudoClient(2, "alpha", "inst", client, backupSet, subclient, 80, &messages, false, nullptr));
-    EXPECT_EQ(messages.GetMessageID(), 0x23000283);
+    EXPECT_EQ(messages.GetMessageID(), Msg::ClientNameExists);
     EXPECT_FALSE(
         manager.createPseudoClient(2, "gamma", "inst", client, backupSet, subclient, 33, &messages, false, nullptr))
         << "no pseudo client of that type";

@@ -2,6 +2,7 @@
 // one subclient, a backup set's or an instance's, all in one transaction,
 // audited per subclient, alerted once, synthetic fulls for those named.
 
+#include "catalogue/messages/EntityCommit.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/JMAppMgr.h"
@@ -174,9 +175,10 @@ TEST_F(StoragePolicyAssociations, NamedSubclientsGetSyntheticFullsAndTheAlertNam
     sql("DELETE FROM EvAlerts");
     EXPECT_EQ(set({entry(22, 40, 0, 0, "log")}), (GenericFailure{0, ""}));
     EXPECT_EQ(column("SELECT commentMessageId || ':' || text FROM EvAlertComments ORDER BY position"),
-              (std::vector<std::string>{std::to_string(0x5300010F) + ":",
-                                        std::to_string(0x5300010F) + ":alpha/Oracle/orcl;alpha/Oracle/orcl",
-                                        std::to_string(0x530001B6) + ":"}));
+              (std::vector<std::string>{
+                  std::to_string(Msg::StoragePoliciesChangedSubclients) + ":",
+                  std::to_string(Msg::StoragePoliciesChangedSubclients) + ":alpha/Oracle/orcl;alpha/Oracle/orcl",
+                  std::to_string(Msg::EndStoragePolicyChanges) + ":"}));
 }
 
 }  // namespace storage_policy_associations_test

@@ -1,5 +1,8 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
+#include "catalogue/messages/Reports.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
 
@@ -51,7 +54,7 @@ TEST_F(AgentDeletionTest, RemovesExactlyTheAgentsRows) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVProp WHERE componentNameId = 1 AND modified = 0"), 0);
     EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000047);
     EXPECT_EQ(number("SELECT entityType FROM EvGuiAudits"), 4);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x2300001F);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_APPTYPE);
 }
 
 // A late step fails for real: everything stays as it was.
@@ -64,25 +67,26 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
     } cases[] = {
         {"the agent row cannot be deleted",
          "CREATE TRIGGER keep_agent BEFORE DELETE ON APP_JOVName BEGIN SELECT RAISE(ABORT, 'kept'); END",
-         text(0x23000145)},
+         text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)},
         {"a snapshot of the default subclient is mounted",
-         "INSERT INTO archSnapMount (appId, mountPath) VALUES (2000, '/mnt/snap')", text(0x23000506)},
+         "INSERT INTO archSnapMount (appId, mountPath) VALUES (2000, '/mnt/snap')",
+         text(Msg::GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED)},
         {"valid data of a subclient is on WORM storage",
          "INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid) VALUES (2000, 2, 41, 1)", ""},
         {"valid data on WORM storage, the client item's name text filling its 128-byte field", "", "",
          std::string(124, 'n')},
         {"valid data of a subclient is on a storage policy without data aging",
-         "UPDATE archGroupCopy SET flags = 0 WHERE id = 41", text(0x3E000A9F)},
+         "UPDATE archGroupCopy SET flags = 0 WHERE id = 41", text(Msg::DataAgingDisabled)},
         {"a content row cannot be deleted late in the chain",
          "CREATE TRIGGER keep_content BEFORE DELETE ON APP_EntityContent WHEN OLD.ownerId = 2000 "
          "BEGIN SELECT RAISE(ABORT, 'kept'); END",
-         text(0x23000145)},
+         text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)},
     };
     for (Case& c : cases) {
         if (c.reply.empty()) {
             ArgumentInfo client;
             client << c.clientItemName;
-            c.reply = MessageCatalogue::render(0x23000C85, client);
+            c.reply = MessageCatalogue::render(Msg::GUIMSG_VALID_DATA_EXISTS_ON_WORM_STORAGE, client);
         }
     }
     sql("INSERT INTO archGroup (id, name, flags) VALUES (40, 'worm policy', 16777216)");
@@ -102,7 +106,7 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
         sql("DROP TRIGGER IF EXISTS keep_agent");
         sql("DROP TRIGGER IF EXISTS keep_content");
         sql("DELETE FROM archSnapMount");
-        if (c.reply == text(0x3E000A9F)) sql("DELETE FROM archFileCopy");
+        if (c.reply == text(Msg::DataAgingDisabled)) sql("DELETE FROM archFileCopy");
     }
 }
 
@@ -116,9 +120,9 @@ TEST_F(AgentDeletionTest, RefusalsChangeNothing) {
         std::string reply;
     } cases[] = {
         {"no rights", "", kAlpha, kFileSystem, kAlice, ""},
-        {"not marked for deletion", "", kAlpha, kOracle, kAdmin, text(0x2300009E)},
+        {"not marked for deletion", "", kAlpha, kOracle, kAdmin, text(Msg::GUIMSG_APPMGR_DEL_APPTYPE_MARK)},
         {"a job runs", "INSERT INTO JMJobInfo (jobId, halvornId) VALUES (1, 2)", kAlpha, kFileSystem, kAdmin,
-         text(0x2300009C)},
+         text(Msg::GUIMSG_APPMGR_DEL_APPTYPE_JOBS)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,10 +156,12 @@ TEST_F(AgentDeletionTest, NasAgentRefusedByEachProblemThenDeleted) {
         const char* clear;
         std::string reply;
     } cases[] = {
-        {"INSERT INTO MMDrivePool (ClientId) VALUES (6)", "DELETE FROM MMDrivePool", text(0x29000030)},
-        {"INSERT INTO MMLibraryController (ClientId) VALUES (6)", "DELETE FROM MMLibraryController", text(0x29000031)},
-        {"INSERT INTO SMControlHost (ClientId) VALUES (6)", "DELETE FROM SMControlHost", text(0x29000033)},
-        {"INSERT INTO SMArray (ClientId) VALUES (6)", "DELETE FROM SMArray", text(0x29000033)},
+        {"INSERT INTO MMDrivePool (ClientId) VALUES (6)", "DELETE FROM MMDrivePool", text(Msg::NasClientHasDrivePools)},
+        {"INSERT INTO MMLibraryController (ClientId) VALUES (6)", "DELETE FROM MMLibraryController",
+         text(Msg::NasClientIsLibraryController)},
+        {"INSERT INTO SMControlHost (ClientId) VALUES (6)", "DELETE FROM SMControlHost",
+         text(Msg::NasClientUsedAsArray)},
+        {"INSERT INTO SMArray (ClientId) VALUES (6)", "DELETE FROM SMArray", text(Msg::NasClientUsedAsArray)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
@@ -185,7 +191,7 @@ const uint32_t kClientItem = itemId(Item::ClientEntry), kAgentItem = itemId(Item
                kBackupSetItem = itemId(Item::BackupSetEntry);
 
 std::vector<FrameCase> frameCases() {
-    const std::string failed = text(0x2300009D);
+    const std::string failed = text(Msg::GUIMSG_APPMGR_DEL_APPTYPE);
     return {
         {"operation before the ids",
          RequestItems().u32(kOperationItem, 2).u32(kClientItem, 5).u32(kAgentItem, 33),
@@ -206,7 +212,7 @@ std::vector<FrameCase> frameCases() {
              .u32(kOperationItem, 2)
              .u32(kOperationItem, 2),
          7,
-         {{1, ""}, {0, text(0x2300009E)}},
+         {{1, ""}, {0, text(Msg::GUIMSG_APPMGR_DEL_APPTYPE_MARK)}},
          3},
         {"an unaccepted item, then the request goes on",
          RequestItems().u32(kBackupSetItem, 7).u32(kClientItem, 5).u32(kAgentItem, 33).u32(kOperationItem, 2),
@@ -245,19 +251,19 @@ TEST_F(AgentDeletionTest, TransactionStartFailureAnswersTheHandlersMessage) {
         RequestItems request;
         unsigned long message;
     } cases[] = {
-        {"onControlAppType", deleteAgent(kAlpha, kFileSystem), 0x2300009F},
+        {"onControlAppType", deleteAgent(kAlpha, kFileSystem), Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT},
         {"onControlInstance", items({{Item::ClientEntry, 5}, {Item::AgentEntry, 33}, {Item::InstanceEntry, 101}}),
-         0x2300009F},
+         Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT},
         {"onControlBackupSet",
          items({{Item::ClientEntry, 5}, {Item::AgentEntry, 33}, {Item::InstanceEntry, 1}, {Item::BackupSetEntry, 201}}),
-         0x2300009F},
+         Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT},
         {"onControlSubClient",
          items({{Item::ClientEntry, 5},
                 {Item::AgentEntry, 33},
                 {Item::InstanceEntry, 1},
                 {Item::BackupSetEntry, 201},
                 {Item::SubclientEntry, 2011}}),
-         0x23000090},
+         Msg::GUIMSG_APPMGR_DEL_SUBCLIENT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handler);
@@ -279,7 +285,7 @@ TEST_F(AgentDeletionTest, RightsAreCheckedBeforeAnUnacceptedOperation) {
                                                                              kAlice));
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].first, 0u);
-    EXPECT_NE(replies[0].second, text(0x2300009D));
+    EXPECT_NE(replies[0].second, text(Msg::GUIMSG_APPMGR_DEL_APPTYPE));
     EXPECT_FALSE(replies[0].second.empty());
 }
 
@@ -291,15 +297,15 @@ TEST_F(AgentDeletionTest, ReconfiguresADeconfiguredNasAgent) {
         items.u32(itemId(Item::AgentEntry), type).u32(itemId(Item::Operation), 37);
         return items;
     };
-    const std::string failed = text(0x230002C7);
+    const std::string failed = text(Msg::GUIMSG_FAILED_TO_RECONFIGURE_WITH_REASON);
     EXPECT_EQ(statuses(control("onControlAppType", reconfigure(kBeta, kFileSystem))),
               (std::vector<std::pair<uint32_t, std::string>>{
-                  {0, "The agent could not be reconfigured: " + text(0x230002C8)}}));
+                  {0, "The agent could not be reconfigured: " + text(Msg::GUIMSG_REASON_NOT_NAS)}}));
     EXPECT_EQ(statuses(control("onControlAppType", reconfigure(0, 13))),
-              (std::vector<std::pair<uint32_t, std::string>>{{0, text(0x230000A3)}}));
+              (std::vector<std::pair<uint32_t, std::string>>{{0, text(Msg::GUIMSG_APPMGR_DEL_CLIENT)}}));
     EXPECT_EQ(statuses(control("onControlAppType", reconfigure(kBeta, 13))),
               (std::vector<std::pair<uint32_t, std::string>>{
-                  {0, "The agent could not be reconfigured: " + text(0x230002CB)}}));
+                  {0, "The agent could not be reconfigured: " + text(Msg::GUIMSG_REASON_JOV_NOT_DELETED)}}));
     KZApplicationType nas(kBeta, 13);
     ASSERT_EQ(nas.setDeleted(), 0);
     ASSERT_EQ(nas.update(), 0);
@@ -307,13 +313,13 @@ TEST_F(AgentDeletionTest, ReconfiguresADeconfiguredNasAgent) {
     sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (9, 13)");
     EXPECT_EQ(statuses(control("onControlAppType", reconfigure(9, 13))),
               (std::vector<std::pair<uint32_t, std::string>>{
-                  {0, "The agent could not be reconfigured: " + text(0x230002CB)}}));
+                  {0, "The agent could not be reconfigured: " + text(Msg::GUIMSG_REASON_JOV_NOT_DELETED)}}));
     KZApplicationType orphan(9, 13);
     ASSERT_EQ(orphan.setDeleted(), 0);
     ASSERT_EQ(orphan.update(), 0);
     EXPECT_EQ(statuses(control("onControlAppType", reconfigure(9, 13))),
               (std::vector<std::pair<uint32_t, std::string>>{
-                  {0, "The agent could not be reconfigured: " + text(0x230002CC)}}));
+                  {0, "The agent could not be reconfigured: " + text(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE)}}));
     // The NAS library cannot take the mark away: its reason is the reply's, and nothing changes.
     sql("CREATE TRIGGER keep_mark BEFORE UPDATE ON APP_JOVProp BEGIN SELECT RAISE(ABORT, 'mark kept'); END");
     sql("CREATE TRIGGER keep_mark_rows BEFORE DELETE ON APP_JOVProp BEGIN SELECT RAISE(ABORT, 'mark kept'); END");

@@ -1,5 +1,6 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(AgentKindsDeletionTest, DataClassificationVolumesGoWithTheAgentOnly) {
     sql("INSERT INTO DCVolumeMountPaths (clientId, appTypeId, position, mountPath) VALUES (6, 85, 1, '/data')");
     sql("CREATE TRIGGER keep_agent BEFORE DELETE ON APP_JOVName BEGIN SELECT RAISE(ABORT, 'kept'); END");
     RowSnapshot before = RowSnapshot::take();
-    EXPECT_EQ(remove(85), (Replies{{0, text(0x23000145)}}));
+    EXPECT_EQ(remove(85), (Replies{{0, text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)}}));
     EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
     sql("DROP TRIGGER keep_agent");
     EXPECT_EQ(remove(85), done);
@@ -68,7 +69,7 @@ TEST_F(AgentKindsDeletionTest, DagClient) {
     ASSERT_EQ(beta.setProperty(ApplProperty("DAG Associated Client", ApplProperty::kText, "1", 0)), 0);
     ASSERT_EQ(beta.setProperty(ApplProperty("DAG Client", ApplProperty::kText, "1", 0)), 0);
     RowSnapshot before = RowSnapshot::take();
-    EXPECT_EQ(remove(53), (Replies{{0, text(0x230006A6)}}));
+    EXPECT_EQ(remove(53), (Replies{{0, text(Msg::GUIMSG_APPMGR_DAG_ASSOCIATED_DEL_CLIENT_MARK)}}));
     EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
     ASSERT_EQ(ClientProperties(kBeta).removeProperty(std::string("DAG Associated Client")), 0);
     EXPECT_EQ(remove(53), done);

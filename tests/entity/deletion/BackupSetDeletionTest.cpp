@@ -1,5 +1,6 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "platform/entity/JMAppMgr.h"
 #include "platform/event/MessageCatalogue.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -69,7 +70,7 @@ TEST_F(BackupSetDeletionTest, RemovesOnlyTheBackupSetsRows) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM JMBkpStats"), 1);  // the sibling set's statistics stay
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 200"), 2);
     EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000046);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x23000020);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_BACKUPSET);
 }
 
 TEST_F(BackupSetDeletionTest, FailuresAndRefusalsChangeNothing) {
@@ -83,18 +84,18 @@ TEST_F(BackupSetDeletionTest, FailuresAndRefusalsChangeNothing) {
          {"CREATE TRIGGER keep BEFORE DELETE ON APP_Application WHEN OLD.id = 2011 BEGIN SELECT RAISE(ABORT, "
           "'kept'); END"},
          kAdmin,
-         text(0x23000145)},
+         text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)},
         {"the indexing data cannot be deleted",
          {"DROP TRIGGER keep", "DELETE FROM APP_BackupSetName WHERE id = 201"},
          kAdmin,
-         text(0x23000BB7)},
+         text(Msg::GUIMSG_ARCHMGR_FAILEDDELETEINDEXINGAF)},
         {"no rights", {}, kAlice, ""},
         {"a job of the backup set runs",
          {"INSERT INTO APP_BackupSetName (id, name, status) VALUES (201, 'set-201', 0)",
           "INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)",
           "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 2011)"},
          kAdmin,
-         text(0x23000093)},
+         text(Msg::GUIMSG_APPMGR_DEL_BACKUPSET_JOBS)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,13 +117,13 @@ TEST_F(BackupSetDeletionTest, ReplicationSets) {
         Statuses replies;
         std::vector<std::string> completedPairs;
     } cases[] = {
-        {"a pair in state 3 refuses the whole set", 0, 3, {}, {{0, text(0x230003B8)}}, {}},
+        {"a pair in state 3 refuses the whole set", 0, 3, {}, {{0, text(Msg::GUIMSG_APPMGR_DEL_FLR_SET_ABORT)}}, {}},
         {"a running job",
          0,
          6,
          {"INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)",
           "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 6002)"},
-         {{0, text(0x230003E2)}},
+         {{0, text(Msg::GUIMSG_APPMGR_DEL_REPSET_JOBS)}},
          {}},
         {"pairs new and aborted go", 0, 6, {}, {{1, ""}}, {ClientPeer::be32(6001), ClientPeer::be32(6002)}},
     };
@@ -143,7 +144,7 @@ TEST_F(BackupSetDeletionTest, ReplicationSets) {
             EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 600"), 0);
             EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ConsistencyPoint"), 0);
             EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000045);
-            EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x23000397);
+            EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_REPLSET);
         }
         for (const char* table : {"APP_JOVName WHERE appTypeId = 84", "APP_BackupSetName WHERE id = 600",
                                   "APP_Application WHERE backupSet = 600", "APP_ScReplicationPair",

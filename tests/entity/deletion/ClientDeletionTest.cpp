@@ -1,5 +1,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "framework/EvAppMgr.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
@@ -73,7 +75,7 @@ TEST_F(ClientDeletionTest, RemovesOnlyTheClientsRows) {
             EXPECT_EQ(row.find("clientId=6 "), std::string::npos) << table << ": " << row;
             EXPECT_EQ(row.find("ClientId=6 "), std::string::npos) << table << ": " << row;
         }
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x2300001E);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_MORVANE);
 }
 
 TEST_F(ClientDeletionTest, AnotherPlatformKeepsTheClientRecord) {
@@ -84,7 +86,7 @@ TEST_F(ClientDeletionTest, AnotherPlatformKeepsTheClientRecord) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVName WHERE clientId = 5"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 5"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM UMGroupAssociation WHERE id1 = 5"), 1);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x2300001E);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_MORVANE);
 }
 
 TEST_F(ClientDeletionTest, TwoClientsInOneRequest) {
@@ -96,7 +98,8 @@ TEST_F(ClientDeletionTest, TwoClientsInOneRequest) {
 
 // The clients commit one by one: the one before a refused client stays deleted.
 TEST_F(ClientDeletionTest, EachClientCommitsOnItsOwn) {
-    EXPECT_EQ(statuses(control("onControlClient", deleteClients({kAlpha, kBeta}))), (Statuses{{0, text(0x23000FD0)}}));
+    EXPECT_EQ(statuses(control("onControlClient", deleteClients({kAlpha, kBeta}))),
+              (Statuses{{0, text(Msg::ClientNotMarkedForDeletion)}}));
     EXPECT_EQ(rowsOf(kAlpha), 0);
     EXPECT_GT(rowsOf(kBeta), 0);
 }
@@ -114,22 +117,22 @@ TEST_F(ClientDeletionTest, FailuresAndRefusalsChangeNothing) {
          "CREATE TRIGGER keep BEFORE DELETE ON APP_Client BEGIN SELECT RAISE(ABORT, 'kept'); END",
          deleteClients({kAlpha}),
          kAdmin,
-         {{0, text(0x23000145)}}},
+         {{0, text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)}}},
         {"a mapping cannot be removed",
          "CREATE TRIGGER keep BEFORE DELETE ON APP_VMToPMMap BEGIN SELECT RAISE(ABORT, 'kept'); END",
          deleteClients({kAlpha}),
          kAdmin,
-         {{0, text(0x23000145)}}},
+         {{0, text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)}}},
         {"no rights", "", deleteClients({kAlpha}), kAlice, {{0, ""}}},
-        {"not marked for deletion", "", deleteClients({kBeta}), kAdmin, {{0, text(0x23000FD0)}}},
-        {"the server's own client", "", deleteClients({2}), kAdmin, {{0, text(0x23000FD1)}}},
+        {"not marked for deletion", "", deleteClients({kBeta}), kAdmin, {{0, text(Msg::ClientNotMarkedForDeletion)}}},
+        {"the server's own client", "", deleteClients({2}), kAdmin, {{0, text(Msg::ServerClientNotDeleted)}}},
         {"client items only", "", RequestItems().u32(kClientItem, kAlpha), kAdmin, {}},
-        {"an id of 0 names no client", "", deleteClients({0}), kAdmin, {{0, text(0x230000A3)}}},
+        {"an id of 0 names no client", "", deleteClients({0}), kAdmin, {{0, text(Msg::GUIMSG_APPMGR_DEL_CLIENT)}}},
         {"the configuration service cannot start its transaction and answers nothing readable",
          "BEGIN",
          deleteClients({kAlpha}),
          kAdmin,
-         {{0, text(0x23000507)}},
+         {{0, text(Msg::GUIMSG_GENERIC_FAILURE)}},
          "ROLLBACK"},
     };
     for (const Case& c : cases) {
@@ -172,7 +175,8 @@ TEST_F(ClientDeletionTest, ReconfiguresADeconfiguredNasClient) {
         return RequestItems().u32(kClientItem, client).u32(kOperationItem, 37);
     };
     const std::string failed = "The agent could not be reconfigured: ";
-    EXPECT_EQ(statuses(control("onControlClient", reconfigure(kAlpha))), (Statuses{{0, failed + text(0x230002C8)}}));
+    EXPECT_EQ(statuses(control("onControlClient", reconfigure(kAlpha))),
+              (Statuses{{0, failed + text(Msg::GUIMSG_REASON_NOT_NAS)}}));
     EXPECT_EQ(statuses(control("onControlClient", reconfigure(kBeta), kAlice)).size(), 1u);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVProp WHERE componentNameId = (SELECT id FROM APP_JOVName WHERE "
                      "clientId = 6 AND appTypeId = 13) AND attrName = 'Deleted' AND modified = 0"),

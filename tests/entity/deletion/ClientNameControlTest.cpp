@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "msg/EVGui.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
@@ -55,7 +57,7 @@ protected:
 // package but the NAS client, one audit; refusals change nothing.
 TEST_F(ClientNameControl, MovesClientsToANewDomain) {
     const std::vector<std::string> before = hostNames();
-    const std::string requestFailed = EvEvent().evPrintf(0x2300002A);
+    const std::string requestFailed = EvEvent().evPrintf(Msg::ClientPropertiesNotSet);
     struct Case {
         const char* name;
         std::string request;
@@ -219,7 +221,7 @@ TEST_F(ClientNameControl, ARequestThatDoesNotDecodeLogsItsLine) {
 // The display name of the central server: its client's and its Halvorn's
 // alias change together, audited once both are written.
 TEST_F(ClientNameControl, RenamesTheCentralServersDisplayName) {
-    const std::string notChanged = EvEvent().evPrintf(0x23000516);
+    const std::string notChanged = EvEvent().evPrintf(Msg::CentralServerNameNotChanged);
     EVGui::ClientNameControlReq withoutName;
     withoutName.setint64(Req::halvornId, 2);
     withoutName.setint64(Req::operationType, 9811);

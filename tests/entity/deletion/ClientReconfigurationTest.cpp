@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/db/DbSql.h"
@@ -88,7 +90,7 @@ PeerReply status(unsigned long type, uint32_t value) {
 // packaged agents; a refusal anywhere leaves everything as it was.
 TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
     const std::vector<std::string> before = state();
-    const std::string done = EvEvent().evPrintf(0x2300066d);
+    const std::string done = EvEvent().evPrintf(Msg::ClientReconfigured);
     struct Case {
         const char* name;
         TMMsg::ClientReconfigurationReq request;
@@ -126,7 +128,7 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
          reconfigurationOf(5, {33}),
          kAdmin,
          0,
-         0x2300066f,
+         Msg::NoPackageToReconfigure,
          0,
          done,
          {"agent 51", "agent 60", "agent 70", "client 6", "client 7", "archive 1"},
@@ -137,7 +139,7 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
          kAdmin,
          5,
          0,
-         0x2300066c,
+         Msg::ClientNotReconfigured,
          "*",
          before,
          {InstallManagerService::kReconfigureExchangeAgents},
@@ -148,11 +150,11 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
          0,
          0,
          1,
-         EvEvent().evPrintf(0x23000815),
+         EvEvent().evPrintf(Msg::NasClientLacksNdmpHost),
          {"agent 50", "agent 51", "agent 60", "client 5", "client 6", "archive 0"},
          {},
          {"7"}},
-        {"no right", reconfigurationOf(5, {}), kBob, 0, 0, 0x2300066c, "*", before, {}, {}},
+        {"no right", reconfigurationOf(5, {}), kBob, 0, 0, Msg::ClientNotReconfigured, "*", before, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

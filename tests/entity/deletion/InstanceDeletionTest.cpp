@@ -1,5 +1,6 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
 
@@ -64,7 +65,7 @@ TEST_F(InstanceDeletionTest, RemovesOnlyTheInstancesRows) {
     EXPECT_EQ(number("SELECT refTime FROM APP_InstanceName WHERE id = 1"), 0);
     EXPECT_EQ(number("SELECT refTime FROM APP_InstanceName WHERE id = 104"), 1700000000);
     EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x540000E7);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x23000021);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_INSTANCE);
 }
 
 TEST_F(InstanceDeletionTest, FailuresAndRefusalsChangeNothing) {
@@ -78,13 +79,13 @@ TEST_F(InstanceDeletionTest, FailuresAndRefusalsChangeNothing) {
          {"CREATE TRIGGER keep BEFORE DELETE ON APP_Application WHEN OLD.id = 2071 BEGIN SELECT RAISE(ABORT, "
           "'kept'); END"},
          kAdmin,
-         text(0x23000145)},
+         text(Msg::GUIMSG_DELETE_SOME_ARCH_DATA)},
         {"no rights", {"DROP TRIGGER keep"}, kAlice, ""},
         {"a job of the instance runs",
          {"INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)",
           "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 2070)"},
          kAdmin,
-         text(0x23000097)},
+         text(Msg::GUIMSG_APPMGR_DEL_INSTANCE_JOBS)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,14 +121,14 @@ TEST_F(InstanceDeletionTest, AgentKinds) {
     } cases[] = {
         {"an Oracle RAC instance takes its nodes", 80, 120, 121,
          "INSERT INTO APP_OracleRacInstance (id, instaceId, clientId) VALUES (1, 120, 5), (2, 121, 5)",
-         "SELECT group_concat(id) FROM APP_OracleRacInstance", 2, 0x23000021},
+         "SELECT group_concat(id) FROM APP_OracleRacInstance", 2, Msg::GUIMSG_DELETE_INSTANCE},
         {"an endpoint instance whose client group is gone", 127, 130, 131,
          "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) VALUES (130, 'Associated "
          "Client Group', 7, '9')",
-         "SELECT COUNT(*) FROM APP_ClientGroup", 0, 0x23000021},
-        {"a partition", 51, 140, 141, nullptr, nullptr, 0, 0x2300017C},
+         "SELECT COUNT(*) FROM APP_ClientGroup", 0, Msg::GUIMSG_DELETE_INSTANCE},
+        {"a partition", 51, 140, 141, nullptr, nullptr, 0, Msg::GUIMSG_DELETE_PARTITION},
         {"an instance of the agent whose clients join availability groups", 53, 150, 151, nullptr, nullptr, 0,
-         0x23000021},
+         Msg::GUIMSG_DELETE_INSTANCE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +165,7 @@ TEST_F(InstanceDeletionTest, AgentOfOneInstanceGoesAsTheAgent) {
     EXPECT_EQ(statuses(asInstance), (Statuses{{1, ""}}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVName WHERE appTypeId = 601"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE appTypeId = 601"), 0);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x2300001F);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_APPTYPE);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVName WHERE clientId = 5"), 2);
 }
 

@@ -1,3 +1,4 @@
+#include "catalogue/messages/EntityDeletion.h"
 #include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -65,19 +66,20 @@ TEST_F(MediaServerRetirementTest, DeletabilityInTheOrderOfTheChecks) {
         {"a finished move",
          "INSERT INTO MMMoveJobHost VALUES (402, 1, 5); INSERT INTO JMJobInfo (jobId, state) VALUES (402, 5)", 0, ""},
         {"reconstruction of a kept sub-store", "INSERT INTO JMAdminJobInfoTable (jobId, opType) VALUES (300, 80)",
-         0x230011C4, "Deduplication database reconstruction jobs [300] are running on the media server [bz-5]."},
+         Msg::DeduplicationReconstructionJobsRunning,
+         "Deduplication database reconstruction jobs [300] are running on the media server [bz-5]."},
         {"partition moves before reconstructions",
          "INSERT INTO MMMoveJobHost VALUES (411, 2, 5), (410, 2, 5); INSERT INTO JMJobInfo (jobId, state) VALUES "
          "(410, 1), (411, 3); INSERT INTO JMAdminJobInfoTable (jobId, opType) VALUES (300, 80)",
-         0x230011C3, "Partition move jobs [410,411] are running on the media server [bz-5]."},
+         Msg::PartitionMoveJobsRunning, "Partition move jobs [410,411] are running on the media server [bz-5]."},
         {"mount-path moves before partition moves",
          "INSERT INTO MMMoveJobHost VALUES (420, 1, 5), (421, 2, 5); INSERT INTO JMJobInfo (jobId, state) VALUES "
          "(420, 1), (421, 1)",
-         0x230011C5, "Mount path move jobs [420] are running on the media server [bz-5]."},
+         Msg::MountPathMoveJobsRunning, "Mount path move jobs [420] are running on the media server [bz-5]."},
         {"a storage pool before any job",
          "INSERT INTO MMGlusterHost VALUES (5); INSERT INTO MMMoveJobHost VALUES (430, 1, 5); INSERT INTO JMJobInfo "
          "(jobId, state) VALUES (430, 1)",
-         0x23001173, "The media server is still part of a Brastow storage pool."},
+         Msg::MediaServerInBrastowPool, "The media server is still part of a Brastow storage pool."},
         {"a check that cannot run", "DROP TABLE MMGlusterHost", 259,
          "The media server's deletion checks could not be run."},
     };

@@ -1,3 +1,6 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
+#include "catalogue/messages/HalvornMigration.h"
 #include "msg/EVGui.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
@@ -124,8 +127,9 @@ PeerReply status(uint32_t type, uint32_t value, const std::string& texts = "") {
 // an entry in the list, and the others keep theirs.
 TEST_F(ServerHostName, RepointsClientsAndUndoesTheFailedOnes) {
     const std::string oldHost = "cs.old.example", newHost = "cs.new.example";
-    const std::string someFailed = localized(0x040002F6);
-    const std::string stepFailed = localized(0x2300081F, {localized(0x23000824)});
+    const std::string someFailed = localized(Msg::SomeClientsNotRenamed);
+    const std::string stepFailed =
+        localized(Msg::CentralServerNamesNotTaken, {localized(Msg::CentralServerNamesNotUpdated)});
     struct Case {
         const char* name;
         std::vector<int64_t> clients;
@@ -165,7 +169,7 @@ TEST_F(ServerHostName, RepointsClientsAndUndoesTheFailedOnes) {
          {{}},
          0,
          0,
-         localized(0x2300002A),
+         localized(Msg::ClientPropertiesNotSet),
          {},
          {oldHost, oldHost, oldHost, oldHost},
          0},
@@ -212,9 +216,10 @@ TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
             EXPECT_EQ(outcome(response), std::make_pair(int64_t{1}, std::string()));
             EXPECT_TRUE(clientErrors(response).empty());
         } else {
-            EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(0x040002F6)));
+            EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(Msg::SomeClientsNotRenamed)));
             EXPECT_EQ(clientErrors(response),
-                      (std::vector<std::pair<int64_t, std::string>>{{5, localized(0x23000821, {"still in use"})}}));
+                      (std::vector<std::pair<int64_t, std::string>>{
+                          {5, localized(Msg::RepointedSourceOperationFailed, {"still in use"})}}));
         }
         EXPECT_EQ(serverHosts(), (std::vector<std::string>{newHost, oldHost, oldHost, oldHost}));
         std::vector<uint32_t> types;
@@ -250,9 +255,10 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
     const std::string oldHost = "cs.old.example", newHost = "cs.new.example";
     const std::vector<std::string> unchanged = {oldHost, oldHost, oldHost, oldHost};
     const PeerReply agree = status(Odshjm::kCanChangeName, 0);
-    const PeerReply refuse = status(Odshjm::kCanChangeName, 0x23000514, std::string("cs.new.example\0", 15));
+    const PeerReply refuse =
+        status(Odshjm::kCanChangeName, Msg::CentralServerHostNameInvalid, std::string("cs.new.example\0", 15));
     const PeerReply passOver = status(Odshjm::kCanChangeName, 0x6A00004F);
-    const std::string refusalText = localized(0x23000514, {"cs.new.example"});
+    const std::string refusalText = localized(Msg::CentralServerHostNameInvalid, {"cs.new.example"});
     struct Case {
         const char* name;
         std::string newName;
@@ -265,7 +271,15 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
         std::vector<std::string> audits;  // message ids
     };
     const Case cases[] = {
-        {"unresolvable", "nowhere.example", {{agree}}, 0, localized(0x23000514), oldHost, unchanged, {}, {}},
+        {"unresolvable",
+         "nowhere.example",
+         {{agree}},
+         0,
+         localized(Msg::CentralServerHostNameInvalid),
+         oldHost,
+         unchanged,
+         {},
+         {}},
         {"nothing to change", oldHost, {{agree}}, 1, "", oldHost, unchanged, {}, {}},
         {"one refusal",
          newHost,
@@ -281,7 +295,7 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          newHost,
          {{refuse}, {refuse}},
          16,
-         localized(0x23000827, {"Halvorn Two, Halvorn Three", refusalText}),
+         localized(Msg::CentralServersNotFollowing, {"Halvorn Two, Halvorn Three", refusalText}),
          oldHost,
          unchanged,
          {},
@@ -327,7 +341,7 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
 TEST_F(ServerHostName, RollsTheDatabaseBackWhenTheSettingsFail) {
     KZPlatformInfo::setSettingsFile(tempDir().path().string());
     EVGui::ClientNameControlResp response = send(147, "cs.old.example", "10.0.0.9", {}, {{Req::skipOtherServers, 1}});
-    EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(0x23000517)));
+    EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(Msg::CentralServerHostNameNotSet)));
     EXPECT_EQ(column("SELECT net_hostname FROM APP_Client WHERE id = 2"), std::vector<std::string>{"cs.old.example"});
     EXPECT_EQ(serverHosts(), std::vector<std::string>(4, "cs.old.example"));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 0);

@@ -1,5 +1,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/MessageCatalogue.h"
@@ -103,7 +105,7 @@ TEST_F(SubclientDeletionTest, ChangesOnlyTheSubclientsRowsAndMarks) {
               1);
     EXPECT_EQ(number("SELECT token FROM APP_WorkQueue WHERE clientId = 5"), 4);
     EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000044);
-    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x23000022);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_SUBCLIENT);
 }
 
 // A late step fails for real: every row stays as it was, no work item is queued.
@@ -128,7 +130,7 @@ TEST_F(SubclientDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
         SCOPED_TRACE(c.what);
         for (const char* statement : c.setUp) sql(statement);
         RowSnapshot before = RowSnapshot::take();
-        EXPECT_EQ(statuses(deleteOne()), (Statuses{{0, text(0x23000090)}}));
+        EXPECT_EQ(statuses(deleteOne()), (Statuses{{0, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT)}}));
         RowChanges changes = before.changesTo(RowSnapshot::take());
         EXPECT_TRUE(changes.empty()) << changes.describe();
         sql("DROP TRIGGER keep");
@@ -145,23 +147,23 @@ TEST_F(SubclientDeletionTest, RefusalsChangeNothing) {
         std::string reply;  // empty: the rights checker's own text
     } cases[] = {
         {"no rights", {}, kSubclient, kAlice, ""},
-        {"the default subclient", {}, kDefaultSubclient, kAdmin, text(0x2300012A)},
+        {"the default subclient", {}, kDefaultSubclient, kAdmin, text(Msg::GUIMSG_APPMGR_DEL_DEFAULT_SUBCLIENT)},
         {"a job of the subclient runs",
          {"INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)",
           "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 2001)"},
          kSubclient,
          kAdmin,
-         text(0x2300008E)},
+         text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_JOBS)},
         {"a monitoring policy watches it",
          {"DELETE FROM JMJobInfo", "INSERT INTO LMPolicySubclient (policyId, subclientId) VALUES (1, 2001)"},
          kSubclient,
          kAdmin,
-         text(0x23000C6B)},
+         text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_POLICY_ASSOC_FAILED)},
         {"the monitoring policies cannot be read",
          {"DROP TABLE LMPolicySubclient"},
          kSubclient,
          kAdmin,
-         text(0x23000C6B)},
+         text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT_POLICY_ASSOC_FAILED)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,7 +186,7 @@ TEST_F(SubclientDeletionTest, ReplicationPairStates) {
         {"state 3 is refused",
          {"INSERT INTO APP_ScReplicationPair VALUES (6001, 1, 1, 0, 3, '')"},
          false,
-         text(0x230003B7)},
+         text(Msg::GUIMSG_APPMGR_DEL_FLR_PAIR_ABORT)},
         {"a job in the pair's backup set",
          {"UPDATE APP_ScReplicationPair SET intVal = 6 WHERE propType = 1",
           "INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)",
@@ -196,7 +198,7 @@ TEST_F(SubclientDeletionTest, ReplicationPairStates) {
     ArgumentInfo paths;
     paths << "/src"
           << "/dst";
-    cases[1].reason = text(0x230003E5, paths);
+    cases[1].reason = text(Msg::GUIMSG_APPMGR_DEL_PAIR_JOBS, paths);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* statement : c.setUp) sql(statement);
@@ -213,7 +215,7 @@ TEST_F(SubclientDeletionTest, ReplicationPairStates) {
         EXPECT_EQ(changes.removedFrom("APP_ScReplicationPair").size(), 3u) << changes.describe();
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ScReplicationPair WHERE modified = 0"), 0);
         EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000043);
-        EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x23000398);
+        EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_REPLPAIR);
         EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 6002"), 0);
     }
     // A new pair (no state written yet) goes too.
@@ -307,7 +309,8 @@ TEST_F(SubclientDeletionTest, SubclientPolicyUnderClientTwo) {
     RowSnapshot before = RowSnapshot::take();
     ArgumentInfo policyName;
     policyName << "policy";
-    EXPECT_EQ(statuses(control("onControlSubClient", items)), (Statuses{{0, text(0x23000258, policyName)}}));
+    EXPECT_EQ(statuses(control("onControlSubClient", items)),
+              (Statuses{{0, text(Msg::GUIMSG_FAIL_UPDATE_ASSOC_FOR_SCP, policyName)}}));
     RowChanges unchanged = before.changesTo(RowSnapshot::take());
     EXPECT_TRUE(unchanged.empty()) << unchanged.describe();
     sql("DROP TRIGGER keep");
@@ -328,17 +331,20 @@ TEST_F(SubclientDeletionTest, RequestCases) {
     } cases[] = {
         {"SAP for MaxDB is refused before any database work",
          deleteSubclient(kAlpha, 79, 1, kSet, kSubclient),
-         {{0, text(0x23000090)}},
+         {{0, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT)}},
          0},
         {"the operation before the ids",
          RequestItems().u32(kOperationItem, 2).u32(kSubclientItem, kSubclient),
-         {{0, text(0x23000090)}},
+         {{0, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT)}},
          0},
         {"a second operation runs a second deletion in a new transaction",
          deleteSubclient(kAlpha, kFileSystem, 1, kSet, kSubclient).u32(kOperationItem, 2),
          {{1, ""}, {1, ""}},
          1},
-        {"an invalid operation", RequestItems().u32(kOperationItem, 7), {{0, text(0x23000090)}}, 1},
+        {"an invalid operation",
+         RequestItems().u32(kOperationItem, 7),
+         {{0, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT)}},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -435,7 +441,7 @@ TEST_F(SnapshotSubclientDeletionTest, AFailedRemovalStopsTheDeletion) {
         EvLogCapture capture;
         std::string reason;
         EXPECT_FALSE(worker(47, kAlpha, 640, 6401, reason));
-        EXPECT_EQ(reason, text(0x23000090));
+        EXPECT_EQ(reason, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT));
         EXPECT_TRUE(capture.contains(c.logged));
         RowChanges changes = before.changesTo(RowSnapshot::take());
         EXPECT_TRUE(changes.empty()) << changes.describe();
@@ -473,7 +479,7 @@ TEST_F(NonDefaultSubclientsTest, DeletesAllOrNothing) {
     RowSnapshot before = RowSnapshot::take();
     std::string reason;
     EXPECT_FALSE(deleteAll(kFiveSet, reason));
-    EXPECT_EQ(reason, text(0x23000090));
+    EXPECT_EQ(reason, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT));
     RowChanges unchanged = before.changesTo(RowSnapshot::take());
     EXPECT_TRUE(unchanged.empty()) << unchanged.describe();
     sql("DROP TRIGGER keep");

@@ -9,6 +9,9 @@
 #include "catalogue/items/MailAgentPages.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
+#include "catalogue/messages/Topology.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
@@ -105,7 +108,7 @@ protected:
             const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
             ASSERT_TRUE(answer.reply.hasStatus());
             EXPECT_EQ(answer.reply.status(), 0u);
-            EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+            EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::AgentPropertiesNotSet));
             EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
             EXPECT_EQ(agentProperty(appType, property), c.stored);
             EXPECT_EQ(alertComments(), c.comments);
@@ -198,7 +201,7 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          kAdmin,
          true,
          "",
-         {"5500026B " + EvEvent().evPrintf(0x53000057)},
+         {"5500026B " + EvEvent().evPrintf(Msg::Enabled)},
          {header, agentName, "5500026B"},
          "Hosted Exchange",
          "1"},
@@ -374,7 +377,7 @@ TEST_F(AppTypePropertyRequestTest, ReplicationChangesAreWrittenAtTheEndItemAndNo
         send(forAgent(kReplication).text(itemId(Item::CdrLogLocation), "d:\\logs").u32(itemId(Item::End), 0));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x23000441));
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::LogLocationOnReplicatedVolume));
     EXPECT_EQ(agentProperty(kReplication, "Log File Location"), "E:\\logs");
     EXPECT_EQ(client.received().size(), 3u);
 }
@@ -453,7 +456,7 @@ TEST_F(AppTypePropertyRequestTest, IndexingSubclientIsMadeForItsStoragePolicy) {
     LegacyAnswer answer = send(request());
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::AgentPropertiesNotSet));
     EXPECT_EQ(agentProperty(kDocsAgent, "CreateNewIndex"), "") << "the items after it are not applied";
     EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE subclientName = 'Indexing Subclient'"), 0);
 
@@ -569,7 +572,7 @@ TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
 // client's text once, writes no flags and still notifies the client; on
 // other clients the flags are written without an engine change.
 TEST_F(AppTypePropertyRequestTest, OptionFlagsSwitchTheClientsSnapshotEngine) {
-    constexpr uint32_t kEngineRefused = 0x230003A1;
+    constexpr uint32_t kEngineRefused = Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR;
     ClientPeer client;
     client.publish("alpha.lan", tempDir().file("platform.ini"));
     client.on(KZFLRClientApi::kChangeNotification,
@@ -854,7 +857,7 @@ TEST_F(AppTypePropertyRequestTest, AWriteOfAnItemsFurtherStepsFailsTheRequest) {
         const LegacyAnswer answer =
             underFault(WriteFault::at(FaultAt::First, c.table, 1), dbPath(), [&] { return send(c.request); });
         ASSERT_TRUE(answer.reply.hasStatus());
-        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::AgentPropertiesNotSet));
         c.unchanged();
         EXPECT_EQ(alertComments(), std::vector<std::string>{});
         EXPECT_EQ(auditEntries(), std::vector<std::string>{});
@@ -911,7 +914,8 @@ TEST_F(AppTypePropertyRequestTest, BackupLevelReachesEveryLiveSubclient) {
                         .add(itemId(Item::AppTypeHeader), std::vector<uint32_t>{2, kClient, kMailbox}.data(), 12)
                         .u32(itemId(Item::AgentBackupLevel), value));
     };
-    const std::string incrementalText = EvEvent().evPrintf(0x23000307), fullText = EvEvent().evPrintf(0x23000305);
+    const std::string incrementalText = EvEvent().evPrintf(Msg::IncrementalBackup),
+                      fullText = EvEvent().evPrintf(Msg::FullBackup);
 
     ASSERT_TRUE(edited(level(2)));
     EXPECT_EQ(property(differential, "Backup Level"), "2");

@@ -4,6 +4,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/RowSnapshot.h"
@@ -273,7 +274,7 @@ TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWh
                                      .u32(itemId(Item::BackupSetFlags), 0x40 | 0x01)
                                      .u32(itemId(Item::End), 0);
     constexpr int kEndItemWrites = 3;  // the description and the two flags
-    const std::string failed = EvEvent().evPrintf(0x2300002C);
+    const std::string failed = EvEvent().evPrintf(Msg::BackupSetPropertiesNotSet);
     struct Case {
         WriteFault fault;
         std::vector<std::string> changed, comments, audit;

@@ -1,4 +1,5 @@
 #include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KZInstallManager.h"
@@ -98,18 +99,36 @@ TEST_F(ClientInstallRequests, UpgradesThroughTheInstallManager) {
          0,
          "The upgrade of the client [alpha] has started.",
          {upgradeAlpha}},
-        {"by id", upgradeOf(5, ""), kAdmin, 0, 0, message(0x2300076c, "alpha"), {upgradeAlpha}},
+        {"by id", upgradeOf(5, ""), kAdmin, 0, 0, message(Msg::ClientUpgradeStarted, "alpha"), {upgradeAlpha}},
         {"refused by the service",
          upgradeOf(5, ""),
          kAdmin,
          7,
-         0x2300076b,
-         message(0x2300076b, "alpha"),
+         Msg::ClientNotUpgraded,
+         message(Msg::ClientNotUpgraded, "alpha"),
          {upgradeAlpha}},
-        {"no install manager", upgradeOf(5, ""), kAdmin, -1, 0x2300076b, message(0x2300076b, "alpha"), {}},
-        {"an unknown client", upgradeOf(0, "nobody"), kAdmin, 0, 0x2300076b, message(0x2300076b, ""), {}},
-        {"no right", upgradeOf(5, ""), kBob, 0, 0x2300076b, "", {}},
-        {"a broken request", "<TMMsg_UpgradeClientReq", kAdmin, 0, 0x2300076b, message(0x2300076b, ""), {}},
+        {"no install manager",
+         upgradeOf(5, ""),
+         kAdmin,
+         -1,
+         Msg::ClientNotUpgraded,
+         message(Msg::ClientNotUpgraded, "alpha"),
+         {}},
+        {"an unknown client",
+         upgradeOf(0, "nobody"),
+         kAdmin,
+         0,
+         Msg::ClientNotUpgraded,
+         message(Msg::ClientNotUpgraded, ""),
+         {}},
+        {"no right", upgradeOf(5, ""), kBob, 0, Msg::ClientNotUpgraded, "", {}},
+        {"a broken request",
+         "<TMMsg_UpgradeClientReq",
+         kAdmin,
+         0,
+         Msg::ClientNotUpgraded,
+         message(Msg::ClientNotUpgraded, ""),
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,8 +224,8 @@ TEST_F(ClientInstallRequests, StartsAReadinessCheckOfTheSelection) {
          readinessOf(0, {5}, {}),
          kAdmin,
          0,
-         0x3d000dc7,
-         event.evPrintf(0x3d000dc7),
+         Msg::ReadinessCheckNotStarted,
+         event.evPrintf(Msg::ReadinessCheckNotStarted),
          {jobOptionOf(0, {5}, {})}},
         {"no right", readinessOf(1, {}, {}), kBob, 12, -1, "*", {}},
     };
@@ -238,7 +257,8 @@ TEST_F(ClientInstallRequests, StartsAReadinessCheckOfTheSelection) {
         response.getObjectAccessor<App::GenericResp>(false, App::CheckClientReadinessRespFields::response);
     ASSERT_NE(generic, nullptr);
     EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), 1);
-    EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage), event.evPrintf(0x23000451));
+    EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage),
+              event.evPrintf(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR));
 }
 
 std::string setupMessage(const std::string& hostName, bool withSetup) {
@@ -300,7 +320,14 @@ TEST_F(ClientInstallRequests, ProcessesAClientSetupOnTheServer) {
          {setupSent("other.example")}},
         {"refused", setupMessage("", true), 9, "", 9, 0, "", {setupSent("cs.corp.example")}},
         {"no service", setupMessage("", true), -1, "", Msg::AgentPropertiesNotSet, 0, "", {}},
-        {"no setup", setupMessage("", false), 0, "", 0x23000452, 0, "Client info is missing from the input XML", {}},
+        {"no setup",
+         setupMessage("", false),
+         0,
+         "",
+         Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+         0,
+         "Client info is missing from the input XML",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

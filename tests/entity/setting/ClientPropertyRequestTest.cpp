@@ -5,6 +5,9 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntityDeletion.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -255,7 +258,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          kAdmin,
          "SharePoint Online Content Indexing Enabled",
          false,
-         EvEvent().evPrintf(0x2300002A),
+         EvEvent().evPrintf(Msg::ClientPropertiesNotSet),
          {},
          {},
          {}},
@@ -264,7 +267,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          kAdmin,
          "Web Server for Search",
          false,
-         EvEvent().evPrintf(0x23000002),
+         EvEvent().evPrintf(Msg::GUIMSG_INTERNALERROR),
          {},
          {},
          {}},
@@ -392,7 +395,7 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
     sql("INSERT INTO archPipeLine (clientId, hostName) VALUES (5, 'alpha.lan'), (6, 'alpha.lan')");
     sql("INSERT INTO MMLibraryHostInfo (LibraryId, ClientId, nethostname) VALUES (1, 5, 'alpha.lan')");
     const std::string header = "550000CA 0 0  ";
-    const std::string nameInUse = EvEvent().evPrintf(0x23000283);
+    const std::string nameInUse = EvEvent().evPrintf(Msg::ClientNameExists);
     struct Case {
         const char* name;
         RequestItems items;
@@ -550,7 +553,7 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
     const PeerReply taken = ClientPeer::single(type + 1, ClientPeer::be32(0));
     const PeerReply refusedByClient = ClientPeer::single(type + 1, ClientPeer::be32(0x400015B));
     const PeerReply refused = ClientPeer::single(type + 1, ClientPeer::be32(7));
-    const std::string pushFailed = EvEvent().evPrintf(0x23000552);
+    const std::string pushFailed = EvEvent().evPrintf(Msg::NewNameNotPushed);
     const std::string unchanged = "alpha alpha.lan server.lan";
     RequestItems all = forAlpha().text(itemId(Item::WebServerForWebclient), "web.lan");
     rename(rename(rename(all, Item::PushedClientName, "gamma"), Item::PushedNetHostName, "gamma.lan"),
@@ -597,7 +600,7 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          0,
          false,
          14,
-         EvEvent().evPrintf(0x23000553),
+         EvEvent().evPrintf(Msg::NewNameRefused),
          unchanged,
          1,
          {"53000376 web.lan"}},
@@ -613,15 +616,33 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
          1,
          {"53000376 web.lan"}},
         {"a client that does not answer", all, {}, 0, false, 14, pushFailed, unchanged, 1, {"53000376 web.lan"}},
-        {"a job of the client runs", nameOnly, {taken}, 0, true, 0, EvEvent().evPrintf(0x230003E0), unchanged, 0, {}},
-        {"the client's own name", currentName, {taken}, 0, false, 0, EvEvent().evPrintf(0x23000283), unchanged, 0, {}},
+        {"a job of the client runs",
+         nameOnly,
+         {taken},
+         0,
+         true,
+         0,
+         EvEvent().evPrintf(Msg::ClientRenameJobsRunning),
+         unchanged,
+         0,
+         {}},
+        {"the client's own name",
+         currentName,
+         {taken},
+         0,
+         false,
+         0,
+         EvEvent().evPrintf(Msg::ClientNameExists),
+         unchanged,
+         0,
+         {}},
         {"a host name another client holds",
          takenHost,
          {taken},
          0,
          false,
          0,
-         EvEvent().evPrintf(0x23000283),
+         EvEvent().evPrintf(Msg::ClientNameExists),
          unchanged,
          0,
          {}},
@@ -758,7 +779,7 @@ TEST_F(ClientPropertyRequestTest, ASettingNotStoredFailsTheRequest) {
         const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
         EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002A));
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::ClientPropertiesNotSet));
         EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
         EXPECT_EQ(alertComments(), c.comments);
         EXPECT_EQ(auditEntries(), c.audit);
@@ -956,7 +977,7 @@ TEST_F(ClientPropertyRequestTest, KeepsTheDecryptingUsersPasswordInItsStoredForm
 TEST_F(ClientPropertyRequestTest, RefusesASettingsDocumentThatDoesNotDecode) {
     const RowSnapshot before = RowSnapshot::take();
     const LegacyAnswer answer = send(forAlpha().text(itemId(Item::XmlText), "<GenericXMLClientProperty"));
-    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300000C));
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::GUIMSG_SC_OPERATIONFAIL));
     EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
 }
 
@@ -985,7 +1006,14 @@ TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClien
         size_t notifications;  // received by the client so far
     };
     const Case cases[] = {
-        {"a location on a source's volume", "d:\\logs", "alpha.lan", taken, EvEvent().evPrintf(0x23000441), {}, "", 0},
+        {"a location on a source's volume",
+         "d:\\logs",
+         "alpha.lan",
+         taken,
+         EvEvent().evPrintf(Msg::LogLocationOnReplicatedVolume),
+         {},
+         "",
+         0},
         {"a free volume", "E:\\logs", "alpha.lan", taken, "", {"530000CA E:\\logs"}, "E:\\logs", 1},
         {"the same location again", "E:\\logs", "alpha.lan", taken, "", {}, "E:\\logs", 1},
         {"a client that refuses the notification",

@@ -1,3 +1,4 @@
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -68,7 +69,7 @@ TEST_F(ClientsPropertiesByXml, SetsTheContentIndexingFlagOfEachListedClient) {
          kOpenSession, 1, "", "off", "off"},
         {"an empty list", requestFor({}), kAdmin, kOpenSession, 0, "", "off", "off"},
         {"a text that does not decode", "<App_SetClientsProperties", kAdmin, kOpenSession, 1,
-         EvEvent().evPrintf(0x23000452), "off", "off"},
+         EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), "off", "off"},
         {"a closed session", requestFor({{5, 1}}), kAdmin, kClosedSession, 1, "", "off", "off"},
         {"a user who may not manage one of the clients", requestFor({{5, 1}, {6, 1}}), kAlice, kOpenSession, 1, "*",
          "off", "off"},

@@ -6,6 +6,7 @@
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientLookup.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/sqlagent/CSQLServerDll.h"
@@ -82,7 +83,7 @@ protected:
 // The subclient's accounts: only for the header's agent on its client, and
 // only for agents that keep a UNC account.
 TEST_F(CommandLineCredentialsTest, StoresTheSubclientAccountsOfTheHeadersAgent) {
-    const std::string refused = EvEvent().evPrintf(0x2300027C);
+    const std::string refused = EvEvent().evPrintf(Msg::CredentialsNotStored);
     struct Case {
         const char* name;
         uint32_t appType, subclient;
@@ -171,7 +172,7 @@ TEST_F(CommandLineCredentialsTest, StoresTheExchangeAndDataMigratorAccounts) {
     // An instance of another client is refused.
     RequestItems foreign = header(kExchange, kBetaInstance);
     sealedItem(foreign, Item::FilerUserCredential, sealedName("intruder"));
-    expectAnswer(sendCommand(foreign), 0, EvEvent().evPrintf(0x2300027A));
+    expectAnswer(sendCommand(foreign), 0, EvEvent().evPrintf(Msg::AgentAccountNotStored));
     EXPECT_EQ(instanceProperty(kBetaInstance, "User Name"), "");
 }
 
@@ -209,7 +210,7 @@ TEST_F(CommandLineCredentialsTest, SplitsTheOracleAccountAndStoresTheConnects) {
     for (uint32_t instance : {1u, kBetaInstance}) {
         RequestItems items = header(kOracleRac, instance);
         items.text(itemId(Item::SqlConnectMachine), "elsewhere");
-        expectAnswer(sendCommand(items), 0, EvEvent().evPrintf(0x2300027C));
+        expectAnswer(sendCommand(items), 0, EvEvent().evPrintf(Msg::CredentialsNotStored));
         EXPECT_EQ(instanceProperty(instance, "SQL Connect Machine"), "");
     }
 }
@@ -220,7 +221,7 @@ TEST_F(CommandLineCredentialsTest, StoresTheSqlServerAccountTheClientAccepted) {
     client.publish("alpha.lan", tempDir().file("platform.ini"));
     const PeerReply accepted = ClientPeer::single(CSQLServerDll::kVerifyUser + 1, ClientPeer::be32(0));
     const PeerReply refusedReply = ClientPeer::single(CSQLServerDll::kVerifyUser + 1, ClientPeer::be32(18456));
-    const std::string failed = EvEvent().evPrintf(0x2300027C);
+    const std::string failed = EvEvent().evPrintf(Msg::CredentialsNotStored);
     struct Case {
         const char* name;
         std::vector<PeerReply> replies;

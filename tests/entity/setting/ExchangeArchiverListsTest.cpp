@@ -4,6 +4,7 @@
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
@@ -121,7 +122,7 @@ TEST_F(ExchangeArchiverListsTest, SetsWildcardsOfTheCurrentSubclient) {
     foreign.u32(itemId(Item::End), 0);
     const LegacyAnswer answer = send("onMsgSetXmbWildcardsForSubclients", foreign);
     EXPECT_EQ(status(answer), 0);
-    EXPECT_EQ(answer.reply.statusText(), (EvEvent() << "Exchange Wildcards").evPrintf(0x23000BD3));
+    EXPECT_EQ(answer.reply.statusText(), (EvEvent() << "Exchange Wildcards").evPrintf(Msg::EntityNotStored));
     EXPECT_EQ(lists("Exchange Wildcards")[3], "");
 }
 

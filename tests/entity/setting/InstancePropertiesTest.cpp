@@ -8,6 +8,9 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Entity.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
@@ -206,7 +209,7 @@ TEST_F(InstancePropertiesTest, CreatesADataMigratorInstanceAndAppliesItsItems) {
     // The same name again is refused and changes nothing.
     const LegacyAnswer again = send(createFsdm("archive"));
     EXPECT_EQ(again.reply.status(), 0u);
-    EXPECT_EQ(again.reply.statusText(), textOf(0x230000F0));
+    EXPECT_EQ(again.reply.statusText(), textOf(Msg::InstanceNameExists));
 }
 
 // The changes of a data-migrator instance are stored at the end of its run:
@@ -226,7 +229,7 @@ TEST_F(InstancePropertiesTest, ADataMigratorInstanceThatCannotBeStoredFailsTheRe
         const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(changed); });
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
         EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_EQ(answer.reply.statusText(), textOf(0x230000EC));
+        EXPECT_EQ(answer.reply.statusText(), textOf(Msg::InstancePropertiesNotSet));
         EXPECT_TRUE(changes.empty()) << changes.describe();
         EXPECT_EQ(instanceProperty(id, "Stubs Location"), "\\\\filer\\stubs");
         EXPECT_EQ(instanceProperty(id, "Time To Wait After Max"), "30");
@@ -237,7 +240,7 @@ TEST_F(InstancePropertiesTest, ADataMigratorInstanceThatCannotBeStoredFailsTheRe
     agentSetting.u32(itemId(Item::ProxyFileExpiration), 9);
     const LegacyAnswer answer =
         underFault(WriteFault::at(FaultAt::First, "APP_JOVProp", 1), dbPath(), [&] { return send(agentSetting); });
-    EXPECT_EQ(answer.reply.statusText(), textOf(0x230000EC));
+    EXPECT_EQ(answer.reply.statusText(), textOf(Msg::InstancePropertiesNotSet));
     EXPECT_TRUE(alertComments().empty());
     EXPECT_EQ(send(agentSetting).reply.status(), 1u) << "without the fault it is stored";
 }
@@ -248,14 +251,14 @@ TEST_F(InstancePropertiesTest, CreationChecksOrderLocalInstancesAndRelease) {
     const long before = number("SELECT count(*) FROM APP_Application");
     const LegacyAnswer second = send(createFsdm("local-two", 1));
     EXPECT_EQ(second.reply.status(), 0u);
-    EXPECT_EQ(second.reply.statusText(), textOf(0x23000513));
+    EXPECT_EQ(second.reply.statusText(), textOf(Msg::LocalDataMigratorExists));
     EXPECT_EQ(number("SELECT count(*) FROM APP_Application"), before) << "nothing created";
     EvAppMgr manager;
     unsigned long id = 0;
     std::string error;
     EXPECT_TRUE(manager.createFSDMInstance(2, kClient, 2, id, "remote", error)) << error;
     EXPECT_FALSE(manager.createFSDMInstance(2, kClient, 2, id, "", error));
-    EXPECT_EQ(error, textOf(0x230000F1));
+    EXPECT_EQ(error, textOf(Msg::InstanceNotCreated));
 
     // An indexing set that exists already is reused.
     ApplicationId indexing(2, kClient, kFsdm, "indexed", IndexingBackupSetName, IndexingSubclientName);
@@ -342,7 +345,7 @@ TEST_F(InstancePropertiesTest, AnInstanceWithoutItsPropertiesIsNotMade) {
         const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(creation); });
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
         EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_EQ(answer.reply.statusText(), textOf(0x2300002B));
+        EXPECT_EQ(answer.reply.statusText(), textOf(Msg::AgentPropertiesNotSet));
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
         EXPECT_EQ(alertComments(), std::vector<std::string>{});
         EXPECT_EQ(auditMessages(), std::vector<std::string>{});
@@ -435,7 +438,7 @@ TEST_F(InstancePropertiesTest, CreatesRenamesAndSetsAConnectorInstance) {
     const long groups = number("SELECT count(*) FROM APP_ClientGroup");
     const LegacyAnswer second = create("Ora2", 9);
     EXPECT_EQ(second.reply.status(), 0u);
-    EXPECT_EQ(second.reply.statusText(), textOf(0x23000669));
+    EXPECT_EQ(second.reply.statusText(), textOf(Msg::OneConnectorInstancePerClient));
     EXPECT_EQ(number("SELECT count(*) FROM APP_ClientGroup"), groups);
     EXPECT_EQ(instanceNamed("Ora2"), 0u);
 

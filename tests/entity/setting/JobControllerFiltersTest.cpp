@@ -1,6 +1,8 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/JobControllerFilters.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
@@ -73,7 +75,7 @@ TEST_F(JobControllerFilters, OneRequestAddsEachFilterWithItsIdAndCreator) {
     EXPECT_EQ(column("SELECT userId FROM UMEntityCreators WHERE type1 = 173 ORDER BY id1"), (Strings{"10", "10"}));
     EXPECT_EQ(column("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 7"), Strings{"2"});
 
-    EXPECT_EQ(run(kAlice, {{Add, 0, "running"}, {Add, 0, "other"}}), (Answers{{0, text(0x230003DE)}}))
+    EXPECT_EQ(run(kAlice, {{Add, 0, "running"}, {Add, 0, "other"}}), (Answers{{0, text(Msg::FilterNameExists)}}))
         << "a duplicate ends the request";
     EXPECT_EQ(run(kDave, {{Add, 0, "running"}}), (Answers{{3, ""}})) << "names are unique per owner";
     EXPECT_EQ(run(kAlice, {{Add, 0, "running", {}, 2}}), (Answers{{4, ""}})) << "and per flag";
@@ -104,28 +106,28 @@ TEST_F(JobControllerFilters, OnlyTheCreatorOrTheAdministratorChangesAFilter) {
         {"another filter's name",
          kAlice,
          {Update, 1, "failed"},
-         {{0, text(0x230003DE)}},
+         {{0, text(Msg::FilterNameExists)}},
          {"1 running|1|10|status = done", "2 failed|1|10|status = running"}},
         {"another user updates",
          kDave,
          {Update, 1, "mine"},
-         {{0, text(0x23000756)}},
+         {{0, text(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION)}},
          {"1 running|1|10|status = done", "2 failed|1|10|status = running"}},
         {"another user deletes",
          kDave,
          {Delete, 2, "failed"},
-         {{0, text(0x23000756)}},
+         {{0, text(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION)}},
          {"1 running|1|10|status = done", "2 failed|1|10|status = running"}},
         {"the creator deletes", kAlice, {Delete, 2, "failed"}, {{1, ""}}, {"1 running|1|10|status = done"}},
         {"a filter that is gone",
          kAdmin,
          {Delete, 2, "failed"},
-         {{0, text(0x230002C4, {"failed", "admin"})}},
+         {{0, text(Msg::JobControllerFilterNotDeleted, {"failed", "admin"})}},
          {"1 running|1|10|status = done"}},
         {"an update without a filter id",
          kAdmin,
          {Update, 0, "new"},
-         {{0, text(0x230002C3)}},
+         {{0, text(Msg::JobControllerFilterNotUpdated)}},
          {"1 running|1|10|status = done"}},
         {"the administrator", kAdmin, {Delete, 1, "running"}, {{1, ""}}, {}},
     };

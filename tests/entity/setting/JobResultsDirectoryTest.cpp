@@ -1,5 +1,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/ClientPropertyRequest.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "framework/EvAppMgr.h"
 #include "msg/FkSession.h"
 #include "platform/event/EvEvent.h"
@@ -154,12 +156,16 @@ TEST_F(JobResultsDirectoryTest, TheClientsAnswerDecidesWhetherTheDirectoryIsReco
     };
     const std::vector<Case> cases{
         {"success", 0, 1, true, "-"},
-        {"a partial success", 0x230002F7, 100, true, textOf(0x230002FA, "C:\\Jobs", 0x230002F7)},
-        {"the last partial success", 0x230002FD, 100, true, textOf(0x230002FA, "C:\\Jobs", 0x230002FD)},
-        {"the warning message itself", 0x230002FA, 100, false, textOf(0x230002FA)},
-        {"a failure of the catalogue", 0x230002F6, 100, false, textOf(0x230002F6)},
-        {"a code the catalogue does not know", 0x12345678, 100, false, textOf(0x230000B5)},
-        {"no client peer", -1, 100, false, textOf(0x230000B5)},
+        {"a partial success", Msg::JobResultsMovedOldFilesKept, 100, true,
+         textOf(Msg::JobResultsMovedWithWarning, "C:\\Jobs", Msg::JobResultsMovedOldFilesKept)},
+        {"the last partial success", Msg::JobResultsMovedRestartNeeded, 100, true,
+         textOf(Msg::JobResultsMovedWithWarning, "C:\\Jobs", Msg::JobResultsMovedRestartNeeded)},
+        {"the warning message itself", Msg::JobResultsMovedWithWarning, 100, false,
+         textOf(Msg::JobResultsMovedWithWarning)},
+        {"a failure of the catalogue", Msg::JobResultsDirectoryNotCreated, 100, false,
+         textOf(Msg::JobResultsDirectoryNotCreated)},
+        {"a code the catalogue does not know", 0x12345678, 100, false, textOf(Msg::JobResultsDirectoryNotSet)},
+        {"no client peer", -1, 100, false, textOf(Msg::JobResultsDirectoryNotSet)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +223,7 @@ TEST_F(JobResultsDirectoryTest, AThresholdAloneRunsTheMoverWithTheStoredDirector
         EXPECT_EQ(storedProperty(kAlpha, "JobResultsThresholdMB"), "750");
         EXPECT_EQ(commands(), (std::vector<std::vector<std::string>>{c.command}));
     }
-    EXPECT_EQ(alertComments().back(), "530000B3 " + textOf(0x230002E7, "alpha", 750));
+    EXPECT_EQ(alertComments().back(), "530000B3 " + textOf(Msg::JobResultsThresholdSet, "alpha", 750));
 }
 
 TEST_F(JobResultsDirectoryTest, ActiveReplicationPairsKeepTheDirectoryButNotTheThreshold) {
@@ -226,7 +232,7 @@ TEST_F(JobResultsDirectoryTest, ActiveReplicationPairsKeepTheDirectoryButNotTheT
     peerExiting(0);
     EXPECT_EQ(check(header().u32(itemId(Item::JobResultsThreshold), 20).text(itemId(Item::JobResultsDir), "E:\\r")),
               100);
-    expectAnswer(0, textOf(0x23000420));
+    expectAnswer(0, textOf(Msg::JobResultsDirectoryInUseByReplication));
     EXPECT_EQ(directory(), "C:\\Jobs");
     EXPECT_EQ(storedProperty(kAlpha, "JobResultsThresholdMB"), "20");
     EXPECT_TRUE(commands().empty());

@@ -1,3 +1,4 @@
+#include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityClasses.h"
@@ -13,7 +14,7 @@ namespace point_in_time_views_test {
 
 constexpr uint32_t kBob = 11;  // no rights
 constexpr uint32_t kNfsServer = 9, kOtherNfsServer = 10;
-constexpr long long kFailed = 0x23000002;
+constexpr long long kFailed = Msg::GUIMSG_INTERNALERROR;
 
 // Subclient "docs" of alpha exported through the NFS server client
 // "nfs-one" (9); "nfs-two" (10) is another server.
@@ -91,9 +92,14 @@ TEST_F(PointInTimeViewsTest, StoresQueuesAndMarksAChange) {
     };
     const Case cases[] = {
         {"unchanged", request(docs, "daily"), kAdmin, {0, ""}, "daily", false},
-        {"no subclient", request(-1, "hourly"), kAdmin, {0x23000014, failedText}, "daily", false},
+        {"no subclient", request(-1, "hourly"), kAdmin, {Msg::RequestWithoutSubclient, failedText}, "daily", false},
         {"unknown subclient", request(999, "hourly"), kAdmin, {kFailed, failedText}, "daily", false},
-        {"refused", request(docs, "hourly"), kBob, {0x23000756, refusal}, "daily", false},
+        {"refused",
+         request(docs, "hourly"),
+         kBob,
+         {Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, refusal},
+         "daily",
+         false},
         {"unknown server", request(docs, "hourly", "nfs-gone"), kAdmin, {kFailed, failedText}, "daily", false},
         {"the configured server", request(docs, "hourly"), kAdmin, {0, ""}, "hourly", true},
     };

@@ -2,6 +2,7 @@
 #include "catalogue/PropertyFailure.h"
 #include "catalogue/items/ClientProps.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
 #include "entity/setting/PropertyRoutes.h"
 #include "framework/EvAppMgr.h"
 #include "platform/event/EvEvent.h"
@@ -85,7 +86,7 @@ TEST_F(PropertyRoutesTest, RoutesTheRequestByItsFirstRoutingItem) {
 // What a route answers after its handler's result, with or without a pending
 // reply of the subclient object and a message in the instance container.
 TEST_F(PropertyRoutesTest, AnswersAHandlersResultAsItsRouteSays) {
-    constexpr unsigned long kSetterMessage = 0x2300002C;
+    constexpr unsigned long kSetterMessage = Msg::BackupSetPropertiesNotSet;
     struct Case {
         const char* name;
         uint32_t item, subCode;
@@ -100,24 +101,26 @@ TEST_F(PropertyRoutesTest, AnswersAHandlersResultAsItsRouteSays) {
     const uint32_t xmb = itemId(Item::XmbBackupSetFlag), selector = itemId(Item::AgentTypeSelector9),
                    subclient = itemId(Item::SubclientRequestOption), sql = itemId(Item::SqlBackupSetProperties);
     const Case cases[] = {
-        {"client: failed", kSubCoded, client, 0, nullptr, 0, textOf(0x2300002A), false},
+        {"client: failed", kSubCoded, client, 0, nullptr, 0, textOf(Msg::ClientPropertiesNotSet), false},
         {"client: done", kSubCoded, client, 1, nullptr, 0, "", true},
         {"client: answered", kSubCoded, client, 100, nullptr, 0, "", false},
         {"client: another value", kSubCoded, client, 2, nullptr, 0, "", true},
         {"agent: the pending reply alone", kSubCoded, agent, 0, "held back", 0, "held back", false},
-        {"agent: failed", kSubCoded, agent, 0, nullptr, 0, textOf(0x2300002B), false},
+        {"agent: failed", kSubCoded, agent, 0, nullptr, 0, textOf(Msg::AgentPropertiesNotSet), false},
         {"agent: another value", kSubCoded, agent, 2, "held back", 0, "", true},
         {"agent: answered", kSubCoded, agent, 100, nullptr, 0, "", false},
-        {"agent selector: no pending check", selector, 0, 0, "held back", 0, textOf(0x2300002B), false},
+        {"agent selector: no pending check", selector, 0, 0, "held back", 0, textOf(Msg::AgentPropertiesNotSet), false},
         {"agent selector: done", selector, 0, 1, nullptr, 0, "", true},
         {"backup set: the pending reply", kSubCoded, backupSet, 0, "held back", 0, "held back", false},
-        {"backup set: failed", kSubCoded, backupSet, 0, nullptr, 0, textOf(0x2300002C), false},
+        {"backup set: failed", kSubCoded, backupSet, 0, nullptr, 0, textOf(Msg::BackupSetPropertiesNotSet), false},
         {"backup set: a result of 2", kSubCoded, backupSet, 2, nullptr, 0, "", false},
         {"backup set: done", kSubCoded, backupSet, 1, nullptr, 0, "", true},
-        {"XMB: the pending reply is dropped", xmb, 0, 0, "held back", 0, textOf(0x2300002F), false},
+        {"XMB: the pending reply is dropped", xmb, 0, 0, "held back", 0, textOf(Msg::XmbBackupSetPropertiesNotSet),
+         false},
         {"XMB: done", xmb, 0, 1, nullptr, 0, "", true},
         {"instance: the setter's message", kSubCoded, instance, 0, nullptr, 0, textOf(kSetterMessage), false},
-        {"instance: the container first", kSubCoded, instance, 0, "held back", 0x2300002A, textOf(0x2300002A), false},
+        {"instance: the container first", kSubCoded, instance, 0, "held back", Msg::ClientPropertiesNotSet,
+         textOf(Msg::ClientPropertiesNotSet), false},
         {"instance: then the pending reply", kSubCoded, instance, 0, "held back", 0, "held back", false},
         {"instance: answered", kSubCoded, instance, 100, nullptr, 0, "", false},
         {"instance: another value", kSubCoded, instance, 2, nullptr, 0, "", false},
@@ -158,7 +161,7 @@ TEST_F(PropertyRoutesTest, TheInstanceRouteStartsFromItsOwnFailureMessage) {
     env->userId = kAdmin;
     RequestItems().u32(kSubCoded, PropertyChange::InstanceProperties).writeTo(env.info());
     EvAppMgr manager;
-    manager.failureMessageId = 0x2300002A;
+    manager.failureMessageId = Msg::ClientPropertiesNotSet;
     env.run([&](MessageInfo* info) { EXPECT_FALSE(manager.onMsgGUIDataClient(nullptr, info)); });
     EXPECT_EQ(manager.failureMessageId, PropertyFailure::InstanceProperties);
 }

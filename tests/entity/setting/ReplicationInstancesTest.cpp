@@ -3,6 +3,8 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -79,9 +81,9 @@ TEST_F(ReplicationInstancesTest, RunsTheSnapshotToolAndAnswersItsExitCode) {
     };
     const Case cases[] = {
         {"the tool succeeds", 0, 1, 1, ""},
-        {"a failure of the tool", 5, 0, 4444, textOf(0x230000ED, {"orcl"})},
-        {"a client's own failure code", 101, 0, 4444, textOf(0x2300013B, {"orcl", textOf(0x12000002)})},
-        {"no client peer", -1, 0, 0, textOf(0x230000EA)},
+        {"a failure of the tool", 5, 0, 4444, textOf(Msg::Db2InstanceNotReached, {"orcl"})},
+        {"a client's own failure code", 101, 0, 4444, textOf(Msg::InstanceNotChecked, {"orcl", textOf(0x12000002)})},
+        {"no client peer", -1, 0, 0, textOf(Msg::ReplicationToolNotRun)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Virtualization.h"
 #include "framework/FrameResponse.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
@@ -140,7 +142,8 @@ TEST_F(ResponseFileRequestsTest, RefusalsAndFailuresChangeNothing) {
     ASSERT_FALSE(refusal.empty());
     EXPECT_EQ(deleteFiles(5, false, {100}, kNobody).failure(), (GenericFailure{1, refusal}));
     EXPECT_EQ(editFile(5, false, nullptr, kNobody).failure(), (GenericFailure{1, refusal}));
-    EXPECT_EQ(editFile(5, false, nullptr).failure(), (GenericFailure{1, EvEvent().evPrintf(0x230005B4)}));
+    EXPECT_EQ(editFile(5, false, nullptr).failure(),
+              (GenericFailure{1, EvEvent().evPrintf(Msg::GUIMSG_XML_SERIAL_FAILED_ERR)}));
     EXPECT_EQ(stored(), before);
 }
 
@@ -151,8 +154,8 @@ TEST(FrameResponseTest, FramesTheCodeWithItsText) {
         int64_t answeredCode;
         std::string answeredText;
     } cases[] = {
-        {0, "anything", 0, EvEvent().evPrintf(0x3D00058F)},
-        {0x23000452, "", 1, EvEvent().evPrintf(0x23000452)},
+        {0, "anything", 0, EvEvent().evPrintf(Msg::OperationCompletedText)},
+        {Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, "", 1, EvEvent().evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)},
         {7,
          "Gr\xC3\xBC\xC3\x9F"
          "e",

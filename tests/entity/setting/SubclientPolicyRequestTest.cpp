@@ -5,6 +5,8 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SubclientPolicies.h"
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityClasses.h"
@@ -102,7 +104,7 @@ TEST_F(SubclientPolicyRequestTest, CreatesClonesAndDeletesPolicies) {
                                               .u32(itemId(Item::SubclientPolicyAgentType), kFileSystem)
                                               .u32(itemId(Item::Operation), kCreate));
     ASSERT_TRUE(taken.reply.hasStatus());
-    EXPECT_EQ(taken.reply.statusText(), (EvEvent() << "gold").evPrintf(0x23000BCF));
+    EXPECT_EQ(taken.reply.statusText(), (EvEvent() << "gold").evPrintf(Msg::SubclientPolicyNameExists));
 
     const uint32_t silver = answered(sendPolicy(policy(gold, "silver").u32(itemId(Item::Operation), kClone)));
     ASSERT_NE(silver, 0u);
@@ -244,7 +246,7 @@ TEST_F(SubclientPolicyRequestTest, RefusesToDeleteAFollowedPolicy) {
     ASSERT_EQ(answered(sendPolicy(attach)), 1u);
     const LegacyAnswer refused = sendPolicy(policy(gold, "gold").u32(itemId(Item::Operation), kDelete));
     ASSERT_TRUE(refused.reply.hasStatus());
-    EXPECT_EQ(refused.reply.statusText(), (EvEvent() << "gold").evPrintf(0x23000BCE));
+    EXPECT_EQ(refused.reply.statusText(), (EvEvent() << "gold").evPrintf(Msg::SubclientPolicyFollowedByBackupSets));
     EXPECT_EQ(policyName(gold), "gold");
     EXPECT_TRUE(SubclientPolicyStore::exists(gold, nullptr));
 }
@@ -281,7 +283,7 @@ TEST_F(SubclientPolicyRequestTest, AssociatesBackupSetsByXml) {
                                                  << "Edit Subclient Policy Associations"
                                                  << "silver"
                                                  << "Subclient Policy")
-                                          .evPrintf(0x23000969);
+                                          .evPrintf(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
     struct Case {
         const char* name;
         std::vector<Entry> entries;

@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/EntitySetting.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -10,10 +12,10 @@
 
 namespace table_filters_test {
 
-constexpr int64_t kDuplicateName = 0x230003DE;
-constexpr int64_t kEmptyName = 0x23000D14;
-constexpr int64_t kNotTheCreator = 0x23000756;
-constexpr int64_t kNotDecoded = 0x23000452;
+constexpr int64_t kDuplicateName = Msg::FilterNameExists;
+constexpr int64_t kEmptyName = Msg::FilterNameEmpty;
+constexpr int64_t kNotTheCreator = Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION;
+constexpr int64_t kNotDecoded = Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR;
 
 enum Operation { Create = 1, Delete = 2, Modify = 3 };
 

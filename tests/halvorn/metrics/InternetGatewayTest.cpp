@@ -4,6 +4,7 @@
 // to register again (a scripted peer on loopback), and changes that fail
 // leaving nothing.
 
+#include "catalogue/messages/Common.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -482,7 +483,7 @@ TEST_F(InternetGateway, ChangeThatFailsStoresAndAuditsNothing) {
           "User does not have required capability [Administrative Management] for this Halvorn and this "
           "operation"},
          1},
-        {"no configuration", empty, kAdmin, {0x230001C3, "The request lacks a required entry."}, 0},
+        {"no configuration", empty, kAdmin, {Msg::RequiredEntryMissing, "The request lacks a required entry."}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,3 +1,4 @@
+#include "catalogue/messages/HalvornMigration.h"
 #include "framework/EvAppMgr.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
@@ -83,7 +84,9 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
         }
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(state(), c.state);
-        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {0x54000178}), c.result ? 1 : 0);
+        EXPECT_EQ(
+            number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1", {Msg::ClientDeconfiguredAfterNameChange}),
+            c.result ? 1 : 0);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
@@ -186,8 +187,16 @@ TEST_F(MigratedClientDestination, TheClientIsConfiguredHere) {
          true,
          {exchange, reconfigure},
          {"1:5", "2:5"}},
-        {"no install manager", 5, {}, false, {ClientPeer::hangUp()}, 0x2300066C, false, {exchange, reconfigure}, {}},
-        {"an unknown client", 9, {}, false, {}, 0x230002CC, false, {}, {}},
+        {"no install manager",
+         5,
+         {},
+         false,
+         {ClientPeer::hangUp()},
+         Msg::ClientNotReconfigured,
+         false,
+         {exchange, reconfigure},
+         {}},
+        {"an unknown client", 9, {}, false, {}, Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE, false, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,3 +1,4 @@
+#include "catalogue/messages/HalvornMigration.h"
 #include "framework/EvAppMgr.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "tests/support/RecordedChanges.h"
@@ -143,7 +144,7 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
         EXPECT_EQ(paths(), c.paths_);
         EXPECT_EQ(host(), c.host);
         EXPECT_EQ(client(c.clientId), c.client);
-        EXPECT_EQ(audits(0x54000179), c.result ? 1 : 0);
+        EXPECT_EQ(audits(Msg::ClientActivityDisabledAfterNameChange), c.result ? 1 : 0);
     }
 }
 

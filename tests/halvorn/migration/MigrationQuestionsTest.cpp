@@ -3,6 +3,8 @@
 // answers stored with the mapped media servers' libraries (or nothing), and
 // the deduplication stores.
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornMigration.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -195,25 +197,25 @@ TEST_F(MigrationAnswers, AFailureStoresNothing) {
          "not xml",
          nullptr,
          kAdmin,
-         {1, text(0x230002CC)},
+         {1, text(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE)},
          "ErrorCode[9400] ErrorMessage[XML parsing: the text is no answers request]"},
         {"answers without a Halvorn",
          answers("", {{"ms1", 5}}),
          nullptr,
          kAdmin,
-         {1, text(0x230002CC)},
+         {1, text(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE)},
          "ErrorMessage[The answers name no Halvorn.]"},
         {"a client that is no media server",
          answers("a", {{"ms1", 5}, {"ms2", 9}}),
          nullptr,
          kAdmin,
-         {1, text(0x230002CC)},
+         {1, text(Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE)},
          "ErrorMessage[The answer for media server [ms2] names client [9], which is no media server here.]"},
         {"libraries that cannot be made accessible",
          good,
          "CREATE TRIGGER no_controller BEFORE INSERT ON MMLibraryController BEGIN SELECT RAISE(ABORT, 'busy'); END",
          kAdmin,
-         {1, text(0x23000825)},
+         {1, text(Msg::LibrariesNotAccessibleToBrankel)},
          "Failed to attach libraries to the mapped Brankels. Error [busy"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,8 @@
 #include "framework/EvAppMgr.h"
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
+#include "catalogue/messages/HalvornRegistration.h"
 #include "msg/App.h"
 #include "platform/db/DBtran.h"
 #include "platform/password/KZPassword.h"
@@ -135,11 +138,19 @@ TEST_F(GrcHalvornPropertiesTest, AFailureStoresNoPropertyOfTheRequest) {
     const std::string secret = sealed("cloud-secret");
     const std::vector<Property> account = {{1, 5}, {34, 3}, {35, 0, "acct"}, {36, 0, "", secret}, {37, 0, "/r"}};
     const std::vector<Case> cases = {
-        {"the account user alone", {{1, 5}, {35, 0, "acct"}}, 0, 0, 0x6A000078},
-        {"a vendor without a root folder", {{34, 3}, {35, 0, "a"}, {36, 0, "", secret}}, 0, 0, 0x6A000078},
-        {"a password that does not decrypt", {{1, 5}, {36, 0, "", "1forged"}}, 0, 0, 0x23000033},
-        {"the storage does not open", account, 5, 0, 0x6A000076},
-        {"the sign-in is refused", account, 0, 9, 0x6A000077},
+        {"the account user alone", {{1, 5}, {35, 0, "acct"}}, 0, 0, Msg::CloudCredentialsMissing},
+        {"a vendor without a root folder",
+         {{34, 3}, {35, 0, "a"}, {36, 0, "", secret}},
+         0,
+         0,
+         Msg::CloudCredentialsMissing},
+        {"a password that does not decrypt",
+         {{1, 5}, {36, 0, "", "1forged"}},
+         0,
+         0,
+         Msg::GUIMSG_APPMGRSET_DECRYPT_PASSWD},
+        {"the storage does not open", account, 5, 0, Msg::CloudStorageNotOpened},
+        {"the sign-in is refused", account, 0, 9, Msg::CloudStorageNotReached},
     };
     for (const Case& c : cases) {
         cloud->on(KZBaseRemoteFile::kOpenStorage, {status(KZBaseRemoteFile::kOpenStorage, c.openStatus)});
@@ -160,7 +171,7 @@ TEST_F(GrcHalvornPropertiesTest, WithoutTheCloudServiceTheStorageDoesNotOpen) {
     const XmlAnswer answer =
         callXml("onMsgSetGRCHalvornProps",
                 setRequest(3, {{34, 3}, {35, 0, "acct"}, {36, 0, "", sealed("pw")}, {37, 0, "/r"}}), envelope);
-    EXPECT_EQ(answer.failureAs<App::GenericResp>().first, 0x6A000076);
+    EXPECT_EQ(answer.failureAs<App::GenericResp>().first, Msg::CloudStorageNotOpened);
     EXPECT_TRUE(stored().empty());
 }
 
@@ -171,7 +182,7 @@ TEST_F(GrcHalvornPropertiesTest, TheHostsCallerMustManageTheHalvornAndTheRequest
     EXPECT_NE(answer.failureAs<App::GenericResp>().second.find("alice"), std::string::npos) << answer.xml;
     envelope.console(1);
     answer = callXmlText("onMsgSetGRCHalvornProps", "<App_Other/>", envelope);
-    EXPECT_EQ(answer.failureAs<App::GenericResp>().first, 0x23000452);
+    EXPECT_EQ(answer.failureAs<App::GenericResp>().first, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
     EXPECT_TRUE(stored().empty());
 }
 

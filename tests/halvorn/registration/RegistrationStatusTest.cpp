@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornMigration.h"
 #include "msg/EVGui.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
@@ -63,8 +65,10 @@ TEST_F(RegistrationStatusTest, FailuresAnswerTheErrorRecord) {
     std::string valid;
     ASSERT_EQ(statusRequest("cs2.lan").serialize(valid, true), 0);
     const std::vector<Case> cases = {
-        {"does not decode", "<EVGui_Other/>", 0x23000452, "XML Message unserialization failed."},
-        {"unreadable", valid, 0x040002F6, "The central-server host name could not be changed for some of the clients."},
+        {"does not decode", "<EVGui_Other/>", Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+         "XML Message unserialization failed."},
+        {"unreadable", valid, Msg::SomeClientsNotRenamed,
+         "The central-server host name could not be changed for some of the clients."},
     };
     for (const Case& c : cases) {
         if (std::string(c.name) == "unreadable") sql("DROP TABLE GRC_HalvornProp");

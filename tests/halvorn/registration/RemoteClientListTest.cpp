@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornRegistration.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbConnection.h"
@@ -109,19 +111,19 @@ TEST_F(RemoteClientListTest, TheRemoteListIsMarkedWithWhatIsHere) {
          {listed("0", "taken1", "31")},
          0},
         {"number 2 set only above its low 32 bits", 1, 0x100000000LL, {}, 0, {listed("0", "taken1", "31")}, 0},
-        {"a caller who may not manage the Halvorn", 10, 0, {}, 0x23000939, {}, 0},
+        {"a caller who may not manage the Halvorn", 10, 0, {}, Msg::RemoteClientsNotListed, {}, 0},
         {"the remote side refuses",
          1,
          0,
          {ClientPeer::single(Odshjm::kRemoteClientList + 1, ClientPeer::be32(7) + std::string(1, '\0'))},
-         0x23000939,
+         Msg::RemoteClientsNotListed,
          {},
          1},
         {"the remote list is no document",
          1,
          0,
          {ClientPeer::single(Odshjm::kRemoteClientList + 1, ClientPeer::be32(0) + "not xml" + '\0')},
-         0x23000939,
+         Msg::RemoteClientsNotListed,
          {},
          1},
     };
@@ -142,7 +144,8 @@ TEST_F(RemoteClientListTest, TheRemoteListIsMarkedWithWhatIsHere) {
         EXPECT_EQ(listRequests(), c.listRequests);
     }
     envelope.console(1);
-    EXPECT_EQ(failureOf(callXmlText("onMsgGetRemoteClientsForRestore", "<App_Other/>", envelope)).first, 0x230005B4);
+    EXPECT_EQ(failureOf(callXmlText("onMsgGetRemoteClientsForRestore", "<App_Other/>", envelope)).first,
+              Msg::GUIMSG_XML_SERIAL_FAILED_ERR);
 }
 
 // The fetched list is marked with one read of the clients here, however
@@ -241,7 +244,7 @@ TEST_F(RemoteClientListTest, TheScopeEntitiesAreThoseInTheCallersView) {
     auto* generic =
         response.getObjectAccessor<App::GenericResp>(false, App::GetSCGScopeEntitiesUserResponseFields::response);
     ASSERT_NE(generic, nullptr);
-    EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), 0x23000452);
+    EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
     EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage),
               "Failed to fetch information from Ostrand database.");
 }

@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/HalvornRegistration.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/services/OnDemandServiceClient.h"
@@ -131,7 +133,7 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
          {{"41", "web1", "C-WEB1"}, {"42", "here1", "C-HERE"}},
          9,
          0,
-         0x23000937,
+         Msg::RemoteClientsNotAdded,
          {"here1:0:0"},
          {},
          2},
@@ -139,7 +141,7 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
          {{"41", "web1", "C-WEB1"}},
          9,
          1,
-         0x23000937,
+         Msg::RemoteClientsNotAdded,
          {"here1:0:0", "web1:3:1"},
          {halvorn, client("web1")},
          1},
@@ -147,7 +149,7 @@ TEST_F(RemoteClientsForRestoreTest, CapturedClientsAreMergedAndKeptOnlyWithTheir
          {{"41", "web1", "C-WEB1"}},
          9,
          2,
-         0x23000937,
+         Msg::RemoteClientsNotAdded,
          {"here1:0:0", "web1:3:1"},
          {},
          1},
@@ -198,13 +200,17 @@ TEST_F(RemoteClientsForRestoreTest, RefusalsAndFailuresBeforeTheMergeChangeNothi
         {"a caller who may not manage the Halvorn",
          10,
          {status(Odshjm::kCaptureClients, 0, captured({}) + '\0')},
-         0x23000937,
+         Msg::RemoteClientsNotAdded,
          true},
-        {"the remote side refuses the capture", 1, {status(Odshjm::kCaptureClients, 7)}, 0x23000937, false},
+        {"the remote side refuses the capture",
+         1,
+         {status(Odshjm::kCaptureClients, 7)},
+         Msg::RemoteClientsNotAdded,
+         false},
         {"the capture names no registered Halvorn",
          1,
          {status(Odshjm::kCaptureClients, 0, "<RemoteClients oqGUID=\"G9\"/>" + std::string(1, '\0'))},
-         0x23000937,
+         Msg::RemoteClientsNotAdded,
          false},
     };
     for (const Case& c : cases) {
@@ -221,7 +227,7 @@ TEST_F(RemoteClientsForRestoreTest, RefusalsAndFailuresBeforeTheMergeChangeNothi
     }
     envelope.console(1);
     const XmlAnswer answer = callXmlText("onMsgSetRemoteClientsForRestore", "<App_Other/>", envelope);
-    EXPECT_EQ(answer.failureAs<App::GenericResp>().first, 0x23000452);
+    EXPECT_EQ(answer.failureAs<App::GenericResp>().first, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 }
 
 }  // namespace remote_clients_for_restore_test

@@ -1,3 +1,6 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/ReportsSearch.h"
+#include "catalogue/messages/Topology.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
 
@@ -7,17 +10,19 @@ namespace ev_alert_ex_test {
 
 TEST(EvAlertEx, CommentEntriesCarryTheirCommentNumber) {
     EvAlertEx alert;
-    alert.SetComments(0x53000118);
+    alert.SetComments(Msg::PermissionDenied);
     alert << "op" << 42;
-    alert.SetComments(0x53000044);
+    alert.SetComments(Msg::PermissionDeniedHalvorn);
     alert << 7u << static_cast<unsigned long>(8) << static_cast<unsigned short>(9);
     const auto& list = alert.getEventMsgList();
     struct Expected {
         long type, sequence, comment;
         const char* text;
     } expected[] = {
-        {14, 1, 0x53000118, ""}, {11, 1, 0x53000118, "op"}, {5, 1, 0x53000118, "42"}, {14, 2, 0x53000044, ""},
-        {6, 2, 0x53000044, "7"}, {8, 2, 0x53000044, "8"},   {4, 2, 0x53000044, "9"},
+        {14, 1, Msg::PermissionDenied, ""},        {11, 1, Msg::PermissionDenied, "op"},
+        {5, 1, Msg::PermissionDenied, "42"},       {14, 2, Msg::PermissionDeniedHalvorn, ""},
+        {6, 2, Msg::PermissionDeniedHalvorn, "7"}, {8, 2, Msg::PermissionDeniedHalvorn, "8"},
+        {4, 2, Msg::PermissionDeniedHalvorn, "9"},
     };
     ASSERT_EQ(list.size(), std::size(expected));
     for (size_t i = 0; i < list.size(); ++i) {
@@ -44,7 +49,7 @@ TEST(EvAlertEx, ClearAndSettersResetAndStore) {
     alert.SetComments(1);
     alert << "x";
     alert.setComment("c");
-    alert.fmtMsgString(0x23000452);
+    alert.fmtMsgString(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
     EXPECT_EQ(alert.getMsgString(), "XML Message unserialization failed.");
     EXPECT_EQ(alert.getHalvornName(), "cs");
     EXPECT_EQ(alert.getWhomId(), 11);
@@ -60,14 +65,14 @@ TEST(EvAlertEx, ClearAndSettersResetAndStore) {
 
 TEST(EvAlertEx, PushedMessagesAndClearedListsRestartTheCount) {
     EvAlertEx alert;
-    alert.SetComments(0x53000118);
-    alert.pushEventMsgString(0x23000451);
+    alert.SetComments(Msg::PermissionDenied);
+    alert.pushEventMsgString(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
     ASSERT_EQ(alert.getEventMsgList().size(), 2u);
     EXPECT_EQ(alert.getEventMsgList()[1].m_text,
               "Failed to initialize Browse request. Please check VoVizU.log for more information.");
     alert.ClearEventMsgList();
     EXPECT_TRUE(alert.getEventMsgList().empty());
-    alert.SetComments(0x53000044);
+    alert.SetComments(Msg::PermissionDeniedHalvorn);
     EXPECT_EQ(alert.getEventMsgList()[0].m_sequence, 1);
 }
 
@@ -82,7 +87,7 @@ TEST(EvGuiAudit, CollectsParametersAsCopies) {
     EXPECT_EQ(audit.numParam(), 1u);
     EXPECT_EQ(audit.params()[0].m_container.GetMessageID(), 0x550000c9);
     EXPECT_EQ(audit.params()[0].m_container.text(0), "client1");
-    audit.setGUIAuditOperation(0x54000142, 4);
+    audit.setGUIAuditOperation(Msg::HalvornPropertiesChanged, 4);
     audit.clear();
     EXPECT_EQ(audit.numParam(), 0u);
     EXPECT_EQ(audit.operation(), 0);

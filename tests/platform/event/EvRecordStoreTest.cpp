@@ -1,3 +1,6 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/ReportsSearch.h"
+#include "catalogue/messages/Topology.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvAlertEx.h"
@@ -29,7 +32,7 @@ TEST_F(EvRecordStoreTest, AlertIsStoredWithItsCommentEntries) {
     alert.setClientId(5, "client5");
     alert.setWhomId(11, nullptr);
     alert.setCondition(12);
-    alert.SetComments(0x53000118);
+    alert.SetComments(Msg::PermissionDenied);
     alert << "%s%n" << 42;
     ASSERT_EQ(alert.sendAlert(0, 0, 0), 0);
 
@@ -48,7 +51,7 @@ TEST_F(EvRecordStoreTest, AlertIsStoredWithItsCommentEntries) {
     EXPECT_EQ(entries[1][2].asText(), "%s%n");
     EXPECT_EQ(entries[2][0].asInt64(), 5);
     EXPECT_EQ(entries[2][1].asInt64(), 1);
-    EXPECT_EQ(entries[2][3].asInt64(), 0x53000118);
+    EXPECT_EQ(entries[2][3].asInt64(), Msg::PermissionDenied);
     EXPECT_TRUE(capture.contains("Permission denied for [%s%n]: 42"));
 }
 
@@ -61,7 +64,7 @@ TEST_F(EvRecordStoreTest, AlertAndEventOutliveARolledBackTransaction) {
         alert.sendAlert(0, 0, 0);
         EvEvent event;
         event << "name";
-        event.MajorEvent(0x53000044, 0, 256);
+        event.MajorEvent(Msg::PermissionDeniedHalvorn, 0, 256);
         EXPECT_TRUE(rowsOf("SELECT 1 FROM EvAlerts").empty());
         ASSERT_EQ(tran.rollbackTran(), 0);
     }
@@ -71,14 +74,14 @@ TEST_F(EvRecordStoreTest, AlertAndEventOutliveARolledBackTransaction) {
     auto events = rowsOf("SELECT severity, messageId, detail2, text FROM EvEvents");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0][0].asInt64(), EvEvent::kMajor);
-    EXPECT_EQ(events[0][1].asInt64(), 0x53000044);
+    EXPECT_EQ(events[0][1].asInt64(), Msg::PermissionDeniedHalvorn);
     EXPECT_EQ(events[0][2].asInt64(), 256);
     EXPECT_EQ(events[0][3].asText(), "Permission denied for [name] on the Halvorn: ");
 }
 
 TEST_F(EvRecordStoreTest, AuditIsStoredWithItsParameters) {
     EvGuiAudit audit(nullptr);
-    audit.setGUIAuditOperation(0x54000111, 4);
+    audit.setGUIAuditOperation(Msg::ClientPropertiesChanged, 4);
     audit.SetEntityParam(3, -1);
     EvMessageContainer container;
     container.SetMessageID(0x550000ca, true);
@@ -88,7 +91,7 @@ TEST_F(EvRecordStoreTest, AuditIsStoredWithItsParameters) {
 
     auto audits = rowsOf("SELECT recordKey, operation, userId, entityType, entityId FROM EvGuiAudits");
     ASSERT_EQ(audits.size(), 1u);
-    EXPECT_EQ(audits[0][1].asInt64(), 0x54000111);
+    EXPECT_EQ(audits[0][1].asInt64(), Msg::ClientPropertiesChanged);
     EXPECT_EQ(audits[0][2].asInt64(), 4);
     EXPECT_EQ(audits[0][3].asInt64(), 3);
     EXPECT_EQ(audits[0][4].asInt64(), 0xFFFFFFFFll);
@@ -105,7 +108,7 @@ TEST_F(EvRecordStoreTest, AuditOnATransactionGoesWithIt) {
     DBtran tran;
     ASSERT_EQ(tran.startTran(), 0) << tran.errorText();
     EvGuiAudit audit(&tran);
-    audit.setGUIAuditOperation(0x54000142, 4);
+    audit.setGUIAuditOperation(Msg::HalvornPropertiesChanged, 4);
     ASSERT_EQ(audit.guiAudit(0), 0);
     ASSERT_EQ(tran.rollbackTran(), 0);
     EXPECT_TRUE(rowsOf("SELECT 1 FROM EvGuiAudits").empty());
@@ -113,7 +116,7 @@ TEST_F(EvRecordStoreTest, AuditOnATransactionGoesWithIt) {
     DBtran committed;
     ASSERT_EQ(committed.startTran(), 0);
     EvGuiAudit kept(&committed);
-    kept.setGUIAuditOperation(0x54000142, 4);
+    kept.setGUIAuditOperation(Msg::HalvornPropertiesChanged, 4);
     ASSERT_EQ(kept.guiAudit(0), 0);
     ASSERT_EQ(committed.commitTran(), 0);
     EXPECT_EQ(rowsOf("SELECT 1 FROM EvGuiAudits").size(), 1u);
@@ -139,7 +142,7 @@ TEST_F(EvRecordStoreTest, AnAlertWhoseCommentsFailIsNotStoredHalf) {
         }
         EvAlertEx alert;
         alert.setClientId(5, "client5");
-        alert.SetComments(0x53000118);
+        alert.SetComments(Msg::PermissionDenied);
         alert << "%s%n" << 42;
         const int status = alert.sendAlert(0, 0, 0);
         if (inTransaction) {
@@ -160,7 +163,7 @@ TEST_F(EvRecordStoreTest, AnAlertWhoseCommentsFailIsNotStoredHalf) {
 TEST_F(EvRecordStoreTest, RecordKeysRiseOnAThreadAndDifferAcrossThreads) {
     for (int i = 0; i < 50; ++i) {
         EvGuiAudit audit(nullptr);
-        audit.setGUIAuditOperation(0x54000142, 4);
+        audit.setGUIAuditOperation(Msg::HalvornPropertiesChanged, 4);
         ASSERT_EQ(audit.guiAudit(0), 0);
     }
     auto keys = rowsOf("SELECT recordKey FROM EvGuiAudits ORDER BY id");

@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/ReportsSearch.h"
 #include "platform/event/ArgumentInfo.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvMessageContainer.h"
@@ -54,7 +56,7 @@ TEST(MessageCatalogue, TextsAreNeverAFormat) {
     ArgumentInfo args;
     args << "%s%n%d"
          << "^1%s";
-    EXPECT_EQ(MessageCatalogue::render(0x53000118, args), "Permission denied for [%s%n%d]: ^1%s");
+    EXPECT_EQ(MessageCatalogue::render(Msg::PermissionDenied, args), "Permission denied for [%s%n%d]: ^1%s");
     EXPECT_EQ(MessageCatalogue::render(0x7FFFFFF0, args), "0x7FFFFFF0 (%s%n%d, ^1%s)");
     EXPECT_EQ(MessageCatalogue::render(0x7FFFFFF0, ArgumentInfo()), "0x7FFFFFF0");
 }
@@ -78,11 +80,11 @@ TEST(EvEvent, EvPrintfConsumesThePendingArgumentsAndCutsToTheBuffer) {
     event << "op"
           << "why";
     char buffer[12];
-    int length = event.evPrintf(0x53000118, buffer, sizeof buffer, 0);
+    int length = event.evPrintf(Msg::PermissionDenied, buffer, sizeof buffer, 0);
     EXPECT_EQ(length, static_cast<int>(std::string("Permission denied for [op]: why").size()));
     EXPECT_STREQ(buffer, "Permission ");
     EXPECT_EQ(event.pendingArguments().count(), 0u);
-    EXPECT_EQ(event.evPrintf(0x23000452), "XML Message unserialization failed.");
+    EXPECT_EQ(event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), "XML Message unserialization failed.");
 }
 
 TEST(EvEvent, LocaleIsTheTopSixteenBitsOfTheRequestValue) {

@@ -1,3 +1,4 @@
+#include "catalogue/messages/Topology.h"
 #include "platform/net/netEncodeDecode.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(NetEncodeDecode, HeaderAndSingleRepliesDecodeInPlace) {
     EXPECT_EQ(host32(header, 0), 15520u);
     EXPECT_EQ(host32(header, 4), 70000u);
 
-    std::string guid = be32(5) + be32(0x23000444) + "guid";
+    std::string guid = be32(5) + be32(Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT_SRC) + "guid";
     ASSERT_EQ(decode(NetXdr::kVolumeGuidReply, guid), 1);
     EXPECT_EQ(host32(guid, 0), 5u);
     EXPECT_EQ(host32(guid, 4), 0x23000444u);

@@ -1,6 +1,7 @@
 // The compliance requests through the dispatcher, as the host calls it, on
 // the procedures of the server database.
 
+#include "catalogue/messages/Common.h"
 #include "msg/GuiServer.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
@@ -20,7 +21,7 @@ namespace compliance_dispatcher_test {
 
 constexpr const char* kHandler = "handleQr8ComplianceXmlMsg";
 constexpr int kSet = 14;
-constexpr long long kNoPermission = 0x23000756;
+constexpr long long kNoPermission = Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION;
 constexpr long kProcedureFailed = -1;
 enum : long long { kCreate = 1, kUpdate = 2, kDelete = 3 };
 

@@ -1,3 +1,4 @@
+#include "catalogue/messages/EntityDeletion.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/net/CKzNetwork.h"
@@ -68,7 +69,11 @@ TEST_F(AzureModuleInstallTest, TheProgramRunsOnTheClientTheRequestNames) {
         {"by id", std::make_pair(5L, std::string()), 0, {0, ""}, 1},
         {"by id before the name", std::make_pair(5L, std::string("beta")), 0, {0, ""}, 1},
         {"by name with id 0", std::make_pair(0L, std::string("alpha")), 0, {0, ""}, 1},
-        {"the program's own code", std::make_pair(5L, std::string()), 0x2300001F, {0x2300001F, ""}, 1},
+        {"the program's own code",
+         std::make_pair(5L, std::string()),
+         Msg::GUIMSG_DELETE_APPTYPE,
+         {Msg::GUIMSG_DELETE_APPTYPE, ""},
+         1},
         {"no client entity", std::nullopt, 0, {1, ""}, 0},
         {"neither id nor name", std::make_pair(0L, std::string()), 0, {1, ""}, 0},
         {"an unknown name", std::make_pair(0L, std::string("nobody")), 0, {1, ""}, 0},

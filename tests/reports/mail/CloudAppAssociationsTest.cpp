@@ -1,3 +1,4 @@
+#include "catalogue/messages/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/net/CKzNetwork.h"
@@ -257,7 +258,8 @@ TEST_F(CloudAppAssociationsTest, TheGetOfAnUnknownSubclientFails) {
     EXPECT_EQ(got.result, -1);
     EXPECT_EQ(got.failure().first, -1) << got.xml;
     const XmlAnswer undecodable = call("GetCloudAppPolicyAssociationReq", "<Jov_Other />");
-    EXPECT_EQ(undecodable.failure(), (GenericFailure{0x230005B4, "XML Message serialization failed."}));
+    EXPECT_EQ(undecodable.failure(),
+              (GenericFailure{Msg::GUIMSG_XML_SERIAL_FAILED_ERR, "XML Message serialization failed."}));
 }
 
 TEST_F(CloudAppAssociationsTest, APasswordOfTheRecordIsStoredSealed) {

@@ -185,9 +185,9 @@ TEST_F(Office365JobResultsTest, RefusedRequestsRunNothing) {
     tooLong.directory = "D:\\" + std::string(1020, 'x');
     bob.user = kBob;
     const Case cases[] = {
-        {"no client id", noClient, 0x230000B5},
-        {"a quote in the directory", quoted, 0x230000B5},
-        {"an argument line over 1023 characters", tooLong, 0x230000B5},
+        {"no client id", noClient, Msg::JobResultsDirectoryNotSet},
+        {"a quote in the directory", quoted, Msg::JobResultsDirectoryNotSet},
+        {"an argument line over 1023 characters", tooLong, Msg::JobResultsDirectoryNotSet},
         {"no management of the pseudo client", bob, -1},
         {"an account of an agent type without accounts", otherType, 1},
         {"no member server for the agent type", noProxy, 1},

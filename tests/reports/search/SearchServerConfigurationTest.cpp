@@ -3,6 +3,7 @@
 // pushed and audited; a release-16 client's extraction settings read from
 // its additional settings and written back in key order.
 
+#include "catalogue/messages/ReportsSearch.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "platform/net/CKzNetwork.h"
@@ -304,7 +305,9 @@ TEST_F(SearchServerConfiguration, AFailedWriteAnswersItsTextAndKeepsTheStoredRow
         EXPECT_EQ(write(fileEdit("changed"), c.user).failure(), c.failure);
         EXPECT_EQ(storedRows(7), c.readFirst ? (std::vector<std::string>{"1025 " + kFile, "1026 " + kFile})
                                              : std::vector<std::string>{});
-        EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {0x230007AD}), c.failedEvents);
+        EXPECT_EQ(
+            number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {Msg::GUIMSG_SOLR_CONFIG_FILE_UPDATE_FAILED}),
+            c.failedEvents);
         EXPECT_TRUE(audits().empty());
     }
 }

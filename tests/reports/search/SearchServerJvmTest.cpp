@@ -1,6 +1,7 @@
 // The JVM limits of an index server: read with their stored defaults,
 // changed on a scripted client, stored and audited.
 
+#include "catalogue/messages/ReportsSearch.h"
 #include "msg/EVGui.h"
 #include "platform/services/KZRemoteClientUpdate.h"
 #include "tests/reports/search/SearchCloudFixture.h"
@@ -173,7 +174,9 @@ TEST_F(SearchServerJvm, AChangeReachesTheClientThenTheRowsThenTheAudit) {
         EXPECT_EQ(limitRows(), c.rows);
         EXPECT_EQ(pushed(client), c.pushed);
         EXPECT_EQ(audits(), c.audits);
-        EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {0x230007AE}), c.failedEvents);
+        EXPECT_EQ(
+            number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {Msg::GUIMSG_SOLR_JVM_MEMORY_UPDATE_FAILED}),
+            c.failedEvents);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "msg/LogMonitoring.h"
 #include "platform/entity/AppAlert.h"
 #include "tests/security/alerts/AlertFixture.h"
@@ -147,7 +149,7 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
         {"a custom query whose criteria do not decode",
          createRequest(customQuery),
          {},
-         {0x230006EB, "XML error: please refer to logs for more details."}},
+         {Msg::GUIMSG_XMLERROR, "XML error: please refer to logs for more details."}},
         {"a create request that does not decode",
          KZGui::AlertDetailReq(),
          {AppAlert::kCreateRequest},
@@ -257,7 +259,9 @@ TEST_F(AlertEntryTest, AFailedSecurityStepRaisesAnAlertAndRollsBack) {
     XmlAnswer answer = handle(createRequest(withAssociations(detail("Guarded"), 99)));
     EXPECT_EQ(answer.failure(), (GenericFailure{1, "Permission [99] cannot be given on an entity"}));
     EXPECT_EQ(rules(), 0);
-    EXPECT_GE(number("SELECT COUNT(*) FROM EvAlertComments WHERE commentMessageId = ?1", {0x4A000317}), 1);
+    EXPECT_GE(
+        number("SELECT COUNT(*) FROM EvAlertComments WHERE commentMessageId = ?1", {Msg::SecurityAssociationsNewAlert}),
+        1);
     EXPECT_GE(number("SELECT COUNT(*) FROM EvAlertComments WHERE text LIKE '%Guarded%'"), 1);
 }
 

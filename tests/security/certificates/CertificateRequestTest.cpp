@@ -20,7 +20,7 @@ namespace Request = GuiServer::CertificateReqFields;
 namespace Settings = GuiServer::CertificateFields;
 namespace Listed = GuiServer::ClientCertificateFields;
 
-constexpr long long kRightsRefused = 0x230007F2;
+constexpr long long kRightsRefused = Msg::CertificateOperationNotPermitted;
 
 struct SettingsChange {
     int caRotation = -1, clientRotation = -1, builtinRefused = -1;  // -1: not in the request

@@ -1,6 +1,7 @@
 // The stored-credential change through the handler table, with the
 // procedure's body on the server database.
 
+#include "catalogue/messages/SecurityCredentials.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -29,7 +30,7 @@ namespace Request = GuiServer::ModifyCredsReqFields;
 namespace Info = GuiServer::ModifyCredsInfoFields;
 namespace Listed = GuiServer::ModifyCredsRespFields;
 
-constexpr long kNoRight = 0x230009C1;
+constexpr long kNoRight = Msg::NoCredentialManagementRight;
 
 Common::UserPassword account(const std::string& user, const FkProtectedText& password) {
     Common::UserPassword credentials;
@@ -262,10 +263,10 @@ TEST_F(CredentialChangeTest, APlainGenericAnswerIsReadAndAnAnswerOfAnotherClassC
         bool committed;   // the rewritten options and the audit
     };
     const Case cases[] = {
-        {"done", "<App_GenericResp errorCode=\"0\" />", 0, 0x23000749, true},
+        {"done", "<App_GenericResp errorCode=\"0\" />", 0, Msg::CredentialsUpdated, true},
         {"nothing to change but the options", "<App_GenericResp errorCode=\"100\" />", 0, 0, true},
         {"a use the caller may not change", "<App_GenericResp errorCode=\"10485781\" errorMessage=\"refused\" />",
-         0xA00015, 0x2300074A, true},
+         0xA00015, Msg::CredentialsUpdateRefused, true},
         {"another class", "<App_PerformClientGroupResp errorCode=\"0\" />", 0xB0002, 0, false},
         {"no XML", "done", 0xB0002, 0, false},
     };

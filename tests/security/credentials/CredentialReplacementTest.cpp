@@ -1,6 +1,7 @@
 // Credentials inside stored option documents: the generic walk and the two
 // updaters on the server database.
 
+#include "catalogue/messages/SecurityCredentials.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/TMMsg.h"
@@ -245,11 +246,11 @@ TEST_F(StoredOptionsTest, TheJobOptionsThatHoldTheCredentialAreRewrittenAndAudit
     for (const EvGuiParam& param : audit.params())
         lines.emplace_back(param.m_container.GetMessageID(), param.m_container.render());
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].first, 0x550000DA);
+    EXPECT_EQ(lines[0].first, Msg::AuditTaskName);
     EXPECT_NE(lines[0].second.find("nightly"), std::string::npos);
-    EXPECT_EQ(lines[1].first, 0x550005D4);
+    EXPECT_EQ(lines[1].first, Msg::AuditSubtaskName);
     EXPECT_NE(lines[1].second.find("full"), std::string::npos);
-    EXPECT_EQ(lines[2].first, 0x550005FD);
+    EXPECT_EQ(lines[2].first, Msg::AuditCredentialsChangedInField);
     EXPECT_NE(lines[2].second.find(std::to_string(
                   fieldIdOf(TMMsg::RestoreDestination(), TMMsg::RestoreDestinationFields::impersonation))),
               std::string::npos);

@@ -2,6 +2,7 @@
 // services on a real server database, with the access node a scripted
 // client machine on a loopback socket.
 
+#include "catalogue/messages/TopologyArrays.h"
 #include "msg/NAS.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/EvEvent.h"
@@ -171,7 +172,7 @@ TEST_F(AccessNodeServices, ConnectionFailureTexts) {
         char buffer[1024];
         long code = 0;
         setErrorForConnectionFailureToArray(code, event, buffer, "filer & co", node);
-        EXPECT_EQ(code, node ? 0x2300081A : 0x23001171);
+        EXPECT_EQ(code, node ? Msg::UnableConnectArrayThrough : Msg::UnableConnectArrayVerify);
         EXPECT_NE(std::string(buffer).find("[filer & co]"), std::string::npos) << buffer;
     }
 }

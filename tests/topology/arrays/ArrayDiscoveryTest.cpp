@@ -3,6 +3,7 @@
 // sockets: the choice of the access node, the walk of an entry through the
 // node's results and the direct paths, and the existence-check document.
 
+#include "catalogue/messages/TopologyArrays.h"
 #include "msg/NAS.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -25,7 +26,8 @@ namespace array_discovery_test {
 
 constexpr const char* kPlainPassword = "Plain-Filer-Secret";
 constexpr unsigned long kNoNode = ~0UL;
-constexpr long kNotReached = 0x23001171, kThroughNode = 0x2300081A, kNotANasName = 0x23000702;
+constexpr long kNotReached = Msg::UnableConnectArrayVerify, kThroughNode = Msg::UnableConnectArrayThrough,
+               kNotANasName = Msg::NameNamesNoNas;
 
 // Clients: 8 the scripted node (online, SP 20), 9 online at SP 17, 10
 // offline, 11 online; plan 5 with default Brankels 11 and 8.
@@ -300,7 +302,8 @@ TEST_F(ArrayDiscovery, MultiSiteNetApp) {
         std::vector<uint32_t> controllers;
         long code;
     };
-    const Case cases[] = {{"no node and no last node", {}, kNotReached}, {"a node below the release", {8}, 0x2300126E}};
+    const Case cases[] = {{"no node and no last node", {}, kNotReached},
+                          {"a node below the release", {8}, Msg::AccessNodeArrayNot}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ArrayClientDetails details = entry("NetApp", "filer", "filer.lan", c.controllers);

@@ -3,6 +3,7 @@
 // the properties it is given, the audit, and the snapshot rows that tie the
 // array to it.
 
+#include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ServerDb.h"
@@ -135,7 +136,7 @@ TEST_F(ArrayNasClients, TheMultiSiteRetryAndFailures) {
     details.arrayInfo.uniqueIdentifier = "u-9";
     std::string text;
     // Without multi-site a taken name fails.
-    EXPECT_EQ(add(details, text), 0x23000671);
+    EXPECT_EQ(add(details, text), Msg::ArrayNotConfiguredCheck);
     EXPECT_EQ(text, "Failed to create NAS NDMP Client");
     sql("INSERT INTO MMConfigs (name, value) VALUES ('MMS2_CONFIG_SNAP_MULTI_TENANT_SITE', 1)");
     text.clear();

@@ -3,6 +3,9 @@
 // added and an edited entry, the edit lock, and no password in any row,
 // audit or log line.
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Tools.h"
+#include "catalogue/messages/TopologyArrays.h"
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
@@ -20,7 +23,7 @@ namespace array_save_test {
 
 constexpr const char* kPlainPassword = "Plain-Array-Secret";
 constexpr const char* kConfigPassword = "Plain-Config-Secret";
-constexpr int kAdded = 0x540002A9, kEdited = 0x540002AB;
+constexpr int kAdded = Msg::StorageArrayAdded, kEdited = Msg::StorageArrayChanged;
 
 // Entry 42 (NetApp, credential association 30 of credential 8, access nodes
 // "node-a" with pruning and "node-b"); credentials 8 and 9.
@@ -112,8 +115,8 @@ TEST_F(ArraySave, CredentialAssociationCases) {
              ASSERT_EQ(stored.size(), 1u);
              EXPECT_EQ(stored[0][0].asText(), "3");
              EXPECT_EQ(stored[0][1].asText(), "admin");
-             EXPECT_TRUE(audits(0x55000721));
-             EXPECT_FALSE(audits(0x55000720));
+             EXPECT_TRUE(audits(Msg::UserName));
+             EXPECT_FALSE(audits(Msg::Credential));
          }},
         {"an add with a credential stores 3, no user and an association of type 153", 0, 8,
          [] {
@@ -127,7 +130,7 @@ TEST_F(ArraySave, CredentialAssociationCases) {
                               "entityId = ?2",
                               {stored[0][2].asInt64(), stored[0][3].asInt64()}),
                        8);
-             EXPECT_TRUE(audits(0x55000720));
+             EXPECT_TRUE(audits(Msg::Credential));
          }},
         {"an edit to another credential replaces the association", 42, 9,
          [] {
@@ -148,7 +151,7 @@ TEST_F(ArraySave, CredentialAssociationCases) {
          [] {
              EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 1);
              EXPECT_EQ(number("SELECT CredentialId FROM SMControlHost WHERE ControlHostId = 42"), 30);
-             EXPECT_FALSE(audits(0x550006A3));
+             EXPECT_FALSE(audits(Msg::KubernetesSecretChanged));
          }},
     };
     for (const Case& c : cases) {
@@ -188,8 +191,9 @@ TEST_F(ArraySave, AuditParametersInOrder) {
     long long operation = 0;
     std::vector<long long> ids;
     for (const auto& param : lastAudit(&operation)) ids.push_back(param.first);
-    EXPECT_EQ(ids, (std::vector<long long>{0x55000722, 0x550006A1, 0x5500071F, 0x55000721, 0x5500071C, 0x55000716,
-                                           0x55000714, 0x55000715, 0x5500071E}));
+    EXPECT_EQ(ids, (std::vector<long long>{Msg::Vendor, Msg::Array, Msg::ControlHost, Msg::UserName,
+                                           Msg::NetAppArrayArrayOption, Msg::Description, Msg::AccessNodeAddedPruning,
+                                           Msg::AccessNodeAdded, Msg::ArrayFlag2Off}));
 
     ArrayClientDetails edit = entry(42, "filer", 8);
     edit.arrayInfo.controlHost = "filer2.example";
@@ -197,12 +201,10 @@ TEST_F(ArraySave, AuditParametersInOrder) {
     edit.arrayControllers[0].options[0].enabled = false;  // node-a loses pruning
     edit.arrayControllers[1].controller.id = 23;          // node-b replaced by node-c
     ASSERT_EQ(save(edit, text), 0) << text;
-    std::vector<std::pair<long long, std::string>> expected{{0x550006A1, "Array [filer]"},
-                                                            {0x550006A2, ""},
-                                                            {0x55000717, ""},
-                                                            {0x55000715, "Access node [node-c] added"},
-                                                            {0x55000711, ""},
-                                                            {0x55000713, "Access node [node-b] removed"}};
+    std::vector<std::pair<long long, std::string>> expected{
+        {Msg::Array, "Array [filer]"},        {Msg::ControlHostChanged, ""},
+        {Msg::DescriptionChanged2, ""},       {Msg::AccessNodeAdded, "Access node [node-c] added"},
+        {Msg::PruningDisabledAccessNode, ""}, {Msg::AccessNodeRemoved, "Access node [node-b] removed"}};
     auto params = lastAudit(&operation);
     ASSERT_EQ(params.size(), expected.size());
     for (size_t i = 0; i < params.size(); ++i) {

@@ -2,6 +2,7 @@
 // server database with users of known rights: each case's answer, and the
 // client made or left alone.
 
+#include "catalogue/messages/TopologyArrays.h"
 #include "msg/EVGui.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
@@ -56,7 +57,7 @@ TEST_F(NasClientRequest, Cases) {
         {"another array type does nothing", 3, "filer3", 0, 5, 1, 0, "", 0},
         {"an existing entry without its client", 3, "filer4", 12, 0, 1, 1,
          "No client entry exits for this Array. Try Delete and Create", 0},
-        {"vendor 27 and a client of system 16", 27, "filer16", 0, 0, 1, 0x230006BC, "", 1},
+        {"vendor 27 and a client of system 16", 27, "filer16", 0, 0, 1, Msg::ClientSameHostName, "", 1},
         {"vendor 3 and a client of system 16", 3, "filer16", 0, 1, 1, 0, "", 1},
     };
     for (const Case& c : cases) {

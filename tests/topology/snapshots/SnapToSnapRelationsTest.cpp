@@ -5,6 +5,7 @@
 // entries 12 'filer1', 13 'filer2', 14 'filer3'; relations 1 (12 -> 13) and
 // 2 (13 -> 14); storage policy 4 with its mirror copy 31 and secondary copy 32.
 
+#include "catalogue/messages/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -21,7 +22,7 @@
 namespace snap_to_snap_relations_test {
 
 constexpr const char* kDeclaration = "<?xml version='1.0' encoding='utf-8' ?>";
-constexpr long kUndecodable = 0x23000452;
+constexpr long kUndecodable = Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR;
 
 class SnapToSnapRelations : public ServerDbTest {
 protected:
@@ -211,7 +212,7 @@ TEST_F(SnapToSnapRelations, TheDetectionRecordsWhatEachFilerReports) {
     const XmlAnswer unreachable = run("onMsgDetectSVSMRelationReq", detection({"filer1", "filer3"}));
     EXPECT_EQ(unreachable.result, 0);
     EXPECT_EQ(unreachable.failureAs<KZGui::GenericResp>(),
-              (GenericFailure{0x23000671, "Error while getting relations from filer"}));
+              (GenericFailure{Msg::ArrayNotConfiguredCheck, "Error while getting relations from filer"}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM SMSnapToSnap WHERE SrcPath = '/vol/d'"), 1);
 
     // An empty list, and one naming an array the caller may not manage.

@@ -3,6 +3,7 @@
 // World: users 1 (admin) and 7 (no rights); run 50 left jobs 901, 902 and
 // volumes 31, 32 dangling.
 
+#include "catalogue/messages/TopologySnapshots.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "tests/support/HandlerHarness.h"
@@ -53,7 +54,8 @@ TEST_F(VolumeReconciliationPruning, TwoOfThreeJobsPrunedAndAudited) {
                               "<EVGui_PruneVolReconDangleJobsResp><jobs adminJobId=\"50\" jobId=\"902\" />"
                               "<jobs adminJobId=\"50\" jobId=\"901\" /></EVGui_PruneVolReconDangleJobsResp>");
     EXPECT_EQ(number("SELECT COUNT(*) FROM MMVolReconDanglingJob"), 0);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1 AND userId = 1", {0x54000139}), 2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1 AND userId = 1", {Msg::DanglingJobsPruned}),
+              2);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams"), 4);
 
     // Nothing left to prune: the empty answer, no audit.

@@ -1,3 +1,4 @@
+#include "catalogue/messages/Virtualization.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
@@ -32,7 +33,8 @@ constexpr uint32_t kRequest = 16055, kReply = 16056, kXmlText = 9002;
 // gamma (8) is reached directly, like alpha (5), the instance's client; delta (9)
 // through its event manager.
 constexpr unsigned long kDirect = 8, kRelayed = 9;
-constexpr long kBusy = 0x230006E5, kNoDescription = 0x230006E3, kUnreadable = 0x230006E4;
+constexpr long kBusy = Msg::PluginOperationBusy, kNoDescription = Msg::PluginDescriptionNotBuilt,
+               kUnreadable = Msg::VCenterInstanceNotRead;
 
 // The proxy's answer for `vCenter`: no generic response when `code` is negative.
 std::string answerXml(const std::string& vCenter, long code, const std::string& text = "") {
@@ -178,9 +180,9 @@ TEST_F(PluginRegistrationTest, TheProxysAnswerIsTheResult) {
         long result;
         unsigned long event;
     } cases[] = {
-        {"no generic response", -1, "", 0, 0x23000797},
-        {"code 0", 0, "", 0, 0x23000797},
-        {"an error", 77, "vCenter refused the login", 77, 0x23000798},
+        {"no generic response", -1, "", 0, Msg::PluginOperationCompleted},
+        {"code 0", 0, "", 0, Msg::PluginOperationCompleted},
+        {"an error", 77, "vCenter refused the login", 77, Msg::PluginOperationFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
