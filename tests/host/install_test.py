@@ -1,18 +1,25 @@
 #!/usr/bin/env python3
-"""cmake --install: the installed host answers with the source tree's SQL out of reach, and the installed
-headers are all that a host's sources need.
+"""The README's install, word for word: a fresh configuration of the release preset builds only the library and the
+host, `cmake --install` puts them under a temporary prefix, and the installed host creates a database and answers an
+XML, a legacy and a direct request with the source tree's SQL out of reach; the installed headers are all that a host's
+sources need.
 
-    install_test.py CMAKE BUILD_DIR SOURCE_DIR CXX
+    install_test.py CMAKE SOURCE_DIR BUILD_DIR CXX
+
+BUILD_DIR is configured afresh each run; objects come from the compiler cache when it holds them.
+CMAKE_BUILD_PARALLEL_LEVEL (default 2) sets the build's jobs.
 """
 import glob
 import os
 import shutil
-import sqlite3
 import subprocess
 import sys
 import tempfile
 
 XML = "<EVGui_GetWebServerListReq />"
+# The targets and the preset of the README's install.
+TARGETS = ["EvAppMgr", "appmgr-host"]
+PRESET = "cmake/release.cmake"
 
 
 def check(condition, text):
@@ -32,12 +39,23 @@ def hidden(folder, command):
         return run, [line for line in trace if folder in line]
 
 
+def run_step(command, text, **kwargs):
+    run = subprocess.run(command, capture_output=True, text=True, **kwargs)
+    check(run.returncode == 0, "%s: %s%s" % (text, run.stdout[-3000:], run.stderr[-3000:]))
+    return run
+
+
 def main():
-    cmake, build, source, cxx = sys.argv[1:5]
+    cmake, source, build, cxx = sys.argv[1:5]
+    shutil.rmtree(build, ignore_errors=True)
+    env = dict(os.environ)
+    env.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", "2")
+    run_step([cmake, "-S", source, "-B", build, "-G", "Ninja", "-C", os.path.join(source, PRESET)],
+             "a fresh configuration", env=env)
+    run_step([cmake, "--build", build, "--target"] + TARGETS, "the README's targets build", env=env)
     with tempfile.TemporaryDirectory() as tmp:
         prefix = os.path.join(tmp, "prefix")
-        run = subprocess.run([cmake, "--install", build, "--prefix", prefix], capture_output=True, text=True)
-        check(run.returncode == 0, "cmake --install: " + run.stderr)
+        run_step([cmake, "--install", build, "--prefix", prefix], "cmake --install after building " + " ".join(TARGETS))
         host = os.path.join(prefix, "bin", "appmgr-host")
         check(os.access(host, os.X_OK) and glob.glob(os.path.join(prefix, "lib*", "libEvAppMgr.so")),
               "the host and the library are installed: %s" % os.listdir(prefix))
@@ -52,15 +70,19 @@ def main():
 
         db = os.path.join(tmp, "var", "halvorn.db")
         os.environ["KZ_LOG_PATH"] = os.path.join(tmp, "log")
+        os.environ["KZ_KEY_DIR"] = os.path.join(tmp, "keys")
         os.environ.pop("KZ_SERVERDB_DIR", None)
         serverdb = os.path.join(source, "platform", "serverdb")
-        run, opened = hidden(serverdb, [host, "init", "--db", db])
-        check(run.returncode == 0 and not opened, "the installed host creates a database: %s %s" % (run.stderr, opened))
-        with sqlite3.connect(db) as seed:
-            seed.execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)")
-        run, opened = hidden(serverdb, [host, "xml", "onMsgGetWebServerList", "--db", db])
-        check(run.returncode == 0 and "<EVGui_GetWebServerListResp" in run.stdout and not opened,
-              "the installed host answers: %s %s %s" % (run.stdout, run.stderr, opened))
+        requests = [
+            (["init", "--db", db], "is ready"),
+            (["xml", "onMsgGetWebServerList", "--db", db], "<EVGui_GetWebServerListResp"),
+            (["legacy", "onMsgDoIlmClassesExist", "--first-word", "3", "--db", db], "end 0"),
+            (["call", "hjmDisableClientActivityAfterNameChange", "5", "moved", "cs.new", "--db", db], "result 1"),
+        ]
+        for arguments, answer in requests:
+            run, opened = hidden(serverdb, [host] + arguments)
+            check(run.returncode == 0 and answer in run.stdout and not opened,
+                  "the installed host answers %s: %s %s %s" % (arguments[:2], run.stdout, run.stderr, opened))
     print("install: passed")
 
 
