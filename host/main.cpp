@@ -426,7 +426,7 @@ int printWhere(const std::string& name) {
     if (!known) fail("no request handler or exported function named '" + name + "' (see 'appmgr-host methods')");
     const HandlerFiles* end = kHandlerFiles + kHandlerFilesCount;
     const HandlerFiles* found = std::find_if(kHandlerFiles, end, [&](const HandlerFiles& f) { return name == f.name; });
-    if (found == end) fail(name + " is declared outside the handler folders' *Methods.inc, *Exports.inc files and front classes");
+    if (found == end) fail(name + " is declared outside the handler folders' method, export and front-class files");
     std::printf("%s\n", found->files);
     return kExitOk;
 }
