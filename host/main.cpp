@@ -70,8 +70,9 @@ const char* kUsage =
     "  --point-in-time              browse backed-up data as of the record's reference time\n"
     "exit codes:\n"
     "  0  the request was answered (init: the database is ready; user, session: done)\n"
-    "  1  the request failed: a generic failure response (xml), a failure status or no reply\n"
-    "     (legacy), a user or session refused; stderr says the code and the text\n"
+    "  1  the request failed: a failure answered (xml: a generic response, a response's generic\n"
+    "     response or error info, or its own code, not 0), a failure status or no reply (legacy),\n"
+    "     a user or session refused; stderr says the code and the text\n"
     "  2  the command line is wrong\n"
     "  3  the server database cannot be opened or created (stderr says how to mend it)\n"
     "  4  the request's browser session is closed (legacy)\n";
@@ -195,6 +196,7 @@ Options parse(int argc, char** argv) {
             if (o.adminName.empty()) fail("--admin-name needs a name");
         } else if (a == "--where") {
             o.where = value(a);
+            if (o.where.empty()) fail("--where needs a NAME");
         } else if (a == "--db") {
             o.db = value(a);
             if (o.db.empty()) fail("--db needs a path");

@@ -88,6 +88,7 @@ def option_spellings(host, tmp):
         (["xml", "onMsgGetWebServerList", "--db=" + db, "--user="], 2, "--user needs a number"),
         (["legacy", "lookupHalvorns", "--db=" + db, "--children=1"], 2, "--children takes no value"),
         (["--help=1"], 2, "--help takes no value"),
+        (["methods", "--where="], 2, "--where needs a NAME"),
         (["xml", "onMsgGetWebServerList", "--db=" + db, "--frob=1"], 2, "unknown option --frob"),
         # After -- every word is an argument, one that starts with -- too.
         (["call", "hjmDisableClientActivityAfterNameChange", "--db=" + db, "--", "5", "moved", "--name"], 0,
