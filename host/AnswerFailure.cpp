@@ -14,32 +14,36 @@ bool endsWith(const char* text, const char* end) {
 // The names of the code a response carries of its own.
 const char* const kOwnCodes[] = {"errorCode", "resultCode"};
 
-// The element of `root` that carries the answer's code, if any.
-pugi::xml_node codeCarrier(const pugi::xml_node& root) {
+// The element of `root` that carries the answer's code, if any, and the field that names it.
+pugi::xml_node codeCarrier(const pugi::xml_node& root, const FailureField** field) {
+    *field = nullptr;
     if (endsWith(root.name(), "_GenericResp")) return root;
     for (size_t i = 0; i < kFailureFieldCount; ++i) {
         if (std::strcmp(kFailureFields[i].response, root.name()) != 0) continue;
-        if (pugi::xml_node field = root.child(kFailureFields[i].field)) return field;
+        if (pugi::xml_node carrier = root.child(kFailureFields[i].field)) {
+            *field = &kFailureFields[i];
+            return carrier;
+        }
     }
     return root;
 }
 
 }  // namespace
 
-long long answerFailure(const std::string& answer, std::string* text) {
+bool answerFailed(const std::string& answer, long long* code, std::string* text) {
     pugi::xml_document document;
-    if (!document.load_buffer(answer.data(), answer.size())) return 0;
-    const pugi::xml_node carrier = codeCarrier(document.document_element());
-    long long code = 0;
+    if (!document.load_buffer(answer.data(), answer.size())) return false;
+    const FailureField* field = nullptr;
+    const pugi::xml_node carrier = codeCarrier(document.document_element(), &field);
+    pugi::xml_attribute said;
     for (const char* name : kOwnCodes)
-        if (pugi::xml_attribute said = carrier.attribute(name)) {
-            code = said.as_llong();
-            break;
-        }
+        if ((said = carrier.attribute(name))) break;
+    if (!said) return false;
+    *code = said.as_llong();
     for (const char* name : {"errorMessage", "errorString", "errorText"})
-        if (pugi::xml_attribute said = carrier.attribute(name)) {
-            *text = said.value();
+        if (pugi::xml_attribute reason = carrier.attribute(name)) {
+            *text = reason.value();
             break;
         }
-    return code;
+    return field && field->doneIsOne ? *code == 0 : *code != 0;
 }

@@ -10,9 +10,11 @@
 struct FailureField {
     const char* response;  // the root element, "Set_Class"
     const char* field;     // the element of its generic response or error info
+    bool doneIsOne;        // a status: 1 when done, 0 (with the reason as its text) when not
 };
 extern const FailureField kFailureFields[];
 extern const size_t kFailureFieldCount;
 
-// The failure's code (0: none, or not an XML answer) and its text.
-long long answerFailure(const std::string& answer, std::string* text);
+// True for a failure, with its code and its text; false for any other
+// answer, one that is no XML too.
+bool answerFailed(const std::string& answer, long long* code, std::string* text);

@@ -386,8 +386,8 @@ int runXml(const Options& o) {
         return kExitFailure;
     }
     std::string text;
-    const long long code = answerFailure(xml, &text);
-    if (code == 0) return kExitOk;
+    long long code = 0;
+    if (!answerFailed(xml, &code, &text)) return kExitOk;
     std::fprintf(stderr, "appmgr-host: %s failed with code %lld (0x%llX): %s\n", o.method.c_str(), code,
                  static_cast<unsigned long long>(code), text.c_str());
     return kExitFailure;

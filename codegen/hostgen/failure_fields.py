@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the host's table of the fields in which a response carries its set's generic response or error info
-(platform/msgdefs): {"Set_Class", "field"} for every message field whose class is a GenericResp, a
-GenericEntityResponse or an ErrorInfo.
+(platform/msgdefs): {"Set_Class", "field", doneIsOne} for every message field whose class is a GenericResp, a
+GenericEntityResponse or an ErrorInfo; doneIsOne marks a field whose code is a status, 1 when done.
 
     failure_fields.py --defs platform/msgdefs --out FailureFieldsData.cpp
 """
@@ -15,9 +15,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from outputs import write  # noqa: E402
 
 FAILURE_CLASSES = ('GenericResp', 'GenericEntityResponse', 'ErrorInfo')
-# Fields of those classes whose code does not report a failure, with the reason.
-NOT_FAILURES = {
-    ('EVGui_ClientNameControlResp', 'errorInfo'): 'its code is 1 once the change is done, 0 when it is not',
+# The fields of those classes that hold a status, 1 when done and 0 (with the reason) when not, as their handlers
+# answer it: the client name control and its client list, the snapshot engine and vendor lists.
+DONE_IS_ONE = {
+    ('EVGui_ClientNameControlResp', 'errorInfo'), ('EVGui_GetClientForNameControlResp', 'errorInfo'),
+    ('EVGui_GetSnapShotEngineResp', 'errorInfo'), ('EVGui_GetSnapShotVendorResp', 'errorInfo'),
+    ('EVGui_GetSnapVendorsResp', 'errorInfo'),
 }
 
 
@@ -32,7 +35,10 @@ def failure_fields(defs):
             for name, field in fields.items():
                 if field.get('kind') == 'message' and field.get('class', '').split('::')[-1] in FAILURE_CLASSES:
                     found.add((f'{namespace}_{cls}', name))
-    return sorted(found - set(NOT_FAILURES))
+    unknown = DONE_IS_ONE - found
+    if unknown:
+        sys.exit(f'failure_fields: no such field of a failure class: {sorted(unknown)}')
+    return sorted(found)
 
 
 def main():
@@ -42,7 +48,8 @@ def main():
     args = ap.parse_args()
     lines = ['// Generated from platform/msgdefs by codegen/hostgen/failure_fields.py; do not edit.',
              '#include "host/AnswerFailure.h"', '', 'const FailureField kFailureFields[] = {']
-    lines += [f'    {{"{tag}", "{name}"}},' for tag, name in failure_fields(args.defs)]
+    lines += [f'    {{"{tag}", "{name}", {"true" if (tag, name) in DONE_IS_ONE else "false"}}},'
+              for tag, name in failure_fields(args.defs)]
     lines += ['};', 'const size_t kFailureFieldCount = sizeof kFailureFields / sizeof kFailureFields[0];', '']
     write(args.out, '\n'.join(lines))
 

@@ -22,18 +22,17 @@ SAME_FOR_ANY_TEXT = {
     "onMsgConfigurationPolicyRequest", "onMsgConfigureDeConfigureClusterGroup", "onMsgDefaultDataPath",
     "onMsgDefaultImportExportPath", "onMsgDeleteSVSMRelationReq", "onMsgDetectSVSMRelationReq",
     "onMsgGetActivityControlAdvancedList", "onMsgGetAllSIDBQuestions", "onMsgGetAppTypes",
-    "onMsgGetClientsForMnemonic", "onMsgGetEnabledVpnRouters", "onMsgGetFWProxyClients", "onMsgGetFireWallConfigReq",
+    "onMsgGetClientListForNameControl", "onMsgGetClientsForMnemonic", "onMsgGetEnabledVpnRouters",
+    "onMsgGetFWProxyClients", "onMsgGetFireWallConfigReq",
     "onMsgGetFireWalledClientGroupList", "onMsgGetFireWalledClientGroupListForFirewalledOQ",
     "onMsgGetHJMMergeMediaList", "onMsgGetHalvornLevelSLAReq", "onMsgGetLoggedInUserInfoReq",
     "onMsgGetNonTopologyFWConfiguredCGList", "onMsgGetOstrandDBList", "onMsgGetROMSSettingsOption",
-    "onMsgGetReviewSetList", "onMsgGetSpecificGlobalFilters", "onMsgGetSystemOwnerCapabilities",
+    "onMsgGetReviewSetList", "onMsgGetSnapShotEngine", "onMsgGetSnapShotVendor", "onMsgGetSnapVendors",
+    "onMsgGetSpecificGlobalFilters", "onMsgGetSystemOwnerCapabilities",
     "onMsgGetTOVRAGettingStartedInfo", "onMsgGetTopologyRelevantPropsForAllClientGroups",
     "onMsgHJMProcessQuestionFile", "onMsgHalvornHealthReq", "onMsgSCGFiltersReq",
     # Without --operation the request is none of create, delete and modify: the generic answer.
     "onMsgSetTableFilters",
-    # Its error info's code is 1 once the change is done, 0 when it is not (with the reason as its text): the host
-    # reads no failure from it (codegen/hostgen/failure_fields.py).
-    "onMsgClientNameControl",
     # Its answer's outcome is the flag `failed`, no code.
     "onMsgGetHJMQuestions",
 }
@@ -45,6 +44,14 @@ TEXT_STAYS = {
     "handleSurveyConfigurationInfoRequest", "handleUserSharingXmlMsg", "onMsgArrayManagementReq", "onMsgFAST",
     "onMsgGetGetClientProp", "onMsgGetGetClientPropForClient", "onMsgGetGlobalParams", "onMsgGetLogEvevent",
     "onMsgSetGlobalParams", "onSetAgentProperties",
+}
+# Their error info holds a status, 1 when done and 0 (with the reason) when not (codegen/hostgen/failure_fields.py):
+# answered done, they exit 0.
+DONE_IS_ONE = {
+    "onMsgGetClientListForNameControl": "<EVGui_GetClientForNameControlReq />",
+    "onMsgGetSnapShotEngine": "<EVGui_GetSnapShotEngineReq />",
+    "onMsgGetSnapShotVendor": "",
+    "onMsgGetSnapVendors": "",
 }
 # Their failure is a text of their own, not a response.
 OWN_TEXT = {
@@ -95,6 +102,15 @@ def main():
             if not fits:
                 wrong.append("%s: exit %d, %s %s" % (name, answer.returncode, answer.stdout[:300], answer.stderr[:300]))
         check(not wrong, "%d handlers:\n%s" % (len(wrong), "\n".join(wrong)))
+
+        for name, request in sorted(DONE_IS_ONE.items()):
+            done = run(name, request)
+            check(done.returncode == 0 and 'errorCode="1"' in done.stdout,
+                  "%s answered done: %d %s %s" % (name, done.returncode, done.stdout, done.stderr))
+        # A name control change that is not done is a failure, its reason on stderr.
+        refused = run("onMsgClientNameControl", '<EVGui_ClientNameControlReq halvornId="2" operationType="1" />')
+        check(refused.returncode == 1 and 'errorCode="0"' in refused.stdout and "failed with code 0" in refused.stderr,
+              "a name control change not done: %d %s %s" % (refused.returncode, refused.stdout, refused.stderr))
 
         # A request of an operation that does not decode is a failure.
         failed = host("xml", "onMsgSetTableFilters", "--operation", "1", "--db", db, stdin=UNDECODABLE)
