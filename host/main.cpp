@@ -449,13 +449,17 @@ int afterStartedThreads(int code) {
     return code;
 }
 
-// serve with its options' --OPTION=VALUE given as --OPTION VALUE.
+// serve with its options' --OPTION=VALUE given as --OPTION VALUE; a "--" ends
+// the options, and serve takes no other arguments.
 int serve(int argc, char** argv) {
     std::vector<std::string> args;
+    bool optionsEnded = false;
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
         const size_t eq = a.find('=');
-        if (a.rfind("--", 0) == 0 && eq != std::string::npos) {
+        if (!optionsEnded && a == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && a.rfind("--", 0) == 0 && eq != std::string::npos) {
             args.push_back(a.substr(0, eq));
             args.push_back(a.substr(eq + 1));
         } else {

@@ -103,14 +103,18 @@ def option_spellings(host, tmp):
         check(run.returncode == code and said in (run.stdout if code == 0 else run.stderr),
               "%s: exit %d %r %r" % (arguments, run.returncode, run.stdout[:300], run.stderr))
 
-    # serve takes both spellings too.
-    server = subprocess.Popen([host.binary, "serve", "--db=" + db, "--listen=127.0.0.1:0"], env=host.env,
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    try:
-        check("listening on 127.0.0.1:" in server.stdout.readline(), "serve --db=PATH --listen=ADDRESS:PORT")
-    finally:
-        server.terminate()
-        server.wait(timeout=30)
+    # serve takes both spellings too, and a -- after its options; no argument after it.
+    for arguments in (["--db=" + db, "--listen=127.0.0.1:0"], ["--db", db, "--listen=127.0.0.1:0", "--"]):
+        server = subprocess.Popen([host.binary, "serve"] + arguments, env=host.env, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, text=True)
+        try:
+            check("listening on 127.0.0.1:" in server.stdout.readline(), "serve %s" % arguments)
+        finally:
+            server.terminate()
+            server.wait(timeout=30)
+    refused = host("serve", "--listen=127.0.0.1:0", "--", "--db=" + db)
+    check(refused.returncode == 2 and "serve takes" in refused.stderr and "not '--db=" in refused.stderr,
+          "serve -- --db=PATH: %d %s" % (refused.returncode, refused.stderr))
 
 
 def scenario(host, tmp):
