@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The commands of README.md's "The host" section, run in the order written on a fresh `init`, each exit as its
-comment says (0 unless it says "exits N"), so the README cannot go stale.
+comment says (0 unless it says "exits N") and print the id it names ("prints its id, N"), so the README cannot go
+stale.
 
     readme_host_test.py HOST
 
@@ -57,6 +58,12 @@ def expected_exit(command):
     return int(said.group(1)) if said else 0
 
 
+def expected_id(command):
+    """The id a command's comment says it prints ("prints its id, N"), if any."""
+    said = re.search(r"#.*\bprints its id, (\d+)\b", command)
+    return said.group(1) if said else None
+
+
 def serve(command, cwd, env):
     """The background host of a `serve ... &` line (its optional [--listen ...] on a free port) and its port."""
     line = re.sub(r"\s*\[[^]]*\]", "", command.split("#")[0]).rstrip().rstrip("&").rstrip()
@@ -98,6 +105,8 @@ def main():
                 check(run.returncode == expected_exit(command),
                       "%s\nexits %d, the README says %d:\n%s%s" % (command, run.returncode, expected_exit(command),
                                                                  run.stdout[-2000:], run.stderr[-2000:]))
+                check(expected_id(command) in (None, run.stdout.strip()),
+                      "%s\nprints %r, the README says %s" % (command, run.stdout, expected_id(command)))
         finally:
             for server in servers:
                 server.terminate()
