@@ -2,10 +2,12 @@
 // envelope and calls the library's handlers from the command line.
 
 #include "framework/HostInterface.h"
+#include "host/AnswerFailure.h"
 #include "host/ExitCodes.h"
+#include "host/HandlerFiles.h"
 #include "host/LegacyCall.h"
 #include "host/Serve.h"
-#include "msg/KZGui.h"
+#include "host/ServerAccounts.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
@@ -26,11 +28,17 @@
 namespace {
 
 const char* kUsage =
-    "usage: appmgr-host COMMAND [OPTIONS]\n"
+    "usage: appmgr-host COMMAND [OPTIONS]   (--OPTION VALUE or --OPTION=VALUE; -- ends the options)\n"
     "commands:\n"
-    "  init                         create the server database (when missing)\n"
+    "  init [--admin-name NAME]     create the server database (when missing) with what a new server holds:\n"
+    "                               the administrator, user 1 (default name admin), and its own Halvorn, id 2\n"
+    "  user add NAME                create an enabled user; prints its id\n"
+    "  session open [--user ID]     open a browser session of the user; prints its id\n"
+    "  session close ID             close a browser session\n"
     "  methods                      list the request handlers: kind, reply code, an XML handler's writer,\n"
     "                               transaction and rights check, name\n"
+    "  methods --where NAME         the files of a handler or exported function: its declaration, definition,\n"
+    "                               descriptor, procedure bodies and tests (paths of the source tree)\n"
     "  xml METHOD [OPTIONS]         run an XML handler: request XML on stdin, response on stdout\n"
     "  legacy METHOD [OPTIONS]      run a legacy handler and print its reply\n"
     "  call NAME [ARG...]           run a plain function the library exports for the host\n"
@@ -61,15 +69,16 @@ const char* kUsage =
     "  --storage-policies           subclient lists send each subclient's storage policies only\n"
     "  --point-in-time              browse backed-up data as of the record's reference time\n"
     "exit codes:\n"
-    "  0  the request was answered (init: the database is ready)\n"
-    "  1  the request failed: a generic failure response (xml), a failure status or no reply\n"
-    "     (legacy); stderr says the code and the text\n"
+    "  0  the request was answered (init: the database is ready; user, session: done)\n"
+    "  1  the request failed: a failure answered (xml: a generic response, a response's generic\n"
+    "     response or error info, or its own code, not 0), a failure status or no reply (legacy),\n"
+    "     a user or session refused; stderr says the code and the text\n"
     "  2  the command line is wrong\n"
     "  3  the server database cannot be opened or created (stderr says how to mend it)\n"
     "  4  the request's browser session is closed (legacy)\n";
 
 struct Options {
-    std::string command, method, db;
+    std::string command, method, db, adminName = "admin", where;
     uint32_t userId = 1;
     std::string userName = "admin";
     uint16_t locale = 0;
@@ -78,7 +87,7 @@ struct Options {
     std::vector<uint32_t> record;
     std::vector<unsigned long> operation;  // xml: the operation or type id of a handler that takes one
     bool children = false, properties = false, storagePolicies = false, pointInTime = false;
-    std::vector<std::string> arguments;  // call
+    std::vector<std::string> arguments;  // call, user, session
 };
 
 [[noreturn]] void fail(const std::string& text, int code = kExitUsage) {
@@ -135,21 +144,62 @@ std::string hexBytes(const char* option, const std::string& text) {
     return bytes;
 }
 
+// The commands that take arguments after their METHOD (or sub-command).
+bool takesArguments(const std::string& command) {
+    return command == "call" || command == "user" || command == "session";
+}
+
 Options parse(int argc, char** argv) {
     Options o;
     std::vector<std::string> args(argv + 1, argv + argc);
     size_t i = 0;
+    bool optionsEnded = false;
+    std::string inlineValue;  // the VALUE of --OPTION=VALUE
+    bool hasInlineValue = false;
     auto value = [&](const std::string& option) -> std::string {
+        if (hasInlineValue) return inlineValue;
         if (i + 1 >= args.size()) fail(option + " needs a value");
         return args[++i];
     };
+    auto flag = [&](const std::string& option) {
+        if (hasInlineValue) fail(option + " takes no value");
+        return true;
+    };
     for (; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
+        std::string a = args[i];
+        hasInlineValue = false;
+        if (!optionsEnded && a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const bool option = !optionsEnded && (a.rfind("--", 0) == 0 || a == "-h");
+        if (option && a.find('=') != std::string::npos) {
+            inlineValue = a.substr(a.find('=') + 1);
+            a.erase(a.find('='));
+            hasInlineValue = true;
+        }
+        if (!option) {
+            if (o.command.empty()) {
+                o.command = a;
+            } else if (o.method.empty()) {
+                o.method = a;
+            } else if (takesArguments(o.command)) {
+                o.arguments.push_back(a);
+            } else {
+                fail("unexpected argument " + a);
+            }
+        } else if ((a == "--help" || a == "-h") && flag(a)) {
             std::fputs(kUsage, stdout);
             std::exit(0);
+        } else if (a == "--admin-name") {
+            o.adminName = value(a);
+            if (o.adminName.empty()) fail("--admin-name needs a name");
+        } else if (a == "--where") {
+            o.where = value(a);
+            if (o.where.empty()) fail("--where needs a NAME");
         } else if (a == "--db") {
             o.db = value(a);
+            if (o.db.empty()) fail("--db needs a path");
         } else if (a == "--user") {
             o.userId = number<uint32_t>("--user", value(a));
         } else if (a == "--user-name") {
@@ -179,13 +229,13 @@ Options parse(int argc, char** argv) {
             const std::vector<uint32_t> numbers = words("--item-words", text);
             o.items.emplace_back(id, std::string(reinterpret_cast<const char*>(numbers.data()), numbers.size() * 4));
         } else if (a == "--children") {
-            o.children = true;
+            o.children = flag(a);
         } else if (a == "--properties") {
-            o.properties = true;
+            o.properties = flag(a);
         } else if (a == "--storage-policies") {
-            o.storagePolicies = true;
+            o.storagePolicies = flag(a);
         } else if (a == "--point-in-time") {
-            o.pointInTime = true;
+            o.pointInTime = flag(a);
         } else if (a == "--item-u32-text") {
             auto [id, text] = item("--item-u32-text", value(a));
             const size_t comma = text.find(',');
@@ -202,16 +252,8 @@ Options parse(int argc, char** argv) {
             auto [id, text] = item("--item-u32", value(a));
             uint32_t n = number<uint32_t>("--item-u32", text);
             o.items.emplace_back(id, std::string(reinterpret_cast<const char*>(&n), 4));
-        } else if (a.rfind("--", 0) == 0) {
-            fail("unknown option " + a + " (see --help)");
-        } else if (o.command.empty()) {
-            o.command = a;
-        } else if (o.method.empty()) {
-            o.method = a;
-        } else if (o.command == "call") {
-            o.arguments.push_back(a);
         } else {
-            fail("unexpected argument " + a);
+            fail("unknown option " + a + " (see --help)");
         }
     }
     if (o.command.empty()) {
@@ -277,18 +319,49 @@ int initDatabase(const Options& o) {
     const std::string path = o.db.empty() ? ServerDatabase::defaultPath() : o.db;
     std::string error;
     if (ServerDatabase::init(path, &error) != 0) fail(error, kExitDatabase);
+    if (addServerRows(o.adminName, &error) != 0)
+        fail("the server's first rows cannot be written: " + error, kExitDatabase);
     std::printf("server database %s is ready\n", path.c_str());
     return kExitOk;
 }
 
-// The code of a generic response that reports a failure, else 0.
-long long failureCode(const std::string& response, std::string& text) {
-    static const bool registered = (KZGui::RegisterSubsystem(), true);
-    (void)registered;
-    KZGui::GenericResp generic;
-    if (generic.unserialize(response) != 0) return 0;
-    text = generic.getstring(KZGui::GenericRespFields::errorMessage);
-    return generic.getint64(KZGui::GenericRespFields::errorCode);
+// The only argument of `command METHOD`, which its usage names.
+const std::string& soleArgument(const Options& o, const char* usage) {
+    if (o.arguments.size() != 1) fail(std::string("usage: appmgr-host ") + usage);
+    return o.arguments[0];
+}
+
+// A refusal of `user` or `session`: its text, exit code 1.
+int refused(const std::string& error) {
+    std::fprintf(stderr, "appmgr-host: %s\n", error.c_str());
+    return kExitFailure;
+}
+
+int runUser(const Options& o) {
+    if (o.method != "add") fail("usage: appmgr-host user add NAME");
+    const std::string& name = soleArgument(o, "user add NAME");
+    if (name.empty()) fail("user add needs a name");
+    openDatabase(o);
+    std::string error;
+    long long id = 0;
+    if (addUser(name, &id, &error) != 0) return refused(error);
+    std::printf("%lld\n", id);
+    return kExitOk;
+}
+
+int runSession(const Options& o) {
+    std::string error;
+    if (o.method == "open" && o.arguments.empty()) {
+        openDatabase(o);
+        long long id = 0;
+        if (openBrowserSession(o.userId, &id, &error) != 0) return refused(error);
+        std::printf("%lld\n", id);
+        return kExitOk;
+    }
+    if (o.method != "close") fail("usage: appmgr-host session open [--user ID] | session close ID");
+    const uint32_t id = number<uint32_t>("session close", soleArgument(o, "session close ID"));
+    openDatabase(o);
+    return closeBrowserSession(id, &error) != 0 ? refused(error) : kExitOk;
 }
 
 int runXml(const Options& o) {
@@ -313,8 +386,8 @@ int runXml(const Options& o) {
         return kExitFailure;
     }
     std::string text;
-    const long long code = failureCode(xml, text);
-    if (code == 0) return kExitOk;
+    long long code = 0;
+    if (!answerFailed(xml, &code, &text)) return kExitOk;
     std::fprintf(stderr, "appmgr-host: %s failed with code %lld (0x%llX): %s\n", o.method.c_str(), code,
                  static_cast<unsigned long long>(code), text.c_str());
     return kExitFailure;
@@ -348,7 +421,20 @@ void printMethod(const char* role, const std::string& code, const char* writer, 
     std::printf("%-12s %-6s %-24s %-5s %-30s %s\n", role, code.c_str(), writer, transaction, rights, name.c_str());
 }
 
-int listMethods() {
+// The files of handler or exported function `name`, one a line.
+int printWhere(const std::string& name) {
+    const bool known = checkHandler(name, HandlerKind::Xml) != CallStatus::UnknownHandler ||
+                       checkDirectEntry(name) == CallStatus::Done;
+    if (!known) fail("no request handler or exported function named '" + name + "' (see 'appmgr-host methods')");
+    const HandlerFiles* end = kHandlerFiles + kHandlerFilesCount;
+    const HandlerFiles* found = std::find_if(kHandlerFiles, end, [&](const HandlerFiles& f) { return name == f.name; });
+    if (found == end) fail(name + " is declared outside the handler folders' method, export and front-class files");
+    std::printf("%s\n", found->files);
+    return kExitOk;
+}
+
+int listMethods(const Options& o) {
+    if (!o.where.empty()) return printWhere(o.where);
     for (const auto& h : listHandlers()) {
         printMethod(h.role, h.replyCode ? std::to_string(h.replyCode) : "", h.writer, h.transaction, h.rights, h.name);
     }
@@ -363,16 +449,40 @@ int afterStartedThreads(int code) {
     return code;
 }
 
+// serve with its options' --OPTION=VALUE given as --OPTION VALUE; a "--" ends
+// the options, and serve takes no other arguments.
+int serve(int argc, char** argv) {
+    std::vector<std::string> args;
+    bool optionsEnded = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        const size_t eq = a.find('=');
+        if (!optionsEnded && a == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            args.push_back(a.substr(0, eq));
+            args.push_back(a.substr(eq + 1));
+        } else {
+            args.push_back(a);
+        }
+    }
+    std::vector<char*> pointers;
+    for (std::string& a : args) pointers.push_back(a.data());
+    return runServe(static_cast<int>(pointers.size()), pointers.data());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // The database, its WAL, the log and the token hold password forms and
     // request texts: files of this process are for its user only.
     ::umask(077);
-    if (argc > 1 && std::strcmp(argv[1], "serve") == 0) return runServe(argc - 2, argv + 2);
+    if (argc > 1 && std::strcmp(argv[1], "serve") == 0) return serve(argc - 2, argv + 2);
     Options o = parse(argc, argv);
     if (o.command == "init") return initDatabase(o);
-    if (o.command == "methods") return listMethods();
+    if (o.command == "user") return runUser(o);
+    if (o.command == "session") return runSession(o);
+    if (o.command == "methods") return listMethods(o);
     if (o.command == "xml") return afterStartedThreads(runXml(o));
     if (o.command == "legacy") return afterStartedThreads(runLegacy(o));
     if (o.command == "call") return afterStartedThreads(runCall(o));

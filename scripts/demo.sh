@@ -25,7 +25,7 @@ python3 - "$DEMO_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (4, 'Tape library A'), (5, 'Tape library B');
 INSERT INTO MMSpareGroup (SpareGroupId, SpareGroupName, LibraryId)
     VALUES (11, 'Default spare media', 4), (12, 'Scratch pool', 4), (21, 'Vault returns', 5);
@@ -231,11 +231,11 @@ python3 - "$BROWSE_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (10, 'Alice', 'alice', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (10, 'Alice', 'alice', 1);
 INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2');
 INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 10, 0);
-INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Demo Halvorn', '6f1c2a90-demo');
+INSERT OR REPLACE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Demo Halvorn', '6f1c2a90-demo');
 INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, releaseId)
     VALUES (5, 'alpha', 'alpha.lan', 1, 16), (6, 'beta', 'beta.lan', 2, 16), (7, 'loopback', 'localhost', 1, 16);
 INSERT INTO APP_jOVType (type, name, displayName)
@@ -400,9 +400,9 @@ python3 - "$DELETE_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
-INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+INSERT OR REPLACE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'), (22, 'Oracle', 'Oracle');
 INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (1, 5, 33), (2, 5, 22);
@@ -489,7 +489,7 @@ python3 - "$FILTERS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
 """)
 db.commit()
@@ -579,9 +579,9 @@ python3 - "$SUBCLIENT_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
-INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+INSERT OR REPLACE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System');
 INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (1, 5, 33);
@@ -631,9 +631,9 @@ python3 - "$VSA_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
-INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+INSERT OR REPLACE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server');
 INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>');
@@ -655,8 +655,8 @@ python3 - "$NAMES_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
-INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'cs.corp.example'),
     (5, 'alpha', 'alpha.corp.example'), (6, 'beta', 'beta.corp.example'), (7, 'gamma', 'gamma.corp.example');
 INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 1, 1), (6, 1, 1);
@@ -704,7 +704,7 @@ python3 - "$GROUPS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO SimOperatingSystem (id, name) VALUES (1, 'Linux'), (2, 'Windows');
 INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (3, 'web01', 1), (4, 'web02', 1), (5, 'db01', 2);
@@ -754,7 +754,7 @@ python3 - "$PG_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db01', 'db01.lan');
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (125, 'PostgreSQL', 'PostgreSQL');
@@ -791,7 +791,7 @@ python3 - "$VS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'vsa-proxy', 'vsa-proxy.lan', 16);
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server');
@@ -849,9 +849,9 @@ python3 - "$MOVE_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
-INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+INSERT OR REPLACE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan'), (6, 'beta', 'beta.lan');
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle Database');
 INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (6, 22);
@@ -886,7 +886,7 @@ python3 - "$FW_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'web01', 'web01.lan'), (5, 'db01', 'db01.lan');
 INSERT INTO APP_ClientGroup (id, name, flag) VALUES (20, 'Web servers', 0);
 INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 3);
@@ -921,7 +921,7 @@ python3 - "$SCP_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO UMRoles (id, name, flags, permissionsString) VALUES (9, 'Subclient Policy Owner', 1, '175,176,177');
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan'), (5, 'alpha', 'alpha.lan');
@@ -959,7 +959,7 @@ python3 - "$ORA_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'ora01', 'ora01.lan', 16);
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle');
@@ -1008,7 +1008,7 @@ python3 - "$DB2_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db01', 'db01.lan'), (9, 'server', 'server.lan');
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (62, 'DB2 on Unix', 'DB2');
@@ -1080,7 +1080,7 @@ python3 - "$FWL_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'web01', 'web01.lan'), (5, 'db01', 'db01.lan');
 INSERT INTO APP_ClientGroup (id, name, flag) VALUES (20, 'Web servers', 0), (21, 'Branch', 0), (22, 'Other writers', 0);
@@ -1141,7 +1141,7 @@ python3 - "$MAXDB_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'sapdb01', 'sapdb01.lan', 16);
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (79, 'SAP for MaxDB', 'SAP for MaxDB');
@@ -1176,7 +1176,7 @@ python3 - "$DISC_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (5, 'my01', 'my01.lan', 2);
 """)
 db.commit()
@@ -1207,7 +1207,7 @@ python3 - "$CGS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'web01', 'web01.lan'), (5, 'db01', 'db01.lan');
 INSERT INTO APP_jOVType (type, name) VALUES (29, 'Linux File System'), (81, 'SQL Server');
@@ -1236,7 +1236,7 @@ python3 - "$SQL_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16);
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (81, 'SQL Server', 'SQL Server');
@@ -1266,7 +1266,7 @@ python3 - "$REP_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (11, 'source', 'source.lan', 0),
     (13, 'unixdest', 'unixdest.lan', 2);
@@ -1304,7 +1304,7 @@ python3 - "$DPF_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db2host', 'db2host.lan'), (12, 'db2node1', 'db2node1.lan');
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (103, 'DB2 MultiNode', 'DB2 MultiNode');
 """)
@@ -1329,7 +1329,7 @@ python3 - "$CGW_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'web01', 'web01.lan'), (4, 'web02', 'web02.lan');
 """)
@@ -1364,7 +1364,7 @@ python3 - "$SQL_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db01', 'db01.lan');
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (81, 'SQL Server', 'SQL Server');
@@ -1403,7 +1403,7 @@ python3 - "$TS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16);
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle');
@@ -1441,7 +1441,7 @@ python3 - "$SF_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (30, 'sfdc', 'sfdc.lan', 16),
     (31, 'sfnode', 'sfnode.lan', 16), (32, 'orahost', 'orahost.lan', 16);
 INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, IsActive) VALUES (31, 1, 11, 1);
@@ -1482,7 +1482,7 @@ python3 - "$BLR_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'proxy1', 'proxy1.lan'), (6, 'dr1', 'dr1.lan');
 INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (3, 5, 106, 1, 1, 'replica');
@@ -1512,7 +1512,7 @@ python3 - "$RSET_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (11, 'source', 'source.lan', 0),
     (13, 'unixdest', 'unixdest.lan', 2);
@@ -1538,7 +1538,7 @@ python3 - "$OBJ_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'store1', 'store1.lan'), (11, 'store2', 'store2.lan');
 INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (10, 1129, 1), (11, 1129, 1);
 """)
@@ -1565,7 +1565,7 @@ python3 - "$AWS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'ec2-proxy', 'ec2-proxy.lan', 16);
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server');
@@ -1599,7 +1599,7 @@ python3 - "$PROXY_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO simAllOmbrelRel (id, release) VALUES (15, 'R15'), (16, 'R16');
 INSERT INTO SimOperatingSystem (id, name, type) VALUES (100, 'Windows Server', 'Windows'), (101, 'Linux', 'Unix');
 INSERT INTO APP_Client (id, name, releaseId, simOperatingSystemId) VALUES (3, 'vcenter-client', 16, 100),
@@ -1624,7 +1624,7 @@ python3 - "$SGL_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'web01', 'web01.lan'), (4, 'web02', 'web02.lan');
 INSERT INTO APP_ClientGroup (id, name, description) VALUES (20, 'Web servers', 'the web tier'), (21, 'Spare', '');
@@ -1646,7 +1646,7 @@ python3 - "$SYB_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (5, 'Sybase', 'Sybase');
@@ -1676,7 +1676,7 @@ python3 - "$SQL_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16);
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (4, 'SQL Server', 'SQL Server');
@@ -1716,7 +1716,7 @@ python3 - "$VMR_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'vsa', 'vsa.lan', 16), (6, 'dr1', 'dr1.lan', 16),
     (8, 'head1', 'head1.lan', 16), (9, 'vcenter-dr', 'vcenter-dr.lan', 16);
@@ -1781,7 +1781,7 @@ python3 - "$OLD_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16);
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (4, 'SQL Server', 'SQL Server');
@@ -1825,7 +1825,7 @@ python3 - "$INV_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'vsa-proxy', 'vsa-proxy.lan', 16),
     (9, 'vsnode', 'vsnode.lan', 16);
@@ -1868,7 +1868,7 @@ python3 - "$FSR_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES
     (5, 'alpha', 'alpha.lan', '11111111-2222-3333-4444-555555555555'),
@@ -1907,7 +1907,7 @@ python3 - "$ALERTS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO NTcategory (id, name, nameID) VALUES (1, 'Job Management', 0);
 INSERT INTO NTAlertType (id, name, nameID, categoryID) VALUES (3, 'Job failed', 0, 1);
 INSERT INTO NTcriteria (id, name, nameID) VALUES (1, 'Job failed', 1242497025);
@@ -1940,7 +1940,7 @@ fresh_db "$PROVIDERS_DB"
 python3 - "$PROVIDERS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
-db.execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'admin', 'admin', 1)")
+db.execute("INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'admin', 'admin', 1)")
 db.execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0)")
 db.commit()
 PY
@@ -1982,7 +1982,7 @@ python3 - "$GRC_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'cs2', 'cs2.lan');
 INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (3, 2, 10, 'Remote', 'G3', 1);
 """)
@@ -2006,7 +2006,7 @@ python3 - "$SHARING_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1),
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1),
     (7, 'Ann', 'ann', '', 1), (8, 'Bob', 'bob', '', 1), (9, 'Cy', 'cy', '', 1);
 INSERT INTO UMGroups (id, name) VALUES (3, 'sales'), (4, 'ops');
 INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (7, 3), (8, 3), (9, 4);
@@ -2048,9 +2048,9 @@ python3 - "$REG_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (2, 'demo-cs', 'demo-cs.lan', 'C-DEMO');
-INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'Demo Halvorn', 'G-DEMO');
+INSERT OR REPLACE INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'Demo Halvorn', 'G-DEMO');
 INSERT INTO MMConfigs (name, value) VALUES ('MM_DONOT_SHARE_SQL_ACCESS_DURING_HALVORN_REGISTRATION', 1);
 """)
 db.commit()
@@ -2097,7 +2097,7 @@ fresh_db "$DR_DB"
 python3 - "$DR_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
-db.execute("INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1)")
+db.execute("INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1)")
 db.commit()
 PY
 step "DR plan settings: read, set and read back (handleDRPlanSettingsRequest)"
@@ -2118,7 +2118,7 @@ fresh_db "$CC_DB"
 python3 - "$CC_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
-db.execute("INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1)")
+db.execute("INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1)")
 db.commit()
 PY
 step "cloud connector settings: set (onMsgSetCloudConnectorConfig) and read back (onMsgGetCloudConnectorConfig)"
@@ -2140,7 +2140,7 @@ python3 - "$FAST_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'index1', 'index1.lan');
 INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 1064, 1);
 """)
@@ -2181,7 +2181,7 @@ python3 - "$READINESS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs', 'cs.lan'), (5, 'orahost', 'orahost.lan');
 INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22);
 INSERT INTO APP_JOVProp (componentNameId, attrName, attrVal, modified)
@@ -2220,7 +2220,7 @@ import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 sealed = sys.argv[2]
 db.executescript("""
-INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta'), (7, 'gamma');
 """)
 for client, user in ((5, "svc-demo"), (6, "svc-demo"), (7, "svc-other")):
@@ -2308,7 +2308,7 @@ fresh_db "$GROUPS_DB"
 python3 - "$GROUPS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
-db.execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'admin', 'admin', 1)")
+db.execute("INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'admin', 'admin', 1)")
 db.execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0)")
 db.execute("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (1, 'Globex', 5, 1)")
 db.commit()

@@ -7,7 +7,7 @@ import tempfile
 from host_test import Host, check, connect
 
 SEED = """
-    INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (11, 'Rita', 'rita', 1);
+    INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (11, 'Rita', 'rita', 1);
     INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, objectId,
         ownerUserId) VALUES (11, 0, 0, 2147483648, 9, 40, 0);
     INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0);
@@ -40,26 +40,30 @@ def lookups(host, tmp):
         check(done.returncode == 0 and 'errorCode="0"' in done.stdout, "a note written on %s: %s" % (entity, done.stdout))
         read = xml("onMsgGetEntityAuditNotes", '<App_GetEntityAuditReq><entity %s /></App_GetEntityAuditReq>' % entity,
                    "--user", "11")
-        expected = 'note="checked" userId="1"' if "52" in entity else 'errorCode="-1"'
-        check(read.returncode == 0 and expected in read.stdout, "the notes of %s for rita: %s" % (entity, read.stdout))
+        expected, exit_code = ('note="checked" userId="1"', 0) if "52" in entity else ('errorCode="-1"', 1)
+        check(read.returncode == exit_code and expected in read.stdout,
+              "the notes of %s for rita: %s" % (entity, read.stdout))
 
     done = host("legacy", "onMsgGetContentIndexSearchCriteria", "--db", db, "--session", "7", "--record", "0,5,45")
     check(done.returncode == 0 and 'item 1998 [11] "from:legal"' in done.stdout, "search criteria: " + done.stdout)
     done = host("legacy", "onMsgGetMostRecentIndexTime", "--db", db, "--session", "7", "--record", "60,0")
     check(done.returncode == 0 and "item 15227 [4] 1700000000" in done.stdout, "index time: " + done.stdout)
 
+    # (handler, request, session, exit code: 1 for a failure answered, what the answer holds)
     answers = [
-        ("onGetGlobalFilerList", "", "", "Global Filerlist is not a supported feature (anymore)"),
+        ("onGetGlobalFilerList", "", "", 1, "Global Filerlist is not a supported feature (anymore)"),
         ("onGetGlobalFilerUncVolPathMap", '<App_GlobalFilerUncVolPathMapReq><entity subclientId="0" />'
-         '</App_GlobalFilerUncVolPathMapReq>', "7", 'errorCode="1"'),
-        ("onMsgGetAnalyticsBZ", "<TMMsg_BrankelListReq />", "", '<mediaServers clientId="5"'),
-        ("onGetAvailableZookeeperListReq", "", "", '<client clientId="5"'),
-        ("onGetHACClusterClientListReq", "", "", 'clientGroupName="hac-a" /><clients clientId="5"'),
-        ("onMsgGetPointInTimeViewsRequest", "<App_GetPointInTimeViewsRequest />", "", '<response errorCode="0" />'),
+         '</App_GlobalFilerUncVolPathMapReq>', "7", 1, 'errorCode="1"'),
+        ("onMsgGetAnalyticsBZ", "<TMMsg_BrankelListReq />", "", 0, '<mediaServers clientId="5"'),
+        ("onGetAvailableZookeeperListReq", "", "", 0, '<client clientId="5"'),
+        ("onGetHACClusterClientListReq", "", "", 0, 'clientGroupName="hac-a" /><clients clientId="5"'),
+        ("onMsgGetPointInTimeViewsRequest", "<App_GetPointInTimeViewsRequest />", "", 0,
+         '<response errorCode="0" />'),
     ]
-    for name, request, session, expected in answers:
+    for name, request, session, exit_code, expected in answers:
         done = xml(name, request, *(["--session", session] if session else []))
-        check(done.returncode == 0 and expected in done.stdout, "%s: %s %s" % (name, done.stdout, done.stderr))
+        check(done.returncode == exit_code and expected in done.stdout,
+              "%s: %s %s" % (name, done.stdout, done.stderr))
 
 
 def main():

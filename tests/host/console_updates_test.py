@@ -33,7 +33,7 @@ def console_updates(host, tmp):
                 "SP_Transaction = 11_2040\n[~/UpdateBinTran]\nUP_Transaction = 3_5\n" % locks)
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
             INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (2, 'server', 'server.lan', 30),
                 (5, 'alpha', 'alpha.lan', 30), (7, 'gamma', 'gamma.lan', 30);
             INSERT INTO simAllOmbrelRel (id, release) VALUES (30, '11');

@@ -13,9 +13,9 @@ def control(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (10, 'Alice', 'alice', 1);
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (10, 'Alice', 'alice', 1);
             INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 10, 0);
-            INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+            INSERT OR REPLACE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
             INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES
                 (2, 'server', 'cs.lan', 1), (5, 'alpha', 'alpha.lan', 1);
             INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'),

@@ -49,16 +49,16 @@ def db2_pages(host, tmp):
               "%s: %s %s" % (what, run.stdout, run.stderr))
 
     groups = [
-        ("the storage groups of a backup set", "91",
+        ("the storage groups of a backup set", "91", 0,
          "<storageGroupInfo><storageGroups>IBMSTOGROUP</storageGroups><storageGroups>SG_HOT</storageGroups>"
          '</storageGroupInfo><response errorCode="0" />'),
-        ("a backup set that is not found", "99",
+        ("a backup set that is not found", "99", 1,
          '<storageGroupInfo /><response errorCode="1" errorMessage="Failed lookup; backupset=99" />'),
     ]
-    for what, backup_set, expected in groups:
+    for what, backup_set, exit_code, expected in groups:
         run = host("xml", "onMsgGetStorageGroups", "--db", db,
                    stdin='<Jov_DB2StorageGroupsReq backupSetId="%s" />' % backup_set)
-        check(run.returncode == 0 and expected in run.stdout, "%s: %s %s" % (what, run.stdout, run.stderr))
+        check(run.returncode == exit_code and expected in run.stdout, "%s: %s %s" % (what, run.stdout, run.stderr))
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ def filters(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'bob', 'bob', 1);
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'bob', 'bob', 1);
             INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 7, 0);""")
 
     def request(user, operation, *filters):

@@ -19,7 +19,7 @@ def lists(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
             INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
             INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'halvorn', 'halvorn.lan'),
                 (3, 'web01', 'web01.lan'), (4, 'web02', 'web02.lan'), (5, 'db01', 'db01.lan');

@@ -32,9 +32,9 @@ def check(condition, text):
 
 # The console's administrator with the open browser session 1, and Halvorn 2.
 CONSOLE_SEED = """
-    INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+    INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
     INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
-    INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+    INSERT OR REPLACE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
 """
 
 
@@ -119,7 +119,7 @@ def set_up(host, tmp):
     check(run.returncode == 0 and "is ready" in run.stdout, "init creates the database: " + run.stderr)
     check(stat.S_IMODE(os.stat(good).st_mode) == 0o600, "the database file has mode 0600")
     with connect(good) as db:
-        db.execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)")
+        db.execute("INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)")
         tables = [row[0] for row in db.execute("SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'")]
     check(host("xml", "onMsgGetSpareGroupList", "--db", good, stdin=XML).returncode == 0, "a ready database answers")
     check(host("init", "--db", good).returncode == 0, "init leaves a ready database as it is")
@@ -202,9 +202,9 @@ def exit_codes(host, tmp):
     db = os.path.join(tmp, "codes.db")
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
-        seed.executescript("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);"
+        seed.executescript("INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);"
                            "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 1, 1);"
-                           "INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid');")
+                           "INSERT OR REPLACE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid');")
     help_text = host("--help").stdout
     check("exit codes:" in help_text and "4  the request's browser session is closed" in help_text,
           "--help lists the exit codes")

@@ -21,7 +21,7 @@ def tools(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (9, 'Nina', 'nina', 1);
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (9, 'Nina', 'nina', 1);
             INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs', 'cs.lan'), (7, 'proxy', 'proxy.lan');""")
     home, temp = os.path.join(tmp, "home"), os.path.join(tmp, "temp")
     os.makedirs(home)

@@ -26,7 +26,7 @@ def console(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
             INSERT OR REPLACE INTO APP_Halvorn (id, number, aliasName) VALUES (2, 4242, 'Central');
             INSERT OR REPLACE INTO APP_Client (id, name, net_hostname) VALUES (2, 'central', 'central.lan');""")
 
@@ -55,7 +55,7 @@ def console(host, tmp):
             CREATE TABLE APP_Halvorn (id INTEGER, number INTEGER, aliasName TEXT);
             CREATE TABLE APP_Client (id INTEGER, releaseId INTEGER);
             CREATE TABLE MMHost (ClientId INTEGER);
-            INSERT INTO APP_Halvorn VALUES (2, 77, 'Branch'); INSERT INTO APP_Client VALUES (2, 16);""")
+            INSERT OR REPLACE INTO APP_Halvorn VALUES (2, 77, 'Branch'); INSERT INTO APP_Client VALUES (2, 16);""")
     with connect(db) as seed:
         seed.execute("INSERT INTO QZGlobalParam (name, value) VALUES ('Halvorn Database Folder', ?)", (halvorns,))
     listing = '<TMMsg_GetOstrandDBListReq useLinkedServer="%d"><linkedServer sqlServer="sql.lan"><credentials ' \
@@ -91,8 +91,8 @@ def console(host, tmp):
     loading = '<App_LoadHalvornConfigurationFileReq><file path="%s" /></App_LoadHalvornConfigurationFileReq>'
     loaded = element(answer(host, db, "onMsgLoadConfigurationFile", loading % tree_file))
     check(loaded.get("resultCode") == "0" and loaded.get("content") == tree, "the file loads back")
-    gone = element(answer(host, db, "onMsgLoadConfigurationFile", loading % os.path.join(tmp, "gone.xml")))
-    check(gone.get("resultCode") == "1" and gone.get("content") is None, "a missing file answers 1")
+    gone = element(answer(host, db, "onMsgLoadConfigurationFile", loading % os.path.join(tmp, "gone.xml"), 1))
+    check(gone.get("resultCode") == "1" and gone.get("content") is None, "a missing file answers 1, a failure")
 
 
 def main():

@@ -26,7 +26,7 @@ def mounts(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid');
+            INSERT OR REPLACE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid');
             INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES
                 (2, 'server', 'server.lan', 3), (5, 'alpha', 'alpha.lan', 50), (6, 'beta', 'beta.lan', 60),
                 (8, 'gamma', 'gamma.lan', 80), (9, 'delta', 'delta.lan', 90);

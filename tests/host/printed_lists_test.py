@@ -19,7 +19,7 @@ EXPECTED = {
 def seed(db):
     with connect(db) as rows:
         rows.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1),
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1),
                 (10, 'Member', 'member', 1);
             INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 10, 0);""")
         clients = range(1, 301)

@@ -20,7 +20,7 @@ def quendal(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', 'x-plain', 1),
+            INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', 'x-plain', 1),
                 (19, 'wbaXguiYZ', 'pattern', 'other', 1), (20, 'wba_gui__', 'wba', '4abc', 1),
                 (40, 'Nobody', 'nobody', '', 1);
             INSERT INTO APP_Client (id, name, simOperatingSystemId, releaseId) VALUES (2, 'cs', 1, 16),
@@ -54,10 +54,12 @@ def quendal(host, tmp):
     done = run("RestoreFileUserReq", '<ResponseFile_RestoreFileUser f1_1_s="kept" />')
     check(done.returncode == 0 and 'f1_1_s="kept"' in done.stdout and 'userName="wba_gui__"' in done.stdout
           and 'password_enc="6"' in done.stdout, "the restore user: " + done.stdout)
-    for user, code in (("Administrator", 'errorCode="0"'), ("Nobody", 'errorCode="%d"' % 0x230005C9)):
+    # A user without the capability is answered a generic failure.
+    for user, exit_code, code in (("Administrator", 0, 'errorCode="0"'), ("Nobody", 1, 'errorCode="%d"' % 0x230005C9)):
         done = run("onMsgCheckQuendalUserCapabilities", '<App_CheckQuendalUserCapabilities><entity userName="%s" '
                    'clientId="5" appTypeId="33" backupSetId="40" /></App_CheckQuendalUserCapabilities>' % user)
-        check(done.returncode == 0 and code in done.stdout, "the capability check of %s: %s" % (user, done.stdout))
+        check(done.returncode == exit_code and code in done.stdout,
+              "the capability check of %s: %s" % (user, done.stdout))
     with open(os.environ.get("KZ_LOG_PATH", host.env["KZ_LOG_PATH"])) as log:
         check("4abc" not in log.read(), "no password in the log")
 

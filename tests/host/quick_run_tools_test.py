@@ -36,7 +36,7 @@ def quick_run_tools(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1),
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1),
                 (10, 'Alice', 'alice', 1);
             INSERT INTO UMGroups (id, name, groupFlags) VALUES (3, 'tool users', 0), (5, 'operators', 0),
                 (7, 'master', 8);

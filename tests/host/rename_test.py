@@ -20,7 +20,7 @@ def client_rename(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
             INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
             INSERT INTO APP_Client (id, name, net_hostname, oqHostName) VALUES (2, 'server', 'server.lan', 'server.lan'),
                 (5, 'alpha', 'alpha.lan', 'server.lan');
@@ -71,7 +71,7 @@ def domain_change(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
             INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'cs.corp.example'),
                 (5, 'alpha', 'alpha.corp.example'), (6, 'beta', 'beta.corp.example');""")
     request = ('<EVGui_ClientNameControlReq halvornId="2" operationType="137" oldName="corp.example" '

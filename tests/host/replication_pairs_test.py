@@ -31,7 +31,7 @@ def pairs(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
             INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
             INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, releaseId) VALUES
                 (11, 'source', 'source.lan', 0, 16), (12, 'windest', 'windest.lan', 0, 16),

@@ -311,7 +311,7 @@ def main():
             check(line.startswith("listening on 127.0.0.1:"), "the host listens on loopback by default: " + line)
             port = int(line.rsplit(":", 1)[1])
             with sqlite3.connect(db) as seed:
-                seed.execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1),"
+                seed.execute("INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1),"
                              " (2, 'Gone', 'gone', 0)")
             token = read_token(db)
             check(len(token) == 64, "the token is 64 hex digits")

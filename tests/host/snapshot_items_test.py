@@ -47,7 +47,7 @@ def snapshot_items(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
             INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
             INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16);
             INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 47), (5, 81);

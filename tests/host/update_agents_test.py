@@ -39,7 +39,7 @@ def update_agents(host, tmp):
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
         seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+            INSERT OR REPLACE INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
             INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan'),
                 (5, 'alpha', 'alpha.lan'), (6, 'beta', 'beta.lan');""")
     settings = os.path.join(tmp, "platform.ini")

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""`appmgr-host methods --where NAME` names the files of every handler and exported function of the host's table:
+its declaration and definition (the lines naming it), its descriptor, procedure bodies and tests, all files of the
+source tree."""
+import os
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+from host_test import check
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# (name, lines its listing holds)
+KNOWN = [
+    ("onMsgSetTableFilters", ["declaration entity/setting/TableFiltersMethods.inc:",
+                              "definition entity/setting/TableFilters.cpp:", "descriptor entity/setting/TableFilters.cpp:",
+                              "test tests/entity/setting/TableFiltersTest.cpp"]),
+    ("lookupHalvorns", ["definition entity/browse/HalvornList.cpp:", " kLookupHalvorns"]),
+    ("onMsgGetHalvornParameters", ["declaration halvorn/EvHalvornParams.h:"]),
+    ("onMsgGetWebServerList", ["procedure platform/serverdb/procedures/"]),
+    ("hjmDisableClientActivityAfterNameChange", ["definition halvorn/migration/MigratedClientSource.cpp:"]),
+]
+
+
+def line_text(rel, line):
+    with open(os.path.join(SOURCE, rel), encoding="utf-8") as f:
+        return f.read().split("\n")[line - 1]
+
+
+def main():
+    binary = sys.argv[1]
+
+    def host(*args):
+        return subprocess.run([binary] + list(args), capture_output=True, text=True, timeout=60)
+
+    names = sorted({line.split()[-1] for line in host("methods").stdout.splitlines()})
+    with ThreadPoolExecutor(max_workers=4) as pool:
+        listings = dict(zip(names, pool.map(lambda n: host("methods", "--where", n), names)))
+    wrong = []
+    for name, run in listings.items():
+        lines = run.stdout.splitlines()
+        kinds = {line.split()[0] for line in lines}
+        if run.returncode != 0 or not {"declaration", "definition"} <= kinds:
+            wrong.append("%s: exit %d %s %s" % (name, run.returncode, lines, run.stderr))
+            continue
+        for line in lines:
+            kind, where = line.split()[:2]
+            path, _, at = where.partition(":")
+            if not os.path.isfile(os.path.join(SOURCE, path)):
+                wrong.append("%s: %s names no file" % (name, line))
+            elif kind in ("declaration", "definition") and name not in line_text(path, int(at)):
+                wrong.append("%s: %s does not name it" % (name, line))
+            elif kind == "descriptor" and line.split()[2] not in line_text(path, int(at)):
+                wrong.append("%s: %s is not the descriptor's line" % (name, line))
+    check(not wrong, "%d of %d listings:\n%s" % (len(wrong), len(names), "\n".join(wrong[:40])))
+
+    for name, expected in KNOWN:
+        listing = listings[name].stdout
+        check(all(part in listing for part in expected), "%s: %s" % (name, listing))
+    unknown = host("methods", "--where", "onMsgNoSuchRequest")
+    check(unknown.returncode == 2 and "no request handler or exported function named" in unknown.stderr,
+          "an unknown name: " + unknown.stderr)
+    print("where: passed")
+
+
+if __name__ == "__main__":
+    main()
