@@ -505,9 +505,26 @@ XML_HELPER = re.compile(r'\bconstexpr\s+\w+\s+(\w+)\s*\(')
 MEMBER_OWNER = r'(?:EvAppMgr|EvAppMgrBase|\w+Handlers)::'
 FUNCTION = re.compile(r'(?<![\w.>:])(?:' + MEMBER_OWNER + r')?(\w+)\s*\(')
 # The failure writer each named start of an XmlFrame descriptor gives.
-XML_STARTS = {'generic': 'genericFailure', 'directory': 'directoryFailure', 'console': 'consoleFailure',
-              'evGuiConsole': 'evGuiConsoleFailure', 'headerCaller': 'headerCallerFailure',
-              'ownResponse': 'ownAnswerFailure', 'ownCode': 'ownCodeFailure', 'appGeneric': 'appGenericFailure'}
+FRAME_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'framework', 'XmlFrame.h')
+
+
+def frame_starts(header):
+    """{start: failure writer} of the XmlFrame starts that `header` declares with a writer of their own
+    (`static constexpr XmlFrame generic(const char* tag) { return {tag, genericFailure}; }`)."""
+    with open(header, encoding='utf-8') as fh:
+        text = fh.read()
+    starts = {}
+    for start in re.finditer(r'static constexpr XmlFrame (\w+)\(const char\* tag\b', text):
+        body = text[start.end():text.find('static constexpr', start.end())]
+        writer = re.search(r'\{tag, (\w+Failure)\}', body)
+        if writer:
+            starts[start.group(1)] = writer.group(1)
+    if not starts:
+        raise HandlerError(f'{header}: no XmlFrame start names its failure writer')
+    return starts
+
+
+XML_STARTS = frame_starts(FRAME_HEADER)
 
 
 def statement(rel, text, at):
