@@ -61,7 +61,7 @@ std::string resolvedPath(const std::string& path) {
                 if (current.empty()) return current;
                 continue;
             }
-            if (errno != ENOENT) return std::string();
+            if (errno != ENOENT && errno != ENOTDIR) return std::string();
             existing = false;
         }
         current = next;

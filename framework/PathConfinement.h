@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-// `path` resolved; the part that does not exist yet is joined as written.
-// Empty when it cannot be resolved: an empty path, a link that leads
-// nowhere or loops, a ".." after a part that does not exist, a name below a
-// file or in a folder that cannot be searched.
+// `path` resolved; the part that does not exist (or lies below a file) is
+// joined as written. Empty when it cannot be resolved: an empty path, a
+// link that leads nowhere or loops, a ".." after a part that does not
+// exist, a name in a folder that cannot be searched.
 std::string resolvedPath(const std::string& path);
 
 // The resolved path when it is one of `folders` or lies below one (each

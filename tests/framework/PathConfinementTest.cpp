@@ -59,7 +59,8 @@ TEST_F(PathConfinement, PathsResolveThroughLinksAndDotsOfTheirExistingPart) {
         {".. after a part that does not exist", folder + "/a/../file.txt", ""},
         {"a link to nothing", folder + "/nowhere.txt", ""},
         {"a link loop", folder + "/loop", ""},
-        {"a name below a file", folder + "/file.txt/x", ""},
+        {"a name below a file", folder + "/file.txt/x", folder + "/file.txt/x"},
+        {".. below a file", folder + "/file.txt/x/../y", ""},
         {"an empty path", "", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(resolvedPath(c.path), c.resolved) << c.what;

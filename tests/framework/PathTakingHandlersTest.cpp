@@ -63,9 +63,9 @@ protected:
         outside = work.path() / "outside";
         keys = tempDir().path() / "keys";
         for (const fs::path& folder : {allowed, outside, keys}) fs::create_directories(folder);
-        for (const fs::path& file :
-             {outside / "secret.xml", outside / "p_n_Questions.xml", keys / "password.key", keys / "p_n_Questions.xml"})
-            std::ofstream(file) << kSecret;
+        for (const fs::path& file : {outside / "secret.xml", keys / "password.key"}) std::ofstream(file) << kSecret;
+        for (const fs::path& file : {outside / "p_n_Questions.xml", keys / "p_n_Questions.xml"})
+            std::ofstream(file) << "<Questions><MediaType name=\"" << kSecret << "\"/></Questions>";
         fs::create_symlink(outside / "secret.xml", allowed / "link.xml");
         fs::create_symlink(outside, allowed / "linked");
         fs::create_symlink(keys, allowed / "keys");
