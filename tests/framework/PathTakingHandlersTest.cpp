@@ -4,15 +4,19 @@
 // Each answers its own failure, and nothing outside is read or written.
 //
 // A handler kept to a folder of its own (the configuration files: the
-// default export folder) refuses every path outside it; a handler whose
-// job is to go where the caller chooses (an export target, a DR
-// destination, a question folder) refuses only the server's own folders:
-// the password key folder and the database's folder.
+// default export folder; the key pairs: the key-pair folder; the console
+// download: the console package of the software cache) refuses every path
+// outside it; a handler whose job is to go where the caller chooses (an
+// export target, a DR destination, a question folder) refuses only the
+// server's own folders: the password key folder and the database's folder.
 
 #include "catalogue/messages/SecurityCertificates.h"
 #include "msg/Api.h"
 #include "msg/App.h"
+#include "msg/Common.h"
 #include "msg/EVGui.h"
+#include "msg/Jov.h"
+#include "msg/KzEntities.h"
 #include "platform/event/MessageCatalogue.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/security/certificates/CertificateFixture.h"
@@ -34,6 +38,7 @@ namespace path_taking_handlers_test {
 namespace fs = std::filesystem;
 
 constexpr const char* kSecret = "outside-secret";
+const fs::path kCallersChoice;  // no folder: the caller's choice
 
 // What a handler does with the path of a request: whether its answer is the
 // handler's failure, and whether the answer shows a secret it read.
@@ -44,32 +49,43 @@ struct Outcome {
 
 struct Handler {
     const char* name;
-    bool keptToItsFolder;  // else: the caller's choice, outside the server's own folders
-    bool makesTheFile;     // the file it is given must not exist yet
+    fs::path folder;    // the folder it is kept to; none: the caller's choice, outside the server's own folders
+    bool makesTheFile;  // the file it is given must not exist yet
     std::function<Outcome(const std::string& path)> send;
 };
 
-// Under work/: allowed/ (the export folder) with link.xml to outside/secret.xml,
-// linked/ to outside/ and keys/ to the password key folder; outside/ holds
-// the secret and a question file. The key folder (in the database's folder,
-// KZ_KEY_DIR of the fixture) holds the password key and a question file.
+// Under work/: the folders the handlers are kept to (allowed/, the export
+// folder; keypairs/; the console package patches/ConsolePackage/1/9), each
+// with link.xml to outside/secret.xml, linked/ to outside/ and keys/ to the
+// password key folder; outside/ holds the secret and a question file. The
+// key folder (in the database's folder, KZ_KEY_DIR of the fixture) holds the
+// password key the fixture made, a secret and a question file.
 class PathTakingHandlers : public CertificateFixture {
 protected:
     void SetUp() override {
         CertificateFixture::SetUp();
+        Jov::RegisterSubsystem();
         addCertificate(2, 1, now() + 300 * kDay);
         sql("INSERT OR IGNORE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2')");
         allowed = work.path() / "allowed";
+        keyPairs = work.path() / "keypairs";
+        consolePackage = work.path() / "patches" / "ConsolePackage" / "1" / "9";
         outside = work.path() / "outside";
         keys = tempDir().path() / "keys";
-        for (const fs::path& folder : {allowed, outside, keys}) fs::create_directories(folder);
-        for (const fs::path& file : {outside / "secret.xml", keys / "password.key"}) std::ofstream(file) << kSecret;
+        ASSERT_TRUE(fs::exists(keys / "password.key"));
+        fs::create_directories(outside);
+        for (const fs::path& file : {outside / "secret.xml", keys / "secret.xml"}) std::ofstream(file) << kSecret;
         for (const fs::path& file : {outside / "p_n_Questions.xml", keys / "p_n_Questions.xml"})
             std::ofstream(file) << "<Questions><MediaType name=\"" << kSecret << "\"/></Questions>";
-        fs::create_symlink(outside / "secret.xml", allowed / "link.xml");
-        fs::create_symlink(outside, allowed / "linked");
-        fs::create_symlink(keys, allowed / "keys");
+        for (const fs::path& folder : {allowed, keyPairs, consolePackage}) {
+            fs::create_directories(folder);
+            fs::create_symlink(outside / "secret.xml", folder / "link.xml");
+            fs::create_symlink(outside, folder / "linked");
+            fs::create_symlink(keys, folder / "keys");
+        }
         ASSERT_EQ(KZGlobalParam().set(HJM_EXPORT_DEFAULT_PATH, allowed.string()), 0);
+        ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_FOLDER, keyPairs.string()), 0);
+        ASSERT_EQ(KZGlobalParam().setRarazizePatchDirectory((work.path() / "patches").string()), 0);
     }
 
     // Every entry below outside/, the key folder and the database's folder
@@ -87,17 +103,17 @@ protected:
         return seen;
     }
 
-    // Paths that leave the allowed folder for one outside it, and for the
-    // server's own folders.
-    std::vector<std::pair<std::string, std::string>> pathsLeaving(const std::string& name) const {
-        const std::string up = "../../" + tempDir().path().filename().string();
+    // Paths that leave `folder` for one outside it, and for the server's own
+    // folders.
+    std::vector<std::pair<std::string, std::string>> pathsLeaving(const fs::path& folder,
+                                                                  const std::string& name) const {
         return {
-            {"through .. to a folder outside", (allowed / ".." / "outside" / name).string()},
+            {"through .. to a folder outside", (folder / outside.lexically_relative(folder) / name).string()},
             {"an absolute path outside", (outside / name).string()},
-            {"a link in the folder to a folder outside", (allowed / "linked" / name).string()},
-            {"through .. to the key folder", (allowed / up / "keys" / name).string()},
+            {"a link in the folder to a folder outside", (folder / "linked" / name).string()},
+            {"through .. to the key folder", (folder / keys.lexically_relative(folder) / name).string()},
             {"an absolute path in the key folder", (keys / name).string()},
-            {"a link in the folder to the key folder", (allowed / "keys" / name).string()},
+            {"a link in the folder to the key folder", (folder / "keys" / name).string()},
             {"a path beside the database", tempDir().file(name)},
         };
     }
@@ -109,7 +125,7 @@ protected:
 
     std::vector<Handler> handlers() {
         return {
-            {"onMsgSaveConfigurationFile", true, false,
+            {"onMsgSaveConfigurationFile", allowed, false,
              [](const std::string& path) {
                  App::SaveHalvornConfigurationToFileReq request;
                  request.getObjectAccessor<App::Record19>(true, App::SaveHalvornConfigurationToFileReqFields::file)
@@ -119,7 +135,7 @@ protected:
                  const XmlAnswer answer = callXml("onMsgSaveConfigurationFile", request, envelope);
                  return Outcome{answer.result == 1 && answer.failureAs<App::GenericResp>().first == 1, answer.xml};
              }},
-            {"onMsgLoadConfigurationFile", true, false,
+            {"onMsgLoadConfigurationFile", allowed, false,
              [](const std::string& path) {
                  App::LoadHalvornConfigurationFileReq request;
                  request.getObjectAccessor<App::Record19>(true, App::LoadHalvornConfigurationFileReqFields::file)
@@ -132,7 +148,7 @@ protected:
                                     !response.isSet(App::LoadHalvornConfigurationFileRespFields::content),
                                 answer.xml};
              }},
-            {"onMsgGetHJMQuestions", false, false,
+            {"onMsgGetHJMQuestions", kCallersChoice, false,
              [](const std::string& path) {
                  EVGui::HJMReadQuestionFileReq request;
                  request.setstring(EVGui::HJMReadQuestionFileReqFields::folder, fs::path(path).parent_path().string());
@@ -147,7 +163,7 @@ protected:
                  auto response = answer.decode<EVGui::HJMReadQuestionFileResp>();
                  return Outcome{response.getint64(EVGui::HJMReadQuestionFileRespFields::failed) == 1, answer.xml};
              }},
-            {"onMsgHJMProcessQuestionFile", false, false,
+            {"onMsgHJMProcessQuestionFile", kCallersChoice, false,
              [](const std::string& path) {
                  EVGui::HJMProcessQuestionFileReq request;
                  request.setstring(EVGui::HJMProcessQuestionFileReqFields::folder,
@@ -160,7 +176,7 @@ protected:
                      EVGui::HJMProcessQuestionFileRespFields::halvorns, false);
                  return Outcome{!listed || listed->empty(), answer.xml};
              }},
-            {"onExportFirewallCertificateReq", false, true,
+            {"onExportFirewallCertificateReq", kCallersChoice, true,
              [](const std::string& path) {
                  EVGui::ExportFirewallCertificateReq request;
                  request.setstring(EVGui::ExportFirewallCertificateReqFields::target, path);
@@ -173,7 +189,7 @@ protected:
                      MessageCatalogue::render(Msg::FirewallCertificateNotExported, ArgumentInfo());
                  return Outcome{answer.failureAs<EVGui::GenericResp>() == GenericFailure{1, notExported}, answer.xml};
              }},
-            {"handleHalvornDRBackupProperties", false, false,
+            {"handleHalvornDRBackupProperties", kCallersChoice, false,
              [](const std::string& path) {
                  Api::SetDRBackupPropertiesReq request;
                  request
@@ -190,21 +206,59 @@ protected:
                                         "Path is invalid for DR Destination",
                                 answer.xml};
              }},
+            {"onMsgSaveKeyPairReq", keyPairs, false,
+             [this](const std::string& path) {
+                 Jov::SaveKeyPairReq request;
+                 KzEntities::Record81 owner;
+                 owner.setint64(KzEntities::Record81Fields::entityId, 4);
+                 request.setObjectAccessor(Jov::SaveKeyPairReqFields::entity, owner);
+                 KzEntities::RegionEntity region;
+                 region.setint64(KzEntities::RegionEntityFields::regionId, 2);
+                 request.setObjectAccessor(Jov::SaveKeyPairReqFields::region, region);
+                 request.setint64(Jov::SaveKeyPairReqFields::readWithoutCredentials, 1);
+                 request.setstring(Jov::SaveKeyPairReqFields::path, path);
+                 Envelope envelope;
+                 asAdministrator(envelope);
+                 const XmlAnswer answer = callXml("onMsgSaveKeyPairReq", request, envelope);
+                 const bool refused = answer.result == 1 && answer.failureAs<EVGui::GenericResp>().first == 1 &&
+                                      number("SELECT count(*) FROM App_VMKeyPair") == 0;
+                 return Outcome{refused, answer.xml};
+             }},
+            {"onDowloadGUIPatchesRequest", consolePackage, false,
+             [this](const std::string& path) {
+                 // A name is relative to the package; one that is not below it goes as it is.
+                 const std::string below = consolePackage.string() + "/";
+                 const std::string name = path.rfind(below, 0) == 0 ? path.substr(below.size()) : path;
+                 EVGui::GPDownloadReq request;
+                 request.setliststring(EVGui::GPDownloadReqFields::files, {name});
+                 request.getObjectAccessor<EVGui::GPVersionInfo>(true, EVGui::GPDownloadReqFields::versionInfo)
+                     ->setint64(EVGui::GPVersionInfoFields::osType, 9);
+                 Envelope envelope;
+                 envelope.console(kAdmin, kOpenSession);
+                 const StreamedAnswer streamed = callStreamed("onDowloadGUIPatchesRequest", request, envelope);
+                 std::string sent;
+                 for (const std::string& message : streamed.messages()) {
+                     EVGui::PatchFile piece;
+                     if (piece.unserialize(message) == 0) sent += piece.getbstring(EVGui::PatchFileFields::data);
+                 }
+                 return Outcome{streamed.answer.result == 1 && streamed.messages().empty(), sent};
+             }},
         };
     }
 
     TempDir work;  // apart from the database's folder
-    fs::path allowed, outside, keys;
+    fs::path allowed, keyPairs, consolePackage, outside, keys;
 };
 
 TEST_F(PathTakingHandlers, APathLeavingWhereItBelongsAnswersTheHandlersFailureAndTouchesNothingOutside) {
     for (const Handler& handler : handlers()) {
         SCOPED_TRACE(handler.name);
         // A handler that makes its file gets a name that exists nowhere yet.
+        const fs::path folder = handler.folder.empty() ? allowed : handler.folder;
         std::vector<std::pair<std::string, std::string>> paths =
-            pathsLeaving(handler.makesTheFile ? "fresh.pem" : "p_n_Questions.xml");
-        if (handler.keptToItsFolder) {
-            paths.push_back({"a link in the folder to a file outside", (allowed / "link.xml").string()});
+            pathsLeaving(folder, handler.makesTheFile ? "fresh.pem" : "p_n_Questions.xml");
+        if (!handler.folder.empty()) {
+            paths.push_back({"a link in the folder to a file outside", (folder / "link.xml").string()});
         } else {
             paths.erase(paths.begin(), paths.begin() + 3);  // the caller's choice may lie outside
         }
@@ -217,7 +271,7 @@ TEST_F(PathTakingHandlers, APathLeavingWhereItBelongsAnswersTheHandlersFailureAn
             EXPECT_EQ(everythingOutside(), before);
         }
         // The road itself works inside the folder.
-        const fs::path file = allowed / "p_n_Questions.xml";
+        const fs::path file = folder / "p_n_Questions.xml";
         if (!handler.makesTheFile) std::ofstream(file) << "<Questions/>";
         const Outcome inside = handler.send(file.string());
         EXPECT_FALSE(inside.failed) << inside.answer;
