@@ -118,9 +118,12 @@ protected:
         };
     }
 
-    static void asAdministrator(Envelope& envelope) {
+    // The answer of `handler` to `request` sent by the administrator.
+    static XmlAnswer byAdministrator(const char* handler, const FkMessageBase& request) {
+        Envelope envelope;
         envelope->userId = kAdmin;
         std::snprintf(envelope->userName, sizeof envelope->userName, "%s", "admin");
+        return callXml(handler, request, envelope);
     }
 
     std::vector<Handler> handlers() {
@@ -130,9 +133,7 @@ protected:
                  App::SaveHalvornConfigurationToFileReq request;
                  request.getObjectAccessor<App::Record19>(true, App::SaveHalvornConfigurationToFileReqFields::file)
                      ->setstring(App::Record19Fields::path, path);
-                 Envelope envelope;
-                 asAdministrator(envelope);
-                 const XmlAnswer answer = callXml("onMsgSaveConfigurationFile", request, envelope);
+                 const XmlAnswer answer = byAdministrator("onMsgSaveConfigurationFile", request);
                  return Outcome{answer.result == 1 && answer.failureAs<App::GenericResp>().first == 1, answer.xml};
              }},
             {"onMsgLoadConfigurationFile", allowed, false,
@@ -140,9 +141,7 @@ protected:
                  App::LoadHalvornConfigurationFileReq request;
                  request.getObjectAccessor<App::Record19>(true, App::LoadHalvornConfigurationFileReqFields::file)
                      ->setstring(App::Record19Fields::path, path);
-                 Envelope envelope;
-                 asAdministrator(envelope);
-                 const XmlAnswer answer = callXml("onMsgLoadConfigurationFile", request, envelope);
+                 const XmlAnswer answer = byAdministrator("onMsgLoadConfigurationFile", request);
                  auto response = answer.decode<App::LoadHalvornConfigurationFileResp>();
                  return Outcome{response.getint64(App::LoadHalvornConfigurationFileRespFields::resultCode) == 1 &&
                                     !response.isSet(App::LoadHalvornConfigurationFileRespFields::content),
@@ -156,9 +155,7 @@ protected:
                  halvorn.setstring(EVGui::HJMHalvornFields::prefix, "p");
                  halvorn.setstring(EVGui::HJMHalvornFields::name, "n");
                  request.setObjectAccessor(EVGui::HJMReadQuestionFileReqFields::halvorn, halvorn);
-                 Envelope envelope;
-                 asAdministrator(envelope);
-                 const XmlAnswer answer = callXml("onMsgGetHJMQuestions", request, envelope);
+                 const XmlAnswer answer = byAdministrator("onMsgGetHJMQuestions", request);
                  if (answer.xml.find("<HJMQuestions") != std::string::npos) return Outcome{false, answer.xml};
                  auto response = answer.decode<EVGui::HJMReadQuestionFileResp>();
                  return Outcome{response.getint64(EVGui::HJMReadQuestionFileRespFields::failed) == 1, answer.xml};
@@ -168,9 +165,7 @@ protected:
                  EVGui::HJMProcessQuestionFileReq request;
                  request.setstring(EVGui::HJMProcessQuestionFileReqFields::folder,
                                    fs::path(path).parent_path().string());
-                 Envelope envelope;
-                 asAdministrator(envelope);
-                 const XmlAnswer answer = callXml("onMsgHJMProcessQuestionFile", request, envelope);
+                 const XmlAnswer answer = byAdministrator("onMsgHJMProcessQuestionFile", request);
                  auto response = answer.decode<EVGui::HJMProcessQuestionFileResp>();
                  auto* listed = response.getlistobject<EVGui::HJMHalvorn>(
                      EVGui::HJMProcessQuestionFileRespFields::halvorns, false);
@@ -195,9 +190,7 @@ protected:
                  request
                      .getObjectAccessor<Api::DRBackupProperties>(true, Api::SetDRBackupPropertiesReqFields::properties)
                      ->setstring(Api::DRBackupPropertiesFields::path, fs::path(path).parent_path().string() + "/dr");
-                 Envelope envelope;
-                 asAdministrator(envelope);
-                 const XmlAnswer answer = callXml("handleHalvornDRBackupProperties", request, envelope);
+                 const XmlAnswer answer = byAdministrator("handleHalvornDRBackupProperties", request);
                  auto response = answer.decode<Api::SetDRBackupPropertiesResp>();
                  const FkMessageBase* generic =
                      response.getObjectAccessor(false, Api::SetDRBackupPropertiesRespFields::response);
@@ -217,9 +210,7 @@ protected:
                  request.setObjectAccessor(Jov::SaveKeyPairReqFields::region, region);
                  request.setint64(Jov::SaveKeyPairReqFields::readWithoutCredentials, 1);
                  request.setstring(Jov::SaveKeyPairReqFields::path, path);
-                 Envelope envelope;
-                 asAdministrator(envelope);
-                 const XmlAnswer answer = callXml("onMsgSaveKeyPairReq", request, envelope);
+                 const XmlAnswer answer = byAdministrator("onMsgSaveKeyPairReq", request);
                  const bool refused = answer.result == 1 && answer.failureAs<EVGui::GenericResp>().first == 1 &&
                                       number("SELECT count(*) FROM App_VMKeyPair") == 0;
                  return Outcome{refused, answer.xml};
@@ -287,9 +278,7 @@ TEST_F(PathTakingHandlers, AQuestionFileNamedOutOfItsFolderIsNotRead) {
     halvorn.setstring(EVGui::HJMHalvornFields::prefix, "../outside/p");
     halvorn.setstring(EVGui::HJMHalvornFields::name, "n");
     request.setObjectAccessor(EVGui::HJMReadQuestionFileReqFields::halvorn, halvorn);
-    Envelope envelope;
-    asAdministrator(envelope);
-    const XmlAnswer answer = callXml("onMsgGetHJMQuestions", request, envelope);
+    const XmlAnswer answer = byAdministrator("onMsgGetHJMQuestions", request);
     EXPECT_EQ(answer.decode<EVGui::HJMReadQuestionFileResp>().getint64(EVGui::HJMReadQuestionFileRespFields::failed),
               1);
     EXPECT_EQ(answer.xml.find(kSecret), std::string::npos) << answer.xml;
