@@ -137,6 +137,9 @@ int AgentsHandlers::runClDbArchiveGetSchema(int mode, int clientId, int instance
         return capture.fail(-1, printed("Failed to get instance name for instance id [%d]", instanceId));
     std::string instance(instanceName);
     instance = instance.substr(0, instance.find(' '));
+    // The capture's file is one name in the temporary directory.
+    if (instance.find('/') != std::string::npos)
+        return capture.fail(-1, "The instance name [" + instance + "] cannot name a file in the temporary directory.");
     const CaptureFile file(directory, row->prefix + instance + "_" + uniqueSuffix() + ".xml");
     EvDebug::DebugLvl(kTag, 6, "schema info will be stored in %s", file.path().c_str());
 

@@ -11,6 +11,7 @@
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
+#include "framework/PathConfinement.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
@@ -346,6 +347,10 @@ bool changeDestination(Change& change, FkMessageBase& properties, const std::str
     std::string local;
     if (KZGlobalParam::isERPathValid(path) != KZGlobalParam::kERPathValid || !KZPI_Base().getLocalFolder(path, local)) {
         EvDebug::Error(kTag, "%s", "Failed to save DR destination as path is Invalid.");
+        return change.failure.set(2, "Path is invalid for DR Destination");
+    }
+    if (pathOutsideServerFolders(local).empty()) {
+        EvDebug::Error(kTag, "DR destination [%s] lies in the server's own folders.", path.c_str());
         return change.failure.set(2, "Path is invalid for DR Destination");
     }
     std::string destination = path;

@@ -7,6 +7,7 @@
 
 #include "catalogue/items/HalvornProperties.h"
 #include "catalogue/messages/Halvorn.h"
+#include "framework/PathConfinement.h"
 #include "halvorn/HalvornApply.h"
 #include "platform/base/FXFolder.h"
 #include "platform/log/EvDebug.h"
@@ -117,6 +118,11 @@ Flow drDestination(ApplyRequest& request, ItemId item, const char* value, unsign
                            "no local mount of it, or the path leads out of the mount.",
                            wanted.c_str());
         EvDebug::Error(request.tag(), "%s", "Failed to save ER destination.");
+        request.collect(Msg::GUIMSG_HJPROP_FAIL_ERPATH);
+        return Flow::Next;
+    }
+    if (pathOutsideServerFolders(local).empty()) {
+        EvDebug::Error(request.tag(), "ER destination [%s] lies in the server's own folders.", wanted.c_str());
         request.collect(Msg::GUIMSG_HJPROP_FAIL_ERPATH);
         return Flow::Next;
     }

@@ -2,6 +2,7 @@
 // console package of the software cache and which maintenance-pack files it
 // lacks, then those files streamed to it by name.
 
+#include "framework/PathConfinement.h"
 #include "framework/XmlMessageHandler.h"
 #include "msg/EVGui.h"
 #include "msg/UpdatePatches.h"
@@ -13,9 +14,7 @@
 #include "tools/ToolsHandlers.h"
 
 #include <strings.h>
-#include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <unordered_map>
 
 namespace {
@@ -73,14 +72,8 @@ long long consoleLevel(const std::string& version) {
 // a ".." component, or leading through a link to a place outside it.
 bool outsideCache(const std::string& folder, const std::string& name) {
     if (name.empty() || name[0] == '/' || name[0] == '\\') return true;
-    for (const auto& component : std::filesystem::path(name))
-        if (component == "..") return true;
-    std::error_code error;
-    const std::filesystem::path root = std::filesystem::weakly_canonical(folder, error);
-    const std::filesystem::path target = std::filesystem::weakly_canonical(root / name, error);
-    if (error) return true;
-    const auto mismatch = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
-    return mismatch.first != root.end();
+    if (("/" + name + "/").find("/../") != std::string::npos) return true;
+    return pathInside(folder + "/" + name, {folder}).empty();
 }
 
 bool gateOpen() {

@@ -4,6 +4,7 @@
 #include "Db/Proc/AppSetVMKeyPair.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/PathConfinement.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -18,8 +19,6 @@
 
 #include <sys/stat.h>
 
-#include <climits>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -35,30 +34,26 @@ bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(cal
 
 constexpr XmlFrame kSaveKeyPair = cloudFrame("EvAppMgr::onMsgSaveKeyPairReq", mayManageServer);
 
-std::string canonical(const std::string& path) {
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
-}
-
 // The content of the key-pair file at `path`, or the reason it is not read:
-// only a regular file whose canonical path lies in the configured folder,
+// only a regular file in the configured folder (the path resolved first),
 // of at most the configured size.
 bool readKeyPair(const std::string& path, std::string& content, std::string& reason) {
     std::string folder;
     unsigned long long maxBytes = kDefaultMaxBytes;
     KZGlobalParam settings;
-    if (settings.get(VM_KEY_PAIR_FOLDER, folder) != 0 || (folder = canonical(folder)).empty()) {
+    struct stat facts {};
+    if (settings.get(VM_KEY_PAIR_FOLDER, folder) != 0 || folder.empty() || stat(folder.c_str(), &facts) != 0) {
         reason = "No key-pair folder is configured on the server.";
         return false;
     }
     settings.get(VM_KEY_PAIR_MAX_BYTES, maxBytes);
-    const std::string file = canonical(path);
-    struct stat facts {};
-    if (file.empty() || stat(file.c_str(), &facts) != 0) {
+    const std::string resolved = resolvedPath(path);
+    if (resolved.empty() || stat(resolved.c_str(), &facts) != 0) {
         reason = "The key-pair file does not exist.";
         return false;
     }
-    if (file.compare(0, folder.size() + 1, folder + "/") != 0 || !S_ISREG(facts.st_mode)) {
+    const std::string file = pathInside(resolved, {folder});
+    if (file.empty() || !S_ISREG(facts.st_mode)) {
         reason = "The key-pair file must be a file in the server's key-pair folder.";
         return false;
     }

@@ -2,11 +2,14 @@
 // into a file of the console's naming, and such a file read back whole.
 //
 // The files are written and read as the server process, so both ask the
-// caller to manage this Halvorn; a saved file is created with mode 0600.
-// Codes: 0 success, 1 a path that does not exist or a file that cannot be
-// opened, created or written, else a decoding error or a database status.
+// caller to manage this Halvorn, and a file is saved and loaded only inside
+// the default export or import folder (the path resolved first); a saved
+// file is created with mode 0600. Codes: 0 success, 1 a path outside those
+// folders, a path that does not exist or a file that cannot be opened,
+// created or written, else a decoding error or a database status.
 
 #include "framework/CentralServerRight.h"
+#include "framework/PathConfinement.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "halvorn/migration/MigrationFileText.h"
@@ -19,8 +22,10 @@
 #include "platform/db/DBtable.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "platform/settings/KZGlobalParam.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,18 @@ std::string filePathOf(FkMessageBase& request, const FkField& file) {
     return record ? record->getstring(App::Record19Fields::path) : std::string();
 }
 
+// The request's path resolved when it lies in the default export or import
+// folder; empty otherwise.
+std::string pathInMigrationFolders(const std::string& path) {
+    std::vector<std::string> folders;
+    KZGlobalParam settings;
+    for (const char* name : {HJM_EXPORT_DEFAULT_PATH, HJM_IMPORT_DEFAULT_PATH}) {
+        std::string folder;
+        if (settings.get(name, folder) == 0) folders.push_back(folder);
+    }
+    return pathInside(path, folders);
+}
+
 // The configuration tree for `treeRequest`: 0, or the database status.
 long configurationTree(const std::string& treeRequest, std::string& tree) {
     EVGui::getHJMHalvornInfoReq request;
@@ -72,7 +89,8 @@ long saveTree(App::SaveHalvornConfigurationToFileReq& request) {
     std::string tree;
     if (const long status = configurationTree(request.getstring(Req::treeRequest), tree)) return status;
     const std::string path = filePathOf(request, Req::file);
-    const int fd = createFileForWriting(path);
+    const std::string target = pathInMigrationFolders(path);
+    const int fd = target.empty() ? -1 : createFileForWriting(target);
     if (fd < 0) {
         EvDebug::Error(kSaveTag, "Failed to create configuration file [%s]", path.c_str());
         return kFileFailed;
@@ -86,12 +104,13 @@ long saveTree(App::SaveHalvornConfigurationToFileReq& request) {
 
 long loadTree(App::LoadHalvornConfigurationFileReq& request, std::string& content) {
     const std::string path = filePathOf(request, App::LoadHalvornConfigurationFileReqFields::file);
-    if (!FXPath::DoesPathExist(path)) {
+    const std::string source = pathInMigrationFolders(path);
+    if (source.empty() || !FXPath::DoesPathExist(source)) {
         EvDebug::Error(kLoadTag, "Invalid config file path [%s], error Code [%d]", path.c_str(),
                        static_cast<int>(kFileFailed));
         return kFileFailed;
     }
-    if (!readWholeFile(path, content)) {
+    if (!readWholeFile(source, content)) {
         EvDebug::Error(kLoadTag, "Failed to open configuration file [%s]", path.c_str());
         content.clear();
         return kFileFailed;

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 bool readWholeFile(const std::string& path, std::string& content) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
     content.clear();
     char block[65536];
@@ -17,7 +17,7 @@ bool readWholeFile(const std::string& path, std::string& content) {
 }
 
 int createFileForWriting(const std::string& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 bool writeAndClose(int fd, const std::string& text) {

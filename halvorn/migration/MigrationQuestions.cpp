@@ -5,12 +5,15 @@
 //
 // The files are read as the server process (doImpersonateUser does nothing),
 // so reading a file's questions and storing answers ask the caller to manage
-// this Halvorn; the listings of file names and stores ask nothing.
+// this Halvorn; the listings of file names and stores ask nothing. The
+// folder is the caller's choice, outside the server's own folders, and a
+// question file is read only inside it.
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/HalvornMigration.h"
 #include "framework/CentralServerRight.h"
 #include "framework/EvAppMgr.h"
+#include "framework/PathConfinement.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/migration/MigrationFileText.h"
 #include "msg/Common.h"
@@ -107,9 +110,10 @@ void HalvornMigrationHandlers::onMsgHJMProcessQuestionFile(MessageInfo* info, st
     runXmlFrame(kProcessQuestionFile, info, xml, &request, [&](XmlCall& call) -> long {
         impersonate(app(), request.getObjectAccessor<Common::UserPassword>(false, ListReq::credentials));
         EVGui::HJMProcessQuestionFileResp response;
-        const std::string folder = request.getstring(ListReq::folder);
-        if (!FXPath::DoesPathExist(folder)) {
-            EvDebug::Debug(kListTag, "Failed to access DIR [%s].", folder.c_str());
+        const std::string requested = request.getstring(ListReq::folder);
+        const std::string folder = pathOutsideServerFolders(requested);
+        if (folder.empty() || !FXPath::DoesPathExist(folder)) {
+            EvDebug::Debug(kListTag, "Failed to access DIR [%s].", requested.c_str());
             return call.respond(response);
         }
         FXFile::CFileData entry;
@@ -140,9 +144,10 @@ void HalvornMigrationHandlers::onMsgGetHJMQuestions(MessageInfo* info, std::stri
     EVGui::HJMReadQuestionFileReq request;
     runXmlFrame(kGetQuestions, info, xml, &request, [&](XmlCall& call) -> long {
         impersonate(app(), request.getObjectAccessor<Common::UserPassword>(false, ReadReq::credentials));
-        const std::string folder = request.getstring(ReadReq::folder);
-        if (!FXPath::DoesPathExist(folder)) {
-            EvDebug::Debug(kQuestionsTag, "Failed to access DIR [%s] .", folder.c_str());
+        const std::string requested = request.getstring(ReadReq::folder);
+        const std::string folder = pathOutsideServerFolders(requested);
+        if (folder.empty() || !FXPath::DoesPathExist(folder)) {
+            EvDebug::Debug(kQuestionsTag, "Failed to access DIR [%s] .", requested.c_str());
             return 1;
         }
         const auto* halvorn = request.getObjectAccessor<EVGui::HJMHalvorn>(false, ReadReq::halvorn);
@@ -151,7 +156,8 @@ void HalvornMigrationHandlers::onMsgGetHJMQuestions(MessageInfo* info, std::stri
         std::string path = folder;
         FXPath::Append(path, prefix + "_" + name + "_" + kQuestionsSuffix, 0);
         std::string content;
-        if (!readWholeFile(path, content)) {
+        const std::string file = pathInside(path, {folder});
+        if (file.empty() || !readWholeFile(file, content)) {
             EvDebug::Debug(kQuestionsTag, "%s", "Question File is invalid");
             return 1;
         }

@@ -26,6 +26,7 @@
 #include "Db/Proc/sec_getComplianceUsersAndGroupsList.h"
 #include "Db/Proc/sec_getQr8UserAndGroupListSharingCap.h"
 #include "Db/Proc/sec_updateQr8CapabilitesAndAssociations.h"
+#include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/XmlErrors.h"
 #include "msg/KZGui.h"
@@ -34,9 +35,12 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/security/EvCallerFacts.h"
+#include "platform/security/EvSecurityMgr.h"
 #include "reports/compliance/ComplianceRoutes.h"
 #include "reports/compliance/PolicyReferenceCopyClient.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -177,18 +181,42 @@ const ProcedureMember* memberOf(const char* name) {
     return nullptr;
 }
 
-// A procedure's refusal: its generic response's code, with its text or
-// else the code's text in the caller's language as the failure's.
+// A refusal of `code`: its text, else the code's text in the caller's
+// language, as the failure's.
+int refused(const ComplianceRequest& r, long code, const std::string& text) {
+    EvEvent event;
+    event.setLocaleId(static_cast<long long>(r.localeId) << kLocaleShift);
+    r.error = text.empty() ? event.evPrintf(static_cast<unsigned long>(code)) : text;
+    return static_cast<int>(code);
+}
+
+// A procedure's refusal: its generic response's code and text.
 int refusalOf(const ComplianceRequest& r) {
     KZGui::GenericResp answer;
     std::string text;
     if (answer.unserialize(r.xml) != 0) return 0;
     const long code = genericResponseCode(answer, &text);
-    if (code == 0) return 0;
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(r.localeId) << kLocaleShift);
-    r.error = text.empty() ? event.evPrintf(static_cast<unsigned long>(code)) : text;
-    return static_cast<int>(code);
+    return code == 0 ? 0 : refused(r, code, text);
+}
+
+// The own-objects rule holds for the administrator and for the enabled
+// users of the rights model, who own what they make; any other caller is
+// refused before the procedure runs, as a procedure refuses. 0, the
+// refusal, or -1 when the caller cannot be read.
+int ownerRefusal(const char* tag, const ComplianceRequest& r) {
+    if (r.route.rights != ComplianceRights::OwnObjects || r.userId == EvSecurityMgr::kAdministratorUserId) return 0;
+    const EvCallerFacts::User* user = nullptr;
+    if (r.userId <= UINT32_MAX) {
+        std::string error;
+        EvCallerFacts* facts = EvCallerFacts::of(r.tran, static_cast<uint32_t>(r.userId), &error);
+        if (!facts || facts->user(&user, &error) != 0) {
+            EvDebug::Error(tag, "The caller [%lu] cannot be read: %s", r.userId, error.c_str());
+            return -1;
+        }
+    }
+    if (user && user->known && user->enabled) return 0;
+    EvDebug::Error(tag, "User [%lu] is no enabled user and owns no objects.", r.userId);
+    return refused(r, static_cast<long>(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION), std::string());
 }
 
 }  // namespace
@@ -205,6 +233,10 @@ int runProcedureMember(const ComplianceRequest& r) {
         r.xml.clear();
         r.error = "XML Message unserilization failed";
         return kXmlUnserializeFailed;
+    }
+    if (const int refusal = ownerRefusal(tag.c_str(), r)) {
+        r.xml.clear();
+        return refusal;
     }
     std::string text = r.xml;
     if (member->text == RequestText::Reencoded && request.serialize(text, false) != 0) return kXmlUnserializeFailed;

@@ -26,7 +26,9 @@ struct ComplianceRequest {
 // the procedure it runs with the caller, applies the rule.
 enum class ComplianceRights {
     // Lists answer the caller's own objects (the administrator's: all); an
-    // object changes only for its owner or the administrator.
+    // object changes only for its owner or the administrator. A caller who
+    // is neither the administrator nor an enabled user owns nothing and is
+    // refused.
     OwnObjects,
     // The users and groups the caller sees, as the rights model shows them.
     RightsModel,

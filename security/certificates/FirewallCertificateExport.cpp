@@ -5,6 +5,7 @@
 
 #include "catalogue/messages/SecurityCertificates.h"
 #include "framework/LegacyFrame.h"
+#include "framework/PathConfinement.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/base/FdWrite.h"
@@ -59,16 +60,6 @@ std::string firewallCertificate() {
     return std::string();
 }
 
-bool safeTarget(const std::string& path) {
-    if (path.empty() || path.front() != '/') return false;
-    for (size_t start = 0; start != std::string::npos;) {
-        const size_t end = path.find('/', start + 1);
-        if (path.compare(start, end == std::string::npos ? std::string::npos : end - start, "/..") == 0) return false;
-        start = end;
-    }
-    return true;
-}
-
 bool writeNewFile(const std::string& path, const std::string& text) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
@@ -80,10 +71,13 @@ bool writeNewFile(const std::string& path, const std::string& text) {
     return true;
 }
 
+// The target is the caller's choice: an absolute path outside the server's
+// own folders, written as a new file.
 bool exportTo(const std::string& path) {
-    if (!safeTarget(path)) return false;
+    const std::string target = path.empty() || path.front() != '/' ? std::string() : pathOutsideServerFolders(path);
+    if (target.empty()) return false;
     const std::string certificate = firewallCertificate();
-    return !certificate.empty() && writeNewFile(path, certificate);
+    return !certificate.empty() && writeNewFile(target, certificate);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'ORCL PROD'), (62, 'SQL1')");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'ORCL PROD'), (62, 'SQL1'), (63, '../../outside')");
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, subclientName) VALUES "
             "(901, 5, 22, 61, 'default'), (902, 5, 81, 62, 'default')");
         m_temp = tempDir().file("server temp");
@@ -136,6 +136,8 @@ TEST_F(DbArchiveSchemaTest, CaptureArgumentsFilesAndRefusals) {
         {"a client without an instance", Get_SchemaList_Mode, 5, 0, "", "", "", -3, "", "Invalid instanceId [0]"},
         {"an instance without a name", Get_SchemaList_Mode, 5, 77, "", "", "", -1, "",
          "Failed to get instance name for instance id [77]"},
+        {"an instance whose name leads out of the temporary directory", Get_SchemaList_Mode, 5, 63, "", "", "", -1, "",
+         "The instance name [../../outside] cannot name a file in the temporary directory."},
         {"a schema of two words", Get_SchemaDetails_Mode, 5, 61, "", "HR -x", "", -1, "", "The schema name [HR -x]"},
         {"a driving table with a hyphen", Get_SchemaDetailsFromClient_Mode, 5, 61, "", "HR", "-T", -1, "",
          "The driving table name [-T]"},

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -66,8 +67,13 @@ TEST_F(DrDestinationItem, FoldersRefusedBeforeAnyLogon) {
         EXPECT_EQ(answer.reply.statusText(), c.text) << c.folder;
         EXPECT_EQ(parameter("DRDumpLocation"), "") << c.folder;
     }
-    // The database's own folder.
+    // The database's own folder, also through a link to it.
     EXPECT_EQ(send(tempDir().file("")).reply.status(), 0u);
+    TempDir elsewhere;
+    std::filesystem::create_directory_symlink(tempDir().path(), elsewhere.path() / "database");
+    EXPECT_EQ(send(elsewhere.file("database/dr")).reply.status(), 0u);
+    EXPECT_EQ(parameter("DRDumpLocation"), "");
+    EXPECT_FALSE(std::filesystem::exists(tempDir().file("dr")));
 }
 
 TEST_F(DrDestinationItem, SameFolderInOtherCaseChangesNothing) {

@@ -9,10 +9,10 @@ import tempfile
 from host_test import Host, check, connect
 
 
-def console_updates(host, tmp):
+def console_updates(host, tmp, cache):
     db = os.path.join(tmp, "updates.db")
     check(host("init", "--db", db).returncode == 0, "init")
-    patches = os.path.join(tmp, "patches")
+    patches = os.path.join(cache, "patches")
     files = {"ConsoleUpdates/9/console.jar": b"j" * 102401,
              "ConsoleUpdates/9/CU3/BinaryPayload/a.jar": b"a",
              "ConsolePackage/11_2040/9/a.dll": b"A",
@@ -97,8 +97,9 @@ def console_updates(host, tmp):
 
 
 def main():
-    with tempfile.TemporaryDirectory() as tmp:
-        console_updates(Host(sys.argv[1], tmp), tmp)
+    # The patch directory lies apart from the database's folder, which no download reads.
+    with tempfile.TemporaryDirectory() as tmp, tempfile.TemporaryDirectory() as cache:
+        console_updates(Host(sys.argv[1], tmp), tmp, cache)
     print("console updates: passed")
 
 

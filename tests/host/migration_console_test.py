@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """appmgr-host answering the migration console: the export folder set and read (the password in its stored form),
-the source databases, the merge media mapping, and the configuration tree saved into a file and loaded back."""
+the source databases, the merge media mapping, and the configuration tree saved into a file of the export folder and
+loaded back, paths outside it refused."""
 import os
 import sqlite3
 import stat
@@ -21,7 +22,7 @@ def element(text):
     return ET.fromstring(text.split("?>", 1)[-1])
 
 
-def console(host, tmp):
+def console(host, tmp, exports):
     db = os.path.join(tmp, "migration.db")
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
@@ -76,11 +77,12 @@ def console(host, tmp):
     check(media.endswith('<HJMMergeMediaList><MediaType source="LTO4" target="LTO6"/></HJMMergeMediaList>'),
           "the mapping lists: %s" % media)
 
-    # The configuration tree into a file and back; a missing folder answers 1.
-    tree_file = os.path.join(tmp, "central.xml")
+    # The configuration tree into a file of the export folder and back; a missing folder answers 1.
+    answer(host, db, "onMsgDefaultImportExportPath", folders.replace("/exports", exports) % 1)
+    tree_file = os.path.join(exports, "central.xml")
     saving = ('<App_SaveHalvornConfigurationToFileReq treeRequest="export"><file path="%s" />'
               '</App_SaveHalvornConfigurationToFileReq>')
-    missing = element(answer(host, db, "onMsgSaveConfigurationFile", saving % os.path.join(tmp, "no", "x.xml"), 1))
+    missing = element(answer(host, db, "onMsgSaveConfigurationFile", saving % os.path.join(exports, "no", "x.xml"), 1))
     check(missing.get("errorCode") == "1", "a missing folder answers 1: %s" % ET.tostring(missing))
     saved = element(answer(host, db, "onMsgSaveConfigurationFile", saving % tree_file))
     check(saved.get("errorCode") == "0", "the tree is saved: %s" % ET.tostring(saved))
@@ -91,14 +93,30 @@ def console(host, tmp):
     loading = '<App_LoadHalvornConfigurationFileReq><file path="%s" /></App_LoadHalvornConfigurationFileReq>'
     loaded = element(answer(host, db, "onMsgLoadConfigurationFile", loading % tree_file))
     check(loaded.get("resultCode") == "0" and loaded.get("content") == tree, "the file loads back")
-    gone = element(answer(host, db, "onMsgLoadConfigurationFile", loading % os.path.join(tmp, "gone.xml"), 1))
+    gone = element(answer(host, db, "onMsgLoadConfigurationFile", loading % os.path.join(exports, "gone.xml"), 1))
     check(gone.get("resultCode") == "1" and gone.get("content") is None, "a missing file answers 1, a failure")
+
+    # Outside the export and import folders nothing is read or written: the password key through "..", the database.
+    key = os.path.join(exports, "..", os.path.basename(tmp), "keys", "password.key")
+    check(os.path.exists(key), "the password key is there to be asked for")
+    stolen = element(answer(host, db, "onMsgLoadConfigurationFile", loading % key, 1))
+    check(stolen.get("resultCode") == "1" and stolen.get("content") is None,
+          "the key is not read: %s" % ET.tostring(stolen))
+    overwritten = element(answer(host, db, "onMsgSaveConfigurationFile", saving % db, 1))
+    check(overwritten.get("errorCode") == "1", "the database is not written: %s" % ET.tostring(overwritten))
+    with open(os.path.join(tmp, "log")) as log:
+        text = log.read()
+    check("Invalid config file path [%s], error Code [1]" % key in text, "the refused load logs its line")
+    check("Failed to create configuration file [%s]" % db in text, "the refused save logs its line")
+    again = element(answer(host, db, "onMsgLoadConfigurationFile", loading % tree_file))
+    check(again.get("content") == tree, "the database still answers")
 
 
 def main():
-    with tempfile.TemporaryDirectory() as tmp:
+    # The export folder lies apart from the database's folder, which is never inside.
+    with tempfile.TemporaryDirectory() as tmp, tempfile.TemporaryDirectory() as exports:
         os.environ["KZ_KEY_DIR"] = os.path.join(tmp, "keys")
-        console(Host(sys.argv[1], tmp), tmp)
+        console(Host(sys.argv[1], tmp), tmp, exports)
     print("migration console: passed")
 
 

@@ -28,7 +28,7 @@ class ConsoleSelfPatching : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        patches = tempDir().file("patches");
+        patches = work.file("patches");
         package = patches + "/ConsolePackage/11_2040/9";
         describe(package, {{"a.dll", "c1"}, {"b.dll", "c2"}, {"new.dll", "c3"}});
         for (const char* name : {"a.dll", "b.dll", "new.dll"}) write(package + "/" + name, name);
@@ -105,6 +105,7 @@ protected:
         return lists;
     }
 
+    TempDir work;  // apart from the database's folder, which no download reads
     std::string patches, package;
     Envelope envelope;
 };

@@ -40,7 +40,7 @@ class ConsoleUpdates : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        const std::string patches = tempDir().file("patches");
+        const std::string patches = work.file("patches");
         updates = patches + "/ConsoleUpdates/9";
         package = patches + "/ConsolePackage/11_2040/9";
         std::filesystem::create_directories(updates + "/lib");
@@ -109,6 +109,7 @@ protected:
         return streamed;
     }
 
+    TempDir work;  // apart from the database's folder, which no download reads
     std::string updates, package;
     Envelope envelope;
 };

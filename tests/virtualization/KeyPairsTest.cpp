@@ -15,7 +15,7 @@
 
 namespace key_pairs_test {
 
-// The key-pair folder keys/ of the test's folder holds deploy.pem and
+// The key-pair folder keys/ of a work folder holds deploy.pem and
 // empty.pem; outside.pem lies beside it, and keys/link.pem leads to it.
 class KeyPairs : public ProvisioningFixture {
 protected:
@@ -23,12 +23,12 @@ protected:
         ProvisioningFixture::SetUp();
         Common::RegisterSubsystem();
         setenv("KZ_KEY_DIR", tempDir().file("password-keys").c_str(), 1);
-        folder = tempDir().file("keys");
+        folder = work.file("keys");
         std::filesystem::create_directories(folder);
         std::ofstream(folder + "/deploy.pem") << "-----BEGIN KEY-----secret-material";
         std::ofstream(folder + "/empty.pem");
-        std::ofstream(tempDir().file("outside.pem")) << "-----BEGIN KEY-----outside";
-        std::filesystem::create_symlink(tempDir().file("outside.pem"), folder + "/link.pem");
+        std::ofstream(work.file("outside.pem")) << "-----BEGIN KEY-----outside";
+        std::filesystem::create_symlink(work.file("outside.pem"), folder + "/link.pem");
         ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_FOLDER, folder), 0);
     }
     void TearDown() override {
@@ -62,6 +62,7 @@ protected:
         return callXmlText("onMsgSaveKeyPairReq", text, envelope);
     }
 
+    TempDir work;  // apart from the database's folder, which is never read
     std::string folder;
 };
 
@@ -89,16 +90,21 @@ TEST_F(KeyPairs, AFileOfTheFolderIsStoredSealedAndListedWithoutItsContent) {
 }
 
 TEST_F(KeyPairs, FilesOutsideTheFolderAndMissingCredentialsAreRefused) {
+    std::filesystem::create_directories(tempDir().file("password-keys"));
+    std::ofstream(tempDir().file("password-keys/password.key")) << "sealing-key";
+    std::filesystem::create_symlink(tempDir().file("password-keys/password.key"), folder + "/sealing.pem");
     const struct {
         const char* name;
         std::string text;
         const char* reason;
     } cases[] = {
-        {"outside the folder", request(tempDir().file("outside.pem"), "", "", 1),
+        {"outside the folder", request(work.file("outside.pem"), "", "", 1),
          "The key-pair file must be a file in the server's key-pair folder."},
         {"a link leading out", request(folder + "/link.pem", "", "", 1),
          "The key-pair file must be a file in the server's key-pair folder."},
         {"a folder", request(folder, "", "", 1), "The key-pair file must be a file in the server's key-pair folder."},
+        {"a link to the password key", request(folder + "/sealing.pem", "", "", 1),
+         "The key-pair file must be a file in the server's key-pair folder."},
         {"a relative way out", request(folder + "/../outside.pem", "", "", 1),
          "The key-pair file must be a file in the server's key-pair folder."},
         {"a missing file", request(folder + "/none.pem", "", "", 1), "The key-pair file does not exist."},

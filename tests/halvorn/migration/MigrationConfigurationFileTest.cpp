@@ -1,13 +1,18 @@
 // The Halvorn's configuration tree saved into a file and read back, on real
 // files in a temporary folder: a missing folder or file answers 1, an empty
-// file loads as empty content, a saved file is created with mode 0600, and
-// only a user who may manage the central server saves or loads.
+// file loads as empty content, a saved file is created with mode 0600, a
+// path outside the default export and import folders answers 1 and touches
+// nothing, and only a user who may manage the central server saves or loads.
 
 #include "msg/App.h"
+#include "platform/log/EvDebug.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 
 #include <sys/stat.h>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -36,8 +41,12 @@ protected:
         RightsFixture::SetUp();
         sql("INSERT OR REPLACE INTO APP_Halvorn (id, number, aliasName) VALUES (2, 4242, 'Central')");
         sql("INSERT OR REPLACE INTO APP_Client (id, name, net_hostname) VALUES (5, 'ma5', 'ma5.example')");
-        folder = tempDir().path() / "configuration";
+        folder = work.path() / "configuration";
+        imports = work.path() / "imports";
         fs::create_directories(folder);
+        fs::create_directories(imports);
+        ASSERT_EQ(KZGlobalParam().set(HJM_EXPORT_DEFAULT_PATH, folder.string()), 0);
+        ASSERT_EQ(KZGlobalParam().set(HJM_IMPORT_DEFAULT_PATH, imports.string()), 0);
     }
     static XmlAnswer save(const fs::path& path, uint32_t user = kAdmin) {
         App::SaveHalvornConfigurationToFileReq request;
@@ -67,7 +76,8 @@ protected:
         text << std::ifstream(path).rdbuf();
         return text.str();
     }
-    fs::path folder;
+    TempDir work;  // apart from the database's folder, which is never inside
+    fs::path folder, imports;
 };
 
 TEST_F(MigrationConfigurationFile, SavesTheTreeAndLoadsItBack) {
@@ -121,6 +131,69 @@ TEST_F(MigrationConfigurationFile, MissingPathsAnswerOneAndEmptyFilesLoadEmpty) 
     EXPECT_EQ(intoMissingFolder.result, 1);
     EXPECT_EQ(intoMissingFolder.failureAs<App::GenericResp>().first, 1) << intoMissingFolder.xml;
     EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+TEST_F(MigrationConfigurationFile, TheImportFolderServesBothWays) {
+    const fs::path file = imports / "central.xml";
+    EXPECT_EQ(save(file).result, 0);
+    const Loaded loaded = load(file);
+    EXPECT_EQ(loaded.code, 0);
+    EXPECT_EQ(loaded.content, contentOf(file));
+    EXPECT_FALSE(loaded.content.empty());
+}
+
+// Outside both folders, as written or once ".." and links are followed: code
+// 1 with the handler's own line, the file outside neither read nor written.
+TEST_F(MigrationConfigurationFile, PathsOutsideTheExportAndImportFoldersAnswerOneAndTouchNothing) {
+    const fs::path outside = work.path() / "outside";
+    fs::create_directories(outside);
+    const fs::path secret = outside / "secret.xml";
+    std::ofstream(secret) << "outside-secret";
+    fs::create_symlink(secret, folder / "link.xml");
+    fs::create_symlink(outside, folder / "linked");
+    fs::create_symlink(outside / "dangling.xml", folder / "dangling.xml");
+    const fs::path keys = imports / "keys";  // inside the import folder, yet never inside
+    fs::create_directories(keys);
+    std::ofstream(keys / "password.key") << "outside-secret";
+    setenv("KZ_KEY_DIR", keys.c_str(), 1);
+    struct Case {
+        const char* what;
+        fs::path path;
+    } cases[] = {
+        {"a path through ..", folder / ".." / "outside" / "secret.xml"},
+        {"an absolute path outside", secret},
+        {"a link in the folder to a file outside", folder / "link.xml"},
+        {"a linked folder", folder / "linked" / "secret.xml"},
+        {"a link that leads nowhere yet", folder / "dangling.xml"},
+        {"the password key", keys / "password.key"},
+        {"the server database", dbPath()},
+        {"a file beside the database", tempDir().path() / "beside.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EvLogCapture log;
+        const Loaded loaded = load(c.path);
+        EXPECT_EQ(loaded.code, 1);
+        EXPECT_EQ(loaded.content, "");
+        EXPECT_TRUE(log.contains("Invalid config file path [" + c.path.string() + "], error Code [1]"));
+
+        const XmlAnswer saved = save(c.path);
+        EXPECT_EQ(saved.result, 1);
+        EXPECT_EQ(saved.failureAs<App::GenericResp>().first, 1) << saved.xml;
+        EXPECT_TRUE(log.contains("Failed to create configuration file [" + c.path.string() + "]"));
+        EXPECT_EQ(contentOf(secret), "outside-secret");
+        EXPECT_EQ(contentOf(keys / "password.key"), "outside-secret");
+        EXPECT_FALSE(fs::exists(outside / "dangling.xml"));
+        EXPECT_FALSE(fs::exists(tempDir().path() / "beside.xml"));
+    }
+    EXPECT_GT(fs::file_size(dbPath()), 0u);
+    unsetenv("KZ_KEY_DIR");
+
+    // Without the folders set, nothing is inside.
+    ASSERT_EQ(KZGlobalParam().set(HJM_EXPORT_DEFAULT_PATH, ""), 0);
+    ASSERT_EQ(KZGlobalParam().set(HJM_IMPORT_DEFAULT_PATH, ""), 0);
+    EXPECT_EQ(save(folder / "central.xml").result, 1);
+    EXPECT_FALSE(fs::exists(folder / "central.xml"));
 }
 
 TEST_F(MigrationConfigurationFile, OnlyAUserWhoMayManageTheCentralServerSavesOrLoads) {

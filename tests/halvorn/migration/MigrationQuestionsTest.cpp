@@ -39,7 +39,7 @@ class MigrationQuestions : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        folder = tempDir().path() / "questions";
+        folder = work.path() / "questions";
         fs::create_directories(folder);
     }
     void write(const std::string& name, const std::string& content) const { std::ofstream(folder / name) << content; }
@@ -53,6 +53,7 @@ protected:
         env->userId = user;
         return callXmlText(handler, request, env);
     }
+    TempDir work;  // apart from the database's folder, which is never read
     fs::path folder;
 };
 

@@ -128,6 +128,22 @@ TEST_F(ComplianceDispatcherTest, EveryKindIsCreatedListedChangedAndDeletedByItsO
     }
 }
 
+// Objects are owned by users: a caller the rights model does not know as an
+// enabled user makes none and is answered as a refused owner.
+TEST_F(ComplianceDispatcherTest, ACallerWhoIsNoEnabledUserCreatesNothing) {
+    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (9, 'Gone', 'gone', 0)");
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        for (const uint32_t caller : {9u, 99u}) {
+            const XmlAnswer refused = send(caller, operation(kind, kCreate, 0, "sneaked"));
+            EXPECT_EQ(refused.result, kNoPermission) << caller;
+            EXPECT_EQ(refused.failure(),
+                      (GenericFailure{kNoPermission, "OPERATION FAILED: User does not have permission."}));
+        }
+        EXPECT_EQ(listed(kind, 1), "");
+    }
+}
+
 TEST_F(ComplianceDispatcherTest, APolicysDetailIsItsOwnersAlone) {
     const Kind& policies = kKinds[2];
     const long long id = create(policies, 7, "keep mail");

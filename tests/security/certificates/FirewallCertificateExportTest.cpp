@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -47,10 +48,11 @@ protected:
         struct stat info;
         return ::stat(path.c_str(), &info) == 0;
     }
+    TempDir work;  // apart from the database's folder, where no certificate goes
 };
 
 TEST_F(FirewallCertificateExport, WritesThePublicCertificate) {
-    const std::string path = tempDir().file("firewall.pem");
+    const std::string path = work.file("firewall.pem");
     const Outcome outcome = exportTo(path);
     EXPECT_EQ(outcome.answer, (GenericFailure{0, ""}));
     EXPECT_FALSE(outcome.legacy.hasStatus());
@@ -72,15 +74,19 @@ TEST_F(FirewallCertificateExport, Refusals) {
         bool legacyStatus;
         std::string text;  // "*": the security manager's text
     };
-    const std::string path = tempDir().file("refused.pem");
+    const std::string path = work.file("refused.pem");
     const Case cases[] = {
         {"a closed browser session", [] {}, path, kAdmin, 8, false, ""},
         {"a caller without the right", [] {}, path, kAlice, kOpenSession, true, "*"},
+        {"a relative path", [] {}, "refused.pem", kAdmin, kOpenSession, false, notExported},
+        {"a path through ..", [] {}, work.file("sub") + "/../refused.pem", kAdmin, kOpenSession, false, notExported},
+        {"the password key folder", [] {}, tempDir().file("keys/refused.pem"), kAdmin, kOpenSession, false,
+         notExported},
+        {"a link to the database's folder",
+         [&] { std::filesystem::create_directory_symlink(tempDir().path(), path + ".d"); }, path + ".d/refused.pem",
+         kAdmin, kOpenSession, false, notExported},
         {"no certificate of the central server", [] { sql("DELETE FROM APP_Certificate WHERE clientId = 2"); }, path,
          kAdmin, kOpenSession, false, notExported},
-        {"a relative path", [] {}, "refused.pem", kAdmin, kOpenSession, false, notExported},
-        {"a path through ..", [] {}, tempDir().file("sub") + "/../refused.pem", kAdmin, kOpenSession, false,
-         notExported},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,12 +105,14 @@ TEST_F(FirewallCertificateExport, Refusals) {
             EXPECT_EQ(outcome.legacy.hasStatus(), c.legacyStatus);
         }
         EXPECT_FALSE(exists(path));
+        EXPECT_FALSE(exists(tempDir().file("keys/refused.pem")));
+        EXPECT_FALSE(exists(tempDir().file("refused.pem")));
     }
 }
 
 // An existing file is never replaced.
 TEST_F(FirewallCertificateExport, KeepsAnExistingFile) {
-    const std::string path = tempDir().file("taken.pem");
+    const std::string path = work.file("taken.pem");
     std::ofstream(path) << "kept";
     EXPECT_EQ(exportTo(path).answer.first, 1);
     EXPECT_EQ(contents(path), "kept");
