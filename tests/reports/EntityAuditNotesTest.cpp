@@ -135,8 +135,15 @@ TEST_F(EntityAuditNotesTest, UnknownEntitiesAndMissingParentsAnswerTheGenericFai
         const FkField* idField;
         long long id;
     } cases[] = {
-        {0, nullptr, 0},           {7, &E::subclientId, 80}, {18, &E::storagePolicyCopyId, 99},
-        {52, &E::mountPathId, 99}, {115, &E::storeId, 99},
+        {0, nullptr, 0},
+        {7, &E::subclientId, 80},
+        {18, &E::storagePolicyCopyId, 99},
+        {52, &E::mountPathId, 99},
+        {115, &E::storeId, 99},
+        // Ids that name no entity.
+        {3, &E::clientId, 4294967295},
+        {3, &E::clientId, 2147483648},
+        {17, &E::storagePolicyId, 4294967295},
     };
     for (const auto& c : cases)
         EXPECT_EQ(send(kAdmin, request(c.type, c.idField, c.id, {"note"})), (GenericFailure{1, kFailure})) << c.type;
