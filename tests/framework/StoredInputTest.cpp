@@ -165,40 +165,38 @@ std::vector<HandlerInput> seeds() {
     return inputs;
 }
 
-// Values this check takes for ids that are none: a locale, an alert
-// criterion, an agent type.
-const std::set<std::string> kNotEntityIds = {"HandleAlertMsg localeId", "HandleAlertMsg criteriaId",
-                                             "HandleAlertMsg appTypeId"};
+// Values the Parts allow these writers to store: ids that are none (a
+// locale, an alert criterion, an agent type), the special group -1 of a
+// firewall topology (the central server), and names that go whole into a
+// text column of no width, for which the Part gives none either.
+const std::set<std::string> kPartAllowed = {
+    "HandleAlertMsg localeId",
+    "HandleAlertMsg criteriaId",
+    "HandleAlertMsg appTypeId",
+    "HandleAlertMsg senderDisplayName",  // in the rule's detail document
+    "onMsgCreateFirewallTopology clientGroupId",
+    "createLMAnalyticsCloud cloudName",            // APP_ComponentProp.stringVal
+    "handleProxyInfoRequest userName",             // QZGlobalParam.value
+    "onMsgConfigurationPolicyRequest policyName",  // APP_ConfigurationPolicy.name
+    "onMsgDefaultDataPath brankelName",            // QZGlobalParam.value
+    "onMsgDefaultDataPath drivePoolName",          // QZGlobalParam.value
+    "onMsgDefaultDataPath libraryName",            // QZGlobalParam.value
+    "onMsgDefaultDataPath spareGroupName",         // QZGlobalParam.value
+    "onMsgEditResponseFileReq name",               // in the response file's document
+    "populateCaseTablesByDefinition name",         // CMCaseCustodians.name
+};
 
 // Writers that still store such a value (handler and field), left to their
 // families: the test fails when one of them stops, so that it leaves the list.
 const std::set<std::string> kNotYetRefused = {
-    "HandleAlertMsg id",                            // an alert rule of id -1
-    "HandleAlertMsg name",                          // the rule's name, cut
-    "HandleAlertMsg senderDisplayName",             // in the rule's detail
-    "HandleHJPMsg clientName",                      // a client's name, cut
-    "createLMAnalyticsCloud cloudName",             // the cloud's name
-    "handleProxyInfoRequest clientId",              // proxy client 4294967295
-    "handleProxyInfoRequest userName",              // the proxy's user
-    "manageClientGroup clientGroupName",            // the group's name, cut
-    "onCreateDummyClient clientName",               // the client's name, cut
-    "onCreateDummyClient hostName",                 // its host name
-    "onMsgCellRegReq halvornName",                  // the registered Halvorn's name
-    "onMsgCheckReadiness clientId",                 // a readiness row of client 4294967295
-    "onMsgConfigurationPolicyRequest policyName",   // the policy's name
-    "onMsgCreateFirewallTopology clientGroupId",    // a member group -1
-    "onMsgCreateFirewallTopology topologyName",     // the topology's name
-    "onMsgDefaultDataPath brankelName",             // the data path's names
-    "onMsgDefaultDataPath drivePoolName",           //
-    "onMsgDefaultDataPath libraryName",             //
-    "onMsgDefaultDataPath spareGroupName",          //
-    "onMsgEditResponseFileReq clientId",            // a response file of client 4294967295
-    "onMsgEditResponseFileReq name",                // its name
-    "onMsgSetGlobalParams name",                    // a parameter's name
-    "onMsgSetJobErrorDecision halvornId",           // rules of Halvorn 4294967295
-    "onMsgSetUpdateAgentInfo id",                   // an update agent on client -1
-    "populateCaseTablesByDefinition definitionId",  // case tables of definition -1
-    "populateCaseTablesByDefinition name",          // a custodian's name
+    "HandleAlertMsg id",                   // an alert rule of id -1
+    "HandleAlertMsg name",                 // NTnotificationRule.notificationName (s257), whole
+    "handleProxyInfoRequest clientId",     // proxy client 4294967295 (a uint32 entity field)
+    "onMsgCheckReadiness clientId",        // a readiness row of client 4294967295 (the same)
+    "onMsgEditResponseFileReq clientId",   // a response file of client 4294967295 (the same)
+    "onMsgSetGlobalParams name",           // QZGlobalParam.name (s129), whole
+    "onMsgSetJobErrorDecision halvornId",  // rules of Halvorn 4294967295 (the same)
+    "onMsgSetUpdateAgentInfo id",          // an update agent on client -1
 };
 
 class StoredInput : public ServerDbTest {
@@ -307,7 +305,7 @@ TEST_F(StoredInput, NoWriterStoresAnIdThatNamesNothingANameOverItsWidthOrATextTh
         writers.insert(form);
         for (const Variant& variant : variants) {
             const std::string key = input.name + " " + variant.field;
-            if (kNotEntityIds.count(key) || stored.count(key)) continue;
+            if (kPartAllowed.count(key) || stored.count(key)) continue;
             const RowChanges changes = changesBy(input, variant.payload);
             if (!storedFrom(variant, changes, request)) continue;
             stored.insert(key);
