@@ -191,11 +191,6 @@ const std::set<std::string> kPartAllowed = {
 const std::set<std::string> kNotYetRefused = {
     "HandleAlertMsg id",                   // an alert rule of id -1
     "HandleAlertMsg name",                 // NTnotificationRule.notificationName (s257), whole
-    "handleProxyInfoRequest clientId",     // proxy client 4294967295 (a uint32 entity field)
-    "onMsgCheckReadiness clientId",        // a readiness row of client 4294967295 (the same)
-    "onMsgEditResponseFileReq clientId",   // a response file of client 4294967295 (the same)
-    "onMsgSetGlobalParams name",           // QZGlobalParam.name (s129), whole
-    "onMsgSetJobErrorDecision halvornId",  // rules of Halvorn 4294967295 (the same)
     "onMsgSetUpdateAgentInfo id",          // an update agent on client -1
 };
 
