@@ -188,10 +188,12 @@ const std::set<std::string> kPartAllowed = {
 
 // Writers that still store such a value (handler and field), left to their
 // families: the test fails when one of them stops, so that it leaves the list.
+// The alert rule's entries are KZGui::IdName records, whose fields the replies
+// share; the update agent's client is an EVGui::utf8IdName.
 const std::set<std::string> kNotYetRefused = {
-    "HandleAlertMsg id",                   // an alert rule of id -1
-    "HandleAlertMsg name",                 // NTnotificationRule.notificationName (s257), whole
-    "onMsgSetUpdateAgentInfo id",          // an update agent on client -1
+    "HandleAlertMsg id",           // an owner, user or category of id -1
+    "HandleAlertMsg name",         // NTnotificationRule.notificationName (s257), whole
+    "onMsgSetUpdateAgentInfo id",  // an update agent on client -1
 };
 
 class StoredInput : public ServerDbTest {
