@@ -5,8 +5,10 @@
 // A writer is a handler whose seed, sent as it is, changes rows of the world
 // below; the Ev* records (the log, events, alerts, audit) are left out.
 
+#include "Db/Tbl/QZGlobalParam.h"
 #include "catalogue/EntityTexts.h"
 #include "framework/HostInterface.h"
+#include "framework/StoredInput.h"
 #include "fuzz/HandlerInput.h"
 #include "platform/db/DbSql.h"
 #include "platform/serverdb/ServerDatabase.h"
@@ -287,6 +289,16 @@ protected:
     int m_runs = 0;
     std::optional<RowSnapshot> m_before;
 };
+
+TEST(StoredInputRules, IdsThatCanNameAnEntityAndTextsThatFitTheirColumn) {
+    for (const long long id : {0LL, 1LL, 2147483647LL}) EXPECT_TRUE(isEntityId(id)) << id;
+    for (const long long id : {-1LL, 2147483648LL, 4294967295LL}) EXPECT_FALSE(isEntityId(id)) << id;
+    EXPECT_TRUE(fitsColumn(QZGlobalParam_desc, "name", std::string(128, 'n')));
+    EXPECT_FALSE(fitsColumn(QZGlobalParam_desc, "name", std::string(129, 'n')));
+    // A heap text has no width; a column the table lacks fits nothing.
+    EXPECT_TRUE(fitsColumn(QZGlobalParam_desc, "value", std::string(5000, 'v')));
+    EXPECT_FALSE(fitsColumn(QZGlobalParam_desc, "named", ""));
+}
 
 TEST_F(StoredInput, NoWriterStoresAnIdThatNamesNothingANameOverItsWidthOrATextThatIsNotUtf8) {
     std::set<std::string> writers, stored;

@@ -150,6 +150,9 @@ TEST_F(EntityAuditNotesTest, UnknownEntitiesAndMissingParentsAnswerTheGenericFai
     App::SetEntityAuditReq noEntity;
     EXPECT_EQ(send(kAdmin, noEntity), (GenericFailure{1, kFailure}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityAuditNote"), 0);
+    // The highest id an entity can have is one.
+    EXPECT_EQ(send(kAdmin, request(3, &E::clientId, 2147483647, {"note"})), (GenericFailure{0, ""}));
+    EXPECT_EQ(notesOn(3, 2147483647), 1);
 }
 
 TEST_F(EntityAuditNotesTest, ARequestWithoutNotesPassesTheCheckAndWritesNothing) {
