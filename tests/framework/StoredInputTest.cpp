@@ -188,16 +188,6 @@ const std::set<std::string> kPartAllowed = {
     "populateCaseTablesByDefinition name",         // CMCaseCustodians.name
 };
 
-// Writers that still store such a value (handler and field), left to their
-// families: the test fails when one of them stops, so that it leaves the list.
-// The alert rule's entries are KZGui::IdName records, whose fields the replies
-// share; the update agent's client is an EVGui::utf8IdName.
-const std::set<std::string> kNotYetRefused = {
-    "HandleAlertMsg id",           // an owner, user or category of id -1
-    "HandleAlertMsg name",         // NTnotificationRule.notificationName (s257), whole
-    "onMsgSetUpdateAgentInfo id",  // an update agent on client -1
-};
-
 class StoredInput : public ServerDbTest {
 protected:
     void SetUp() override {
@@ -318,13 +308,10 @@ TEST_F(StoredInput, NoWriterStoresAnIdThatNamesNothingANameOverItsWidthOrATextTh
             const RowChanges changes = changesBy(input, variant.payload);
             if (!storedFrom(variant, changes, request)) continue;
             stored.insert(key);
-            if (!kNotYetRefused.count(key))
-                ADD_FAILURE() << form << " with " << variant.field << " " << variant.what << " stored:\n"
-                              << changes.describe();
+            ADD_FAILURE() << form << " with " << variant.field << " " << variant.what << " stored:\n"
+                          << changes.describe();
         }
     }
-    for (const std::string& key : kNotYetRefused)
-        EXPECT_TRUE(stored.count(key)) << key << " stores nothing now: take it off the list";
     // The named writers of the families this check was written for are among those it runs.
     for (const char* writer : {"onMsgSetGRCHalvornProps", "onMsgSetEntityAuditNotes", "onMsgSetJobErrorDecision",
                                "onMsgManageServerGroupsSet (legacy)"})
