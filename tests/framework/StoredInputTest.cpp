@@ -167,11 +167,11 @@ std::vector<HandlerInput> seeds() {
     return inputs;
 }
 
-// Values the Parts allow these writers to store: ids that are none (a
+// Values these writers may store: ids that are none (a
 // locale, an alert criterion, an agent type), the special group -1 of a
 // firewall topology (the central server), and names that go whole into a
-// text column of no width, for which the Part gives none either.
-const std::set<std::string> kPartAllowed = {
+// text column of no width, for which their request gives none either.
+const std::set<std::string> kAllowedToStore = {
     "HandleAlertMsg localeId",
     "HandleAlertMsg criteriaId",
     "HandleAlertMsg appTypeId",
@@ -304,7 +304,7 @@ TEST_F(StoredInput, NoWriterStoresAnIdThatNamesNothingANameOverItsWidthOrATextTh
         writers.insert(form);
         for (const Variant& variant : variants) {
             const std::string key = input.name + " " + variant.field;
-            if (kPartAllowed.count(key) || stored.count(key)) continue;
+            if (kAllowedToStore.count(key) || stored.count(key)) continue;
             const RowChanges changes = changesBy(input, variant.payload);
             if (!storedFrom(variant, changes, request)) continue;
             stored.insert(key);
