@@ -5,9 +5,11 @@
 
 #include "Db/Proc/AppGetGlobalParamsXML.h"
 #include "Db/Proc/AppSetGlobalParamsXML.h"
+#include "Db/Tbl/QZGlobalParam.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
 #include "db/wrappers/SprocWrapper.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "halvorn/HalvornHandlers.h"
@@ -96,6 +98,14 @@ void HalvornHandlers::onMsgSetGlobalParams(std::string& xml) {
                            refusal.c_str());
             return call.answerFailure(1, refusal);
         }
+        if (auto* pairs = request.getlistobject<KzEntities::NameValue>(App::SetGlobalParamsReqFields::params, false))
+            for (const KzEntities::NameValue& pair : *pairs)
+                if (const std::string name = pair.getstring(KzEntities::NameValueFields::name);
+                    !fitsColumn(QZGlobalParam_desc, "name", name)) {
+                    EvDebug::Error(kSetTag, "Error: a parameter name of [%zu] bytes is longer than its column.",
+                                   name.size());
+                    return call.answerFailure(1, localized(call, Msg::GUIMSG_DATABASE_ERROR));
+                }
         DBtran tran;
         if (long rc = tran.startTran()) {
             EvDebug::Error(kSetTag, "Error: Failed to start transaction. ErrorCode [%d].", static_cast<int>(rc));

@@ -4,6 +4,7 @@
 
 #include "Db/Tbl/archGroupCopy.h"
 #include "catalogue/messages/Common.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -140,7 +141,14 @@ std::optional<AuditEntity> checkedEntity(XmlCall& call, FkMessageBase& request, 
         call.answerFailure(1, failure);
         return std::nullopt;
     }
-    const int entityId = static_cast<int>(entity->getint64(kind->idField));
+    const long long requestedId = entity->getint64(kind->idField);
+    if (!isEntityId(requestedId)) {
+        EvDebug::Error(call.frame.tag, "Entity id [%lld] of entity type [%d] names no entity", requestedId,
+                       kind->entityType);
+        call.answerFailure(1, failure);
+        return std::nullopt;
+    }
+    const int entityId = static_cast<int>(requestedId);
     int testedId = entityId;
     if (kind->parent && kind->parent(call.frame.tag, entityId, testedId) != 0) {
         call.answerFailure(1, failure);

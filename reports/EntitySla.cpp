@@ -345,6 +345,18 @@ void carryValues(SlaRequest& request, const App::EntitySLAProperty& entry) {
     if (entry.isSet(Entry::slaDays)) request.slaDays = entry.getint64(Entry::slaDays);
 }
 
+// Whether an entry sets SLA days that no window holds: below 0, or beyond the
+// 32-bit number the settings keep.
+bool daysOutOfRange(App::SetSLAPropertyReq& decoded) {
+    const auto* entries = decoded.getlistobject<App::EntitySLAProperty>(Req::entities, false);
+    for (size_t k = 0; entries && k < entries->size(); ++k) {
+        const App::EntitySLAProperty& entry = (*entries)[k];
+        const long long days = entry.getint64(Entry::slaDays);
+        if (entry.isSet(Entry::slaDays) && (days < 0 || days > INT32_MAX)) return true;
+    }
+    return false;
+}
+
 // Runs the entries until one stops the request: false when it returns without a reply.
 bool runEntries(SlaRequest& request, App::SetSLAPropertyReq& decoded) {
     auto* entries = decoded.getlistobject<App::EntitySLAProperty>(Req::entities, false);
@@ -383,6 +395,11 @@ long ReportsHandlers::onMsgSetSLAPropertyReq(MessageInfo* info, std::string& xml
     App::SetSLAPropertyReq decoded;
     if (decoded.unserialize(xml) != 0) {
         EvDebug::Error(kTag, "Failed to unserialize the XML[%s].", xml.c_str());
+        xml.clear();
+        return kXmlUnserializeFailed;
+    }
+    if (daysOutOfRange(decoded)) {
+        EvDebug::Error(kTag, "%s", "An entry's SLA days are below 0 or wider than 32 bits.");
         xml.clear();
         return kXmlUnserializeFailed;
     }

@@ -9,6 +9,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Reports.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -179,6 +180,11 @@ void ReportsHandlers::onMsgCheckReadiness(MessageInfo* info, std::string& xml) {
         const long long entityType = entity ? entity->getint64(E::entityType) : 0;
         const bool named = entity && entity->isSet(E::clientId);
         unsigned long clientId = named ? static_cast<unsigned long>(entity->getint64(E::clientId)) : 0;
+        if (named && !isEntityId(entity->getint64(E::clientId))) {
+            call.event.Error(call.frame.tag, "Client id [%lld] names no client",
+                             static_cast<long long>(entity->getint64(E::clientId)));
+            return call.fail(Msg::GUIMSG_PRINT_ERR_NO_CLIENT_NAME);
+        }
         const bool mediaServerRequest = entityType == kMediaServerEntity && named;
         if (entityType != kClientEntity && entityType != kMediaServerEntity) {
             call.event.Error(call.frame.tag, "Could not get ClientId or BrankelId from GUI");

@@ -1,5 +1,7 @@
 // Job error decision requests: read and replace the rules of an entity.
 
+#include "catalogue/messages/Common.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
@@ -115,6 +117,11 @@ long ToolsHandlers::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml
             if (!kind) {
                 EvDebug::Error(tag, "Unsupported entity type [%d]", static_cast<int>(type));
                 return call.respondGeneric();
+            }
+            // An id its field takes (32 bits) that names no entity.
+            if (const long long id = entity->getint64(kind->id); !isEntityId(id)) {
+                EvDebug::Error(tag, "Entity id [%lld] of entity type [%d] names no entity", id, static_cast<int>(type));
+                return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
             }
             EvMessageContainer parameter;
             parameter.SetMessageID(kind->auditParamMessageId, true);

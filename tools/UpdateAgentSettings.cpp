@@ -12,6 +12,7 @@
 #include "catalogue/SoftwareCacheOperation.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -184,6 +185,22 @@ long sealPassword(XmlCall& call, EVGui::SetUpdateAgentInfoReq& request) {
         return call.fail(Msg::UpdateAgentPasswordNotSealed);
     }
     return 0;
+}
+
+// The first id of the request that its field takes but that names no entity
+// (the agent's client, an entity associated or dissociated): which one it is,
+// null when none.
+const char* idNamingNothing(EVGui::UpdateAgentInfo& agent, EVGui::UpdateAgentAssociations* associations,
+                            long long& id) {
+    id = agent.getObjectAccessor<EVGui::utf8IdName>(true, Agent::client)->getint64(EVGui::utf8IdNameFields::id);
+    if (!isEntityId(id)) return "client";
+    namespace Lists = EVGui::UpdateAgentAssociationsFields;
+    for (const FkField* field : {&Lists::associate, &Lists::dissociate}) {
+        auto* list = associations ? associations->getlistobject<EVGui::utf8IdTypeName>(*field, false) : nullptr;
+        for (size_t k = 0; list && k < list->size(); ++k)
+            if (!isEntityId(id = (*list)[k].getint64(EVGui::utf8IdTypeNameFields::id))) return "associated entity";
+    }
+    return nullptr;
 }
 
 // The storing steps.
@@ -375,10 +392,15 @@ long ToolsHandlers::onMsgSetUpdateAgentInfo(MessageInfo* info, std::string& xml)
         alert.setCondition(AuditCondition::SettingsChanged);
         if (long refused = sealPassword(call, request)) return refused;
         auto* agent = request.getObjectAccessor<EVGui::UpdateAgentInfo>(true, Request::agent);
+        auto* associations = request.getObjectAccessor<EVGui::UpdateAgentAssociations>(false, Request::associations);
+        long long id = 0;
+        if (const char* what = idNamingNothing(*agent, associations, id)) {
+            EvDebug::Error(kTag, "The %s id [%lld] names no entity.", what, id);
+            return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+        }
         if (agent->getint64(Agent::operation) != SoftwareCacheOperation::StoreSettings)
             return runOperation(call, request, *agent, alert);
-        return AgentStore(call, *agent, sync)
-            .store(request.getObjectAccessor<EVGui::UpdateAgentAssociations>(false, Request::associations));
+        return AgentStore(call, *agent, sync).store(associations);
     });
     if (alert.getEventMsgCount() > 0) alert.sendAlert(0, 0, 0);
     return 0;

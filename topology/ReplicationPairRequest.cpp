@@ -126,6 +126,16 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::walk() {
     sizer.setBuffer(m_call.info()->items(), MessageInfo::kWalkedItemsSize, nullptr, MessageInfo::kWalkedItemsSize,
                     m_call.info()->itemCount(), false);
     sizer.findMaxItemSizeInBuffer(nullptr, largest);
+    // A path longer than a pair holds refuses the request before any item is applied.
+    for (const char* data = sizer.getFirst(&id, &length); data; data = sizer.getNext(&id, &length)) {
+        const ItemId item = static_cast<ItemId>(id);
+        if ((item == Item::SourcePathForGuid || item == Item::DestinationPathForGuid) &&
+            strnlen(data, length) > kPathMax) {
+            EvDebug::Error(kTag, "Path item [%u] of [%u] bytes is longer than a pair's path of [%zu] bytes", id, length,
+                           kPathMax);
+            return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
+        }
+    }
     const unsigned long copySize = std::max<unsigned long>(static_cast<unsigned long>(largest) + 10, kMinCopyBuffer);
     for (char* item = m_call.firstItem(&id, &length, copySize); item; item = m_call.nextItem(&id, &length))
         if (onItem(id, item, length) == Outcome::Ended) return Outcome::Ended;
@@ -319,7 +329,6 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::receivePath(bool source,
                               : "Received NULL destination path from GUI - cannot continue.");
         return refuse(Msg::GUIMSG_FLR_CONFIG_FAILED);
     }
-    if (path.size() > kPathMax) path.resize(kPathMax);
     if (!source && path.size() > 1 && path[1] == ':') path[0] = static_cast<char>(std::toupper(path[0]));
     std::vector<std::string>& list = source ? m_sources : m_destinations;
     const size_t index = list.size();

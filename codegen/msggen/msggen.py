@@ -16,6 +16,10 @@ the build with a message naming the file and the class.
 A field may carry annotations, messages of the Annotation set's classes
 (base AnnotationBase) given by class name with the values of their fields:
 annotations = { CommandParam = { enabled = 1 }, HiddenField = {} }.
+
+A text field may carry width = N, the width of the column its value is
+stored in (with the terminator, as db/defs counts it): the decoder refuses
+a longer value.
 """
 
 import argparse
@@ -80,7 +84,8 @@ def check_stated_key(where, entry, computed, width):
 
 class Field:
     def __init__(self, where, name, entry, class_key):
-        unknown = set(entry) - {"pos", "num", "kind", "class", "xml", "key", "fixed_key", "range", "annotations"}
+        unknown = set(entry) - {"pos", "num", "kind", "class", "xml", "key", "fixed_key", "range", "width",
+                                "annotations"}
         if unknown:
             raise DefinitionError(f"{where}: unknown items {sorted(unknown)}")
         if not IDENT.match(name):
@@ -99,6 +104,9 @@ class Field:
             raise DefinitionError(f"{where}: range must be one of {sorted(RANGES)}")
         if self.range != "int64" and self.kind not in INTEGERS:
             raise DefinitionError(f"{where}: range is given only for int64 and int64_list fields")
+        self.width = entry.get("width", 0)
+        if self.width and (self.kind != "text" or not isinstance(self.width, int) or self.width < 2):
+            raise DefinitionError(f"{where}: width is given only for text fields, as a number above 1")
         self.child = entry.get("class")
         if (self.child is None) == (self.kind in NESTED):
             raise DefinitionError(f"{where}: class is given exactly for message and message_list fields")
@@ -262,7 +270,7 @@ def field_row(f, class_index, annotation_index):
     child = f"kClasses + {class_index[f.child_pair]}" if f.child else "nullptr"
     annotations = f"kAnnotations + {annotation_index[id(f)]}, {len(f.annotations)}" if f.annotations else "nullptr, 0"
     return (f'    {{"{f.name}", "{f.xml}", {f.pos}, {f.num}, 0x{f.key:06X}u, {kind_ref(f)}, '
-            f"{child}, FkIntRange::{RANGES[f.range]}, {len(f.xml.encode())}, {annotations}}},")
+            f"{child}, FkIntRange::{RANGES[f.range]}, {len(f.xml.encode())}, {annotations}, {f.width}}},")
 
 
 def c_string(text):
@@ -305,11 +313,11 @@ def catalog_source(sets, common):
         offsets[id(c)] = count
         out += [field_row(f, class_index, annotation_index) for f in c.fields]
         count += len(c.fields)
-    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, nullptr, FkIntRange::Int64, 0, nullptr, 0},'
+    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, nullptr, FkIntRange::Int64, 0, nullptr, 0, 0},'
             '  // keeps the array non-empty',
             "};", "", "const FkFieldDef kCommonFields[] = {"]
     out += [field_row(f, class_index, annotation_index) for f in common]
-    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, nullptr, FkIntRange::Int64, 0, nullptr, 0},', "};", "",
+    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, nullptr, FkIntRange::Int64, 0, nullptr, 0, 0},', "};", "",
             "const FkClassDef kClasses[] = {"]
     for c in classes:
         ns = c.set.namespace

@@ -4,6 +4,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
@@ -71,6 +72,12 @@ long editResponseFile(XmlCall& call, KZGui::EditResponseFileReq& request) {
         EvDebug::Error(call.frame.tag, "Error [%d] returned from KZGui::EditResponseFileReq::Reponsefile serialize.",
                        rc);
         return call.fail(Msg::GUIMSG_XML_SERIAL_FAILED_ERR);
+    }
+    const auto* client = request.getObjectAccessor<KzEntities::ClientEntity>(false, Field::client);
+    if (client && !isEntityId(client->getint64(KzEntities::ClientEntityFields::clientId))) {
+        EvDebug::Error(call.frame.tag, "Client id [%lld] names no client",
+                       static_cast<long long>(client->getint64(KzEntities::ClientEntityFields::clientId)));
+        return call.fail(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
     }
     ExtendedProperties files(clientOf(request, Field::client), responseFileType(request.getint64(Field::flag)));
     unsigned long time = 0;

@@ -11,6 +11,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/HalvornMetrics.h"
 #include "framework/EvAppMgr.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
@@ -319,6 +320,12 @@ private:
             m_call.event.evPrintf(Msg::RequiredEntryMissing, text, sizeof text);
             EvDebug::Error(kTag, "%s", "The request carries no internet gateway configuration.");
             return Failure{static_cast<long>(Msg::RequiredEntryMissing), text};
+        }
+        if (const auto* client = config->getObjectAccessor<KzEntities::ClientEntity>(false, Config::gatewayClient);
+            client && !isEntityId(client->getint64(Client::clientId))) {
+            EvDebug::Error(kTag, "Gateway client id [%lld] names no client",
+                           static_cast<long long>(client->getint64(Client::clientId)));
+            return Failure{kXmlUnserializeFailed, kUnserializeFailedText};
         }
         StoredSettings stored(&m_tran);
         stored.readMetricsAsProxy();

@@ -46,6 +46,9 @@ struct FkFieldDef {
     uint32_t xmlNameLength;
     const FkFieldAnnotation* annotations;  // null when the field carries none
     int annotationCount;
+    // Texts: the width of the column the value goes to, with its terminator
+    // (the decoder refuses a longer value); 0 for any length.
+    uint32_t width;
 
     // The field's annotation of the class `classKey`; null when it carries none.
     const FkFieldAnnotation* annotation(uint32_t classKey) const {

@@ -728,6 +728,8 @@ struct FieldRef {
     const FkFieldDef* def;  // null for a field named f<pos>_<num>
 
     FkIntRange range() const { return def ? def->range : FkIntRange::Int64; }
+    // Whether a text of `size` bytes fits the field's width.
+    bool fits(size_t size) const { return !def || def->width == 0 || size < def->width; }
 };
 
 // The field that a name of the generic form f<pos>_<num><kind suffix> stands for.
@@ -829,6 +831,7 @@ private:
         }
         case FkFieldKind::Text:
             if (!isUtf8(value)) return notUtf8(ref);
+            if (!ref.fits(value.size())) return tooLong(ref);
             data.setText(ref.num, ref.pos, value);
             return 0;
         default: return rareScalar(data, ref, value, node, name);
@@ -960,6 +963,11 @@ private:
 
     int outOfRange(const FieldRef& ref) {
         EvDebug::DebugLvl(kTag, 3, "field %d#%d has a number that it cannot hold", ref.pos, ref.num);
+        return FkError::BadFieldValue;
+    }
+
+    int tooLong(const FieldRef& ref) {
+        EvDebug::DebugLvl(kTag, 3, "field %d#%d has a text longer than its width", ref.pos, ref.num);
         return FkError::BadFieldValue;
     }
 

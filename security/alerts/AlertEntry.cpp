@@ -3,8 +3,11 @@
 // the alert service, its security associations applied; every other request
 // goes to the service as it came.
 
+#include "Db/Tbl/NTnotificationNonOmbrelUsers.h"
+#include "Db/Tbl/NTnotificationRule.h"
 #include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
+#include "framework/StoredInput.h"
 #include "framework/XmlErrors.h"
 #include "msg/LogMonitoring.h"
 #include "platform/db/DBtran.h"
@@ -63,6 +66,34 @@ KZGui::IdName alertOf(KZGui::AlertDetail& detail) {
     auto* item = detail.getObjectAccessor<KZGui::AlertListItem>(false, alerts::Detail::listItem);
     auto* alert = item ? item->getObjectAccessor<KZGui::IdName>(false, alerts::Item::alert) : nullptr;
     return alert ? *alert : KZGui::IdName();
+}
+
+// What of `detail` cannot be stored: an id of its list item or of a recipient
+// that names no entity, or an alert name or an e-mail recipient longer than
+// its column; null when all can.
+const char* unstorable(KZGui::AlertDetail& detail) {
+    namespace IdName = KZGui::IdNameFields;
+    auto* item = detail.getObjectAccessor<KZGui::AlertListItem>(false, alerts::Detail::listItem);
+    for (const FkField* field :
+         {&alerts::Item::alert, &alerts::Item::category, &alerts::Item::alertType, &alerts::Item::owner}) {
+        const auto* record = item ? item->getObjectAccessor<KZGui::IdName>(false, *field) : nullptr;
+        if (record && !isEntityId(record->getint64(IdName::id))) return "An id of the alert's list item";
+    }
+    const KZGui::IdName alert = alertOf(detail);
+    if (!fitsColumn(NTnotificationRule_desc, "notificationName", alert.getstring(IdName::name)))
+        return "The alert's name";
+    for (const FkField& list : kAlertRecipientLists)
+        if (const auto* entries = detail.getlistobject<KZGui::IdIdName>(list, false))
+            for (const KZGui::IdIdName& entry : *entries)
+                if (!isEntityId(entry.getint64(KZGui::IdIdNameFields::id))) return "A recipient's id";
+    for (const FkField* list :
+         {&alerts::Detail::emailRecipients, &alerts::Detail::emailRecipients1, &alerts::Detail::emailRecipients2})
+        if (const auto* entries = detail.getlistobject<KZGui::IdIdName>(*list, false))
+            for (const KZGui::IdIdName& entry : *entries)
+                if (!fitsColumn(NTnotificationNonOmbrelUsers_desc, "nonOmbrelUserName",
+                                entry.getstring(KZGui::IdIdNameFields::name)))
+                    return "An e-mail recipient";
+    return nullptr;
 }
 
 // The text copy of a protected field takes the field's protected form.
@@ -248,6 +279,10 @@ long EvAppAlert::ProcessXMLMessage(MessageInfo* info, std::string& xml, unsigned
     AlertRequest request(messageType);
     if (request.message().unserialize(xml) != 0) return kXmlUnserializeFailed;
     KZGui::AlertDetail& detail = request.detail();
+    if (const char* what = unstorable(detail)) {
+        EvDebug::Error(kTag, "%s cannot be stored.", what);
+        return kXmlUnserializeFailed;
+    }
     for (KZGui::CmdBrowseInfo& command : alertEntries<KZGui::CmdBrowseInfo>(detail, alerts::Detail::commands))
         copyProtected(command, KZGui::CmdBrowseInfoFields::password, KZGui::CmdBrowseInfoFields::passwordText);
     for (KZGui::AlertNotifMsg& message : alertEntries<KZGui::AlertNotifMsg>(detail, alerts::Detail::notifications)) {

@@ -4,6 +4,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/WriteFaults.h"
 
 #include <cstdlib>
@@ -300,6 +301,25 @@ TEST_F(FinancialCalendar, AnItemLongerThanTheCopyBufferRefusesTheRequest) {
     EXPECT_NE(answer.reply.statusText().find("does not fit"), std::string::npos);
     EXPECT_TRUE(calendars().empty());
     EXPECT_EQ(months(), 0);
+}
+
+// A name that is not UTF-8 refuses the request before its action: neither
+// an added calendar nor a renamed one is stored, nor any record of them.
+TEST_F(FinancialCalendar, ANameThatIsNotUtf8RefusesTheRequestAndStoresNothing) {
+    const uint32_t id = added();
+    for (const uint32_t action : {1u, 3u}) {
+        SCOPED_TRACE(action);
+        RequestItems items = calendar(action == 1 ? 0 : id, "FY \xC3(");
+        items.u32(kAction, action);
+        month(items, 0);
+        end(items);
+        LegacyAnswer answer;
+        const RowChanges changes = changesBy([&] { answer = send(items); });
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(),
+                  "Item [15302] is refused: the name or description it carries is not UTF-8");
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
 }
 
 TEST_F(FinancialCalendar, RefusedCallersAndClosedSessionsChangeNothing) {

@@ -146,8 +146,10 @@ TEST_F(GlobalParams, ChangeStoresEveryPairOrNone) {
         std::vector<std::pair<std::string, std::string>> pairs;
         bool faultAtSecondWrite;
     };
-    for (const Case& c : {Case{"a password parameter", {{"MaxEvents", "300"}, {"MediaPassword", "plain"}}, false},
-                          Case{"the second write failing", {{"MaxEvents", "300"}, {"JobAliveRetry", "4"}}, true}}) {
+    for (const Case& c :
+         {Case{"a password parameter", {{"MaxEvents", "300"}, {"MediaPassword", "plain"}}, false},
+          Case{"the second write failing", {{"MaxEvents", "300"}, {"JobAliveRetry", "4"}}, true},
+          Case{"a name longer than its column", {{"MaxEvents", "300"}, {std::string(129, 'n'), "1"}}, false}}) {
         SCOPED_TRACE(c.name);
         std::optional<FailingWrite> fault;
         if (c.faultAtSecondWrite) fault.emplace("QZGlobalParam", 2);
@@ -158,6 +160,10 @@ TEST_F(GlobalParams, ChangeStoresEveryPairOrNone) {
         EXPECT_EQ(stored("JobAliveRetry"), "3");
         EXPECT_EQ(stored("MediaPassword"), std::nullopt);
     }
+    // A name as long as the column holds is stored.
+    const std::string longest(128, 'n');
+    EXPECT_EQ(set(change({{longest, "5"}}, kAdmin), kAdmin).failureAs<App::GenericResp>(), (GenericFailure{0, ""}));
+    EXPECT_EQ(stored(longest), "5");
 }
 
 TEST_F(GlobalParams, UndecodableRequestsComeBackAsTheyCame) {

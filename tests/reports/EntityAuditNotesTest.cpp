@@ -135,14 +135,24 @@ TEST_F(EntityAuditNotesTest, UnknownEntitiesAndMissingParentsAnswerTheGenericFai
         const FkField* idField;
         long long id;
     } cases[] = {
-        {0, nullptr, 0},           {7, &E::subclientId, 80}, {18, &E::storagePolicyCopyId, 99},
-        {52, &E::mountPathId, 99}, {115, &E::storeId, 99},
+        {0, nullptr, 0},
+        {7, &E::subclientId, 80},
+        {18, &E::storagePolicyCopyId, 99},
+        {52, &E::mountPathId, 99},
+        {115, &E::storeId, 99},
+        // Ids that name no entity.
+        {3, &E::clientId, 4294967295},
+        {3, &E::clientId, 2147483648},
+        {17, &E::storagePolicyId, 4294967295},
     };
     for (const auto& c : cases)
         EXPECT_EQ(send(kAdmin, request(c.type, c.idField, c.id, {"note"})), (GenericFailure{1, kFailure})) << c.type;
     App::SetEntityAuditReq noEntity;
     EXPECT_EQ(send(kAdmin, noEntity), (GenericFailure{1, kFailure}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityAuditNote"), 0);
+    // The highest id an entity can have is one.
+    EXPECT_EQ(send(kAdmin, request(3, &E::clientId, 2147483647, {"note"})), (GenericFailure{0, ""}));
+    EXPECT_EQ(notesOn(3, 2147483647), 1);
 }
 
 TEST_F(EntityAuditNotesTest, ARequestWithoutNotesPassesTheCheckAndWritesNothing) {

@@ -187,6 +187,24 @@ TEST_F(EntitySla, HalvornDaysZeroAreRefusedByTheHalvornSetter) {
     EXPECT_EQ(readOne(1, 2).getint64(Entry::slaDays), 1);
 }
 
+// Days no window holds refuse the whole request before any entry runs, as a
+// request that does not decode: the client's exclusion before them stays unset.
+TEST_F(EntitySla, DaysBelowZeroOrWiderThan32BitsStoreNothing) {
+    for (const int64_t days : {-1LL, 4294967295LL, 2147483648LL}) {
+        SCOPED_TRACE(days);
+        for (const int64_t kind : {1, 28}) {
+            const XmlAnswer answer = set({{3, kClient, 1}, {kind, kind == 1 ? 2 : kGroup, 1, {}, {}, days}});
+            EXPECT_EQ(answer.result, 0xB0002);
+            EXPECT_EQ(answer.xml, "");
+        }
+    }
+    const std::vector<App::EntitySLAProperty> stored = read({{1, 2}, {28, kGroup}, {3, kClient}});
+    EXPECT_EQ(stored[0].getint64(Entry::slaDays), 1);
+    EXPECT_EQ(stored[1].getint64(Entry::excludeFromSla), 0);
+    EXPECT_EQ(stored[2].getint64(Entry::excludeFromSla), 0);
+    EXPECT_EQ(replyOf(set({{28, kGroup, 1, {}, {}, 2147483647LL}})).first, 0) << "the widest window";
+}
+
 TEST_F(EntitySla, EachEntryIsCheckedForTheSessionsUser) {
     const SlaEntry entries[] = {
         {1, 2, {}, {}, {}, 4}, {28, kGroup, 1}, {158, kPlan, 1}, {7, kSubclient, 1}, {3, kClient, 1},

@@ -138,8 +138,12 @@ TEST_F(CustomPackage, FailuresLeaveThePackageNotReady) {
          kRejected,
          {kRejected, "fwPort is not available, please give fwPort in input xml."}},
         {"arguments longer than their area",
-         [&] { home.install(kTool); },
-         request({2, std::string(2100, 'x')}, {7, "proxy"}, 1),
+         [&] {
+             home.install(kTool);
+             // Names and host names as long as their columns hold.
+             sql("UPDATE APP_Client SET net_hostname = ?1 WHERE id IN (2, 7)", {std::string(510, 'h')});
+         },
+         request({2, std::string(510, 'x')}, {7, std::string(510, 'y')}, 1),
          1,
          {1, argumentsTooLong(kTool)}},
         {"no tool", [] {}, complete(), 1, {1, "cannot start " + tool + ": No such file or directory"}},

@@ -111,11 +111,12 @@ protected:
         account->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{password, 1});
     }
     // Entities as (id, type): type 0 a client, else a client group.
-    static void associations(EVGui::SetUpdateAgentInfoReq& request, std::vector<std::pair<int, int>> associate,
-                             std::vector<std::pair<int, int>> dissociate) {
+    using Entities = std::vector<std::pair<long long, int>>;
+    static void associations(EVGui::SetUpdateAgentInfoReq& request, const Entities& associate,
+                             const Entities& dissociate) {
         auto* lists = request.getObjectAccessor<EVGui::UpdateAgentAssociations>(
             true, EVGui::SetUpdateAgentInfoReqFields::associations);
-        const auto entities = [](const std::vector<std::pair<int, int>>& pairs) {
+        const auto entities = [](const Entities& pairs) {
             std::vector<EVGui::utf8IdTypeName> list(pairs.size());
             for (size_t k = 0; k < pairs.size(); ++k) {
                 list[k].setint64(EVGui::utf8IdTypeNameFields::id, pairs[k].first);
@@ -409,6 +410,26 @@ TEST_F(UpdateAgentSettings, ACallerWhoMayNotManageTheServerChangesNothingAndCont
     EXPECT_EQ(set(agentRequest(5, "alpha", 0, 2), 10).code, 1);
     EXPECT_TRUE(service.received().empty());
     EXPECT_EQ(agentRow(5), "");
+    EXPECT_EQ(clientsAgent(6), "");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), 0);
+}
+
+TEST_F(UpdateAgentSettings, AnIdThatNamesNoEntityIsRefusedBeforeAnythingIsStoredOrSent) {
+    serviceAnswers(0);
+    const Answer malformed{1, localized(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)};
+    for (const long long id : {-1LL, 4294967295LL, 2147483648LL}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(set(agentRequest(id, "alpha", 1)), malformed);
+        EXPECT_EQ(set(agentRequest(id, "alpha", 0, 2)), malformed) << "an operation on the cache";
+        for (const bool associated : {true, false}) {
+            EVGui::SetUpdateAgentInfoReq request = agentRequest(5, "alpha", 1);
+            const Entities entities = {{6, 0}, {id, 0}};
+            associations(request, associated ? entities : Entities{}, associated ? Entities{} : entities);
+            EXPECT_EQ(set(request), malformed) << (associated ? "associated" : "dissociated");
+        }
+    }
+    EXPECT_TRUE(service.received().empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PatchUpdateAgentInfo"), 0);
     EXPECT_EQ(clientsAgent(6), "");
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts"), 0);
 }

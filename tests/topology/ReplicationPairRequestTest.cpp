@@ -170,10 +170,39 @@ TEST_F(ReplicationPairRequest, EachPairCommitsWithItsPropertiesOrNotAtAll) {
     EXPECT_TRUE(sameRows(secondFails.changes, whole.changes)) << secondFails.changes.describe();
 }
 
-TEST_F(ReplicationPairRequest, APathBeyondTheLimitIsCut) {
-    const std::string longPath = "C:\\" + std::string(5000, 'p');
-    EXPECT_EQ(replyStatus(send(request(kUnixSet, {{1, 0, longPath, "/rep/long"}}))), 1u);
-    EXPECT_EQ(pairRows(kUnixSet), (std::vector<std::string>{longPath.substr(0, 4095) + ">/rep/long"}));
+// A path longer than a pair holds (4,095 bytes), or one that is not UTF-8,
+// refuses the request before any of its items is applied: the set option
+// sent before it is not written either.
+TEST_F(ReplicationPairRequest, APathAPairCannotHoldRefusesTheRequestAndStoresNothing) {
+    const std::string longest = "C:\\" + std::string(4092, 'p');
+    const struct Case {
+        const char* what;
+        std::string source, destination;
+        const char* text;
+    } cases[] = {
+        {"a source of 4,096 bytes", longest + "p", "/rep/long", "Failed to configure Replication Set."},
+        {"a destination of 5,000 bytes", "C:\\data", "/" + std::string(4999, 'd'),
+         "Failed to configure Replication Set."},
+        {"a source that is not UTF-8", "C:\\bad \xC3(", "/rep/bad", "Item [15363] is refused"},
+        {"a destination that is not UTF-8", "C:\\data", "/rep/bad \xC3(", "Item [15364] is refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestItems items = head(kUnixSet);
+        items.u32(itemId(Item::ReplicationSetOptions), 1);
+        items.u32(itemId(Item::Operation), 1).u32(itemId(Item::SubclientId), 0);
+        items.text(itemId(Item::SourcePathForGuid), c.source).text(itemId(Item::DestinationPathForGuid), c.destination);
+        Reply reply;
+        const RowChanges changes = changesBy([&] { reply = send(items); });
+        ASSERT_TRUE(reply.hasStatus());
+        EXPECT_EQ(reply.status(), 0u);
+        EXPECT_NE(reply.statusText().find(c.text), std::string::npos) << reply.statusText();
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
+    EXPECT_FALSE(notified(kUnixSet));
+    // A path of 4,095 bytes is stored whole.
+    EXPECT_EQ(replyStatus(send(request(kUnixSet, {{1, 0, longest, "/rep/long"}}))), 1u);
+    EXPECT_EQ(pairRows(kUnixSet), (std::vector<std::string>{longest + ">/rep/long"}));
 }
 
 TEST_F(ReplicationPairRequest, OptionsAloneAreWrittenAndAnswered) {

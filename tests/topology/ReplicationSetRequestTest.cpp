@@ -250,6 +250,8 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
          kAdmin, "Unable to set prepare recovery point for off line mining for Active Directory"},
         {"a caller without rights", head(kUpdate), 10, ""},
         {"a new set named as a stored one", head(kCreate, 0, "winset"), kAdmin, "Failed to configure Replication Set."},
+        {"a common base folder that is not UTF-8", head(kUpdate).text(itemId(Item::CommonBaseFolder), "E:\\\xC3("),
+         kAdmin, "Item [15354] is refused"},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);

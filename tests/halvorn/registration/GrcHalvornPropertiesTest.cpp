@@ -186,6 +186,22 @@ TEST_F(GrcHalvornPropertiesTest, TheHostsCallerMustManageTheHalvornAndTheRequest
     EXPECT_TRUE(stored().empty());
 }
 
+// A Halvorn id that can name no Halvorn does not decode: nothing is stored
+// under it, from the console or from the library's own callers.
+TEST_F(GrcHalvornPropertiesTest, AHalvornIdThatNamesNothingStoresNothing) {
+    envelope.console(1);
+    for (const char* halvorn : {"-1", "4294967295", "2147483648"}) {
+        SCOPED_TRACE(halvorn);
+        const std::string request = std::string("<App_SetGRCHalvornPropsReq halvornId=\"") + halvorn +
+                                    "\"><properties propId=\"2\" stringVal=\"first\" /></App_SetGRCHalvornPropsReq>";
+        const XmlAnswer answer = callXmlText("onMsgSetGRCHalvornProps", request, envelope);
+        EXPECT_EQ(answer.failureAs<App::GenericResp>().first, 0x23000452);
+        std::string own = request;
+        EXPECT_FALSE(EvAppMgr().storeGRCHalvornProps(own));
+        EXPECT_EQ(number("SELECT COUNT(*) FROM GRC_HalvornProp"), 0);
+    }
+}
+
 TEST_F(GrcHalvornPropertiesTest, TheLibrarysOwnCallNestsInItsCallersTransaction) {
     EvAppMgr manager;
     for (const bool commit : {false, true}) {

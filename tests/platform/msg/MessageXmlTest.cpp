@@ -669,6 +669,31 @@ TEST(FkMessageXml, AValueItsFieldCannotHoldIsRefused) {
     }
 }
 
+// A text field of a width holds a text shorter than it (the width counts the
+// column's terminator); a longer one is refused, also by reference.
+TEST(FkMessageXml, ATextLongerThanItsFieldsWidthIsRefused) {
+    const struct {
+        std::string name;
+        int code;
+    } cases[] = {
+        {std::string(510, 'n'), 0},
+        {std::string(508, 'n') + "\xC3\xA9", 0},
+        {std::string(511, 'n'), FkError::BadFieldValue},
+        {std::string(509, 'n') + "\xC3\xA9", FkError::BadFieldValue},
+        {std::string(509, 'n') + "&#xE9;", FkError::BadFieldValue},
+        {std::string(5000, 'n'), FkError::BadFieldValue},
+    };
+    for (const auto& c : cases) {
+        KzEntities::ClientEntity entity;
+        EXPECT_EQ(entity.unserialize("<KzEntities_ClientEntity clientName=\"" + c.name + "\"/>"), c.code)
+            << c.name.size();
+        if (c.code == 0) EXPECT_EQ(entity.getstring(KzEntities::ClientEntityFields::clientName).size(), 510u);
+    }
+    // A field without a width takes any length.
+    KzEntities::ClientEntity entity;
+    EXPECT_EQ(entity.unserialize("<KzEntities_ClientEntity displayName=\"" + std::string(5000, 'n') + "\"/>"), 0);
+}
+
 // A text of any length up to the first ones that are looked at a word at a
 // time is told UTF-8 or not wherever its one wide byte falls: first, inside
 // the part both words read, or last.

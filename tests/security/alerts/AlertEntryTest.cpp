@@ -133,6 +133,20 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
     users.setlistobject(KZGui::NTUserListFields::users, std::vector<KzEntities::UserEntity>{stranger});
     withUsers.getObjectAccessor<KZGui::AlertRuleDetail>(true, KZGui::AlertRuleCreateReqFields::rule)
         ->setlistobject(Rule::users, std::vector<KZGui::NTUserList>{users});
+    // Values no row may take: an alert name longer than the rule's column,
+    // ids that name nothing.
+    const auto withItem = [](const FkField& field, long long id) {
+        KZGui::AlertDetail unstorable = detail("Unstorable");
+        unstorable.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)
+            ->setObjectAccessor(field, idName(id, "none"));
+        return createRequest(unstorable);
+    };
+    KZGui::AlertDetail recipientOfNoId = detail("No recipient");
+    recipientOfNoId.setlistobject(Detail::users1, std::vector<KZGui::IdIdName>{recipient(4294967295LL, 2, "none")});
+    KZGui::AlertDetail longAddress = detail("Long address");
+    longAddress.setlistobject(Detail::emailRecipients2,
+                              std::vector<KZGui::IdIdName>{recipient(0, 2, std::string(511, 'a'))});
+    const GenericFailure malformed{0xB0002, "XML Message unserilization failed"};
     struct Case {
         const char* what;
         FkMessageBase request;
@@ -140,6 +154,12 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
         GenericFailure answer;
     };
     const Case cases[] = {
+        {"an alert name longer than its column", createRequest(detail(std::string(257, 'n'))), {}, malformed},
+        {"a rule name longer than its column", ruleCreate(std::string(257, 'n')), {}, malformed},
+        {"a category of id -1", withItem(KZGui::AlertListItemFields::category, -1), {}, malformed},
+        {"an owner of id 2^32-1", withItem(KZGui::AlertListItemFields::owner, 4294967295LL), {}, malformed},
+        {"a recipient of id 2^32-1", createRequest(recipientOfNoId), {}, malformed},
+        {"an e-mail recipient longer than its column", createRequest(longAddress), {}, malformed},
         {"a type the service does not serve",
          KZGui::AlertDetailReq(),
          {0x1234},
@@ -160,6 +180,7 @@ TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
         EXPECT_EQ(handle(c.request, c.type).failure(), c.answer);
     }
     EXPECT_EQ(rules(), 0);
+    EXPECT_GE(create(detail(std::string(256, 'n'))), 1) << "a name as long as its column";
 }
 
 TEST_F(AlertEntryTest, ARuleCreateIsConvertedAndStored) {

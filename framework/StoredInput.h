@@ -1,0 +1,14 @@
+#pragma once
+// What a writer may store from a request: an id that can name an entity (an
+// id column holds a signed 32-bit number, so -1 and 2^32-1 name nothing, as
+// the message fields of range "id" hold), and a text that fits the column it
+// goes to, as the generated row description gives its width.
+
+#include "platform/db/DbObjectDesc.h"
+
+#include <string_view>
+
+bool isEntityId(long long id);
+// True for a column of no width (a heap text); false for a column `table`
+// does not describe.
+bool fitsColumn(const DbObjectDesc& table, std::string_view column, std::string_view text);

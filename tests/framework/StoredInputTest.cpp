@@ -1,0 +1,324 @@
+// Every writer of the host table, given the requests its tests send (the
+// handler seeds of fuzz/corpus/handlers) with one value it must not store,
+// stores nothing: an XML id field of -1 or 2^32-1, an XML name over 4,096
+// bytes or not UTF-8, a legacy entity text over its item buffer or not UTF-8.
+// A writer is a handler whose seed, sent as it is, changes rows of the world
+// below; the Ev* records (the log, events, alerts, audit) are left out.
+
+#include "Db/Tbl/QZGlobalParam.h"
+#include "catalogue/EntityTexts.h"
+#include "framework/HostInterface.h"
+#include "framework/StoredInput.h"
+#include "fuzz/HandlerInput.h"
+#include "platform/db/DbSql.h"
+#include "platform/serverdb/ServerDatabase.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/ServerDb.h"
+#include "tests/support/WriteFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stored_input_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.001", 1);
+
+constexpr size_t kOverLongName = 5000;
+
+// One request with one value replaced; `markers` are what a row that stored
+// the value holds.
+struct Variant {
+    std::string field;  // the attribute, or "item N"
+    std::string what;
+    std::string payload;
+    std::vector<std::string> markers;
+};
+
+constexpr const char* kBadUtf8 = "\xC3(";
+const std::string kNameMarker(32, 'n');
+
+bool isNumber(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The XML request with each id attribute at -1 and 2^32-1, and each name
+// attribute over-long and not UTF-8, one at a time.
+std::vector<Variant> xmlVariants(const std::string& xml) {
+    static const std::regex attribute(R"re(([A-Za-z_][A-Za-z0-9_]*)="([^"]*)")re");
+    std::vector<Variant> variants;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), attribute); it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1].str(), value = (*it)[2].str();
+        const std::string lowered = lower(name);
+        const size_t at = static_cast<size_t>(it->position(2)), length = value.size();
+        auto with = [&](const std::string& what, const std::string& replacement, std::vector<std::string> markers) {
+            std::string payload = xml;
+            payload.replace(at, length, replacement);
+            variants.push_back({name, what, std::move(payload), std::move(markers)});
+        };
+        // Either id may be stored as the other, cut to 32 bits.
+        const std::vector<std::string> idMarkers = {"=-1 ", "=4294967295 "};
+        if (endsWith(lowered, "id") && isNumber(value) && value != "0") {
+            with("-1", "-1", idMarkers);
+            with("4294967295", "4294967295", idMarkers);
+        }
+        if (endsWith(lowered, "name") && !isNumber(value) && !value.empty()) {
+            with("of 5000 bytes", std::string(kOverLongName, 'n'), {kNameMarker});
+            with("not UTF-8", value + kBadUtf8, {kBadUtf8});
+        }
+    }
+    return variants;
+}
+
+void putU32(std::string& bytes, size_t at, uint32_t value) { std::memcpy(&bytes[at], &value, sizeof value); }
+
+// The legacy body (first word, item count, items) with each entity text
+// over-long and not UTF-8, one at a time; none when the body is no items.
+std::vector<Variant> legacyVariants(const std::string& body) {
+    std::vector<Variant> variants;
+    if (body.size() < 8) return variants;
+    uint32_t count = 0;
+    std::memcpy(&count, body.data() + 4, sizeof count);
+    size_t at = 8;
+    for (uint32_t i = 0; i < count && at + 8 <= body.size(); ++i) {
+        uint32_t id = 0, length = 0;
+        std::memcpy(&id, body.data() + at, 4);
+        std::memcpy(&length, body.data() + at + 4, 4);
+        if (at + 8 + length > body.size()) break;
+        const int offset = entityTextOffset(id);
+        if (offset >= 0 && length > static_cast<uint32_t>(offset) + 1) {
+            auto with = [&](const std::string& what, const std::string& text, const std::string& marker) {
+                std::string data = body.substr(at + 8, static_cast<size_t>(offset)) + text + '\0';
+                std::string payload =
+                    body.substr(0, at + 4) + std::string(4, '\0') + data + body.substr(at + 8 + length);
+                putU32(payload, at + 4, static_cast<uint32_t>(data.size()));
+                variants.push_back({"item " + std::to_string(id), what, std::move(payload), {marker}});
+            };
+            const std::string text(body.data() + at + 8 + offset,
+                                   strnlen(body.data() + at + 8 + offset, length - static_cast<uint32_t>(offset)));
+            with("of 5000 bytes", std::string(kOverLongName, 'n'), kNameMarker);
+            with("not UTF-8", text + kBadUtf8, kBadUtf8);
+        }
+        at += 8 + length;
+    }
+    return variants;
+}
+
+// How often the markers occur in the rows `changes` added (a row ends with a blank).
+size_t occurrences(const RowChanges& changes, const std::vector<std::string>& markers) {
+    size_t count = 0;
+    for (const std::string& table : changes.tables())
+        for (const std::string& row : changes.addedTo(table))
+            for (const std::string& marker : markers)
+                for (size_t at = (row + ' ').find(marker); at != std::string::npos;
+                     at = (row + ' ').find(marker, at + marker.size()))
+                    ++count;
+    return count;
+}
+
+// Whether the variant's value reached a row: a value the handler does not
+// read (a property it skips, a field no definition names) leaves the rows
+// of the request as they are.
+bool storedFrom(const Variant& variant, const RowChanges& changes, const RowChanges& request) {
+    return occurrences(changes, variant.markers) > occurrences(request, variant.markers);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The seeds, in file-name order.
+std::vector<HandlerInput> seeds() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& file : std::filesystem::directory_iterator(APPMGR_SOURCE_DIR "/fuzz/corpus/handlers"))
+        files.push_back(file.path());
+    std::sort(files.begin(), files.end());
+    std::vector<HandlerInput> inputs;
+    for (const auto& file : files) {
+        const std::string data = readFile(file);
+        HandlerInput input;
+        if (HandlerInput::decode(reinterpret_cast<const uint8_t*>(data.data()), data.size(), input))
+            inputs.push_back(std::move(input));
+    }
+    return inputs;
+}
+
+// Values these writers may store: ids that are none (a
+// locale, an alert criterion, an agent type), the special group -1 of a
+// firewall topology (the central server), and names that go whole into a
+// text column of no width, for which their request gives none either.
+const std::set<std::string> kAllowedToStore = {
+    "HandleAlertMsg localeId",
+    "HandleAlertMsg criteriaId",
+    "HandleAlertMsg appTypeId",
+    "HandleAlertMsg senderDisplayName",  // in the rule's detail document
+    "onMsgCreateFirewallTopology clientGroupId",
+    "createLMAnalyticsCloud cloudName",            // APP_ComponentProp.stringVal
+    "handleProxyInfoRequest userName",             // QZGlobalParam.value
+    "onMsgConfigurationPolicyRequest policyName",  // APP_ConfigurationPolicy.name
+    "onMsgDefaultDataPath brankelName",            // QZGlobalParam.value
+    "onMsgDefaultDataPath drivePoolName",          // QZGlobalParam.value
+    "onMsgDefaultDataPath libraryName",            // QZGlobalParam.value
+    "onMsgDefaultDataPath spareGroupName",         // QZGlobalParam.value
+    "onMsgEditResponseFileReq name",               // in the response file's document
+    "populateCaseTablesByDefinition name",         // CMCaseCustodians.name
+};
+
+class StoredInput : public ServerDbTest {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        ServerDbTest::SetUp();
+        // The world of the fuzz target the seeds were chosen for (fuzz/FuzzDatabase.h).
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(10, 'Alice', 'alice', 1), (11, 'Gone', 'gone', 0)");
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 10, 0), (3, 1, 1)");
+        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Fuzz Halvorn', 'guid')");
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'files', 'files.lan'), (5, 'alpha', "
+            "'alpha.lan')");
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'one')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8)");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+            "VALUES (5, 33, 11, 21, 'default')");
+        m_world = dbPath() + ".world";
+        std::string error;
+        ASSERT_EQ(dbExecute(nullptr, "VACUUM INTO ?1", {m_world}, &error), 0) << error;
+        m_before = RowSnapshot::take();
+    }
+
+    void TearDown() override {
+        waitForHandlerThreads();
+        open(dbPath());
+        removeCopy();
+        ServerDbTest::TearDown();
+    }
+
+    static void open(const std::string& path) {
+        std::string error;
+        ASSERT_EQ(ServerDatabase::open(path, &error), 0) << error;
+    }
+
+    // The rows (records aside) that `input` with `payload` changes on a
+    // fresh copy of the world.
+    RowChanges changesBy(const HandlerInput& input, const std::string& payload) {
+        waitForHandlerThreads();
+        open(dbPath());
+        removeCopy();
+        m_copy = dbPath() + ".run" + std::to_string(++m_runs);
+        std::filesystem::copy_file(m_world, m_copy);
+        open(m_copy);
+        send(input, payload);
+        waitForHandlerThreads();
+        const RowChanges all = m_before->changesTo(RowSnapshot::take());
+        std::map<std::string, TableChange> kept;
+        for (const std::string& table : all.tables())
+            if (!isRecordsTable(table)) kept[table] = {all.removedFrom(table), all.addedTo(table)};
+        return RowChanges(std::move(kept));
+    }
+
+    void removeCopy() {
+        if (m_copy.empty()) return;
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(m_copy + end);
+    }
+
+    static void send(const HandlerInput& input, const std::string& payload) {
+        struct Caller {
+            uint32_t userId;
+            const char* name;
+            uint32_t session;
+        };
+        static const Caller kCallers[] = {{1, "admin", 1}, {10, "alice", 2}, {1, "admin", 3}, {11, "gone", 0}};
+        const Caller& caller = kCallers[input.flags & HandlerInput::kCallerMask];
+        Envelope envelope;
+        envelope->userId = caller.userId;
+        std::snprintf(envelope->userName, sizeof envelope->userName, "%s", caller.name);
+        envelope->browserSessionId = caller.session;
+        envelope->messageType = input.flags & HandlerInput::kNoSessionType ? MessageInfo::kNoBrowserSessionType : 0;
+        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 1));
+        envelope.run([&](MessageInfo* info) {
+            if (!input.legacy()) {
+                std::string xml = payload;
+                long result = 0;
+                callXmlHandler(input.name, info, xml, result);
+                return;
+            }
+            const size_t body = std::min(payload.size(), MessageInfo::kBodySize - 8);
+            std::memcpy(info->body + 8, payload.data(), body);
+            info->bodyLength = static_cast<uint32_t>(8 + body);
+            callLegacyHandler(input.name, info);
+        });
+    }
+
+    std::string m_world, m_copy;
+    int m_runs = 0;
+    std::optional<RowSnapshot> m_before;
+};
+
+TEST(StoredInputRules, IdsThatCanNameAnEntityAndTextsThatFitTheirColumn) {
+    for (const long long id : {0LL, 1LL, 2147483647LL}) EXPECT_TRUE(isEntityId(id)) << id;
+    for (const long long id : {-1LL, 2147483648LL, 4294967295LL}) EXPECT_FALSE(isEntityId(id)) << id;
+    EXPECT_TRUE(fitsColumn(QZGlobalParam_desc, "name", std::string(128, 'n')));
+    EXPECT_FALSE(fitsColumn(QZGlobalParam_desc, "name", std::string(129, 'n')));
+    // A heap text has no width; a column the table lacks fits nothing.
+    EXPECT_TRUE(fitsColumn(QZGlobalParam_desc, "value", std::string(5000, 'v')));
+    EXPECT_FALSE(fitsColumn(QZGlobalParam_desc, "named", ""));
+}
+
+TEST_F(StoredInput, NoWriterStoresAnIdThatNamesNothingANameOverItsWidthOrATextThatIsNotUtf8) {
+    std::set<std::string> writers, stored;
+    for (const HandlerInput& input : seeds()) {
+        const std::string form = input.name + (input.legacy() ? " (legacy)" : "");
+        // The administrator's requests, one that stores per handler form.
+        if ((input.flags & HandlerInput::kCallerMask) != 0 || writers.count(form)) continue;
+        const std::vector<Variant> variants =
+            input.legacy() ? legacyVariants(input.payload) : xmlVariants(input.payload);
+        if (variants.empty()) continue;
+        const RowChanges request = changesBy(input, input.payload);
+        if (request.empty()) continue;
+        writers.insert(form);
+        for (const Variant& variant : variants) {
+            const std::string key = input.name + " " + variant.field;
+            if (kAllowedToStore.count(key) || stored.count(key)) continue;
+            const RowChanges changes = changesBy(input, variant.payload);
+            if (!storedFrom(variant, changes, request)) continue;
+            stored.insert(key);
+            ADD_FAILURE() << form << " with " << variant.field << " " << variant.what << " stored:\n"
+                          << changes.describe();
+        }
+    }
+    // The named writers of the families this check was written for are among those it runs.
+    for (const char* writer : {"onMsgSetGRCHalvornProps", "onMsgSetEntityAuditNotes", "onMsgSetJobErrorDecision",
+                               "onMsgManageServerGroupsSet (legacy)"})
+        EXPECT_TRUE(writers.count(writer)) << writer;
+    std::ostringstream list;
+    for (const std::string& writer : writers) list << "  " << writer << "\n";
+    std::printf("writers exercised (%zu):\n%s", writers.size(), list.str().c_str());
+}
+
+}  // namespace stored_input_test
