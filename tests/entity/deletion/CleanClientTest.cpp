@@ -218,6 +218,7 @@ TEST_F(CleanClientTest, CommandLine) {
     } cases[] = {
         {{"CleanClient", "-cn", "beta", "-cc", "-vm", "Instance001"}, true, ""},
         {{"CleanClient", "-cn", "beta", "-cc"}, false, "Error: Insufficient number of arguments"},
+        {{"CleanClient", "-cn", "beta", "-bz", "-cc"}, false, "Error: Insufficient number of arguments"},
         {{"CleanClient", "-help"}, true, ""},
         {{"CleanClient", "-x", "-help"}, false, "Error: invalid argument, -x"},
         {{"CleanClient", "/cn", "beta", "-da", "0", "-vm", "Instance001"}, false, "Error: invalid apptype provided"},
