@@ -188,7 +188,8 @@ TEST_F(SqlRestoreBrowseTest, AnUnreadableCatalogueListsNothingAndFails) {
     const struct {
         uint32_t instance;
         const char* table;
-    } cases[] = {{kPageInstance, "sqldbbackupinfo"}, {kAzure, "sqldbbackupinfo"}, {kAnalysis, "sqlAnalysisDbBackupInfo"}};
+    } cases[] = {
+        {kPageInstance, "sqldbbackupinfo"}, {kAzure, "sqldbbackupinfo"}, {kAnalysis, "sqlAnalysisDbBackupInfo"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.instance);
         sql(std::string("ALTER TABLE ") + c.table + " RENAME TO keptCatalogue");
