@@ -1,8 +1,8 @@
 #pragma once
-// A client machine or service for the fuzz targets that read answers: a
-// loopback listener named in the local settings as each of its hosts, which
-// answers every request message with the status message of one body (its
-// status, big-endian, then the rest), the body the input gives.
+// Peers for the fuzz targets that read answers: a loopback listener named in
+// the local settings as each of its hosts, and a client machine or service
+// on it that answers every request message with the status message of one
+// body (its status, big-endian, then the rest), the body the input gives.
 
 #include "fuzz/FuzzDatabase.h"
 #include "platform/net/CKzNetwork.h"
@@ -21,6 +21,26 @@
 #include <string>
 #include <thread>
 
+// A listening loopback socket, named in the local settings as each of
+// `hosts`.
+inline int fuzzLoopbackListener(std::initializer_list<const char*> hosts) {
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(s, 8) != 0 ||
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        std::abort();
+    const std::string settings = fuzzFolder() + "/platform.ini";
+    std::ofstream out(settings);
+    out << "[ClientMachines]\n";
+    for (const char* host : hosts) out << host << " = 127.0.0.1:" << ntohs(address.sin_port) << "\n";
+    out.close();
+    KZPlatformInfo::setSettingsFile(settings);
+    return s;
+}
+
 class FuzzAnswers {
 public:
     // Starts the listener once per process, named as `hosts`.
@@ -37,20 +57,7 @@ public:
 
 private:
     explicit FuzzAnswers(std::initializer_list<const char*> hosts) {
-        const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(s, 8) != 0 ||
-            ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            std::abort();
-        const std::string settings = fuzzFolder() + "/platform.ini";
-        std::ofstream out(settings);
-        out << "[ClientMachines]\n";
-        for (const char* host : hosts) out << host << " = 127.0.0.1:" << ntohs(address.sin_port) << "\n";
-        out.close();
-        KZPlatformInfo::setSettingsFile(settings);
+        const int s = fuzzLoopbackListener(hosts);
         std::thread([this, s] {
             for (;;)
                 if (const int fd = ::accept4(s, nullptr, nullptr, SOCK_CLOEXEC); fd >= 0) answerSession(fd);
