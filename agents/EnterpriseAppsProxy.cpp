@@ -103,8 +103,9 @@ std::string proxyName(const Jov::EnterpriseAppsReqResp& outer, bool decoded) {
 
 // Every failure, the frame's own and no proxy, answers an empty text, as
 // after an exchange that failed.
-constexpr auto kEnterpriseApps =
-    XmlFrame::answeredBy(kTag, emptyAnswerFailure).sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem);
+constexpr auto kEnterpriseApps = XmlFrame::answeredBy(kTag, emptyAnswerFailure)
+                                     .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                     .fromHeader();
 
 long forward(XmlCall& call) {
     Jov::EnterpriseAppsReqResp outer;
@@ -165,7 +166,8 @@ long forward(XmlCall& call) {
 
 }  // namespace
 
-long AgentsHandlers::onMsgEnterpriseAppsReqResp(MessageInfo* info, std::string& xml) {
-    const long result = runXmlFrame(kEnterpriseApps, info, xml, nullptr, [](XmlCall& call) { return forward(call); });
+long AgentsHandlers::onMsgEnterpriseAppsReqResp(std::string& xml) {
+    const long result =
+        runXmlFrame(kEnterpriseApps, nullptr, xml, nullptr, [](XmlCall& call) { return forward(call); });
     return result == 0 ? 0 : kNotForwarded;
 }

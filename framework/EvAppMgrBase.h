@@ -51,6 +51,7 @@ class AutoFailoverOpReq;
 }  // namespace Api
 struct SIM_TimeZoneInfo_t;
 namespace App {
+enum ListOperationType : int;
 class CloudVMPowerManagementInfo;
 class GenericEntityResponse;
 class GenericResp;

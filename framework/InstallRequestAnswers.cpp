@@ -7,13 +7,14 @@
 
 namespace {
 
-void encode(const char* tag, const FkMessageBase& response, std::string& xml) {
+int encode(const char* tag, const FkMessageBase& response, std::string& xml) {
     if (const int status = response.serialize(xml, false)) {
         EvDebug::Error(tag, "ErrorCode [%d] returned from respErr::serialize.", status);
         xml.clear();
-        return;
+        return status;
     }
     EvDebug::DebugLvl(tag, 3, "sending response xml [%s]", xml.c_str());
+    return 0;
 }
 
 }  // namespace
@@ -24,9 +25,9 @@ void answerInstallRequest(const char* tag, long code, const std::string& text, s
     encode(tag, response, xml);
 }
 
-void answerReadinessCheck(const char* tag, long code, const std::string& text, std::string& xml) {
+int answerReadinessCheck(const char* tag, long code, const std::string& text, std::string& xml) {
     App::CheckClientReadinessResp response;
     auto* generic = response.getObjectAccessor<App::GenericResp>(true, App::CheckClientReadinessRespFields::response);
     setGenericResponse(*generic, code, &text);
-    encode(tag, response, xml);
+    return encode(tag, response, xml);
 }

@@ -358,6 +358,10 @@ unsigned long refusal(XmlCall& call, const char* tag, std::string& argument) {
 
 }  // namespace
 
+void HalvornHandlers::setGenericResp(App::GenericResp& response, int code, int messageId, long long requestValue) {
+    setGenericResp(response, code, messageId, requestValue, std::string());
+}
+
 void HalvornHandlers::setGenericResp(App::GenericResp& response, int code, int messageId, long long requestValue,
                                      const std::string& argument) {
     EvEvent event;

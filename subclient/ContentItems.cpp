@@ -170,7 +170,8 @@ ItemEnd contentEntry(SubclientEdit& edit) {
             edit.event.Error(kTag, "recvd delta from GUI");
             sc.m_deltaReceived = true;
         }
-        sc.contentForSubclientProp(kind == kDeltaAdd, sc.m_appType, text);
+        std::string entry = text;
+        sc.contentForSubclientProp(kind == kDeltaAdd, sc.m_appType, entry.data());
     } else if (kind == kContentToAdd) {
         addContent(sc, text);
     } else if (kind == kContentToRemove) {

@@ -72,9 +72,10 @@ public:
     // Writes the edited subclient and answers the console with its identity;
     // false when it was not written.
     bool EvSubClientCommit(MessageInfo* request);
-    // Queues a mailbox, Exchange or SharePoint database entry as a property
-    // to add or to remove.
-    void contentForSubclientProp(bool add, unsigned long appType, const std::string& entry);
+    // Queues a mailbox, Exchange or SharePoint database entry (a text ending
+    // with a NUL, which is read and left as it is) as a property to add or to
+    // remove.
+    void contentForSubclientProp(bool add, unsigned long appType, char* entry);
     // Clears what one subclient's items collected, for the next one.
     void resetForNextSubclient();
     // Creates the reserved hidden subclient of the agent type in the backup

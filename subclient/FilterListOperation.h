@@ -2,5 +2,5 @@
 // The operations of a change to a stored list of global filters.
 
 namespace App {
-enum ListOperationType { OverWrite = 1, Add = 2, Delete = 3, Clear = 4 };
+enum ListOperationType : int { OverWrite = 1, Add = 2, Delete = 3, Clear = 4 };
 }

@@ -15,7 +15,7 @@ void append(BackupContent& list, const std::list<std::string*>& entries) {
 
 // Add and delete build the new list apart, so that `result` may be `existing`.
 bool SubclientHandlers::performOperationsOnFilters(BackupContent& existing, BackupContent input, BackupContent& result,
-                                                   unsigned long operation) {
+                                                   App::ListOperationType operation) {
     SubclientConf scratch(1);
     std::list<std::string*> difference;
     BackupContent next;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kFieldSeparator = 0x12;
 // Property types of the agent entries a content entry becomes.
-constexpr int kMailboxProperty = 111, kSharePointDatabaseProperty = 113;
+constexpr int kSharePointDatabaseProperty = 113;
 const char* const kNoValue = "no_value_prop";
 
 std::vector<std::string> sortedEntries(std::string list) {
@@ -30,16 +30,6 @@ std::vector<std::string> sortedEntries(std::string list) {
     }
     std::sort(entries.begin(), entries.end());
     return entries;
-}
-
-// The entry's fields joined as the agent's property value.
-std::string joined(const std::vector<std::string>& fields) {
-    std::string value;
-    for (const std::string& field : fields) {
-        if (!value.empty()) value += kFieldSeparator;
-        value += field;
-    }
-    return value;
 }
 
 }  // namespace
@@ -66,8 +56,9 @@ std::string ReplaceString(std::string text, const std::string& from, const std::
     return text;
 }
 
-void EvSubClient::contentForSubclientProp(bool add, unsigned long appType, const std::string& entry) {
+void EvSubClient::contentForSubclientProp(bool add, unsigned long appType, char* entryText) {
     constexpr const char* kTag = "EvSubClient::contentForSubclientProp";
+    const std::string entry = entryText ? entryText : "";
     PropertiesList& queue = add ? m_propertiesToAdd : m_propertiesToRemove;
     if (AppTypeSet::mailboxEntryAgents(appType)) {
         std::vector<std::string> fields;
@@ -93,9 +84,9 @@ void EvSubClient::contentForSubclientProp(bool add, unsigned long appType, const
             guid = fields.size() == 5 ? fields[4] : std::string();
             if (fields.size() == 4) EvDebug::Debug(kTag, "MB[%s]: Null GUID received", key.c_str());
         }
-        // SMTP address, alias twice, display name, then the fourth field and the GUID.
-        queue.add(ApplProperty(key, kMailboxProperty,
-                               joined({fields[2], fields[1], fields[1], fields[0], "1", fourth, guid, "0"}), 0));
+        // The mailbox by its key: its display name, the fourth field as its
+        // store, its alias and SMTP address, configured, and its GUID.
+        queue.add(ExchangeMBoxProperty(key, "", fields[0], fourth, "", fields[1], fields[2], true, false, guid));
         return;
     }
     // A database entry is its server (a SharePoint v2 database: its data

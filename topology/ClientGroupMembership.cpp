@@ -21,6 +21,7 @@
 #include "platform/event/EvMessageContainer.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/ClientGroupMemberRights.h"
+#include "topology/ClientGroupRead.h"
 #include "topology/TopologyHandlers.h"
 
 #include <algorithm>
@@ -59,9 +60,8 @@ void ProcessClientListForAlertNAudit(const std::list<unsigned long>& clients, Ev
     }
 }
 
-long TopologyHandlers::setAssociatedClientsForGroup(XmlCall& call, App::PerformClientGroupReq& request) {
-    MessageInfo* info = call.info;
-    const long userId = static_cast<long>(call.userId);
+long TopologyHandlers::setAssociatedClientsForGroup(MessageInfo* info, long userId, std::string& xml,
+                                                    App::PerformClientGroupReq& request) {
     EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
     const unsigned long locale = static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue()));
     EvAlertEx alert;
@@ -88,7 +88,7 @@ long TopologyHandlers::setAssociatedClientsForGroup(XmlCall& call, App::PerformC
                     EvDebug::Error(kTag, "Error. Failed to rollback transaction for clientgroup merge. ErrorCode [%ld]",
                                    rc);
                     SetGenericResp(response, static_cast<int>(rc), kRollbackFailed, locale);
-                    call.respond(response);
+                    encodeClientGroupAnswer(kTag, response, xml);
                     return rc;
                 }
             SetGenericResp(response, static_cast<int>(status), text);
@@ -96,7 +96,7 @@ long TopologyHandlers::setAssociatedClientsForGroup(XmlCall& call, App::PerformC
             if (long rc = tran.commitTran()) {
                 EvDebug::Error(kTag, "Error. Failed to commit transaction for clientgroup merge. ErrorCode [%ld]", rc);
                 SetGenericResp(response, static_cast<int>(rc), kCommitFailed, locale);
-                call.respond(response);
+                encodeClientGroupAnswer(kTag, response, xml);
                 return rc;
             }
             SetGenericResp(response, 0,
@@ -108,10 +108,7 @@ long TopologyHandlers::setAssociatedClientsForGroup(XmlCall& call, App::PerformC
                 audit.guiAudit(0);
             }
         }
-        if (long rc = call.respond(response)) {
-            EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
-            return rc;
-        }
+        if (long rc = encodeClientGroupAnswer(kTag, response, xml)) return rc;
         EvDebug::DebugLvl(kTag, 6, "%s", "Exit point");
         return 0;
     };

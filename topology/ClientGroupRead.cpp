@@ -24,6 +24,7 @@
 #include "topology/ClientGroupStoredSettings.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -168,17 +169,24 @@ long TopologyHandlers::getClientGroup(long userId, unsigned long localeId, App::
     return 0;
 }
 
-long TopologyHandlers::getClientGroup(XmlCall& call, App::PerformClientGroupReq& req) {
-    const unsigned long localeId = static_cast<unsigned long>(EvReturnData::returnLocaleId(call.info->requestValue()));
+long encodeClientGroupAnswer(const char* tag, const FkMessageBase& response, std::string& xml) {
+    std::string encoded;
+    if (response.serializeUTF8(encoded, false) != 0) {
+        EvDebug::Error(tag, "%s", "Error. Failed to serialize response message");
+        return kXmlSerializeFailed;
+    }
+    xml = std::move(encoded);
+    return 0;
+}
+
+long TopologyHandlers::getClientGroup(MessageInfo* info, long userId, std::string& xml,
+                                      App::PerformClientGroupReq& req) {
+    const unsigned long localeId = static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue()));
     App::PerformClientGroupResp response;
     App::GenericResp generic;
-    if (long rc = getClientGroup(static_cast<long>(call.userId), localeId, req, response, generic, nullptr)) return rc;
+    if (long rc = getClientGroup(userId, localeId, req, response, generic, nullptr)) return rc;
     const bool failed = genericResponseCode(generic, nullptr) != 0;
-    if (long rc = call.respond(failed ? static_cast<const FkMessageBase&>(generic) : response)) {
-        EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
-        return rc;
-    }
-    return 0;
+    return encodeClientGroupAnswer(kTag, failed ? static_cast<const FkMessageBase&>(generic) : response, xml);
 }
 
 bool getCLientGroupPropertiesXMLFromDB(MessageInfo* info, long userId, unsigned long groupId, std::string groupName,

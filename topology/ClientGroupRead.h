@@ -6,7 +6,12 @@
 #include <string>
 
 class DBtran;
+class FkMessageBase;
 struct MessageInfo;
+
+// `response` encoded into `xml` as the request's frame answers: 0, or
+// kXmlSerializeFailed (logged under `tag`) with `xml` as it was.
+long encodeClientGroupAnswer(const char* tag, const FkMessageBase& response, std::string& xml);
 
 // True with the text in `out`; false on any failure (logged), `out` as it was.
 // The operation type is accepted for the callers and not used.

@@ -126,9 +126,9 @@ long route(EvAppMgr& manager, XmlCall& call, App::PerformClientGroupReq& request
     case kSmartGroupRequest:
     case kSmartGroupPreview: return manager.scgHandleRequest(userId, requestValue, xml, request, nullptr);
     case kAddMembers:
-    case kRemoveMembers: return manager.setAssociatedClientsForGroup(call, request);
+    case kRemoveMembers: return manager.setAssociatedClientsForGroup(info, userId, xml, request);
     case kRead:
-    case kReadByProcedure: return manager.getClientGroup(call, request);
+    case kReadByProcedure: return manager.getClientGroup(info, userId, xml, request);
     case kCreate:
     case kUpdate: return manager.writeAndAudit(call, request, operation, groupId, groupName);
     case kDelete: return manager.deleteClientGroup(requestValue, userId, xml, request, nullptr, false);
@@ -148,21 +148,9 @@ long route(EvAppMgr& manager, XmlCall& call, App::PerformClientGroupReq& request
 // unless the route answered.
 constexpr auto kManageClientGroup = XmlFrame::appGeneric("EvAppMgr::manageClientGroup").checksSession().layerCodes();
 
-}  // namespace
-
-long TopologyHandlers::manageClientGroup(MessageInfo* info, unsigned long requestKey, std::string& xml) {
-    App::PerformClientGroupReq request;
-    const bool known = requestKey == request.getTagID();
-    const long result = runXmlFrame(kManageClientGroup, info, xml, known ? &request : nullptr, [&](XmlCall& call) {
-        if (known) return performClientGroupRequest(call, request);
-        EvDebug::Error(kManageClientGroup.tag, "Error. Unknown request received [%lu]", requestKey);
-        return call.answerFailure(kXmlUnserializeFailed, kUnserializeFailedText);
-    });
-    // Every outcome but a closed session is in the answer.
-    return result == kXmlSessionClosed ? result : 0;
-}
-
-long TopologyHandlers::performClientGroupRequest(XmlCall& call, App::PerformClientGroupReq& request) {
+// The decoded request: an update that names its group only by a name it does
+// not find becomes a create; then its route, whose status goes to `status`.
+long dispatch(EvAppMgr& manager, XmlCall& call, App::PerformClientGroupReq& request, long& status) {
     EvDebug::DebugLvl(kTag, 10, "Input request [%s]", request.logXML().c_str());
     auto* groupInfo =
         request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
@@ -182,8 +170,30 @@ long TopologyHandlers::performClientGroupRequest(XmlCall& call, App::PerformClie
         }
     }
     const std::string requestText = call.xml;
-    const long status = route(app(), call, request, operation, groupId, groupName);
+    status = route(manager, call, request, operation, groupId, groupName);
     // A handler that failed before it answered leaves the request text: its status is answered.
     if (!call.failureAnswered && call.xml == requestText) return call.answerFailure(status, std::string());
     return 0;
+}
+
+}  // namespace
+
+long TopologyHandlers::manageClientGroup(MessageInfo* info, unsigned long requestKey, std::string& xml) {
+    const long result =
+        requestKey == App::PerformClientGroupReq().getTagID()
+            ? performClientGroupRequest(info, static_cast<long>(info->userId), xml)
+            : runXmlFrame(kManageClientGroup, info, xml, nullptr, [&](XmlCall& call) {
+                  EvDebug::Error(kManageClientGroup.tag, "Error. Unknown request received [%lu]", requestKey);
+                  return call.answerFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+              });
+    // Every outcome but a closed session is in the answer.
+    return result == kXmlSessionClosed ? result : 0;
+}
+
+long TopologyHandlers::performClientGroupRequest(MessageInfo* info, long, std::string& xml) {
+    App::PerformClientGroupReq request;
+    long status = 0;
+    const long result = runXmlFrame(kManageClientGroup, info, xml, &request,
+                                    [&](XmlCall& call) { return dispatch(app(), call, request, status); });
+    return result != 0 ? result : status;
 }

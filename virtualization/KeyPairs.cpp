@@ -90,7 +90,7 @@ int VirtualizationHandlers::onMsgSaveKeyPairReq(MessageInfo* info, std::string& 
         const std::string path = request.getstring(Q::path);
         call.xml.clear();
         const bool credentials = !user.empty() && !password.empty();
-        if (credentials && !doImpersonateUser(user, password)) {
+        if (credentials && !doImpersonateUser(user.c_str(), password.c_str())) {
             call.event.Debug(call.frame.tag, "Failed to impersonate user [%s] to read [%s]", user.c_str(),
                              path.c_str());
             return call.fail(std::string("The key-pair file cannot be read as the given user."));
@@ -117,7 +117,7 @@ int VirtualizationHandlers::onMsgSaveKeyPairReq(MessageInfo* info, std::string& 
     }));
 }
 
-bool VirtualizationHandlers::doImpersonateUser(const std::string&, const std::string&) { return true; }
+bool VirtualizationHandlers::doImpersonateUser(const char*, const char*) { return true; }
 
 void VirtualizationHandlers::EncryptData(const std::string& data, std::string& passPhrase, std::string& result) {
     if (passPhrase.empty()) KZGlobalParam().get(KEY_WRAP_DEFAULT_PASS_PHRASE, passPhrase);

@@ -119,8 +119,14 @@ long browse(XmlCall& call) {
     }
     if (call.security.canBrowse(call.userId, static_cast<long>(halvornId), static_cast<long>(number(Entity::clientId)),
                                 kSqlServer, static_cast<long>(instanceId),
-                                static_cast<long>(number(Entity::backupSetId)), 0) != 1)
-        return call.answerFailure(Msg::GUIMSG_SECURITYERR, call.security.getResponseString());
+                                static_cast<long>(number(Entity::backupSetId)), 0) != 1) {
+        long permission = 0;
+        std::string text;
+        unsigned long messageId = 0;
+        const bool supplied = call.security.getBrowseErrorStringAndGuiMessageId(permission, text, messageId);
+        return call.answerFailure(supplied ? static_cast<long>(messageId) : static_cast<long>(Msg::GUIMSG_SECURITYERR),
+                                  call.security.getResponseString());
+    }
 
     int64_t fromTime = 0, toTime = 0;
     if (auto* window = request.getObjectAccessor<App::Record1283>(false, Req::timeWindow)) {

@@ -20,6 +20,7 @@
 #include "platform/sqlagent/CSQLServerDll.h"
 
 #include <string>
+#include <utility>
 
 using sql_lists::MsgSqlDatabaseIds;
 using sql_lists::MsgSqlInstanceDatabases;
@@ -215,20 +216,29 @@ void AgentsSqlserverHandlers::parseInstanceName(std::string& name, std::string& 
 }
 
 long AgentsSqlserverHandlers::onMsgGetSQL61DatabaseFileFileGroups(MessageInfo* info) {
-    return runLegacyFrame(*this, kGetDatabaseFileFileGroups, info, [&](LegacyCall& call, const MsgSqlDatabaseIds& r) {
-        DatabaseContents_t contents;
-        lookupSQL61FileFileGroups(r.halvornId, r.clientId, r.appType, r.instanceId, r.databaseId,
-                                  sql_lists::textAfter<MsgSqlDatabaseIds>(info), contents);
+    return runLegacyFrame(*this, kGetDatabaseFileFileGroups, info, [&](LegacyCall&, const MsgSqlDatabaseIds& r) {
+        return lookupSQL61FileFileGroups(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.databaseId,
+                                         sql_lists::textAfter<MsgSqlDatabaseIds>(info));
+    });
+}
+
+long AgentsSqlserverHandlers::lookupSQL61FileFileGroups(MessageInfo* info, unsigned long halvornId,
+                                                        unsigned long clientId, unsigned long appType,
+                                                        unsigned long instanceId, unsigned long databaseId,
+                                                        std::string databaseName) {
+    DatabaseContents_t contents;
+    // The agent's failure is logged; what it delivered is sent.
+    lookupSQL61FileFileGroups(halvornId, clientId, appType, instanceId, databaseId, std::move(databaseName), contents);
+    if (LegacyCall* call = LegacyCall::enclosing(info))
         for (const SqlFileGroup& group : contents.fileGroups) {
             const SqlPageRecord record = sql_records::fileGroupRecord(group);
-            call.items().addBytes(Item::SqlPageFileGroup, record.data(), record.size());
+            call->items().addBytes(Item::SqlPageFileGroup, record.data(), record.size());
             for (const SqlDbFile& file : group.files) {
                 const SqlPageRecord fileRecord = sql_records::fileRecord(file);
-                call.items().addBytes(Item::SqlPageFile, fileRecord.data(), fileRecord.size());
+                call->items().addBytes(Item::SqlPageFile, fileRecord.data(), fileRecord.size());
             }
         }
-        return static_cast<long>(contents.fileGroups.size());
-    });
+    return static_cast<long>(contents.fileGroups.size());
 }
 
 long AgentsSqlserverHandlers::onMsgGetSQL61UnConfiguredFileGroups(MessageInfo* info) {

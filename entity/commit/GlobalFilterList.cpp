@@ -55,7 +55,7 @@ unsigned long EntityCommitHandlers::modifyGlobalFilters(std::vector<std::string>
                     errorText.c_str());
         return static_cast<unsigned long>(status);
     }
-    app().performOperationsOnFilters(current, requested, requested, static_cast<unsigned long>(operation));
+    app().performOperationsOnFilters(current, requested, requested, static_cast<App::ListOperationType>(operation));
     if (int status = (halvorn.*section->write)(requested, nullptr)) {
         errorText = halvorn.getErrorString();
         event.Error(kTag, "Error [%d] writing the global filters of section [%d]: %s", status, sectionCode,

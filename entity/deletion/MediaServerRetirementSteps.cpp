@@ -186,14 +186,8 @@ bool EntityDeletionHandlers::uninstallBZPackage(int clientId, int userId, std::s
         return false;
     }
     const int osType = KZSimDb::getOSType(client.simOperatingSystemId);
+    // An OS type without packages still submits the task, with an empty list.
     KZInstallManager::Components packages = getComponentInfoForBZUninstall(osType);
-    // A task without packages would uninstall nothing the caller can name.
-    const auto* list = packages.getlistobject<KZInstallManager::PackageInformation>(
-        KZInstallManager::ComponentsFields::packages, false);
-    if (!list || list->empty()) {
-        EvDebug::Error(kTag, "No Brankel packages are known for OS type [%d] of client [%d]", osType, clientId);
-        return false;
-    }
     std::string text;
     if (uninstallTask(clientId, client.name, userId, userName, packages).serialize(text, true) != 0) {
         EvDebug::Error(kTag, "Error in serialize create task request for client[%d]", clientId);

@@ -26,16 +26,24 @@ constexpr const char* kTag = "EvAppMgr::onMsgClientHJRReq";
 constexpr long kInitializeFailedCode = 1, kInvalidInput = 0x30001, kNotStarted = 0x3d000dc7;
 constexpr long kLocalHalvorn = 2;
 
+// The encoder's status of the request's answer on this thread, which the
+// handler returns: the frame's failure writer answers too.
+thread_local int tAnswerStatus = 0;
+
+void answer(long code, const std::string& text, std::string& xml) {
+    tAnswerStatus = answerReadinessCheck(kTag, code, text, xml);
+}
+
 // The message layer answers 1, the decode kXmlUnserializeFailed, each with its message;
 // a rights refusal its code and the security manager's text.
 void readinessFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     EvEvent event;
     if (failure.code == kXmlInitializeFailed)
-        answerReadinessCheck(kTag, kInitializeFailedCode, event.evPrintf(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR), xml);
+        answer(kInitializeFailedCode, event.evPrintf(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR), xml);
     else if (failure.code == kXmlUnserializeFailed)
-        answerReadinessCheck(kTag, kXmlUnserializeFailed, event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), xml);
+        answer(kXmlUnserializeFailed, event.evPrintf(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), xml);
     else
-        answerReadinessCheck(kTag, failure.code, failure.text, xml);
+        answer(failure.code, failure.text, xml);
 }
 
 bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(call.userId, kLocalHalvorn) == 1; }
@@ -64,13 +72,14 @@ TMMsg::JobOption jobOptionFor(App::CheckClientReadinessReq& request) {
 
 int EntitySettingHandlers::onMsgClientHJRReq(MessageInfo* info, std::string& xml) {
     App::CheckClientReadinessReq request;
+    tAnswerStatus = 0;
     runXmlFrame(kClientReadiness, info, xml, &request, [&](XmlCall& call) -> long {
         const std::string requestText = xml;
         const auto* clients = request.getlistobject<KzEntities::ClientEntity>(Req::clients, false);
         const auto* groups = request.getlistobject<KzEntities::ClientGroupEntity>(Req::clientGroups, false);
         const auto invalid = [&](const char* line) {
             call.event.Error(kTag, line, requestText.c_str());
-            answerReadinessCheck(kTag, kInvalidInput, call.event.evPrintf(Msg::GUIMSG_XMLERROR), xml);
+            answer(kInvalidInput, call.event.evPrintf(Msg::GUIMSG_XMLERROR), xml);
             return 0L;
         };
         const bool all = request.getint64(Req::allClients) != 0;
@@ -83,19 +92,18 @@ int EntitySettingHandlers::onMsgClientHJRReq(MessageInfo* info, std::string& xml
         std::string jobText;
         if (jobOptionFor(request).serialize(jobText, false)) {
             call.event.Error(kTag, "Failed to serialize the XML[%s].", requestText.c_str());
-            answerReadinessCheck(kTag, Msg::GUIMSG_XML_SERIAL_FAILED_ERR,
-                                 call.event.evPrintf(Msg::GUIMSG_XML_SERIAL_FAILED_ERR), xml);
+            answer(Msg::GUIMSG_XML_SERIAL_FAILED_ERR, call.event.evPrintf(Msg::GUIMSG_XML_SERIAL_FAILED_ERR), xml);
             return 0;
         }
         OQHJReadiness readiness(call.userId);
         if (readiness.startOQClientCheck(jobText) == 0) {
             call.event.Error(kTag, "Halvorn readiness check failed for [%s]", requestText.c_str());
             call.event.Error(kTag, "%s", readiness.lastError().c_str());
-            answerReadinessCheck(kTag, kNotStarted, call.event.evPrintf(kNotStarted), xml);
+            answer(kNotStarted, call.event.evPrintf(kNotStarted), xml);
             return 0;
         }
-        answerReadinessCheck(kTag, 0, "", xml);
+        answer(0, "", xml);
         return 0;
     });
-    return xml.empty() ? static_cast<int>(kXmlSerializeFailed) : 0;
+    return tAnswerStatus;
 }

@@ -82,7 +82,7 @@ void impersonate(EvAppMgr& manager, const Common::UserPassword* account) {
     if (!account) return;
     const std::string user = account->getstring(Account::userName);
     const std::string& password = account->getpstringobjectByRef(Account::password).value;
-    if (!user.empty() && !password.empty()) manager.doImpersonateUser(user, password);
+    if (!user.empty() && !password.empty()) manager.doImpersonateUser(user.c_str(), password.c_str());
 }
 
 // The prefix and the name of question file `file` (prefix_name_Questions.xml,

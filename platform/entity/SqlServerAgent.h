@@ -13,12 +13,17 @@ int sqlAppIdDelete(const char* focus, unsigned long halvornId, unsigned long cli
 // 1 when the records of the instance are gone, else 0 with the reason in `lastError`.
 int sqlAppIdInstanceDelete(const char* focus, unsigned long halvornId, unsigned long clientId, unsigned long instanceId,
                            KZLastError& lastError);
-// The agent's records of the subclient are marked deleted. The library keeps
-// no record by subclient yet, so there is nothing to mark: 1.
+// Marks the older agent's file subclient of the subclient deleted (its file
+// groups and files no longer count as configured): 1, else 0 with the
+// reason in `lastError`. A subclient without one has nothing to mark.
 int sqlAppIdSubClientMarkDelete(const char* focus, unsigned long subclientId, KZLastError& lastError, DBtran* tran);
-// Whether the databases of the backup set may be deleted, and their records
-// removed. The library keeps no record by backup set yet: both answer 1.
+// Whether the databases of the backup set may be deleted: 1 when their
+// records can be read, else 0 with the reason in `lastError`.
 int sqlCheckForDatabaseDeletionAllowed(const char* focus, unsigned long halvornId, unsigned long clientId,
                                        unsigned long backupSetId, KZLastError& lastError);
+// Removes the records of the backup set: the older agent's database (its
+// file groups, files and file subclients), the switches of its next backups
+// and the backup records its subclients made. 1, else 0 with the reason in
+// `lastError`.
 int sqlAppIdBackupSetDelete(const char* focus, unsigned long halvornId, unsigned long clientId,
                             unsigned long instanceId, unsigned long backupSetId, KZLastError& lastError);

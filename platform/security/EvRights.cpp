@@ -230,6 +230,9 @@ EvRightDecision decideOn(EvCallerFacts* facts, uint32_t userId, const EvRight& r
 
     decision.text =
         "User [" + user->name + "] does not have the right to [" + right.name + "] on [" + entity.describe() + "]";
+    decision.notGranted = true;
+    decision.userName = user->name;
+    if (!entity.steps().empty()) decision.entityKind = kindName(entity.steps().back().kind);
     return decision;
 }
 

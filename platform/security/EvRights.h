@@ -100,6 +100,10 @@ const EvRight& evRightOf(EvCheck check);
 struct EvRightDecision {
     bool allowed = false;
     std::string text;  // the refusal, empty when allowed
+    // A refusal of a known, enabled user who holds no grant of the right:
+    // the user's name and the kind of the entity asked for.
+    bool notGranted = false;
+    std::string userName, entityKind;
 };
 
 // Decides `right` for `userId` on `entity` on `tran`.

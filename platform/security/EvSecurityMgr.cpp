@@ -1,6 +1,8 @@
 #include "platform/security/EvSecurityMgr.h"
 
+#include "catalogue/messages/Common.h"
 #include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
 #include "platform/security/EvCallerFacts.h"
 
 #include <vector>
@@ -17,6 +19,7 @@ int EvSecurityMgr::refuse(std::string text) {
 
 int EvSecurityMgr::decide(const EvRight& right, unsigned long userId, const EvEntityPath& entity) {
     m_responseString.clear();
+    m_notGranted = {};
     uint32_t user;
     if (!evEntityId(static_cast<long long>(userId), &user) || user != userId)
         return refuse("User [" + std::to_string(userId) + "] is not known");
@@ -25,7 +28,22 @@ int EvSecurityMgr::decide(const EvRight& right, unsigned long userId, const EvEn
     EvRightDecision decision = m_facts && m_facts->userId() == user ? evDecideRight(*m_facts, right, entity)
                                                                     : evDecideRight(nullptr, user, right, entity);
     if (decision.allowed) return 1;
+    if (decision.notGranted)
+        m_notGranted = {true, right.permission, decision.userName, right.name, entity.describe(), decision.entityKind};
     return refuse(std::move(decision.text));
+}
+
+bool EvSecurityMgr::getBrowseErrorStringAndGuiMessageId(long& number, std::string& text,
+                                                        unsigned long& messageId) const {
+    if (!m_notGranted.refused) return false;
+    EvEvent event;
+    event.setLocaleId(static_cast<long long>(static_cast<unsigned long long>(m_localeId) << 48));
+    event << m_notGranted.userName.c_str() << m_notGranted.right.c_str() << m_notGranted.entity.c_str()
+          << m_notGranted.entityKind.c_str();
+    number = m_notGranted.permission;
+    text = event.evPrintf(Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE);
+    messageId = Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE;
+    return true;
 }
 
 int EvSecurityMgr::check(const EvRight& right, unsigned long userId, EvEntityPath::Kind second,

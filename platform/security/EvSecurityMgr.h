@@ -77,6 +77,14 @@ public:
     static constexpr size_t kDirectoryAccountSize = 512;
 
     const std::string& getResponseString() const { return m_responseString; }
+    // After a check refused because the user holds no grant of its right:
+    // true with the right's permission number in `number`, the text of
+    // GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE (the user, the right, the entity and
+    // its kind) in the manager's locale in `text` and that message's number
+    // in `messageId`. False, the arguments left alone, after any other
+    // refusal (an unknown or disabled user, rights that could not be read)
+    // or when the last check allowed.
+    bool getBrowseErrorStringAndGuiMessageId(long& number, std::string& text, unsigned long& messageId) const;
 
     // The checks that follow decide on `facts`, read once for a whole list
     // (null: each check reads its own); checks for another user read their own.
@@ -98,6 +106,11 @@ protected:
 private:
     long m_localHalvornId = EvEntityPath::kLocalHalvornId;
     std::string m_responseString;
+    struct NotGranted {
+        bool refused = false;
+        long permission = 0;
+        std::string userName, right, entity, entityKind;
+    } m_notGranted;
     long m_localeId = 0;
     int m_newSecurity = -1;  // not read yet
     EvCallerFacts* m_facts = nullptr;

@@ -38,7 +38,7 @@ void readStreams(const DbRow& row, size_t at, KZSQLStreams& streams) {
 
 // The layout of database `databaseId`, marked with the content of file
 // subclient `fileSubClientId`, or of every file subclient of the database
-// when it is 0: a whole group is configured and file-group configured, its
+// that is not marked deleted when it is 0: a whole group is configured and file-group configured, its
 // files file-group configured; a single file configured and file configured.
 int readLayout(unsigned long databaseId, unsigned long fileSubClientId, KZSQLDatabaseLayout& layout,
                KZLastError& lastError) {
@@ -63,7 +63,7 @@ int readLayout(unsigned long databaseId, unsigned long fileSubClientId, KZSQLDat
                           {fileSubClientId}, &content, &error)
                 : dbQuery(nullptr,
                           "SELECT c.fileGroupId, c.fileId FROM sqlFileSubClient s JOIN sqlFileSubClientContent c "
-                          "ON c.fileSubClientId = s.fileSubClientId WHERE s.databaseId = ?1",
+                          "ON c.fileSubClientId = s.fileSubClientId WHERE s.databaseId = ?1 AND s.deleted = 0",
                           {databaseId}, &content, &error);
     if (rc != 0) return failed(lastError, rc, error, "");
 

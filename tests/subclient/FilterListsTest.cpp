@@ -26,7 +26,7 @@ Entries entriesOf(const BackupContent& list) {
 TEST(FilterLists, EachOperationYieldsTheListToStore) {
     struct Case {
         const char* what;
-        unsigned long operation;
+        App::ListOperationType operation;
         Entries stored, input, result;
     };
     const Case cases[] = {
@@ -57,7 +57,8 @@ TEST(FilterLists, EachOperationYieldsTheListToStore) {
 TEST(FilterLists, AnUnknownOperationLeavesTheResultAlone) {
     EvAppMgr app;
     BackupContent stored = listOf({"*.tmp"}), result = listOf({"kept"});
-    EXPECT_TRUE(app.performOperationsOnFilters(stored, listOf({"*.bak"}), result, 5));
+    EXPECT_TRUE(
+        app.performOperationsOnFilters(stored, listOf({"*.bak"}), result, static_cast<App::ListOperationType>(5)));
     EXPECT_EQ(entriesOf(result), Entries{"kept"});
 }
 

@@ -665,7 +665,8 @@ TEST(SubclientListsTest, CompareAndReplaceString) {
 }
 
 // A mailbox entry "display 0x12 alias 0x12 smtp [0x12 fourth [0x12 guid]]"
-// is queued under the key of its first three fields.
+// is queued under the key of its first three fields as the mailbox record
+// the subclient lookups read back.
 TEST(SubclientListsTest, MailboxEntriesBecomeTheirAgentProperty) {
     const auto fields = [](std::initializer_list<const char*> parts) {
         std::string text;
@@ -673,27 +674,34 @@ TEST(SubclientListsTest, MailboxEntriesBecomeTheirAgentProperty) {
         return text;
     };
     const struct {
-        std::string entry, key, value;
+        std::string entry, key, store, guid;
     } cases[] = {
-        {fields({"Ann", "ann", "ann@x"}), fields({"Ann", "ann", "ann@x"}),
-         fields({"ann@x", "ann", "ann", "Ann", "1", "no_value_prop", "no_value_prop", "0"})},
-        {fields({"Ann", "ann", "ann@x", "srv"}), fields({"Ann", "ann", "ann@x"}),
-         fields({"ann@x", "ann", "ann", "Ann", "1", "srv", "", "0"})},
-        {fields({"Ann", "ann", "ann@x", "srv", "g-1", "tail"}), fields({"Ann", "ann", "ann@x"}),
-         fields({"ann@x", "ann", "ann", "Ann", "1", "srv", "g-1\x12tail", "0"})},
-        {fields({"Ann", "ann"}), "", ""},
+        {fields({"Ann", "ann", "ann@x"}), fields({"Ann", "ann", "ann@x"}), "no_value_prop", "no_value_prop"},
+        {fields({"Ann", "ann", "ann@x", "srv"}), fields({"Ann", "ann", "ann@x"}), "srv", ""},
+        {fields({"Ann", "ann", "ann@x", "srv", "g-1", "tail"}), fields({"Ann", "ann", "ann@x"}), "srv", "g-1\x12tail"},
+        {fields({"Ann", "ann"}), "", "", ""},
+        {"Ann", "", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         EvSubClient request;
-        request.contentForSubclientProp(true, 8, c.entry);
+        std::string entry = c.entry;
+        request.contentForSubclientProp(true, 8, entry.data());
+        EXPECT_EQ(entry, c.entry) << "the entry is read, not changed";
         if (c.key.empty()) {
             EXPECT_EQ(request.m_propertiesToAdd.size(), 0u);
             continue;
         }
         ASSERT_EQ(request.m_propertiesToAdd.size(), 1u);
-        EXPECT_EQ((*request.m_propertiesToAdd.begin())->getName(), c.key);
-        EXPECT_EQ((*request.m_propertiesToAdd.begin())->getStringValue(), c.value);
+        const ApplProperty& queued = **request.m_propertiesToAdd.begin();
+        ASSERT_EQ(queued.getType(), ExchangeMBoxProperty::kTypeCode);
+        const ExchangeMBoxProperty mailbox(queued);
+        EXPECT_EQ(mailbox.getMailBoxName(), c.key);
+        EXPECT_EQ(mailbox.getDisplayName(), "Ann");
+        EXPECT_EQ(mailbox.getStoreName(), c.store);
+        EXPECT_EQ(mailbox.getGuid(), c.guid);
+        EXPECT_TRUE(mailbox.isConfigured());
+        EXPECT_FALSE(mailbox.isContentAutoDiscovered());
     }
 }
 
@@ -719,7 +727,8 @@ TEST(SubclientListsTest, DatabaseEntriesBecomeTheRecordsTheLookupsRead) {
         EvSubClient request;
         request.m_appType = c.appType;
         request.m_isSPDB = c.sharePointDatabase;
-        request.contentForSubclientProp(true, c.appType, c.entry);
+        std::string entry = c.entry;
+        request.contentForSubclientProp(true, c.appType, entry.data());
         if (c.type == 0) {
             EXPECT_EQ(request.m_propertiesToAdd.size(), 0u);
             continue;

@@ -112,6 +112,47 @@ protected:
         sql("INSERT INTO patchInfo (ClientId, AppTypeId) VALUES (?1, ?2)", ids);
     }
 
+    // The older SQL Server agent (type 4) of alpha, default instance, with the
+    // databases (backup sets) 700 "Orders" and 701 "Stock": database d holds
+    // the default subclient 10d and the file subclient 10d + 1 (SQL file
+    // subclient d - 630: file group 1 whole and file 2 of group 2), a file
+    // group with a file, the switches of its next backups and a backup record
+    // (with a file record) of each subclient.
+    static constexpr unsigned long kOlderSql = 4;
+    void seedSqlDatabases() {
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 4)");
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (4, 'SQL Server', 'SQL Server')");
+        for (unsigned long d : {700, 701}) {
+            const std::vector<DbValue> ids = {d, d == 700 ? "Orders" : "Stock", 10 * d, 10 * d + 1, d - 630};
+            sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, 0)", ids);
+            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                "subclientStatus) VALUES (?3, 5, 4, 1, ?1, 'default', 8), (?4, 5, 4, 1, ?1, 'files', 0)",
+                ids);
+            sql("INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, applicationNumber) VALUES (?1, 1, "
+                "?2, ?3)",
+                ids);
+            sql("INSERT INTO sqlFileGroup (databaseId, fileGroupId, fileGroupName) VALUES (?1, 1, 'PRIMARY'), (?1, "
+                "2, 'DATA')",
+                ids);
+            sql("INSERT INTO sqlFile (databaseId, fileGroupId, fileId, logicalName, physicalName) VALUES (?1, 1, 1, "
+                "'main', 'C:\\main.mdf'), (?1, 2, 2, 'data', 'C:\\data.ndf')",
+                ids);
+            sql("INSERT INTO sqlFileSubClient (fileSubClientId, databaseId, applicationNumber, subClientName) "
+                "VALUES (?5, ?1, ?4, 'files')",
+                ids);
+            sql("INSERT INTO sqlFileSubClientContent (fileSubClientId, fileGroupId, fileId) VALUES (?5, 1, 0), "
+                "(?5, 2, 2)",
+                ids);
+            sql("INSERT INTO sqlDatabaseBackupSet (backupSetId, nextFullAllowed) VALUES (?1, 1)", ids);
+            for (const DbValue& subclient : {ids[2], ids[3]}) {
+                sql("INSERT INTO sqldbbackupinfo (instanceId, dbId, type, appId) VALUES (1, ?1, 'D', ?2)",
+                    {d, subclient});
+                sql("INSERT INTO sqlfileBackupinfo (sqlDBbackupinfoId, type) VALUES (?1, 1)",
+                    {dbLastInsertId(nullptr)});
+            }
+        }
+    }
+
     // How many rows each changed table lost and gained: table: {removed, added}.
     using Counts = std::map<std::string, std::pair<size_t, size_t>>;
     static Counts counts(const RowChanges& changes) {

@@ -2,7 +2,9 @@
 -- database is a backup set (its id is the backup set's) with its streams and
 -- flags; its file groups and files as the agent reported them; a file
 -- subclient (its id the subclient's SQL file group id) holds whole file
--- groups (fileId 0) or single files of its database.
+-- groups (fileId 0) or single files of its database; a deleted subclient's
+-- file subclient is kept, marked deleted, its content no longer counted in
+-- the database's layout.
 CREATE TABLE IF NOT EXISTS sqlDatabase (
     databaseId INTEGER PRIMARY KEY,
     instanceId INTEGER NOT NULL DEFAULT 0,
@@ -40,7 +42,8 @@ CREATE TABLE IF NOT EXISTS sqlFileSubClient (
     subClientName TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     streams INTEGER NOT NULL DEFAULT 0,
     maxStreams INTEGER NOT NULL DEFAULT 0,
-    logStreams INTEGER NOT NULL DEFAULT 0
+    logStreams INTEGER NOT NULL DEFAULT 0,
+    deleted INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS sqlFileSubClient_by_database ON sqlFileSubClient (databaseId);
 CREATE TABLE IF NOT EXISTS sqlFileSubClientContent (

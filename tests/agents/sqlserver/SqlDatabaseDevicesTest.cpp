@@ -65,6 +65,7 @@ TEST_F(SqlDatabaseDevicesTest, BackupsOfTheNamedDatabasesUpToTheBrowseTime) {
         bool answered;
         std::vector<std::pair<int64_t, int64_t>> backups;
         std::string error;
+        bool unreadable = false;  // the catalogue's table renamed away
     };
     const Case cases[] = {
         {"both databases, the log backup after the browse time", 1500, {"Sales", "HR"}, true, {{301, 1}, {302, 2}}, ""},
@@ -76,6 +77,7 @@ TEST_F(SqlDatabaseDevicesTest, BackupsOfTheNamedDatabasesUpToTheBrowseTime) {
          {},
          "Failed to fetch response as response xml is empty."},
         {"no such database", 5000, {"Missing"}, false, {}, "Failed to fetch response as response xml is empty."},
+        {"the catalogue cannot be read", 5000, {"Sales"}, false, {}, "Failed to open browse procedure", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +85,9 @@ TEST_F(SqlDatabaseDevicesTest, BackupsOfTheNamedDatabasesUpToTheBrowseTime) {
         SQLjOV::GetSQLDatabasesDevicesRsp response;
         std::string error;
         EvAppMgr manager;
+        if (c.unreadable) sql("ALTER TABLE sqldbbackupinfo RENAME TO keptCatalogue");
         EXPECT_EQ(manager.GetSQLDatabasesDevicesInfo(request, response, error), c.answered);
+        if (c.unreadable) sql("ALTER TABLE keptCatalogue RENAME TO sqldbbackupinfo");
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(backups(response), c.backups);
     }

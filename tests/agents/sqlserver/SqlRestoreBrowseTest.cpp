@@ -182,6 +182,24 @@ TEST_F(SqlRestoreBrowseTest, BackedUpDatabasesByServerTypeAndContent) {
     }
 }
 
+// A catalogue that cannot be read lists nothing after the mode item and
+// fails the request; the engines' and Analysis Services' browses alike.
+TEST_F(SqlRestoreBrowseTest, AnUnreadableCatalogueListsNothingAndFails) {
+    const struct {
+        uint32_t instance;
+        const char* table;
+    } cases[] = {
+        {kPageInstance, "sqldbbackupinfo"}, {kAzure, "sqldbbackupinfo"}, {kAnalysis, "sqlAnalysisDbBackupInfo"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.instance);
+        sql(std::string("ALTER TABLE ") + c.table + " RENAME TO keptCatalogue");
+        const LegacyAnswer answer = browse(Ask{c.instance, 1, 0});
+        sql(std::string("ALTER TABLE keptCatalogue RENAME TO ") + c.table);
+        EXPECT_EQ(answer.result, 1);
+        EXPECT_EQ(listed(answer.reply), std::vector<Listed>{});
+    }
+}
+
 // A copy precedence keeps the backups whose data a valid, unaged copy of
 // that number holds (-1: the storage policy's default copy); transitive
 // copies hold nothing.

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sql_xml_restore_test {
@@ -191,9 +192,15 @@ TEST_F(SqlXmlRestoreTest, BrowseByServerType) {
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(databases, c.databases);
     }
-    // The caller must be the request's user and may browse the instance.
+    // The caller must be the request's user and may browse the instance: a
+    // user without the right (bob) is refused with the security manager's
+    // message, an unknown or a disabled one (off) with the security error.
     EXPECT_EQ(browse({kPageInstance, 5000, {}, 999}, kAdmin).second, kRefused);
-    EXPECT_EQ(browse({kPageInstance, 5000, {}, 999}, 999).second, kRefused);
+    for (const auto& [user, code] :
+         {std::pair<uint32_t, long>{999, kRefused}, {12, kRefused}, {11, Msg::GUIMSG_SEC_ERROR_MESSAGE_WITH_TYPE}}) {
+        SCOPED_TRACE(user);
+        EXPECT_EQ(browse({kPageInstance, 5000, {}, user}, user).second, code);
+    }
 }
 
 TEST_F(SqlXmlRestoreTest, BrowseRequestsThatDoNotDecodeOrLackFields) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +102,54 @@ TEST_F(BackupSetDeletionTest, FailuresAndRefusalsChangeNothing) {
         SCOPED_TRACE(c.what);
         for (const char* statement : c.setUp) sql(statement);
         expectRefusedUnchanged([&] { return deleteSet(kSet, c.user); }, c.reply);
+    }
+}
+
+// The older SQL Server agent's records of a database go with its backup set,
+// those of its sibling stay; records that cannot be read or removed refuse
+// the deletion with the agent's text and change nothing.
+TEST_F(BackupSetDeletionTest, SqlServerDatabaseRecordsGoWithTheBackupSet) {
+    seedSqlDatabases();
+    const auto deleteOrders = [&] { return deleteSet(700, kAdmin, kOlderSql); };
+    const struct {
+        const char* what;
+        const char* setUp;
+        const char* tearDown;
+        std::string reply;
+    } refusals[] = {
+        {"the records cannot be read", "ALTER TABLE sqlDatabaseBackupSet RENAME TO keptSwitches",
+         "ALTER TABLE keptSwitches RENAME TO sqlDatabaseBackupSet",
+         "The SQL Server databases of backup set 700 could not be read: no such table: sqlDatabaseBackupSet"},
+        {"a backup record cannot be removed",
+         "CREATE TRIGGER keep BEFORE DELETE ON sqldbbackupinfo BEGIN SELECT RAISE(ABORT, 'kept'); END",
+         "DROP TRIGGER keep", "The SQL Server records of backup set 700 could not be deleted: kept"},
+        {"the database cannot be removed",
+         "CREATE TRIGGER keep BEFORE DELETE ON sqlDatabase BEGIN SELECT RAISE(ABORT, 'kept'); END", "DROP TRIGGER keep",
+         "The SQL Server records of backup set 700 could not be deleted: kept"},
+    };
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.what);
+        sql(c.setUp);
+        expectRefusedUnchanged(deleteOrders, c.reply);
+        sql(c.tearDown);
+    }
+    EXPECT_EQ(statuses(deleteOrders()), (Statuses{{1, ""}}));
+    // table: the rows of database 700 and of 701 left
+    const std::map<std::string, std::pair<long long, long long>> left = {
+        {"sqlDatabase", {0, 1}},
+        {"sqlFileGroup", {0, 2}},
+        {"sqlFile", {0, 2}},
+        {"sqlFileSubClient", {0, 1}},
+        {"sqlFileSubClientContent WHERE fileSubClientId = ?1 - 630", {0, 2}},
+        {"sqlDatabaseBackupSet WHERE backupSetId = ?1", {0, 1}},
+        {"sqldbbackupinfo WHERE dbId = ?1", {0, 2}},
+        {"sqlfileBackupinfo WHERE sqlDBbackupinfoId IN (SELECT id FROM sqldbbackupinfo WHERE dbId = ?1)", {0, 2}},
+        {"APP_Application WHERE backupSet = ?1", {0, 2}}};
+    for (const auto& [table, rows] : left) {
+        const std::string count = "SELECT COUNT(*) FROM " + table +
+                                  (table.find(" WHERE ") == std::string::npos ? " WHERE databaseId = ?1" : "");
+        EXPECT_EQ(number(count, {700}), rows.first) << table;
+        EXPECT_EQ(number(count, {701}), rows.second) << table;
     }
 }
 

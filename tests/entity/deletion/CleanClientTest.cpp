@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace clean_client_test {
@@ -198,7 +199,8 @@ TEST_F(CleanClientTest, ReconfigurationRestoresTheRows) {
     EXPECT_EQ(marks(), before);
 }
 
-Outcome commandLine(std::vector<std::string> arguments) {
+// The outcome of a command line, and whether it printed the usage.
+std::pair<Outcome, bool> commandLine(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     CleanClient cleanUp;
@@ -206,8 +208,8 @@ Outcome commandLine(std::vector<std::string> arguments) {
     char* error = buffer.data();
     testing::internal::CaptureStdout();
     const bool done = cleanUp.Clean(static_cast<int>(argv.size()), argv.data(), &error);
-    testing::internal::GetCapturedStdout();
-    return {done, buffer.c_str()};
+    const std::string printed = testing::internal::GetCapturedStdout();
+    return {{done, buffer.c_str()}, printed.rfind("Usage ", 0) == 0};
 }
 
 TEST_F(CleanClientTest, CommandLine) {
@@ -215,26 +217,40 @@ TEST_F(CleanClientTest, CommandLine) {
         std::vector<std::string> arguments;
         bool done;
         const char* error;
+        bool usage;
     } cases[] = {
-        {{"CleanClient", "-cn", "beta", "-cc", "-vm", "Instance001"}, true, ""},
-        {{"CleanClient", "-cn", "beta", "-cc"}, false, "Error: Insufficient number of arguments"},
-        {{"CleanClient", "-help"}, true, ""},
-        {{"CleanClient", "-x", "-help"}, false, "Error: invalid argument, -x"},
-        {{"CleanClient", "/cn", "beta", "-da", "0", "-vm", "Instance001"}, false, "Error: invalid apptype provided"},
-        {{"CleanClient", "-cn", "beta", "-da", "All", "-vm", "Instance001"}, false, "Error: invalid apptype provided"},
-        {{"CleanClient", "-cn", "beta", "-vm", "Instance001", "-x"}, false, "Error: invalid argument, -x"},
+        {{"CleanClient", "-cn", "beta", "-cc", "-vm", "Instance001"}, true, "", false},
+        {{"CleanClient", "-cn", "beta", "-cc"}, false, "Error: Insufficient number of arguments", true},
+        {{"CleanClient", "-cn", "beta", "-bz", "-cc"}, false, "Error: Insufficient number of arguments", true},
+        {{"CleanClient", "-help"}, true, "", true},
+        {{"CleanClient", "-x", "-help"}, false, "Error: invalid argument, -x", true},
+        {{"CleanClient", "/cn", "beta", "-da", "0", "-vm", "Instance001"},
+         false,
+         "Error: invalid apptype provided",
+         true},
+        {{"CleanClient", "-cn", "beta", "-da", "All", "-vm", "Instance001"},
+         false,
+         "Error: invalid apptype provided",
+         true},
+        {{"CleanClient", "-cn", "beta", "-vm", "Instance001", "-x"}, false, "Error: invalid argument, -x", true},
         {{"CleanClient", "-cc", "-vm", "Instance001", "-bz", "-cn"},
          false,
-         "clienName to be provided with -cn option, check upsage for details"},
-        {{"CleanClient", "-cn", "beta", "-vm", "Instance001", "-bz"}, false, "67109317"},
+         "clienName to be provided with -cn option, check upsage for details",
+         true},
+        {{"CleanClient", "-cn", "beta", "-vm", "Instance001", "-cn", "beta"},
+         false,
+         "Error: Need to give the platform to be deleted i.e -cc|-bz|-da <appType>",
+         false},
+        {{"CleanClient", "-cn", "beta", "-vm", "Instance001", "-bz"}, false, "67109317", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.size() > 1 ? c.arguments[1] : "");
+        SCOPED_TRACE(c.arguments.size() > 1 ? c.arguments[1] + " " + std::to_string(c.arguments.size()) : "");
         if (c.done || std::string(c.error) == "67109317")
             sql("INSERT INTO MMDataPath (CopyId, HostClientId, DataPathId) VALUES (1, 8, 1)");
-        const Outcome run = commandLine(c.arguments);
+        const auto [run, usage] = commandLine(c.arguments);
         EXPECT_EQ(run.done, c.done);
         EXPECT_EQ(run.error, c.error);
+        EXPECT_EQ(usage, c.usage);
         sql("DELETE FROM MMDataPath");
     }
     EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE componentNameId = 8 AND attrName = 'Deleted'"), 1);

@@ -5,6 +5,7 @@
 #include "msg/MediaManager.h"
 #include "msg/TMMsg.h"
 #include "platform/entity/EvTask.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/services/XMLHandler.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -101,7 +102,7 @@ TEST_F(MediaServerRetirementSteps, UninstallTaskNeedsAJobId) {
         {"no job id", 5, {answer(EvTask::kCreateTask, 0, createTaskReply({}))}, false},
         {"refused", 5, {answer(EvTask::kCreateTask, 7, "no licence")}, false},
         {"reply not a task reply", 5, {answer(EvTask::kCreateTask, 0, "<garbage")}, false},
-        {"no packages for the OS type", 7, {}, false},
+        {"no packages for the OS type", 7, {answer(EvTask::kCreateTask, 0, createTaskReply({"4712"}))}, true},
         {"unknown client", 99, {}, false},
     };
     size_t sent = 0;
@@ -175,6 +176,51 @@ TEST_F(MediaServerRetirementSteps, PartitionMovesGoOnAfterAFailure) {
         MediaManager::CanDDBMoveRunReq move;
         ASSERT_EQ(move.unserialize(requestText(sent[i], 2)), 0);
         EXPECT_EQ(move.getstring(MediaManager::CanDDBMoveRunReqFields::sourcePath), i ? "/ddb/two" : "/ddb/one");
+    }
+}
+
+std::string moveReply(int64_t failed, bool withError, int64_t errorCode, const std::string& errorText) {
+    MediaManager::CanDDBMoveRunResp reply;
+    reply.setint64(MediaManager::CanDDBMoveRunRespFields::failed, failed);
+    if (withError) {
+        auto* error =
+            reply.getObjectAccessor<MediaManager::Record113>(true, MediaManager::CanDDBMoveRunRespFields::error);
+        error->setint64(MediaManager::Record113Fields::errorCode, errorCode);
+        error->setstring(MediaManager::Record113Fields::errorText, errorText);
+    }
+    std::string text;
+    EXPECT_EQ(reply.serialize(text, true), 0);
+    return text;
+}
+
+// The media manager's reply decides the outcome the log tells: its error
+// record's code first, else its failure indicator; a reply that does not
+// decode counts as done.
+TEST_F(MediaServerRetirementSteps, PartitionMoveOutcomeIsTheReplysErrorRecord) {
+    const std::string failed = "Config Only Move Failed Reason[";
+    const std::string done = "Successfully completed auto config only Move Partition Job for StoredId[1]";
+    const struct {
+        const char* name;
+        std::string reply;
+        std::string line;
+    } cases[] = {
+        {"an error code", moveReply(0, true, 5, "store busy"), failed + "store busy]"},
+        {"an error code 0 and the indicator", moveReply(1, true, 0, "ignored"), failed + "ignored]"},
+        {"the indicator alone", moveReply(1, false, 0, ""), failed + "]"},
+        {"neither", moveReply(0, true, 0, ""), done},
+        {"a reply that does not decode", "<garbage", done},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.on(static_cast<uint32_t>(XMLHandler::kRequest), {answer(XMLHandler::kRequest, 0, c.reply)});
+        std::vector<MediaManager::CanDDBMoveRunReq> moves{moveOf(1, "/ddb/one")};
+        EvLogCapture capture;
+        EvAppMgr().submitConfigOnlyMovePartionJob(moves);
+        std::vector<std::string> outcomes;
+        for (const EvLogLine& line : capture.lines())
+            if (line.text.rfind(failed, 0) == 0 || line.text.rfind(done, 0) == 0) outcomes.push_back(line.text);
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_EQ(outcomes[0].substr(0, c.line.size()), c.line);
     }
 }
 

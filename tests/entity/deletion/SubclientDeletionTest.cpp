@@ -8,6 +8,8 @@
 #include "platform/log/EvDebug.h"
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "platform/sqlagent/KZSQLDatabaseLayout.h"
+#include "platform/sqlagent/KZSQLRecords.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/RecordedChanges.h"
@@ -239,6 +241,38 @@ TEST_F(SubclientDeletionTest, ReplicationJobsCleanUpIsLogged) {
             if (logged.text == line) levels.push_back(logged.level);
         EXPECT_EQ(levels, std::vector<int>{1});
     }
+}
+
+// An older SQL Server subclient marks its file subclient deleted, so that its
+// content no longer counts in the database's layout; a mark that cannot be
+// written refuses the deletion with the agent's text and changes nothing. A
+// subclient without a file subclient has nothing to mark.
+TEST_F(SubclientDeletionTest, SqlServerFileSubclientIsMarkedDeleted) {
+    seedSqlDatabases();
+    const auto deleteFiles = [&](unsigned long subclient) {
+        return control("onControlSubClient", deleteSubclient(kAlpha, kOlderSql, 1, 700, subclient));
+    };
+    sql("CREATE TRIGGER keep BEFORE UPDATE ON sqlFileSubClient BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    expectRefusedUnchanged([&] { return deleteFiles(7001); },
+                           "The SQL Server file subclient of subclient 7001 could not be marked deleted: kept");
+    sql("DROP TRIGGER keep");
+    EXPECT_EQ(statuses(deleteFiles(7001)), (Statuses{{1, ""}}));
+    EXPECT_EQ(number("SELECT fileSubClientId FROM sqlFileSubClient WHERE deleted = 1"), 70);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClientContent"), 4);
+    EXPECT_EQ(number("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 7001"), 4);
+    KZSQLDatabase database;
+    KZSQLDatabaseLayout layout;
+    ASSERT_EQ(database.getDatabaseLayout(700, layout), 1);
+    ASSERT_EQ(layout.fileGroupList().size(), 2u);
+    for (const KZSQLDatabaseFileGroup& group : layout.fileGroupList()) {
+        EXPECT_FALSE(group.layoutFlags().isConfigured()) << group.fileGroupName();
+        for (const KZSQLDatabaseFile& file : group.fileList())
+            EXPECT_FALSE(file.layoutFlags().isConfigured()) << file.logicalName();
+    }
+
+    seedSubclient(kOlderSql, 700, 7002);
+    EXPECT_EQ(statuses(deleteFiles(7002)), (Statuses{{1, ""}}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClient WHERE deleted = 1"), 1);
 }
 
 TEST_F(SubclientDeletionTest, DeduplicationDatabaseSubclient) {

@@ -99,9 +99,9 @@ const Ids kFileOpening = {2014, 2015, 2390, 2391, 2392, 2393};
 const Ids kBackupTimes = {8524, 8525, 8526, 8046};
 
 TEST_F(ArchivingSubclients, MailboxArchivingSendsConfiguredMailboxesOrContentPaths) {
-    store(kMailbox, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false));
-    store(kMailbox, ExchangeMBoxProperty("b box", "Users", "B", "Store 1", "/o=corp/b", "", "", false, false));
-    store(kMailbox, ExchangeMBoxProperty("c box", "Users", "C", "Store 2", "/o=corp/c", "", "", true, true));
+    store(kMailbox, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false, ""));
+    store(kMailbox, ExchangeMBoxProperty("b box", "Users", "B", "Store 1", "/o=corp/b", "", "", false, false, ""));
+    store(kMailbox, ExchangeMBoxProperty("c box", "Users", "C", "Store 2", "/o=corp/c", "", "", true, true, ""));
     property(kMailbox, "FoldersToMigrate", "Inbox");
     property(kMailbox, "PSTimpersonateUserName", "corp\\archiver");
     property(kMailbox, "DMRuleFlag", std::to_string(0x2 | 0x20));
@@ -136,7 +136,7 @@ TEST_F(ArchivingSubclients, ClosedSessionStopsBeforeThePstUser) {
 }
 
 TEST_F(ArchivingSubclients, ArchiverSendsItsOwnSettingsAndWords) {
-    store(kArchiver, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false));
+    store(kArchiver, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false, ""));
     property(kArchiver, "DeleteArchivedMessages", "1");
     property(kArchiver, "CompleteJobMAPIError", "1");
     property(kArchiver, "NumberJobMessages", "500");

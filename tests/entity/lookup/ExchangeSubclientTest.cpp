@@ -73,7 +73,8 @@ Ids joined(std::initializer_list<Ids> parts) {
 }
 
 TEST_F(ExchangeSubclient, ItemsOfEachAgentGroupInOrder) {
-    store(kMailbox, ExchangeMBoxProperty("alice", "Users", "Alice", "Store 1", "/o=corp/alice", "", "", true, true));
+    store(kMailbox,
+          ExchangeMBoxProperty("alice", "Users", "Alice", "Store 1", "/o=corp/alice", "", "", true, true, ""));
     property(kMailbox, "FoldersToMigrate", "Inbox\nSent");
     store(kDatabase, ExchangeDBProperty("First Storage Group", "First Storage Group", "sg", "srv", false, 0));
     store(kSharePointV2, SharePointV2DBProperty("a db", "C:\\a.mdf", "MDF", "srv", true));
@@ -206,7 +207,8 @@ TEST_F(ExchangeSubclient, ArchivingSettings) {
 }
 
 TEST_F(ExchangeSubclient, TheSubclientListSendsTheExchangeBlock) {
-    store(kMailbox, ExchangeMBoxProperty("alice", "Users", "Alice", "Store 1", "/o=corp/alice", "", "", true, true));
+    store(kMailbox,
+          ExchangeMBoxProperty("alice", "Users", "Alice", "Store 1", "/o=corp/alice", "", "", true, true, ""));
     Reply direct = sent(kMailbox);
     Reply listed = request("onMsgGetSubClients", {0, 0, 5, 8, 61, 71, 0, 0, 0, 0}, kAdmin, kOpenSession, kProperties,
                            [](MessageInfo& info) { info.bodyLength = 48; });

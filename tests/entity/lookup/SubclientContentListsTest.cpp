@@ -75,8 +75,8 @@ Items mailbox(uint32_t position, const std::string& name, const std::string& sto
 TEST_F(SubclientContentLists, MailboxGroupsCountPositionsOverTheWholeList) {
     // Names in the order the property list holds them: a property of another type first.
     store(ApplProperty("a other", ApplProperty::kText, "x", 0));
-    store(ExchangeMBoxProperty("b box", "Users", "Mr b box", "Store 1", "/o=corp/b box", "", "", true, true));
-    store(ExchangeMBoxProperty("c box", "Users", "Mr c box", "Store 2", "/o=corp/c box", "", "", true, false));
+    store(ExchangeMBoxProperty("b box", "Users", "Mr b box", "Store 1", "/o=corp/b box", "", "", true, true, ""));
+    store(ExchangeMBoxProperty("c box", "Users", "Mr c box", "Store 2", "/o=corp/c box", "", "", true, false, ""));
     const Items first = mailbox(1, "b box", "Store 1", true), second = mailbox(2, "c box", "Store 2", false);
     Items off = first, on = first;
     off.insert(off.end(), second.begin(), second.end());

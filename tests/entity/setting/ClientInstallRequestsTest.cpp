@@ -259,6 +259,15 @@ TEST_F(ClientInstallRequests, StartsAReadinessCheckOfTheSelection) {
     EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), 1);
     EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage),
               event.evPrintf(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR));
+
+    // An answer that cannot be encoded leaves the text empty and returns the encoder's status.
+    std::string all;
+    ASSERT_EQ(readinessOf(1, {}, {}).serialize(all, false), 0);
+    FkMessageTestHooks::failSerialize(true);
+    const XmlAnswer unencoded = callXmlText("onMsgClientHJRReq", all, env);
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_EQ(unencoded.result, FkError::SerializeFailed);
+    EXPECT_EQ(unencoded.xml, "");
 }
 
 std::string setupMessage(const std::string& hostName, bool withSetup) {
@@ -338,6 +347,7 @@ TEST_F(ClientInstallRequests, ProcessesAClientSetupOnTheServer) {
             answer(InstallManagerService::kProcessClientSetup, static_cast<uint32_t>(c.serviceStatus), c.answered);
         std::string xml = c.request;
         EXPECT_EQ(EvAppMgr().onMsgProcessClientSetup(xml), c.result);
+        EXPECT_NE(xml.rfind("<?xml", 0), 0u) << "the reply goes without its declaration: " << xml;
         KZInstallManager::ClientSetup reply;
         ASSERT_EQ(reply.unserialize(xml), 0) << xml;
         EXPECT_EQ(reply.getint64(KZInstallManager::ClientSetupFields::localeId), c.localeId);

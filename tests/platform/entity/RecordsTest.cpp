@@ -157,7 +157,7 @@ TEST(ContentRecordTypes, ReadBackFromTheirStoredValue) {
     const ExchangeMBoxProperty written("box", "3:ab", "", "Store:1",
                                        "/o=a\x12"
                                        "b",
-                                       "", "", true, false);
+                                       "", "", true, false, "g-1");
     ApplProperty stored(written.getName(), written.getType(), written.getStringValue(), 0);
     const ExchangeMBoxProperty read(stored);
     EXPECT_EQ(read.getMailBoxName(), "box");
@@ -169,6 +169,7 @@ TEST(ContentRecordTypes, ReadBackFromTheirStoredValue) {
               "b");
     EXPECT_TRUE(read.isConfigured());
     EXPECT_FALSE(read.isContentAutoDiscovered());
+    EXPECT_EQ(read.getGuid(), "g-1");
 
     DAGDBProperty dag("DB1", "srv1");
     dag.setAssociatedServer("srv2");
