@@ -42,6 +42,8 @@ constexpr int kServeStrangers = 256;
 constexpr int kServeHelloMs = 2 * 1000;
 constexpr int kServeIdleMs = 60 * 1000;
 constexpr int kServeRefusalIntervalMs = 10 * 1000;
+// At SIGTERM: how long the answers being written may take to end.
+constexpr int kServeStopMs = 30 * 1000;
 
 // argv holds the options after "serve"; returns the exit code.
 int runServe(int argc, char** argv);

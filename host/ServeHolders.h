@@ -7,7 +7,9 @@
 // holders never keep a new client out. The holder turned away gets a reason
 // frame and its reading is shut down; its thread sees the end and leaves.
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 
@@ -26,6 +28,13 @@ public:
     bool turnedAway(int fd);
     // Before the connection's thread closes `fd`.
     void leave(int fd);
+    // Requests answered so far.
+    unsigned long long answered() const { return m_answered.load(std::memory_order_relaxed); }
+    // At the stop: no further request is run; waits up to `waitMs` for the
+    // answers being written, then shuts the reading of every connection down
+    // and waits (as long again) until their threads have left. False when
+    // one was still answering or had not left in time.
+    bool drain(int waitMs);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -38,5 +47,8 @@ private:
     const int m_slots;
     ServeRefusals& m_refusals;
     std::mutex m_mutex;
-    std::map<int, Slot> m_holders;  // by descriptor
+    std::condition_variable m_changed;  // an answer ended or a holder left
+    std::map<int, Slot> m_holders;      // by descriptor
+    bool m_draining = false;
+    std::atomic<unsigned long long> m_answered{0};
 };

@@ -108,3 +108,17 @@ DbConnection* DbDatabase::threadConnection(std::string* error) {
     if (!connection) connection = takeConnection(error);
     return connection.get();
 }
+
+void DbDatabase::releaseThreadConnection() { giveBack(std::move(t_connection.connection)); }
+
+void DbDatabase::closeConnections() {
+    Settings& s = settings();
+    std::vector<std::unique_ptr<DbConnection>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        ++s.generation;
+        dropped.swap(s.idle);
+    }
+    std::unique_ptr<DbConnection>& own = t_connection.connection;
+    if (own && own->idle()) own.reset();
+}

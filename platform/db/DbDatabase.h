@@ -24,4 +24,11 @@ public:
 
     // The calling thread's connection, or null with `error` set.
     static DbConnection* threadConnection(std::string* error);
+    // Gives the calling thread's connection back to the pool now, as the
+    // end of the thread would.
+    static void releaseThreadConnection();
+    // Closes the pooled connections and the caller's own; those other
+    // threads still use close when they are given back. Later calls open
+    // new ones.
+    static void closeConnections();
 };
