@@ -4,7 +4,6 @@
 #include "host/ServeHolders.h"
 #include "host/ServeRefusals.h"
 #include "host/ServeRequest.h"
-#include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CYulSocket.h"
@@ -48,9 +47,7 @@ void endedBy(const CYulSocket& socket, const ServeSite& site, FrameReadStatus re
 // connection: its snapshot would keep every checkpoint from emptying the
 // write-ahead log while the connection lives.
 void noteSnapshotLeft(const std::string& payload) {
-    std::string error;
-    const DbConnection* connection = DbDatabase::threadConnection(&error);
-    if (connection && connection->holdsSnapshot())
+    if (DbDatabase::threadHoldsSnapshot())
         EvDebug::Error("appmgr-host serve", "request %s left a read or a transaction open on its connection",
                        payload.c_str());
 }

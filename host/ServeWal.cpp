@@ -1,6 +1,5 @@
 #include "host/ServeWal.h"
 
-#include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/log/EvDebug.h"
 
@@ -11,15 +10,6 @@
 namespace {
 
 constexpr char kTag[] = "appmgr-host serve";
-
-// Empties the log on the calling thread's connection; 0 or an error code with `error`.
-int emptyLog(int waitMs, std::string& error) {
-    DbConnection* connection = DbDatabase::threadConnection(&error);
-    if (!connection) return -1;
-    const int rc = connection->checkpoint(waitMs);
-    if (rc != 0) error = connection->errorText();
-    return rc;
-}
 
 }  // namespace
 
@@ -54,7 +44,7 @@ void ServeWal::run() {
         if (bytes == 0 || (!quiet && bytes < kServeWalBound)) continue;
         lock.unlock();
         std::string error;
-        const int rc = emptyLog(quiet ? kServeWalQuietWaitMs : kServeWalBoundWaitMs, error);
+        const int rc = DbDatabase::checkpoint(quiet ? kServeWalQuietWaitMs : kServeWalBoundWaitMs, &error);
         // Busy: readers or a writer did not end in time; it is tried again.
         if (rc != 0 && rc != SQLITE_BUSY) EvDebug::Error(kTag, "cannot empty the write-ahead log: %s", error.c_str());
         lock.lock();
@@ -70,5 +60,5 @@ bool ServeWal::stop(int waitMs, std::string& error) {
     }
     m_wake.notify_all();
     m_thread.join();
-    return emptyLog(waitMs, error) == 0;
+    return DbDatabase::checkpoint(waitMs, &error) == 0;
 }

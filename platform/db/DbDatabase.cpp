@@ -122,3 +122,16 @@ void DbDatabase::closeConnections() {
     std::unique_ptr<DbConnection>& own = t_connection.connection;
     if (own && own->idle()) own.reset();
 }
+
+bool DbDatabase::threadHoldsSnapshot() {
+    const std::unique_ptr<DbConnection>& own = t_connection.connection;
+    return own && own->holdsSnapshot();
+}
+
+int DbDatabase::checkpoint(int waitMs, std::string* error) {
+    DbConnection* connection = threadConnection(error);
+    if (!connection) return -1;
+    const int rc = connection->checkpoint(waitMs);
+    if (rc != 0) *error = connection->errorText();
+    return rc;
+}
