@@ -162,7 +162,7 @@ void sendAtOnce(int fd) {
 [[noreturn]] void stop(int listener, ServeWal& wal, ServeHolders& holders, ServeRefusals& refusals) {
     ::close(listener);
     const int waitMs = scaledTimeoutMs(kServeStopMs);
-    bool clean = holders.drain(waitMs);
+    const bool clean = holders.drain(waitMs);
     if (clean) waitForHandlerThreads();
     std::string error;
     if (!wal.stop(clean ? waitMs : 0, error))
