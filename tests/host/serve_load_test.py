@@ -70,7 +70,7 @@ def concurrent_writers(port, token, db):
 
 
 def options_through_serve(port, token, db):
-    """The operation, the requester type and the lookup options reach the handler as the host's options do."""
+    """The operation of an XML handler reaches it through serve as the host's --operation does."""
     window = ('<Api_AddOperationWindowReq><processinginstructioninfo><user id="1"/></processinginstructioninfo>'
               '<window name="night"><operations>1</operations><intervals startTime="3600" endTime="7200">'
               '<days>1</days></intervals></window><entity clientId="5"/></Api_AddOperationWindowReq>').encode()
@@ -97,6 +97,38 @@ def options_through_serve(port, token, db):
     check(run.returncode == 2 and b"--item-u32" in run.stderr, "a wrong option is a usage error: %s" % run)
 
 
+def item_ids(lines, prefix):
+    """The item numbers of an answer as a client prints it, in order."""
+    return [int(line.split()[1].rstrip(":")) for line in lines.splitlines() if line.strip().startswith(prefix)]
+
+
+def browse_options_through_serve(port, host, env, db):
+    """The lookup options, the session, the message type and the record reach a legacy browse through serve as
+    they reach it from the host's command line: each set of options gets the host's answer, and each a different
+    one."""
+    with sqlite3.connect(db) as c:
+        c.executescript("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);"
+                        "INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2');"
+                        "INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', "
+                        "'File System');"
+                        "INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33);"
+                        "INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>');"
+                        "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                        "subclientStatus) VALUES (700, 5, 33, 1, 0, 'default', 0)")
+    request = ["--session", "1", "--type", "0", "--requester-type", "13", "--locale", "0", "--record", "0,2,5,0,0"]
+    answers = []
+    for options in ([], ["--children"], ["--properties"], ["--children", "--properties"]):
+        direct = subprocess.run([host, "legacy", "onMsgGetAppTypes", "--db", db] + request + options, env=env,
+                                capture_output=True, text=True, timeout=60)
+        served = subprocess.run([sys.executable, CLIENT, "--db", db] + request + options +
+                                [str(port), "legacy", "onMsgGetAppTypes"], capture_output=True, text=True, timeout=60)
+        check(direct.returncode == 0 and served.returncode == 0, "both answer %s: %s %s" % (options, direct, served))
+        answers.append(item_ids(direct.stdout, "item "))
+        check(item_ids(served.stdout, "item ") == answers[-1],
+              "%s through serve gets the host's items: %s, %s" % (options, served.stdout, direct.stdout))
+    check(len(set(map(tuple, answers))) == len(answers), "each set of options changes the answer: %s" % answers)
+
+
 def second_host(host, env, db):
     run = subprocess.run([host, "serve", "--db", db], env=env, capture_output=True, text=True, timeout=60)
     check(run.returncode != 0 and "another appmgr-host serve" in run.stderr,
@@ -121,6 +153,7 @@ def main():
             check(read_token(db) == token, "the first host's token stays")
             concurrent_writers(port, token, db)
             options_through_serve(port, token, db)
+            browse_options_through_serve(port, host, env, db)
             idle = connect(port, token)  # a client that stays connected does not hold the stop up
             server.send_signal(signal.SIGTERM)
             check(server.wait(timeout=120) == 0, "the host exits 0 on SIGTERM")
