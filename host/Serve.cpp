@@ -221,8 +221,7 @@ int runServe(int argc, char** argv) {
                              });
     const int tickMs = std::max(1, scaledTimeoutMs(1000));
     const sigset_t waiting = catchTermination();
-    static ServeWal wal(
-        db, [] { return holders.answered(); }, tickMs);
+    static ServeWal wal(db, holders, tickMs);
     for (;;) {
         std::vector<pollfd> ready = strangers.waiting();
         ready.push_back({listener, POLLIN, 0});

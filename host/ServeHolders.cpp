@@ -32,7 +32,8 @@ bool ServeHolders::admit(int fd) {
 }
 
 bool ServeHolders::beginAnswer(int fd) {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_paused; });
     Slot& slot = m_holders[fd];
     slot.answering = !slot.away && !m_draining;
     return slot.answering;
@@ -61,14 +62,30 @@ void ServeHolders::leave(int fd) {
 bool ServeHolders::drain(int waitMs) {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_draining = true;
-    const auto answering = [this] {
-        for (const auto& holder : m_holders)
-            if (holder.second.answering) return true;
-        return false;
-    };
-    const bool answered = m_changed.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return !answering(); });
+    const bool answered =
+        m_changed.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return !anyAnswering(); });
     for (const auto& holder : m_holders)
         if (!holder.second.answering) ::shutdown(holder.first, SHUT_RD);
     const bool left = m_changed.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return m_holders.empty(); });
     return answered && left;
+}
+
+bool ServeHolders::pauseAnswers(int waitMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_paused = true;
+    return m_changed.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return !anyAnswering(); });
+}
+
+void ServeHolders::resumeAnswers() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_paused = false;
+    }
+    m_changed.notify_all();
+}
+
+bool ServeHolders::anyAnswering() const {
+    for (const auto& holder : m_holders)
+        if (holder.second.answering) return true;
+    return false;
 }

@@ -22,7 +22,7 @@ public:
     // False when every slot is answering a request.
     bool admit(int fd);
     // Around a request: false when the connection was turned away meanwhile
-    // (the request is not run).
+    // (the request is not run). While answers are paused it waits.
     bool beginAnswer(int fd);
     void endAnswer(int fd);
     bool turnedAway(int fd);
@@ -35,6 +35,11 @@ public:
     // and waits (as long again) until their threads have left. False when
     // one was still answering or had not left in time.
     bool drain(int waitMs);
+    // While the write-ahead log is emptied: no request begins until
+    // resumeAnswers(); waits up to `waitMs` for the answers being written.
+    // False when one was still answering.
+    bool pauseAnswers(int waitMs);
+    void resumeAnswers();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -43,12 +48,15 @@ private:
         bool answering = false;
         bool away = false;
     };
+    // With m_mutex held.
+    bool anyAnswering() const;
 
     const int m_slots;
     ServeRefusals& m_refusals;
     std::mutex m_mutex;
-    std::condition_variable m_changed;  // an answer ended or a holder left
+    std::condition_variable m_changed;  // an answer ended, a holder left or answers resumed
     std::map<int, Slot> m_holders;      // by descriptor
     bool m_draining = false;
+    bool m_paused = false;
     std::atomic<unsigned long long> m_answered{0};
 };

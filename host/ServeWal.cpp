@@ -1,5 +1,6 @@
 #include "host/ServeWal.h"
 
+#include "host/ServeHolders.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/log/EvDebug.h"
 
@@ -13,8 +14,8 @@ constexpr char kTag[] = "appmgr-host serve";
 
 }  // namespace
 
-ServeWal::ServeWal(const std::string& databasePath, std::function<unsigned long long()> answered, int tickMs)
-    : m_wal(databasePath + "-wal"), m_answered(std::move(answered)), m_tickMs(tickMs), m_thread([this] { run(); }) {}
+ServeWal::ServeWal(const std::string& databasePath, ServeHolders& holders, int tickMs)
+    : m_wal(databasePath + "-wal"), m_holders(holders), m_tickMs(tickMs), m_thread([this] { run(); }) {}
 
 ServeWal::~ServeWal() {
     if (m_thread.joinable()) {
@@ -29,28 +30,37 @@ long long ServeWal::walBytes() const {
 }
 
 void ServeWal::run() {
-    unsigned long long seen = m_answered();
+    unsigned long long seen = m_holders.answered();
     Clock::time_point quietCheck = Clock::now() + std::chrono::milliseconds(m_tickMs);
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_wake.wait_for(lock, std::chrono::milliseconds(kServeWalCheckMs), [this] { return m_stopping; })) {
         const long long bytes = walBytes();
         bool quiet = false;
         if (Clock::now() >= quietCheck) {
-            const unsigned long long answered = m_answered();
+            const unsigned long long answered = m_holders.answered();
             quiet = answered == seen;
             seen = answered;
             quietCheck = Clock::now() + std::chrono::milliseconds(m_tickMs);
         }
         if (bytes == 0 || (!quiet && bytes < kServeWalBound)) continue;
         lock.unlock();
-        std::string error;
-        const int rc = DbDatabase::checkpoint(quiet ? kServeWalQuietWaitMs : kServeWalBoundWaitMs, &error);
-        // Busy: readers or a writer did not end in time; it is tried again.
-        if (rc != 0 && rc != SQLITE_BUSY) EvDebug::Error(kTag, "cannot empty the write-ahead log: %s", error.c_str());
+        empty(quiet);
         lock.lock();
     }
     lock.unlock();
     DbDatabase::releaseThreadConnection();
+}
+
+void ServeWal::empty(bool quiet) {
+    std::string error;
+    int rc = DbDatabase::checkpoint(quiet ? kServeWalQuietWaitMs : kServeWalTryWaitMs, &error);
+    if (rc == SQLITE_BUSY && !quiet) {
+        m_holders.pauseAnswers(kServeWalBoundWaitMs);
+        rc = DbDatabase::checkpoint(kServeWalBoundWaitMs, &error);
+        m_holders.resumeAnswers();
+    }
+    // Busy: readers or a writer of another process did not end in time; it is tried again.
+    if (rc != 0 && rc != SQLITE_BUSY) EvDebug::Error(kTag, "cannot empty the write-ahead log: %s", error.c_str());
 }
 
 bool ServeWal::stop(int waitMs, std::string& error) {
