@@ -1,5 +1,6 @@
 #include "host/Serve.h"
 
+#include "framework/HostInterface.h"
 #include "host/ExitCodes.h"
 #include "host/ServeConnection.h"
 #include "host/ServeHolders.h"
@@ -7,6 +8,9 @@
 #include "host/ServeRefusals.h"
 #include "host/ServeRequest.h"
 #include "host/ServeStrangers.h"
+#include "host/ServeWal.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CYulSocket.h"
 #include "platform/serverdb/ServerDatabase.h"
 
@@ -14,11 +18,14 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -92,7 +99,25 @@ int listenOn(const std::string& endpoint, uint16_t& boundPort, std::string& erro
     return fd;
 }
 
-// A fresh token in `path`, readable by this user only.
+// The token file of one host: a regular file of this user's, opened without
+// following a link, or made anew in place of anything else.
+int openTokenFile(const std::string& path) {
+    const int flags = O_RDWR | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags);
+    struct stat status {};
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1 ||
+                    status.st_uid != ::geteuid())) {
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd >= 0) return fd;
+    ::unlink(path.c_str());
+    return ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
+}
+
+// A fresh token in `path`, readable by this user only. The file stays open
+// and locked while the host lives: a second host on the same database finds
+// it locked and does not start.
 bool writeToken(const std::string& path, std::string& token, std::string& error) {
     unsigned char bytes[32];
     if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
@@ -102,13 +127,49 @@ bool writeToken(const std::string& path, std::string& token, std::string& error)
     static const char kHex[] = "0123456789abcdef";
     token.clear();
     for (unsigned char b : bytes) token += {kHex[b >> 4], kHex[b & 15]};
-    ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = openTokenFile(path);
+    if (fd < 0) {
+        error = "cannot write the token file " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = errno == EWOULDBLOCK ? "another appmgr-host serve answers on this database (it holds " + path + ")"
+                                     : "cannot lock the token file " + path + ": " + std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
     const std::string line = token + "\n";
-    const bool written = fd >= 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    if (!written) error = "cannot write the token file " + path + ": " + std::strerror(errno);
-    if (fd >= 0) ::close(fd);
-    return written;
+    if (::ftruncate(fd, 0) != 0 || ::fchmod(fd, 0600) != 0 ||
+        ::pwrite(fd, line.data(), line.size(), 0) != static_cast<ssize_t>(line.size())) {
+        error = "cannot write the token file " + path + ": " + std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+// Replies go out as they are written: no wait for the peer's acknowledgement
+// of the previous segment.
+void sendAtOnce(int fd) {
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+}
+
+// The stop at SIGTERM: no new connection or request; the answers being
+// written end (up to kServeStopMs), the connections and their database
+// connections close, the write-ahead log is emptied, then the process ends
+// with no destructor run (a connection thread still answering goes with it).
+[[noreturn]] void stop(int listener, ServeWal& wal, ServeHolders& holders, ServeRefusals& refusals) {
+    ::close(listener);
+    const int waitMs = scaledTimeoutMs(kServeStopMs);
+    const bool clean = holders.drain(waitMs);
+    if (clean) waitForHandlerThreads();
+    std::string error;
+    if (!wal.stop(clean ? waitMs : 0, error))
+        EvDebug::Error("appmgr-host serve", "the write-ahead log was not emptied at the stop: %s", error.c_str());
+    if (clean) DbDatabase::closeConnections();
+    refusals.flushAll();
+    std::_Exit(kExitOk);
 }
 
 }  // namespace
@@ -160,6 +221,7 @@ int runServe(int argc, char** argv) {
                              });
     const int tickMs = std::max(1, scaledTimeoutMs(1000));
     const sigset_t waiting = catchTermination();
+    static ServeWal wal(db, holders, tickMs);
     for (;;) {
         std::vector<pollfd> ready = strangers.waiting();
         ready.push_back({listener, POLLIN, 0});
@@ -170,12 +232,7 @@ int runServe(int argc, char** argv) {
             std::fprintf(stderr, "appmgr-host: poll failed: %s\n", std::strerror(errno));
             return kExitFailure;
         }
-        if (g_terminating) {
-            // Connection threads may still be answering: the process ends
-            // at once, as SIGTERM would end it, with no destructor run.
-            refusals.flushAll();
-            std::_Exit(kExitOk);
-        }
+        if (g_terminating) stop(listener, wal, holders, refusals);
         const bool arriving = ready.back().revents != 0;
         ready.pop_back();
         strangers.serve(ready);
@@ -185,6 +242,7 @@ int runServe(int argc, char** argv) {
         for (int taken = 0; arriving && taken < 16; ++taken) {
             const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd >= 0) {
+                sendAtOnce(fd);
                 strangers.arrive(fd, servePeer(fd));
                 continue;
             }

@@ -4,6 +4,8 @@
 #include "host/ServeHolders.h"
 #include "host/ServeRefusals.h"
 #include "host/ServeRequest.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CYulSocket.h"
 #include "platform/net/Frame.h"
 
@@ -41,6 +43,15 @@ void endedBy(const CYulSocket& socket, const ServeSite& site, FrameReadStatus re
     site.refusals.note("Closed", why(read));
 }
 
+// A request whose handler left a read or a transaction open on the thread's
+// connection: its snapshot would keep every checkpoint from emptying the
+// write-ahead log while the connection lives.
+void noteSnapshotLeft(const std::string& payload) {
+    if (DbDatabase::threadHoldsSnapshot())
+        EvDebug::Error("appmgr-host serve", "request %s left a read or a transaction open on its connection",
+                       payload.c_str());
+}
+
 // Requests until the peer stops; a frame that is not one ends the connection.
 void serveRequests(const CYulSocket& socket, const ServeSite& site) {
     for (;;) {
@@ -55,6 +66,7 @@ void serveRequests(const CYulSocket& socket, const ServeSite& site) {
         if (!site.holders.beginAnswer(socket.getFd())) return;
         answerServeRequest(socket, request, payload);
         site.holders.endAnswer(socket.getFd());
+        noteSnapshotLeft(payload);
     }
 }
 
@@ -78,6 +90,7 @@ void closeGently(int fd, int lingerMs) {
 
 void serveConnection(int fd, const ServeSite& site) {
     serveRequests(CYulSocket(fd), site);
+    DbDatabase::releaseThreadConnection();
     site.holders.leave(fd);
     closeGently(fd, kLingerMs);
 }

@@ -5,6 +5,8 @@
 
 #include <sys/socket.h>
 
+#include <chrono>
+
 ServeHolders::ServeHolders(int slots, ServeRefusals& refusals) : m_slots(slots), m_refusals(refusals) {}
 
 bool ServeHolders::admit(int fd) {
@@ -30,9 +32,10 @@ bool ServeHolders::admit(int fd) {
 }
 
 bool ServeHolders::beginAnswer(int fd) {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_paused; });
     Slot& slot = m_holders[fd];
-    slot.answering = !slot.away;
+    slot.answering = !slot.away && !m_draining;
     return slot.answering;
 }
 
@@ -41,6 +44,8 @@ void ServeHolders::endAnswer(int fd) {
     Slot& slot = m_holders[fd];
     slot.answering = false;
     slot.since = Clock::now();
+    m_answered.fetch_add(1, std::memory_order_relaxed);
+    m_changed.notify_all();
 }
 
 bool ServeHolders::turnedAway(int fd) {
@@ -51,4 +56,36 @@ bool ServeHolders::turnedAway(int fd) {
 void ServeHolders::leave(int fd) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_holders.erase(fd);
+    m_changed.notify_all();
+}
+
+bool ServeHolders::drain(int waitMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_draining = true;
+    const bool answered =
+        m_changed.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return !anyAnswering(); });
+    for (const auto& holder : m_holders)
+        if (!holder.second.answering) ::shutdown(holder.first, SHUT_RD);
+    const bool left = m_changed.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return m_holders.empty(); });
+    return answered && left;
+}
+
+bool ServeHolders::pauseAnswers(int waitMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_paused = true;
+    return m_changed.wait_for(lock, std::chrono::milliseconds(waitMs), [this] { return !anyAnswering(); });
+}
+
+void ServeHolders::resumeAnswers() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_paused = false;
+    }
+    m_changed.notify_all();
+}
+
+bool ServeHolders::anyAnswering() const {
+    for (const auto& holder : m_holders)
+        if (holder.second.answering) return true;
+    return false;
 }

@@ -7,7 +7,9 @@
 // holders never keep a new client out. The holder turned away gets a reason
 // frame and its reading is shut down; its thread sees the end and leaves.
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 
@@ -20,12 +22,24 @@ public:
     // False when every slot is answering a request.
     bool admit(int fd);
     // Around a request: false when the connection was turned away meanwhile
-    // (the request is not run).
+    // (the request is not run). While answers are paused it waits.
     bool beginAnswer(int fd);
     void endAnswer(int fd);
     bool turnedAway(int fd);
     // Before the connection's thread closes `fd`.
     void leave(int fd);
+    // Requests answered so far.
+    unsigned long long answered() const { return m_answered.load(std::memory_order_relaxed); }
+    // At the stop: no further request is run; waits up to `waitMs` for the
+    // answers being written, then shuts the reading of every connection down
+    // and waits (as long again) until their threads have left. False when
+    // one was still answering or had not left in time.
+    bool drain(int waitMs);
+    // While the write-ahead log is emptied: no request begins until
+    // resumeAnswers(); waits up to `waitMs` for the answers being written.
+    // False when one was still answering.
+    bool pauseAnswers(int waitMs);
+    void resumeAnswers();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -34,9 +48,15 @@ private:
         bool answering = false;
         bool away = false;
     };
+    // With m_mutex held.
+    bool anyAnswering() const;
 
     const int m_slots;
     ServeRefusals& m_refusals;
     std::mutex m_mutex;
-    std::map<int, Slot> m_holders;  // by descriptor
+    std::condition_variable m_changed;  // an answer ended, a holder left or answers resumed
+    std::map<int, Slot> m_holders;      // by descriptor
+    bool m_draining = false;
+    bool m_paused = false;
+    std::atomic<unsigned long long> m_answered{0};
 };

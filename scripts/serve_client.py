@@ -1,13 +1,22 @@
 #!/usr/bin/env python3
-"""A client of `appmgr-host serve` (the frames are described in host/Serve.h).
+"""A client of `appmgr-host serve` (the frames are described in host/Serve.h
+and host/ServeRequest.h).
 
-    serve_client.py [--db PATH] [--user ID] PORT xml METHOD            request XML on stdin
-    serve_client.py [--db PATH] [--user ID] PORT legacy METHOD FIRST_WORD ITEM_COUNT
+    serve_client.py [OPTIONS] PORT xml METHOD                       request XML on stdin
+    serve_client.py [OPTIONS] PORT legacy METHOD [FIRST_WORD ITEM_COUNT]
 
 presents the token the host wrote beside the database (PATH.token; PATH is
---db, else $KZ_DB_PATH, else var/halvorn.db), sends the request as user ID
-(default 1) and prints every frame of the answer as it arrives. Numbers are
-decimal digits only, read in base 10 (010 is 10), and must fit their field.
+--db, else $KZ_DB_PATH, else var/halvorn.db), sends the request and prints
+every frame of the answer as it arrives. The options are those of the host's
+`xml` and `legacy` commands (appmgr-host --help): --db PATH, --user ID
+(default 1), --user-name NAME, --locale N, --operation N, --type-id N,
+--session N, --type N (default 16: no browser session), --requester-type N,
+--first-word N, --item ID=TEXT, --item-u32 ID=N, --item-words ID=N[,N...],
+--item-u32-text ID=N,TEXT, --item-hex ID=HEX, --record N[,N...],
+--children, --properties, --storage-policies, --point-in-time. A legacy
+request's body is FIRST_WORD and ITEM_COUNT as given, else the first word,
+the item count and the items, else the record. Numbers are decimal digits
+only, read in base 10 (010 is 10), and must fit their field.
 """
 import os
 import re
@@ -34,9 +43,20 @@ def read_token(db):
         return f.read().strip()
 
 
-def request(kind, method, body, user=1, user_name="", request_value=7):
-    payload = method.encode() + b"\0" + struct.pack("<I", user) + user_name.encode() + b"\0" + struct.pack("<I", 0)
-    return frame(1, 16, request_value, kind, payload + body)
+LOOKUP_OPTIONS = {"--children": 0, "--properties": 1, "--storage-policies": 2, "--point-in-time": 4}
+
+
+def request(kind, method, body, user=1, user_name="", request_value=7, session=0, message_type=16,
+            requester_type=0, lookup_options=0, numbers=()):
+    """A request frame; one of version 2 when it carries a requester type, lookup options or numbers."""
+    payload = method.encode() + b"\0" + struct.pack("<I", user) + user_name.encode() + b"\0" + struct.pack("<I", session)
+    version = 1
+    if requester_type or lookup_options or numbers:
+        version = 2
+        payload += struct.pack("<III", requester_type, lookup_options, len(numbers))
+        payload += b"".join(struct.pack("<Q", n) for n in numbers)
+    return struct.pack(HEADER, MAGIC, 1, version, message_type, request_value, kind, 0, len(payload + body)) + \
+        payload + body
 
 
 def read_exactly(sock, n):
@@ -89,12 +109,22 @@ def machine_requests(sock):
 def connect(port, token, timeout=30):
     """A connection that has presented `token`; ConnectionRefusedError with the host's reason if refused."""
     sock = socket.create_connection(("127.0.0.1", port), timeout=timeout)
+    sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
     sock.sendall(hello(token))
     answer = list(frames(sock))
     if answer[-1][3] != 0:
         sock.close()
         raise ConnectionRefusedError(answer[0][4][4:].decode(errors="replace"))
     return sock
+
+
+def answered_ok(answer):
+    """The frames of an XML answer say the handler ran and answered 0, and its generic answer, if it has one,
+    carries code 0."""
+    if len(answer) < 2 or answer[0][0] != STATUS or answer[0][4][:4] != b"\0\0\0\0" or answer[-1][3] != 0:
+        return False
+    code = re.search(rb'errorCode="(-?\d+)"', answer[0][4])
+    return not code or int(code.group(1)) == 0
 
 
 def describe(kind, mtype, flush, payload):
@@ -122,24 +152,113 @@ def number(name, text, largest):
     return int(text)
 
 
-def main(argv):
-    db, user = os.environ.get("KZ_DB_PATH") or "var/halvorn.db", 1
-    while argv and argv[0] in ("--db", "--user") and len(argv) > 1:
-        if argv[0] == "--db":
-            db = argv[1]
+def usage():
+    print(__doc__, file=sys.stderr)
+    sys.exit(2)
+
+
+def fail(text):
+    print("serve_client.py: " + text, file=sys.stderr)
+    sys.exit(2)
+
+
+U32 = 0xFFFFFFFF
+
+
+def words(name, text):
+    return [number(name, word, U32) for word in text.split(",")]
+
+
+def item(name, text):
+    """(id, value text) of an ID=VALUE option."""
+    if "=" not in text:
+        fail(name + " needs ID=VALUE")
+    ident, value = text.split("=", 1)
+    return number(name, ident, U32), value
+
+
+def item_bytes(name, value):
+    """The bytes of an item option's value, as the host makes them."""
+    if name == "--item":
+        return value.encode() + b"\0"
+    if name == "--item-u32":
+        return struct.pack("<I", number(name, value, U32))
+    if name == "--item-words":
+        return b"".join(struct.pack("<I", n) for n in words(name, value))
+    if name == "--item-u32-text":
+        if "," not in value:
+            fail("--item-u32-text needs ID=N,TEXT")
+        n, text = value.split(",", 1)
+        return struct.pack("<I", number(name, n, U32)) + text.encode() + b"\0"
+    if len(value) % 2 or not re.fullmatch(r"[0-9A-Fa-f]*", value):
+        fail("--item-hex needs pairs of hex digits")
+    return bytes.fromhex(value)
+
+
+ITEM_OPTIONS = ("--item", "--item-u32", "--item-words", "--item-u32-text", "--item-hex")
+
+
+def parse(argv):
+    """The options and the positional arguments, as the host reads them."""
+    o = {"db": os.environ.get("KZ_DB_PATH") or "var/halvorn.db", "user": 1, "user_name": "", "locale": 0,
+         "numbers": [], "session": 0, "type": 16, "requester_type": 0, "first_word": 0, "items": [],
+         "record": None, "lookup_options": 0}
+    numbers = {"--user": ("user", U32), "--locale": ("locale", 0xFFFF), "--session": ("session", U32),
+               "--type": ("type", U32), "--requester-type": ("requester_type", U32),
+               "--first-word": ("first_word", U32)}
+    rest, at = [], 0
+    while at < len(argv):
+        a = argv[at]
+        takes_value = a in numbers or a in ITEM_OPTIONS or a in ("--db", "--user-name", "--operation", "--type-id",
+                                                                 "--record")
+        if takes_value and at + 1 >= len(argv):
+            fail(a + " needs a value")
+        value = argv[at + 1] if takes_value else None
+        if a in numbers:
+            o[numbers[a][0]] = number(a, value, numbers[a][1])
+        elif a == "--db":
+            o["db"] = value
+        elif a == "--user-name":
+            o["user_name"] = value
+        elif a in ("--operation", "--type-id"):
+            o["numbers"] = [number(a, value, U32)]
+        elif a == "--record":
+            o["record"] = words(a, value)
+        elif a in ITEM_OPTIONS:
+            ident, text = item(a, value)
+            o["items"].append((ident, item_bytes(a, text)))
+        elif a in LOOKUP_OPTIONS:
+            o["lookup_options"] |= 1 << LOOKUP_OPTIONS[a]
+        elif a.startswith("--"):
+            fail("unknown option " + a)
         else:
-            user = number("--user", argv[1], 0xFFFFFFFF)
-        argv = argv[2:]
-    if len(argv) < 3 or argv[1] not in ("xml", "legacy") or (argv[1] == "legacy" and len(argv) != 5):
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    port = number("PORT", argv[0], 65535)
-    if argv[1] == "xml":
-        message = request(XML, argv[2], sys.stdin.buffer.read(), user=user)
-    else:
-        words = [number(name, text, 0xFFFFFFFF) for name, text in zip(("FIRST_WORD", "ITEM_COUNT"), argv[3:5])]
-        message = request(LEGACY, argv[2], struct.pack("<II", *words), user=user)
-    with connect(port, read_token(db)) as sock:
+            rest.append(a)
+        at += 2 if takes_value else 1
+    return o, rest
+
+
+def legacy_body(o, positional):
+    if positional:
+        return struct.pack("<II", *[number(name, text, U32) for name, text in zip(("FIRST_WORD", "ITEM_COUNT"),
+                                                                                   positional)])
+    if o["record"] is not None:
+        if o["items"]:
+            fail("--record and --item do not go together")
+        return b"".join(struct.pack("<I", n) for n in o["record"])
+    items = b"".join(struct.pack("<II", ident, len(data)) + data for ident, data in o["items"])
+    return struct.pack("<II", o["first_word"], len(o["items"])) + items
+
+
+def main(argv):
+    o, rest = parse(argv)
+    if len(rest) < 3 or rest[1] not in ("xml", "legacy") or len(rest) not in ((3,) if rest[1] == "xml" else (3, 5)):
+        usage()
+    port = number("PORT", rest[0], 65535)
+    kind, body = (XML, sys.stdin.buffer.read()) if rest[1] == "xml" else (LEGACY, legacy_body(o, rest[3:]))
+    message = request(kind, rest[2], body, user=o["user"], user_name=o["user_name"],
+                      request_value=(o["locale"] << 48) | 7, session=o["session"], message_type=o["type"],
+                      requester_type=o["requester_type"], lookup_options=o["lookup_options"], numbers=o["numbers"])
+    with connect(port, read_token(o["db"])) as sock:
         sock.sendall(message)
         refused = False
         for kind, mtype, _, flush, payload in frames(sock):

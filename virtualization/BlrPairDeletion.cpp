@@ -70,8 +70,7 @@ long VirtualizationHandlers::DeleteBlrPair(MessageInfo* info, std::string& xml) 
         }
         if (!mayManagePairSubclients(call.info, kTag, {pair}, call.text)) return -1;
         const std::string group = groupNameOf(pair.pairId);
-        if (CYulError marked = store.setPairFlags(pair.pairId, pair.flags | BlrDB::PAIR_FLAG_DELETE);
-            marked.IsError()) {
+        if (CYulError marked = store.addPairFlags(pair.pairId, BlrDB::PAIR_FLAG_DELETE); marked.IsError()) {
             EvDebug::Error(kTag, "Couldn't mark pair id %d for deletion because \"%s\"", pair.pairId,
                            marked.AsString().c_str());
             call.text = "Failed to mark pair for deletion";

@@ -4,6 +4,7 @@
 #include "entity/commit/GlobalFilterRecords.h"
 #include "entity/commit/GlobalFilterSections.h"
 #include "framework/EvAppMgr.h"
+#include "platform/db/DBtran.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -49,16 +50,31 @@ unsigned long EntityCommitHandlers::modifyGlobalFilters(std::vector<std::string>
     if (!section) return 0;
     KZHalvorn halvorn(kLocalHalvorn);
     BackupContent current;
-    if (int status = (halvorn.*section->read)(current, nullptr)) {
+    // The read and the write in one transaction that holds the write lock
+    // from before the read: concurrent changes of the list apply in turn.
+    DBtran tran;
+    if (long status = tran.startTran()) {
+        errorText = tran.errorText();
+        event.Error(kTag, "Error [%ld] starting the change of the global filters of section [%d]: %s", status,
+                    sectionCode, errorText.c_str());
+        return static_cast<unsigned long>(status);
+    }
+    if (int status = (halvorn.*section->read)(current, &tran)) {
         errorText = halvorn.getErrorString();
         event.Error(kTag, "Error [%d] reading the global filters of section [%d]: %s", status, sectionCode,
                     errorText.c_str());
         return static_cast<unsigned long>(status);
     }
     app().performOperationsOnFilters(current, requested, requested, static_cast<App::ListOperationType>(operation));
-    if (int status = (halvorn.*section->write)(requested, nullptr)) {
+    if (int status = (halvorn.*section->write)(requested, &tran)) {
         errorText = halvorn.getErrorString();
         event.Error(kTag, "Error [%d] writing the global filters of section [%d]: %s", status, sectionCode,
+                    errorText.c_str());
+        return static_cast<unsigned long>(status);
+    }
+    if (long status = tran.commitTran()) {
+        errorText = tran.errorText();
+        event.Error(kTag, "Error [%ld] storing the global filters of section [%d]: %s", status, sectionCode,
                     errorText.c_str());
         return static_cast<unsigned long>(status);
     }

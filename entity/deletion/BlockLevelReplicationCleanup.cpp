@@ -29,7 +29,7 @@ bool EntityDeletionHandlers::MarkBlrPairsForDeletion(unsigned long, unsigned lon
     }
     for (const BlrDB::Pair& pair : pairs) {
         if (pair.flags & BlrDB::PAIR_FLAG_DELETE) continue;
-        if (CYulError marked = store.setPairFlags(pair.pairId, pair.flags | BlrDB::PAIR_FLAG_DELETE); marked.IsError())
+        if (CYulError marked = store.addPairFlags(pair.pairId, BlrDB::PAIR_FLAG_DELETE); marked.IsError())
             EvDebug::Debug(tag, "Pair id [%d] could not be marked for deletion. Error details: [%s]", pair.pairId,
                            marked.AsString().c_str());
         else

@@ -4,12 +4,29 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <iterator>
+#include <thread>
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 30000;
 constexpr size_t kCachedStatements = 256;
+
+// A checkpoint's wait for the locks that other connections hold, up to the
+// milliseconds `limitMs` carries, trying again after a short sleep. The busy
+// timeout that writers wait with sleeps up to 100 ms between tries: with it,
+// the checkpoint, which needs the write lock too, loses that lock under
+// steady load to the writers that keep coming, and starves.
+int waitForLock(void* limitMs, int tries) {
+    using Clock = std::chrono::steady_clock;
+    thread_local Clock::time_point since;
+    const Clock::time_point now = Clock::now();
+    if (tries == 0) since = now;
+    if (now - since >= std::chrono::milliseconds(reinterpret_cast<intptr_t>(limitMs))) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(tries < 10 ? 100 : 1000));
+    return 1;
+}
 
 class DbStatementResult : public DbResult {
 public:
@@ -164,6 +181,31 @@ DbConnection::~DbConnection() {
     // Statements that registered functions keep go with the connection too.
     while (sqlite3_stmt* left = sqlite3_next_stmt(m_db, nullptr)) sqlite3_finalize(left);
     sqlite3_close_v2(m_db);
+}
+
+bool DbConnection::holdsSnapshot() const {
+    if (sqlite3_get_autocommit(m_db) == 0) return true;
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(m_db, nullptr); stmt; stmt = sqlite3_next_stmt(m_db, stmt))
+        if (sqlite3_stmt_busy(stmt)) return true;
+    return false;
+}
+
+int DbConnection::checkpoint(int waitMs) {
+    // Another connection's checkpoint (a writer's own after its commit) turns
+    // this one away at once, not through the busy handler: it tries again.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(waitMs);
+    int rc = SQLITE_BUSY;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        sqlite3_busy_handler(m_db, waitForLock,
+                             reinterpret_cast<void*>(static_cast<intptr_t>(std::max<long long>(0, left))));
+        rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (rc != SQLITE_BUSY || left <= 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    return rc == SQLITE_OK ? 0 : fail(rc);
 }
 
 int DbConnection::fail(int code) { return fail(code, sqlite3_errmsg(m_db)); }

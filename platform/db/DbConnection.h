@@ -158,6 +158,15 @@ public:
 
     // No transaction open and no statement handed out.
     bool idle() const { return m_open.empty() && m_borrowed == 0; }
+    // A read or write transaction is open on the connection (a statement
+    // stepped and not reset, or a transaction): it keeps its snapshot of the
+    // WAL, which no checkpoint can then copy past.
+    bool holdsSnapshot() const;
+    // Copies the whole WAL into the database and empties it
+    // (wal_checkpoint(TRUNCATE)), waiting up to `waitMs` for the readers and
+    // the writer of other connections; 0, or an error code (SQLITE_BUSY when
+    // they did not end in time) with errorText.
+    int checkpoint(int waitMs);
     // Transactions open on this connection, outermost first.
     std::vector<DBtran*>& openTransactions() { return m_open; }
     // Generation of the database setting this connection was opened for.

@@ -108,3 +108,30 @@ DbConnection* DbDatabase::threadConnection(std::string* error) {
     if (!connection) connection = takeConnection(error);
     return connection.get();
 }
+
+void DbDatabase::releaseThreadConnection() { giveBack(std::move(t_connection.connection)); }
+
+void DbDatabase::closeConnections() {
+    Settings& s = settings();
+    std::vector<std::unique_ptr<DbConnection>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        ++s.generation;
+        dropped.swap(s.idle);
+    }
+    std::unique_ptr<DbConnection>& own = t_connection.connection;
+    if (own && own->idle()) own.reset();
+}
+
+bool DbDatabase::threadHoldsSnapshot() {
+    const std::unique_ptr<DbConnection>& own = t_connection.connection;
+    return own && own->holdsSnapshot();
+}
+
+int DbDatabase::checkpoint(int waitMs, std::string* error) {
+    DbConnection* connection = threadConnection(error);
+    if (!connection) return -1;
+    const int rc = connection->checkpoint(waitMs);
+    if (rc != 0) *error = connection->errorText();
+    return rc;
+}

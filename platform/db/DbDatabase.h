@@ -24,4 +24,17 @@ public:
 
     // The calling thread's connection, or null with `error` set.
     static DbConnection* threadConnection(std::string* error);
+    // Gives the calling thread's connection back to the pool now, as the
+    // end of the thread would.
+    static void releaseThreadConnection();
+    // Whether the calling thread's connection keeps a read or a transaction
+    // open (DbConnection::holdsSnapshot).
+    static bool threadHoldsSnapshot();
+    // Empties the write-ahead log on the calling thread's connection
+    // (DbConnection::checkpoint); 0 or an error code with `error`.
+    static int checkpoint(int waitMs, std::string* error);
+    // Closes the pooled connections and the caller's own; those other
+    // threads still use close when they are given back. Later calls open
+    // new ones.
+    static void closeConnections();
 };

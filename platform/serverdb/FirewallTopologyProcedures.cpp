@@ -99,19 +99,16 @@ int writeGroups(ProcedureCall& call, const Topology& t, long long id) {
     return rc;
 }
 
-// Runs `write` inside a savepoint: on failure nothing of it stays.
+// Runs `write` whole or not at all (ProcedureCall::allOrNothing: outside a
+// transaction it holds the write lock from before the name checks): on
+// failure nothing of it stays and no row is answered.
 template <class Write>
 int whole(ProcedureCall& call, std::string* error, Write write) {
-    int rc = call.execute("SAVEPOINT firewall_topology", {});
-    if (rc == 0) {
-        rc = write();
-        if (rc != 0) *error = call.error();
-        if (rc != 0) call.execute("ROLLBACK TO firewall_topology", {});
-        call.execute("RELEASE firewall_topology", {});
-    } else {
+    const int rc = call.allOrNothing(write);
+    if (rc != 0) {
         *error = call.error();
+        call.result.clear();
     }
-    if (rc != 0) call.result.clear();
     return rc;
 }
 

@@ -17,6 +17,8 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <set>
+#include <sstream>
 #include <string_view>
 
 namespace {
@@ -99,8 +101,23 @@ bool loadBody(const std::string& name, std::vector<std::string>* statements) {
     return false;
 }
 
-int runStatements(DbConnection& connection, const std::vector<std::string>& statements,
-                  const std::vector<DbValue>& args, std::vector<DbRow>* rows, std::string* error) {
+// Whether a body's statement changes a table of the database (a temporary
+// table is the connection's own): its first word, after comments, is INSERT,
+// UPDATE, DELETE or REPLACE, and its target is not in temp.
+bool changesDatabase(const std::string& sql) {
+    std::istringstream words(sql);
+    std::string word;
+    while (words >> word && word.rfind("--", 0) == 0) std::getline(words, word);
+    word = lower(word);
+    if (word != "insert" && word != "update" && word != "delete" && word != "replace") return false;
+    static const std::set<std::string> kBeforeTarget = {"or",   "rollback", "abort", "replace",
+                                                        "fail", "ignore",   "into",  "from"};
+    while (words >> word && kBeforeTarget.count(lower(word))) {}
+    return lower(word).rfind("temp.", 0) != 0;
+}
+
+int runEach(DbConnection& connection, const std::vector<std::string>& statements, const std::vector<DbValue>& args,
+            std::vector<DbRow>* rows, std::string* error) {
     for (const std::string& sql : statements) {
         int status = 0;
         std::unique_ptr<DbResult> result = connection.query(sql, args, &status);
@@ -122,6 +139,22 @@ int runStatements(DbConnection& connection, const std::vector<std::string>& stat
         if (columns > 0) *rows = std::move(statementRows);
     }
     return 0;
+}
+
+// The statements of a body in order. Outside a transaction, a body of
+// several statements that changes the database runs them in one transaction
+// that takes the write lock first: what one statement reads, a later one
+// writes on, and no other writer comes between.
+int runStatements(DbConnection& connection, const std::vector<std::string>& statements,
+                  const std::vector<DbValue>& args, std::vector<DbRow>* rows, std::string* error) {
+    if (statements.size() < 2 || !sqlite3_get_autocommit(connection.handle()) ||
+        std::none_of(statements.begin(), statements.end(), changesDatabase))
+        return runEach(connection, statements, args, rows, error);
+    if (int status = connection.begin()) return *error = connection.errorText(), status;
+    int status = runEach(connection, statements, args, rows, error);
+    if (status == 0 && (status = connection.commit()) != 0) *error = connection.errorText();
+    if (status != 0) connection.execute("ROLLBACK", {});
+    return status;
 }
 
 // A native body that throws (fewer arguments than it reads, a text that is no
@@ -184,6 +217,21 @@ int ProcedureCall::call(const std::string& name, const std::vector<DbValue>& arg
 [[maybe_unused]] const bool kRunnerRegistered = (setDbProcedureRunner(&ServerProcedures::run), true);
 
 int ProcedureCall::allOrNothing(const std::function<int()>& steps) {
+    // Outside a transaction a savepoint would begin a deferred one, which
+    // takes the write lock only at its first write: steps that read first
+    // could act on rows another writer changes meanwhile. There they run in
+    // a transaction that takes the write lock before the first read.
+    if (sqlite3_get_autocommit(m_connection.handle())) {
+        if (int status = m_connection.begin()) return m_error = m_connection.errorText(), status;
+        int status = steps();
+        if (status == 0 && (status = m_connection.commit()) != 0) m_error = m_connection.errorText();
+        if (status != 0) {
+            const std::string error = m_error;
+            m_connection.execute("ROLLBACK", {});
+            m_error = error;
+        }
+        return status;
+    }
     static const std::string kSavepoint = "\"native procedure\"";
     if (int status = execute("SAVEPOINT " + kSavepoint, {})) return status;
     int status = steps();

@@ -30,7 +30,9 @@ public:
     int query(const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>* rows);
     // Runs another procedure's body on the same connection (its temp tables included).
     int call(const std::string& name, const std::vector<DbValue>& args, std::vector<DbRow>* rows);
-    // Runs `steps` inside a savepoint: what they wrote stays only when they return 0.
+    // Runs `steps` inside a savepoint (outside a transaction: inside one that
+    // takes the write lock before they run): what they wrote stays only when
+    // they return 0.
     int allOrNothing(const std::function<int()>& steps);
     const std::string& error() const { return m_error; }
     // The rows of `sql`, to be read one at a time; null with `status` and

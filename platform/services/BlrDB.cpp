@@ -203,6 +203,15 @@ CYulError pairMustExist(int32_t pairId) {
     return CYulError::Success();
 }
 
+// The pair's flags changed by `update` (?1 the pair, ?2 `flags`, ?3 the time).
+CYulError writePairFlags(int32_t pairId, const char* update, int32_t flags) {
+    if (CYulError exists = pairMustExist(pairId); exists.IsError()) return exists;
+    std::string error;
+    if (dbExecute(nullptr, update, {pairId, flags, static_cast<long long>(std::time(nullptr))}, &error) != 0)
+        return storeError(FX_HERE, "the flags of pair " + std::to_string(pairId) + " cannot be written", error);
+    return CYulError::Success();
+}
+
 }  // namespace
 
 CYulError BlrDB::createOrUpdatePair(Pair& pair) {
@@ -244,12 +253,11 @@ CYulError BlrDB::getPairs(const std::list<Pair>& requested, std::list<Pair>& pai
 }
 
 CYulError BlrDB::setPairFlags(int32_t pairId, int32_t flags) {
-    if (CYulError exists = pairMustExist(pairId); exists.IsError()) return exists;
-    std::string error;
-    if (dbExecute(nullptr, "UPDATE BlrPair SET flags = ?2, modified = ?3 WHERE id = ?1",
-                  {pairId, flags, static_cast<long long>(std::time(nullptr))}, &error) != 0)
-        return storeError(FX_HERE, "the flags of pair " + std::to_string(pairId) + " cannot be written", error);
-    return CYulError::Success();
+    return writePairFlags(pairId, "UPDATE BlrPair SET flags = ?2, modified = ?3 WHERE id = ?1", flags);
+}
+
+CYulError BlrDB::addPairFlags(int32_t pairId, int32_t flags) {
+    return writePairFlags(pairId, "UPDATE BlrPair SET flags = flags | ?2, modified = ?3 WHERE id = ?1", flags);
 }
 
 CYulError BlrDB::setPairProps(int32_t pairId, const PairProps& props) {

@@ -92,6 +92,9 @@ public:
     // the store does not hold are left out.
     CYulError getPairs(const std::list<Pair>& requested, std::list<Pair>& pairs);
     CYulError setPairFlags(int32_t pairId, int32_t flags);
+    // Sets the bits of `flags` in the pair's stored flags, in one statement,
+    // keeping the bits others set meanwhile.
+    CYulError addPairFlags(int32_t pairId, int32_t flags);
     CYulError setPairProps(int32_t pairId, const PairProps& props);
     // Properties never written read as the defaults.
     CYulError getPairProps(int32_t pairId, PairProps& props);

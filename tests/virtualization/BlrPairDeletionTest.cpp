@@ -67,6 +67,10 @@ TEST_F(BlrPairDeletionTest, FailuresMarkAndAuditNothing) {
     EXPECT_EQ(callXmlText("onMsgVirtualServer", "<BlockReplication_BLRDeletePairReq", env, {kDeletePair})
                   .failureAs<BlockReplication::BLRDeletePairResp>(),
               (GenericFailure{-1, "Invalid xml requests"}));
+    sql("CREATE TRIGGER refuse BEFORE UPDATE OF flags ON BlrPair BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_EQ(remove(pair).failureAs<BlockReplication::BLRDeletePairResp>(),
+              (GenericFailure{-1, "Failed to mark pair for deletion"}));
+    EXPECT_EQ(readPair(pair).flags, BlrDB::PAIR_FLAG_FROM_REQUEST);
     EXPECT_TRUE(auditedIds().empty());
 }
 

@@ -7,6 +7,7 @@
 #include "catalogue/messages/EntityCommit.h"
 #include "framework/EvAppMgr.h"
 #include "msg/Api.h"
+#include "platform/db/DbDatabase.h"
 #include "subclient/FilterListOperation.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
@@ -122,6 +123,28 @@ TEST_F(GlobalFiltersTest, ListOperationsChangeTheListAndRecordTheChange) {
         EXPECT_EQ(audits(), c.audits);
         EXPECT_EQ(alerts(), c.alerts);
     }
+}
+
+// A list the database refuses to store stays as it was, the status and the
+// text say why, no alert or audit record names the change, and no
+// transaction is left open.
+TEST_F(GlobalFiltersTest, AListThatCannotBeStoredStaysAndRecordsNothing) {
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON APP_HalvornSetting WHEN NEW.value = 'refused' "
+        "BEGIN SELECT RAISE(ABORT, 'entry refused'); END");
+    store("WindowsFSExcludeFilters", {"*.tmp"});
+    EvAppMgr app;
+    std::vector<std::string> entries = {"refused"};
+    std::vector<std::string>* given = &entries;
+    std::string text;
+    EXPECT_NE(app.modifyGlobalFilters(given, 21, App::Add, 0, text), 0u);
+    EXPECT_NE(text.find("entry refused"), std::string::npos) << text;
+    EXPECT_EQ(stored("WindowsFSExcludeFilters"), Strings{"*.tmp"});
+    EXPECT_TRUE(audits().empty());
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_FALSE(DbDatabase::threadHoldsSnapshot());
+    entries = {"*.bak"};
+    EXPECT_EQ(app.modifyGlobalFilters(given, 21, App::Add, 0, text), 0u);
+    EXPECT_EQ(stored("WindowsFSExcludeFilters"), (Strings{"*.tmp", "*.bak"}));
 }
 
 // The write walks its sections with one pending filter type: a paired

@@ -6,8 +6,11 @@
 #include "platform/db/TranWrapper.h"
 #include "tests/support/ServerDb.h"
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -321,6 +324,53 @@ TEST_F(Transactions, TheReadStampMovesWithOwnWritesToTheWatchedTablesOnly) {
         EXPECT_EQ(!(stamp() == before), write.moves) << write.what;
     }
     ASSERT_EQ(tran.rollbackTran(), 0);
+}
+
+// A read or a transaction left open keeps its snapshot of the write-ahead
+// log; an idle connection holds none.
+TEST_F(Transactions, AnOpenReadOrTransactionHoldsASnapshot) {
+    exec("INSERT INTO T VALUES (1, 'a'), (2, 'b')");
+    std::string error;
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    ASSERT_NE(connection, nullptr) << error;
+    EXPECT_FALSE(DbDatabase::threadHoldsSnapshot()) << "idle";
+    {
+        int status = 0;
+        std::unique_ptr<DbResult> read = connection->query("SELECT k FROM T ORDER BY k", {}, &status);
+        ASSERT_TRUE(read) << status;
+        ASSERT_EQ(read->next(), 0);
+        EXPECT_TRUE(DbDatabase::threadHoldsSnapshot()) << "a read stepped and not finished";
+    }
+    EXPECT_FALSE(DbDatabase::threadHoldsSnapshot()) << "the read given back";
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    EXPECT_TRUE(DbDatabase::threadHoldsSnapshot()) << "a transaction";
+    ASSERT_EQ(tran.commitTran(), 0);
+    EXPECT_FALSE(DbDatabase::threadHoldsSnapshot()) << "the transaction ended";
+}
+
+// The checkpoint empties the write-ahead log; while another connection reads
+// an older snapshot it fails with the database's text after its wait and
+// leaves the log as it is.
+TEST_F(Transactions, TheCheckpointEmptiesTheLogOnceNoReaderHoldsIt) {
+    const std::string wal = dbPath() + "-wal";
+    exec("INSERT INTO T VALUES (1, 'a')");
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(dbPath().c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM T", nullptr, nullptr, nullptr), SQLITE_OK);
+    exec("INSERT INTO T VALUES (2, 'b')");
+    const auto walBytes = [&] { return std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0; };
+    const auto before = walBytes();
+    ASSERT_GT(before, 0u);
+    std::string error;
+    EXPECT_NE(DbDatabase::checkpoint(20, &error), 0);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(walBytes(), before);
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    EXPECT_EQ(DbDatabase::checkpoint(1000, &error), 0) << error;
+    EXPECT_EQ(walBytes(), 0u);
+    EXPECT_EQ(count(), 2);
 }
 
 TEST(TransactionsWithoutDatabase, FailWithAClearText) {

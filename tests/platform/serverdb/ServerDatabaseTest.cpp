@@ -135,6 +135,64 @@ TEST_F(OwnDefinitions, NativeBodyThatThrowsFailsTheCall) {
     EXPECT_EQ(tran.rollbackTran(), 0);
 }
 
+// Whether another connection to `path` finds the write lock taken.
+bool writeLockTaken(const std::string& path) {
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    return rc == SQLITE_BUSY;
+}
+
+// Outside a transaction, a body that reads and then writes holds the write
+// lock from before its first read, so that no other writer changes what it
+// read; a body that only reads (into its own temporary table too) leaves it.
+TEST_F(OwnDefinitions, BodiesThatWriteTakeTheWriteLockBeforeTheyRead) {
+    writeFile(m_defs.path() / "procedures" / "ThingRename.sql",
+              "CREATE TEMP TABLE IF NOT EXISTS seen (taken INTEGER);\n"
+              "DELETE FROM temp.seen;\n"
+              "INSERT INTO temp.seen SELECT write_lock_taken() FROM Thing WHERE id = ?1;\n"
+              "UPDATE Thing SET name = ?2 WHERE id = ?1;\n"
+              "SELECT taken, 'renamed' FROM temp.seen;\n");
+    writeFile(m_defs.path() / "procedures" / "ThingLook.sql",
+              "CREATE TEMP TABLE IF NOT EXISTS seen (taken INTEGER);\n"
+              "DELETE FROM temp.seen;\n"
+              "INSERT INTO temp.seen SELECT write_lock_taken() FROM Thing WHERE id = ?1;\n"
+              "SELECT taken, 'looked' FROM temp.seen;\n");
+    ServerProcedures::registerNative("TestThingRename", [](ProcedureCall& call, std::string*) {
+        return call.allOrNothing([&] {
+            int status =
+                call.query("SELECT write_lock_taken(), 'renamed' FROM Thing WHERE id = ?1", call.args(), &call.result);
+            return status ? status : call.execute("UPDATE Thing SET name = ?2 WHERE id = ?1", call.args());
+        });
+    });
+    std::string error;
+    static std::string path;
+    path = m_data.file("lock.db");
+    ASSERT_EQ(ServerDatabase::create(path, &error), 0) << error;
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    ASSERT_TRUE(connection) << error;
+    sqlite3_create_function(
+        connection->handle(), "write_lock_taken", 0, SQLITE_UTF8, nullptr,
+        [](sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_int(context, writeLockTaken(path)); },
+        nullptr, nullptr);
+    const struct {
+        const char* body;
+        bool taken;
+    } cases[] = {{"ThingRename", true}, {"TestThingRename", true}, {"ThingLook", false}};
+    for (const auto& c : cases) {
+        std::vector<DbRow> rows;
+        ASSERT_EQ(run(c.body, {1, "renamed"}, &rows, &error), 0) << c.body << ": " << error;
+        ASSERT_EQ(rows.size(), 1u) << c.body;
+        EXPECT_EQ(rows[0][0].asInt64(), c.taken ? 1 : 0) << c.body;
+    }
+    std::vector<DbRow> rows;
+    ASSERT_EQ(dbQuery(nullptr, "SELECT name FROM Thing WHERE id = 1", {}, &rows, &error), 0) << error;
+    EXPECT_EQ(rows[0][0].asText(), "renamed");
+    EXPECT_FALSE(writeLockTaken(path)) << "each body ended its transaction";
+}
+
 TEST_F(OwnDefinitions, UnreadableSchemaFailsCreationAndLeavesNothing) {
     const std::filesystem::path defs = m_defs.path();
     std::filesystem::create_directories(defs / "empty" / "schema");

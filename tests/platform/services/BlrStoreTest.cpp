@@ -94,6 +94,12 @@ TEST_F(BlrStoreTest, FlagsAndPropertiesOfAPair) {
     ASSERT_FALSE(store.getPair(p.pairId, read).IsError());
     EXPECT_EQ(read.flags, BlrDB::PAIR_FLAG_FROM_REQUEST | BlrDB::PAIR_FLAG_DELETE);
     EXPECT_TRUE(store.setPairFlags(999, 2).IsError());
+    // Added bits join the stored ones, also those written since the pair was read.
+    ASSERT_FALSE(store.setPairFlags(p.pairId, 0x40).IsError());
+    ASSERT_FALSE(store.addPairFlags(p.pairId, BlrDB::PAIR_FLAG_DELETE).IsError());
+    ASSERT_FALSE(store.getPair(p.pairId, read).IsError());
+    EXPECT_EQ(read.flags, 0x40 | BlrDB::PAIR_FLAG_DELETE);
+    EXPECT_TRUE(store.addPairFlags(999, 2).IsError());
 
     BlrDB::PairProps props, readProps;
     ASSERT_FALSE(store.getPairProps(p.pairId, readProps).IsError());
