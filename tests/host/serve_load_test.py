@@ -108,7 +108,7 @@ def browse_options_through_serve(port, host, env, db):
     one."""
     with sqlite3.connect(db) as c:
         c.executescript("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);"
-                        "INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2');"
+                        "INSERT OR REPLACE INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2');"
                         "INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', "
                         "'File System');"
                         "INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33);"
@@ -142,7 +142,7 @@ def main():
         env = dict(os.environ, KZ_LOG_PATH=os.path.join(tmp, "log"))
         subprocess.run([host, "init", "--db", db], env=env, check=True, capture_output=True)
         with sqlite3.connect(db) as seed:
-            seed.execute("INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator',"
+            seed.execute("INSERT OR REPLACE INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator',"
                          " 'admin', '', 1)")
             seed.execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')")
         server = subprocess.Popen([host, "serve", "--db", db], env=env, stdout=subprocess.PIPE, text=True)

@@ -370,7 +370,7 @@ TEST_F(Transactions, TheCheckpointEmptiesTheLogOnceNoReaderHoldsIt) {
     sqlite3_close(reader);
     EXPECT_EQ(DbDatabase::checkpoint(1000, &error), 0) << error;
     EXPECT_EQ(walBytes(), 0u);
-    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(count("T"), 2);
 }
 
 TEST(TransactionsWithoutDatabase, FailWithAClearText) {
