@@ -5,10 +5,10 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/serverdb/ServerProcedures.h"
-#include "platform/thread/KzThread.h"
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/WriteFaults.h"
 
 #include <optional>
@@ -68,9 +68,7 @@ protected:
     static XmlAnswer set(const Change& change, uint32_t user = 1) {
         Envelope envelope;
         envelope.console(user);
-        XmlAnswer answer = callXml("onMsgFAST", request(change), envelope);
-        KzThread::waitForStartedThreads();
-        return answer;
+        return callXml("onMsgFAST", request(change), envelope);
     }
 
     static XmlAnswer get(long long cloudId) {
@@ -218,18 +216,28 @@ TEST_F(SearchCloudProperties, PreviewOneAgainstZeroIsTheOneKey) {
     EXPECT_EQ(pushes(), (std::vector<std::string>{"9: receive\n" + kPath + "\tsolr.extract.ifGeneratePreview"}));
 }
 
-TEST_F(SearchCloudProperties, AFailedPushStartKeepsTheSavedSettings) {
-    const long long cloudId = addCloud("Unpushed", {7});
-    Change change{cloudId, "Unpushed"};
-    change.settings = true;
-    change.preview = 1;
-    KzThread::failCreateThread(true);
-    const XmlAnswer answer = set(change);
-    KzThread::failCreateThread(false);
-    EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answer.failure(), kDone);
-    EXPECT_EQ(settingKeys(cloudId), (std::vector<std::string>{"solr.extract.ifGeneratePreview=true"}));
-    EXPECT_TRUE(pushes().empty());
+// The settings and their work items are stored together: a creation or a
+// change that fails at any of its writes, or is killed before one, leaves
+// nothing of itself.
+TEST_F(SearchCloudProperties, CreationAndPushedSettingsAreWholeOrNothing) {
+    const long long cloudId = addCloud("Pushed", {7, 8});
+    Change settings{cloudId, "Pushed"};
+    settings.description = "indexed";
+    settings.settings = true;
+    settings.preview = 1;
+    Change create{0, "Created", 1};
+    create.description = "new";
+    for (const Change& change : {settings, create}) {
+        SCOPED_TRACE(change.name);
+        RequestFaults faults([&] { return set(change).failure().first != 0; });
+        const RequestRun whole = expectWholeOrNothing(faults);
+        if (change.create != 0) {
+            EXPECT_FALSE(whole.changes.addedTo("APP_ComponentProp").empty());
+        } else {
+            EXPECT_EQ(whole.changes.addedTo("KzEntityRegistryKeys").size(), 1u);
+            EXPECT_EQ(whole.changes.addedTo("APP_WorkQueue").size(), 2u) << "one work item per node";
+        }
+    }
 }
 
 TEST_F(SearchCloudProperties, AFailingStepLeavesNoRow) {
