@@ -23,6 +23,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -343,7 +344,8 @@ TEST_F(InstancePropertiesTest, AnInstanceWithoutItsPropertiesIsNotMade) {
         const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(creation); });
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
         EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_EQ(answer.reply.statusText(), textOf(0x2300002B));
+        // A held lock stops the dispatcher before the setter: its own failure.
+        EXPECT_EQ(answer.reply.statusText(), textOf(fault.nth == 0 ? 0x230000EC : 0x2300002B));
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
         EXPECT_EQ(alertComments(), std::vector<std::string>{});
         EXPECT_EQ(auditMessages(), std::vector<std::string>{});
@@ -351,6 +353,38 @@ TEST_F(InstancePropertiesTest, AnInstanceWithoutItsPropertiesIsNotMade) {
     const RowSnapshot before = RowSnapshot::take();
     ASSERT_EQ(send(creation).reply.status(), 1u);
     EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
+}
+
+// A new data-migrator instance, its items and its description are stored
+// together: a write that fails anywhere (a first property, the description),
+// a held lock or a kill leaves none of them, the failure answered, and the
+// success with its records goes out only once they are committed.
+TEST_F(InstancePropertiesTest, AnInstanceItsItemsAndItsDescriptionAreWholeOrNothing) {
+    RequestItems items = createFsdm("archive");
+    items.text(itemId(Item::StubsLocation), "\\\\filer\\stubs")
+        .u32(itemId(Item::TimeToWaitAfterMax), 30)
+        .text(itemId(Item::Description), "nightly");
+    RequestFaults faults([&] {
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.frames.size(), 1u) << "answered once";
+        return answer.reply.status() != 1u;
+    });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    EXPECT_EQ(whole.changes.addedTo("APP_InstanceName").size(), 1u);
+    for (const char* table : {"APP_InstanceProp", "APP_SubClientProp"}) {
+        SCOPED_TRACE(table);
+        const int writes = static_cast<int>(whole.changes.addedTo(table).size());
+        for (const WriteFault& fault : {WriteFault::at(FaultAt::First, table, writes),
+                                        WriteFault::at(FaultAt::Last, table, writes)}) {
+            SCOPED_TRACE(fault.name);
+            const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(items); });
+            EXPECT_EQ(answer.reply.status(), 0u);
+            EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+            EXPECT_EQ(alertComments(), std::vector<std::string>{});
+        }
+    }
+    ASSERT_EQ(send(items).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instanceNamed("archive"), "UserDescription"), "nightly");
 }
 
 // Directory credentials are bound against their server before they are stored.
