@@ -80,6 +80,7 @@ long ReportsSearchHandlers::setFASTCloudProperties(MessageInfo* info, std::strin
     ContentIndexEngine engine;
     return runXmlFrame(kSetProperties, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
+        std::vector<SearchEngineAuditParam> changes;
         EVGui::utf8IdName cloud;
         if (const auto* given = request.getObjectAccessor<EVGui::utf8IdName>(false, SetReq::cloud)) cloud = *given;
         const auto cloudId = static_cast<unsigned long long>(cloud.getint64(IdName::id));
@@ -111,9 +112,7 @@ long ReportsSearchHandlers::setFASTCloudProperties(MessageInfo* info, std::strin
                 EvDebug::Error(tag, "ErrorCode [%d] returned from setNewSearchEngineName.", rc);
                 return call.fail(Msg::SearchEnginesNotSaved);
             }
-            if (long failed = auditSearchEngineChange(call, Msg::SearchEnginePropertiesChanged,
-                                                      {{Msg::SearchEngineRenamed, {cloudName, newName}}}))
-                return failed;
+            changes.push_back({Msg::SearchEngineRenamed, {cloudName, newName}});
         }
         if (properties && properties->isSet(Props::supportLargeFiles)) {
             unsigned long current = 0;
@@ -124,9 +123,7 @@ long ReportsSearchHandlers::setFASTCloudProperties(MessageInfo* info, std::strin
                     EvDebug::Error(tag, "ErrorCode [%d] returned from setUseLargeFiles.", rc);
                     return call.fail(Msg::SearchEnginesNotSaved);
                 }
-                const unsigned long message = wanted ? Msg::SearchEngineLargeFilesOn : Msg::SearchEngineLargeFilesOff;
-                if (long failed = auditSearchEngineChange(call, Msg::SearchEnginePropertiesChanged, {{message, {}}}))
-                    return failed;
+                changes.push_back({wanted ? Msg::SearchEngineLargeFilesOn : Msg::SearchEngineLargeFilesOff, {}});
             }
         }
         if (const auto* wanted = request.getObjectAccessor<EVGui::SearchSettings>(false, SetReq::searchSettings)) {
@@ -163,6 +160,9 @@ long ReportsSearchHandlers::setFASTCloudProperties(MessageInfo* info, std::strin
                 return call.fail(Msg::SearchEnginesNotSaved);
             }
         }
+        // One record per change, once every write went through.
+        for (const SearchEngineAuditParam& change : changes)
+            recordSearchEngineChange(call, Msg::SearchEnginePropertiesChanged, {change});
         return call.respondGeneric();
     });
 }

@@ -240,16 +240,33 @@ TEST_F(SearchCloudProperties, CreationAndPushedSettingsAreWholeOrNothing) {
     }
 }
 
+// A record that cannot be written is logged; the change stands, answered as stored.
+TEST_F(SearchCloudProperties, AnAuditThatCannotBeWrittenLeavesTheChange) {
+    const long long cloudId = addCloud("Old");
+    Change rename{cloudId, "Old"};
+    rename.newName = "New";
+    EvLogCapture log;
+    {
+        FailingWrite audit("EvGuiAudits", 1);
+        EXPECT_EQ(set(rename).failure(), kDone);
+    }
+    EXPECT_EQ(cloudNames(), (std::vector<std::string>{"New"}));
+    EXPECT_TRUE(audits().empty());
+    EXPECT_TRUE(log.contains("deferred write failed")) << "the record's failure is logged";
+}
+
+// A later step that fails leaves no row and no record of the earlier ones.
 TEST_F(SearchCloudProperties, AFailingStepLeavesNoRow) {
     const long long cloudId = addCloud("Kept");
-    const std::string auditFailure = "Failed to save Audit Trail Level in Rarazize database.\n";
     Change rename{cloudId, "Kept"};
     rename.description = "not kept";
     rename.newName = "Lost";
+    rename.largeFiles = 1;
+    rename.settings = true;
+    rename.preview = 1;
     {
-        FailingWrite audit("EvGuiAudits", 1);
-        const XmlAnswer answer = set(rename);
-        EXPECT_EQ(answer.failure(), (GenericFailure{1, auditFailure}));
+        FailingWrite save("KzEntityRegistryKeys", 1);
+        EXPECT_EQ(set(rename).failure(), (GenericFailure{1, "Failed to save Search Engines."}));
     }
     Change settings{cloudId, "Kept"};
     settings.description = "not kept";
