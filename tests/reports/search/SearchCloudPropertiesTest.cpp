@@ -225,8 +225,8 @@ TEST_F(SearchCloudProperties, CreationAndPushedSettingsAreWholeOrNothing) {
     settings.description = "indexed";
     settings.settings = true;
     settings.preview = 1;
-    Change create{0, "Created", 1};
-    create.description = "new";
+    // Its last write marks the new cloud a unity-server cloud.
+    const Change create{0, "Created", 1};
     for (const Change& change : {settings, create}) {
         SCOPED_TRACE(change.name);
         RequestFaults faults([&] { return set(change).failure().first != 0; });
