@@ -290,6 +290,13 @@ TEST_F(UpdateAgentSettings, AStoreIsWholeOrNothing) {
     RequestFaults faults([&] { return set(request).code != 0; });
     const RequestRun whole = expectWholeOrNothing(faults);
     EXPECT_EQ(whole.changes.addedTo("PatchUpdateAgentInfo").size(), 1u);
+    // The first write of each table it writes, failing, leaves nothing either.
+    for (const std::string& table : whole.changes.tables()) {
+        if (isRecordsTable(table)) continue;
+        const RequestRun failed = faults.under(WriteFault::at(FaultAt::First, table, 1));
+        EXPECT_TRUE(failed.failed) << table;
+        EXPECT_EQ(failed.changes.tables(), std::vector<std::string>{}) << table;
+    }
 
     // The in-sync mark of the new agent, its second write of the agent's row.
     {
@@ -298,6 +305,11 @@ TEST_F(UpdateAgentSettings, AStoreIsWholeOrNothing) {
     }
     EXPECT_EQ(agentRow(5), "");
     EXPECT_EQ(number("SELECT COUNT(*) FROM PatchUAContentConfig"), 0);
+
+    // A central cache that cannot be read leaves the new agent's mark unknown: not stored.
+    sql("DROP TABLE PatchMultiCache");
+    EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (Answer{1, localized(Msg::GUIMSG_GENERIC_FAILURE)}));
+    EXPECT_EQ(agentRow(5), "");
 }
 
 TEST_F(UpdateAgentSettings, AFailedShareStoresTheAgentWithoutAShareName) {

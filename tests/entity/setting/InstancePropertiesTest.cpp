@@ -371,17 +371,20 @@ TEST_F(InstancePropertiesTest, AnInstanceItsItemsAndItsDescriptionAreWholeOrNoth
     });
     const RequestRun whole = expectWholeOrNothing(faults);
     EXPECT_EQ(whole.changes.addedTo("APP_InstanceName").size(), 1u);
-    for (const char* table : {"APP_InstanceProp", "APP_SubClientProp"}) {
-        SCOPED_TRACE(table);
-        const int writes = static_cast<int>(whole.changes.addedTo(table).size());
-        for (const WriteFault& fault : {WriteFault::at(FaultAt::First, table, writes),
-                                        WriteFault::at(FaultAt::Last, table, writes)}) {
-            SCOPED_TRACE(fault.name);
-            const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(items); });
-            EXPECT_EQ(answer.reply.status(), 0u);
-            EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
-            EXPECT_EQ(alertComments(), std::vector<std::string>{});
-        }
+    // Every write of the instance's properties (the creation's, the items', the
+    // description) and the first and last of its subclients'.
+    const int properties = static_cast<int>(whole.changes.addedTo("APP_InstanceProp").size());
+    const int subclients = static_cast<int>(whole.changes.addedTo("APP_SubClientProp").size());
+    std::vector<WriteFault> halfWay = {WriteFault::at(FaultAt::First, "APP_SubClientProp", subclients),
+                                       WriteFault::at(FaultAt::Last, "APP_SubClientProp", subclients)};
+    for (int n = 1; n <= properties; ++n)
+        halfWay.push_back({"APP_InstanceProp write " + std::to_string(n), "APP_InstanceProp", n});
+    for (const WriteFault& fault : halfWay) {
+        SCOPED_TRACE(fault.name);
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(items); });
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+        EXPECT_EQ(alertComments(), std::vector<std::string>{});
     }
     ASSERT_EQ(send(items).reply.status(), 1u);
     EXPECT_EQ(instanceProperty(instanceNamed("archive"), "UserDescription"), "nightly");
