@@ -228,8 +228,9 @@ TEST_F(EntitySla, AMessageLayerThatCannotStartAppliesNothing) {
     const XmlAnswer answer = callXmlText("onMsgSetSLAPropertyReq", request, env);
     FkMessageTestHooks::failInitialize(false);
     EXPECT_EQ(replyOf(answer), (std::pair<std::optional<int64_t>, std::string>{
-                                   1, "Failed to initialize Browse request. Please check VoVizU.log for more "
-                                      "information."}));
+                                   1,
+                                   "Failed to initialize Browse request. Please check VoVizU.log for more "
+                                   "information."}));
     EXPECT_TRUE(log.contains("returned from FkMessageBase::Initialize."));
     EXPECT_EQ(readOne(7, kSubclient).getint64(Entry::excludeFromSla), 0);
     EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 0);
