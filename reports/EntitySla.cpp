@@ -387,12 +387,13 @@ long ReportsHandlers::onMsgGetSLAPropertyReq(MessageInfo*, std::string& xml) {
     SprocWrapper<RptGetSLAConfigurationOfEntity, RptGetSLAConfigurationOfEntity_t> procedure(kGetTag, nullptr);
     procedure.getCursor()->setValues(xml.c_str());
     std::string document;
-    // On failure, and when the procedure answers nothing, the text keeps the request.
+    // A failure leaves no text: the request never reads as its own answer.
     if (int rc = procedure.getXMLFromCursor(document, nullptr, false, true)) {
         EvDebug::Error(kGetTag, "Get SLA Configuration is failed to get response error [%d]", rc);
+        xml.clear();
         return rc;
     }
-    if (!document.empty()) xml = document;
+    xml = document;
     return 0;
 }
 

@@ -236,15 +236,15 @@ TEST_F(EntitySla, AMessageLayerThatCannotStartAppliesNothing) {
     EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 0);
 }
 
-// The get keeps the request when the procedure fails or answers nothing.
-TEST_F(EntitySla, AFailedGetKeepsTheRequest) {
+// A failed get answers its status and no text, never the request as its answer.
+TEST_F(EntitySla, AFailedGetLeavesNoText) {
     const std::string request = requestOf({{7, kSubclient}}).getSerializedXMLString();
     Envelope env;
     env->userId = kAdmin;
     sql("DROP TABLE APP_SubClientProp");
     const XmlAnswer failed = callXmlText("onMsgGetSLAPropertyReq", request, env);
     EXPECT_NE(failed.result, 0);
-    EXPECT_EQ(failed.xml, request);
+    EXPECT_EQ(failed.xml, "");
 }
 
 TEST_F(EntitySla, EachEntryIsCheckedForTheSessionsUser) {
