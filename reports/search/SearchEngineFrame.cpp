@@ -1,5 +1,6 @@
 #include "reports/search/SearchEngineFrame.h"
 
+#include "platform/db/DBtran.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
@@ -42,7 +43,10 @@ bool mayManageSearchEngines(XmlCall& call, const SearchEngineObject& object) {
 
 void recordSearchEngineChange(XmlCall& call, unsigned long operation,
                               const std::vector<SearchEngineAuditParam>& params) {
-    EvGuiAudit audit(nullptr);
+    // A savepoint of the request's transaction: the record is written whole,
+    // commits with the change and goes when the change rolls back.
+    DBtran record;
+    EvGuiAudit audit(&record);
     audit.setGUIAuditOperation(static_cast<int>(operation), static_cast<int>(call.userId));
     for (const SearchEngineAuditParam& param : params) {
         EvMessageContainer container;
@@ -50,5 +54,7 @@ void recordSearchEngineChange(XmlCall& call, unsigned long operation,
         for (const std::string& text : param.texts) container << text.c_str();
         audit.addGUIAuditParam(container, 0, 0, nullptr, nullptr);
     }
-    if (audit.guiAudit(0) != 0) EvDebug::Error(call.frame.tag, "%s", "Failed to add gui audit.");
+    if (record.startTran() == 0 && audit.guiAudit(0) == 0 && record.commitTran() == 0) return;
+    if (record.isStarted()) record.rollbackTran();
+    EvDebug::Error(call.frame.tag, "%s", "Failed to add gui audit.");
 }

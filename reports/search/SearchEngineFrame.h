@@ -60,8 +60,8 @@ struct SearchEngineAuditParam {
     std::vector<std::string> texts;
 };
 
-// One audit record of `operation` by the caller, written when the request's
-// transaction ends (a worker records its changes after its last write); a
-// record that cannot be written is logged, the change stands.
+// One audit record of `operation` by the caller, on the request's transaction
+// (a worker records its changes after its last write): it is kept only with
+// the change; a record that cannot be written is logged, the change stands.
 void recordSearchEngineChange(XmlCall& call, unsigned long operation,
                               const std::vector<SearchEngineAuditParam>& params);

@@ -252,7 +252,7 @@ TEST_F(SearchCloudProperties, AnAuditThatCannotBeWrittenLeavesTheChange) {
     }
     EXPECT_EQ(cloudNames(), (std::vector<std::string>{"New"}));
     EXPECT_TRUE(audits().empty());
-    EXPECT_TRUE(log.contains("deferred write failed")) << "the record's failure is logged";
+    EXPECT_TRUE(log.contains("Failed to add gui audit.")) << "the record's failure is logged";
 }
 
 // A later step that fails leaves no row and no record of the earlier ones.

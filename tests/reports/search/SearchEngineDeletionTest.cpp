@@ -119,7 +119,7 @@ TEST_F(SearchEngineDeletion, ACloudWithServersStaysAndAFailedAuditIsOnlyLogged) 
     }
     EXPECT_EQ(liveClouds(), 1);
     EXPECT_TRUE(audits().empty());
-    EXPECT_TRUE(log.contains("deferred write failed"));
+    EXPECT_TRUE(log.contains("Failed to add gui audit."));
 }
 
 TEST_F(SearchEngineDeletion, RemovingAServerMarksItsSearchPackageDeleted) {
