@@ -43,8 +43,9 @@ bool mayManageSearchEngines(XmlCall& call, const SearchEngineObject& object) {
 
 void recordSearchEngineChange(XmlCall& call, unsigned long operation,
                               const std::vector<SearchEngineAuditParam>& params) {
-    // A savepoint of the request's transaction: the record is written whole,
-    // commits with the change and goes when the change rolls back.
+    // A savepoint of the request's transaction: the record is written whole
+    // (one left open rolls back), commits with the change and goes when the
+    // change rolls back.
     DBtran record;
     EvGuiAudit audit(&record);
     audit.setGUIAuditOperation(static_cast<int>(operation), static_cast<int>(call.userId));
@@ -55,6 +56,5 @@ void recordSearchEngineChange(XmlCall& call, unsigned long operation,
         audit.addGUIAuditParam(container, 0, 0, nullptr, nullptr);
     }
     if (record.startTran() == 0 && audit.guiAudit(0) == 0 && record.commitTran() == 0) return;
-    if (record.isStarted()) record.rollbackTran();
     EvDebug::Error(call.frame.tag, "%s", "Failed to add gui audit.");
 }

@@ -143,7 +143,8 @@ TEST_F(InstancePropertiesTest, DispatcherChecksRoutesAndAnswers) {
 }
 
 // The first item 4006 renames an existing instance before its setter runs;
-// the description follows a setter's success.
+// the description follows a setter's success, and is skipped for an instance
+// that cannot be loaded.
 TEST_F(InstancePropertiesTest, RenamesAndDescribesTheInstance) {
     RequestItems items = request(603, 11);
     items.text(itemId(Item::SubclientInstanceName), "rac-first")
@@ -155,6 +156,8 @@ TEST_F(InstancePropertiesTest, RenamesAndDescribesTheInstance) {
 
     EXPECT_TRUE(edited(send(request(603, 0).text(itemId(Item::SubclientInstanceName), "ghost"))));
     EXPECT_EQ(instanceNamed("ghost"), 0u) << "instance 0 changes nothing";
+    EXPECT_TRUE(edited(send(request(603, 77).text(itemId(Item::Description), "nowhere"))));
+    EXPECT_EQ(instanceProperty(77, "UserDescription"), "");
 }
 
 // A Lotus Notes document request replaces the lists it names; one without
