@@ -22,6 +22,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/msg/XMLSerializationSupport.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/XMLHandler.h"
@@ -63,11 +64,16 @@ struct SlaRequest {
     std::string groupErrorText;
     App::GenericResp reply;
 
-    void answer(long code) { reply.setint64(Generic::errorCode, code); }
+    // The reply's code: an entry's failure stays, later entries' codes do not hide it.
+    void answer(long code) {
+        if (!failed()) reply.setint64(Generic::errorCode, code);
+    }
     void answer(long code, const std::string& text) {
-        answer(code);
+        if (failed()) return;
+        reply.setint64(Generic::errorCode, code);
         reply.setstring(Generic::errorMessage, text);
     }
+    bool failed() const { return reply.getint64(Generic::errorCode) != 0; }
     Then returnWithout(long result) {
         returned = result;
         return Then::Return;
@@ -375,12 +381,25 @@ bool runEntries(SlaRequest& request, App::SetSLAPropertyReq& decoded) {
     return true;
 }
 
+// The reply into the text, left empty when it cannot be encoded; 0.
+long writeReply(SlaRequest& request) {
+    App::SetSLAPropertyResp response;
+    response.setObjectAccessor(App::SetSLAPropertyRespFields::response, request.reply);
+    request.xml.clear();
+    if (int rc = response.serialize(request.xml)) {
+        EvDebug::Error(kTag, "ErrorCode [%d] returned from respErr::serialize.", rc);
+        request.xml.clear();
+    }
+    return 0;
+}
+
 }  // namespace
 
 long ReportsHandlers::onMsgGetSLAPropertyReq(MessageInfo*, std::string& xml) {
     SprocWrapper<RptGetSLAConfigurationOfEntity, RptGetSLAConfigurationOfEntity_t> procedure(kGetTag, nullptr);
     procedure.getCursor()->setValues(xml.c_str());
     std::string document;
+    // A failure leaves no text: the request never reads as its own answer.
     if (int rc = procedure.getXMLFromCursor(document, nullptr, false, true)) {
         EvDebug::Error(kGetTag, "Get SLA Configuration is failed to get response error [%d]", rc);
         xml.clear();
@@ -393,6 +412,12 @@ long ReportsHandlers::onMsgGetSLAPropertyReq(MessageInfo*, std::string& xml) {
 long ReportsHandlers::onMsgSetSLAPropertyReq(MessageInfo* info, std::string& xml) {
     SlaRequest request{info, xml, app(), {}, EvSecurityCheck(static_cast<long long>(info->requestValue()))};
     App::SetSLAPropertyReq decoded;
+    // A message layer that cannot start applies nothing; the reply says so.
+    if (const int rc = XMLSerializationSupport::initialize()) {
+        EvDebug::Error(kTag, "ErrorCode [%d] returned from FkMessageBase::Initialize.", rc);
+        request.answer(1, request.event.evPrintf(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR));
+        return writeReply(request);
+    }
     if (decoded.unserialize(xml) != 0) {
         EvDebug::Error(kTag, "Failed to unserialize the XML[%s].", xml.c_str());
         xml.clear();
@@ -415,12 +440,5 @@ long ReportsHandlers::onMsgSetSLAPropertyReq(MessageInfo* info, std::string& xml
         xml.clear();
         return request.returned;
     }
-    App::SetSLAPropertyResp response;
-    response.setObjectAccessor(App::SetSLAPropertyRespFields::response, request.reply);
-    xml.clear();
-    if (int rc = response.serialize(xml)) {
-        EvDebug::Error(kTag, "ErrorCode [%d] returned from respErr::serialize.", rc);
-        xml.clear();
-    }
-    return 0;
+    return writeReply(request);
 }

@@ -30,7 +30,6 @@ constexpr auto kGetSla = XmlFrame::evGuiConsole("EvAppMgr::onMsgGetHalvornLevelS
                              .encodeLine("Error [%d] returned from errorResponse::serialize");
 constexpr auto kSetSla = XmlFrame::evGuiConsole("EvAppMgr::onMsgSetHalvornLevelSLAReq")
                              .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem)
-                             .rights(mayManageCentralServer)
                              .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
                              .initializeFailure(1, 0)
                              .decodeLine("Error [%d] returned from unserialize")
@@ -39,7 +38,7 @@ constexpr auto kSetSla = XmlFrame::evGuiConsole("EvAppMgr::onMsgSetHalvornLevelS
 
 constexpr int kSlaAuditEntityType = 1;
 
-enum class Accepted { Any, NonZero, Flag };
+enum class Accepted { Any, NonZero, Positive, Flag };
 
 // What a change of the setting raises: its event and audit parameter with the
 // two values, the switch's on and off texts, the strike interval's rule, or nothing.
@@ -65,7 +64,7 @@ namespace R = App::HalvornLevelSLARespFields;
 // In the order both handlers visit them.
 const SlaSetting kSettings[] = {
     {Q::slaInterval, R::slaInterval, &KZHalvorn::get_halvorn_sla_interval, &KZHalvorn::set_halvorn_sla_interval,
-     Accepted::NonZero, "Error [%d] returned while getting the halvorn level SLA",
+     Accepted::Positive, "Error [%d] returned while getting the halvorn level SLA",
      "Error [%d] returned while getting current halvorn level SLA",
      "Error [%d] returned while setting halvorn SLA interval", "Invalid SLA interval set.", Raised::Values,
      Msg::HalvornSlaIntervalChanged},
@@ -151,6 +150,7 @@ void logStatus(const char* tag, const char* line, int status) {
 bool accepts(Accepted accepted, int value) {
     switch (accepted) {
     case Accepted::NonZero: return value != 0;
+    case Accepted::Positive: return value > 0;
     case Accepted::Flag: return value == 0 || value == 1;
     case Accepted::Any: break;
     }
@@ -228,6 +228,12 @@ long ReportsHandlers::onMsgGetHalvornLevelSLAReq(MessageInfo* info, std::string&
 long ReportsHandlers::onMsgSetHalvornLevelSLAReq(MessageInfo* info, std::string& xml) {
     App::SetHalvornLevelSLA request;
     runXmlFrame(kSetSla, info, xml, &request, [&](XmlCall& call) -> long {
+        // A refused caller is answered as every other failure: code 1 without a text.
+        if (!mayManageCentralServer(call)) {
+            EvDebug::Error(kSetSla.tag, "User [%lu] may not change the SLA settings: %s", call.userId,
+                           call.security.getResponseString().c_str());
+            return call.fail(std::string());
+        }
         KZHalvorn halvorn(KZHalvornInfo::kLocalHalvornId);
         std::vector<Change> changes;
         for (const SlaSetting& setting : kSettings) {

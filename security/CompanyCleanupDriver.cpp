@@ -66,7 +66,8 @@ struct ProviderDeletion {
     long result = 0;  // the dispatcher's
     long code = 0;    // the reply's
     std::string text;
-    bool deleted() const { return result == 0 && code <= 0; }
+    // Any code but 0 is a failure: the dispatcher answers -1 for a row it could not delete.
+    bool deleted() const { return result == 0 && code == 0; }
 };
 
 ProviderDeletion deleteProvider(const UMDSProviders_t& company, int adminUserId) {
@@ -94,7 +95,9 @@ ProviderDeletion deleteProvider(const UMDSProviders_t& company, int adminUserId)
     return outcome;
 }
 
-void directDeletion(const UMDSProviders_t& company, const std::string& name, int adminUserId) {
+// A company held back stays for the next call; a provider that cannot be
+// deleted clears `allDone`.
+void directDeletion(const UMDSProviders_t& company, const std::string& name, int adminUserId, bool& allDone) {
     EvDebug::DebugLvl(kTag, 8, "Starting deleting the settings");
     AppCleanupSettingsforDeletedCompany settings(nullptr);
     settings.setValues(company.id);
@@ -122,6 +125,7 @@ void directDeletion(const UMDSProviders_t& company, const std::string& name, int
     if (const ProviderDeletion outcome = deleteProvider(company, adminUserId); !outcome.deleted()) {
         EvDebug::Error(kTag, "Failed to delete Company %s. Error code - %ld. ", name.c_str(),
                        outcome.result != 0 ? outcome.result : outcome.code);
+        allDone = false;
         return;
     }
     EvDebug::DebugLvl(kTag, 8, "Successfully deleted company %s", name.c_str());
@@ -296,7 +300,7 @@ int CleanupUMDSProviders(bool* allDone) {
         EvDebug::DebugLvl(kTag, 1, "Deleting company ID :- %d and name %s bAllowCompanyDelete %d", company->id,
                           name.c_str(), setting);
         if (setting != kStagedDeletion) {
-            directDeletion(*company, name, adminUserId);
+            directDeletion(*company, name, adminUserId, done);
             continue;
         }
         try {

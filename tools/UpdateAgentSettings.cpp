@@ -17,6 +17,7 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/UpdatePatches.h"
+#include "platform/db/TranWrapper.h"
 #include "platform/entity/ClientGroupSettings.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -222,6 +223,24 @@ public:
         std::vector<char> serverHost(kHostNameSize, '\0');
         platform.getRarazizeHostName(serverHost.data(), kHostNameSize);
         shareLocalCache(serverHost.data());
+        // The agent, its content configuration, its mark and its associations: all or none.
+        long failed = 0;
+        std::string error;
+        const int status = wholeOrNothing(nullptr, kTag, error, [&](DBtran*) {
+            failed = storeRows(associations);
+            return failed != 0 ? 1 : 0;
+        });
+        if (failed != 0) return failed;
+        if (status != 0) {
+            EvDebug::Error(kTag, "The update agent of client [%d] cannot be stored: %s", m_clientId, error.c_str());
+            return m_call.fail(std::string());
+        }
+        return m_call.respondGeneric();
+    }
+
+private:
+    // 0 when every row was written, else the failure's answer.
+    long storeRows(EVGui::UpdateAgentAssociations* associations) {
         int modified = 0;
         if (!storeAgent(modified)) return m_call.fail(std::string());
         if (long failed = storeContentConfig()) return failed;
@@ -229,12 +248,11 @@ public:
         const int agentId = agentIdOfClient();
         bool written = true;
         if (agentId != 0) written = pointClientAt(m_clientId, agentId);
-        if (modified == 0) markNewAgentInSync(agentId);
+        if (modified == 0) written = markNewAgentInSync(agentId) && written;
         if (associations) written = associate(*associations, agentIdOfClient()) && written;
-        return written ? m_call.respondGeneric() : m_call.fail(Msg::GUIMSG_GENERIC_FAILURE);
+        return written ? 0 : m_call.fail(Msg::GUIMSG_GENERIC_FAILURE);
     }
 
-private:
     // A local-drive cache is shared by the client's update service; a failed
     // share drops the share name and the store goes on.
     void shareLocalCache(const char* serverHost) {
@@ -320,8 +338,9 @@ private:
     }
 
     // A new agent starts in sync while the central server's cache holds
-    // nothing of its release and operating system.
-    void markNewAgentInSync(int agentId) {
+    // nothing of its release and operating system; false when that cannot
+    // be read or the mark cannot be stored.
+    bool markNewAgentInSync(int agentId) {
         KZClient server(static_cast<unsigned long>(kServerClient));
         unsigned long release = 0, osId = 0;
         server.getReleaseId(release, nullptr);
@@ -330,16 +349,19 @@ private:
         cache.setIsolationType(kReadUncommitted);
         cache.setValues(kServerClient, static_cast<int>(release), static_cast<int>(osId), 0, 0);
         const int status = getOneRow(&cache, false, -1, 0);
-        if (status == 0 || status == kMoreRows) return;
+        if (status == 0 || status == kMoreRows) return true;
         if (status != kNoRow) {
             EvDebug::Error(kTag, "ErrorCode [%d] reading the contents of the central cache", status);
-            return;
+            return false;
         }
         PatchUpdateAgentInfo agents(nullptr);
         agents.setWhere("id = %d", agentId);
-        if (const int failed = agents.rowUpdate("InSyncWithOQ = %d", 1))
+        if (const int failed = agents.rowUpdate("InSyncWithOQ = %d", 1)) {
             EvDebug::Error(kTag, "ErrorCode [%d] Failed to update cache status for updateAgent with ID[%d]", failed,
                            agentId);
+            return false;
+        }
+        return true;
     }
 
     bool associate(EVGui::UpdateAgentAssociations& lists, int agentId) {

@@ -1,6 +1,8 @@
 // The console's request to set one instance's properties (or to create it):
 // the header, the rights on the agent, the instance name, then the setter of
-// the agent type and after it the instance description.
+// the agent type and after it the instance description. This family's own
+// setters and the description are stored together (setWhole); the database
+// agents' setters commit their own segments.
 
 #include "catalogue/AppType.h"
 #include "catalogue/items/AgentPages.h"
@@ -11,6 +13,7 @@
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
+#include "platform/db/TranWrapper.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvMessageContainer.h"
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -125,6 +129,41 @@ bool clearNotesLists(uint32_t instanceId) {
     return true;
 }
 
+// The instance description, when the instance can be loaded; false when it cannot be stored.
+bool storeDescription(uint32_t instanceId, const std::string& description) {
+    Instance instance(instanceId);
+    if (instance.lookup() != 0) return true;
+    if (int rc = instance.setUserDescription(description)) {
+        EvDebug::Error(kTag, "Unable to setUserDescription for Instance, error [%d]", rc);
+        return false;
+    }
+    return true;
+}
+
+// A setter of this family and the description: one transaction, committed
+// before the setter's success answer and records go out, so that a request
+// that fails half way (a created instance's first property, the
+// description) leaves nothing and answers its failure.
+long setWhole(MessageInfo* info, SetInstancePropertiesHeaderItem& header, const std::optional<std::string>& description,
+              const std::function<long()>& setter) {
+    HeldInstanceAnswer held;
+    TranWrapper tran(nullptr, kTag);
+    std::string error;
+    if (tran.ensureTran(&error)) {
+        EvDebug::Error(kTag, "The instance's properties cannot be stored: %s", error.c_str());
+        return 0;
+    }
+    const long result = setter();
+    if (result == 0 || held.failed()) return result;
+    if (description && !storeDescription(header.instanceId, *description)) return 0;
+    if (tran.commitIfOwnTran(&error)) {
+        EvDebug::Error(kTag, "The instance's properties cannot be stored: %s", error.c_str());
+        return 0;
+    }
+    held.release(info);
+    return result;
+}
+
 }  // namespace
 
 long EntitySettingHandlers::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient& subclient, EvEvent& event,
@@ -184,13 +223,22 @@ long EntitySettingHandlers::onMsgSetInstanceProperties(void*, MessageInfo* info,
     }
     if (items.extraText) std::memcpy(header.extraText, items.extraText->c_str(), items.extraText->size() + 1);
 
+    const auto ownSetter = [&]() -> long {
+        switch (setter) {
+        case Setter::Lotus: return onMsgSetLotusInstanceProperties(info, &header, instanceName);
+        case Setter::Fsdm: return onMsgSetFSDMInstanceProperties(info, &header, instanceName);
+        case Setter::Srm: return onMsgSetSRMInstanceProperties(info, &header, instanceName);
+        case Setter::Edc: return onMsgSetEDCInstanceProperties(info, &header, instanceName);
+        default: return 1;
+        }
+    };
     long result = 1;
     switch (setter) {
-    case Setter::None: break;
-    case Setter::Lotus: result = onMsgSetLotusInstanceProperties(info, &header, instanceName); break;
-    case Setter::Fsdm: result = onMsgSetFSDMInstanceProperties(info, &header, instanceName); break;
-    case Setter::Srm: result = onMsgSetSRMInstanceProperties(info, &header, instanceName); break;
-    case Setter::Edc: result = onMsgSetEDCInstanceProperties(info, &header, instanceName); break;
+    case Setter::None:
+    case Setter::Lotus:
+    case Setter::Fsdm:
+    case Setter::Srm:
+    case Setter::Edc: return setWhole(info, header, items.description, ownSetter);
     // The database setters run outside any transaction of the dispatcher,
     // so their segments commit for real.
     case Setter::Informix:
@@ -236,14 +284,7 @@ long EntitySettingHandlers::onMsgSetInstanceProperties(void*, MessageInfo* info,
         break;
     }
 
-    if (result != 0 && items.description) {
-        Instance instance(header.instanceId);
-        if (instance.lookup() == 0) {
-            if (int rc = instance.setUserDescription(*items.description)) {
-                EvDebug::Error(kTag, "Unable to setUserDescription for Instance, error [%d]", rc);
-                if (result == 1) result = 0;
-            }
-        }
-    }
+    if (result != 0 && items.description && !storeDescription(header.instanceId, *items.description) && result == 1)
+        result = 0;
     return result;
 }

@@ -13,7 +13,21 @@ EvMessageContainer message(unsigned long id) {
     return entry;
 }
 
+thread_local HeldInstanceAnswer* t_held = nullptr;
+
 }  // namespace
+
+HeldInstanceAnswer::HeldInstanceAnswer() : m_outer(t_held) { t_held = this; }
+
+HeldInstanceAnswer::~HeldInstanceAnswer() { t_held = m_outer; }
+
+void HeldInstanceAnswer::release(MessageInfo* info) {
+    if (m_succeeded) sendLegacySuccess(info);
+    for (EvAlertEx& alert : m_alerts) alert.sendAlert(0, 0, 0);
+    for (EvGuiAudit& audit : m_audits) audit.guiAudit(0);
+    m_alerts.clear();
+    m_audits.clear();
+}
 
 RequestItemWalk::RequestItemWalk(MessageInfo* info) : m_info(info), m_copy(4104, '\0') {}
 
@@ -68,6 +82,7 @@ void InstanceSetterRequest::logOperation(uint32_t operation) {
 }
 
 long InstanceSetterRequest::answerFailure(const std::string& text) {
+    if (t_held) t_held->m_failed = true;
     sendLegacyFailure(m_info, text);
     return 100;
 }
@@ -77,7 +92,10 @@ long InstanceSetterRequest::answerFailure(unsigned long messageId) {
 }
 
 long InstanceSetterRequest::answerSuccess() {
-    sendLegacySuccess(m_info);
+    if (t_held)
+        t_held->m_succeeded = true;
+    else
+        sendLegacySuccess(m_info);
     return 100;
 }
 
@@ -105,6 +123,11 @@ void InstanceSetterRequest::recordBare(unsigned long messageId) {
 
 void InstanceSetterRequest::sendRecords() {
     if (!changed()) return;
+    if (t_held) {
+        t_held->m_alerts.push_back(m_alert);
+        t_held->m_audits.push_back(m_audit);
+        return;
+    }
     m_alert.sendAlert(0, 0, 0);
     m_audit.guiAudit(0);
 }

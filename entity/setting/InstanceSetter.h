@@ -35,6 +35,30 @@ private:
     MessageWalker m_walker;
 };
 
+// While it lives, the instance setters of this thread hold their success
+// answer and their records (a failure is answered at once): the dispatcher
+// stores the rest of the request with the setter's rows and answers once
+// they are committed.
+class HeldInstanceAnswer {
+public:
+    HeldInstanceAnswer();
+    ~HeldInstanceAnswer();
+    HeldInstanceAnswer(const HeldInstanceAnswer&) = delete;
+    HeldInstanceAnswer& operator=(const HeldInstanceAnswer&) = delete;
+
+    bool succeeded() const { return m_succeeded; }
+    bool failed() const { return m_failed; }
+    // The held success answer, when a setter gave one, and the records.
+    void release(MessageInfo* info);
+
+private:
+    friend class InstanceSetterRequest;
+    bool m_succeeded = false, m_failed = false;
+    std::vector<EvAlertEx> m_alerts;
+    std::vector<EvGuiAudit> m_audits;
+    HeldInstanceAnswer* m_outer;
+};
+
 // The state of one setter's run: its alert, its audit record and its answers.
 class InstanceSetterRequest {
 public:

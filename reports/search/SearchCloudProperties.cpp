@@ -1,5 +1,7 @@
 // A search cloud's properties: the setter (create, description, rename,
 // large-file support, search settings pushed to the nodes) and the getter.
+// The settings and the work items that push them to the nodes are rows of
+// the request's transaction: stored together or not at all.
 
 #include "Db/Proc/AppGetCloudDetails.h"
 #include "catalogue/messages/ReportsSearch.h"
@@ -10,9 +12,7 @@
 #include "platform/entity/ContentIndexEngine.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
-#include "platform/settings/ManageEntityAssociationInfo.h"
 #include "platform/settings/RegDiff.h"
-#include "platform/thread/KzThread.h"
 #include "reports/search/ReportsSearchHandlers.h"
 #include "reports/search/SearchEngineFrame.h"
 
@@ -73,30 +73,14 @@ std::vector<App::RegistryKeyInfo> changedSettingKeys(const EVGui::SearchSettings
     return keys;
 }
 
-// Hands the push of the cloud's settings to a thread of its own, which owns
-// the record once started.
-void startSettingsPush(const char* tag, unsigned long long cloudId) {
-    auto* record = new manageEntityAssociationInfo;
-    record->entityId = static_cast<long long>(cloudId);
-    record->entityType = KzRegistryManagerSvr::kSearchCloudPush;
-    record->option1 = true;
-    record->option2 = false;
-    record->option3 = false;
-    record->done = true;
-    if (KzThread::createThread(&KzRegistryManagerSvr::ManageGroupAssociationAndRegPush, record) == -1) {
-        EvDebug::DebugLvl(tag, 1, "%s", "Failed to Create Thread for Populating the Registry Key Setting");
-        delete record;
-    }
-}
-
 }  // namespace
 
 long ReportsSearchHandlers::setFASTCloudProperties(MessageInfo* info, std::string& xml) {
     EVGui::FASTCloudSetPropsReq request;
     ContentIndexEngine engine;
-    bool pushNeeded = false;
-    const long result = runXmlFrame(kSetProperties, info, xml, &request, [&](XmlCall& call) -> long {
+    return runXmlFrame(kSetProperties, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
+        std::vector<SearchEngineAuditParam> changes;
         EVGui::utf8IdName cloud;
         if (const auto* given = request.getObjectAccessor<EVGui::utf8IdName>(false, SetReq::cloud)) cloud = *given;
         const auto cloudId = static_cast<unsigned long long>(cloud.getint64(IdName::id));
@@ -108,7 +92,10 @@ long ReportsSearchHandlers::setFASTCloudProperties(MessageInfo* info, std::strin
                 EvDebug::Error(tag, "ErrorCode [%d] returned from addCloud.", rc);
                 return call.fail(error);
             }
-            engine.setUnityServerFlag(1, call.tran);
+            if (int rc = engine.setUnityServerFlag(1, call.tran)) {
+                EvDebug::Error(tag, "ErrorCode [%d] returned from setUnityServerFlag.", rc);
+                return call.fail(Msg::SearchEnginesNotSaved);
+            }
         } else {
             engine.setCloudId(cloudId);
         }
@@ -125,9 +112,7 @@ long ReportsSearchHandlers::setFASTCloudProperties(MessageInfo* info, std::strin
                 EvDebug::Error(tag, "ErrorCode [%d] returned from setNewSearchEngineName.", rc);
                 return call.fail(Msg::SearchEnginesNotSaved);
             }
-            if (long failed = auditSearchEngineChange(call, Msg::SearchEnginePropertiesChanged,
-                                                      {{Msg::SearchEngineRenamed, {cloudName, newName}}}))
-                return failed;
+            changes.push_back({Msg::SearchEngineRenamed, {cloudName, newName}});
         }
         if (properties && properties->isSet(Props::supportLargeFiles)) {
             unsigned long current = 0;
@@ -138,9 +123,7 @@ long ReportsSearchHandlers::setFASTCloudProperties(MessageInfo* info, std::strin
                     EvDebug::Error(tag, "ErrorCode [%d] returned from setUseLargeFiles.", rc);
                     return call.fail(Msg::SearchEnginesNotSaved);
                 }
-                const unsigned long message = wanted ? Msg::SearchEngineLargeFilesOn : Msg::SearchEngineLargeFilesOff;
-                if (long failed = auditSearchEngineChange(call, Msg::SearchEnginePropertiesChanged, {{message, {}}}))
-                    return failed;
+                changes.push_back({wanted ? Msg::SearchEngineLargeFilesOn : Msg::SearchEngineLargeFilesOff, {}});
             }
         }
         if (const auto* wanted = request.getObjectAccessor<EVGui::SearchSettings>(false, SetReq::searchSettings)) {
@@ -166,16 +149,22 @@ long ReportsSearchHandlers::setFASTCloudProperties(MessageInfo* info, std::strin
             std::list<KzRegistryManagerSvr::registryKeyDiff> differences;
             RegGuiDiff guiDiff(differences);
             RegCommandlineDiff diff(guiDiff, entity, call.tran);
-            bool removed = false;
-            if (KzRegistryManagerSvr(call.tran).saveRegistryKeysFromCLI(entity, keys, diff, pushNeeded, removed)) {
+            bool pushNeeded = false, removed = false;
+            KzRegistryManagerSvr registry(call.tran);
+            if (registry.saveRegistryKeysFromCLI(entity, keys, diff, pushNeeded, removed)) {
                 EvDebug::Error(tag, "%s", "Failed to set search engine configuration.");
                 return call.fail(Msg::SearchEnginesNotSaved);
             }
+            if (pushNeeded && registry.pushRegistryKeysToSearchCloud(engine.getCloudId())) {
+                EvDebug::Error(tag, "%s", "Failed to queue the push of the search engine configuration.");
+                return call.fail(Msg::SearchEnginesNotSaved);
+            }
         }
+        // One record per change, once every write went through.
+        for (const SearchEngineAuditParam& change : changes)
+            recordSearchEngineChange(call, Msg::SearchEnginePropertiesChanged, {change});
         return call.respondGeneric();
     });
-    if (result == 0 && pushNeeded) startSettingsPush(kSetProperties.tag, engine.getCloudId());
-    return result;
 }
 
 long ReportsSearchHandlers::getFASTCloudProperties(MessageInfo* info, std::string& xml) {

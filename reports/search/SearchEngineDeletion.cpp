@@ -88,9 +88,7 @@ long ReportsSearchHandlers::deleteFASTCloud(MessageInfo* info, std::string& xml)
             EvDebug::Error(tag, "Error [%d] returned from removeCloud.", rc);
             return call.fail(Msg::SearchEngineHasClients);
         }
-        if (long failed =
-                auditSearchEngineChange(call, Msg::SearchEngineDeleted, {{Msg::SearchEngineAudit, {cloudName}}}))
-            return failed;
+        recordSearchEngineChange(call, Msg::SearchEngineDeleted, {{Msg::SearchEngineAudit, {cloudName}}});
         return call.respondGeneric();
     });
 }
@@ -121,10 +119,9 @@ long ReportsSearchHandlers::deleteFASTCloudServer(MessageInfo* info, std::string
             EvDebug::Error(tag, "%s", "Error returned from markDeleteClientApplication.");
             return call.fail(Msg::SearchEngineClientNotDeleted);
         }
-        if (long failed = auditSearchEngineChange(
-                call, Msg::SearchEngineServerRemoved,
-                {{Msg::SearchEngineAudit, {std::string(cloud.getstring(IdName::name))}}, {kServerAudit, {clientName}}}))
-            return failed;
+        recordSearchEngineChange(
+            call, Msg::SearchEngineServerRemoved,
+            {{Msg::SearchEngineAudit, {std::string(cloud.getstring(IdName::name))}}, {kServerAudit, {clientName}}});
         return call.respondGeneric();
     });
 }

@@ -1,6 +1,5 @@
 #include "reports/search/SearchEngineFrame.h"
 
-#include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -42,9 +41,13 @@ bool mayManageSearchEngines(XmlCall& call, const SearchEngineObject& object) {
     return false;
 }
 
-long auditSearchEngineChange(XmlCall& call, unsigned long operation,
-                             const std::vector<SearchEngineAuditParam>& params) {
-    EvGuiAudit audit(call.tran);
+void recordSearchEngineChange(XmlCall& call, unsigned long operation,
+                              const std::vector<SearchEngineAuditParam>& params) {
+    // A savepoint of the request's transaction: the record is written whole
+    // (one left open rolls back), commits with the change and goes when the
+    // change rolls back.
+    DBtran record;
+    EvGuiAudit audit(&record);
     audit.setGUIAuditOperation(static_cast<int>(operation), static_cast<int>(call.userId));
     for (const SearchEngineAuditParam& param : params) {
         EvMessageContainer container;
@@ -52,30 +55,6 @@ long auditSearchEngineChange(XmlCall& call, unsigned long operation,
         for (const std::string& text : param.texts) container << text.c_str();
         audit.addGUIAuditParam(container, 0, 0, nullptr, nullptr);
     }
-    if (audit.guiAudit(0) == 0) return 0;
+    if (record.startTran() == 0 && audit.guiAudit(0) == 0 && record.commitTran() == 0) return;
     EvDebug::Error(call.frame.tag, "%s", "Failed to add gui audit.");
-    return call.fail(call.event.evPrintf(Msg::GUIMSG_HJPROP_FAIL_AUDIT) + "\n");
-}
-
-long auditSearchEngineChangeApart(XmlCall& call, unsigned long operation,
-                                  const std::vector<SearchEngineAuditParam>& params) {
-    constexpr const char* kNotStarted = "Failed to start db transaction.";
-    DBtran tran;
-    if (tran.startTran() != 0) {
-        EvDebug::Error(call.frame.tag, "%s", kNotStarted);
-        return call.fail(kNotStarted);
-    }
-    DBtran* const requestTran = call.tran;
-    call.tran = &tran;
-    long failed = auditSearchEngineChange(call, operation, params);
-    call.tran = requestTran;
-    if (failed != 0) {
-        tran.rollbackTran();
-        return failed;
-    }
-    if (tran.commitTran() != 0) {
-        EvDebug::Error(call.frame.tag, "%s", "Failed to commit transaction.");
-        return call.fail(call.event.evPrintf(Msg::GUIMSG_HJPROP_FAIL_AUDIT) + "\n");
-    }
-    return 0;
 }

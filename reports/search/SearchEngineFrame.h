@@ -60,11 +60,8 @@ struct SearchEngineAuditParam {
     std::vector<std::string> texts;
 };
 
-// Writes one audit record of `operation` by the caller on the request's
-// transaction: 0, or the audit failure answered (its text ending in a line
-// feed) after the line "Failed to add gui audit.".
-long auditSearchEngineChange(XmlCall& call, unsigned long operation, const std::vector<SearchEngineAuditParam>& params);
-// The same on a transaction of its own, committed after the record: a
-// transaction that cannot start fails with "Failed to start db transaction.".
-long auditSearchEngineChangeApart(XmlCall& call, unsigned long operation,
-                                  const std::vector<SearchEngineAuditParam>& params);
+// One audit record of `operation` by the caller, on the request's transaction
+// (a worker records its changes after its last write): it is kept only with
+// the change; a record that cannot be written is logged, the change stands.
+void recordSearchEngineChange(XmlCall& call, unsigned long operation,
+                              const std::vector<SearchEngineAuditParam>& params);

@@ -274,8 +274,7 @@ long ReportsSearchHandlers::setSolrConfiguration(MessageInfo* info, std::string&
             std::string newValue = getValueFromConfigXML(newText, setting.attribute, release);
             if (oldValue != newValue) audit.push_back({setting.auditMessage, {oldValue, newValue}});
         }
-        if (long failed = auditSearchEngineChangeApart(call, Msg::SearchServerConfigurationChanged, audit))
-            return failed;
+        recordSearchEngineChange(call, Msg::SearchServerConfigurationChanged, audit);
 
         EVGui::SolrConfigEditedXMLResp response;
         response.setstring(EVGui::SolrConfigEditedXMLRespFields::status, "Successful");

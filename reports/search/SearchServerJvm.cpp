@@ -140,7 +140,7 @@ long ReportsSearchHandlers::setSearchServerJVMParams(MessageInfo* info, std::str
             }
             audit.push_back({change.auditMessage, {std::to_string(change.oldValue), std::to_string(change.newValue)}});
         }
-        if (long failed = auditSearchEngineChangeApart(call, Msg::SearchServerJvmMemoryChanged, audit)) return failed;
+        recordSearchEngineChange(call, Msg::SearchServerJvmMemoryChanged, audit);
 
         EVGui::JVMParamsEditResp response;
         response.setstring(EVGui::JVMParamsEditRespFields::status, "successful");

@@ -5,6 +5,8 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityPropertyServices.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 
@@ -165,12 +167,16 @@ TEST_F(EntitySla, TheRunningStatusAndTheCodesOfTheReply) {
     const Case cases[] = {
         {"an empty list sets no code", {}, std::nullopt, 0},
         {"a kind of no owner is skipped", {{2, 9, 1}}, std::nullopt, 0},
-        {"Halvorn days 0: its code 1 copied, later entries run", {{1, 2, 0, {}, {}, 0}, {7, kSubclient, 1}}, 0, 1},
+        {"Halvorn days 0: its code 1 stays, later entries run", {{1, 2, 0, {}, {}, 0}, {7, kSubclient, 1}}, 1, 1},
+        {"Halvorn days -1: refused as 0", {{1, 2, 0, {}, {}, -1}, {7, kSubclient, 1}}, 1, 1},
         {"a subclient after a failed subclient is skipped", {{7, 999, 1}, {7, kSubclient, 1}}, 0x80001, 0},
-        {"a client after a failed subclient ends the request", {{7, 999, 1}, {3, kClient, 1}}, 1, 0},
-        {"a group between clears the running status: the later subclient runs",
+        {"a client after a failed subclient ends the request, the first failure answered",
+         {{7, 999, 1}, {3, kClient, 1}},
+         0x80001,
+         0},
+        {"a group between clears the running status: the later subclient runs, the failure stays",
          {{7, 999, 1}, {28, kGroup, 1}, {7, kSubclient, 1}},
-         0,
+         0x80001,
          1},
     };
     for (const Case& c : cases) {
@@ -182,9 +188,63 @@ TEST_F(EntitySla, TheRunningStatusAndTheCodesOfTheReply) {
     EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 0);
 }
 
-TEST_F(EntitySla, HalvornDaysZeroAreRefusedByTheHalvornSetter) {
-    EXPECT_EQ(replyOf(set({{1, 2, {}, {}, {}, 0}})).first, 1);
-    EXPECT_EQ(readOne(1, 2).getint64(Entry::slaDays), 1);
+TEST_F(EntitySla, HalvornDaysBelowOneAreRefusedByTheHalvornSetter) {
+    for (const int64_t days : {0, -1}) {
+        EXPECT_EQ(replyOf(set({{1, 2, {}, {}, {}, days}})).first, 1) << days;
+        EXPECT_EQ(readOne(1, 2).getint64(Entry::slaDays), 1) << days;
+    }
+    // A failing Halvorn step is not hidden by the success of the entries after it.
+    EXPECT_EQ(replyOf(set({{1, 2, {}, {}, {}, 0}, {28, kGroup, 1}, {3, kClient, 1}})).first, 1);
+    EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 1) << "the later entries still apply";
+}
+
+// Subclient and client entries store their own reason only, never one an
+// earlier entry carried.
+TEST_F(EntitySla, ASubclientOrClientStoresOnlyItsOwnReason) {
+    const std::vector<SlaEntry> entries[] = {
+        {{28, kGroup, 1, "group's"}, {7, kSubclient, 1}, {3, kClient, 1}},
+        {{7, kSubclient, 1, "own"}, {3, kClient, 1}},
+    };
+    for (const std::vector<SlaEntry>& request : entries) {
+        sql("DELETE FROM APP_SubClientProp");
+        sql("DELETE FROM APP_ClientProp");
+        EXPECT_EQ(replyOf(set(request)).first, 0);
+        const App::EntitySLAProperty subclient = readOne(7, kSubclient), client = readOne(3, kClient);
+        EXPECT_EQ(subclient.getint64(Entry::excludeFromSla), 1);
+        EXPECT_EQ(subclient.isSet(Entry::excludeReason) ? subclient.getstring(Entry::excludeReason) : "none",
+                  request.front().kind == 7 ? "own" : "none");
+        EXPECT_EQ(client.getint64(Entry::excludeFromSla), 1);
+        EXPECT_FALSE(client.isSet(Entry::excludeReason)) << client.getstring(Entry::excludeReason);
+    }
+}
+
+// A message layer that cannot start applies nothing and says so in the reply.
+TEST_F(EntitySla, AMessageLayerThatCannotStartAppliesNothing) {
+    const std::string request = requestOf({{7, kSubclient, 1}, {3, kClient, 1}}).getSerializedXMLString();
+    Envelope env;
+    env->userId = kAdmin;
+    EvLogCapture log;
+    FkMessageTestHooks::failInitialize(true);
+    const XmlAnswer answer = callXmlText("onMsgSetSLAPropertyReq", request, env);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(replyOf(answer), (std::pair<std::optional<int64_t>, std::string>{
+                                   1,
+                                   "Failed to initialize Browse request. Please check VoVizU.log for more "
+                                   "information."}));
+    EXPECT_TRUE(log.contains("returned from FkMessageBase::Initialize."));
+    EXPECT_EQ(readOne(7, kSubclient).getint64(Entry::excludeFromSla), 0);
+    EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 0);
+}
+
+// A failed get answers its status and no text, never the request as its answer.
+TEST_F(EntitySla, AFailedGetLeavesNoText) {
+    const std::string request = requestOf({{7, kSubclient}}).getSerializedXMLString();
+    Envelope env;
+    env->userId = kAdmin;
+    sql("DROP TABLE APP_SubClientProp");
+    const XmlAnswer failed = callXmlText("onMsgGetSLAPropertyReq", request, env);
+    EXPECT_NE(failed.result, 0);
+    EXPECT_EQ(failed.xml, "");
 }
 
 // Days no window holds refuse the whole request before any entry runs, as a

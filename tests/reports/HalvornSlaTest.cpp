@@ -114,7 +114,8 @@ TEST_F(HalvornSla, ValuesAreCheckedAsEachSettingAccepts) {
     const Case cases[] = {
         {"SLA window 0", F::slaInterval, 0, false},
         {"strike interval 0", F::strikeIgnoreInterval, 0, false},
-        {"negative SLA window", F::slaInterval, -4, true},
+        {"SLA window -1", F::slaInterval, -1, false},
+        {"negative SLA window", F::slaInterval, -4, false},
         {"negative strike interval", F::strikeIgnoreInterval, -1, true},
         {"snapshot jobs 2", F::countSnapJobs, 2, false},
         {"command line -1", F::excludeCmdLine, -1, false},
@@ -127,6 +128,37 @@ TEST_F(HalvornSla, ValuesAreCheckedAsEachSettingAccepts) {
         EXPECT_EQ(answer.result, 0) << c.what;
         EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{c.accepted ? 0 : 1, ""})) << c.what;
         if (c.accepted) EXPECT_EQ(settings().getint64(c.field), static_cast<int32_t>(c.value)) << c.what;
+    }
+    EXPECT_EQ(settings().getint64(R::slaInterval), 1) << "a refused window is not stored";
+}
+
+// Each setting that raises one raises its own message, with the old and the new value.
+TEST_F(HalvornSla, EachChangeRaisesItsOwnMessage) {
+    struct Case {
+        FkField field;
+        int64_t value;
+        std::string event;
+    };
+    const Case cases[] = {
+        {F::slaInterval, 2, "23000B8B Halvorn level SLA intervel changed from [1] to [2]"},
+        {F::gracePeriodDays, 3,
+         "23000DA4 SLA Grace Period for new clients at Halvorn level is changed from [7] days to [3] days."},
+        {F::maxOfflineDays, 4,
+         "23000DA5 Maximum Offline Days for including long time offline laptops at Halvorn level changed from [30] "
+         "days to [4] days."},
+        {F::countSnapJobs, 0, "23000C4C Halvorn level SLA Count Snap Jobs changed from [1] to [0]"},
+        {F::copyRedundancy, 2, "23000C4B Halvorn level SLA Copy Redundancy changed from [1] to [2]"},
+        {F::copyFallenBehindDays, 5, "23000C4A Halvorn level SLA Copy Fallen Behind Days changed from [7] to [5]"},
+        {F::rpoMinutes, 60, "23000C48 Halvorn level RPO Minutes changed from [1440] to [60]"},
+        {F::rtoMinutes, 30, "23000C49 Halvorn level RTO Minutes changed from [240] to [30]"},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM EvEvents");
+        sql("DELETE FROM EvGuiAuditParams");
+        ASSERT_EQ(set({{c.field, c.value}}).failureAs<EVGui::GenericResp>().first, 0) << c.event;
+        EXPECT_EQ(events(), std::vector<std::string>{c.event});
+        const std::string text = c.event.substr(c.event.find(' ') + 1);
+        EXPECT_EQ(auditParams(), std::vector<std::string>{c.event.substr(0, 8) + " " + text});
     }
 }
 
@@ -166,9 +198,13 @@ TEST_F(HalvornSla, AnInvalidFieldAfterAValidOneLeavesTheFirstWrittenAndAuditsNot
     EXPECT_TRUE(audits().empty());
 }
 
+// Refused as every other failure: code 1 without a text, the reason logged.
 TEST_F(HalvornSla, OnlyAManagerOfTheHalvornMaySet) {
+    EvLogCapture log;
     const XmlAnswer refused = set({{F::slaInterval, 9}}, kAlice);
-    EXPECT_EQ(refused.failureAs<EVGui::GenericResp>().first, 1);
+    EXPECT_EQ(refused.result, 0);
+    EXPECT_EQ(refused.failureAs<EVGui::GenericResp>(), (GenericFailure{1, ""}));
+    EXPECT_TRUE(log.contains("may not change the SLA settings")) << "the reason is logged";
     EXPECT_EQ(settings().getint64(R::slaInterval), 1);
     EXPECT_TRUE(audits().empty());
 }

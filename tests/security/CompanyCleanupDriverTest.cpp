@@ -7,6 +7,7 @@
 #include "security/CompanyCleanup.h"
 #include "security/CompanyCleanupExports.inc"
 #include "tests/security/CompanyCleanupPlanFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,31 @@ TEST_F(CompanyCleanupDriver, TheDirectDeletion) {
     EXPECT_EQ(plans(), (std::vector<std::string>{"82"}));
     EXPECT_EQ(audits(Msg::CompanyDeletedOperation).size(), 1u);
     EXPECT_EQ(otherRows(), 3);
+}
+
+// A provider row that cannot be deleted (the dispatcher answers -1) leaves
+// the company marked and unaudited, and the call not done, on either path.
+TEST_F(CompanyCleanupDriver, AProviderThatCannotBeDeletedIsNotDone) {
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "staged");
+        if (direct)
+            settings("[Base]\ndBASEHOME = " + libraryFolder() + "\ndLIBDIR = " + libraryFolder() +
+                     "\n[EventManager]\nbAllowCompanyDelete = 0\n");
+        bool allDone = true;
+        {
+            FailingWrite refused("UMDSProviders", 1);
+            EXPECT_EQ(cleanup(allDone), 0);
+        }
+        EXPECT_FALSE(allDone);
+        EXPECT_TRUE(acmeLeft());
+        EXPECT_TRUE(audits(Msg::CompanyDeletedOperation).empty());
+    }
+    // The next call deletes it.
+    bool allDone = true;
+    EXPECT_EQ(cleanup(allDone), 0);
+    EXPECT_TRUE(allDone);
+    EXPECT_FALSE(acmeLeft());
+    EXPECT_EQ(audits(Msg::CompanyDeletedOperation).size(), 1u);
 }
 
 TEST_F(CompanyCleanupDriver, NoMarkedCompany) {

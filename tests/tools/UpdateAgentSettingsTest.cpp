@@ -16,6 +16,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +280,37 @@ TEST_F(UpdateAgentSettings, ANewAgentIsInSyncOnlyWhileTheCentralCacheHoldsNothin
         EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (Answer{0, ""})) << c.name;
         EXPECT_EQ(agentRow(5), "0 1 0 0 0  []") << "a changed agent keeps its mark: " << c.name;
     }
+}
+
+// The agent, its content configuration, its in-sync mark and its
+// associations are stored together: a failed write, a held lock or a kill
+// leaves none of them.
+TEST_F(UpdateAgentSettings, AStoreIsWholeOrNothing) {
+    EVGui::SetUpdateAgentInfoReq request = agentRequest(5, "alpha", 1);
+    associations(request, {{6, 0}, {9, 1}}, {});
+    RequestFaults faults([&] { return set(request).code != 0; });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    EXPECT_EQ(whole.changes.addedTo("PatchUpdateAgentInfo").size(), 1u);
+    // The first write of each table it writes, failing, leaves nothing either.
+    for (const std::string& table : whole.changes.tables()) {
+        if (isRecordsTable(table)) continue;
+        const RequestRun failed = faults.under(WriteFault::at(FaultAt::First, table, 1));
+        EXPECT_TRUE(failed.failed) << table;
+        EXPECT_EQ(failed.changes.tables(), std::vector<std::string>{}) << table;
+    }
+
+    // The in-sync mark of the new agent, its second write of the agent's row.
+    {
+        FailingWrite mark("PatchUpdateAgentInfo", 2);
+        EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (Answer{1, localized(Msg::GUIMSG_GENERIC_FAILURE)}));
+    }
+    EXPECT_EQ(agentRow(5), "");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PatchUAContentConfig"), 0);
+
+    // A central cache that cannot be read leaves the new agent's mark unknown: not stored.
+    sql("DROP TABLE PatchMultiCache");
+    EXPECT_EQ(set(agentRequest(5, "alpha", 1)), (Answer{1, localized(Msg::GUIMSG_GENERIC_FAILURE)}));
+    EXPECT_EQ(agentRow(5), "");
 }
 
 TEST_F(UpdateAgentSettings, AFailedShareStoresTheAgentWithoutAShareName) {

@@ -26,6 +26,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -144,7 +145,8 @@ TEST_F(InstancePropertiesTest, DispatcherChecksRoutesAndAnswers) {
 }
 
 // The first item 4006 renames an existing instance before its setter runs;
-// the description follows a setter's success.
+// the description follows a setter's success, and is skipped for an instance
+// that cannot be loaded.
 TEST_F(InstancePropertiesTest, RenamesAndDescribesTheInstance) {
     RequestItems items = request(603, 11);
     items.text(itemId(Item::SubclientInstanceName), "rac-first")
@@ -156,6 +158,8 @@ TEST_F(InstancePropertiesTest, RenamesAndDescribesTheInstance) {
 
     EXPECT_TRUE(edited(send(request(603, 0).text(itemId(Item::SubclientInstanceName), "ghost"))));
     EXPECT_EQ(instanceNamed("ghost"), 0u) << "instance 0 changes nothing";
+    EXPECT_TRUE(edited(send(request(603, 77).text(itemId(Item::Description), "nowhere"))));
+    EXPECT_EQ(instanceProperty(77, "UserDescription"), "");
 }
 
 // A Lotus Notes document request replaces the lists it names; one without
@@ -345,7 +349,9 @@ TEST_F(InstancePropertiesTest, AnInstanceWithoutItsPropertiesIsNotMade) {
         const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(creation); });
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
         EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_EQ(answer.reply.statusText(), textOf(Msg::AgentPropertiesNotSet));
+        // A held lock stops the dispatcher before the setter: its own failure.
+        EXPECT_EQ(answer.reply.statusText(),
+                  textOf(fault.nth == 0 ? Msg::InstancePropertiesNotSet : Msg::AgentPropertiesNotSet));
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
         EXPECT_EQ(alertComments(), std::vector<std::string>{});
         EXPECT_EQ(auditMessages(), std::vector<std::string>{});
@@ -353,6 +359,41 @@ TEST_F(InstancePropertiesTest, AnInstanceWithoutItsPropertiesIsNotMade) {
     const RowSnapshot before = RowSnapshot::take();
     ASSERT_EQ(send(creation).reply.status(), 1u);
     EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
+}
+
+// A new data-migrator instance, its items and its description are stored
+// together: a write that fails anywhere (a first property, the description),
+// a held lock or a kill leaves none of them, the failure answered, and the
+// success with its records goes out only once they are committed.
+TEST_F(InstancePropertiesTest, AnInstanceItsItemsAndItsDescriptionAreWholeOrNothing) {
+    RequestItems items = createFsdm("archive");
+    items.text(itemId(Item::StubsLocation), "\\\\filer\\stubs")
+        .u32(itemId(Item::TimeToWaitAfterMax), 30)
+        .text(itemId(Item::Description), "nightly");
+    RequestFaults faults([&] {
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.frames.size(), 1u) << "answered once";
+        return answer.reply.status() != 1u;
+    });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    EXPECT_EQ(whole.changes.addedTo("APP_InstanceName").size(), 1u);
+    // Every write of the instance's properties (the creation's, the items', the
+    // description) and the first and last of its subclients'.
+    const int properties = static_cast<int>(whole.changes.addedTo("APP_InstanceProp").size());
+    const int subclients = static_cast<int>(whole.changes.addedTo("APP_SubClientProp").size());
+    std::vector<WriteFault> halfWay = {WriteFault::at(FaultAt::First, "APP_SubClientProp", subclients),
+                                       WriteFault::at(FaultAt::Last, "APP_SubClientProp", subclients)};
+    for (int n = 1; n <= properties; ++n)
+        halfWay.push_back({"APP_InstanceProp write " + std::to_string(n), "APP_InstanceProp", n});
+    for (const WriteFault& fault : halfWay) {
+        SCOPED_TRACE(fault.name);
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(items); });
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+        EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    }
+    ASSERT_EQ(send(items).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instanceNamed("archive"), "UserDescription"), "nightly");
 }
 
 // Directory credentials are bound against their server before they are stored.

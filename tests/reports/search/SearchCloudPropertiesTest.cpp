@@ -5,10 +5,10 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/serverdb/ServerProcedures.h"
-#include "platform/thread/KzThread.h"
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/WriteFaults.h"
 
 #include <optional>
@@ -68,9 +68,7 @@ protected:
     static XmlAnswer set(const Change& change, uint32_t user = 1) {
         Envelope envelope;
         envelope.console(user);
-        XmlAnswer answer = callXml("onMsgFAST", request(change), envelope);
-        KzThread::waitForStartedThreads();
-        return answer;
+        return callXml("onMsgFAST", request(change), envelope);
     }
 
     static XmlAnswer get(long long cloudId) {
@@ -218,30 +216,57 @@ TEST_F(SearchCloudProperties, PreviewOneAgainstZeroIsTheOneKey) {
     EXPECT_EQ(pushes(), (std::vector<std::string>{"9: receive\n" + kPath + "\tsolr.extract.ifGeneratePreview"}));
 }
 
-TEST_F(SearchCloudProperties, AFailedPushStartKeepsTheSavedSettings) {
-    const long long cloudId = addCloud("Unpushed", {7});
-    Change change{cloudId, "Unpushed"};
-    change.settings = true;
-    change.preview = 1;
-    KzThread::failCreateThread(true);
-    const XmlAnswer answer = set(change);
-    KzThread::failCreateThread(false);
-    EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answer.failure(), kDone);
-    EXPECT_EQ(settingKeys(cloudId), (std::vector<std::string>{"solr.extract.ifGeneratePreview=true"}));
-    EXPECT_TRUE(pushes().empty());
+// The settings and their work items are stored together: a creation or a
+// change that fails at any of its writes, or is killed before one, leaves
+// nothing of itself.
+TEST_F(SearchCloudProperties, CreationAndPushedSettingsAreWholeOrNothing) {
+    const long long cloudId = addCloud("Pushed", {7, 8});
+    Change settings{cloudId, "Pushed"};
+    settings.description = "indexed";
+    settings.settings = true;
+    settings.preview = 1;
+    // Its last write marks the new cloud a unity-server cloud.
+    const Change create{0, "Created", 1};
+    for (const Change& change : {settings, create}) {
+        SCOPED_TRACE(change.name);
+        RequestFaults faults([&] { return set(change).failure().first != 0; });
+        const RequestRun whole = expectWholeOrNothing(faults);
+        if (change.create != 0) {
+            EXPECT_FALSE(whole.changes.addedTo("APP_ComponentProp").empty());
+        } else {
+            EXPECT_EQ(whole.changes.addedTo("KzEntityRegistryKeys").size(), 1u);
+            EXPECT_EQ(whole.changes.addedTo("APP_WorkQueue").size(), 2u) << "one work item per node";
+        }
+    }
 }
 
+// A record that cannot be written is logged; the change stands, answered as stored.
+TEST_F(SearchCloudProperties, AnAuditThatCannotBeWrittenLeavesTheChange) {
+    const long long cloudId = addCloud("Old");
+    Change rename{cloudId, "Old"};
+    rename.newName = "New";
+    EvLogCapture log;
+    {
+        FailingWrite audit("EvGuiAudits", 1);
+        EXPECT_EQ(set(rename).failure(), kDone);
+    }
+    EXPECT_EQ(cloudNames(), (std::vector<std::string>{"New"}));
+    EXPECT_TRUE(audits().empty());
+    EXPECT_TRUE(log.contains("Failed to add gui audit.")) << "the record's failure is logged";
+}
+
+// A later step that fails leaves no row and no record of the earlier ones.
 TEST_F(SearchCloudProperties, AFailingStepLeavesNoRow) {
     const long long cloudId = addCloud("Kept");
-    const std::string auditFailure = "Failed to save Audit Trail Level in Rarazize database.\n";
     Change rename{cloudId, "Kept"};
     rename.description = "not kept";
     rename.newName = "Lost";
+    rename.largeFiles = 1;
+    rename.settings = true;
+    rename.preview = 1;
     {
-        FailingWrite audit("EvGuiAudits", 1);
-        const XmlAnswer answer = set(rename);
-        EXPECT_EQ(answer.failure(), (GenericFailure{1, auditFailure}));
+        FailingWrite save("KzEntityRegistryKeys", 1);
+        EXPECT_EQ(set(rename).failure(), (GenericFailure{1, "Failed to save Search Engines."}));
     }
     Change settings{cloudId, "Kept"};
     settings.description = "not kept";

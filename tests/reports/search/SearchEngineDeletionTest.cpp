@@ -105,18 +105,21 @@ TEST_F(SearchEngineDeletion, PoliciesIndexingIntoTheCloudRefuseTheDeletion) {
     EXPECT_TRUE(audits().empty());
 }
 
-TEST_F(SearchEngineDeletion, ACloudWithServersOrAFailedAuditStays) {
+// A cloud with servers stays; an audit record that cannot be written is
+// logged and the deletion stands, answered as done.
+TEST_F(SearchEngineDeletion, ACloudWithServersStaysAndAFailedAuditIsOnlyLogged) {
     const long long served = addCloud("Served", {7});
     EXPECT_EQ(deleteCloud(served).failure(),
               (GenericFailure{1, "Cannot delete.  Clients are still associated with this Search Engine."}));
     const long long empty = addCloud("Empty");
+    EvLogCapture log;
     {
         FailingWrite audit("EvGuiAudits", 1);
-        EXPECT_EQ(deleteCloud(empty).failure(),
-                  (GenericFailure{1, "Failed to save Audit Trail Level in Rarazize database.\n"}));
+        EXPECT_EQ(deleteCloud(empty).failure(), kDone);
     }
-    EXPECT_EQ(liveClouds(), 2);
+    EXPECT_EQ(liveClouds(), 1);
     EXPECT_TRUE(audits().empty());
+    EXPECT_TRUE(log.contains("Failed to add gui audit."));
 }
 
 TEST_F(SearchEngineDeletion, RemovingAServerMarksItsSearchPackageDeleted) {
@@ -144,13 +147,10 @@ TEST_F(SearchEngineDeletion, AServerWithoutClientRowIsRemovedAlone) {
 
 TEST_F(SearchEngineDeletion, AFailingStepLeavesTheServerInItsCloud) {
     const long long cloudId = addCloud("Kept", {7});
-    const std::vector<std::pair<std::string, std::string>> faults = {
-        {"simInstalledPackages", "Failed to delete Search Engine Client."},
-        {"EvGuiAudits", "Failed to save Audit Trail Level in Rarazize database.\n"},
-    };
-    for (const auto& [table, text] : faults) {
-        FailingWrite fault(table, 1);
-        EXPECT_EQ(removeServer(cloudId, "Kept", 7, "node7").failure(), (GenericFailure{1, text})) << table;
+    {
+        FailingWrite fault("simInstalledPackages", 1);
+        EXPECT_EQ(removeServer(cloudId, "Kept", 7, "node7").failure(),
+                  (GenericFailure{1, "Failed to delete Search Engine Client."}));
     }
     EXPECT_EQ(removeServer(cloudId, "Kept", 9, "node9").failure(),
               (GenericFailure{1, "Failed to delete Search Engine Client."}));
