@@ -158,9 +158,9 @@ TEST_F(PropertyRoutesTest, TheInstanceRouteStartsFromItsOwnFailureMessage) {
     env->userId = kAdmin;
     RequestItems().u32(kSubCoded, PropertyChange::InstanceProperties).writeTo(env.info());
     EvAppMgr manager;
-    manager.failureMessageId = 0x2300002A;
+    manager.pendingErrorMessageId = 0x2300002A;
     env.run([&](MessageInfo* info) { EXPECT_FALSE(manager.onMsgGUIDataClient(nullptr, info)); });
-    EXPECT_EQ(manager.failureMessageId, PropertyFailure::InstanceProperties);
+    EXPECT_EQ(manager.pendingErrorMessageId, PropertyFailure::InstanceProperties);
 }
 
 }  // namespace property_routes_test
