@@ -37,6 +37,7 @@ TEST_F(RuleItems, LoweredEventLimitPrunes) {
     } cases[] = {
         {"lowered", "10", 5, 5, {"0x550002D4"}},
         {"raised", "10", 20, 12, {"0x550002D4"}},
+        {"kept", "10", 10, 12, {}},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM EvEvents");

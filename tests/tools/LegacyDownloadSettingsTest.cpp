@@ -224,8 +224,10 @@ TEST_F(LegacyDownloadSettings, EverySettingIsSetAndReadBackOverBothProtocols) {
     for (const auto& [name, plain] : {std::pair{"RarazizeFTPSitePassword", "legacy-ftp-secret"},
                                       std::pair{"RarazizePatchHTTPProxyPassword", "hp-secret"},
                                       std::pair{"RarazizePatchFTPProxyPassword", "fp-secret"},
-                                      std::pair{"RarazizePatchDirectoryPassword", "cache-secret"}})
+                                      std::pair{"RarazizePatchDirectoryPassword", "cache-secret"}}) {
         EXPECT_EQ(plainOf(setting(name)), plain) << name;
+        EXPECT_EQ(setting(name).find('\0'), std::string::npos) << name << " is stored without padding";
+    }
     EXPECT_EQ(registry("dHOME"), folder);
     EXPECT_EQ(registry("sUser"), "cacheuser");
     EXPECT_EQ(plainOf(registry("pACCESS")), "cache-secret");
@@ -386,7 +388,8 @@ TEST_F(LegacyDownloadSettings, APasswordNotStoredIsNotMirrored) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(KZGlobalParam().setRarazizePatchDirectoryPassword(c.stored), 0);
+        sql("DELETE FROM QZGlobalParam WHERE name = 'RarazizePatchDirectoryPassword'");
+        if (*c.stored) sql("INSERT INTO QZGlobalParam (name, value) VALUES ('RarazizePatchDirectoryPassword', ?1)", {std::string(c.stored)});
         RequestItems items;
         sealed(items, Item::PatchLocationPassword, "cache-secret");
         LegacyAnswer answer;

@@ -342,6 +342,9 @@ TEST_F(AlertMsgManagerTest, SecurityAssociationsFollowTheModeAndTheirFlag) {
             fresh.setModification();
         } else {
             given.setlistint64(Rule::notifTypes, {4});
+            KZGui::NotifMessageContent content;
+            content.setstring(KZGui::NotifMessageContentFields::textMessage, "Library offline");
+            given.setObjectAccessor(Rule::content, content);
         }
         if (c.carried) given.setObjectAccessor(Rule::securityAssociations, App::SecurityAssociationForEntityList());
         ASSERT_TRUE(fresh.setAlertDetail(given)) << fresh.errorMsg;

@@ -97,10 +97,10 @@ TEST_F(SnapshotVolumeUnits, AnAddAnswersTheNewIdAndStoresItsAssociationsAndVolum
     EXPECT_EQ(audits(), (Lines{"54000085 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit "
                                "[unitB]]"}));
     EXPECT_EQ(alerts(), (Lines{"3021/7 53000099:unitB"}));
-    BackupSet units(3);
-    ASSERT_EQ(units.lookup(), 0);
+    BackupSet unitsBackupSet(3);
+    ASSERT_EQ(unitsBackupSet.lookup(), 0);
     bool hidden = false;
-    units.isHidden(hidden);
+    unitsBackupSet.isHidden(hidden);
     EXPECT_TRUE(hidden) << "the units' backup set is hidden on an add";
     // The same add again meets the unit it made: its id, nothing added.
     RequestItems again = unit(1, 0, "unitB");
