@@ -226,7 +226,7 @@ long InstanceSetterCall::answerMessage(unsigned long status, unsigned long messa
     return answer(status, m_event.evPrintf(messageId));
 }
 
-void InstanceSetterCall::setPending(unsigned long messageId) { m_manager.failureMessageId = messageId; }
+void InstanceSetterCall::setPending(unsigned long messageId) { m_manager.pendingErrorMessageId = messageId; }
 
 bool InstanceSetterCall::instanceOfHeader() {
     bool ofAgent = false;

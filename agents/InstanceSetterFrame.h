@@ -5,7 +5,7 @@
 // constant descriptor and a worker on one InstanceSetterCall.
 //
 // A setter's result: 1 carried out and not answered, 0 failed and not
-// answered (the dispatcher answers with failureMessageId), kAnswered when
+// answered (the dispatcher answers with pendingErrorMessageId), kAnswered when
 // the setter has answered the console itself (any status), so that the
 // request gets one answer.
 

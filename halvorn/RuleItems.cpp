@@ -50,12 +50,11 @@ Flow maxEvents(ApplyRequest& request, ItemId item, const char* value, unsigned l
     if (request.settings().set(MAX_EVENTS_PARAM, wanted) != 0) {
         request.unableToSet(item, wanted);
         request.collect(Msg::GUIMSG_HJPROP_FAIL_MAXEV);
-        return Flow::Next;
-    }
-    if (stored >= 0 && stored != wanted) {
+    } else if (stored >= 0 && stored != wanted) {
         request.alertChange(0x53000022, static_cast<int>(stored), wanted);
         request.auditChange(0x550002D4, static_cast<int>(stored), wanted);
     }
+    // Decided against the limit at the start, whether or not the new one was stored.
     if (wanted < static_cast<unsigned long long>(request.maxEventsAtStart())) requestPruning(request);
     return Flow::Next;
 }

@@ -180,7 +180,8 @@ long EvAppUMDS::InviteUserRequest(std::string& xml, int invitationValue) {
         }
         for (KzEntities::ExternalGroupEntity& group : *groups) {
             const std::string name = group.getstring(External::externalGroupName);
-            if (!group.isSet(External::externalGroupName) || name.empty()) {
+            // An empty name is the group operation's to refuse.
+            if (!group.isSet(External::externalGroupName)) {
                 EvDebug::DebugLvl(kTag, 1, "%s [%s].", kNoName, loggableRequest.c_str());
                 reply(1, kNoName);
                 return status;

@@ -1,5 +1,6 @@
 #include "subclient/EditorItems.h"
 #include "catalogue/ItemId.h"
+#include "catalogue/ItemNames.h"
 
 #include <algorithm>
 
@@ -235,6 +236,7 @@ const EditorItem* findEditorItem(uint32_t id) {
 }
 
 const char* getMessageName(int itemId) {
-    const EditorItem* row = findEditorItem(static_cast<uint32_t>(itemId));
-    return row ? row->logName : "UNKNOWN_ITEM";
+    if (const EditorItem* row = findEditorItem(static_cast<uint32_t>(itemId))) return row->logName;
+    const char* name = catalogueItemName(static_cast<uint32_t>(itemId));
+    return name ? name : "UNKNOWN_ITEM";
 }

@@ -85,5 +85,6 @@ std::vector<EditorItem> subclientIdentityItemRows();
 std::vector<EditorItem> snapshotCopyItemRows();
 std::vector<EditorItem> generalSettingItemRows();
 
-// The printable name of an item id for log texts.
+// The printable name of an item id for log texts: the editor's name of its
+// item, else the catalogue's, else "UNKNOWN_ITEM".
 const char* getMessageName(int itemId);

@@ -89,13 +89,19 @@ struct RunAccount {
     FkProtectedText password;
 };
 
-RunAccount accountOf(Common::UserPassword* account) {
+// The user name and password of `account`, in use whatever the name.
+RunAccount accountFrom(Common::UserPassword& account) {
     RunAccount run;
-    if (!account || account->getstring(Account::userName).empty()) return run;
     run.inUse = true;
-    run.userName = account->getstring(Account::userName);
-    if (account->isSet(Account::password)) run.password = account->getpstringobjectByRef(Account::password);
+    run.userName = account.getstring(Account::userName);
+    if (account.isSet(Account::password)) run.password = account.getpstringobjectByRef(Account::password);
     return run;
+}
+
+// The same, in use only with a user name.
+RunAccount accountOf(Common::UserPassword* account) {
+    if (!account || account->getstring(Account::userName).empty()) return RunAccount();
+    return accountFrom(*account);
 }
 
 void addRunParam(EvGuiAudit& audit, unsigned long messageId, const std::string& text) {
@@ -219,8 +225,7 @@ long ToolsHandlers::onMsgExecuteToolReq(MessageInfo* info, std::string& xml) {
                 call.event.Error(tag, "%s", "Error. The username and password required to run the tool was not set");
                 return answerMessage(call, Msg::ToolCredentialsMissing);
             }
-            account = accountOf(given);
-            account.inUse = true;
+            account = accountFrom(*given);
         }
 
         // A location the console does not write is checked as a client's,

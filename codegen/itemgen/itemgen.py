@@ -17,6 +17,7 @@ Output: catalogue/ItemId.h (`enum class ItemId : uint32_t`, the id type, and `it
 catalogue/items/AREA.h per file with items (`namespace Item` of its ItemId constants, AREA the file's
 name in CamelCase: subclient_lookup.toml gives catalogue/items/SubclientLookup.h), so that a new item
 rebuilds only the files that use its area; catalogue/EntityTexts.h (`entityTextOffset(id)`),
+catalogue/ItemNames.h (`catalogueItemName(id)`, the item's name for log lines),
 catalogue/AppType.h (`namespace AppType` constants with `isCatalogued(type)`, and `namespace AppTypeSet`
 membership tests), and one catalogue/KIND.h per kind of number (its `namespace KIND` of uint32_t
 constants, masks written in hexadecimal), so that a new number rebuilds only the files that use its
@@ -166,6 +167,15 @@ def entity_texts_header(entity_texts):
     return '\n'.join(lines)
 
 
+def item_names_header(items):
+    lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '#include <cstdint>', '',
+             '// The catalogue\'s name of item `id` ("MaxEvents"), null for an id it does not name.',
+             'constexpr const char* catalogueItemName(uint32_t id) {', '    switch (id) {']
+    lines += [f'    case {number}: return "{name}";' for name, number in sorted(items.items(), key=lambda kv: kv[1])]
+    lines += ['    default: return nullptr;', '    }', '}', '']
+    return '\n'.join(lines)
+
+
 def app_type_header(types, sets):
     lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '// Application types.',
              'namespace AppType {']
@@ -204,7 +214,7 @@ def main():
     except (CatalogueError, tomllib.TOMLDecodeError) as e:
         sys.exit(f'itemgen: {e}')
     headers = {'ItemId.h': ITEM_ID_HEADER, 'EntityTexts.h': entity_texts_header(entity_texts),
-               'AppType.h': app_type_header(types, sets)}
+               'AppType.h': app_type_header(types, sets), 'ItemNames.h': item_names_header(items)}
     for path in files:
         area = gather([path], 'items')
         if area:

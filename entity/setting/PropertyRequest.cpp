@@ -14,7 +14,7 @@ constexpr LegacyFrame<NoRecord> kPropertyRequest{"EvAppMgr::onMsgGUIDataClient",
 // Runs the handler of `route` on the request; its result.
 long runRoute(EvAppMgr& manager, const PropertyRoute& route, void* context, MessageInfo* info, EvEvent& event,
               EvSubClient& subclient, EvMessageContainer& container) {
-    if (route.handler == PropertyHandler::InstanceProperties) manager.failureMessageId = route.failureMessage;
+    if (route.handler == PropertyHandler::InstanceProperties) manager.pendingErrorMessageId = route.failureMessage;
     if (route.handler == PropertyHandler::ClientProperties) return manager.onMsgSetClientProperties(context, info);
     if (route.handler == PropertyHandler::SqlSubclient) return manager.onMsgSetSQLSubClientProperties(context, info);
     if (route.handler == PropertyHandler::SqlBackupSet) return manager.onMsgSetSQLBackupSetProperties(context, info);
@@ -47,7 +47,7 @@ bool EntitySettingHandlers::onMsgGUIDataClient(void* context, MessageInfo* info)
                    EvMessageContainer container;
                    const long result = runRoute(app(), *route, context, info, call.event(), subclient, container);
                    return answerPropertyRoute(*route, result,
-                                              {info, call.event(), subclient, container, failureMessageId})
+                                              {info, call.event(), subclient, container, pendingErrorMessageId})
                               ? 1L
                               : 0L;
                }

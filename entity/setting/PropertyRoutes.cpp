@@ -58,7 +58,7 @@ unsigned long failureAnswer(const PropertyRoute& route, const RouteAnswer& answe
     case F::PendingThenMessage: return pendingSent() ? 0 : route.failureMessage;
     case F::Instance:
         if (answer.container.GetMessageID() != 0) return static_cast<unsigned long>(answer.container.GetMessageID());
-        return pendingSent() ? 0 : answer.failureMessageId;
+        return pendingSent() ? 0 : answer.pendingErrorMessageId;
     }
     return 0;
 }

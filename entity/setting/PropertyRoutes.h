@@ -34,7 +34,7 @@ enum class RouteFailure {
     Pending,             // the subclient object's pending reply, whatever the result
     Message,             // the route's message
     PendingThenMessage,  // the pending reply, else the route's message
-    Instance,            // the container's message, else the pending reply, else failureMessageId
+    Instance,            // the container's message, else the pending reply, else pendingErrorMessageId
 };
 
 // When the dispatcher returns true.
@@ -49,7 +49,7 @@ struct PropertyRoute {
     uint32_t subCode;  // 0: the item carries none
     PropertyHandler handler;
     RouteFailure failure;
-    // The route's message (for the instance route, the first failureMessageId).
+    // The route's message (for the instance route, the first pendingErrorMessageId).
     unsigned long failureMessage;
     RouteSuccess success;
 };
@@ -65,7 +65,7 @@ struct RouteAnswer {
     EvEvent& event;
     EvSubClient& subclient;
     const EvMessageContainer& container;
-    unsigned long failureMessageId;
+    unsigned long pendingErrorMessageId;
 };
 
 // Answers a handler's `result` as its route says; the dispatcher's boolean.

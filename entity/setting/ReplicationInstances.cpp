@@ -227,7 +227,7 @@ private:
         if (run.IsError()) {
             m_call.event().Error(kTag, "Error [%s] returned from executeRemoteCommand [%s]", run.AsString().c_str(),
                                  executable);
-            m_manager.failureMessageId = Msg::ReplicationToolNotRun;
+            m_manager.pendingErrorMessageId = Msg::ReplicationToolNotRun;
             m_call.answerStatus(0, m_call.event().evPrintf(Msg::ReplicationToolNotRun));
             return false;
         }

@@ -1,7 +1,11 @@
 // The settings of the apply request with rules of their own.
 
+#include "catalogue/messages/Common.h"
+#include "catalogue/messages/Halvorn.h"
+#include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HalvornApplyFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +37,7 @@ TEST_F(RuleItems, LoweredEventLimitPrunes) {
     } cases[] = {
         {"lowered", "10", 5, 5, {"0x550002D4"}},
         {"raised", "10", 20, 12, {"0x550002D4"}},
+        {"kept", "10", 10, 12, {}},
     };
     for (const Case& c : cases) {
         sql("DELETE FROM EvEvents");
@@ -44,6 +49,48 @@ TEST_F(RuleItems, LoweredEventLimitPrunes) {
         EXPECT_EQ(parameter("MaxEvents"), std::to_string(c.wanted)) << c.name;
         EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = 1"), c.eventsLeft) << c.name;
         EXPECT_EQ(auditMessages(), c.audits) << c.name;
+    }
+}
+
+// A store that fails is answered with its text and audits nothing; the
+// event limit still prunes, to the limit left stored, when the new one is
+// below the limit at the start.
+TEST_F(RuleItems, AFailedStoreIsAnsweredAndAuditsNothing) {
+    struct Case {
+        const char* name;
+        RequestItems items;
+        const char* parameter;
+        const char* left;
+        unsigned long failure;
+        long long eventsLeft;
+        const char* line;
+    } cases[] = {
+        {"the event limit lowered", RequestItems().u32(7109, 5), "MaxEvents", "10", Msg::GUIMSG_HJPROP_FAIL_MAXEV, 10,
+         "Unable to set [7109] [MaxEvents] = [5]"},
+        {"the event limit raised", RequestItems().u32(7109, 20), "MaxEvents", "10", Msg::GUIMSG_HJPROP_FAIL_MAXEV, 12,
+         "Unable to set [7109] [MaxEvents] = [20]"},
+        {"the administrators' access to user data", RequestItems().u32(9652, 1), "PreventAdminAccessToUserData", "",
+         Msg::GUIMSG_HJPROP_FAIL_SAVE, 12, "Unable to set PREVENT_ADMIN_USER_DATA_ACCESS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM EvEvents");
+        sql("DELETE FROM QZGlobalParam");
+        sql("DELETE FROM EvGuiAuditParams");
+        seedEvents(12);
+        storeParameter("MaxEvents", "10");
+        EvLogCapture log;
+        LegacyAnswer answer;
+        {
+            FailingWrite fault("QZGlobalParam", 1);
+            answer = apply(c.items);
+        }
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(c.failure));
+        EXPECT_EQ(parameter(c.parameter), c.left);
+        EXPECT_EQ(number("SELECT count(*) FROM EvEvents WHERE messageId = 1"), c.eventsLeft);
+        EXPECT_EQ(auditMessages(), std::vector<std::string>{});
+        EXPECT_TRUE(log.contains(c.line));
     }
 }
 

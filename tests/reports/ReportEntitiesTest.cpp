@@ -12,6 +12,7 @@
 #include "msg/KzEntities.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,28 @@ TEST_F(ReportEntitiesTest, AReconciliationResultIsTheStoredOneOrNothing) {
     const XmlAnswer failed = recon(7, 500);
     EXPECT_EQ(failed.result, -1);
     EXPECT_EQ(failed.failureAs<KZGui::GenericResp>(), (GenericFailure{-1, "DB error"}));
+}
+
+// A result that does not decode as the reconciliation's response stays the
+// answer, and the handler returns 0xB0002.
+TEST_F(ReportEntitiesTest, AResultOfAnotherClassIsAFailure) {
+    const struct {
+        const char* what;
+        std::string document;
+    } cases[] = {
+        {"another class's document", "<KZGui_GenericResp errorCode=\"0\" />"},
+        {"no document", "not a document"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplacedProcedure answering("MMGetMagLibVolReconResult", [&c](ProcedureCall& call, std::string*) {
+            call.result = {{DbValue(c.document)}};
+            return 0;
+        });
+        const XmlAnswer answer = recon(7, 500);
+        EXPECT_EQ(answer.result, 0xB0002);
+        EXPECT_NE(answer.xml.find(c.document), std::string::npos) << answer.xml;
+    }
 }
 
 TEST_F(ReportEntitiesTest, AReconciliationRequestThatDoesNotDecodeIsNotAnswered) {

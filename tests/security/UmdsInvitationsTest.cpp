@@ -3,17 +3,20 @@
 // own address and given the laptop Kestrum drive, through a scripted SMTP
 // peer; the first failure that ends the groups; the caller's right.
 
+#include "catalogue/messages/Security.h"
 #include "framework/HandlerTable.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/KZHalvorn.h"
+#include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "security/EvAppUMDS.h"
 #include "tests/support/DirectoryPeer.h"
+#include "tests/support/ReplacedProcedure.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/SmtpPeer.h"
 
@@ -29,9 +32,10 @@ namespace umds_invitations_test {
 namespace External = KzEntities::ExternalGroupEntityFields;
 constexpr unsigned long kAdmin = 1, kAlice = 10;
 
-KzEntities::ExternalGroupEntity group(const std::string& name, long long provider) {
+// An external group of CORP; `name` null leaves its name out, `provider` 0 its provider.
+KzEntities::ExternalGroupEntity group(const char* name, long long provider) {
     KzEntities::ExternalGroupEntity entity;
-    entity.setstring(External::externalGroupName, name);
+    if (name) entity.setstring(External::externalGroupName, name);
     entity.setstring(External::providerDomainName, "CORP");
     if (provider != 0) entity.setint64(External::providerId, provider);
     return entity;
@@ -140,6 +144,7 @@ TEST_F(Invitations, AGroupThatExistsIsMailedAndAssociatedLikeANewOne) {
 struct FailureCase {
     const char* name;
     std::vector<KzEntities::ExternalGroupEntity> groups;
+    long long code;
     std::string text;
 };
 
@@ -150,10 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"NoProviderIdOnTheSecond",
                     {group("Sales", 4), group("Support", 0), group("Third", 4)},
+                    1,
                     "Failed to configure external group, providerDomainName is not available in input request."},
         FailureCase{"NoNameOnTheSecond",
-                    {group("Sales", 4), group("", 4)},
-                    "Failed to configure external group, externalGroupName is not available in input request"}),
+                    {group("Sales", 4), group(nullptr, 4)},
+                    1,
+                    "Failed to configure external group, externalGroupName is not available in input request"},
+        // The group operation's own refusal, as it answered.
+        FailureCase{"AnEmptyNameOnTheSecond",
+                    {group("Sales", 4), group("", 4), group("Third", 4)},
+                    Msg::GroupNameEmpty,
+                    EvEvent().evPrintf(Msg::GroupNameEmpty)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(FirstFailure, EndsTheGroupsWithItsText) {
@@ -161,10 +173,28 @@ TEST_P(FirstFailure, EndsTheGroupsWithItsText) {
     mailServer(peer.port());
     const Answer answer = invite(invitationOf({}, GetParam().groups));
     ASSERT_TRUE(peer.finished());
-    EXPECT_EQ(answer.code, 1);
+    EXPECT_EQ(answer.code, GetParam().code);
     EXPECT_EQ(answer.text, GetParam().text);
     EXPECT_EQ(recipients(peer), (std::vector<std::string>{"<sales@corp.example>"}));
     EXPECT_EQ(number("SELECT count(*) FROM UMDSgroups"), 1);
+    EXPECT_EQ(associated(), 1);
+}
+
+// A procedure that cannot run mails no address; the groups are still added,
+// mailed and associated, and the answer is its failure, never "Success".
+TEST_F(Invitations, AProcedureThatCannotRunIsAnsweredAfterTheGroups) {
+    SmtpPeer peer(SmtpScript{.sessions = 1});
+    mailServer(peer.port());
+    ReplacedProcedure failing("AppConfigureInvitedUser", [](ProcedureCall&, std::string* error) {
+        *error = "the invited users cannot be recorded";
+        return 17;
+    });
+    const Answer answer = invite(invitationOf({"new@example.com"}, {group("Sales", 4)}));
+    ASSERT_TRUE(peer.finished());
+    EXPECT_EQ(answer.result, 17);
+    EXPECT_EQ(answer.code, 17);
+    EXPECT_NE(answer.text.find("the invited users cannot be recorded"), std::string::npos) << answer.text;
+    EXPECT_EQ(recipients(peer), (std::vector<std::string>{"<sales@corp.example>"}));
     EXPECT_EQ(associated(), 1);
 }
 

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -223,8 +224,10 @@ TEST_F(LegacyDownloadSettings, EverySettingIsSetAndReadBackOverBothProtocols) {
     for (const auto& [name, plain] : {std::pair{"RarazizeFTPSitePassword", "legacy-ftp-secret"},
                                       std::pair{"RarazizePatchHTTPProxyPassword", "hp-secret"},
                                       std::pair{"RarazizePatchFTPProxyPassword", "fp-secret"},
-                                      std::pair{"RarazizePatchDirectoryPassword", "cache-secret"}})
+                                      std::pair{"RarazizePatchDirectoryPassword", "cache-secret"}}) {
         EXPECT_EQ(plainOf(setting(name)), plain) << name;
+        EXPECT_EQ(setting(name).find('\0'), std::string::npos) << name << " is stored without padding";
+    }
     EXPECT_EQ(registry("dHOME"), folder);
     EXPECT_EQ(registry("sUser"), "cacheuser");
     EXPECT_EQ(plainOf(registry("pACCESS")), "cache-secret");
@@ -367,6 +370,37 @@ TEST_F(LegacyDownloadSettings, AnItemOverTheCopyBufferRefusesTheRequest) {
         ASSERT_EQ(params.setRarazizeFTPSite(""), 0);
         ASSERT_EQ(params.setRarazizeHTTPSite(""), 0);
         ASSERT_EQ(params.setRarazizePatchUnixShareLocation(""), 0);
+    }
+}
+
+// A patch-location password that cannot be compared with the stored one,
+// or whose store fails, leaves the setting and its registry mirror as they
+// were; only the failed store is answered as a failure.
+TEST_F(LegacyDownloadSettings, APasswordNotStoredIsNotMirrored) {
+    const struct {
+        const char* what;
+        const char* stored;
+        bool storeFails;
+        std::pair<uint32_t, std::string> answer;
+    } cases[] = {
+        {"a stored value that is no stored form", "not-a-stored-form", false, {1u, ""}},
+        {"a store that fails", "", true, {0u, localized(Msg::PatchDirectoryPasswordNotSet)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM QZGlobalParam WHERE name = 'RarazizePatchDirectoryPassword'");
+        if (*c.stored) sql("INSERT INTO QZGlobalParam (name, value) VALUES ('RarazizePatchDirectoryPassword', ?1)", {std::string(c.stored)});
+        RequestItems items;
+        sealed(items, Item::PatchLocationPassword, "cache-secret");
+        LegacyAnswer answer;
+        {
+            std::unique_ptr<FailingWrite> fault;
+            if (c.storeFails) fault = std::make_unique<FailingWrite>("QZGlobalParam", 1);
+            answer = set(items);
+        }
+        EXPECT_EQ(std::make_pair(answer.reply.status(), answer.reply.statusText()), c.answer);
+        EXPECT_EQ(setting("RarazizePatchDirectoryPassword"), c.stored);
+        EXPECT_EQ(registry("pACCESS"), "<none>");
     }
 }
 

@@ -107,9 +107,9 @@ protected:
         r.setlistobject(Run::arguments, std::vector<App::ArgNameValue>{word});
         return r;
     }
-    static void withCredentials(FkMessageBase& request, const FkField& field) {
+    static void withCredentials(FkMessageBase& request, const FkField& field, const std::string& userName = "root") {
         Common::UserPassword account;
-        account.setstring(Common::UserPasswordFields::userName, "root");
+        account.setstring(Common::UserPasswordFields::userName, userName);
         account.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{"hunter2", 1});
         request.setObjectAccessor(field, account);
     }
@@ -185,23 +185,29 @@ TEST_F(ToolExecution, WithoutAPeerTheRunnersFailureIsTheAnswer) {
 }
 
 // Credentials lift the location bits, never the rights check, and reach the
-// runner in their stored form only.
+// runner in their stored form only; a tool that requires them takes the
+// request's user name and password as they came, an empty name too.
 TEST_F(ToolExecution, RunTimeCredentialsReachTheRunnerSealed) {
     settings("allowToolsToExecuteOnServerOrClient = 1\n");
     App::ToolInfo needsAccount = tool(2);
     needsAccount.setint64(Tool::credentialsRequired, 1);
-    App::ExecuteToolReq request = run(store(needsAccount));
-    withCredentials(request, Run::credentials);
-    call("onMsgExecuteToolReq", request);
-    const std::vector<App::ExecuteCommandReq> sent = received(alpha);
-    ASSERT_EQ(sent.size(), 1u);
-    auto* account = const_cast<App::ExecuteCommandReq&>(sent[0]).getObjectAccessor<Common::UserPassword>(
-        false, Command::credentials);
-    ASSERT_NE(account, nullptr);
-    EXPECT_EQ(account->getstring(Common::UserPasswordFields::userName), "root");
-    const std::string password = account->getpstringobjectByRef(Common::UserPasswordFields::password).value;
-    EXPECT_TRUE(KZPassword::isStoredForm(password.c_str())) << password;
-    EXPECT_EQ(sent[0].getint64(Command::requireAuthentication), 1);
+    const int64_t toolId = store(needsAccount);
+    const std::vector<std::string> userNames = {"root", ""};
+    for (size_t k = 0; k < userNames.size(); ++k) {
+        const std::string& userName = userNames[k];
+        SCOPED_TRACE("user name '" + userName + "'");
+        App::ExecuteToolReq request = run(toolId);
+        withCredentials(request, Run::credentials, userName);
+        call("onMsgExecuteToolReq", request);
+        std::vector<App::ExecuteCommandReq> sent = received(alpha);
+        ASSERT_EQ(sent.size(), k + 1);
+        auto* account = sent.back().getObjectAccessor<Common::UserPassword>(false, Command::credentials);
+        ASSERT_NE(account, nullptr);
+        EXPECT_EQ(account->getstring(Common::UserPasswordFields::userName), userName);
+        const std::string password = account->getpstringobjectByRef(Common::UserPasswordFields::password).value;
+        EXPECT_TRUE(KZPassword::isStoredForm(password.c_str())) << password;
+        EXPECT_EQ(sent.back().getint64(Command::requireAuthentication), 1);
+    }
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE text LIKE '%hunter2%'"), 0);
 }
 

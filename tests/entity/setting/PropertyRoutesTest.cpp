@@ -161,9 +161,9 @@ TEST_F(PropertyRoutesTest, TheInstanceRouteStartsFromItsOwnFailureMessage) {
     env->userId = kAdmin;
     RequestItems().u32(kSubCoded, PropertyChange::InstanceProperties).writeTo(env.info());
     EvAppMgr manager;
-    manager.failureMessageId = Msg::ClientPropertiesNotSet;
+    manager.pendingErrorMessageId = Msg::ClientPropertiesNotSet;
     env.run([&](MessageInfo* info) { EXPECT_FALSE(manager.onMsgGUIDataClient(nullptr, info)); });
-    EXPECT_EQ(manager.failureMessageId, PropertyFailure::InstanceProperties);
+    EXPECT_EQ(manager.pendingErrorMessageId, PropertyFailure::InstanceProperties);
 }
 
 }  // namespace property_routes_test

@@ -313,6 +313,47 @@ TEST_F(AlertMsgManagerTest, ANotificationForUsersNeedsARecipient) {
     }
 }
 
+// The rule's security associations go into the detail on a create, and on
+// a modify only under their flag (the stored detail carries none).
+TEST_F(AlertMsgManagerTest, SecurityAssociationsFollowTheModeAndTheirFlag) {
+    struct Case {
+        const char* what;
+        bool modify;
+        int flags;
+        bool carried, taken;
+    };
+    const Case cases[] = {
+        {"a create", false, 0, true, true},
+        {"a create of a rule without them", false, 0, false, false},
+        {"a modify under their flag", true, AlertMsgManager::kSecurityAssociations, true, true},
+        {"a modify without their flag", true, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DBtran tran;
+        AlertMsgManager fresh(tran, &envelope.info());
+        KZGui::AlertRuleDetail given = rule(c.modify ? 3 : 74, c.modify ? 1 : 4, c.modify ? 1 : 0);
+        if (c.modify) {
+            KzEntities::AlertEntity alert;
+            alert.setint64(KzEntities::AlertEntityFields::alertId, stored(1, 4));
+            alert.setstring(KzEntities::AlertEntityFields::alertName, "Stored");
+            given.setObjectAccessor(Rule::alert, alert);
+            given.setint64(Rule::modificationFlags, c.flags);
+            fresh.setModification();
+        } else {
+            given.setlistint64(Rule::notifTypes, {4});
+            KZGui::NotifMessageContent content;
+            content.setstring(KZGui::NotifMessageContentFields::textMessage, "Library offline");
+            given.setObjectAccessor(Rule::content, content);
+        }
+        if (c.carried) given.setObjectAccessor(Rule::securityAssociations, App::SecurityAssociationForEntityList());
+        ASSERT_TRUE(fresh.setAlertDetail(given)) << fresh.errorMsg;
+        EXPECT_EQ(fresh.alertDetail.getObjectAccessor<App::SecurityAssociationForEntityList>(
+                      false, Detail::securityAssociations) != nullptr,
+                  c.taken);
+    }
+}
+
 TEST_F(AlertMsgManagerTest, ModifyConversions) {
     const long long single = stored(1), twice = stored(2);
     struct Case {

@@ -3,6 +3,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
 #include "framework/EvAppMgr.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/WriteFaults.h"
 #include "tests/topology/snapshots/SnapshotVolumeWorld.h"
@@ -96,6 +97,11 @@ TEST_F(SnapshotVolumeUnits, AnAddAnswersTheNewIdAndStoresItsAssociationsAndVolum
     EXPECT_EQ(audits(), (Lines{"54000085 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit "
                                "[unitB]]"}));
     EXPECT_EQ(alerts(), (Lines{"3021/7 53000099:unitB"}));
+    BackupSet unitsBackupSet(3);
+    ASSERT_EQ(unitsBackupSet.lookup(), 0);
+    bool hidden = false;
+    unitsBackupSet.isHidden(hidden);
+    EXPECT_TRUE(hidden) << "the units' backup set is hidden on an add";
     // The same add again meets the unit it made: its id, nothing added.
     RequestItems again = unit(1, 0, "unitB");
     EXPECT_EQ(statusOf(set(end(again))), std::make_pair(61LL, std::string()));
@@ -161,6 +167,18 @@ TEST_F(SnapshotVolumeUnits, ADeleteTakesTheWorkflowsAndTheUnitInOneTransaction) 
     EXPECT_EQ(audits(),
               (Lines{"54000088 [0x550000CA (filer)] [0x550000CE (Snapshot Volume)] [Snapshot volume unit [unitA]]"}));
     EXPECT_EQ(alerts(), (Lines{"3021/7 5300009C:unitA"}));
+}
+
+// Items that name a unit but no operation change nothing: answered 1, with
+// no alert and no audit of a change that was not made.
+TEST_F(SnapshotVolumeUnits, ARequestWithoutAnOperationChangesAndAuditsNothing) {
+    RequestItems items = unit(0, kUnit, "unitZ");
+    numbers(items, Item::SnapshotVolumeAssociation, {33, 41});
+    EXPECT_EQ(statusOf(set(items)), std::make_pair(1LL, std::string()));
+    EXPECT_EQ(units(), (Lines{"50:unitA", "60:foreign"}));
+    EXPECT_EQ(propertyOf(kUnit, "Associated Subclients"), "40\n0\n41\n");
+    EXPECT_TRUE(audits().empty());
+    EXPECT_TRUE(alerts().empty());
 }
 
 TEST_F(SnapshotVolumeUnits, RequestsOutOfOrderOrOutOfRightsAreRefusedOnce) {
