@@ -46,6 +46,11 @@ struct Receiver {
     }
 };
 
+// The site as a URL again.
+std::string siteUrl(const HttpSite& site) {
+    return (site.tls ? kHttps : kHttp) + urlHost(site.host) + ":" + std::to_string(site.port) + site.path;
+}
+
 // Whether the answer had neither a length nor chunks: the connection's end
 // was its end.
 bool endsWithTheConnection(CURL* easy) {
@@ -160,10 +165,6 @@ bool parseWebSite(const std::string& url, HttpSite& site, std::string& error) {
         return false;
     error.clear();
     return true;
-}
-
-std::string siteUrl(const HttpSite& site) {
-    return (site.tls ? kHttps : kHttp) + urlHost(site.host) + ":" + std::to_string(site.port) + site.path;
 }
 
 bool httpExchange(const HttpSite& site, const HttpRequest& request, HttpAnswer& answer, std::string& error) {

@@ -24,8 +24,6 @@ struct HttpSite {
 bool parseHttpSite(const std::string& url, HttpSite& site, std::string& error);
 // The same for an http or an https site.
 bool parseWebSite(const std::string& url, HttpSite& site, std::string& error);
-// The site as a URL again.
-std::string siteUrl(const HttpSite& site);
 
 constexpr size_t kMaxHttpAnswerBytes = 16u << 20;
 
