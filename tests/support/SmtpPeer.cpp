@@ -135,7 +135,7 @@ void SmtpPeer::session(int fd) {
         } else if (verb == "AUTH") {
             channel.write(m_script.refuseLogin ? "535 5.7.8 refused\r\n" : "235 2.7.0 accepted\r\n");
         } else if (refused) {
-            channel.write("550 5.1.1 no such mailbox\r\n");
+            channel.write(std::to_string(m_script.refusalCode) + " no such mailbox\r\n");
         } else if (verb == "DATA") {
             channel.write("354 go on\r\n");
             while (channel.line(line) && line != ".") message += line + "\n";

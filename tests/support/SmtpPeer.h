@@ -24,6 +24,7 @@ struct SmtpScript {
     bool offerStartTls = false;
     std::string mechanisms = "PLAIN";  // offered in EHLO; none when empty
     std::vector<std::string> refusedRecipients;
+    int refusalCode = 550;  // of a refused recipient: 4xx for a refusal for now
 };
 
 class SmtpPeer {

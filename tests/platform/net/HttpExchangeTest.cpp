@@ -234,6 +234,12 @@ TEST(HttpExchange, RefusesAnAnswerPastItsCapOrItsReader) {
         EXPECT_FALSE(answered);
         if (capped) EXPECT_EQ(error, "the answer is too long");
     }
+    HttpRequest atTheCap;
+    atTheCap.maxAnswerBytes = 1000;
+    bool whole = false;
+    std::string why;
+    EXPECT_EQ(exchange(server.site("/page"), atTheCap, whole, why).body, std::string(1000, 'x'));
+    EXPECT_TRUE(whole) << why;
     HttpRequest streamed;
     std::string pieces;
     streamed.sink = [&](const char* data, size_t size) { return pieces.append(data, size), true; };

@@ -113,17 +113,21 @@ TEST_F(SmtpSession, LogsInAsTheServerOffers) {
 }
 
 TEST_F(SmtpSession, ARefusedRecipientFailsThatRecipientOnly) {
-    SmtpScript script;
-    script.refusedRecipients = {"bob@example.com"};
-    SmtpPeer peer(script);
-    const SmtpOutcome outcome =
-        sendSmtpMail(mailTo(peer, {"ann@example.com", "bob@example.com", "cy@example.com"}), kMessage);
-    EXPECT_EQ(outcome.failure, SmtpFailure::None) << outcome.text;
-    EXPECT_EQ(outcome.refused, std::vector<std::string>{"bob@example.com"});
-    EXPECT_NE(outcome.text.find("bob@example.com"), std::string::npos);
-    peer.finished();
-    EXPECT_TRUE(holds(peer.commands(), "RCPT TO:<cy@example.com>"));
-    EXPECT_NE(peer.message().find("the text"), std::string::npos);
+    for (const int code : {550, 450}) {
+        SCOPED_TRACE(code);
+        SmtpScript script;
+        script.refusedRecipients = {"bob@example.com"};
+        script.refusalCode = code;
+        SmtpPeer peer(script);
+        const SmtpOutcome outcome =
+            sendSmtpMail(mailTo(peer, {"ann@example.com", "bob@example.com", "cy@example.com"}), kMessage);
+        EXPECT_EQ(outcome.failure, SmtpFailure::None) << outcome.text;
+        EXPECT_EQ(outcome.refused, std::vector<std::string>{"bob@example.com"});
+        EXPECT_NE(outcome.text.find("bob@example.com"), std::string::npos);
+        peer.finished();
+        EXPECT_TRUE(holds(peer.commands(), "RCPT TO:<cy@example.com>"));
+        EXPECT_NE(peer.message().find("the text"), std::string::npos);
+    }
 
     SmtpScript allRefused;
     allRefused.refusedRecipients = {"bob@example.com"};
