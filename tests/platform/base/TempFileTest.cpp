@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <set>
 #include <string>
 
@@ -44,6 +46,11 @@ TEST(TempFile, RefusesATemplateWithoutItsSuffixOrFolder) {
         EXPECT_TRUE(CYulUTFOSAPI::mktemp(name, templ, file).IsError());
         EXPECT_EQ(name, "unchanged");
     }
+    // A folder that is not there is said so at once, not taken for a run of taken names.
+    std::string name;
+    CYulFile file;
+    EXPECT_EQ(CYulUTFOSAPI::mktemp(name, dir.file("missing/SNPXXXXXX"), file).GetErrorCode() & 0x7FFFFFFFu,
+              static_cast<unsigned>(ENOENT));
 }
 
 }  // namespace temp_file_test

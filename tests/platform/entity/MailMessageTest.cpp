@@ -98,6 +98,9 @@ TEST(MailMessage, LongLinesAreFolded) {
         }
     }
     EXPECT_EQ(decoded, longLine);
+    EXPECT_NE(mailMessage(mail("s", std::string(998, 'x')), 0).find("Content-Transfer-Encoding: 8bit\r\n"),
+              std::string::npos)
+        << "a line of 998 bytes still goes as it is";
 }
 
 }  // namespace mail_message_test
