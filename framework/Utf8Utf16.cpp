@@ -1,5 +1,7 @@
 #include "framework/Utf8Utf16.h"
 
+#include "platform/base/Utf8Decoder.h"
+
 #include <memory>
 #include <new>
 
@@ -24,14 +26,14 @@ int trailingBytes(unsigned char lead) {
     return 5;
 }
 
-// What the accumulated bytes of a sequence of 1 + n bytes exceed the code point by.
-constexpr unsigned long kOffsets[6] = {0x00000000UL, 0x00003080UL, 0x000E2080UL,
-                                       0x03C82080UL, 0xFA082080UL, 0x82082080UL};
-
 // Lead-byte marks of 1 to 4 byte sequences.
 constexpr unsigned char kFirstByteMark[5] = {0x00, 0x00, 0xC0, 0xE0, 0xF0};
 
 bool inRange(unsigned long value, unsigned long first, unsigned long last) { return value >= first && value <= last; }
+
+Utf8Surrogates surrogatesOf(ConversionFlags flags) {
+    return flags == strictConversion ? Utf8Surrogates::Refused : Utf8Surrogates::Passed;
+}
 
 template <class T>
 std::unique_ptr<T[]> workBuffer(std::size_t count) {
@@ -70,52 +72,29 @@ ConversionResult ConvertUTF8toUTF16(const unsigned char** sourceStart, const uns
     const unsigned char* source = *sourceStart;
     unsigned short* target = *targetStart;
     while (source < sourceEnd) {
-        if (*source < 0x80) {
-            if (target >= targetEnd) {
-                result = targetExhausted;
-                break;
-            }
-            *target++ = *source++;
-            continue;
-        }
         const int extra = trailingBytes(*source);
         if (extra >= sourceEnd - source) {
             result = sourceExhausted;
             break;
         }
-        if (!isLegalUTF8(source, extra + 1)) {
+        char32_t codePoint = 0;
+        size_t length = 0;
+        if (decodeUtf8(source, source + extra + 1, codePoint, length, surrogatesOf(flags)) != Utf8Step::Decoded) {
             result = sourceIllegal;
             break;
         }
-        const unsigned char* sequence = source;
-        unsigned long codePoint = 0;
-        for (int i = 0; i <= extra; ++i) {
-            codePoint = (codePoint << 6) + *source++;
-        }
-        codePoint -= kOffsets[extra];
-
-        if (target >= targetEnd) {
-            source = sequence;
+        if (targetEnd - target < (codePoint <= kMaxBmp ? 1 : 2)) {
             result = targetExhausted;
             break;
         }
         if (codePoint <= kMaxBmp) {
-            if (flags == strictConversion && inRange(codePoint, kHighSurrogateFirst, kLowSurrogateLast)) {
-                source = sequence;
-                result = sourceIllegal;
-                break;
-            }
             *target++ = static_cast<unsigned short>(codePoint);
         } else {
-            if (target + 1 >= targetEnd) {
-                source = sequence;
-                result = targetExhausted;
-                break;
-            }
             codePoint -= kHalfBase;
             *target++ = static_cast<unsigned short>((codePoint >> kHalfShift) + kHighSurrogateFirst);
             *target++ = static_cast<unsigned short>((codePoint & kHalfMask) + kLowSurrogateFirst);
         }
+        source += length;
     }
     *sourceStart = source;
     *targetStart = target;

@@ -1,6 +1,6 @@
 #include "platform/base/CYulUTFOSAPI.h"
 
-#include <sys/stat.h>
+#include "platform/base/CYulFile.h"
 
 #include <cerrno>
 #include <random>
@@ -17,7 +17,7 @@ CYulError failure(int error, const std::string& text) {
 
 }  // namespace
 
-CYulError CYulUTFOSAPI::mktemp(std::string& name, const std::string& templ) {
+CYulError CYulUTFOSAPI::mktemp(std::string& name, const std::string& templ, CYulFile& file) {
     if (templ.size() < kSuffixLength || templ.compare(templ.size() - kSuffixLength, kSuffixLength, kSuffix) != 0)
         return failure(EINVAL, "No XXXXXX at the end of " + templ);
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -26,11 +26,12 @@ CYulError CYulUTFOSAPI::mktemp(std::string& name, const std::string& templ) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = templ.substr(0, templ.size() - kSuffixLength);
         for (size_t k = 0; k < kSuffixLength; ++k) candidate += kLetters[pick(seed)];
-        struct stat status;
-        if (::lstat(candidate.c_str(), &status) != 0 && errno == ENOENT) {
+        CYulError opened = file.Open(candidate, "w");
+        if (!opened.IsError()) {
             name = candidate;
-            return CYulError::Success();
+            return opened;
         }
+        if ((opened.GetErrorCode() & 0x7FFFFFFFu) != EEXIST) return opened;
     }
     return failure(EEXIST, "No free name for " + templ);
 }

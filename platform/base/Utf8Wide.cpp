@@ -1,25 +1,18 @@
 #include "platform/base/Utf8Wide.h"
 
+#include "platform/base/Utf8Decoder.h"
+
 std::wstring utf8ToWide(const std::string& utf8) {
     std::wstring wide;
     wide.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        const unsigned char lead = utf8[i];
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
-        char32_t cp = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
-        bool valid = extra >= 0 && i + extra < utf8.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            const unsigned char next = utf8[i + k];
-            valid = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (valid) {
-            wide.push_back(static_cast<wchar_t>(cp));
-            i += extra + 1;
-        } else {
-            wide.push_back(L'\xFFFD');
-            ++i;
-        }
+    const auto* at = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* end = at + utf8.size();
+    while (at < end) {
+        char32_t codePoint = 0;
+        size_t length = 0;
+        const bool decoded = decodeUtf8(at, end, codePoint, length) == Utf8Step::Decoded;
+        wide.push_back(decoded ? static_cast<wchar_t>(codePoint) : L'\xFFFD');
+        at += length;
     }
     return wide;
 }

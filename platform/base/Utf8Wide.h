@@ -1,6 +1,8 @@
 #pragma once
-// UTF-8 text as wide characters and back; a byte that starts no valid
-// sequence, or a character beyond Unicode, becomes U+FFFD.
+// UTF-8 text as wide characters and back. Each sequence that is no
+// character (platform/base/Utf8Decoder.h: an overlong form, a surrogate, a
+// code point past U+10FFFF, a cut sequence) becomes one U+FFFD, and so does
+// a surrogate or a value past Unicode on the way back.
 
 #include <string>
 

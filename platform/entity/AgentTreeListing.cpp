@@ -4,6 +4,7 @@
 #include "Db/Tbl/APP_InstanceName.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbIdList.h"
 #include "platform/db/DbSql.h"
 
 #include <algorithm>
@@ -21,21 +22,6 @@ struct TreeTables {
 
 const TreeTables kInstances{"APP_InstanceName", "APP_InstanceProp", sizeof APP_InstanceName_t::name};
 const TreeTables kBackupSets{"APP_BackupSetName", "APP_BackupSetProp", sizeof APP_BackupSetName_t::name};
-
-// A JSON array of texts, bound as one parameter.
-std::string jsonTexts(const std::vector<std::string>& texts) {
-    std::string json = "[";
-    for (const std::string& text : texts) {
-        if (json.size() > 1) json += ",";
-        json += '"';
-        for (char c : text) {
-            if (c == '"' || c == '\\') json += '\\';
-            json += c;
-        }
-        json += '"';
-    }
-    return json + "]";
-}
 
 // The rows of the entities that `ids` (a subquery over ?1 and the further
 // parameters) selects, then their current properties of `attributes` (the
@@ -57,7 +43,7 @@ int readListing(const TreeTables& tables, const std::string& ids, std::vector<Db
         },
         &error);
     if (status != 0) return static_cast<int>(status);
-    params.emplace_back(jsonTexts(attributes));
+    params.emplace_back(dbTextList(attributes));
     const std::string attributeParam = "?" + std::to_string(params.size());
     status = dbEachRow(
         nullptr,

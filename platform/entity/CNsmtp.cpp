@@ -6,6 +6,8 @@
 #include "platform/base/Utf8Wide.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/KZHalvorn.h"
+#include "platform/entity/MailMessage.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/SmtpSession.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -14,8 +16,10 @@
 #include <openssl/crypto.h>
 
 #include <atomic>
+#include <ctime>
 
 namespace {
+constexpr const char* kTag = "CNsmtp";
 std::atomic<bool> g_checkForNewParams{false};
 }  // namespace
 
@@ -120,6 +124,15 @@ int settingsAccount(SmtpMail& mail, std::string& error) {
     return 0;
 }
 
+// Sends `mail` as its message now; a recipient the server refused is logged.
+SmtpOutcome send(const SmtpMail& mail) {
+    SmtpOutcome outcome = sendSmtpMail(mail, mailMessage(mail, std::time(nullptr)));
+    for (const std::string& refused : outcome.refused)
+        EvDebug::Error(kTag, "The mail server refused the recipient [%s]; the mail went to the others.",
+                       refused.c_str());
+    return outcome;
+}
+
 }  // namespace
 
 int CNsmtp::SendSMTPMail(std::string& sendMailInfo, std::string password, std::wstring& error) {
@@ -130,7 +143,7 @@ int CNsmtp::SendSMTPMail(std::string& sendMailInfo, std::string password, std::w
         result = static_cast<int>(Msg::GUIMSG_XMLERROR);
     } else {
         mail.password = password;
-        const SmtpOutcome outcome = sendSmtpMail(mail);
+        const SmtpOutcome outcome = send(mail);
         error = utf8ToWide(outcome.text);
         result = static_cast<int>(failureMessage(outcome.failure));
     }
@@ -152,9 +165,15 @@ int CNsmtp::sendThroughSettings(SmtpMail& mail, std::string& error) {
     mail.port = m_port;
     std::string encrypted;
     mail.tls = KZGlobalParam().get("bUseEncryptedMailServer", encrypted, nullptr) == 0 && encrypted == "true";
+    int startTls = 0;
+    if (int status = KZHalvorn(KZHalvornInfo::kLocalHalvornId).getIsStartTLS(startTls)) {
+        error = "The mail server settings cannot be read.";
+        return status;
+    }
+    mail.startTls = startTls == 1;
     int result = settingsAccount(mail, error);
     if (result == 0) {
-        const SmtpOutcome outcome = sendSmtpMail(mail);
+        const SmtpOutcome outcome = send(mail);
         error = outcome.text;
         result = static_cast<int>(failureMessage(outcome.failure));
     }

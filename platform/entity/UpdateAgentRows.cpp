@@ -2,6 +2,7 @@
 
 #include "Db/Tbl/APP_Client.h"
 #include "platform/db/DBsupport.h"
+#include "platform/db/DbIdList.h"
 #include "platform/entity/RowQueries.h"
 
 #include <cerrno>
@@ -11,13 +12,6 @@
 namespace UpdateAgentRows {
 
 namespace {
-
-// The ids as the JSON array the statements take them in.
-std::string idArray(const std::vector<int>& ids) {
-    std::string array = "[";
-    for (size_t k = 0; k < ids.size(); ++k) array += (k ? "," : "") + std::to_string(ids[k]);
-    return array + "]";
-}
 
 // A text of the client row as the record's fixed field `Field` keeps it: cut
 // between two characters within the field, as the client object reads it.
@@ -39,7 +33,7 @@ int numberOr0(const std::string& text) {
 
 long agentClients(const std::vector<int>& clientIds, int releaseId, std::map<int, AgentClient>& clients,
                   std::string* error) {
-    const DbValue ids(idArray(clientIds));
+    const DbValue ids(dbIdList(clientIds));
     std::vector<DbRow> names, failovers, configs;
     long status = RowQueries::rows(nullptr,
                                    "SELECT id, name, displayName, net_hostname FROM APP_Client WHERE id IN (SELECT "

@@ -4,6 +4,7 @@
 // lists (simInstallPackages), and the packages' install commands.
 
 #include "msg/TMMsg.h"
+#include "platform/db/DbIdList.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
@@ -79,10 +80,9 @@ bool CKZPatchesUpdateDBServer::insertInstAndPostInstCmds(TMMsg::InstallPackageLi
     auto* packages =
         reply.getlistobject<TMMsg::InstallPackageInfo>(TMMsg::InstallPackageListRespFields::packages, false);
     if (!packages || packages->empty()) return true;
-    std::string ids = "[";
-    for (const TMMsg::InstallPackageInfo& package : *packages)
-        ids += (ids.size() > 1 ? "," : "") + std::to_string(package.getint64(Package::id));
-    ids += "]";
+    std::vector<long long> packageIds;
+    for (const TMMsg::InstallPackageInfo& package : *packages) packageIds.push_back(package.getint64(Package::id));
+    const std::string ids = dbIdList(packageIds);
     std::vector<DbRow> rows;
     if (dbQuery(nullptr,
                 "SELECT id, installCommand, postInstallCommand FROM simInstallPackages WHERE id IN "

@@ -1,5 +1,6 @@
 #include "platform/msg/FkXmlCodec.h"
 
+#include "platform/base/Base64.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/FkMessageData.h"
@@ -167,6 +168,7 @@ private:
     char* m_end;
 };
 
+// base64Encode (platform/base/Base64.h) written straight into the buffer.
 void appendBase64(XmlOut& out, const std::string& bytes) {
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
@@ -594,30 +596,6 @@ private:
     const FkFieldDef* m_end;
 };
 
-int base64Value(char c) {
-    const char* p = c ? std::strchr(kBase64, c) : nullptr;
-    return p ? static_cast<int>(p - kBase64) : -1;
-}
-
-bool decodeBase64(std::string_view text, std::string& bytes) {
-    if (text.size() % 4) return false;
-    bytes.clear();
-    for (size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        const int pad = last ? (text[i + 3] == '=') + (text[i + 2] == '=' && text[i + 3] == '=') : 0;
-        uint32_t v = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int d = k >= 4 - pad ? 0 : base64Value(text[i + k]);
-            if (d < 0) return false;
-            v = (v << 6) | d;
-        }
-        bytes += static_cast<char>(v >> 16);
-        if (pad < 2) bytes += static_cast<char>((v >> 8) & 0xFF);
-        if (pad < 1) bytes += static_cast<char>(v & 0xFF);
-    }
-    return true;
-}
-
 // A decimal number as std::from_chars reads it (an optional '-', then at
 // least one digit, in range) from the front of [text, end); `end` is null for
 // a NUL-terminated text. The end of the number, or null when there is none.
@@ -853,7 +831,7 @@ private:
         }
         case FkFieldKind::Bytes: {
             std::string bytes;
-            if (!decodeBase64(value, bytes)) return badValue(ref);
+            if (!base64Decode(value, bytes)) return badValue(ref);
             data.assign<3>(ref.num, ref.pos, std::move(bytes));
             return 0;
         }

@@ -1,20 +1,10 @@
 #include "platform/net/CBaseSecureSocket.h"
 
+#include "platform/base/AesGcm.h"
 #include "platform/log/EvDebug.h"
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <memory>
-
-namespace {
-
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
-CipherContext newContext() { return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free); }
-
-}  // namespace
 
 CBaseSecureSocket::CBaseSecureSocket() = default;
 
@@ -38,15 +28,7 @@ unsigned CBaseSecureSocket::EncryptData(unsigned length, const void* plain, unsi
     }
     if (*sealedLength < needed) return 0;
 
-    auto* out = static_cast<unsigned char*>(sealed);
-    CipherContext context = newContext();
-    int written = 0, last = 0;
-    if (!context || RAND_bytes(out, kNonceSize) != 1 ||
-        EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, m_key.data(), out) != 1 ||
-        EVP_EncryptUpdate(context.get(), out + kNonceSize, &written, static_cast<const unsigned char*>(plain),
-                          static_cast<int>(length)) != 1 ||
-        EVP_EncryptFinal_ex(context.get(), out + kNonceSize + written, &last) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, out + kNonceSize + length) != 1)
+    if (!gcmSeal(m_key.data(), static_cast<const unsigned char*>(plain), length, static_cast<unsigned char*>(sealed)))
         return 0;
     *sealedLength = needed;
     return 1;
@@ -54,18 +36,9 @@ unsigned CBaseSecureSocket::EncryptData(unsigned length, const void* plain, unsi
 
 bool CBaseSecureSocket::DecryptData(const void* sealed, unsigned length, std::vector<unsigned char>& plain) const {
     if (!sealed || length < kOverhead || !keyReady()) return false;
-    const auto* in = static_cast<const unsigned char*>(sealed);
     const unsigned textLength = length - kOverhead;
     std::vector<unsigned char> text(textLength + 1);
-    unsigned char tag[kTagSize];
-    std::copy(in + kNonceSize + textLength, in + length, tag);
-    CipherContext context = newContext();
-    int written = 0, last = 0;
-    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, m_key.data(), in) != 1 ||
-        EVP_DecryptUpdate(context.get(), text.data(), &written, in + kNonceSize, static_cast<int>(textLength)) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), text.data() + written, &last) != 1)
-        return false;
+    if (!gcmOpen(m_key.data(), static_cast<const unsigned char*>(sealed), length, text.data())) return false;
     text.resize(textLength);
     plain = std::move(text);
     return true;

@@ -2,120 +2,158 @@
 
 #include "platform/net/CYulSocket.h"
 #include "platform/net/ClientDirectory.h"
-#include "platform/net/KZHostByName.h"
-
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "platform/net/CurlHandle.h"
 
 #include <strings.h>
-#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
 
-constexpr int kConnectMs = 10000, kAnswerMs = 60000;
 constexpr char kHttp[] = "http://", kHttps[] = "https://";
+constexpr int kMaxRedirects = 5;
 
 bool startsWith(const std::string& text, const char* prefix) {
     return strncasecmp(text.c_str(), prefix, std::char_traits<char>::length(prefix)) == 0;
 }
 
-// Everything the peer sends until it closes, within the answer's time.
-bool readToEnd(int fd, std::string& data, std::string& error) {
-    char buffer[16384];
-    for (;;) {
-        pollfd ready{fd, POLLIN, 0};
-        const int polled = poll(&ready, 1, scaledTimeoutMs(kAnswerMs));
-        if (polled < 0 && errno == EINTR) continue;
-        if (polled <= 0) {
-            error = "the site did not answer in time";
-            return false;
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Where the answer's body goes while one request runs.
+struct Receiver {
+    CURL* easy;
+    const HttpRequest& request;
+    std::string& body;
+    size_t received = 0;
+    bool tooLong = false;
+
+    static size_t take(char* data, size_t size, size_t count, void* context) {
+        auto& self = *static_cast<Receiver*>(context);
+        const size_t bytes = size * count;
+        long status = 0;
+        curl_easy_getinfo(self.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (self.request.followRedirects && isRedirect(status)) return bytes;
+        self.received += bytes;
+        if (self.received > self.request.maxAnswerBytes) {
+            self.tooLong = true;
+            return 0;
         }
-        const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            error = "the connection failed while reading the answer";
-            return false;
-        }
-        if (got == 0) return true;
-        data.append(buffer, static_cast<size_t>(got));
-        if (data.size() > kMaxHttpAnswerBytes) {
-            error = "the answer is too long";
-            return false;
-        }
+        if (self.request.sink) return self.request.sink(data, bytes) ? bytes : 0;
+        self.body.append(data, bytes);
+        return bytes;
+    }
+};
+
+// The site as a URL again.
+std::string siteUrl(const HttpSite& site) {
+    return (site.tls ? kHttps : kHttp) + urlHost(site.host) + ":" + std::to_string(site.port) + site.path;
+}
+
+// Whether the answer had neither a length nor chunks: the connection's end
+// was its end.
+bool endsWithTheConnection(CURL* easy) {
+    curl_off_t length = -1;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl_header* encoding = nullptr;
+    return length < 0 && curl_easy_header(easy, "Transfer-Encoding", 0, CURLH_HEADER, -1, &encoding) != CURLHE_OK;
+}
+
+// The method and body of the request that follows a redirect of `status`,
+// as browsers and libcurl do: 303, and 301 or 302 after a POST, turn into a GET.
+void redirectMethod(long status, std::string& method, std::string& body) {
+    if (status == 303 || ((status == 301 || status == 302) && method == "POST")) {
+        method = "GET";
+        body.clear();
     }
 }
 
-// The value of header `name` in `head`, empty when it is not there.
-std::string headerValue(const std::string& head, const char* name) {
-    const size_t length = std::char_traits<char>::length(name);
-    for (size_t at = head.find("\r\n"); at != std::string::npos; at = head.find("\r\n", at + 2)) {
-        const size_t line = at + 2;
-        if (strncasecmp(head.c_str() + line, name, length) == 0 && head.size() > line + length &&
-            head[line + length] == ':') {
-            const size_t end = head.find("\r\n", line);
-            std::string value =
-                head.substr(line + length + 1, end == std::string::npos ? end : end - line - length - 1);
-            value.erase(0, value.find_first_not_of(' '));
-            return value;
-        }
+// One request to `site`, no redirect followed: CURLE_OK with the status,
+// and where it points to when it is a redirect.
+CURLcode exchangeOnce(const HttpSite& site, const HttpRequest& request, const std::string& method,
+                      const std::string& body, long timeLeftMs, HttpAnswer& answer, std::string& location,
+                      std::string& error) {
+    CurlHandle handle("http,https");
+    CURL* easy = handle.get();
+    ClientEndpoint mapped;
+    if (request.siteMap &&
+        !ClientDirectory::lookupIn(request.siteMap, site.host + ":" + std::to_string(site.port), mapped, error) &&
+        !error.empty())
+        return CURLE_COULDNT_RESOLVE_HOST;
+    if (!handle.routeTo(site.host, site.port, mapped.address, mapped.port, error)) return CURLE_COULDNT_RESOLVE_HOST;
+    if (!request.verifyPeer) handle.skipChainCheck();
+    handle.limitTime(timeLeftMs);
+    const std::string url = siteUrl(site);
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    std::vector<std::string> headers = request.headers;
+    headers.emplace_back("Expect:");  // the body goes at once, no 100 Continue awaited
+    const bool sendsBody = !body.empty() || method == "POST";
+    if (sendsBody) {
+        if (!request.contentType.empty()) headers.push_back("Content-Type: " + request.contentType);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
     }
-    return {};
+    if (method != (sendsBody ? "POST" : "GET")) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    handle.setList(CURLOPT_HTTPHEADER, headers);
+    answer.body.clear();
+    Receiver receiver{easy, request, answer.body};
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receiver::take);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &receiver);
+    const CURLcode code = handle.perform(error);
+    if (code == CURLE_OPERATION_TIMEDOUT) error = "the site did not answer in time";
+    if (receiver.tooLong) error = "the answer is too long";
+    if (code != CURLE_OK) return code;
+    if (site.tls && endsWithTheConnection(easy) && !handle.closeNotified()) {
+        error = "the site's answer over TLS was cut short";
+        return CURLE_PARTIAL_FILE;
+    }
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    answer.status = static_cast<int>(status);
+    const char* next = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &next);
+    location = next ? next : "";
+    return CURLE_OK;
 }
 
 }  // namespace
 
-bool parseHttpAnswer(const std::string& data, HttpAnswer& answer, std::string& error) {
-    const size_t headEnd = data.find("\r\n\r\n");
-    if (!startsWith(data, "HTTP/1.") || headEnd == std::string::npos || data.size() < 12) {
-        error = "the site's answer is not HTTP";
-        return false;
-    }
-    const std::string head = data.substr(0, headEnd + 2);
-    answer.status = std::atoi(data.c_str() + 9);
-    if (!headerValue(head, "Transfer-Encoding").empty()) {
-        error = "the site's answer uses a transfer encoding";
-        return false;
-    }
-    answer.body = data.substr(headEnd + 4);
-    const std::string length = headerValue(head, "Content-Length");
-    if (!length.empty()) {
-        const unsigned long announced = std::strtoul(length.c_str(), nullptr, 10);
-        if (announced > answer.body.size()) {
-            error = "the site's answer is cut short";
-            return false;
-        }
-        answer.body.resize(announced);
-    }
-    return true;
-}
-
 bool parseHttpSite(const std::string& url, HttpSite& site, std::string& error) {
     if (!parseWebSite(url, site, error)) return false;
     if (site.tls) {
-        error = "https sites are not supported: " + url;
+        error = "not an http site: " + url;
         return false;
     }
     return true;
 }
 
 bool parseWebSite(const std::string& url, HttpSite& site, std::string& error) {
+    error = "not an http site: " + url;
     site.tls = startsWith(url, kHttps);
-    if (!site.tls && !startsWith(url, kHttp)) {
-        error = "not an http site: " + url;
-        return false;
-    }
-    const std::string rest = url.substr(std::char_traits<char>::length(site.tls ? kHttps : kHttp));
-    const size_t slash = rest.find('/');
+    if (!site.tls && !startsWith(url, kHttp)) return false;
+    const std::string rest =
+        url.substr(0, url.find('#')).substr(std::char_traits<char>::length(site.tls ? kHttps : kHttp));
+    const size_t slash = rest.find_first_of("/?");
     const std::string authority = rest.substr(0, slash);
     site.path = slash == std::string::npos ? "/" : rest.substr(slash);
-    const size_t colon = authority.rfind(':');
-    site.host = authority.substr(0, colon);
+    if (site.path[0] == '?') site.path.insert(0, "/");
+    size_t portAt = authority.rfind(':');
+    if (!authority.empty() && authority[0] == '[') {
+        const size_t closing = authority.find(']');
+        if (closing == std::string::npos) return false;
+        site.host = authority.substr(1, closing - 1);
+        portAt = closing + 1 < authority.size() ? closing + 1 : std::string::npos;
+        if (portAt != std::string::npos && authority[portAt] != ':') return false;
+    } else {
+        site.host = authority.substr(0, portAt);
+    }
     site.port = site.tls ? 443 : 80;
-    if (colon != std::string::npos) {
+    if (portAt != std::string::npos) {
         char* end = nullptr;
-        const unsigned long port = std::strtoul(authority.c_str() + colon + 1, &end, 10);
+        const unsigned long port = std::strtoul(authority.c_str() + portAt + 1, &end, 10);
         if (*end != '\0' || port == 0 || port > 65535) {
             error = "the site's port is not a number: " + url;
             return false;
@@ -123,47 +161,39 @@ bool parseWebSite(const std::string& url, HttpSite& site, std::string& error) {
         site.port = static_cast<uint16_t>(port);
     }
     if (site.host.empty() || site.path.find_first_of(" \r\n") != std::string::npos ||
-        site.host.find_first_of(" \r\n@") != std::string::npos) {
-        error = "not an http site: " + url;
+        site.host.find_first_of(" \r\n@[]/") != std::string::npos)
         return false;
-    }
+    error.clear();
     return true;
 }
 
-int connectToSite(const HttpSite& site, std::string& error) {
-    ClientEndpoint endpoint;
-    endpoint.port = site.port;
-    if (KZ_gethostbyname(site.host, AF_INET, endpoint.address) != 0) {
-        error = "the site's host [" + site.host + "] has no address";
-        return -1;
+bool httpExchange(const HttpSite& site, const HttpRequest& request, HttpAnswer& answer, std::string& error) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(scaledTimeoutMs(request.timeoutMs));
+    HttpSite current = site;
+    std::string method = request.method, body = request.body, location;
+    for (int hop = 0;; ++hop) {
+        const long left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            error = "the site did not answer in time";
+            return false;
+        }
+        if (exchangeOnce(current, request, method, body, left, answer, location, error) != CURLE_OK) return false;
+        if (!request.followRedirects || !isRedirect(answer.status) || location.empty()) return true;
+        if (hop == kMaxRedirects) {
+            error = "the site redirected more than " + std::to_string(kMaxRedirects) + " times";
+            return false;
+        }
+        if (!parseWebSite(location, current, error)) return false;
+        redirectMethod(answer.status, method, body);
     }
-    return connectWithin(endpoint, scaledTimeoutMs(kConnectMs), error);
-}
-
-std::string httpRequestText(const HttpSite& site, const std::string& method, const std::string& body,
-                            const std::string& contentType, const std::vector<std::string>& headers) {
-    std::string request = method + " " + site.path + " HTTP/1.1\r\nHost: " + site.host + ":" +
-                          std::to_string(site.port) + "\r\nConnection: close\r\n";
-    if (!body.empty()) request += "Content-Type: " + contentType + "\r\n";
-    for (const std::string& header : headers) request += header + "\r\n";
-    return request + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 bool httpExchange(const HttpSite& site, const std::string& method, const std::string& body,
-                  const std::string& contentType, HttpAnswer& answer, std::string& error,
-                  const std::vector<std::string>& headers) {
-    if (site.tls) {
-        error = "https sites are not supported: " + site.host;
-        return false;
-    }
-    const int fd = connectToSite(site, error);
-    if (fd < 0) return false;
-    CYulSocket socket(fd);
-    const std::string request = httpRequestText(site, method, body, contentType, headers);
-    std::string data;
-    const bool answered = socket.sendAll(request.data(), request.size()) && readToEnd(fd, data, error) &&
-                          parseHttpAnswer(data, answer, error);
-    if (!answered && error.empty()) error = "the request could not be sent";
-    socket.close();
-    return answered;
+                  const std::string& contentType, HttpAnswer& answer, std::string& error) {
+    HttpRequest request;
+    request.method = method;
+    request.body = body;
+    request.contentType = contentType;
+    return httpExchange(site, request, answer, error);
 }

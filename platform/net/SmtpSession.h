@@ -1,11 +1,15 @@
 #pragma once
-// One mail handed to an SMTP server: EHLO, AUTH PLAIN when a password is
-// given, MAIL FROM, RCPT TO for each recipient, DATA. The server is a numeric
-// address or a name of the local settings' [HostNames] (KZ_gethostbyname); no
-// DNS. With `tls` the dialogue runs inside TLS from the connect: the
-// server's certificate must chain to the system's trust store (OpenSSL's
-// default paths, SSL_CERT_FILE included) and name the server; otherwise
-// nothing is sent, the credentials least of all.
+// One mail handed to an SMTP server through libcurl (platform/net/CurlHandle.h).
+// The server is a numeric address or a name of the local settings' [HostNames]
+// (KZ_gethostbyname); no DNS. With `tls` the dialogue runs inside TLS from
+// the connect (smtps); with `startTls` it is upgraded by STARTTLS before
+// anything else is sent, and fails when the server cannot; otherwise a mail
+// with credentials is upgraded when the server offers STARTTLS. The server's
+// certificate must chain to the system's trust store (OpenSSL's default
+// paths, SSL_CERT_FILE included) and name the server. The login uses a
+// mechanism the server offers, none when it offers none. A recipient the
+// server refuses is left out and reported; the mail fails only when it
+// refuses them all.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +19,7 @@ struct SmtpMail {
     std::string server;
     uint16_t port = 25;
     bool tls = false;
+    bool startTls = false;
     std::string user;
     std::string password;  // empty: no authentication
     std::string from;
@@ -36,6 +41,10 @@ struct SmtpOutcome {
     SmtpFailure failure = SmtpFailure::None;
     // What went wrong, for the log: never a credential.
     std::string text;
+    // The recipients the server refused, as the mail went to the others.
+    std::vector<std::string> refused;
 };
 
-SmtpOutcome sendSmtpMail(const SmtpMail& mail);
+// Sends `message` (the whole text, headers and body, lines ended by CRLF) as
+// the mail's content.
+SmtpOutcome sendSmtpMail(const SmtpMail& mail, const std::string& message);

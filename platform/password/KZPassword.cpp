@@ -1,10 +1,11 @@
 #include "platform/password/KZPassword.h"
 
+#include "platform/base/AesGcm.h"
+#include "platform/base/Base64.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/PrivateKeyFile.h"
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <cstdlib>
 #include <cstring>
@@ -13,55 +14,10 @@
 namespace {
 
 constexpr const char* kTag = "KZPassword";
-constexpr int kKeySize = 32;
-constexpr int kNonceSize = 12;
-constexpr int kTagSize = 16;
-
-// Base64 without padding (RFC 4648 alphabet).
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string toBase64(const std::vector<unsigned char>& bytes) {
-    std::string text;
-    text.reserve((bytes.size() * 4 + 2) / 3);
-    unsigned bits = 0;
-    int count = 0;
-    for (unsigned char byte : bytes) {
-        bits = (bits << 8) | byte;
-        count += 8;
-        while (count >= 6) {
-            count -= 6;
-            text += kAlphabet[(bits >> count) & 0x3F];
-        }
-    }
-    if (count > 0) text += kAlphabet[(bits << (6 - count)) & 0x3F];
-    return text;
-}
-
-bool fromBase64(const char* text, std::vector<unsigned char>& bytes) {
-    unsigned bits = 0;
-    int count = 0;
-    for (const char* p = text; *p; ++p) {
-        const char* at = std::strchr(kAlphabet, *p);
-        if (!at) return false;
-        bits = (bits << 6) | static_cast<unsigned>(at - kAlphabet);
-        count += 6;
-        if (count >= 8) {
-            count -= 8;
-            bytes.push_back(static_cast<unsigned char>((bits >> count) & 0xFF));
-        }
-    }
-    // Left-over bits must be the zero padding of the last character.
-    return count < 6 && (bits & ((1u << count) - 1)) == 0;
-}
 
 void wipe(std::string& text) {
     OPENSSL_cleanse(text.data(), text.size());
     text.clear();
-}
-
-void wipe(std::vector<unsigned char>& bytes) {
-    OPENSSL_cleanse(bytes.data(), bytes.size());
-    bytes.clear();
 }
 
 bool isForm(char c) { return c == KZPassword::kStandard || c == KZPassword::kStrong || c == KZPassword::kV5; }
@@ -77,11 +33,6 @@ int copyOut(const std::string& text, char* out, unsigned long* capacity) {
     *capacity = text.size();
     return 1;
 }
-
-struct CipherContext {
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
-};
 
 }  // namespace
 
@@ -119,23 +70,14 @@ int KZPassword::encryptAs(Form form, const char* plain, char* out, unsigned long
     if (length > kMaxPassword || (form != kStandard && length > kMaxShortFormPassword)) return 0;
     if (!loadKey()) return 0;
 
-    std::vector<unsigned char> sealed(kNonceSize + length + kTagSize);
-    unsigned char* nonce = sealed.data();
-    unsigned char* cipherText = nonce + kNonceSize;
-    unsigned char* tag = cipherText + length;
+    std::vector<unsigned char> sealed(length + kGcmOverhead);
     const unsigned char label = static_cast<unsigned char>(form);
-    CipherContext cipher;
-    int written = 0;
-    int finalWritten = 0;
-    const bool ok = cipher.ctx && RAND_bytes(nonce, kNonceSize) == 1 &&
-                    EVP_EncryptInit_ex(cipher.ctx, EVP_aes_256_gcm(), nullptr, m_key, nonce) == 1 &&
-                    EVP_EncryptUpdate(cipher.ctx, nullptr, &written, &label, 1) == 1 &&
-                    EVP_EncryptUpdate(cipher.ctx, cipherText, &written, reinterpret_cast<const unsigned char*>(plain),
-                                      static_cast<int>(length)) == 1 &&
-                    EVP_EncryptFinal_ex(cipher.ctx, cipherText + written, &finalWritten) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(cipher.ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, tag) == 1;
+    const bool ok = gcmSeal(m_key, reinterpret_cast<const unsigned char*>(plain), length, sealed.data(), {&label, 1});
     if (!ok) return 0;
-    const std::string stored = static_cast<char>(form) + toBase64(sealed);
+    const std::string stored =
+        static_cast<char>(form) +
+        base64Encode(std::string_view(reinterpret_cast<const char*>(sealed.data()), sealed.size()),
+                     Base64Padding::Unpadded);
     if (form != kStandard && stored.size() > kMaxShortForm) return 0;
     return copyOut(stored, out, capacity);
 }
@@ -156,29 +98,16 @@ int KZPassword::decrypt(const char* stored, char* out, unsigned long* capacity) 
     if (!isStoredForm(stored)) return 0;
     if (stored[1] == '\0') return stored[0] == kV5 ? copyOut("", out, capacity) : 0;
 
-    std::vector<unsigned char> sealed;
-    if (!fromBase64(stored + 1, sealed) || sealed.size() <= kNonceSize + kTagSize) return 0;
-    if (!loadKey()) return 0;
-    const std::size_t length = sealed.size() - kNonceSize - kTagSize;
-    const unsigned char* nonce = sealed.data();
-    const unsigned char* cipherText = nonce + kNonceSize;
-    unsigned char* tag = sealed.data() + kNonceSize + length;
+    std::string decoded;
+    if (!base64Decode(stored + 1, decoded, Base64Padding::Unpadded) || decoded.size() <= kGcmOverhead || !loadKey())
+        return 0;
     const unsigned char label = static_cast<unsigned char>(stored[0]);
-
-    std::string plain(length, '\0');
-    CipherContext cipher;
-    int written = 0;
-    int finalWritten = 0;
-    const bool ok = cipher.ctx && EVP_DecryptInit_ex(cipher.ctx, EVP_aes_256_gcm(), nullptr, m_key, nonce) == 1 &&
-                    EVP_DecryptUpdate(cipher.ctx, nullptr, &written, &label, 1) == 1 &&
-                    EVP_DecryptUpdate(cipher.ctx, reinterpret_cast<unsigned char*>(plain.data()), &written, cipherText,
-                                      static_cast<int>(length)) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(cipher.ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
-                    EVP_DecryptFinal_ex(cipher.ctx, nullptr, &finalWritten) == 1;
+    std::string plain(decoded.size() - kGcmOverhead, '\0');
+    const bool ok = gcmOpen(m_key, reinterpret_cast<const unsigned char*>(decoded.data()), decoded.size(),
+                            reinterpret_cast<unsigned char*>(plain.data()), {&label, 1});
     const bool hasNul = plain.find('\0') != std::string::npos;
     const int result = ok && !hasNul ? copyOut(plain, out, capacity) : 0;
     wipe(plain);
-    wipe(sealed);
     return result;
 }
 

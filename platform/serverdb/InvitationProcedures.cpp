@@ -30,10 +30,10 @@
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/db/DbIdList.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
-#include <cstdio>
 #include <set>
 
 #include <string>
@@ -42,29 +42,6 @@
 namespace {
 
 constexpr long long kRefused = 1;
-
-// A JSON array of texts, for json_each.
-std::string jsonTexts(const std::vector<std::string>& texts) {
-    std::string json = "[";
-    for (const std::string& text : texts) {
-        if (json.size() > 1) json += ',';
-        json += '"';
-        for (const char c : text) {
-            if (c == '"' || c == '\\') {
-                json += '\\';
-                json += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                json += escaped;
-            } else {
-                json += c;
-            }
-        }
-        json += '"';
-    }
-    return json + "]";
-}
 
 // The list column: an App::InviteUsers of the addresses, null for none.
 DbValue addressList(const std::vector<std::string>& addresses) {
@@ -89,7 +66,7 @@ public:
     // register-and-download list: 0, or the database's code.
     int record(ProcedureCall& call, long long invitationValue, std::vector<std::string>& download,
                std::vector<std::string>& registerFirst) const {
-        const std::string json = jsonTexts(m_addresses);
+        const std::string json = dbTextList(m_addresses);
         std::vector<DbRow> known;
         if (int status = call.query("SELECT DISTINCT lower(email) FROM UMUsers WHERE lower(email) IN "
                                     "(SELECT lower(value) FROM json_each(?1))",
@@ -116,13 +93,10 @@ private:
 // The addresses of the users a plan names by number and by login, added to `invitees`.
 int addressesOfUsers(ProcedureCall& call, const std::vector<long long>& ids, const std::vector<std::string>& logins,
                      Invitees& invitees) {
-    std::string idList = "[";
-    for (long long id : ids) idList += (idList.size() > 1 ? "," : "") + std::to_string(id);
-    idList += "]";
     std::vector<DbRow> rows;
     if (int status = call.query("SELECT email FROM UMUsers WHERE (id IN (SELECT value FROM json_each(?1)) OR login IN "
                                 "(SELECT value FROM json_each(?2))) AND email <> '' ORDER BY id",
-                                {idList, jsonTexts(logins)}, &rows))
+                                {dbIdList(ids), dbTextList(logins)}, &rows))
         return status;
     for (const DbRow& row : rows) invitees.add(row.at(0).asText());
     return 0;

@@ -10,11 +10,11 @@
 // (clientId the remote side's, 0 for a client taken over; localClientId 0
 // when no client here has its GUID). A list that is no document fails (9400).
 
+#include "platform/db/DbIdList.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
 
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -43,22 +43,6 @@ std::string foldedGuid(std::string guid) {
     return guid;
 }
 
-// `text` as a JSON string, for a list bound as one JSON array.
-std::string jsonString(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            quoted += escaped;
-            continue;
-        }
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
 // The fetched list's clients, each with the client here of its GUID (the
 // lowest id), read for the whole list at once.
 int fetchedClients(ProcedureCall& call, const std::string& list, pugi::xml_node& answer, std::string* error) {
@@ -68,16 +52,15 @@ int fetchedClients(ProcedureCall& call, const std::string& list, pugi::xml_node&
         return kNotADocument;
     }
     const pugi::xml_node clients = document.document_element().child("APP_Client");
-    std::string guids;
+    std::vector<std::string> guids;
     for (const pugi::xml_node& row : clients.children("row"))
-        if (*row.attribute("GUID").value())
-            guids += (guids.empty() ? "" : ",") + jsonString(row.attribute("GUID").value());
+        if (*row.attribute("GUID").value()) guids.emplace_back(row.attribute("GUID").value());
     std::map<std::string, long long> here;
     if (!guids.empty()) {
         std::vector<DbRow> rows;
         if (int rc = call.query("SELECT GUID, min(id) FROM APP_Client WHERE GUID COLLATE NOCASE IN (SELECT value "
                                 "FROM json_each(?1)) GROUP BY lower(GUID)",
-                                {DbValue("[" + guids + "]")}, &rows)) {
+                                {DbValue(dbTextList(guids))}, &rows)) {
             *error = call.error();
             return rc;
         }

@@ -1,6 +1,5 @@
 #include "platform/services/KZLibCurl.h"
 
-#include "platform/net/ClientDirectory.h"
 #include "platform/net/HttpExchange.h"
 
 namespace {
@@ -23,24 +22,16 @@ const char* methodOf(int kind) {
     }
 }
 
-// The endpoint of the site's entry in [WebSites], when it has one.
-bool routeToMappedEndpoint(HttpSite& site, std::string& error) {
-    ClientEndpoint endpoint;
-    if (ClientDirectory::lookupIn(KZLibCurl::kSitesSection, site.host + ":" + std::to_string(site.port), endpoint,
-                                  error)) {
-        site.host = endpoint.address;
-        site.port = endpoint.port;
-        return true;
-    }
-    return error.empty();
-}
-
 }  // namespace
 
-bool KZLibCurl::KZLibCurlInit(const std::string& contentType, bool, bool, WriteCallback) {
+bool KZLibCurl::KZLibCurlInit(const std::string& contentType, bool verifyPeer, bool followRedirects,
+                              WriteCallback callback) {
     if (!isHeaderLine(contentType) || contentType.compare(0, sizeof kContentTypeHeader - 1, kContentTypeHeader) != 0)
         return false;
     m_contentType = contentType.substr(contentType.find_first_not_of(' ', sizeof kContentTypeHeader - 1));
+    m_verifyPeer = verifyPeer;
+    m_followRedirects = followRedirects;
+    m_callback = callback;
     m_ready = true;
     return true;
 }
@@ -56,8 +47,10 @@ bool KZLibCurl::KZLibCurlAppendHeader(int kind, const std::string& header) {
     return true;
 }
 
-bool KZLibCurl::KZLibCurlSendHttpReq(int kind, const std::string& url, const char* body, size_t length, bool, void*) {
+bool KZLibCurl::KZLibCurlSendHttpReq(int kind, const std::string& url, const char* body, size_t length, bool,
+                                     void* context) {
     m_answered = false;
+    m_status = 0;
     m_response.clear();
     m_error.clear();
     const char* method = methodOf(kind);
@@ -66,13 +59,24 @@ bool KZLibCurl::KZLibCurlSendHttpReq(int kind, const std::string& url, const cha
         m_error = m_ready ? "unknown request kind " + std::to_string(kind) : "the client is not initialized";
         return false;
     }
-    if (!parseHttpSite(url, site, m_error) || !routeToMappedEndpoint(site, m_error)) return false;
+    if (!parseWebSite(url, site, m_error)) return false;
+    HttpRequest request;
+    request.method = method;
+    request.body.assign(body ? body : "", body ? length : 0);
+    request.contentType = m_contentType;
+    request.headers = m_headers;
+    request.verifyPeer = m_verifyPeer;
+    request.followRedirects = m_followRedirects;
+    request.siteMap = kSitesSection;
+    if (m_callback)
+        request.sink = [this, context](const char* data, size_t size) {
+            return m_callback(const_cast<char*>(data), 1, size, context) == size;
+        };
     HttpAnswer answer;
-    if (!httpExchange(site, method, std::string(body ? body : "", body ? length : 0), m_contentType, answer, m_error,
-                      m_headers))
-        return false;
-    m_answered = true;
-    m_response = answer.body;
+    if (!httpExchange(site, request, answer, m_error)) return false;
+    m_status = answer.status;
+    m_answered = !m_callback;
+    m_response = std::move(answer.body);
     if (answer.status < 200 || answer.status > 299) {
         m_error = "the site answered status " + std::to_string(answer.status);
         return false;

@@ -1,5 +1,6 @@
 #include "platform/services/KZSnapClientAPI.h"
 
+#include "platform/db/DbIdList.h"
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 
@@ -11,12 +12,9 @@ constexpr const char* kTag = "KZSnapClientAPI::getVolumeSnaps";
 
 // The requested volume numbers as a JSON array, in the order added.
 std::string volumeList(const SMVolSnapInfo& info) {
-    std::string list = "[";
-    for (const SMVolumeInfo& volume : info.requested()) {
-        if (list.size() > 1) list += ',';
-        list += std::to_string(volume.smVolumeId);
-    }
-    return list + "]";
+    std::vector<long long> ids;
+    for (const SMVolumeInfo& volume : info.requested()) ids.push_back(volume.smVolumeId);
+    return dbIdList(ids);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/thread/KzThreadPool.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <pthread.h>
@@ -25,6 +26,7 @@ int KzThreadPool::doWork(WorkFunction function, void* argument) {
     if (!m_started || m_stopping || !function) return -1;
     if (m_queueLimit != 0 && m_queue.size() >= m_queueLimit) return -1;
     m_queue.emplace_back(function, argument);
+    joinRetired();
     if (m_waiting < m_queue.size() && m_threads < m_maxThreads) {
         ++m_threads;
         m_workers.emplace_back(&KzThreadPool::work, this);
@@ -45,7 +47,13 @@ void KzThreadPool::work() {
         else
             arrived = m_workArrived.wait_for(lock, std::chrono::milliseconds(m_idleMs), ready);
         --m_waiting;
-        if (m_queue.empty() && (m_stopping || (!arrived && m_threads > m_minThreads))) break;
+        if (m_queue.empty() && m_stopping) break;
+        if (m_queue.empty() && !arrived && m_threads > m_minThreads) {
+            // Joined by the next thread that retires or the next work item.
+            joinRetired();
+            m_retired.push_back(std::this_thread::get_id());
+            break;
+        }
         if (m_queue.empty()) continue;
         auto [function, argument] = m_queue.front();
         m_queue.pop_front();
@@ -81,11 +89,22 @@ int KzThreadPool::waitForAllThreads(bool waitForQueued, bool stop, bool join, in
     return finished ? 0 : 1;
 }
 
+void KzThreadPool::joinRetired() {
+    for (const std::thread::id retired : m_retired) {
+        const auto worker = std::find_if(m_workers.begin(), m_workers.end(),
+                                         [&](const std::thread& thread) { return thread.get_id() == retired; });
+        worker->join();
+        m_workers.erase(worker);
+    }
+    m_retired.clear();
+}
+
 void KzThreadPool::joinThreads() {
     std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         workers.swap(m_workers);
+        m_retired.clear();
     }
     for (std::thread& worker : workers)
         if (worker.joinable()) worker.join();

@@ -1,7 +1,7 @@
 #pragma once
 // A pool of worker threads that run queued work items. Threads start as work
 // arrives, up to the pool's maximum; an idle thread above the minimum ends
-// after the idle time. The pool's threads carry its name (cut to the
+// after the idle time and is joined soon after. The pool's threads carry its name (cut to the
 // system's 15 characters).
 
 #include <condition_variable>
@@ -41,6 +41,9 @@ private:
     void work();
     bool idle() const { return m_running == 0 && m_queue.empty(); }
     void joinThreads();
+    // Joins the threads that retired idle (their ids in m_retired); with the
+    // lock held, which they no longer need.
+    void joinRetired();
 
     std::string m_name;
     unsigned long m_idleMs = 0, m_minThreads = 0;
@@ -49,6 +52,7 @@ private:
     size_t m_threads = 0, m_waiting = 0, m_running = 0;
     std::deque<std::pair<WorkFunction, void*>> m_queue;
     std::vector<std::thread> m_workers;
+    std::vector<std::thread::id> m_retired;
     std::mutex m_mutex;
     std::condition_variable m_workArrived, m_workDone;
 };

@@ -4,6 +4,8 @@
 #include "tests/support/PeerCertificate.h"
 
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -30,11 +32,14 @@ public:
         }
         return true;
     }
-    void send(const std::string& text) {
-        if (m_tls)
-            (void)!SSL_write(m_tls, text.data(), static_cast<int>(text.size()));
-        else
-            (void)!::send(m_fd, text.data(), text.size(), MSG_NOSIGNAL);
+    bool send(const std::string& text) {
+        if (m_tls) return SSL_write(m_tls, text.data(), static_cast<int>(text.size())) == static_cast<int>(text.size());
+        return ::send(m_fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+    // Waits until the client closes its side (or a read times out).
+    void awaitClose() {
+        std::string rest;
+        readUntil(rest, [](const std::string&) { return false; });
     }
 
 private:
@@ -77,6 +82,12 @@ std::vector<MetricsServerRequest> MetricsServerPeer::received() const {
 }
 
 void MetricsServerPeer::serve() {
+    // A client that gives up mid-handshake leaves TLS writing to a closed
+    // socket: the write fails, the test program lives on.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     for (;;) {
         pollfd ready[2] = {{m_listener, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
         if (poll(ready, 2, -1) < 0 || (ready[1].revents & POLLIN)) return;
@@ -113,9 +124,22 @@ void MetricsServerPeer::answer(int fd) {
         m_received.push_back(request);
         if (auto found = m_script.find(request.path); found != m_script.end()) reply = found->second;
     }
-    const std::string text = "HTTP/1.1 " + std::to_string(reply.status) +
-                             " Scripted\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                             "\r\nConnection: close\r\n\r\n" + reply.body;
-    connection.send(text);
-    if (tls) SSL_shutdown(tls.get());
+    const std::string text = !reply.raw.empty()
+                                 ? reply.raw
+                                 : "HTTP/1.1 " + std::to_string(reply.status) +
+                                       " Scripted\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                                       "\r\nConnection: close\r\n\r\n" + reply.body;
+    if (reply.dripMs == 0)
+        connection.send(text);
+    else
+        for (size_t at = 0; at < text.size(); ++at)
+            if (!connection.send(text.substr(at, 1)) || !pause(reply.dripMs)) break;
+    using Ending = MetricsServerReply::Ending;
+    if (reply.ending == Ending::KeepOpen) connection.awaitClose();
+    if (tls && reply.ending != Ending::Cut) SSL_shutdown(tls.get());
+}
+
+bool MetricsServerPeer::pause(int ms) const {
+    pollfd stop{m_stop[0], POLLIN, 0};
+    return poll(&stop, 1, ms) == 0;
 }

@@ -14,8 +14,28 @@
 class PeerCertificate;
 
 struct MetricsServerReply {
-    int status = 200;
+    // How the connection ends after the answer: closed (over TLS with its
+    // closing alert), kept open until the client closes it, or cut (over TLS
+    // without the alert).
+    enum class Ending { Close, KeepOpen, Cut };
+
+    MetricsServerReply(int status = 200, std::string body = {}) : status(status), body(std::move(body)) {}
+    // `raw` sent as it stands, then the connection ended so.
+    static MetricsServerReply sent(std::string raw, Ending ending = Ending::Close) {
+        MetricsServerReply reply;
+        reply.raw = std::move(raw);
+        reply.ending = ending;
+        return reply;
+    }
+
+    int status;
     std::string body;
+    // When set, sent as it stands in place of the answer of the two above.
+    std::string raw;
+    Ending ending = Ending::Close;
+    // When not 0, the answer goes a byte at a time, this many milliseconds
+    // apart, until the client stops reading.
+    int dripMs = 0;
 };
 
 struct MetricsServerRequest {
@@ -43,6 +63,8 @@ public:
 private:
     void serve();
     void answer(int fd);
+    // False when the peer is told to stop within `ms`.
+    bool pause(int ms) const;
 
     const PeerCertificate* m_tls;
     int m_listener = -1;

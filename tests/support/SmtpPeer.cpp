@@ -1,27 +1,24 @@
 #include "tests/support/SmtpPeer.h"
 
+#include "platform/base/Base64.h"
 #include "tests/support/LoopbackListener.h"
 
-#include <openssl/evp.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-std::string decodeBase64(const std::string& text) {
-    std::string out(text.size(), '\0');
-    const int length =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (length < 0) return {};
-    size_t padding = 0;
-    for (size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) ++padding;
-    out.resize(static_cast<size_t>(length) - padding);
+std::string decoded(const std::string& text) {
+    std::string out;
+    base64Decode(text, out);
     return out;
 }
 
@@ -29,6 +26,7 @@ std::string decodeBase64(const std::string& text) {
 class PeerChannel {
 public:
     PeerChannel(int fd, SSL* ssl) : m_fd(fd), m_ssl(ssl) {}
+    void secure(SSL* ssl) { m_ssl = ssl; }
     bool write(const std::string& text) {
         if (m_ssl) return SSL_write(m_ssl, text.data(), static_cast<int>(text.size())) == static_cast<int>(text.size());
         return ::send(m_fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
@@ -52,7 +50,7 @@ private:
 }  // namespace
 
 SmtpPeer::SmtpPeer(SmtpScript script, const std::string& folder) : m_script(script) {
-    if (m_script.tls) {
+    if (m_script.tls || m_script.offerStartTls) {
         m_certificate = std::make_unique<PeerCertificate>();
         m_caFile = m_certificate->writeTo(folder + "/smtp-peer.pem");
     }
@@ -72,6 +70,12 @@ bool SmtpPeer::finished() {
 }
 
 void SmtpPeer::serve() {
+    // A client that leaves early makes TLS write to a closed socket: the write
+    // fails, the test program lives on.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     for (int served = 0; served < m_script.sessions; ++served) {
         pollfd waits[2] = {{m_listener, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
         if (::poll(waits, 2, -1) <= 0 || (waits[1].revents & POLLIN)) return;
@@ -82,6 +86,20 @@ void SmtpPeer::serve() {
         session(fd);
         ::close(fd);
     }
+}
+
+template <class Channel>
+std::string SmtpPeer::login(Channel& channel, const std::string& line) {
+    const bool plain = line.rfind("AUTH PLAIN", 0) == 0;
+    std::string given = line.size() > 11 ? line.substr(11) : "";
+    if (plain) {
+        if (given.empty() && !(channel.write("334 \r\n") && channel.line(given))) return {};
+        return "AUTH PLAIN " + decoded(given);
+    }
+    std::string password;
+    if (given.empty() && !(channel.write("334 VXNlcm5hbWU6\r\n") && channel.line(given))) return {};
+    if (!(channel.write("334 UGFzc3dvcmQ6\r\n") && channel.line(password))) return {};
+    return "AUTH LOGIN " + decoded(given) + " " + decoded(password);
 }
 
 void SmtpPeer::session(int fd) {
@@ -96,15 +114,28 @@ void SmtpPeer::session(int fd) {
     while (!m_script.closeAfterGreeting && channel.line(line)) {
         const std::string verb = line.substr(0, 4);
         if (verb == "AUTH") {
-            const size_t space = line.rfind(' ');
-            m_commands.push_back("AUTH PLAIN " + decodeBase64(line.substr(space + 1)));
+            const std::string given = login(channel, line);
+            if (given.empty()) return;
+            m_commands.push_back(given);
         } else {
             m_commands.push_back(line);
         }
+        const bool refused =
+            verb == "RCPT" && std::any_of(m_script.refusedRecipients.begin(), m_script.refusedRecipients.end(),
+                                          [&](const std::string& to) { return line == "RCPT TO:<" + to + ">"; });
         if (verb == "EHLO") {
-            channel.write("250-peer\r\n250 AUTH PLAIN\r\n");
+            const bool offersTls = m_script.offerStartTls && !ssl;
+            channel.write(std::string("250-peer\r\n") + (offersTls ? "250-STARTTLS\r\n" : "") +
+                          (m_script.mechanisms.empty() ? "" : "250-AUTH " + m_script.mechanisms + "\r\n") +
+                          "250 8BITMIME\r\n");
+        } else if (verb == "STAR" && m_script.offerStartTls && !ssl) {
+            channel.write("220 2.0.0 ready\r\n");
+            if (!(ssl = m_certificate->accept(fd))) return;
+            channel.secure(ssl.get());
         } else if (verb == "AUTH") {
             channel.write(m_script.refuseLogin ? "535 5.7.8 refused\r\n" : "235 2.7.0 accepted\r\n");
+        } else if (refused) {
+            channel.write(std::to_string(m_script.refusalCode) + " no such mailbox\r\n");
         } else if (verb == "DATA") {
             channel.write("354 go on\r\n");
             while (channel.line(line) && line != ".") message += line + "\n";

@@ -1,9 +1,11 @@
 #pragma once
 // A scripted SMTP server on loopback for one mail or a given number of mails,
-// one session each, one after the other: it greets, answers EHLO
-// (offering AUTH PLAIN), takes or refuses the login, takes MAIL FROM, RCPT TO
-// and DATA, and keeps what the client sent. With TLS it speaks inside TLS
-// from the connect, with a certificate for 127.0.0.1 made for it alone
+// one session each, one after the other: it greets, answers EHLO (offering
+// its login mechanisms, and STARTTLS when scripted), takes or refuses the
+// login (PLAIN, with or without its initial response, or LOGIN), takes MAIL
+// FROM, RCPT TO (refusing the scripted recipients) and DATA, and keeps what
+// the client sent. With TLS it speaks inside TLS from the connect, with
+// STARTTLS from then on, with a certificate for 127.0.0.1 made for it alone
 // (caFile() names it, for SSL_CERT_FILE).
 
 #include "tests/support/PeerCertificate.h"
@@ -19,6 +21,10 @@ struct SmtpScript {
     bool refuseLogin = false;
     bool closeAfterGreeting = false;
     int sessions = 1;
+    bool offerStartTls = false;
+    std::string mechanisms = "PLAIN";  // offered in EHLO; none when empty
+    std::vector<std::string> refusedRecipients;
+    int refusalCode = 550;  // of a refused recipient: 4xx for a refusal for now
 };
 
 class SmtpPeer {
@@ -33,7 +39,8 @@ public:
     const std::string& caFile() const { return m_caFile; }
     // Waits for the sessions to end (the peer had a connection), then what it got.
     bool finished();
-    // The command lines (AUTH's argument decoded: "AUTH PLAIN \0user\0password").
+    // The command lines (a login decoded: "AUTH PLAIN \0user\0password",
+    // "AUTH LOGIN user password").
     const std::vector<std::string>& commands() const { return m_commands; }
     // The message of the first session's DATA step, as sent.
     const std::string& message() const {
@@ -48,6 +55,10 @@ private:
     void serve();
     // One session on `fd`.
     void session(int fd);
+    // The login that `line` starts, as commands() keeps it; empty when the
+    // client gave it up.
+    template <class Channel>
+    std::string login(Channel& channel, const std::string& line);
 
     SmtpScript m_script;
     int m_listener = -1;

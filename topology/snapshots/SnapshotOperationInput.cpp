@@ -12,6 +12,10 @@
 #include "platform/settings/KZPI_Base.h"
 #include "platform/settings/KZPI_Focus.h"
 
+#include <pugixml.hpp>
+
+#include <sstream>
+
 KzCriticalSection snapOperationFileLock;
 
 namespace {
@@ -23,13 +27,8 @@ constexpr size_t kTemplateLimit = 1023;
 
 SnapWorkflowStart failed(std::string text) { return {false, 0, std::move(text)}; }
 
-// The input file written whole, or the failure's text.
-std::string writeInput(const std::string& name, const std::string& json) {
-    CYulFile file;
-    if (CYulError error = file.Open(name, "w"); error.IsError()) {
-        EvDebug::Error(kTag, "Failed to created temporary file [%s]", name.c_str());
-        return "Failed to created temporary file";
-    }
+// The input file, created by its name, written whole; or the failure's text.
+std::string writeInput(CYulFile& file, const std::string& name, const std::string& json) {
     KzCriticalSectionLock lock(&snapOperationFileLock);
     CYulError error = file.Write(json.data(), json.size(), nullptr);
     if (!error.IsError()) error = file.Close();
@@ -37,6 +36,20 @@ std::string writeInput(const std::string& name, const std::string& json) {
     EvDebug::Error(kTag, "Input File Write Error.Check Logs for More Info");
     CYulFile::Delete(name, true);
     return "Input File Write Error Code:" + std::to_string(error.GetErrorCode());
+}
+
+// The workflow's inputs: "<inputs>", a line feed, the three values, "</inputs>"
+// and a line feed, each value escaped.
+std::string inputsText(const std::string& base, const std::string& name, const std::string& instance) {
+    pugi::xml_document document;
+    pugi::xml_node inputs = document.append_child("inputs");
+    inputs.append_child(pugi::node_pcdata).set_value("\n");
+    inputs.append_child("basefol").text().set(base.c_str());
+    inputs.append_child("jsoninput").text().set(name.c_str());
+    inputs.append_child("instance").text().set(instance.c_str());
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    return text.str() + "\n";
 }
 
 Workflow::StartWorkflow startRequest(const std::string& inputs) {
@@ -92,15 +105,15 @@ SnapWorkflowStart startSnapOperationWorkflow(const std::string& json) {
     }
     const std::string pattern = temp + "/SNPXXXXXX";
     std::string name;
-    if (pattern.size() > kTemplateLimit || CYulUTFOSAPI::mktemp(name, pattern).IsError()) {
+    CYulFile file;
+    if (pattern.size() > kTemplateLimit || CYulUTFOSAPI::mktemp(name, pattern, file).IsError()) {
         EvDebug::Error(kTag, "mktemp failed");
         return failed("Failed to generate temporary file name");
     }
     EvDebug::DebugLvl(kTag, 3, "Creating temporary file [%s]", name.c_str());
-    if (std::string failure = writeInput(name, json); !failure.empty()) return failed(failure);
+    if (std::string failure = writeInput(file, name, json); !failure.empty()) return failed(failure);
 
-    const std::string inputs = "<inputs>\n<basefol>" + base + "</basefol><jsoninput>" + name +
-                               "</jsoninput><instance>" + KZPI_Focus::getFocus() + "</instance></inputs>\n";
+    const std::string inputs = inputsText(base, name, KZPI_Focus::getFocus());
     EvDebug::DebugLvl(kTag, 3, "%s", inputs.c_str());
     SnapWorkflowStart started = start(inputs);
     if (!started.started) CYulFile::Delete(name, true);

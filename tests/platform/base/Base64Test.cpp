@@ -46,4 +46,32 @@ TEST(Base64, EncodesWithPaddingOnOneLine) {
     }
 }
 
+// The stored password forms: no padding, and the unused bits of the last
+// character zero, so that each text has one spelling.
+TEST(Base64, UnpaddedTextHasOneSpelling) {
+    struct Case {
+        const char* text;
+        bool decodes;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"", true, ""}, Case{"QQ", true, "A"}, Case{"QUI", true, "AB"}, Case{"QUJD", true, "ABC"},
+                          Case{"QR", false, ""}, Case{"QUJ", false, ""}, Case{"Q", false, ""}, Case{"QUJDR", false, ""},
+                          Case{"QQ==", false, ""}, Case{"QU*", false, ""}, Case{"aHVudGVy\nMg", true, "hunter2"}}) {
+        SCOPED_TRACE(c.text);
+        std::string out = "left over";
+        EXPECT_EQ(base64Decode(c.text, out, Base64Padding::Unpadded), c.decodes);
+        EXPECT_EQ(out, c.bytes);
+    }
+    for (const std::string& bytes : {std::string(), std::string("A"), std::string("AB"), std::string("ABC"),
+                                     std::string("\0\xff\0\xff", 4), std::string(61, '\x9c')}) {
+        SCOPED_TRACE(bytes.size());
+        const std::string text = base64Encode(bytes, Base64Padding::Unpadded);
+        EXPECT_EQ(text, base64Encode(bytes).substr(0, text.size()));
+        EXPECT_EQ(text.find('='), std::string::npos);
+        std::string back;
+        EXPECT_TRUE(base64Decode(text, back, Base64Padding::Unpadded));
+        EXPECT_EQ(back, bytes);
+    }
+}
+
 }  // namespace base64_test

@@ -4,6 +4,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
+#include "platform/base/Base64.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/FkMessageTestHooks.h"
@@ -465,6 +466,25 @@ TEST(FkMessageXml, FieldsWithoutDefinitionsRoundTripEveryKind) {
     EXPECT_EQ(back.getstring(2, 3), "5");
     EXPECT_EQ(back.getpstringobject(3, 4).encryptionType, 5);
     EXPECT_EQ(back.getObjectAccessor(false, 6, 7)->getTagName(), "KZGui_IdName");
+}
+
+// The codec writes bytes fields with a Base64 of its own, straight into its
+// buffer: it must write what the one Base64 writes, and read it back.
+TEST(FkMessageXml, BytesFieldsAreTheOneBase64) {
+    for (size_t size : {0, 1, 2, 3, 4, 5, 6, 64, 65, 66}) {
+        std::string bytes;
+        for (size_t k = 0; k < size; ++k) bytes += static_cast<char>(k * 37 + 251);
+        SCOPED_TRACE(size);
+        KZGui::GenericResp resp;
+        resp.setbstring(bytes, 9, 9);
+        std::string xml;
+        ASSERT_EQ(resp.serialize(xml, false), 0);
+        const size_t from = xml.find("f9_9_b=\"") + 8;
+        EXPECT_EQ(xml.substr(from, xml.find('"', from) - from), base64Encode(bytes)) << xml;
+        KZGui::GenericResp back;
+        ASSERT_EQ(back.unserialize("<KZGui_GenericResp f9_9_b=\"" + base64Encode(bytes) + "\"/>"), 0);
+        EXPECT_EQ(back.getbstring(9, 9), bytes);
+    }
 }
 
 TEST(FkMessageXml, AFieldWhoseGenericNameADefinitionCarriesKeepsItsKind) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <pthread.h>
 
@@ -86,6 +87,22 @@ TEST(KzThreadPoolTest, AWaitWithATimeOutReturnsWhenTheTimeRunsOut) {
     ASSERT_EQ(pool.doWork(meet, &r), 0);
     EXPECT_EQ(pool.waitForAllThreads(true, true, true, -1), 0);
     EXPECT_EQ(r.finished, 2);
+}
+
+// Threads that retire idle are joined as the pool goes on: each burst after
+// an idle spell starts threads anew, and the pool still stops cleanly.
+TEST(KzThreadPoolTest, ThreadsRetireAndNewOnesTakeTheirPlace) {
+    KzThreadPool pool;
+    ASSERT_EQ(pool.initThreadPool("retiring", 1, 0, 2, 0), 0);
+    int runs = 0;
+    auto count = [](void* argument) -> long { return ++*static_cast<int*>(argument); };
+    for (int burst = 0; burst < 20; ++burst) {
+        ASSERT_EQ(pool.doWork(count, &runs), 0);
+        EXPECT_EQ(pool.waitForAllThreads(true, false, false, -1), 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // an idle spell: the thread may retire
+    }
+    EXPECT_EQ(pool.waitForAllThreads(true, true, true, -1), 0);
+    EXPECT_EQ(runs, 20);
 }
 
 }  // namespace kz_thread_pool_test

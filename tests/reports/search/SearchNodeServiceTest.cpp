@@ -120,8 +120,18 @@ TEST_F(SearchNodeService, UrlsOfNoStoredNodeAreRefusedUnfetched) {
     EXPECT_TRUE(node.received().empty());
 }
 
+TEST_F(SearchNodeService, AChunkedAnswerIsReadWhole) {
+    node.on("/chunked", MetricsServerReply::sent("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                 "3\r\npon\r\n1\r\ng\r\n0\r\n\r\n"));
+    XmlAnswer answer = probe(site("/chunked"));
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.decode<EVGui::GetFastTestServiceResp>().getstring(Resp::text), "pong");
+}
+
 TEST_F(SearchNodeService, ANodeThatDoesNotServeTheUrlIsUnreachable) {
     node.on("/broken", {500, "failed"});
+    node.on("/moved", MetricsServerReply::sent("HTTP/1.1 302 Found\r\nLocation: /solr/admin/ping\r\n"
+                                               "Content-Length: 0\r\n\r\n"));
     node.on("/large", {200, std::string((1u << 20) + 1, 'x')});
     // node 8 at a port nothing listens on
     int listener = -1, stop[2] = {-1, -1};
@@ -130,7 +140,7 @@ TEST_F(SearchNodeService, ANodeThatDoesNotServeTheUrlIsUnreachable) {
     store(8, "FAST_hostname", "127.0.0.1");
     store(8, "FAST_baseport", closedPort);
     for (const std::string& url :
-         {site("/broken"), site("/missing"), site("/large"), "http://127.0.0.1:" + closedPort + "/ping",
+         {site("/broken"), site("/missing"), site("/large"), site("/moved"), "http://127.0.0.1:" + closedPort + "/ping",
           "https://127.0.0.1:" + closedPort + "/solr/admin/ping"}) {
         EvLogCapture log;
         EXPECT_EQ(probe(url).failure(), unreachable(url)) << url;
@@ -199,6 +209,21 @@ TEST_F(SearchNodeService, AnHttpsNodeAnswersOnlyWithATrustedCertificateForItsHos
             EXPECT_TRUE(secure.received().empty()) << label;
         }
     }
+}
+
+// Without a length, an answer over TLS ends with the node's closing alert;
+// one cut before it is not taken as the whole answer.
+TEST_F(SearchNodeService, AnHttpsAnswerCutShortIsUnreachable) {
+    const PeerCertificate certificate;
+    setenv("SSL_CERT_FILE", certificate.writeTo(tempDir().file("trusted.pem")).c_str(), 1);
+    MetricsServerPeer secure(&certificate);
+    secure.on("/solr/admin/ping", MetricsServerReply::sent("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhalf of",
+                                                           MetricsServerReply::Ending::Cut));
+    store(8, "FAST_hostname", "127.0.0.1");
+    store(8, "FAST_baseport", std::to_string(secure.port()));
+    const std::string url = secure.site("/solr/admin/ping");
+    EXPECT_EQ(probe(url).failure(), unreachable(url));
+    EXPECT_EQ(secure.received().size(), 1u);
 }
 
 }  // namespace search_node_service_test

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <pugixml.hpp>
 
 #include <sys/stat.h>
 
@@ -411,6 +412,28 @@ TEST_F(SnapshotOperationRequest, AStartThatWorksLeavesTheFileForTheWorkflow) {
                   .getObjectAccessor(false, Workflow::StartWorkflowFields::user)
                   ->getint64(KzEntities::UserEntityFields::id),
               1);
+}
+
+// The workflow's inputs are XML: a folder name with markup characters stays
+// text, and the named input file is the one written.
+TEST_F(SnapshotOperationRequest, TheInputsEscapeTheirValues) {
+    const std::string temp = tempDir().file("a&b<c>");
+    fs::create_directories(temp);
+    std::ofstream(tempDir().file("platform.ini"))
+        << "[Base]\ndOMBRELHOME = /opt/<home>&co\nsTempDirectory = " << temp
+        << "\n[ClientMachines]\nWorkflowEngine = 127.0.0.1:" << workflow.port() << "\n";
+    KZPlatformInfo::setSettingsFile(tempDir().file("platform.ini"));
+    EXPECT_EQ(jobOf(run(operationRequest(3, {{1}}))), 4711);
+    const std::string inputs = starts().back().getstring(Workflow::StartWorkflowFields::inputs);
+    const std::string head = "<inputs>\n<basefol>/opt/&lt;home&gt;&amp;co</basefol><jsoninput>" +
+                             tempDir().file("a&amp;b&lt;c&gt;") + "/SNP";
+    EXPECT_EQ(inputs.rfind(head, 0), 0u) << inputs;
+    pugi::xml_document parsed;
+    ASSERT_TRUE(parsed.load_string(inputs.c_str()));
+    const std::string file = parsed.child("inputs").child("jsoninput").text().get();
+    EXPECT_EQ(fs::path(file).parent_path(), fs::path(temp));
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(inputs.substr(inputs.size() - 10), "</inputs>\n");
 }
 
 TEST(SnapMountPath, ThePasswordIsNeverLogged) {
