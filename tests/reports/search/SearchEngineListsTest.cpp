@@ -191,6 +191,20 @@ TEST_F(SearchEngineLists, SeededListsAnswerAsBefore) {
     }
 }
 
+TEST_F(SearchEngineLists, AServerNameIsListedAsTheClientsFieldKeepsIt) {
+    std::string stored = "n", kept = "n";
+    for (int i = 0; i < 300; ++i) stored += "\u00e9";
+    for (int i = 0; i < 254; ++i) kept += "\u00e9";
+    sql("UPDATE APP_Client SET name = ?1 WHERE id = 7", {stored});
+    const long long cloudId = addCloud("Servers", {7});
+    auto response = servers(cloudId).decode<EVGui::FASTCloudServersResp>();
+    auto* listed = response.getlistobject<EVGui::FASTCloudServer>(EVGui::FASTCloudServersRespFields::servers, false);
+    ASSERT_TRUE(listed && listed->size() == 1);
+    EXPECT_EQ(
+        listed->front().getObjectAccessor<EVGui::utf8IdName>(false, ServerFields::client)->getstring(IdName::name),
+        kept);
+}
+
 TEST_F(SearchEngineLists, FailuresAnswerTheGenericResponse) {
     Envelope envelope;
     envelope.console(1);
