@@ -110,17 +110,17 @@ long ReportsSearchHandlers::lookupFASTCloudServers(MessageInfo* info, std::strin
         auto* servers =
             response.getlistobject<EVGui::FASTCloudServer>(EVGui::FASTCloudServersRespFields::servers, true);
         servers->reserve(ids.size());
-        EVGui::FASTCloudServer entry;
         auto type = types.begin();
         for (auto client = ids.begin(); client != ids.end(); ++client, ++type) {
             const auto name = names.find(*client);
-            // A name as the client's fixed-width field keeps it.
-            const std::string kept = name == names.end()
-                                         ? std::string("dummy")
-                                         : std::string(utf8PrefixWithin(name->second, sizeof APP_Client_t::name - 1));
+            EVGui::FASTCloudServer& entry = servers->emplace_back();
             entry.setint64(ServerFields::type, static_cast<long long>(*type));
-            entry.setObjectAccessor(ServerFields::client, idName(static_cast<long long>(*client), kept));
-            servers->push_back(entry);
+            auto* listed = entry.getObjectAccessor<EVGui::utf8IdName>(true, ServerFields::client);
+            listed->setint64(IdName::id, static_cast<long long>(*client));
+            // A name as the client's fixed-width field keeps it.
+            listed->setstring(IdName::name, name == names.end()
+                                                ? std::string_view("dummy")
+                                                : utf8PrefixWithin(name->second, sizeof APP_Client_t::name - 1));
         }
         return call.respond(response);
     });
