@@ -228,12 +228,7 @@ long ReportsHandlers::onMsgGetOperationWindowsRules(MessageInfo* info) {
                               const RuleEntity entity{r.clientId,    r.appTypeId,     r.instanceId,      r.backupsetId,
                                                       r.subclientId, r.clientGroupId, r.schedulePolicyId};
                               logLookup(call.event(), call.tag(), level->line, entity, level->passes, r.halvornId);
-                              Rules rules;
-                              // A failed lookup answers as an empty one.
-                              lookUp(passed(entity, level->passes), rules,
-                                     halvornLevel ? static_cast<int>(r.allLevels) : 0, std::nullopt);
                               const bool ignore = ignoresHalvornRules(level->ignore, r);
-
                               LegacyItems& items = call.items();
                               if (r.clientId) {
                                   const std::string zone = zoneItem(r.clientId);
@@ -245,8 +240,18 @@ long ReportsHandlers::onMsgGetOperationWindowsRules(MessageInfo* info) {
                                   const OperationWindowsRuleItem record = ruleRecord(r, rule, ownEntity, ignore);
                                   items.addBytes(Item::OperationWindowRule, &record, sizeof record);
                               };
-                              if (rules.empty()) add(nullptr);
-                              for (const OperationWindowsRulesListItem& rule : rules) add(&rule);
+                              // Each rule is sent as it is read; a failed lookup answers as an empty one.
+                              const RuleEntity e = passed(entity, level->passes);
+                              size_t sent = 0;
+                              std::string error;
+                              forEachOpRule({e.clientId, e.appTypeId, e.instanceId, e.backupsetId, e.subclientId,
+                                             e.clientGroupId, e.schedulePolicyId},
+                                            halvornLevel ? static_cast<int>(r.allLevels) : 0, 0, error,
+                                            [&](const OperationWindowsRulesListItem& rule) {
+                                                add(&rule);
+                                                ++sent;
+                                            });
+                              if (sent == 0) add(nullptr);
                               call.event().DebugLvl(call.tag(), 1, "%s", "Function Completed Successfully");
                               return 0;
                           });
