@@ -185,9 +185,9 @@ TEST_F(OperationWindowRules, TheHalvornLevelNamesEachRulesEntityOnlyWithAllLevel
 
 // Three hundred rules more at every level, some of several intervals, a
 // Halvorn-wide lookup of every level and a client's own: the legacy replies
-// are the ones the list answered when it read every rule before the first
-// was sent (their digests).
-TEST_F(OperationWindowRules, ASeededLegacyListAnswersAsBefore) {
+// and the XML ones are those the lists answered when they read every rule
+// before the first was sent or merged (their digests).
+TEST_F(OperationWindowRules, ASeededListAnswersAsBefore) {
     for (unsigned long i = 0; i < 300; ++i) {
         std::vector<unsigned long> ids = i % 3 == 0   ? std::vector<unsigned long>{5, 33, 0, 0, 0, 0, 0}
                                          : i % 3 == 1 ? std::vector<unsigned long>{2, 1000, 0, 0, 0, 0, 0}
@@ -210,6 +210,21 @@ TEST_F(OperationWindowRules, ASeededLegacyListAnswersAsBefore) {
             items += std::to_string(item.id) + ":" + Kzc::bin2hex(item.data) + "\n";
         EXPECT_GT(records(answer).size(), 100u);
         EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(items)), c.digest) << "client " << c.record.clientId;
+    }
+
+    // The XML form of every rule of the Halvorn and of the client's own.
+    KzEntities::GenericEntity halvorn, client;
+    client.setint64(E::clientId, 5);
+    client.setint64(E::appTypeId, 33);
+    struct XmlCase {
+        const KzEntities::GenericEntity* entity;
+        const char* digest;
+    } xmlCases[] = {{&halvorn, "3d249e7e3588f1ad5bc2644043c676d48a4afd7480a4c662c26c8a30a747fc37"},
+                    {&client, "4e4a7385e342c3941c08459cc256114af5f603e5f75a5ea1715701ebf2c690a6"}};
+    for (const XmlCase& c : xmlCases) {
+        Api::GetOperationWindowResp response = xml(kAdmin, *c.entity);
+        EXPECT_GT(windows(response).size(), 100u);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(response.getSerializedXMLString())), c.digest);
     }
 }
 
