@@ -30,8 +30,10 @@ namespace scaled_world {
 
 using legacy_bench::execute;
 
-constexpr long long kReplicationSet = 20, kFirstReplicationSet = 100000, kFirstPair = 200000;
-constexpr long long kFirstSubclient = 300000;
+// Ids of their own above what N entities number (the clients' subclients and
+// instances take 1..2N, their backup sets 1..N), for N below 1,000,000.
+constexpr long long kReplicationSet = 20, kFirstReplicationSet = 1000000, kFirstPair = 2000000;
+constexpr long long kFirstSubclient = 3000000;
 constexpr int kDmzMembers = 10;
 
 inline std::string numbered(const char* stem, long long n) { return stem + std::to_string(n); }

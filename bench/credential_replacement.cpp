@@ -1,8 +1,8 @@
 // The two credential updaters over 10,000 sub-task option documents and
 // 10,000 virtual-server subclients, 1 % of each holding the old credential,
-// against the raw reads of the same rows (every id, then each document by
-// id). Each updater runs in a transaction that is rolled back, so every
-// iteration finds the same rows. Times are per document.
+// against the plain read of the same rows (every document in one
+// statement). Each updater runs in a transaction that is rolled back, so
+// every iteration finds the same rows. Times are per document.
 
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
@@ -112,21 +112,17 @@ void BM_UpdateVMDynamicContentCredentials(benchmark::State& state) {
     runUpdater(state, &EvAppMgr::updateVMDynamicContentCredentials);
 }
 
-// Every id of `table`, then each document by id: the reads the updater makes,
-// in one transaction as the updater's.
-void rawReads(benchmark::State& state, const std::string& ids, const std::string& document) {
+// Every document with its owner's id in one statement, in one transaction
+// as the updater's: the plain read of what the updater walks.
+void rawReads(benchmark::State& state, const std::string& documents) {
     openDatabase();
     for (auto _ : state) {
         DBtran tran(true);
         std::vector<DbRow> rows;
         std::string error;
-        if (dbQuery(&tran, ids, {}, &rows, &error) != 0) std::abort();
+        if (dbQuery(&tran, documents, {}, &rows, &error) != 0) std::abort();
         size_t bytes = 0;
-        for (const DbRow& row : rows) {
-            std::vector<DbRow> one;
-            if (dbQuery(&tran, document, {row[0]}, &one, &error) != 0) std::abort();
-            if (!one.empty()) bytes += one[0][0].asText().size();
-        }
+        for (const DbRow& row : rows) bytes += row[1].asText().size();
         benchmark::DoNotOptimize(bytes);
         tran.rollbackTran();
     }
@@ -134,13 +130,13 @@ void rawReads(benchmark::State& state, const std::string& ids, const std::string
 }
 
 void BM_RawTaskOptionReads(benchmark::State& state) {
-    rawReads(state, "SELECT subTaskId FROM TM_SubTaskXMLOptions",
-             "SELECT xmlValue FROM TM_SubTaskXMLOptions WHERE subTaskId = ?1");
+    rawReads(state, "SELECT subTaskId, xmlValue FROM TM_SubTaskXMLOptions ORDER BY subTaskId");
 }
 void BM_RawDynamicContentReads(benchmark::State& state) {
-    rawReads(state, "SELECT id FROM APP_Application",
-             "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND "
-             "attrName = 'Virtual Server Dyanimc Content' AND modified = 0");
+    rawReads(state,
+             "SELECT a.id, (SELECT p.attrVal FROM APP_SubClientProp p WHERE p.componentNameId = a.id AND p.attrName = "
+             "'Virtual Server Dyanimc Content' AND p.modified = 0 ORDER BY p.id LIMIT 1) FROM APP_Application a ORDER "
+             "BY a.id");
 }
 
 }  // namespace

@@ -25,15 +25,13 @@
 
 #include <cstdint>
 #include <cstring>
-#include <list>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace {
-
-using Rules = std::list<OperationWindowsRulesListItem>;
 
 // The ids of an entity as the lookup takes them.
 struct RuleEntity {
@@ -206,13 +204,13 @@ OperationWindowsRuleItem ruleRecord(const MsgGetOperationWindowsRules& r, const 
     return record;
 }
 
-int lookUp(const RuleEntity& e, Rules& rules, int allLevels, std::optional<long> ruleId) {
-    AdaptersInterfaceDB adapters;
-    if (ruleId)
-        return adapters.getOpRules(e.clientId, e.appTypeId, e.instanceId, e.backupsetId, e.subclientId, e.clientGroupId,
-                                   rules, nullptr, e.schedulePolicyId, allLevels, *ruleId);
-    return adapters.getOpRules(e.clientId, e.appTypeId, e.instanceId, e.backupsetId, e.subclientId, e.clientGroupId,
-                               rules, nullptr, e.schedulePolicyId, allLevels);
+// The rules of `e` read as OpWindowRuleStore reads them, each handed to `each`.
+int lookUp(const RuleEntity& e, int allLevels, long ruleId,
+           const std::function<void(const OperationWindowsRulesListItem&)>& each) {
+    std::string error;
+    return forEachOpRule(
+        {e.clientId, e.appTypeId, e.instanceId, e.backupsetId, e.subclientId, e.clientGroupId, e.schedulePolicyId},
+        allLevels, ruleId, error, [&](OperationWindowsRulesListItem& rule) { each(rule); });
 }
 
 }  // namespace
@@ -228,12 +226,7 @@ long ReportsHandlers::onMsgGetOperationWindowsRules(MessageInfo* info) {
                               const RuleEntity entity{r.clientId,    r.appTypeId,     r.instanceId,      r.backupsetId,
                                                       r.subclientId, r.clientGroupId, r.schedulePolicyId};
                               logLookup(call.event(), call.tag(), level->line, entity, level->passes, r.halvornId);
-                              Rules rules;
-                              // A failed lookup answers as an empty one.
-                              lookUp(passed(entity, level->passes), rules,
-                                     halvornLevel ? static_cast<int>(r.allLevels) : 0, std::nullopt);
                               const bool ignore = ignoresHalvornRules(level->ignore, r);
-
                               LegacyItems& items = call.items();
                               if (r.clientId) {
                                   const std::string zone = zoneItem(r.clientId);
@@ -245,8 +238,14 @@ long ReportsHandlers::onMsgGetOperationWindowsRules(MessageInfo* info) {
                                   const OperationWindowsRuleItem record = ruleRecord(r, rule, ownEntity, ignore);
                                   items.addBytes(Item::OperationWindowRule, &record, sizeof record);
                               };
-                              if (rules.empty()) add(nullptr);
-                              for (const OperationWindowsRulesListItem& rule : rules) add(&rule);
+                              // Each rule is sent as it is read; a failed lookup answers as an empty one.
+                              size_t sent = 0;
+                              lookUp(passed(entity, level->passes), halvornLevel ? static_cast<int>(r.allLevels) : 0, 0,
+                                     [&](const OperationWindowsRulesListItem& rule) {
+                                         add(&rule);
+                                         ++sent;
+                                     });
+                              if (sent == 0) add(nullptr);
                               call.event().DebugLvl(call.tag(), 1, "%s", "Function Completed Successfully");
                               return 0;
                           });
@@ -353,19 +352,26 @@ Api::OperationWindow window(const OperationWindowsRulesListItem& rule) {
 }
 
 // One window per rule, in the order of the rules' first rows; each further
-// row of a rule adds its interval to the rule's window.
-void mergeIntoWindows(const Rules& rules, Api::GetOperationWindowResp& response) {
-    std::vector<Api::OperationWindow>& windows =
-        *response.getlistobject<Api::OperationWindow>(Api::GetOperationWindowRespFields::windows, true);
-    std::unordered_map<long long, size_t> windowOfRule;
-    for (const OperationWindowsRulesListItem& rule : rules) {
-        const auto [found, added] = windowOfRule.emplace(rule.ruleId, windows.size());
+// row of a rule adds its interval to the rule's window. Rows are merged as
+// they are read.
+class WindowMerge {
+public:
+    explicit WindowMerge(Api::GetOperationWindowResp& response)
+        : m_windows(*response.getlistobject<Api::OperationWindow>(Api::GetOperationWindowRespFields::windows, true)) {}
+    void add(const OperationWindowsRulesListItem& rule) {
+        const auto [found, added] = m_windowOfRule.emplace(rule.ruleId, m_windows.size());
         if (added)
-            windows.push_back(window(rule));
+            m_windows.push_back(window(rule));
         else
-            windows[found->second].getlistobject<Api::DayAndTime>(W::intervals, true)->push_back(interval(rule));
+            m_windows[found->second].getlistobject<Api::DayAndTime>(W::intervals, true)->push_back(interval(rule));
     }
-}
+    // A lookup that failed lists no window.
+    void clear() { m_windows.clear(); }
+
+private:
+    std::vector<Api::OperationWindow>& m_windows;
+    std::unordered_map<long long, size_t> m_windowOfRule;
+};
 
 // A company stands for the client group associated with it.
 void companyGroup(XmlCall& call, KzEntities::GenericEntity& entity) {
@@ -414,24 +420,25 @@ void ReportsHandlers::onMsgGetOperationWindowsRulesEx(std::string& xml) {
                     level = &candidate;
                     break;
                 }
-            Rules rules;
+            WindowMerge merge(response);
+            const auto add = [&](const OperationWindowsRulesListItem& rule) { merge.add(rule); };
             if (level) {
                 logLookup(call.event, tag, level->line, ids, level->passes, halvornId);
-                result = lookUp(passed(ids, level->passes), rules, 0, level->ruleId);
+                result = lookUp(passed(ids, level->passes), 0, level->ruleId.value_or(0), add);
             } else if (ruleId != 0) {
                 call.event.DebugLvl(tag, 5, kRuleLine, static_cast<int>(ruleId));
-                result = lookUp(RuleEntity{}, rules, 0, ruleId);
+                result = lookUp(RuleEntity{}, 0, ruleId, add);
             } else {
                 call.event.DebugLvl(tag, 5, kHalvornLine, static_cast<int>(halvornId));
                 RuleEntity halvorn;
                 halvorn.appTypeId = static_cast<unsigned long>(AppType::DisasterRecovery);
-                result = lookUp(halvorn, rules, 1, 0L);
+                result = lookUp(halvorn, 1, 0, add);
             }
             if (result != 0) {
                 call.event.Error(tag, "%s", "Fetching Output from Datatbase Failed");
+                merge.clear();
             } else {
                 call.event.DebugLvl(tag, 10, "%s", "Process Op Rules as per response.");
-                mergeIntoWindows(rules, response);
             }
         }
         setNestedGenericResponse(response, Api::GetOperationWindowRespFields::response, result,

@@ -18,6 +18,10 @@ namespace App {
 class UMDSProvider;
 class UserInfo;
 }  // namespace App
+namespace EVGui {
+class UMDSProviderListReq;
+class UMDSProviderListResp;
+}  // namespace EVGui
 namespace KzEntities {
 class ExternalGroupEntity;
 class UserGroupEntity;

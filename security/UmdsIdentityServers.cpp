@@ -103,17 +103,16 @@ Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml
         header->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
             ->setint64(KzEntities::UserEntityFields::id, envelopeUser(info));
 
+    // The list carries no password: the providers are read as stored and none is sealed.
     EVGui::UMDSProviderListReq listRequest;
     listRequest.setint64(EVGui::UMDSProviderListReqFields::listScope, kProvidersOfCaller);
     if (header) listRequest.setObjectAccessor(EVGui::UMDSProviderListReqFields::header, *header);
-    if (!encode(listRequest, xml, failure)) {
-        EvDebug::Error(kTag, "Cannot write the provider list request");
-        return failure;
-    }
-    std::string listText;
-    if (const long rc = umds.handle_UMDSProviderListReq(xml, listText, nullptr)) return {rc, listText};
     EVGui::UMDSProviderListResp providers;
-    if (!decode(providers, xml, failure)) return failure;
+    std::string listText;
+    bool listed = false;
+    if (const long rc = umds.readProviderList(listRequest, providers, xml, listText, nullptr, listed))
+        return {rc, listText};
+    if (!listed) return {kXmlUnserializeFailed, kUnserializeFailedText};
 
     App::GetClientThirdPartyAppPropReq appRequest;
     if (header) appRequest.setObjectAccessor(App::GetClientThirdPartyAppPropReqFields::header, *header);

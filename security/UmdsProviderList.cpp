@@ -1,6 +1,7 @@
 // The directory providers the caller may see, as the console lists them:
 // from the batch, with each login moved and each password sealed for the
-// caller's browser session, which is asked about once for the list.
+// caller's browser session, which is asked about once for the list; and the
+// batch's list itself, for the lists that carry no password.
 
 #include "Db/Cursor/sec_UMDSProviderListReq.h"
 #include "msg/App.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int32_t kListEncoding = 5;
+constexpr char kTag[] = "EvAppUMDS::handle_UMDSProviderListReq";
 
 // The login shown as the user name; the password only in its sealed form.
 void keepSecretsOut(UmdsListSeal& seal, App::UMDSProvider& provider) {
@@ -29,25 +31,38 @@ void keepSecretsOut(UmdsListSeal& seal, App::UMDSProvider& provider) {
 
 }  // namespace
 
+long EvAppUMDS::readProviderList(const EVGui::UMDSProviderListReq& request, EVGui::UMDSProviderListResp& reply,
+                                 std::string& xml, std::string& errorText, DBtran* tran, bool& listed) {
+    listed = false;
+    const int restricted = EvVisibilityCheck(localeId).getRestrictedViewEnabled() ? 1 : 0;
+    const std::string requestText = request.getSerializedXMLString(true);
+    if (int rc = umdsRunBatch<Sec_UMDSProviderListReq>(
+            kTag, tran,
+            [&](Sec_UMDSProviderListReq& batch) {
+                batch.setValues(static_cast<int>(userId), static_cast<int>(EvExternal(0).getLCID(localeId)),
+                                requestText.c_str(), restricted, 0);
+            },
+            xml, errorText))
+        return rc;
+    if (xml.empty()) return 0;
+    if (reply.unserialize(xml) != 0) return handle_UMDSGenericResp(kTag, xml, errorText);
+    listed = true;
+    return 0;
+}
+
 long EvAppUMDS::handle_UMDSProviderListReq(std::string& xml, std::string& errorText, DBtran* tran) {
     EVGui::UMDSProviderListReq request;
+    if (request.unserialize(xml) != 0) {
+        errorText = kUnserializeFailedText;
+        return kXmlUnserializeFailed;
+    }
     EVGui::UMDSProviderListResp reply;
-    const int restricted = EvVisibilityCheck(localeId).getRestrictedViewEnabled() ? 1 : 0;
-    std::string requestText;
-    return umdsBatchQuery<Sec_UMDSProviderListReq>(
-        *this, "EvAppUMDS::handle_UMDSProviderListReq", request, reply, xml, errorText, tran,
-        [&](Sec_UMDSProviderListReq& batch) {
-            requestText = request.getSerializedXMLString(true);
-            batch.setValues(static_cast<int>(userId), static_cast<int>(EvExternal(0).getLCID(localeId)),
-                            requestText.c_str(), restricted, 0);
-        },
-        [&]() -> long {
-            UmdsListSeal seal(minfo);
-            if (auto* providers =
-                    reply.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, false))
-                for (App::UMDSProvider& provider : *providers) keepSecretsOut(seal, provider);
-            EncodingFlags flags;
-            flags.value1 = kListEncoding;
-            return XMLEncoder(flags).serialize(reply, xml, false);
-        });
+    bool listed = false;
+    if (long rc = readProviderList(request, reply, xml, errorText, tran, listed); rc != 0 || !listed) return rc;
+    UmdsListSeal seal(minfo);
+    if (auto* providers = reply.getlistobject<App::UMDSProvider>(EVGui::UMDSProviderListRespFields::providers, false))
+        for (App::UMDSProvider& provider : *providers) keepSecretsOut(seal, provider);
+    EncodingFlags flags;
+    flags.value1 = kListEncoding;
+    return XMLEncoder(flags).serialize(reply, xml, false);
 }

@@ -17,6 +17,7 @@
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/ReplicationPairList.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstring>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -271,12 +273,21 @@ private:
             setStatus(kStatusFailed, m_event.evPrintf(Msg::GUIMSG_FLR_CONFIG_FAILED));
             return false;
         }
+        // Every pair's marks and states for the whole set, read before the first write.
+        std::map<unsigned long, ListedReplicationPair> listed;
+        std::string error;
+        if (readReplicationPairs(group.agentType, group.setId, 0, listed, error) != 0) {
+            EvDebug::Error(kTag, "Get Replication Pair List Failed: %s\n", error.c_str());
+            setStatus(kStatusFailed, m_event.evPrintf(Msg::GUIMSG_FLR_CONFIG_FAILED));
+            return false;
+        }
         for (unsigned long pairId : pairs) {
-            FileReplicationSubClient pair(pairId);
-            if (pair.lookup(nullptr) != 0) {
+            const auto found = listed.find(pairId);
+            if (found == listed.end()) {
                 EvDebug::Error(kTag, "%s", "Subclient lookup failed.");
                 continue;
             }
+            ListedReplicationPair& pair = found->second;
             if (!pairMarksOf(pair).visible()) continue;
             int outOfBandState = 0;
             if (pair.getOutOfBandSyncState(outOfBandState) == 0 && outOfBandState == kOutOfBandBetweenSteps) {

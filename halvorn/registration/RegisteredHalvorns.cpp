@@ -196,6 +196,7 @@ bool HalvornRegistrationHandlers::onMsgGetRegHalvornsFk2(MessageInfo* info, std:
                 EvDebug::Error(call.frame.tag, "Error retrieving data from APP_Halvorn: [%ld] %s", rc, error.c_str());
                 return rc;
             }
+            entries.reserve(halvorns.size());
             for (const RegisteredHalvornRow& halvorn : halvorns) {
                 if (!mayList(call, visibility, halvorn)) continue;
                 EVGui::Fk2HalvornInfo entry = entryOf(halvorn, localGuid);

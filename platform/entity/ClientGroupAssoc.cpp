@@ -8,43 +8,71 @@
 
 ClientGroupAssoc::~ClientGroupAssoc() = default;
 
+namespace {
+
+// The pairs as one JSON array of [group, client] arrays, in their order.
+std::string pairList(const std::list<ClientGroupAssoc::Pair>& pairs) {
+    std::string list = "[";
+    for (const ClientGroupAssoc::Pair& pair : pairs)
+        list +=
+            (list.size() > 1 ? ",[" : "[") + std::to_string(pair.groupId) + "," + std::to_string(pair.clientId) + "]";
+    return list + "]";
+}
+
+constexpr char kPairs[] =
+    "SELECT j.key AS position, json_extract(j.value, '$[0]') AS groupId, json_extract(j.value, '$[1]') AS clientId "
+    "FROM json_each(?1) j";
+
+}  // namespace
+
 // The caller's transaction is the open one of this thread; the change is a
-// savepoint inside it (or a transaction of its own without one).
+// savepoint inside it (or a transaction of its own without one). The whole
+// list is checked, then written, in one statement each.
 int ClientGroupAssoc::change(const std::list<Pair>& pairs, bool add, void*) {
+    if (pairs.empty()) return 0;
     DBtran step(false);
     if (long status = step.startTran()) return fail(static_cast<int>(status), step.errorText());
+    const std::string list = pairList(pairs);
     std::string error;
-    for (const Pair& pair : pairs) {
-        long status = 0;
-        if (add) {
-            std::vector<DbRow> rows;
-            status = dbQuery(&step,
-                             "SELECT (SELECT COUNT(*) FROM APP_ClientGroup WHERE id = ?1), "
-                             "(SELECT COUNT(*) FROM APP_Client WHERE id = ?2)",
-                             {pair.groupId, pair.clientId}, &rows, &error);
-            if (status == 0 && rows[0][0].asInt64() == 0) {
-                status = kEntityNotFound;
-                error = "the client group " + std::to_string(pair.groupId) + " does not exist";
-            } else if (status == 0 && rows[0][1].asInt64() == 0) {
-                status = kEntityNotFound;
-                error = "the client " + std::to_string(pair.clientId) + " does not exist";
-            }
-            if (status == 0)
-                status = dbExecute(&step,
-                                   "INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) SELECT ?1, ?2 "
-                                   "WHERE NOT EXISTS (SELECT 1 FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1 "
-                                   "AND clientId = ?2)",
-                                   {pair.groupId, pair.clientId}, &error);
-        } else {
-            status = dbExecute(&step, "DELETE FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1 AND clientId = ?2",
-                               {pair.groupId, pair.clientId}, &error);
+    long status = 0;
+    if (add) {
+        // The first pair, in the list's order, whose group or client has no row.
+        std::vector<DbRow> missing;
+        status = dbQuery(&step,
+                         std::string("SELECT p.groupId, p.clientId, EXISTS (SELECT 1 FROM APP_ClientGroup WHERE id = "
+                                     "p.groupId) FROM (") +
+                             kPairs +
+                             ") p WHERE NOT EXISTS (SELECT 1 FROM APP_ClientGroup WHERE id = p.groupId) OR NOT "
+                             "EXISTS (SELECT 1 FROM APP_Client WHERE id = p.clientId) ORDER BY p.position LIMIT 1",
+                         {list}, &missing, &error);
+        if (status == 0 && !missing.empty()) {
+            status = kEntityNotFound;
+            error = missing[0][2].asInt64() == 0
+                        ? "the client group " + std::to_string(missing[0][0].asInt64()) + " does not exist"
+                        : "the client " + std::to_string(missing[0][1].asInt64()) + " does not exist";
         }
-        if (status != 0) {
-            step.rollbackTran();
-            return fail(static_cast<int>(status), error);
-        }
+        // Each membership once, in the order the list first names it.
+        if (status == 0)
+            status = dbExecute(&step,
+                               std::string("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) SELECT "
+                                           "p.groupId, p.clientId FROM (") +
+                                   kPairs +
+                                   ") p WHERE NOT EXISTS (SELECT 1 FROM APP_ClientGroupAssoc a WHERE a.clientGroupId "
+                                   "= p.groupId AND a.clientId = p.clientId) GROUP BY p.groupId, p.clientId ORDER BY "
+                                   "min(p.position)",
+                               {list}, &error);
+    } else {
+        status = dbExecute(&step,
+                           std::string("DELETE FROM APP_ClientGroupAssoc WHERE (clientGroupId, clientId) IN (SELECT "
+                                       "groupId, clientId FROM (") +
+                               kPairs + "))",
+                           {list}, &error);
     }
-    if (long status = step.commitTran()) return fail(static_cast<int>(status), step.errorText());
+    if (status != 0) {
+        step.rollbackTran();
+        return fail(static_cast<int>(status), error);
+    }
+    if (long rc = step.commitTran()) return fail(static_cast<int>(rc), step.errorText());
     return 0;
 }
 

@@ -7,6 +7,7 @@
 // written, rule by rule.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Where a rule sits: Halvorn 0, client group 1, client 2, agent 3, instance
@@ -93,3 +94,11 @@ struct OperationWindowsRulesListItem {
     long long companyId = 0;
     std::string companyName;
 };
+
+// The rows of the rule lookup of `scope` (every rule of the Halvorn for a
+// Halvorn scope with `allLevels`, rule `ruleId` when above 0), handed to
+// `each` as they are read, so that a list holds one row at a time: 0, or the
+// database's code with its text in `error`. A failure may come after rows
+// were handed on.
+int forEachOpRule(const OpWindowRuleScope& scope, int allLevels, long ruleId, std::string& error,
+                  const std::function<void(OperationWindowsRulesListItem&)>& each);

@@ -1,9 +1,11 @@
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/OpWindowRuleRecords.h"
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -107,66 +109,81 @@ int AdaptersInterfaceDB::getOpRules(unsigned long clientId, unsigned long appTyp
 
 // The rows of the rules in id order, each rule's intervals in the order
 // written, with the names of each rule's entity and its company (the one
-// associated with the rule's client group).
+// associated with the rule's client group), handed to `each` as they are read.
+int forEachOpRule(const OpWindowRuleScope& scope, int allLevels, long ruleId, std::string& error,
+                  const std::function<void(OperationWindowsRulesListItem&)>& each) {
+    std::vector<DbValue> params{kLocalHalvorn};
+    const std::string where = ruleScope(scope, allLevels, ruleId, params);
+    std::map<long long, Company> companies;
+    if (long rc = companiesByGroup(nullptr, companies, error)) return static_cast<int>(rc);
+    OperationWindowsRulesListItem rule;
+    const auto text = [](const DbResult& row, int column) {
+        const char* value = row.textAt(column);
+        return value ? std::string(value) : std::string();
+    };
+    const long rc = dbEachRow(
+        nullptr,
+        "SELECT R.id, R.opType, R.daysOfWeek, R.startDate, R.endDate, R.startTime, R.endTime, "
+        "R.utilization, R.weekOfTheMonth, R.doNotSubmitJob, R.enable, R.description, "
+        "R.clientGroupId, R.clientId, R.appTypeId, R.instanceId, R.backupsetId, R.subclientId, "
+        "R.schedulePolicyId, (SELECT aliasName FROM APP_Halvorn WHERE id = ?1), G.name, C.name, "
+        "J.name, I.name, B.name, A.subclientName, T.taskName FROM APP_OpWindowRule R "
+        "LEFT JOIN APP_ClientGroup G ON G.id = R.clientGroupId "
+        "LEFT JOIN APP_Client C ON C.id = R.clientId AND R.appTypeId <> 1000 "
+        "LEFT JOIN APP_jOVType J ON J.type = R.appTypeId "
+        "LEFT JOIN APP_InstanceName I ON I.id = R.instanceId "
+        "LEFT JOIN APP_BackupSetName B ON B.id = R.backupsetId "
+        "LEFT JOIN APP_Application A ON A.id = R.subclientId "
+        "LEFT JOIN TM_Task T ON T.taskId = R.schedulePolicyId WHERE " +
+            where + " ORDER BY R.id, R.rowid",
+        params,
+        [&](const DbResult& row) {
+            rule = OperationWindowsRulesListItem{};
+            long long* const numbers[] = {
+                &rule.ruleId,    &rule.opType,  &rule.daysOfWeek,  &rule.startDate,      &rule.endDate,
+                &rule.startTime, &rule.endTime, &rule.utilization, &rule.weekOfTheMonth, &rule.doNotSubmitJob};
+            int column = 0;
+            for (long long* number : numbers) *number = row.int64At(column++);
+            // A rule without weeks is stored with every bit of 32 set.
+            rule.weekOfTheMonth = static_cast<int32_t>(rule.weekOfTheMonth);
+            rule.enable = row.int64At(column++) != 0;
+            rule.name = text(row, column++);
+            long long* const ids[] = {&rule.clientGroupId, &rule.clientId,    &rule.appTypeId,       &rule.instanceId,
+                                      &rule.backupsetId,   &rule.subclientId, &rule.schedulePolicyId};
+            for (long long* id : ids) *id = row.int64At(column++);
+            std::string* const names[] = {&rule.halvornName,   &rule.clientGroupName,   &rule.clientName,
+                                          &rule.appTypeName,   &rule.instanceName,      &rule.backupsetName,
+                                          &rule.subclientName, &rule.schedulePolicyName};
+            for (std::string* name : names) *name = text(row, column++);
+            const OpWindowRuleScope stored{
+                static_cast<unsigned long>(rule.clientId),        static_cast<unsigned long>(rule.appTypeId),
+                static_cast<unsigned long>(rule.instanceId),      static_cast<unsigned long>(rule.backupsetId),
+                static_cast<unsigned long>(rule.subclientId),     static_cast<unsigned long>(rule.clientGroupId),
+                static_cast<unsigned long>(rule.schedulePolicyId)};
+            rule.level = static_cast<int>(opWindowRuleLevel(stored));
+            // A rule of the whole Halvorn holds the Halvorn as its client.
+            if (rule.appTypeId == static_cast<long long>(kHalvornRuleAppType)) rule.clientId = 0;
+            if (rule.clientGroupId != 0) {
+                const auto company = companies.find(rule.clientGroupId);
+                if (company != companies.end())
+                    rule.companyId = company->second.id, rule.companyName = company->second.name;
+            }
+            each(rule);
+        },
+        &error);
+    return static_cast<int>(rc);
+}
+
 int AdaptersInterfaceDB::getOpRules(unsigned long clientId, unsigned long appTypeId, unsigned long instanceId,
                                     unsigned long backupsetId, unsigned long subclientId, unsigned long clientGroupId,
                                     std::list<OperationWindowsRulesListItem>& rules, void*,
                                     unsigned long schedulePolicyId, int allLevels, long ruleId) {
     const OpWindowRuleScope scope{clientId,    appTypeId,     instanceId,      backupsetId,
                                   subclientId, clientGroupId, schedulePolicyId};
-    std::vector<DbValue> params{kLocalHalvorn};
-    const std::string where = ruleScope(scope, allLevels, ruleId, params);
-    std::vector<DbRow> rows;
-    if (long rc = dbQuery(nullptr,
-                          "SELECT R.id, R.opType, R.daysOfWeek, R.startDate, R.endDate, R.startTime, R.endTime, "
-                          "R.utilization, R.weekOfTheMonth, R.doNotSubmitJob, R.enable, R.description, "
-                          "R.clientGroupId, R.clientId, R.appTypeId, R.instanceId, R.backupsetId, R.subclientId, "
-                          "R.schedulePolicyId, (SELECT aliasName FROM APP_Halvorn WHERE id = ?1), G.name, C.name, "
-                          "J.name, I.name, B.name, A.subclientName, T.taskName FROM APP_OpWindowRule R "
-                          "LEFT JOIN APP_ClientGroup G ON G.id = R.clientGroupId "
-                          "LEFT JOIN APP_Client C ON C.id = R.clientId AND R.appTypeId <> 1000 "
-                          "LEFT JOIN APP_jOVType J ON J.type = R.appTypeId "
-                          "LEFT JOIN APP_InstanceName I ON I.id = R.instanceId "
-                          "LEFT JOIN APP_BackupSetName B ON B.id = R.backupsetId "
-                          "LEFT JOIN APP_Application A ON A.id = R.subclientId "
-                          "LEFT JOIN TM_Task T ON T.taskId = R.schedulePolicyId WHERE " +
-                              where + " ORDER BY R.id, R.rowid",
-                          params, &rows, &m_error))
-        return static_cast<int>(rc);
-    std::map<long long, Company> companies;
-    if (long rc = companiesByGroup(nullptr, companies, m_error)) return static_cast<int>(rc);
-    for (const DbRow& row : rows) {
-        OperationWindowsRulesListItem rule;
-        long long* const numbers[] = {&rule.ruleId,         &rule.opType,        &rule.daysOfWeek, &rule.startDate,
-                                      &rule.endDate,        &rule.startTime,     &rule.endTime,    &rule.utilization,
-                                      &rule.weekOfTheMonth, &rule.doNotSubmitJob};
-        size_t column = 0;
-        for (long long* number : numbers) *number = row[column++].asInt64();
-        // A rule without weeks is stored with every bit of 32 set.
-        rule.weekOfTheMonth = static_cast<int32_t>(rule.weekOfTheMonth);
-        rule.enable = row[column++].asInt64() != 0;
-        rule.name = row[column++].asText();
-        long long* const ids[] = {&rule.clientGroupId, &rule.clientId,    &rule.appTypeId,       &rule.instanceId,
-                                  &rule.backupsetId,   &rule.subclientId, &rule.schedulePolicyId};
-        for (long long* id : ids) *id = row[column++].asInt64();
-        std::string* const names[] = {&rule.halvornName,   &rule.clientGroupName,   &rule.clientName,
-                                      &rule.appTypeName,   &rule.instanceName,      &rule.backupsetName,
-                                      &rule.subclientName, &rule.schedulePolicyName};
-        for (std::string* name : names) *name = row[column++].asText();
-        const OpWindowRuleScope stored{
-            static_cast<unsigned long>(rule.clientId),        static_cast<unsigned long>(rule.appTypeId),
-            static_cast<unsigned long>(rule.instanceId),      static_cast<unsigned long>(rule.backupsetId),
-            static_cast<unsigned long>(rule.subclientId),     static_cast<unsigned long>(rule.clientGroupId),
-            static_cast<unsigned long>(rule.schedulePolicyId)};
-        rule.level = static_cast<int>(opWindowRuleLevel(stored));
-        // A rule of the whole Halvorn holds the Halvorn as its client.
-        if (rule.appTypeId == static_cast<long long>(kHalvornRuleAppType)) rule.clientId = 0;
-        if (rule.clientGroupId != 0) {
-            const auto company = companies.find(rule.clientGroupId);
-            if (company != companies.end())
-                rule.companyId = company->second.id, rule.companyName = company->second.name;
-        }
-        rules.push_back(std::move(rule));
-    }
+    std::list<OperationWindowsRulesListItem> read;
+    if (int rc = forEachOpRule(scope, allLevels, ruleId, m_error,
+                               [&](OperationWindowsRulesListItem& rule) { read.push_back(std::move(rule)); }))
+        return rc;
+    rules.splice(rules.end(), read);
     return kEntityOk;
 }

@@ -41,6 +41,7 @@ long read(DBtran* tran, std::vector<RegisteredHalvornRow>& rows, std::string& er
     std::vector<DbRow> found;
     if (long status = RowQueries::rows(tran, kRegisteredHalvorns, {}, found, &error)) return status;
     rows.clear();
+    rows.reserve(found.size());
     for (const DbRow& row : found) {
         RegisteredHalvornRow halvorn;
         halvorn.id = row[0].asInt64();

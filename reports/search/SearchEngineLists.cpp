@@ -1,16 +1,22 @@
 // The search-engine clouds and the servers of one cloud.
 
 #include "Db/Proc/AppGetCloudListWithStatus.h"
+#include "Db/Tbl/APP_Client.h"
 #include "catalogue/messages/ReportsSearch.h"
 #include "msg/EVGui.h"
+#include "platform/base/Utf8Cut.h"
+#include "platform/entity/CandidateClientRows.h"
 #include "platform/entity/ContentIndexEngine.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/SearchCloudRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "reports/search/ReportsSearchHandlers.h"
 #include "reports/search/SearchEngineFrame.h"
 
 #include <list>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -61,16 +67,25 @@ long ReportsSearchHandlers::lookupFASTClouds(MessageInfo* info, std::string& xml
         }
         auto* clouds = response.getlistobject<EVGui::Clouds>(ListResp::clouds, true);
         auto* unityClouds = response.getlistobject<EVGui::Clouds>(ListResp::unityServerClouds, true);
+        const std::vector<AppGetCloudListWithStatus_t> rows = cloudRows(request);
+        std::vector<long long> ids;
+        ids.reserve(rows.size());
+        for (const AppGetCloudListWithStatus_t& row : rows) ids.push_back(row.cloudId);
+        std::unordered_set<long long> unityServers;
+        std::string error;
+        // Flags that cannot be read list nothing, as a failing procedure does.
+        if (long rc = SearchCloudRows::unityServerClouds(ids, unityServers, error)) {
+            EvDebug::Error(call.frame.tag, "The clouds' unity-server flags were not read: [%ld] %s", rc, error.c_str());
+            return call.respond(response);
+        }
         EVGui::Clouds entry;
-        for (const AppGetCloudListWithStatus_t& row : cloudRows(request)) {
-            unsigned long unityServer = 0;
-            ContentIndexEngine(static_cast<unsigned long long>(row.cloudId)).getUnityServerFlag(unityServer, nullptr);
+        for (const AppGetCloudListWithStatus_t& row : rows) {
             entry.setObjectAccessor(CloudFields::cloud, idName(row.cloudId, row.cloudName));
             entry.setint64(CloudFields::status, row.status);
             entry.setint64(CloudFields::isMultiNode, row.isMultiNode != 0 ? 1 : 0);
             entry.setint64(CloudFields::indexType, row.indexType);
             entry.setint64(CloudFields::engineType, row.engineType);
-            (unityServer != 0 ? unityClouds : clouds)->push_back(entry);
+            (unityServers.count(row.cloudId) ? unityClouds : clouds)->push_back(entry);
         }
         return call.respond(response);
     });
@@ -86,17 +101,26 @@ long ReportsSearchHandlers::lookupFASTCloudServers(MessageInfo* info, std::strin
             EvDebug::Error(call.frame.tag, "Error [%d-%s] returned from getCloudClientList.", rc, error.c_str());
             return call.fail(Msg::SearchEnginesNotRead);
         }
+        const std::vector<unsigned long> ids(clients.begin(), clients.end());
+        std::unordered_map<unsigned long, std::string> names;
+        // Names that cannot be read list each server as "dummy", as a client without a row.
+        if (long rc = CandidateClientRows::names(ids, names, &error))
+            EvDebug::Error(call.frame.tag, "The servers' names were not read: [%ld] %s", rc, error.c_str());
         EVGui::FASTCloudServersResp response;
         auto* servers =
             response.getlistobject<EVGui::FASTCloudServer>(EVGui::FASTCloudServersRespFields::servers, true);
-        EVGui::FASTCloudServer entry;
+        servers->reserve(ids.size());
         auto type = types.begin();
-        for (auto client = clients.begin(); client != clients.end(); ++client, ++type) {
-            std::string name = "dummy";
-            KZClient(*client).getName(name, nullptr);
+        for (auto client = ids.begin(); client != ids.end(); ++client, ++type) {
+            const auto name = names.find(*client);
+            EVGui::FASTCloudServer& entry = servers->emplace_back();
             entry.setint64(ServerFields::type, static_cast<long long>(*type));
-            entry.setObjectAccessor(ServerFields::client, idName(static_cast<long long>(*client), name));
-            servers->push_back(entry);
+            auto* listed = entry.getObjectAccessor<EVGui::utf8IdName>(true, ServerFields::client);
+            listed->setint64(IdName::id, static_cast<long long>(*client));
+            // A name as the client's fixed-width field keeps it.
+            listed->setstring(IdName::name, name == names.end()
+                                                ? std::string_view("dummy")
+                                                : utf8PrefixWithin(name->second, sizeof APP_Client_t::name - 1));
         }
         return call.respond(response);
     });

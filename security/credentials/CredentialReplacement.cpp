@@ -17,6 +17,7 @@
 #include "msg/TMMsg.h"
 #include "msg/VirtualServer.h"
 #include "platform/db/TranWrapper.h"
+#include "platform/entity/RowQueries.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
@@ -36,41 +37,33 @@ namespace Credentials = Common::UserPasswordFields;
 
 constexpr int kPlainPassword = 1, kStoredPassword = 5;
 constexpr size_t kPlainCapacity = 2048;
-constexpr int kNoRow = 100;
 
 void logDbError(const char* tag, const char* line, int status, const std::string& text) {
     EvDebug::Error(tag, line, status, text.c_str());
 }
 
-// Every row of `Table`, each giving `id(row)`; 0 or the database code.
-template <class Table, class Row, class Id>
-int readEveryId(const char* tag, DBtran* tran, Id id, std::vector<int>& ids) {
-    TableWrapper<Table, Row> all(tag, tran);
-    all.setWhere("");
-    int status = all.openCursor();
-    while (status == 0 && (status = all.fetchCursor(true)) == 0) ids.push_back(id(*all.getDataPtr()));
-    if (status == kNoRow) status = all.closeCursor();
-    if (status != 0) logDbError(tag, "DB ErrorCode[%d] ErrorString[%s].", status, all.getErrorString());
-    return status;
-}
+// A stored document by the id of its owner; no text when its column is null.
+struct StoredDocument {
+    int id = 0;
+    std::optional<std::string> text;
+};
 
-// The one row of the where clause set on `row`, its `column` taken when not
-// null: 0 (`text` set or not), or the database code.
-template <class Table, class Row, class Column>
-int readDocument(const char* tag, TableWrapper<Table, Row>& row, Column column, std::optional<std::string>& text) {
-    if (int status = row.openCursor()) {
-        logDbError(tag, "Unable to open cursor. DB ErrorCode[%d] ErrorString[%s].", status, row.getErrorString());
-        return status;
+// The documents `sql` reads, each row an owner's id and its document, in
+// the statement's order: 0 or the database code.
+int readDocuments(const char* tag, DBtran* tran, const char* sql, std::vector<StoredDocument>& documents) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long status = RowQueries::rows(tran, sql, {}, rows, &error)) {
+        logDbError(tag, "DB ErrorCode[%d] ErrorString[%s].", static_cast<int>(status), error);
+        return static_cast<int>(status);
     }
-    int status = row.fetchCursor(true);
-    if (status == 0) {
-        if (const char* value = column(*row.getDataPtr())) text = value;
-        status = row.closeCursor();
-    } else if (status == kNoRow) {
-        return 0;
+    documents.reserve(rows.size());
+    for (DbRow& row : rows) {
+        StoredDocument& document = documents.emplace_back();
+        document.id = static_cast<int>(row[0].asInt64());
+        if (!row[1].isNull()) document.text = row[1].asText();
     }
-    if (status != 0) logDbError(tag, "DB ErrorCode[%d] ErrorString[%s].", status, row.getErrorString());
-    return status;
+    return 0;
 }
 
 // The walked document encoded and stored in `column` of the where clause
@@ -201,18 +194,15 @@ long SecurityCredentialsHandlers::updateTasksCredentials(Common::UserPassword* o
     TranWrapper wrapper(tran, tag);
     std::string error;
     if (long rc = wrapper.ensureTran(&error)) return rc;
-    std::vector<int> subTasks;
-    if (int status = readEveryId<TM_SubTaskXMLOptions, TM_SubTaskXMLOptions_t>(
-            tag, wrapper, [](const TM_SubTaskXMLOptions_t& row) { return row.subTaskId; }, subTasks))
+    // Every sub-task's options in one statement; only those that change are written.
+    std::vector<StoredDocument> documents;
+    if (int status = readDocuments(
+            tag, wrapper, "SELECT subTaskId, xmlValue FROM TM_SubTaskXMLOptions ORDER BY subTaskId", documents))
         return status;
     Common::UserPassword replacement = storedCopy(*newCredentials);
-    for (int subTask : subTasks) {
-        TableWrapper<TM_SubTaskXMLOptions, TM_SubTaskXMLOptions_t> row(tag, wrapper);
-        row.setWhere("subTaskId = %d", subTask);
-        std::optional<std::string> text;
-        if (int status = readDocument(
-                tag, row, [](const TM_SubTaskXMLOptions_t& r) { return r.xmlValue; }, text))
-            return status;
+    for (const StoredDocument& document : documents) {
+        const int subTask = document.id;
+        const std::optional<std::string>& text = document.text;
         if (!text) continue;
         TMMsg::JobOption options;
         std::string reason;
@@ -230,6 +220,8 @@ long SecurityCredentialsHandlers::updateTasksCredentials(Common::UserPassword* o
         if (!replaced) continue;
         EvDebug::Debug(tag, "Changing passwords for subTaskId [%d]", subTask);
         changed = true;
+        TableWrapper<TM_SubTaskXMLOptions, TM_SubTaskXMLOptions_t> row(tag, wrapper);
+        row.setWhere("subTaskId = %d", subTask);
         if (int status = storeDocument(tag, row, "xmlValue='%s'", options,
                                        "Unable to update credentials for subTaskId [%d]", subTask))
             return status;
@@ -259,19 +251,19 @@ long SecurityCredentialsHandlers::updateVMDynamicContentCredentials(Common::User
     TranWrapper wrapper(tran, tag);
     std::string error;
     if (long rc = wrapper.ensureTran(&error)) return rc;
-    std::vector<int> subclients;
-    if (int status = readEveryId<APP_Application, APP_Application_t>(
-            tag, wrapper, [](const APP_Application_t& row) { return row.id; }, subclients))
+    // Every subclient's current dynamic content (its first live row) in one statement.
+    std::vector<StoredDocument> documents;
+    if (int status = readDocuments(
+            tag, wrapper,
+            "SELECT a.id, (SELECT p.attrVal FROM APP_SubClientProp p WHERE p.componentNameId = a.id AND p.attrName = "
+            "'Virtual Server Dyanimc Content' AND p.modified = 0 ORDER BY p.id LIMIT 1) FROM APP_Application a ORDER "
+            "BY a.id",
+            documents))
         return status;
     Common::UserPassword replacement = storedCopy(*newCredentials);
-    for (int subclient : subclients) {
-        TableWrapper<APP_SubClientProp, APP_SubClientProp_t> row(tag, wrapper);
-        row.setWhere("componentNameId = %d and attrName = 'Virtual Server Dyanimc Content' and modified = 0",
-                     subclient);
-        std::optional<std::string> text;
-        if (int status = readDocument(
-                tag, row, [](const APP_SubClientProp_t& r) { return r.attrVal; }, text))
-            return status;
+    for (const StoredDocument& document : documents) {
+        const int subclient = document.id;
+        const std::optional<std::string>& text = document.text;
         if (!text) continue;
         VirtualServer::VMSubClientEntity content;
         if (int rc = content.unserialize(*text)) {
@@ -288,6 +280,9 @@ long SecurityCredentialsHandlers::updateVMDynamicContentCredentials(Common::User
         if (!replaced) continue;
         EvDebug::Debug(tag, "Changing passwords for sublientId [%d]", subclient);
         changed = true;
+        TableWrapper<APP_SubClientProp, APP_SubClientProp_t> row(tag, wrapper);
+        row.setWhere("componentNameId = %d and attrName = 'Virtual Server Dyanimc Content' and modified = 0",
+                     subclient);
         if (int status = storeDocument(tag, row, "attrVal='%s'", content,
                                        "Unable to update credentials for subclientId [%d]", subclient))
             return status;

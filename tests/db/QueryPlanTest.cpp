@@ -340,6 +340,30 @@ TEST_F(QueryPlan, TheLogMonitoringNodesSearchTheirCloudsRows) {
     EXPECT_EQ(expectNoScanWhere("stringval = 'LM 1.0'"), 1u);
 }
 
+// The registered Halvorns (the plain list and a router's) and the search
+// clouds with their servers read their rows through indexes.
+TEST_F(QueryPlan, TheRegisteredHalvornsAndSearchCloudsScanNoTableOncePerRow) {
+    EVGui::RegisterSubsystem();
+    Envelope envelope;
+    envelope->userId = kAdmin;
+    for (long long router : {0, 1}) {
+        EVGui::Fk2GetRegHalvornsReq request;
+        request.setint64(EVGui::Fk2GetRegHalvornsReqFields::isRouter, router);
+        callXml("onMsgGetRegHalvornsFk2", request, envelope);
+    }
+    EXPECT_EQ(callXml("lookupFASTClouds", EVGui::FASTCloudListReq(), envelope).result, 0);
+    EVGui::FASTCloudServersReq servers;
+    servers.setint64(EVGui::FASTCloudServersReqFields::cloudId, 1);
+    callXml("lookupFASTCloudServers", servers, envelope);
+    stopTracing();
+    size_t listQueries = 0;
+    for (const std::string& statement : statements)
+        listQueries += statement.find("APP_HalvornProp r") != std::string::npos ||
+                       statement.find("json_each(?1)) AND propertyTypeId = ?2") != std::string::npos;
+    EXPECT_EQ(listQueries, 2u);
+    checkTraced();
+}
+
 // The laptop change-row job reads and changes its rows through their
 // indexes: none of its statements scans a table, however many rows wait.
 TEST_F(QueryPlan, TheTriggerJobSearchesItsRowsByIndex) {

@@ -5,6 +5,7 @@
 #include "entity/browse/ClientOsTests.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/OperationWindowRule.h"
 #include "subclient/OperationWindowsRuleItem.h"
@@ -181,6 +182,51 @@ TEST_F(OperationWindowRules, TheHalvornLevelNamesEachRulesEntityOnlyWithAllLevel
     EXPECT_STREQ(own[0].ruleName, "halvorn");
     EXPECT_EQ(own[0].appTypeId, 1000u);
     EXPECT_STREQ(own[0].entityName1, "");
+}
+
+// Three hundred rules more at every level, some of several intervals, a
+// Halvorn-wide lookup of every level and a client's own: the legacy replies
+// and the XML ones are those the lists answered when they read every rule
+// before the first was sent or merged (their digests).
+TEST_F(OperationWindowRules, ASeededListAnswersAsBefore) {
+    for (unsigned long i = 0; i < 300; ++i) {
+        std::vector<unsigned long> ids = i % 3 == 0   ? std::vector<unsigned long>{5, 33, 0, 0, 0, 0, 0}
+                                         : i % 3 == 1 ? std::vector<unsigned long>{2, 1000, 0, 0, 0, 0, 0}
+                                                      : std::vector<unsigned long>{0, 0, 0, 0, 0, 15, 0};
+        std::vector<Interval> intervals;
+        for (unsigned long k = 0; k <= i % 3; ++k) intervals.push_back({1ul << (k + i % 4), 60 * i, 60 * i + 30, k});
+        store(ids, "rule " + std::to_string(i) + (i % 40 == 3 ? " <&>" : ""), 1ul << (i % 22), intervals, i % 2 == 0,
+              i % 5 != 0);
+    }
+    struct Case {
+        Record record;
+        const char* digest;
+    } cases[] = {
+        {{{}, 2, 0, 0, 0, 0, 0, 0, 0, 1}, "af5af2eaa3f7f80529cd12bc94066f3e2e3f4d62b381568a85d30fc374880179"},
+        {{{}, 2, 0, 0, 5, 33, 0, 0, 0, 0}, "5063a666e7e8cbe360251b79c415eaf290bb11719a2e13bfaabcbe95864b44b3"}};
+    for (const Case& c : cases) {
+        const LegacyAnswer answer = legacy(c.record);
+        std::string items;
+        for (const ReplyItem& item : answer.reply.items())
+            items += std::to_string(item.id) + ":" + Kzc::bin2hex(item.data) + "\n";
+        EXPECT_GT(records(answer).size(), 100u);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(items)), c.digest) << "client " << c.record.clientId;
+    }
+
+    // The XML form of every rule of the Halvorn and of the client's own.
+    KzEntities::GenericEntity halvorn, client;
+    client.setint64(E::clientId, 5);
+    client.setint64(E::appTypeId, 33);
+    struct XmlCase {
+        const KzEntities::GenericEntity* entity;
+        const char* digest;
+    } xmlCases[] = {{&halvorn, "3d249e7e3588f1ad5bc2644043c676d48a4afd7480a4c662c26c8a30a747fc37"},
+                    {&client, "4e4a7385e342c3941c08459cc256114af5f603e5f75a5ea1715701ebf2c690a6"}};
+    for (const XmlCase& c : xmlCases) {
+        Api::GetOperationWindowResp response = xml(kAdmin, *c.entity);
+        EXPECT_GT(windows(response).size(), 100u);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(response.getSerializedXMLString())), c.digest);
+    }
 }
 
 TEST_F(OperationWindowRules, AShortLegacyBodyIsRefused) {

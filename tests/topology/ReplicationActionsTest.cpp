@@ -4,10 +4,12 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplicationFixture.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,38 @@ TEST_F(ReplicationActions, SetLevelActionsPassOverIdleAndHiddenPairsAndCallTheSe
         EXPECT_EQ(requestStates(), c.states);
         EXPECT_EQ(calls(seen), c.calls);
     }
+}
+
+// A set of three hundred pairs more in every state, some hidden, deleted,
+// uninstalled or pseudo: each set action in turn stores the request states
+// and answers the statuses it did when each pair was looked up on its own
+// (their digest).
+TEST_F(ReplicationActions, SetActionsOnASeededSetStoreAsBefore) {
+    constexpr unsigned long kLargeSet = 60;
+    replicationSet(kLargeSet, kWindowsDestination, "largeset");
+    for (unsigned long id = 1000; id < 1300; ++id) {
+        pair(id, kLargeSet, "C:\\s" + std::to_string(id), "D:\\s" + std::to_string(id));
+        FileReplicationSubClient listed(id);
+        listed.setPairState(static_cast<int>(id % 9));
+        if (id % 23 == 0) {
+            listed.lookup();
+            listed.setHidden();
+            listed.update();
+        }
+    }
+    sql("UPDATE APP_Application SET subclientStatus = subclientStatus | 4 WHERE id BETWEEN 1000 AND 1299 AND "
+        "id % 29 = 0");
+    std::string outcome;
+    for (uint32_t action : {1u, 2u, 0u, 3u, 4u, 5u, 7u}) {
+        outcome += "\n" + std::to_string(action) + ": " + statusRecord(send({{kLargeSet, 0, action}}));
+        for (const std::string& value :
+             queryColumn("SELECT pairId || '/' || propType || '=' || ifnull(intVal, '') || ',' || "
+                         "ifnull(stringVal, '') FROM APP_ScReplicationPair WHERE pairId BETWEEN 1000 AND 1299 AND "
+                         "modified = 0 AND propType NOT IN (10001, 10002) ORDER BY pairId, propType"))
+            outcome += " " + value;
+    }
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(outcome)), "f629eacecc21b9457fc2ea8dec313d06b607cb14421df7f0dbd69e229dd2a41b")
+        << outcome.substr(0, 3000);
 }
 
 TEST_F(ReplicationActions, PairLevelActionsStoreEvenOnStoppedOrDeletedPairs) {

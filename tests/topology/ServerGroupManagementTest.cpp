@@ -6,6 +6,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/ServerGroups.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
@@ -90,6 +91,39 @@ TEST_F(ServerGroupManagement, OperationsRunOnTheItemsBeforeThem) {
     EXPECT_EQ(column("SELECT longVal FROM APP_ComponentProp WHERE componentId = 20 AND propertyTypeId = 3200 AND "
                      "modified = 0"),
               std::vector<std::string>{"1"});
+}
+
+// A group created with three hundred members (some listed twice), then
+// updated to another three hundred that overlap them, then to a list that
+// names a client without a row: the statuses and member rows are the ones
+// the request left when it checked and wrote each member on its own.
+TEST_F(ServerGroupManagement, ASeededMemberListChangesAsBefore) {
+    for (int id = 1000; id < 1600; ++id)
+        sql("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)", {id, "member" + std::to_string(id)});
+    std::vector<uint32_t> first, second;
+    for (uint32_t id = 1000; id < 1300; ++id) first.push_back(id % 10 == 0 ? id - 1 + (id == 1000) : id);
+    for (uint32_t id = 1599; id >= 1150; id -= (id % 3 == 0 ? 1 : 2)) second.push_back(id);
+    std::vector<uint32_t> third = second;
+    third.insert(third.begin() + 7, 99999);
+    const LegacyAnswer created = send(manage(1, 0, "Many", first));
+    const std::vector<std::string> ids = column("SELECT id FROM APP_ClientGroup WHERE name = 'Many'");
+    ASSERT_EQ(ids.size(), 1u);
+    const uint32_t group = static_cast<uint32_t>(std::stoul(ids[0]));
+    std::string outcome = std::to_string(created.reply.status() == group) + " " + created.reply.statusText();
+    const auto rows = [&] {
+        for (const std::string& row : column("SELECT rowid || ':' || clientId FROM APP_ClientGroupAssoc WHERE "
+                                             "clientGroupId = " +
+                                             ids[0] + " ORDER BY rowid"))
+            outcome += " " + row;
+    };
+    rows();
+    for (const std::vector<uint32_t>* members : {&second, &third}) {
+        const LegacyAnswer updated = send(manage(3, group, "Many", *members));
+        outcome += "\n" + std::to_string(updated.reply.status() == group) + " " + updated.reply.statusText();
+        rows();
+    }
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(outcome)), "c08271221c585be3574e4e45dc233819113661ace79dd121ed16bdf26e03f8b0")
+        << outcome.substr(0, 3000);
 }
 
 TEST_F(ServerGroupManagement, ACreatedGroupAnswersItsNumber) {

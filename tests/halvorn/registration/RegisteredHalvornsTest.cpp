@@ -1,6 +1,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/db/DbSql.h"
 #include "tests/halvorn/registration/FreshCaseFixture.h"
 #include "tests/support/HandlerHarness.h"
@@ -167,6 +168,68 @@ TEST_F(RegisteredHalvornsTest, RouterModeListsTheServiceHalvornsWithTheirRoles) 
         long result = -1;
         EXPECT_EQ(listed(1, true, &result), c.expected) << c.name;
         EXPECT_EQ(result, 0) << c.name;
+    }
+}
+
+// Three hundred registered Halvorns with every kind of property the list
+// reads (markers, schedules live and deleted, imports, service records of a
+// router, roles, sync states, web consoles), some without a central server
+// client; the replies are the ones the list answered before it read the
+// role rows by an index (their digests), for the administrator, a user who
+// manages every third central server and the router's view.
+TEST_F(RegisteredHalvornsTest, ASeededListAnswersAsBefore) {
+    sql("DELETE FROM APP_Halvorn WHERE id > 2");
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longlongVal, modified) VALUES "
+        "(1048, 2, 1, 1, 0)");
+    sql("INSERT INTO TM_Task (taskId, taskName) VALUES (500, 'grc')");
+    sql("INSERT INTO TM_SubTask (subTaskId, taskId, deleted) VALUES (1, 500, 0)");
+    for (int id = 100; id < 400; ++id) {
+        const int client = id % 17 == 0 ? 0 : 1000 + id;
+        if (id % 13 != 0 && client != 0)
+            sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, ?2, ?3)",
+                {client, "cs" + std::to_string(id) + (id % 50 == 7 ? " <&>" : ""), "cs" + std::to_string(id) + ".lan"});
+        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+            {id, id + 5000, client, "h" + std::to_string(id), "G" + std::to_string(id), id % 11 == 0 ? 0 : 1});
+        if (id % 3 == 0 && client != 0)
+            sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
+                "appTypeId, instanceId, backupsetId) VALUES (16, 0, 1, 2, 0, ?1, 0, 0, 0)",
+                {client});
+        const int props[] = {30, 27, 33, 19, 22};
+        const int prop = props[id % 5];
+        sql("INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal, longlongVal, created, modified) "
+            "VALUES (?1, ?2, 7, ?3, ?4, ?5, ?6)",
+            {id, prop, id % 7 == 0 ? 0 : (prop == 19 && id % 2 ? 500 : 1), prop == 19 ? 600 : 0, 1700000000 + id,
+             id % 4 == 0 ? 1700001000 + id : 0});
+        if (id % 4 != 3)
+            sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longlongVal, created, "
+                "modified) VALUES (1048, ?1, 2, ?2, 0, 0), (1049, ?1, 1, 0, ?3, 0)",
+                {id, id % 3 == 0 ? 1 : (id % 3 == 1 ? 0 : 5), 1600000000 + id});
+        if (id % 6 == 0)
+            sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, stringVal, modified) "
+                "VALUES (1051, ?1, 4, '<EVGui_Fk2CellRegSyncStatus />', 0)",
+                {id});
+        if (id % 5 != 4) sql("INSERT INTO APP_HalvornProp (HalvornId, HalvornType) VALUES (?1, ?2)", {id, id % 16});
+        if (id % 8 == 0 && client != 0)
+            sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+                "(?1, 'IsGlobalWebConsoleConfigured', 1, '1', 0)",
+                {client});
+    }
+    struct Case {
+        uint32_t user;
+        bool router;
+        const char* digest;
+    } cases[] = {{1, false, "1006d78313d4f022024be05ae1b9f1cbc3123879486d0e151c501f0952ee147e"},
+                 {16, false, "a6b664c2e2a2e95413d0645b668090679db55d440b7c5401ec7163093f452130"},
+                 {1, true, "84acd942b8378c73624c78bfbca13afe0158c114a5b5a08df89375da48f5878a"}};
+    for (const Case& c : cases) {
+        EVGui::Fk2GetRegHalvornsReq request;
+        request.setint64(EVGui::Fk2GetRegHalvornsReqFields::isRouter, c.router ? 1 : 0);
+        Envelope envelope;
+        envelope.console(c.user);
+        const XmlAnswer answer = callXml("onMsgGetRegHalvornsFk2", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_GT(answer.xml.size(), 10000u) << "user " << c.user << " router " << c.router;
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << "user " << c.user << " router " << c.router;
     }
 }
 

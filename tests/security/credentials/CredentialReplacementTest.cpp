@@ -6,6 +6,7 @@
 #include "msg/Common.h"
 #include "msg/TMMsg.h"
 #include "msg/VirtualServer.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvGuiAudit.h"
@@ -311,6 +312,91 @@ TEST_F(StoredOptionsTest, AStoredDocumentThatDoesNotDecodeEndsTheUpdate) {
     bool changed = false, audited = false;
     std::string xml;
     EXPECT_NE(manager.updateTasksCredentials(&oldCredentials, &newCredentials, &tran, xml, changed, audit, audited), 0);
+}
+
+// Three hundred sub-tasks and subclients more, every seventh holding the old
+// credential (some without a task, a deleted one, without options, with
+// rules of several credentials, superseded content rows): the stored
+// credentials after both updaters and the audit lines are the ones the
+// updaters left when they read each document on its own (their digest;
+// sealed passwords vary, so they are compared opened).
+TEST_F(StoredOptionsTest, ASeededReplacementChangesAndAuditsAsBefore) {
+    const Common::UserPassword stored = account("svc", {sealPassword("old-pw"), 5});
+    const Common::UserPassword other = account("svc", {sealPassword("other-pw"), 5});
+    sql("INSERT INTO TM_Task (taskId, taskName, deleted) VALUES (2, 'weekly', 1), (3, 'monthly <&>', 0)");
+    for (int id = 100; id < 400; ++id) {
+        const Common::UserPassword& credentials = id % 7 == 0 ? stored : other;
+        sql("INSERT INTO TM_SubTask (subTaskId, subTaskName, taskId) VALUES (?1, ?2, ?3)",
+            {id, id % 11 == 0 ? std::string() : "sub" + std::to_string(id), 1 + id % 4});
+        if (id % 13 != 0)
+            sql("INSERT INTO TM_SubTaskXMLOptions (subTaskId, xmlValue) VALUES (?1, ?2)",
+                {id, jobOptionWith(credentials).getSerializedXMLString()});
+        VirtualServer::VMSubClientEntity content;
+        std::vector<VirtualServer::VMSubClientEntity> rules;
+        for (int r = 0; r < 1 + id % 3; ++r) {
+            VirtualServer::VMSubClientEntity rule;
+            rule.setint64(Vm::allOrAnyChildren, r);
+            rule.setObjectAccessor(Vm::credentials, (id + r) % 7 == 0 ? stored : other);
+            rules.push_back(rule);
+        }
+        content.setlistobject(Vm::children, rules);
+        sql("INSERT INTO APP_Application (id, clientId) VALUES (?1, 1)", {id});
+        if (id % 17 != 0)
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrVal, modified) VALUES "
+                "(?1, 'Virtual Server Dyanimc Content', ?2, ?3)",
+                {id, content.getSerializedXMLString(), id % 19 == 0 ? 5 : 0});
+    }
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    EvGuiAudit audit(&tran);
+    bool changed = false, audited = false;
+    std::string xml;
+    ASSERT_EQ(manager.updateTasksCredentials(&oldCredentials, &newCredentials, &tran, xml, changed, audit, audited), 0);
+    ASSERT_EQ(manager.updateVMDynamicContentCredentials(&oldCredentials, &newCredentials, &tran, xml, changed, audit,
+                                                        audited),
+              0);
+    ASSERT_EQ(tran.commitTran(), 0);
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(audited);
+
+    // Every stored credential opened, document by document, then the audit lines.
+    std::string outcome;
+    const auto describe = [&](const FkMessageBase& credentials) {
+        outcome += " " + credentials.getstring(Credentials::userName) + ":" + plainOf(credentials);
+    };
+    std::vector<DbRow> rows;
+    std::string error;
+    ASSERT_EQ(dbQuery(nullptr,
+                      "SELECT subTaskId, xmlValue FROM TM_SubTaskXMLOptions WHERE xmlValue IS NOT NULL "
+                      "ORDER BY subTaskId",
+                      {}, &rows, &error),
+              0)
+        << error;
+    for (const DbRow& row : rows) {
+        TMMsg::JobOption options;
+        ASSERT_EQ(options.unserialize(row[1].asText()), 0);
+        outcome += "\ntask " + row[0].asText();
+        describe(*options.getObjectAccessor(true, Job::restoreOptions)
+                      ->getObjectAccessor(true, Restore::destination)
+                      ->getObjectAccessor(true, TMMsg::RestoreDestinationFields::impersonation));
+    }
+    ASSERT_EQ(dbQuery(nullptr,
+                      "SELECT componentNameId, modified, attrVal FROM APP_SubClientProp WHERE attrVal IS NOT "
+                      "NULL ORDER BY id",
+                      {}, &rows, &error),
+              0)
+        << error;
+    for (const DbRow& row : rows) {
+        VirtualServer::VMSubClientEntity content;
+        ASSERT_EQ(content.unserialize(row[2].asText()), 0);
+        outcome += "\ncontent " + row[0].asText() + "/" + row[1].asText();
+        if (auto* rules = content.getlistobject<VirtualServer::VMSubClientEntity>(Vm::children, false))
+            for (auto& rule : *rules) describe(*rule.getObjectAccessor(true, Vm::credentials));
+    }
+    for (const EvGuiParam& param : audit.params())
+        outcome += "\naudit " + std::to_string(param.m_container.GetMessageID()) + " " + param.m_container.render();
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(outcome)), "a49dc438c8c9aff0210b64238eaad950d33104947eb1e7a7e7618008313fff0d")
+        << outcome.substr(0, 2000);
 }
 
 }  // namespace credential_replacement_test
