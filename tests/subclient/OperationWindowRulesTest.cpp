@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace operation_window_rules_test {
 
@@ -14,6 +16,13 @@ struct Ids {
     uint32_t halvorn = 0, schedulePolicy = 0, clientGroup = 0, client = 0, appType = 0, instance = 0, backupSet = 0,
              subclient = 0;
 };
+
+// The ids named, the others 0: ids({{&Ids::client, 5}, {&Ids::appType, 33}}).
+Ids ids(std::initializer_list<std::pair<uint32_t Ids::*, uint32_t>> named) {
+    Ids out;
+    for (const auto& [field, value] : named) out.*field = value;
+    return out;
+}
 
 OperationWindowsRuleItem ruleFor(const Ids& ids, uint32_t level = 0) {
     OperationWindowsRuleItem rule;
@@ -36,17 +45,17 @@ TEST(OperationWindowRules, TheMostSpecificEntityGivesTheLevel) {
         uint32_t level;
     };
     const Case cases[] = {
-        {{.client = 5, .appType = 33, .subclient = 9}, 6},
-        {{.backupSet = 4}, 5},
-        {{.client = 5, .instance = 3}, 4},
-        {{.client = 5, .appType = 33}, 3},
-        {{.client = 5}, 2},
-        {{.clientGroup = 7}, 1},
-        {{.schedulePolicy = 8}, 7},
+        {ids({{&Ids::client, 5}, {&Ids::appType, 33}, {&Ids::subclient, 9}}), 6},
+        {ids({{&Ids::backupSet, 4}}), 5},
+        {ids({{&Ids::client, 5}, {&Ids::instance, 3}}), 4},
+        {ids({{&Ids::client, 5}, {&Ids::appType, 33}}), 3},
+        {ids({{&Ids::client, 5}}), 2},
+        {ids({{&Ids::clientGroup, 7}}), 1},
+        {ids({{&Ids::schedulePolicy, 8}}), 7},
         {{}, 0},
-        {{.halvorn = 2}, 0},
-        {{.halvorn = 2, .client = 5, .appType = 1000, .subclient = 9}, 0},
-        {{.client = 5, .appType = 1000}, 3},
+        {ids({{&Ids::halvorn, 2}}), 0},
+        {ids({{&Ids::halvorn, 2}, {&Ids::client, 5}, {&Ids::appType, 1000}, {&Ids::subclient, 9}}), 0},
+        {ids({{&Ids::client, 5}, {&Ids::appType, 1000}}), 3},
     };
     EvAppMgr app;
     for (const Case& c : cases) {
@@ -63,13 +72,13 @@ TEST(OperationWindowRules, ARuleMustNameTheEntityOfItsLevel) {
         uint32_t answer;
     };
     const Case cases[] = {
-        {{.halvorn = 2}, 0, 0},         {{}, 0, 0x230011AA},
-        {{.client = 5}, 1, 0x230011A9}, {{.client = 5}, 2, 0},
-        {{.client = 5}, 3, 0x230011AB}, {{.client = 5, .appType = 33}, 3, 0},
-        {{.client = 5}, 4, 0x230011AC}, {{.client = 5}, 5, 0x230011A7},
-        {{.client = 5}, 6, 0x230011AF}, {{.client = 5}, 7, 0x230011AE},
-        {{.schedulePolicy = 8}, 7, 0},  {{}, 8, 0},
-        {{.client = 5}, 9, 0x230011B0},
+        {ids({{&Ids::halvorn, 2}}), 0, 0},         {{}, 0, 0x230011AA},
+        {ids({{&Ids::client, 5}}), 1, 0x230011A9}, {ids({{&Ids::client, 5}}), 2, 0},
+        {ids({{&Ids::client, 5}}), 3, 0x230011AB}, {ids({{&Ids::client, 5}, {&Ids::appType, 33}}), 3, 0},
+        {ids({{&Ids::client, 5}}), 4, 0x230011AC}, {ids({{&Ids::client, 5}}), 5, 0x230011A7},
+        {ids({{&Ids::client, 5}}), 6, 0x230011AF}, {ids({{&Ids::client, 5}}), 7, 0x230011AE},
+        {ids({{&Ids::schedulePolicy, 8}}), 7, 0},  {{}, 8, 0},
+        {ids({{&Ids::client, 5}}), 9, 0x230011B0},
     };
     EvAppMgr app;
     for (const Case& c : cases)
@@ -170,9 +179,11 @@ TEST_F(OperationWindowRulesTest, EachLevelGovernsItsOperations) {
     for (const Case& c : cases) {
         std::string answers;
         for (uint32_t level = 0; level <= 8; ++level)
-            answers += app.isApplicableOpWinRuleOperation(ruleFor({.client = 5}, level), c.operation) ? '1' : '0';
+            answers +=
+                app.isApplicableOpWinRuleOperation(ruleFor(ids({{&Ids::client, 5}}), level), c.operation) ? '1' : '0';
         for (uint32_t client : {6u, 0u})
-            answers += app.isApplicableOpWinRuleOperation(ruleFor({.client = client}, 2), c.operation) ? '1' : '0';
+            answers +=
+                app.isApplicableOpWinRuleOperation(ruleFor(ids({{&Ids::client, client}}), 2), c.operation) ? '1' : '0';
         EXPECT_EQ(answers, c.levels) << std::hex << "operation 0x" << c.operation;
     }
 }

@@ -14,11 +14,25 @@
 #include <thread>
 #include <vector>
 
+// What the peer does, by default one plain session that takes the mail; a
+// test names what differs: SmtpScript().withTls(), SmtpScript().withSessions(2).
 struct SmtpScript {
     bool tls = false;
     bool refuseLogin = false;
     bool closeAfterGreeting = false;
     int sessions = 1;
+
+    SmtpScript& withTls() { return set(tls, true); }
+    SmtpScript& refusingLogin(bool refuse = true) { return set(refuseLogin, refuse); }
+    SmtpScript& closingAfterGreeting() { return set(closeAfterGreeting, true); }
+    SmtpScript& withSessions(int count) { return set(sessions, count); }
+
+private:
+    template <class T>
+    SmtpScript& set(T& field, T value) {
+        field = value;
+        return *this;
+    }
 };
 
 class SmtpPeer {
