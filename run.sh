@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./run.sh demo   build, create the server database and answer requests through the host
 # ./run.sh test   build CI's configuration (clang, sanitizers) into build-ci/ and run every test
+# ./run.sh test gcc   the same with the library and tests built by g++ (cmake/gcc.cmake) into build-gcc/
 # ./run.sh fuzz [seconds]   build the fuzz targets of that configuration and run each briefly
 # ./run.sh bench [filter]   build the benchmarks optimised into build/ and run them
 # JOBS sets the number of parallel build and test jobs (default: all cores).
@@ -51,9 +52,11 @@ demo)
     ;;
 test)
     ensure_packages
-    configure build-ci cmake/ci.cmake
-    cmake --build build-ci -j "$(jobs)"
-    cd build-ci && ctest --output-on-failure -j "$(jobs)"
+    dir=build-ci preset=cmake/ci.cmake
+    [ "${2:-}" = gcc ] && dir=build-gcc preset=cmake/gcc.cmake
+    configure "$dir" "$preset"
+    cmake --build "$dir" -j "$(jobs)"
+    cd "$dir" && ctest --output-on-failure -j "$(jobs)"
     ;;
 fuzz)
     ensure_packages
@@ -85,7 +88,7 @@ bench)
     done
     ;;
 *)
-    sed -n '2,6p' "$0"
+    sed -n '2,7p' "$0"
     exit 2
     ;;
 esac

@@ -51,6 +51,19 @@ function(appmgr_module)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${APPMGR_GENERATED_DIR})
     target_link_libraries(${target} PUBLIC Threads::Threads ${CMAKE_DL_LIBS} ${ARG_LIBS})
     add_dependencies(${target} appmgr_generated)
+    # With APPMGR_MODULE_PCH the standard headers, most of what a file parses, are
+    # parsed once: the first module precompiles them and every other reuses it.
+    if(APPMGR_MODULE_PCH)
+        get_property(first GLOBAL PROPERTY APPMGR_PCH_MODULE)
+        if(first)
+            target_precompile_headers(${target} REUSE_FROM ${first})
+        else()
+            set_property(GLOBAL PROPERTY APPMGR_PCH_MODULE ${target})
+            target_precompile_headers(${target} PRIVATE
+                <algorithm> <atomic> <chrono> <cstdint> <cstdlib> <cstring> <functional> <list> <map>
+                <memory> <mutex> <optional> <set> <sstream> <string> <thread> <unordered_map> <vector>)
+        endif()
+    endif()
 endfunction()
 
 # appmgr_add_modules(folder...): adds each folder that has a CMakeLists.txt.

@@ -10,6 +10,10 @@ set(CMAKE_CXX_COMPILER clang++ CACHE STRING "" FORCE)
 set(CMAKE_BUILD_TYPE Debug CACHE STRING "" FORCE)
 set(CMAKE_C_FLAGS_DEBUG "-O0 -g1" CACHE STRING "" FORCE)
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1" CACHE STRING "" FORCE)
+# The tree is C++17: clang accepts C++20 forms with a warning (designated initializers
+# only when asked), g++ refuses most. An expression that both writes and reads an object
+# unsequenced fails the build.
+set(CMAKE_CXX_FLAGS "-Werror=c++20-extensions -Werror=c++20-designator -Werror=unsequenced" CACHE STRING "" FORCE)
 set(APPMGR_SANITIZE ON CACHE BOOL "" FORCE)
 set(APPMGR_TESTS ON CACHE BOOL "" FORCE)
 set(APPMGR_BENCH OFF CACHE BOOL "" FORCE)

@@ -34,6 +34,8 @@ def data(nm, objects):
 
 def main():
     output, nm, objects = sys.argv[1], sys.argv[2], sys.argv[3:]
+    # A module's precompiled header is listed among its objects; it defines nothing.
+    objects = [o for o in objects if o.endswith(".o")]
     lines = ["{"] + ['  "%s";' % name for name in data(nm, objects)] + ["};", ""]
     with open(output, "w") as out:
         out.write("\n".join(lines))

@@ -50,7 +50,7 @@ bool EntityBrowseHandlers::lookupDb2InstanceProperties(MessageInfo* info, unsign
     std::string text;
     page.text(Item::Db2Version, instance.getDB2Version(text), "getDB2Version", text);
     int width = 0;
-    page.number(Item::Db2WordWidth, instance.getDB2Wordwidth(width), "getDB2Wordwidth", static_cast<uint32_t>(width));
+    page.number(Item::Db2WordWidth, instance.getDB2Wordwidth(width), "getDB2Wordwidth", width);
     bool pureScale = false;
     instance.getPureScaleInstance(pureScale);
     if (pureScale) {
@@ -78,7 +78,7 @@ bool EntityBrowseHandlers::lookupDb2InstanceProperties(MessageInfo* info, unsign
     if (!commandLine) return false;
     int value = 0;
     page.number(Item::SingleInstancing, commandLine->getSubclient()->getSingleInstancingOption(value),
-                "getSingleInstancingOption", static_cast<uint32_t>(value));
+                "getSingleInstancingOption", value);
     value = 0;
     instance.getDefaultCommandLineSCNetworkAgents(value);
     page.items.addInt(Item::ArchConfigValue, static_cast<uint32_t>(value));

@@ -180,7 +180,7 @@ bool db2Items(InstancePage& page, D& instance, int type) {
     text.clear();
     page.text(Item::Db2Version, db2.getDB2Version(text), "getDB2Version", text);
     int width = 0;
-    page.number(Item::Db2WordWidth, db2.getDB2Wordwidth(width), "getDB2Wordwidth", static_cast<uint32_t>(width));
+    page.number(Item::Db2WordWidth, db2.getDB2Wordwidth(width), "getDB2Wordwidth", width);
     text.clear();
     page.text(Item::Db2Home, db2.getDB2Home(text), "getDB2Home", text);
     return true;
@@ -209,7 +209,7 @@ bool EntityBrowseHandlers::lookupDocumentumInstanceProperties(MessageInfo* info,
     page.text(Item::DocumentumOracleSid, instance.getOracleSid(sid), "getOracleSid", sid);
     int encryption = 0;
     page.number(Item::SubclientEncryption, instance.getDefaultCommandLineSCEncryptionFlag(encryption),
-                "getDefaultCommandLineSCEncryptionFlag", static_cast<uint32_t>(encryption));
+                "getDefaultCommandLineSCEncryptionFlag", encryption);
     if (databaseType == kOracleDatabase) return oracleItems(page, instance);
     if (databaseType == kDb2Database || databaseType == kDb2OtherDatabase)
         return db2Items(page, instance, databaseType);

@@ -119,9 +119,9 @@ bool EntityBrowseHandlers::lookupInformixInstanceProperties(MessageInfo* info, u
                            "instance %lu",
                            client, type, instanceId);
         page.number(Item::SubclientEncryption, subclient->getEncryptionFlag(encryption), "getEncryptionFlag",
-                    static_cast<uint32_t>(encryption));
+                    encryption);
         page.number(Item::SingleInstancing, subclient->getSingleInstancingOption(singleInstancing),
-                    "getSingleInstancingOption", static_cast<uint32_t>(singleInstancing));
+                    "getSingleInstancingOption", singleInstancing);
     } else {
         page.items.addInt(Item::SubclientEncryption, 0);
         page.items.addInt(Item::SingleInstancing, 0);
@@ -198,7 +198,7 @@ bool EntityBrowseHandlers::lookupPostgreSQLInstanceProperties(MessageInfo* info,
         int streams = 0;
         page.number(Item::DatabaseLogStreams,
                     PostgreSQLSubclient(static_cast<unsigned long>(subclientId)).getLogBackupStreams(streams),
-                    "getLogBackupStreams", static_cast<uint32_t>(streams));
+                    "getLogBackupStreams", streams);
     }
     return true;
 }

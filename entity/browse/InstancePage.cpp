@@ -42,13 +42,6 @@ void InstancePage::text(ItemId id, int status, const char* getter, const std::st
     items.addPageText(id, value);
 }
 
-void InstancePage::number(ItemId id, int status, const char* getter, uint32_t value) {
-    logFailure(status, getter);
-    items.addInt(id, value);
-}
-
-void InstancePage::flag(ItemId id, int status, const char* getter, bool value) { number(id, status, getter, value); }
-
 bool InstancePage::sealed(ItemId id, const std::string& text) {
     return sendSealedItem(items, request, tag, id, text, std::numeric_limits<size_t>::max());
 }

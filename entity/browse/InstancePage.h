@@ -27,10 +27,19 @@ public:
     bool load(Instance& instance);
 
     // Getter items: a failed read is logged "Error [%d] returned from
-    // GETTER." and the item goes out with the value as it stands.
+    // GETTER." and the item goes out with the value as it stands. The value
+    // is bound by reference and read here, after every argument: the getter
+    // called in the same argument list has filled it.
     void text(ItemId id, int status, const char* getter, const std::string& value);
-    void number(ItemId id, int status, const char* getter, uint32_t value);
-    void flag(ItemId id, int status, const char* getter, bool value);
+    template <class Number>
+    void number(ItemId id, int status, const char* getter, const Number& value) {
+        logFailure(status, getter);
+        items.addInt(id, static_cast<uint32_t>(value));
+    }
+    template <class Flag>
+    void flag(ItemId id, int status, const char* getter, const Flag& value) {
+        number(id, status, getter, value ? 1u : 0u);
+    }
 
     // The failure line of a getter, when `status` is a failure.
     void logFailure(int status, const char* getter);

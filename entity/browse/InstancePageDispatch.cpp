@@ -80,10 +80,10 @@ bool sqlServerPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, 
     page.flag(Item::SqlEnableDiscovery, instance.isEnableDiscovery(flag), "isEnableDiscovery", flag);
     int policy = 0;
     page.number(Item::SqlDiscoveredDbPolicy, instance.getDefaultSPForDiscoveredDB(policy),
-                "getDefaultSPForDiscoveredDB", static_cast<uint32_t>(policy));
+                "getDefaultSPForDiscoveredDB", policy);
     policy = 0;
     page.number(Item::SqlDiscoveredDbLogPolicy, instance.getDefaultLogSPForDiscoveredDB(policy),
-                "getDefaultLogSPForDiscoveredDB", static_cast<uint32_t>(policy));
+                "getDefaultLogSPForDiscoveredDB", policy);
     flag = false;
     instance.isUseSnapshotWriter(flag);
     page.items.addInt(Item::SqlInstanceFlags, flag ? 1 : 0);

@@ -109,7 +109,7 @@ bool EntityBrowseHandlers::lookupMySqlInstanceProperties(MessageInfo* info, unsi
         int streams = 0;
         page.number(Item::LogBackupStreams,
                     OracleBackpack(static_cast<unsigned long>(subclientId)).getLogBackupStreams(streams),
-                    "getLogBackupStreams", static_cast<uint32_t>(streams));
+                    "getLogBackupStreams", streams);
     }
     return true;
 }

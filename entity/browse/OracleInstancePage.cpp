@@ -73,14 +73,13 @@ void oracleArchiveItems(InstancePage& page, OracleInstance& instance) {
         text.clear();
         page.text(Item::ArchiveDest, instance.getArchiveDest(destination, text), "getArchiveDest", text);
     }
-    page.number(Item::ProxyCopy, proxyStatus, "getProxyCopy", static_cast<uint32_t>(proxyCopy));
+    page.number(Item::ProxyCopy, proxyStatus, "getProxyCopy", proxyCopy);
     bool flag = false;
     page.flag(Item::DeleteExpired, instance.getDeleteExpired(flag), "getDeleteExpired", flag);
     unsigned long number = 0;
-    page.number(Item::BlockSize, instance.getBlockSize(number), "getBlockSize", static_cast<uint32_t>(number));
+    page.number(Item::BlockSize, instance.getBlockSize(number), "getBlockSize", number);
     number = 0;
-    page.number(Item::AutobackupControlFile, instance.getAutobackupCtrlFile(number), "getAutobackupCtrlFile",
-                static_cast<uint32_t>(number));
+    page.number(Item::AutobackupControlFile, instance.getAutobackupCtrlFile(number), "getAutobackupCtrlFile", number);
     text.clear();
     page.text(Item::OracleDatabaseId, instance.getDatabaseId(text), "getDatabaseId", text);
 }
@@ -116,8 +115,7 @@ bool commandLineItems(InstancePage& page, OracleInstance& instance, uint32_t& op
     page.storagePolicy(Item::StoragePolicy, policy);
     Subclient& subclient = *commandLine->getSubclient();
     int value = 0;
-    page.number(Item::SubclientEncryption, subclient.getEncryptionFlag(value), "getEncryptionFlag",
-                static_cast<uint32_t>(value));
+    page.number(Item::SubclientEncryption, subclient.getEncryptionFlag(value), "getEncryptionFlag", value);
     page.archiveConfiguration(*commandLine, {Item::CompressionLocation, Item::ArchConfigValue, Item::NetworkThrottle});
     policy = 0;
     if (int rc = commandLine->getIndexArchiveGroup(policy))
@@ -137,8 +135,7 @@ bool commandLineItems(InstancePage& page, OracleInstance& instance, uint32_t& op
     commandLine->getAppId(appId);
     OracleBackpack backpack(appId);
     value = 0;
-    page.number(Item::LogBackupStreams, backpack.getLogBackupStreams(value), "getLogBackupStreams",
-                static_cast<uint32_t>(value));
+    page.number(Item::LogBackupStreams, backpack.getLogBackupStreams(value), "getLogBackupStreams", value);
 
     bool flag = false;
     if (instance.isUseCatalogConnect(flag) == 0 && flag) options |= kUseCatalogConnect;
@@ -154,8 +151,7 @@ bool commandLineItems(InstancePage& page, OracleInstance& instance, uint32_t& op
     pageRead(instance.getOracleDBRole(role), page.tag, ReadFailure::Error, "getOracleDBRole");
     page.items.addPageText(Item::OracleDbRole, role.size() < 2 ? std::string("Not Assigned") : role);
     value = 0;
-    page.number(Item::SingleInstancing, subclient.getSingleInstancingOption(value), "getSingleInstancingOption",
-                static_cast<uint32_t>(value));
+    page.number(Item::SingleInstancing, subclient.getSingleInstancingOption(value), "getSingleInstancingOption", value);
     return true;
 }
 
@@ -192,7 +188,7 @@ bool EntityBrowseHandlers::lookupOracleInstanceProperties(MessageInfo* info, uns
     if (racFlag == 0) lookupOracleRacInstanceProperties(info, halvorn, client, type, instanceId, 0);
     int streams = 0;
     page.number(Item::MaxSnapStreams, instance.getMaxNumberOfStreamsForSnapBkup(streams),
-                "getMaxNumberOfStreamsForSnapBkup", static_cast<uint32_t>(streams));
+                "getMaxNumberOfStreamsForSnapBkup", streams);
     return true;
 }
 

@@ -88,12 +88,11 @@ bool EntityBrowseHandlers::lookupSybaseInstanceProperties(MessageInfo* info, uns
         });
     if (!sent) return false;
     unsigned long blockSize = 0;
-    page.number(Item::SybaseBlockSize, instance.getSybaseBlockSize(blockSize), "getSybaseBlockSize",
-                static_cast<uint32_t>(blockSize));
+    page.number(Item::SybaseBlockSize, instance.getSybaseBlockSize(blockSize), "getSybaseBlockSize", blockSize);
     backupServerRows(page, instance);
     int backupServer = 0;
     page.number(Item::SybaseBackupServerId, instance.getBackupServerId(backupServer), "getBackupServerId",
-                static_cast<uint32_t>(backupServer));
+                backupServer);
     return true;
 }
 
@@ -142,6 +141,6 @@ bool EntityBrowseHandlers::lookupSybaseIQInstanceProperties(MessageInfo* info, u
     int streams = 0;
     page.number(Item::DatabaseLogStreams,
                 SybaseIQBackpack(static_cast<unsigned long>(subclientId)).getLogBkpStream(streams),
-                "getLogBackupStreams", static_cast<uint32_t>(streams));
+                "getLogBackupStreams", streams);
     return true;
 }

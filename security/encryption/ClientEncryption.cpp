@@ -247,10 +247,17 @@ private:
             return fail(Msg::EncryptionRequestIncomplete);
         }
         if (m_audit.numParam() == 0) startAudit(kEncryptionAudit);
-        int auditMessage = 0;
-        if (!m_encryption)
-            return settled(m_manager.setEncryption(info(), m_alert, m_properties, false, auditMessage), auditMessage);
+        if (!m_encryption) return set(&EvAppMgr::setEncryption, false);
         return switchOn();
+    }
+
+    // Calls one of the manager's setters, then settles its result with the
+    // audit message the setter wrote.
+    template <class Setter, class T>
+    bool set(Setter setter, T value) {
+        int auditMessage = 0;
+        const int result = (m_manager.*setter)(info(), m_alert, m_properties, value, auditMessage);
+        return settled(result, auditMessage);
     }
 
     // Whether the request goes on after a setter's result; the audit message
@@ -333,10 +340,8 @@ private:
         });
         if (!settled(written, sfAudit)) return false;
 
-        int auditMessage = 0;
-        if (!settled(m_manager.setEncryption(info(), m_alert, m_properties, true, auditMessage), auditMessage) ||
-            !settled(m_manager.setRestoreAccess(info(), m_alert, m_properties, restore, auditMessage), auditMessage) ||
-            !settled(m_manager.setDrToolAccess(info(), m_alert, m_properties, drTool, auditMessage), auditMessage))
+        if (!set(&EvAppMgr::setEncryption, true) || !set(&EvAppMgr::setRestoreAccess, restore) ||
+            !set(&EvAppMgr::setDrToolAccess, drTool))
             return false;
         return !m_cipherGiven || cipherAndKeyLength();
     }

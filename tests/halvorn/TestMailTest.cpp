@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_mail_test {
@@ -30,6 +31,8 @@ namespace Credentials = Common::UserPasswordFields;
 constexpr uint32_t kAdmin = 1, kAlice = 10, kCarol = 12;
 const std::string kSentText = "Mail sent successfully.";
 
+// The request's SMTP record; a test names what differs from the default:
+// Smtp().withPort(25).withAuthentication().withUser("u").
 struct Smtp {
     std::string server = "127.0.0.1";
     std::optional<long long> port;
@@ -37,6 +40,20 @@ struct Smtp {
     std::optional<std::string> user;
     std::optional<std::string> password;
     std::optional<std::string> sender = std::string("sender@example.com");
+
+    Smtp& withServer(std::string name) { return set(server, std::move(name)); }
+    Smtp& withPort(long long number) { return set(port, std::optional<long long>(number)); }
+    Smtp& withAuthentication() { return set(useAuthentication, 1LL); }
+    Smtp& withUser(std::string name) { return set(user, std::optional<std::string>(std::move(name))); }
+    Smtp& withPassword(std::string text) { return set(password, std::optional<std::string>(std::move(text))); }
+    Smtp& withSender(std::optional<std::string> address) { return set(sender, std::move(address)); }
+
+private:
+    template <class T>
+    Smtp& set(T& field, T value) {
+        field = std::move(value);
+        return *this;
+    }
 };
 
 App::SendTestMailReq requestOf(const Smtp& smtp) {
@@ -100,7 +117,7 @@ protected:
 TEST_F(TestMail, SendsToTheCallerWithTheRequestsCredentials) {
     SmtpPeer peer({});
     const Answer answer =
-        send(requestOf({.port = peer.port(), .useAuthentication = 1, .user = "mailer", .password = "pw"}));
+        send(requestOf(Smtp().withPort(peer.port()).withAuthentication().withUser("mailer").withPassword("pw")));
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answer.code, 0);
     EXPECT_EQ(answer.text, kSentText);
@@ -116,17 +133,17 @@ TEST_F(TestMail, SendsToTheCallerWithTheRequestsCredentials) {
 TEST_F(TestMail, StoredCredentialsGoOnlyToTheStoredServerAndPort) {
     SmtpPeer peer({});
     storeAccount("127.0.0.1", peer.port());
-    const Answer sent = send(requestOf({.port = peer.port(), .useAuthentication = 1}));
+    const Answer sent = send(requestOf(Smtp().withPort(peer.port()).withAuthentication()));
     EXPECT_EQ(sent.code, 0) << sent.text;
     ASSERT_TRUE(peer.finished());
     EXPECT_EQ(peer.commands()[1], std::string("AUTH PLAIN ") + '\0' + "stored-user" + '\0' + "stored-secret");
 
     SmtpPeer other({});
-    const Answer refused = send(requestOf({.port = other.port(), .useAuthentication = 1}));
+    const Answer refused = send(requestOf(Smtp().withPort(other.port()).withAuthentication()));
     EXPECT_EQ(refused.result, 0);
     EXPECT_EQ(refused.code, Msg::GUIMSG_SMTP_USERNAME_FAILED);
     EXPECT_EQ(refused.text, "Failed to get the SMTP username information.");
-    EXPECT_EQ(send(requestOf({.server = "localhost.other", .port = peer.port(), .useAuthentication = 1})).code,
+    EXPECT_EQ(send(requestOf(Smtp().withServer("localhost.other").withPort(peer.port()).withAuthentication())).code,
               Msg::GUIMSG_SMTP_USERNAME_FAILED);
     EXPECT_FALSE(other.connected());
 }
@@ -139,17 +156,17 @@ TEST_F(TestMail, ChecksAnswerInTheirOrder) {
         long long code;
     };
     const Case cases[] = {
-        {"no sender", {.port = 25, .sender = std::nullopt}, Msg::GUIMSG_TESTMAIL_SENDER_EMAIL_EMPTY},
-        {"an empty sender", {.port = 25, .sender = ""}, Msg::GUIMSG_TESTMAIL_SENDER_EMAIL_EMPTY},
-        {"no server before no port", {.server = ""}, Msg::GUIMSG_SMTP_RESOLVE_ERROR},
+        {"no sender", Smtp().withPort(25).withSender(std::nullopt), Msg::GUIMSG_TESTMAIL_SENDER_EMAIL_EMPTY},
+        {"an empty sender", Smtp().withPort(25).withSender(""), Msg::GUIMSG_TESTMAIL_SENDER_EMAIL_EMPTY},
+        {"no server before no port", Smtp().withServer(""), Msg::GUIMSG_SMTP_RESOLVE_ERROR},
         {"no port", {}, Msg::GUIMSG_TESTMAIL_SMTP_PORT_FAIL},
-        {"port 0", {.port = 0}, Msg::GUIMSG_TESTMAIL_SMTP_PORT_FAIL},
-        {"port -1", {.port = -1}, Msg::GUIMSG_TESTMAIL_SMTP_PORT_FAIL},
-        {"port 65536", {.port = 65536}, Msg::GUIMSG_TESTMAIL_SMTP_PORT_FAIL},
-        {"a user without password, stored ones not read",
-         {.port = 25, .useAuthentication = 1, .user = "mailer"},
+        {"port 0", Smtp().withPort(0), Msg::GUIMSG_TESTMAIL_SMTP_PORT_FAIL},
+        {"port -1", Smtp().withPort(-1), Msg::GUIMSG_TESTMAIL_SMTP_PORT_FAIL},
+        {"port 65536", Smtp().withPort(65536), Msg::GUIMSG_TESTMAIL_SMTP_PORT_FAIL},
+        {"a user without password, stored ones not read", Smtp().withPort(25).withAuthentication().withUser("mailer"),
          Msg::GUIMSG_SMTP_PASSWORD_FAILED},
-        {"a name no setting resolves", {.server = "nowhere.example", .port = 25}, Msg::GUIMSG_SMTP_RESOLVE_ERROR},
+        {"a name no setting resolves", Smtp().withServer("nowhere.example").withPort(25),
+         Msg::GUIMSG_SMTP_RESOLVE_ERROR},
     };
     for (const Case& c : cases) {
         const Answer answer = send(requestOf(c.smtp));
@@ -163,40 +180,41 @@ TEST_F(TestMail, ChecksAnswerInTheirOrder) {
 
 TEST_F(TestMail, WithoutAuthenticationNoPasswordIsSent) {
     SmtpPeer peer({});
-    EXPECT_EQ(send(requestOf({.port = peer.port(), .user = "mailer", .password = "pw"})).code, 0);
+    EXPECT_EQ(send(requestOf(Smtp().withPort(peer.port()).withUser("mailer").withPassword("pw"))).code, 0);
     EXPECT_FALSE(sawAuth(peer));
 }
 
 TEST_F(TestMail, TheCallerDecidesTheRecipientAndTheRight) {
     SmtpPeer peer({});
-    EXPECT_EQ(send(requestOf({.port = peer.port()}), kCarol).code, 0);
+    EXPECT_EQ(send(requestOf(Smtp().withPort(peer.port())), kCarol).code, 0);
     peer.finished();
     EXPECT_EQ(peer.commands()[2], "RCPT TO:<carol@example.com>");
 
     sql("UPDATE UMUsers SET email = '' WHERE id = 1");
-    EXPECT_EQ(send(requestOf({.port = 25})).code, Msg::GUIMSG_TESTMAIL_EMAIL_ADDR_NOT_SET);
-    const Answer refused = send(requestOf({.port = 25}), kAlice);
+    EXPECT_EQ(send(requestOf(Smtp().withPort(25))).code, Msg::GUIMSG_TESTMAIL_EMAIL_ADDR_NOT_SET);
+    const Answer refused = send(requestOf(Smtp().withPort(25)), kAlice);
     EXPECT_EQ(refused.code, Msg::GUIMSG_SECURITYERR);
     EXPECT_EQ(refused.result, 0);
 }
 
 TEST_F(TestMail, TheSendersFailureIsTheAnswer) {
-    SmtpPeer refusing({.refuseLogin = true});
+    SmtpPeer refusing(SmtpScript().refusingLogin());
     const Answer login =
-        send(requestOf({.port = refusing.port(), .useAuthentication = 1, .user = "u", .password = "p"}));
+        send(requestOf(Smtp().withPort(refusing.port()).withAuthentication().withUser("u").withPassword("p")));
     EXPECT_EQ(login.result, 0);
     EXPECT_EQ(login.code, Msg::SmtpLoginRefused);
     EXPECT_EQ(login.text, "The SMTP server refused the login. Check the SMTP user name and password.");
 
-    SmtpPeer closing({.closeAfterGreeting = true});
-    EXPECT_EQ(send(requestOf({.port = closing.port()})).code, Msg::SmtpMailRefused);
+    SmtpPeer closing(SmtpScript().closingAfterGreeting());
+    EXPECT_EQ(send(requestOf(Smtp().withPort(closing.port()))).code, Msg::SmtpMailRefused);
 
     int listener = -1, stop[2];
     const uint16_t closedPort = listenOnLoopback(listener, stop, "a closed port");
     closeLoopback(listener, stop);
-    EXPECT_EQ(send(requestOf({.port = closedPort})).code, Msg::GUIMSG_SMTP_RESOLVE_ERROR);
+    EXPECT_EQ(send(requestOf(Smtp().withPort(closedPort))).code, Msg::GUIMSG_SMTP_RESOLVE_ERROR);
 
-    const App::SendTestMailReq injected = requestOf({.port = 25, .sender = "a@example.com>\r\nRCPT TO:<b@example.com"});
+    const App::SendTestMailReq injected =
+        requestOf(Smtp().withPort(25).withSender("a@example.com>\r\nRCPT TO:<b@example.com"));
     EXPECT_EQ(send(injected).code, Msg::SmtpAddressInvalid);
 }
 
@@ -205,26 +223,28 @@ TEST_F(TestMail, AnEncryptedServerIsReachedOverTlsOrNotAtAll) {
     KZGlobalParam().set("bUseEncryptedMailServer", "TRUE");  // only "true" asks for encryption
     {
         SmtpPeer plain({});
-        EXPECT_EQ(send(requestOf({.port = plain.port()})).code, 0);
+        EXPECT_EQ(send(requestOf(Smtp().withPort(plain.port()))).code, 0);
     }
     KZGlobalParam().set("bUseEncryptedMailServer", "true");
     {
         SmtpPeer plain({});
         const Answer answer =
-            send(requestOf({.port = plain.port(), .useAuthentication = 1, .user = "u", .password = "p"}));
+            send(requestOf(Smtp().withPort(plain.port()).withAuthentication().withUser("u").withPassword("p")));
         EXPECT_EQ(answer.code, Msg::SmtpTlsFailed);
         EXPECT_FALSE(sawAuth(plain));
     }
     {
-        SmtpPeer untrusted({.tls = true}, folder);
+        SmtpPeer untrusted(SmtpScript().withTls(), folder);
         EXPECT_EQ(
-            send(requestOf({.port = untrusted.port(), .useAuthentication = 1, .user = "u", .password = "p"})).code,
+            send(requestOf(Smtp().withPort(untrusted.port()).withAuthentication().withUser("u").withPassword("p")))
+                .code,
             Msg::SmtpTlsFailed);
         EXPECT_FALSE(sawAuth(untrusted));
     }
-    SmtpPeer secure({.tls = true}, folder);
+    SmtpPeer secure(SmtpScript().withTls(), folder);
     setenv("SSL_CERT_FILE", secure.caFile().c_str(), 1);
-    EXPECT_EQ(send(requestOf({.port = secure.port(), .useAuthentication = 1, .user = "u", .password = "p"})).code, 0);
+    EXPECT_EQ(send(requestOf(Smtp().withPort(secure.port()).withAuthentication().withUser("u").withPassword("p"))).code,
+              0);
     EXPECT_TRUE(sawAuth(secure));
 }
 
@@ -238,8 +258,9 @@ TEST_F(TestMail, ARequestThatDoesNotDecodeIsNotAnswered) {
 
     // Nor is it logged: it may carry the password.
     std::string cut;
-    ASSERT_EQ(requestOf({.port = 25, .useAuthentication = 1, .user = "u", .password = "very-secret"}).serialize(cut),
-              0);
+    ASSERT_EQ(
+        requestOf(Smtp().withPort(25).withAuthentication().withUser("u").withPassword("very-secret")).serialize(cut),
+        0);
     cut.resize(cut.size() - 2);
     EvLogCapture log;
     EXPECT_EQ(callXmlText("onSendTestMailReq", cut, env).result, 1);

@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(SettingsAccount, DecidesTheLogin) {
     const AccountCase& c = GetParam();
-    SmtpPeer peer({.refuseLogin = c.refuseLogin});
+    SmtpPeer peer(SmtpScript().refusingLogin(c.refuseLogin));
     mailServer(peer.port());
     KZHalvorn halvorn(2);
     halvorn.setIsCredRequired(c.credentialsRequired);

@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(Invitations, TwoAddressesAndTwoGroupsAreRecordedAddedMailedAndAssociated) {
-    SmtpPeer peer(SmtpScript{.sessions = 4});
+    SmtpPeer peer(SmtpScript().withSessions(4));
     mailServer(peer.port());
     const Answer answer =
         invite(invitationOf({"alice@example.com", "new@example.com"}, {group("Sales", 4), group("Support", 4)}));
@@ -132,7 +132,7 @@ TEST_F(Invitations, TwoAddressesAndTwoGroupsAreRecordedAddedMailedAndAssociated)
 }
 
 TEST_F(Invitations, AGroupThatExistsIsMailedAndAssociatedLikeANewOne) {
-    SmtpPeer peer(SmtpScript{.sessions = 2});
+    SmtpPeer peer(SmtpScript().withSessions(2));
     mailServer(peer.port());
     for (int pass = 0; pass < 2; ++pass) EXPECT_EQ(invite(invitationOf({}, {group("Sales", 4)})).code, 0);
     ASSERT_TRUE(peer.finished());

@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(PlanUserInvitation, AUserAndAGroupAreInvitedAndTheProcedureAnswersInText) {
-    SmtpPeer peer(SmtpScript{.sessions = 2});
+    SmtpPeer peer(SmtpScript().withSessions(2));
     mailServer(peer.port());
     std::string xml = requestOf({byUserId(kAlice, 1), byGroupName("operators", 1), byUserId(0, 1)});
     EvLogCapture log;
@@ -235,7 +235,7 @@ protected:
 };
 
 TEST_F(DirectoryPlanInvitation, DirectoryEntriesAreResolvedAndTheirMembersInvitedOncePerAddress) {
-    SmtpPeer mail(SmtpScript{.sessions = 3});
+    SmtpPeer mail(SmtpScript().withSessions(3));
     mailServer(mail.port());
     Api::PlanUser byName;
     byName.getObjectAccessor<KzEntities::UserEntity>(true, Plan::user)

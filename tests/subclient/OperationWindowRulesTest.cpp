@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace operation_window_rules_test {
 
@@ -16,6 +18,13 @@ struct Ids {
     uint32_t halvorn = 0, schedulePolicy = 0, clientGroup = 0, client = 0, appType = 0, instance = 0, backupSet = 0,
              subclient = 0;
 };
+
+// The ids named, the others 0: ids({{&Ids::client, 5}, {&Ids::appType, 33}}).
+Ids ids(std::initializer_list<std::pair<uint32_t Ids::*, uint32_t>> named) {
+    Ids out;
+    for (const auto& [field, value] : named) out.*field = value;
+    return out;
+}
 
 OperationWindowsRuleItem ruleFor(const Ids& ids, uint32_t level = 0) {
     OperationWindowsRuleItem rule;
@@ -38,17 +47,17 @@ TEST(OperationWindowRules, TheMostSpecificEntityGivesTheLevel) {
         uint32_t level;
     };
     const Case cases[] = {
-        {{.client = 5, .appType = 33, .subclient = 9}, 6},
-        {{.backupSet = 4}, 5},
-        {{.client = 5, .instance = 3}, 4},
-        {{.client = 5, .appType = 33}, 3},
-        {{.client = 5}, 2},
-        {{.clientGroup = 7}, 1},
-        {{.schedulePolicy = 8}, 7},
+        {ids({{&Ids::client, 5}, {&Ids::appType, 33}, {&Ids::subclient, 9}}), 6},
+        {ids({{&Ids::backupSet, 4}}), 5},
+        {ids({{&Ids::client, 5}, {&Ids::instance, 3}}), 4},
+        {ids({{&Ids::client, 5}, {&Ids::appType, 33}}), 3},
+        {ids({{&Ids::client, 5}}), 2},
+        {ids({{&Ids::clientGroup, 7}}), 1},
+        {ids({{&Ids::schedulePolicy, 8}}), 7},
         {{}, 0},
-        {{.halvorn = 2}, 0},
-        {{.halvorn = 2, .client = 5, .appType = 1000, .subclient = 9}, 0},
-        {{.client = 5, .appType = 1000}, 3},
+        {ids({{&Ids::halvorn, 2}}), 0},
+        {ids({{&Ids::halvorn, 2}, {&Ids::client, 5}, {&Ids::appType, 1000}, {&Ids::subclient, 9}}), 0},
+        {ids({{&Ids::client, 5}, {&Ids::appType, 1000}}), 3},
     };
     EvAppMgr app;
     for (const Case& c : cases) {
@@ -65,19 +74,13 @@ TEST(OperationWindowRules, ARuleMustNameTheEntityOfItsLevel) {
         uint32_t answer;
     };
     const Case cases[] = {
-        {{.halvorn = 2}, 0, 0},
-        {{}, 0, Msg::RuleWithoutHalvorn},
-        {{.client = 5}, 1, Msg::RuleWithoutClientGroup},
-        {{.client = 5}, 2, 0},
-        {{.client = 5}, 3, Msg::RuleWithoutAgent},
-        {{.client = 5, .appType = 33}, 3, 0},
-        {{.client = 5}, 4, Msg::RuleWithoutInstance},
-        {{.client = 5}, 5, Msg::RuleWithoutBackupSet},
-        {{.client = 5}, 6, Msg::RuleWithoutSubclient},
-        {{.client = 5}, 7, Msg::RuleWithoutSchedulePolicy},
-        {{.schedulePolicy = 8}, 7, 0},
-        {{}, 8, 0},
-        {{.client = 5}, 9, Msg::RuleLevelUnknown},
+        {ids({{&Ids::halvorn, 2}}), 0, 0},         {{}, 0, Msg::RuleWithoutHalvorn},
+        {ids({{&Ids::client, 5}}), 1, Msg::RuleWithoutClientGroup}, {ids({{&Ids::client, 5}}), 2, 0},
+        {ids({{&Ids::client, 5}}), 3, Msg::RuleWithoutAgent}, {ids({{&Ids::client, 5}, {&Ids::appType, 33}}), 3, 0},
+        {ids({{&Ids::client, 5}}), 4, Msg::RuleWithoutInstance}, {ids({{&Ids::client, 5}}), 5, Msg::RuleWithoutBackupSet},
+        {ids({{&Ids::client, 5}}), 6, Msg::RuleWithoutSubclient}, {ids({{&Ids::client, 5}}), 7, Msg::RuleWithoutSchedulePolicy},
+        {ids({{&Ids::schedulePolicy, 8}}), 7, 0},  {{}, 8, 0},
+        {ids({{&Ids::client, 5}}), 9, Msg::RuleLevelUnknown},
     };
     EvAppMgr app;
     for (const Case& c : cases)
@@ -174,9 +177,11 @@ TEST_F(OperationWindowRulesTest, EachLevelGovernsItsOperations) {
     for (const Case& c : cases) {
         std::string answers;
         for (uint32_t level = 0; level <= 8; ++level)
-            answers += app.isApplicableOpWinRuleOperation(ruleFor({.client = 5}, level), c.operation) ? '1' : '0';
+            answers +=
+                app.isApplicableOpWinRuleOperation(ruleFor(ids({{&Ids::client, 5}}), level), c.operation) ? '1' : '0';
         for (uint32_t client : {6u, 0u})
-            answers += app.isApplicableOpWinRuleOperation(ruleFor({.client = client}, 2), c.operation) ? '1' : '0';
+            answers +=
+                app.isApplicableOpWinRuleOperation(ruleFor(ids({{&Ids::client, client}}), 2), c.operation) ? '1' : '0';
         EXPECT_EQ(answers, c.levels) << std::hex << "operation 0x" << c.operation;
     }
 }

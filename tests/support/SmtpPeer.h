@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+// What the peer does, by default one plain session that takes the mail; a
+// test names what differs: SmtpScript().withTls(), SmtpScript().withSessions(2).
 struct SmtpScript {
     bool tls = false;
     bool refuseLogin = false;
@@ -25,6 +27,24 @@ struct SmtpScript {
     std::string mechanisms = "PLAIN";  // offered in EHLO; none when empty
     std::vector<std::string> refusedRecipients;
     int refusalCode = 550;  // of a refused recipient: 4xx for a refusal for now
+
+    SmtpScript& withTls() { return set(tls, true); }
+    SmtpScript& refusingLogin(bool refuse = true) { return set(refuseLogin, refuse); }
+    SmtpScript& closingAfterGreeting() { return set(closeAfterGreeting, true); }
+    SmtpScript& withSessions(int count) { return set(sessions, count); }
+    SmtpScript& offeringStartTls() { return set(offerStartTls, true); }
+    SmtpScript& offering(const std::string& offered) { return set(mechanisms, offered); }
+    SmtpScript& refusing(std::vector<std::string> recipients, int code = 550) {
+        refusedRecipients = std::move(recipients);
+        return set(refusalCode, code);
+    }
+
+private:
+    template <class T>
+    SmtpScript& set(T& field, T value) {
+        field = value;
+        return *this;
+    }
 };
 
 class SmtpPeer {

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace quota_limit_switch_test {
 
@@ -24,7 +25,9 @@ struct Outcome {
     long long code;
     std::string text;
     std::optional<int64_t> enabled;  // the switch the answer carries
-    bool operator==(const Outcome&) const = default;
+    bool operator==(const Outcome& other) const {
+        return std::tie(code, text, enabled) == std::tie(other.code, other.text, other.enabled);
+    }
 };
 
 class QuotaLimitSwitch : public RightsFixture {

@@ -209,6 +209,24 @@ TEST_F(InstancePages, Db2ImpersonationPoliciesAndPartitions) {
     EXPECT_EQ(lastResult, 0);
 }
 
+// Each number and flag item carries what its getter read, not the value its
+// variable held before the read.
+TEST_F(InstancePages, GetterItemsCarryTheStoredValues) {
+    databaseInstance(
+        22, 50,
+        {{"CDB Instance", "1"}, {"Delete Expired", "1"}, {"Block Size", "8192"}, {"Autobackup Control File", "2"}});
+    databaseInstance(37, 80, {{"DB2 Word Width", "64"}, {"Auto Detect", "1"}});
+    const Reply oracle = instancePage(22, 50), db2 = instancePage(37, 80);
+    const struct Case {
+        const Reply& page;
+        uint32_t item, value;
+    } cases[] = {
+        {oracle, 10612, 1}, {oracle, 10048, 1}, {oracle, 10049, 8192},
+        {oracle, 10187, 2}, {db2, 13119, 64},   {db2, 13016, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.page.item(c.item).u32(), c.value) << "item " << c.item;
+}
+
 // The default subclient that cannot be found is logged once, by the reason:
 // a list that cannot be read, or no default subclient.
 TEST_F(InstancePages, AMissingDefaultSubclientIsLoggedOnce) {

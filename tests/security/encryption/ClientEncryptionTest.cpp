@@ -251,8 +251,10 @@ TEST_F(ClientEncryptionTest, IncompleteOrRefusedRequestsChangeNothing) {
         EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp"), 0);
         EXPECT_TRUE(auditParams().empty());
     }
-    // A user without the right is refused at the first change: no key material stored.
+    // A user without the right is refused at the first change: the rights
+    // check's answer is the only one, and no key material is stored.
     const LegacyAnswer refused = send("onMsgSetClientEncryptionProps", request({kOn, 0, 0}), kBob);
+    ASSERT_EQ(refused.reply.frames.size(), 1u) << "one answer";
     ASSERT_TRUE(refused.reply.hasStatus());
     EXPECT_EQ(refused.reply.status(), 0u);
     EXPECT_EQ(refused.reply.statusText().rfind("User [bob] does not have the right", 0), 0u)

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -248,11 +249,17 @@ TEST_F(ArraySaveRequest, Cases) {
          [] { return std::string("The array name is longer than 4096 characters."); }, false,
          [] { EXPECT_EQ(entries(), 2); }},
     };
+    // The calls that reached the peer. A session's "Close" is not counted: the
+    // peer records it on its own thread, after the request may have been answered.
+    const auto reaching = [this] {
+        const std::vector<ArrayPeerCall> calls = m_arrays.calls();
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const ArrayPeerCall& call) { return call.call != "Close"; });
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        StorageArrayPeer* peer = &m_arrays;
-        const size_t before = peer->calls().size();
+        const auto before = reaching();
         if (c.scripted) scriptOntap();
         if (c.setup) c.setup();
         XmlAnswer answer = save(c.entry, c.user);
@@ -260,7 +267,7 @@ TEST_F(ArraySaveRequest, Cases) {
         EXPECT_EQ(answer.result, c.code) << answer.xml;
         EXPECT_EQ(response.getint64(EVGui::GenericRespFields::errorCode), c.code);
         EXPECT_EQ(response.getstring(EVGui::GenericRespFields::errorMessage), c.text());
-        EXPECT_EQ(peer->calls().size() > before, c.reached);
+        EXPECT_EQ(reaching() > before, c.reached);
         if (c.check) c.check();
         KZPlatformInfo::setSettingsFile(m_settings);
     }
