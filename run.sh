@@ -52,11 +52,12 @@ demo)
     ;;
 test)
     ensure_packages
-    dir=build-ci preset=cmake/ci.cmake
-    [ "${2:-}" = gcc ] && dir=build-gcc preset=cmake/gcc.cmake
+    dir=build-ci preset=cmake/ci.cmake testJobs=$(jobs)
+    # Without sanitizers the tests mostly wait on their peers: twice as many run at once.
+    [ "${2:-}" = gcc ] && dir=build-gcc preset=cmake/gcc.cmake testJobs=$(($(jobs) * 2))
     configure "$dir" "$preset"
     cmake --build "$dir" -j "$(jobs)"
-    cd "$dir" && ctest --output-on-failure -j "$(jobs)"
+    cd "$dir" && ctest --output-on-failure -j "$testJobs"
     ;;
 fuzz)
     ensure_packages

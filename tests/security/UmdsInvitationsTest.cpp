@@ -183,7 +183,7 @@ TEST_P(FirstFailure, EndsTheGroupsWithItsText) {
 // A procedure that cannot run mails no address; the groups are still added,
 // mailed and associated, and the answer is its failure, never "Success".
 TEST_F(Invitations, AProcedureThatCannotRunIsAnsweredAfterTheGroups) {
-    SmtpPeer peer(SmtpScript{.sessions = 1});
+    SmtpPeer peer(SmtpScript().withSessions(1));
     mailServer(peer.port());
     ReplacedProcedure failing("AppConfigureInvitedUser", [](ProcedureCall&, std::string* error) {
         *error = "the invited users cannot be recorded";

@@ -32,12 +32,6 @@ struct SmtpScript {
     SmtpScript& refusingLogin(bool refuse = true) { return set(refuseLogin, refuse); }
     SmtpScript& closingAfterGreeting() { return set(closeAfterGreeting, true); }
     SmtpScript& withSessions(int count) { return set(sessions, count); }
-    SmtpScript& offeringStartTls() { return set(offerStartTls, true); }
-    SmtpScript& offering(const std::string& offered) { return set(mechanisms, offered); }
-    SmtpScript& refusing(std::vector<std::string> recipients, int code = 550) {
-        refusedRecipients = std::move(recipients);
-        return set(refusalCode, code);
-    }
 
 private:
     template <class T>

@@ -143,9 +143,9 @@ TEST_F(ReplicationActions, SetActionsOnASeededSetStoreAsBefore) {
     for (uint32_t action : {1u, 2u, 0u, 3u, 4u, 5u, 7u}) {
         outcome += "\n" + std::to_string(action) + ": " + statusRecord(send({{kLargeSet, 0, action}}));
         for (const std::string& value :
-             queryColumn("SELECT pairId || '/' || propType || '=' || ifnull(intVal, '') || ',' || "
-                         "ifnull(stringVal, '') FROM APP_ScReplicationPair WHERE pairId BETWEEN 1000 AND 1299 AND "
-                         "modified = 0 AND propType NOT IN (10001, 10002) ORDER BY pairId, propType"))
+             column("SELECT pairId || '/' || propType || '=' || ifnull(intVal, '') || ',' || "
+                    "ifnull(stringVal, '') FROM APP_ScReplicationPair WHERE pairId BETWEEN 1000 AND 1299 AND "
+                    "modified = 0 AND propType NOT IN (10001, 10002) ORDER BY pairId, propType"))
             outcome += " " + value;
     }
     EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(outcome)), "f629eacecc21b9457fc2ea8dec313d06b607cb14421df7f0dbd69e229dd2a41b")
