@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Wraps the prose of Markdown files at a width; tables, code and headings stay as written.
 
-    scripts/wrap-docs.py [--width N] [--check] FILE...
+    scripts/wrap-docs.py [--width N] [--check [--limit N]] FILE...
 
 A paragraph or list item is joined and wrapped again; a block whose first line is indented
 by four spaces (outside a list), a fenced block, a table row and a heading are left alone.
-With --check it changes nothing and exits 1 naming each file with a prose line over the width.
+With --check it changes nothing and exits 1 naming each file with a prose line over the limit
+(the width unless given; code blocks, tables and headings are not prose).
 """
 import re
 import sys
@@ -77,27 +78,36 @@ def rewrap(lines, width):
 
 def main(argv):
     width, check, files = 110, False, []
+    limit = None
     args = iter(argv)
     for a in args:
         if a == '--width':
             width = int(next(args))
         elif a == '--check':
             check = True
+        elif a == '--limit':
+            limit = int(next(args))
         else:
             files.append(a)
+    limit = limit or width
     bad = []
     for name in files:
         with open(name, encoding='utf-8') as f:
             text = f.read()
         lines = text.split('\n')
         if check:
-            fence = None
+            fence, code, previous = None, False, ''
             for line in lines:
                 s = line.lstrip()
                 if re.match(r'(```|~~~)', s):
                     fence = None if fence else s[:3]
                     continue
-                if not fence and not s.startswith('|') and len(line) > width:
+                # an indented code block runs from an indented line after a blank one to the next blank line
+                code = bool(s) and (code or (line.startswith('    ') and not previous.strip()))
+                previous = line
+                if fence or code or s.startswith('|') or s.startswith('#'):
+                    continue
+                if len(line) > limit:
                     bad.append(name)
                     break
             continue
@@ -106,7 +116,7 @@ def main(argv):
             with open(name, 'w', encoding='utf-8') as f:
                 f.write(new)
     for name in bad:
-        print(f'{name}: a prose line over {width} characters (scripts/wrap-docs.py {name})')
+        print(f'{name}: a prose line over {limit} characters (scripts/wrap-docs.py {name})')
     return 1 if bad else 0
 
 

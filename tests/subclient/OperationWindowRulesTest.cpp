@@ -74,12 +74,18 @@ TEST(OperationWindowRules, ARuleMustNameTheEntityOfItsLevel) {
         uint32_t answer;
     };
     const Case cases[] = {
-        {ids({{&Ids::halvorn, 2}}), 0, 0},         {{}, 0, Msg::RuleWithoutHalvorn},
-        {ids({{&Ids::client, 5}}), 1, Msg::RuleWithoutClientGroup}, {ids({{&Ids::client, 5}}), 2, 0},
-        {ids({{&Ids::client, 5}}), 3, Msg::RuleWithoutAgent}, {ids({{&Ids::client, 5}, {&Ids::appType, 33}}), 3, 0},
-        {ids({{&Ids::client, 5}}), 4, Msg::RuleWithoutInstance}, {ids({{&Ids::client, 5}}), 5, Msg::RuleWithoutBackupSet},
-        {ids({{&Ids::client, 5}}), 6, Msg::RuleWithoutSubclient}, {ids({{&Ids::client, 5}}), 7, Msg::RuleWithoutSchedulePolicy},
-        {ids({{&Ids::schedulePolicy, 8}}), 7, 0},  {{}, 8, 0},
+        {ids({{&Ids::halvorn, 2}}), 0, 0},
+        {{}, 0, Msg::RuleWithoutHalvorn},
+        {ids({{&Ids::client, 5}}), 1, Msg::RuleWithoutClientGroup},
+        {ids({{&Ids::client, 5}}), 2, 0},
+        {ids({{&Ids::client, 5}}), 3, Msg::RuleWithoutAgent},
+        {ids({{&Ids::client, 5}, {&Ids::appType, 33}}), 3, 0},
+        {ids({{&Ids::client, 5}}), 4, Msg::RuleWithoutInstance},
+        {ids({{&Ids::client, 5}}), 5, Msg::RuleWithoutBackupSet},
+        {ids({{&Ids::client, 5}}), 6, Msg::RuleWithoutSubclient},
+        {ids({{&Ids::client, 5}}), 7, Msg::RuleWithoutSchedulePolicy},
+        {ids({{&Ids::schedulePolicy, 8}}), 7, 0},
+        {{}, 8, 0},
         {ids({{&Ids::client, 5}}), 9, Msg::RuleLevelUnknown},
     };
     EvAppMgr app;

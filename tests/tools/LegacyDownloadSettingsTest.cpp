@@ -389,7 +389,9 @@ TEST_F(LegacyDownloadSettings, APasswordNotStoredIsNotMirrored) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sql("DELETE FROM QZGlobalParam WHERE name = 'RarazizePatchDirectoryPassword'");
-        if (*c.stored) sql("INSERT INTO QZGlobalParam (name, value) VALUES ('RarazizePatchDirectoryPassword', ?1)", {std::string(c.stored)});
+        if (*c.stored)
+            sql("INSERT INTO QZGlobalParam (name, value) VALUES ('RarazizePatchDirectoryPassword', ?1)",
+                {std::string(c.stored)});
         RequestItems items;
         sealed(items, Item::PatchLocationPassword, "cache-secret");
         LegacyAnswer answer;
