@@ -1,5 +1,6 @@
 #include "platform/base/FXString.h"
 
+#include "platform/base/Utf8Wide.h"
 #include "platform/base/WinCompat.h"
 
 #include <cwchar>
@@ -66,31 +67,4 @@ std::string FXString::ToString(const std::wstring& text) {
     return out;
 }
 
-std::wstring FXString::ToWString(const std::string& text) {
-    std::wstring out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80           ? 1
-                              : (lead >> 5) == 0x6  ? 2
-                              : (lead >> 4) == 0xE  ? 3
-                              : (lead >> 3) == 0x1E ? 4
-                                                    : 0;
-        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool valid = length != 0 && i + length <= text.size();
-        for (size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : length == 4 ? 0x10000 : 0;
-        if (!valid || c < least || !isCodePoint(c)) {
-            out += static_cast<wchar_t>(kReplacement);
-            ++i;
-            continue;
-        }
-        out += static_cast<wchar_t>(c);
-        i += length;
-    }
-    return out;
-}
+std::wstring FXString::ToWString(const std::string& text) { return utf8ToWide(text); }

@@ -1,5 +1,6 @@
 #include "platform/entity/AgentTypeRows.h"
 
+#include "platform/db/DbIdList.h"
 #include "platform/entity/RowQueries.h"
 
 namespace AgentTypeRows {
@@ -28,12 +29,10 @@ long displayName(unsigned long appType, std::optional<std::string>& name, std::s
 }
 
 long displayNames(const std::vector<unsigned long>& appTypes, std::vector<std::string>& names, std::string* error) {
-    std::string list;
-    for (const unsigned long type : appTypes) list += (list.empty() ? "" : ",") + std::to_string(type);
     std::vector<DbRow> found;
     if (long status =
             rows(nullptr, "SELECT displayName FROM APP_jOVType WHERE type IN (SELECT value FROM json_each(?1))",
-                 {"[" + list + "]"}, found, error))
+                 {dbIdList(appTypes)}, found, error))
         return status;
     for (const DbRow& row : found) names.push_back(row[0].asText());
     return 0;

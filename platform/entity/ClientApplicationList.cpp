@@ -5,6 +5,7 @@
 #include "Db/Tbl/APP_InstanceName.h"
 #include "Db/Tbl/APP_JOVName.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbIdList.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityStatus.h"
@@ -34,12 +35,12 @@ int eachRow(Table& table, Take take) {
 template <class Table>
 int readNames(const std::map<unsigned long, int>& ids, std::list<unsigned long>& outIds, std::list<std::string>& names,
               std::list<unsigned long>* flags, void* tran) {
-    std::string list;
-    for (const auto& entry : ids) list += (list.empty() ? "" : ",") + std::to_string(entry.first);
+    std::vector<unsigned long> keys;
+    for (const auto& entry : ids) keys.push_back(entry.first);
     std::map<unsigned long, std::pair<std::string, unsigned long>> found;
     if (!ids.empty()) {
         Table table(static_cast<DBtran*>(tran));
-        table.setWhere("id IN (SELECT value FROM json_each('%s'))", "[" + list + "]");
+        table.setWhere("id IN (SELECT value FROM json_each('%s'))", dbIdList(keys));
         if (int status = eachRow(table, [&](const auto& row) {
                 found[static_cast<unsigned long>(row.id)] = {row.name, static_cast<unsigned long>(row.status)};
             }))

@@ -4,6 +4,7 @@
 #include "Db/Tbl/APP_BackupSetProp.h"
 #include "Db/Tbl/APP_EntityContent.h"
 #include "Db/Tbl/APP_SubClientProp.h"
+#include "platform/db/DbIdList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/EntityStore.h"
@@ -26,12 +27,6 @@ long eachRow(Table& table, Take take, std::string* error) {
     if (status == kNoRow) return 0;
     if (error) *error = table.getErrorStr(status);
     return status;
-}
-
-std::string jsonList(const std::vector<unsigned long>& ids) {
-    std::string list;
-    for (unsigned long id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
-    return "[" + list + "]";
 }
 
 // The current property rows of every listed set, through the record a
@@ -58,7 +53,7 @@ long readDefaults(std::map<unsigned long, ListedReplicationSet>& sets, std::stri
     if (defaults.empty()) return 0;
     std::vector<unsigned long> ids;
     for (const auto& entry : defaults) ids.push_back(entry.first);
-    const std::string list = jsonList(ids);
+    const std::string list = dbIdList(ids);
     const auto of = [&](long long id) {
         const auto found = defaults.find(static_cast<unsigned long>(id));
         return found == defaults.end() ? nullptr : found->second;
@@ -106,7 +101,7 @@ long listedSets(const std::list<unsigned long>& ids, std::map<unsigned long, Lis
                 std::string* error) {
     sets.clear();
     if (ids.empty()) return 0;
-    const std::string list = jsonList(std::vector<unsigned long>(ids.begin(), ids.end()));
+    const std::string list = dbIdList(std::vector<unsigned long>(ids.begin(), ids.end()));
     std::vector<DbRow> found;
     if (long status = RowQueries::rows(
             nullptr,
