@@ -168,7 +168,6 @@ TEST_F(EntitySla, TheRunningStatusAndTheCodesOfTheReply) {
         {"an empty list sets no code", {}, std::nullopt, 0},
         {"a kind of no owner is skipped", {{2, 9, 1}}, std::nullopt, 0},
         {"Halvorn days 0: its code 1 stays, later entries run", {{1, 2, 0, {}, {}, 0}, {7, kSubclient, 1}}, 1, 1},
-        {"Halvorn days -1: refused as 0", {{1, 2, 0, {}, {}, -1}, {7, kSubclient, 1}}, 1, 1},
         {"a subclient after a failed subclient is skipped", {{7, 999, 1}, {7, kSubclient, 1}}, 0x80001, 0},
         {"a client after a failed subclient ends the request, the first failure answered",
          {{7, 999, 1}, {3, kClient, 1}},
@@ -188,11 +187,11 @@ TEST_F(EntitySla, TheRunningStatusAndTheCodesOfTheReply) {
     EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 0);
 }
 
+// Days 0 reach the Halvorn setter, which refuses them; days below 0 refuse the
+// whole request before any entry runs (DaysBelowZeroOrWiderThan32BitsStoreNothing).
 TEST_F(EntitySla, HalvornDaysBelowOneAreRefusedByTheHalvornSetter) {
-    for (const int64_t days : {0, -1}) {
-        EXPECT_EQ(replyOf(set({{1, 2, {}, {}, {}, days}})).first, 1) << days;
-        EXPECT_EQ(readOne(1, 2).getint64(Entry::slaDays), 1) << days;
-    }
+    EXPECT_EQ(replyOf(set({{1, 2, {}, {}, {}, 0}})).first, 1);
+    EXPECT_EQ(readOne(1, 2).getint64(Entry::slaDays), 1);
     // A failing Halvorn step is not hidden by the success of the entries after it.
     EXPECT_EQ(replyOf(set({{1, 2, {}, {}, {}, 0}, {28, kGroup, 1}, {3, kClient, 1}})).first, 1);
     EXPECT_EQ(readOne(3, kClient).getint64(Entry::excludeFromSla), 1) << "the later entries still apply";
