@@ -214,6 +214,73 @@ int removeRegistryKeys(Deletion& d, std::list<unsigned long>& removed) {
     return 0;
 }
 
+// The endpoint clients of a group that has them.
+int removeEndpointClients(EvAppMgr& manager, Deletion& d, long long requestValue) {
+    EvDebug::DebugLvl(kTag, 7, "%s", "Delete EDC Clients associated with client group");
+    std::string error;
+    if (manager.deleteEDCClients(d.groupId, kLocalHalvorn, static_cast<unsigned long>(d.userId),
+                                 static_cast<unsigned long>(requestValue), error, *d.tran) != -1)
+        return 0;
+    EvDebug::Error(kTag, "Failed to delete EDCClients for groupId [%lu].", d.groupId);
+    return d.stepFailed(Msg::GUIMSG_PROPERTY_TYPE_EDC_CLIENT, -1);
+}
+
+// Any one of the permissions 180, 1 and 2 on the group allows the deletion.
+int checkDeleteRights(Deletion& d) {
+    bool allowed = false;
+    std::string refusal;
+    for (int permission : {kDeletePermission, 1, 2}) {
+        EvSecurityNew security(d.tran, static_cast<int>(d.locale));
+        if (security.hasPermissionForUserOnEntity(allowed, permission, static_cast<int>(d.userId), kClientGroupEntity,
+                                                  static_cast<int>(d.groupId), 0, 0, 0, 0, 0, 0, 0, 0) != 0)
+            allowed = false;
+        if (allowed) return 0;
+        refusal = security.getErrorMessage();
+    }
+    EvDebug::Error(kTag, "%s", "Error. User does not have Delete Client Group rights on client group");
+    return d.refuse(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
+                    refusal.empty() ? rendered(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION) : refusal);
+}
+
+// The group's own rows, then its schedules.
+int removeGroupAndSchedules(Deletion& d, KZClientGroup& group) {
+    EvDebug::DebugLvl(kTag, 7, "%s", "Delete client group");
+    if (int rc = deleteIsHtmlDescriptionOption(static_cast<int>(d.groupId), d.tran); rc != 0 && rc != 100) {
+        EvDebug::Error(kTag,
+                       "Error. Failed to delete row from APP_ComponentProp table for isHtmlDescription attribute "
+                       "for clientGroup [%lu]",
+                       d.groupId);
+        return d.stepFailed(Msg::GUIMSG_DBERROR, rc);
+    }
+    if (int rc = group.remove(d.tran)) {
+        EvDebug::Error(kTag, "Failed to delete the server group with id [%lu] from the database. Error [%s]", d.groupId,
+                       group.getErrorString().c_str());
+        return d.stepFailed(Msg::GUIMSG_PROPERTY_TYPE_SERVER_GROUP, rc);
+    }
+    EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated schedules");
+    if (!deleteSchedByClientGroup(d.groupId, d.tran)) {
+        EvDebug::Error(kTag, "Failed to delete the schedules for client group with id [%ld] from the database.",
+                       static_cast<long>(d.groupId));
+        return d.stepFailed(Msg::Schedules, d.code);
+    }
+    return 0;
+}
+
+// The audit and the event of a stored deletion, and its answer.
+void reportDeletion(Deletion& d, const std::string& name, DBtran* auditTran) {
+    EvGuiAudit audit(auditTran);
+    audit.setGUIAuditOperation(kDeleteAudit, static_cast<int>(d.userId));
+    EvMessageContainer container;
+    container.SetMessageID(kGroupParameter, true);
+    *container.GetArguments() << name.c_str();
+    audit.addGUIAuditParam(container, kClientGroupEntity, static_cast<long>(d.groupId), nullptr, nullptr);
+    audit.guiAudit(0);
+    EvEvent event;
+    event << name.c_str();
+    event.InfoEvent(Msg::GUIMSG_DELETE_CLIENTGROUP, 0, 0);
+    d.refuse(0, rendered(Msg::GUIMSG_CLIENTGROUP_DELETED));
+}
+
 }  // namespace
 
 long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, std::string& xml,
@@ -239,27 +306,10 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
         if (long rc = tran.ensureTran(&startError)) return d.refuse(static_cast<int>(rc), startError);
         started = true;
         d.tran = tran;
-        if (fromHJM) {
+        if (fromHJM)
             EvDebug::Debug(kTag, "%s", "Skipping security check as delete request is from HJM.");
-        } else {
-            // Any one of the permissions 180, 1 and 2 on the group allows the deletion.
-            bool allowed = false;
-            std::string refusal;
-            for (int permission : {kDeletePermission, 1, 2}) {
-                EvSecurityNew security(d.tran, static_cast<int>(d.locale));
-                if (security.hasPermissionForUserOnEntity(allowed, permission, static_cast<int>(userId),
-                                                          kClientGroupEntity, static_cast<int>(d.groupId), 0, 0, 0, 0,
-                                                          0, 0, 0, 0) != 0)
-                    allowed = false;
-                if (allowed) break;
-                refusal = security.getErrorMessage();
-            }
-            if (!allowed) {
-                EvDebug::Error(kTag, "%s", "Error. User does not have Delete Client Group rights on client group");
-                return d.refuse(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
-                                refusal.empty() ? rendered(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION) : refusal);
-            }
-        }
+        else if (checkDeleteRights(d))
+            return d.code;
         app().getPowerManagedClientsListByCG(static_cast<int>(d.groupId), powerSnapshot);
         KZClientGroup group(d.groupId);
         if (group.lookup(d.tran) != 0) {
@@ -275,15 +325,7 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
         group.isSmartClientGroup(smart, d.tran);
         group.isEDCAssociated(endpoint, d.tran);
         if (refusals(d, group, name) || removePowerManagement(d, group)) return d.code;
-        if (endpoint) {
-            EvDebug::DebugLvl(kTag, 7, "%s", "Delete EDC Clients associated with client group");
-            std::string error;
-            if (app().deleteEDCClients(d.groupId, kLocalHalvorn, static_cast<unsigned long>(userId),
-                                       static_cast<unsigned long>(requestValue), error, *d.tran) == -1) {
-                EvDebug::Error(kTag, "Failed to delete EDCClients for groupId [%lu].", d.groupId);
-                return d.stepFailed(Msg::GUIMSG_PROPERTY_TYPE_EDC_CLIENT, -1);
-            }
-        }
+        if (endpoint && removeEndpointClients(app(), d, requestValue)) return d.code;
         EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated registry keys");
         std::list<std::string> names;
         ClientApplicationList::getClientList(removed, names, kLocalHalvorn, d.groupId, d.tran, 4);
@@ -296,25 +338,7 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
         }
         EvDebug::DebugLvl(kTag, 7, "%s", "Dissociate client group from subclient policy");
         if (dissociatePolicies(d, group)) return d.code;
-        EvDebug::DebugLvl(kTag, 7, "%s", "Delete client group");
-        if (int rc = deleteIsHtmlDescriptionOption(static_cast<int>(d.groupId), d.tran); rc != 0 && rc != 100) {
-            EvDebug::Error(kTag,
-                           "Error. Failed to delete row from APP_ComponentProp table for isHtmlDescription attribute "
-                           "for clientGroup [%lu]",
-                           d.groupId);
-            return d.stepFailed(Msg::GUIMSG_DBERROR, rc);
-        }
-        if (int rc = group.remove(d.tran)) {
-            EvDebug::Error(kTag, "Failed to delete the server group with id [%lu] from the database. Error [%s]",
-                           d.groupId, group.getErrorString().c_str());
-            return d.stepFailed(Msg::GUIMSG_PROPERTY_TYPE_SERVER_GROUP, rc);
-        }
-        EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated schedules");
-        if (!deleteSchedByClientGroup(d.groupId, d.tran)) {
-            EvDebug::Error(kTag, "Failed to delete the schedules for client group with id [%ld] from the database.",
-                           static_cast<long>(d.groupId));
-            return d.stepFailed(Msg::Schedules, d.code);
-        }
+        if (removeGroupAndSchedules(d, group)) return d.code;
         if (smart) {
             std::string answer;
             if (int rc = scgHandleRequest(userId, requestValue, answer, request, d.tran)) {
@@ -348,17 +372,7 @@ long TopologyHandlers::deleteClientGroup(long long requestValue, long userId, st
         }
     }
     if (deleted) {
-        EvGuiAudit audit(tran.ownsTran() ? nullptr : callerTran);
-        audit.setGUIAuditOperation(kDeleteAudit, static_cast<int>(userId));
-        EvMessageContainer container;
-        container.SetMessageID(kGroupParameter, true);
-        *container.GetArguments() << name.c_str();
-        audit.addGUIAuditParam(container, kClientGroupEntity, static_cast<long>(d.groupId), nullptr, nullptr);
-        audit.guiAudit(0);
-        EvEvent event;
-        event << name.c_str();
-        event.InfoEvent(Msg::GUIMSG_DELETE_CLIENTGROUP, 0, 0);
-        d.refuse(0, rendered(Msg::GUIMSG_CLIENTGROUP_DELETED));
+        reportDeletion(d, name, tran.ownsTran() ? nullptr : callerTran);
         EvDebug::DebugLvl(kTag, 7, "%s", "Client group deleted");
         app().sendPowerManagementRegistryUpdateRequest(static_cast<int>(d.groupId), powerSnapshot,
                                                        kPowerRegistryDeleted);

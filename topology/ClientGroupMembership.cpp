@@ -26,6 +26,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +45,183 @@ constexpr unsigned long kLocalHalvorn = 2;
 constexpr int kAddMembers = 6, kRemoveMembers = 7;
 
 std::string rendered(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
+
+// One membership change: its transaction and what it reports.
+struct MembershipChange {
+    MembershipChange(std::string& answer, unsigned long localeId, long long kind, unsigned long group)
+        : xml(answer), locale(localeId), operation(kind), groupId(group) {}
+
+    std::string& xml;
+    unsigned long locale;
+    long long operation;
+    unsigned long groupId;
+    EvAlertEx alert;
+    EvGuiAudit audit{nullptr};
+    EvMessageContainer container;
+    DBtran tran;
+    App::GenericResp response;
+    long status = 0;
+    std::string text;
+    bool started = false;
+    char groupName[1024] = {};
+
+    bool adds() const { return operation == kAddMembers; }
+
+    long fail(long code, std::string why) {
+        status = code;
+        text = std::move(why);
+        return finish();
+    }
+
+    // A failure rolls the transaction back; a success commits it, then alerts and audits what
+    // changed. Either way the answer is written.
+    long finish() {
+        if (status != 0 || groupId == 0) {
+            if (started)
+                if (long rc = tran.rollbackTran()) {
+                    EvDebug::Error(kTag, "Error. Failed to rollback transaction for clientgroup merge. ErrorCode [%ld]",
+                                   rc);
+                    SetGenericResp(response, static_cast<int>(rc), kRollbackFailed, locale);
+                    encodeClientGroupAnswer(kTag, response, xml);
+                    return rc;
+                }
+            SetGenericResp(response, static_cast<int>(status), text);
+        } else {
+            if (long rc = tran.commitTran()) {
+                EvDebug::Error(kTag, "Error. Failed to commit transaction for clientgroup merge. ErrorCode [%ld]", rc);
+                SetGenericResp(response, static_cast<int>(rc), kCommitFailed, locale);
+                encodeClientGroupAnswer(kTag, response, xml);
+                return rc;
+            }
+            SetGenericResp(
+                response, 0,
+                adds() ? Msg::GUIMSG_CLIENTGROUP_CLIENTS_ASSOCIATED : Msg::GUIMSG_CLIENTGROUP_CLIENTS_REMOVED, locale);
+            if (alert.getEventMsgCount() > 0) {
+                alert.sendAlert(kClientGroupAlertType, kClientGroupAlertCriteria, 0);
+                audit.guiAudit(0);
+            }
+        }
+        if (long rc = encodeClientGroupAnswer(kTag, response, xml)) return rc;
+        EvDebug::DebugLvl(kTag, 6, "%s", "Exit point");
+        return 0;
+    }
+};
+
+// The refusal of a caller without the right to manage the group.
+void sendRefusalAlert(long userId, EvSecurityCheck& security) {
+    EvAlertEx refusal;
+    refusal.setAlert(kSecurityAlert, nullptr);
+    refusal.setWhomId(userId, nullptr);
+    refusal.setCondition(kSecurityCondition);
+    refusal.setComment(security.getResponseString());
+    refusal.sendAlert(0, 0, 0);
+    EvDebug::Error(kTag, "%s", security.getResponseString().c_str());
+}
+
+// The audit and the alert name the group.
+void nameGroup(MembershipChange& change, long userId) {
+    change.container.SetMessageID(kGroupParameter, true);
+    if (EvExternal(0).getServerGroupName(change.groupId, change.groupName) == 1) {
+        *change.container.GetArguments() << change.groupName;
+        change.audit.addGUIAuditParam(change.container, 0, 0, nullptr, nullptr);
+    } else {
+        EvDebug::Error(kTag, "Error in retrieving client group name for audit and alert for id [%lu]", change.groupId);
+    }
+    change.alert.setClientGroupId(static_cast<long>(change.groupId), nullptr);
+    change.alert.setWhomId(userId, nullptr);
+    change.alert.setAlertType(kClientGroupAlertType);
+    change.alert.setAlertCriteria(kClientGroupAlertCriteria);
+    change.alert.setAlertStatus(kChangedStatus);
+}
+
+// A smart group's members are not set by hand. False with the status set when the group is not
+// a plain one.
+bool checkPlainGroup(MembershipChange& change) {
+    KZClientGroup group(change.groupId);
+    bool smart = false;
+    if (int rc = group.lookup(&change.tran)) {
+        change.status = rc;
+        change.text = group.getErrorString();
+        EvDebug::Error(kTag, "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
+                       change.groupId, change.text.c_str());
+        return false;
+    }
+    if (int rc = group.isSmartClientGroup(smart, &change.tran)) {
+        change.status = rc;
+        change.text = group.getErrorString();
+        return false;
+    }
+    if (!smart) return true;
+    change.status = Msg::GUIMSG_SMARTCLIENTGROUP_INVALID_OPERATION;
+    change.text = rendered(Msg::GUIMSG_SMARTCLIENTGROUP_INVALID_OPERATION);
+    return false;
+}
+
+// The requested clients that the change adds (those not yet members) or removes (those that are).
+std::list<unsigned long> changedClients(MembershipChange& change, std::list<unsigned long> requested) {
+    std::list<unsigned long> current;
+    std::list<std::string> names;
+    ClientApplicationList::getClientList(current, names, kLocalHalvorn, change.groupId, &change.tran, 4);
+    requested.sort();
+    current.sort();
+    std::list<unsigned long> changed;
+    if (change.adds())
+        std::set_difference(requested.begin(), requested.end(), current.begin(), current.end(),
+                            std::back_inserter(changed));
+    else
+        std::set_intersection(current.begin(), current.end(), requested.begin(), requested.end(),
+                              std::back_inserter(changed));
+    return changed;
+}
+
+// Adds or removes the clients after the check of the caller's rights on them; false with the
+// status set on failure.
+bool storeMembers(MembershipChange& change, MessageInfo* info, long userId, App::PerformClientGroupReq& request,
+                  std::list<unsigned long> changed) {
+    const std::list<unsigned long> none;
+    std::string requestText;
+    request.serialize(requestText, true);
+    if (int rc = checkClientGroupMemberRights(userId, info->userName, change.groupId, change.locale, requestText,
+                                              change.adds() ? changed : none, change.adds() ? none : changed,
+                                              &change.tran, change.text)) {
+        change.status = rc;
+        return false;
+    }
+    ClientGroupAssoc association;
+    const int rc = change.adds() ? association.setClientList(change.groupId, changed, 1, &change.tran)
+                                 : association.removeClient(change.groupId, changed, 1, &change.tran);
+    if (rc != 0) {
+        change.status = rc;
+        change.text = association.getErrorString();
+        EvDebug::Error(kTag,
+                       change.adds()
+                           ? "Error. Failed to add the client association list for the group [%s]. Error [%s]"
+                           : "Error. Failed to remove the client association list for the group [%s]. Error [%s]",
+                       change.groupName, change.text.c_str());
+        return false;
+    }
+    // A client requested twice is added once and named once.
+    changed.unique();
+    ProcessClientListForAlertNAudit(changed, change.alert, change.audit, change.container, change.adds());
+    return true;
+}
+
+// The group's last-modified-by property names the caller; a failure is logged only.
+void noteModifier(MembershipChange& change, long userId) {
+    CGUpdateProp lastModifier(&change.tran);
+    lastModifier.setValues(static_cast<int>(change.groupId), kLastModifiedBy, static_cast<int>(userId), "");
+    if (int rc = getOneRow(&lastModifier, false, -1, 0); rc != 0 && rc != 1004)
+        EvDebug::Error(kTag, "Error [%d] updating last modified by user property for client group [%lu]", rc,
+                       change.groupId);
+}
+
+// The smart groups that build on this one are refreshed; the refresh's status is the change's.
+void refreshSmartGroups(MembershipChange& change, long userId) {
+    SprocWrapper<AppSCGRefreshCppWrap, AppSCGRefreshCppWrap_t> refresh(kTag, &change.tran);
+    refresh.getCursor()->setValues(static_cast<int>(userId), static_cast<int>(change.groupId));
+    std::string answer;
+    change.status = refresh.getXMLFromCursor(answer, nullptr, false, true);
+}
 
 }  // namespace
 
@@ -64,176 +244,43 @@ long TopologyHandlers::setAssociatedClientsForGroup(MessageInfo* info, long user
                                                     App::PerformClientGroupReq& request) {
     EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
     const unsigned long locale = static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue()));
-    EvAlertEx alert;
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
-    EvGuiAudit audit(nullptr);
-    audit.setGUIAuditOperation(kMembershipAudit, static_cast<int>(userId));
-    EvMessageContainer container;
-    DBtran tran;
-    App::GenericResp response;
-    long status = 0;
-    std::string text;
-    bool started = false;
-    const long long operation = request.getint64(App::PerformClientGroupReqFields::operationType);
     auto* groupInfo =
         request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
     const unsigned long groupId = static_cast<unsigned long>(
         groupInfo->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
             ->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
-    char groupName[1024] = {};
-    auto finish = [&]() -> long {
-        if (status != 0 || groupId == 0) {
-            if (started)
-                if (long rc = tran.rollbackTran()) {
-                    EvDebug::Error(kTag, "Error. Failed to rollback transaction for clientgroup merge. ErrorCode [%ld]",
-                                   rc);
-                    SetGenericResp(response, static_cast<int>(rc), kRollbackFailed, locale);
-                    encodeClientGroupAnswer(kTag, response, xml);
-                    return rc;
-                }
-            SetGenericResp(response, static_cast<int>(status), text);
-        } else {
-            if (long rc = tran.commitTran()) {
-                EvDebug::Error(kTag, "Error. Failed to commit transaction for clientgroup merge. ErrorCode [%ld]", rc);
-                SetGenericResp(response, static_cast<int>(rc), kCommitFailed, locale);
-                encodeClientGroupAnswer(kTag, response, xml);
-                return rc;
-            }
-            SetGenericResp(response, 0,
-                           operation == kAddMembers ? Msg::GUIMSG_CLIENTGROUP_CLIENTS_ASSOCIATED
-                                                    : Msg::GUIMSG_CLIENTGROUP_CLIENTS_REMOVED,
-                           locale);
-            if (alert.getEventMsgCount() > 0) {
-                alert.sendAlert(kClientGroupAlertType, kClientGroupAlertCriteria, 0);
-                audit.guiAudit(0);
-            }
-        }
-        if (long rc = encodeClientGroupAnswer(kTag, response, xml)) return rc;
-        EvDebug::DebugLvl(kTag, 6, "%s", "Exit point");
-        return 0;
-    };
-    if (operation != kAddMembers && operation != kRemoveMembers) {
-        status = Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION;
-        text = rendered(Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION);
-        return finish();
-    }
+    MembershipChange change{xml, locale, request.getint64(App::PerformClientGroupReqFields::operationType), groupId};
+    change.audit.setGUIAuditOperation(kMembershipAudit, static_cast<int>(userId));
+    if (change.operation != kAddMembers && change.operation != kRemoveMembers)
+        return change.fail(Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION,
+                           rendered(Msg::GUIMSG_CLIENTGROUP_INVALID_OPERATION));
     if (security.canManageClientGroup(static_cast<unsigned long>(userId), kLocalHalvorn, static_cast<long>(groupId)) !=
         1) {
-        EvAlertEx refusal;
-        refusal.setAlert(kSecurityAlert, nullptr);
-        refusal.setWhomId(userId, nullptr);
-        refusal.setCondition(kSecurityCondition);
-        refusal.setComment(security.getResponseString());
-        refusal.sendAlert(0, 0, 0);
-        EvDebug::Error(kTag, "%s", security.getResponseString().c_str());
-        status = Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION;
-        text = rendered(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION);
-        return finish();
+        sendRefusalAlert(userId, security);
+        return change.fail(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION,
+                           rendered(Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION));
     }
-    if (groupId == 0) {
-        // A group named by its name alone is not resolved here.
-        status = kEntityNotFound;
-        text = "The client group must be named by its number.";
-        return finish();
-    }
-    container.SetMessageID(kGroupParameter, true);
-    if (EvExternal(0).getServerGroupName(groupId, groupName) == 1) {
-        *container.GetArguments() << groupName;
-        audit.addGUIAuditParam(container, 0, 0, nullptr, nullptr);
-    } else {
-        EvDebug::Error(kTag, "Error in retrieving client group name for audit and alert for id [%lu]", groupId);
-    }
-    alert.setClientGroupId(static_cast<long>(groupId), nullptr);
-    alert.setWhomId(userId, nullptr);
-    alert.setAlertType(kClientGroupAlertType);
-    alert.setAlertCriteria(kClientGroupAlertCriteria);
-    alert.setAlertStatus(kChangedStatus);
-    if (long rc = tran.startTran()) {
+    // A group named by its name alone is not resolved here.
+    if (groupId == 0) return change.fail(kEntityNotFound, "The client group must be named by its number.");
+    nameGroup(change, userId);
+    if (long rc = change.tran.startTran()) {
         EvDebug::Error(kTag, "Error. Failed to start transaction for clientgroup merge. ErrorCode [%ld]", rc);
         return rc;
     }
-    started = true;
-    {
-        KZClientGroup group(groupId);
-        bool smart = false;
-        if (int rc = group.lookup(&tran)) {
-            status = rc;
-            text = group.getErrorString();
-            EvDebug::Error(kTag,
-                           "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
-                           groupId, text.c_str());
-            return finish();
-        }
-        if (int rc = group.isSmartClientGroup(smart, &tran)) {
-            status = rc;
-            text = group.getErrorString();
-            return finish();
-        }
-        if (smart) {
-            status = Msg::GUIMSG_SMARTCLIENTGROUP_INVALID_OPERATION;
-            text = rendered(Msg::GUIMSG_SMARTCLIENTGROUP_INVALID_OPERATION);
-            return finish();
-        }
-    }
+    change.started = true;
+    if (!checkPlainGroup(change)) return change.finish();
     std::list<unsigned long> requested;
     if (auto* clients =
             groupInfo->getlistobject<KzEntities::ClientEntity>(App::ClientGroupInfoFields::associatedClients, false))
         for (KzEntities::ClientEntity& client : *clients)
             requested.push_back(static_cast<unsigned long>(client.getint64(KzEntities::ClientEntityFields::clientId)));
     if (!requested.empty()) {
-        std::list<unsigned long> current;
-        std::list<std::string> names;
-        ClientApplicationList::getClientList(current, names, kLocalHalvorn, groupId, &tran, 4);
-        requested.sort();
-        current.sort();
-        std::list<unsigned long> changed;
-        if (operation == kAddMembers)
-            std::set_difference(requested.begin(), requested.end(), current.begin(), current.end(),
-                                std::back_inserter(changed));
-        else
-            std::set_intersection(current.begin(), current.end(), requested.begin(), requested.end(),
-                                  std::back_inserter(changed));
-        if (!changed.empty()) {
-            const std::list<unsigned long> none;
-            std::string requestText;
-            request.serialize(requestText, true);
-            if (int rc = checkClientGroupMemberRights(userId, info->userName, groupId, locale, requestText,
-                                                      operation == kAddMembers ? changed : none,
-                                                      operation == kAddMembers ? none : changed, &tran, text)) {
-                status = rc;
-                return finish();
-            }
-            ClientGroupAssoc association;
-            const int rc = operation == kAddMembers ? association.setClientList(groupId, changed, 1, &tran)
-                                                    : association.removeClient(groupId, changed, 1, &tran);
-            if (rc != 0) {
-                status = rc;
-                text = association.getErrorString();
-                EvDebug::Error(kTag,
-                               operation == kAddMembers
-                                   ? "Error. Failed to add the client association list for the group [%s]. Error [%s]"
-                                   : "Error. Failed to remove the client association list for the group [%s]. Error "
-                                     "[%s]",
-                               groupName, text.c_str());
-                return finish();
-            }
-            // A client requested twice is added once and named once.
-            changed.unique();
-            ProcessClientListForAlertNAudit(changed, alert, audit, container, operation == kAddMembers);
-        }
+        std::list<unsigned long> changed = changedClients(change, std::move(requested));
+        if (!changed.empty() && !storeMembers(change, info, userId, request, std::move(changed)))
+            return change.finish();
     }
-    {
-        CGUpdateProp lastModifier(&tran);
-        lastModifier.setValues(static_cast<int>(groupId), kLastModifiedBy, static_cast<int>(userId), "");
-        if (int rc = getOneRow(&lastModifier, false, -1, 0); rc != 0 && rc != 1004)
-            EvDebug::Error(kTag, "Error [%d] updating last modified by user property for client group [%lu]", rc,
-                           groupId);
-    }
-    {
-        SprocWrapper<AppSCGRefreshCppWrap, AppSCGRefreshCppWrap_t> refresh(kTag, &tran);
-        refresh.getCursor()->setValues(static_cast<int>(userId), static_cast<int>(groupId));
-        std::string answer;
-        status = refresh.getXMLFromCursor(answer, nullptr, false, true);
-    }
-    return finish();
+    noteModifier(change, userId);
+    refreshSmartGroups(change, userId);
+    return change.finish();
 }

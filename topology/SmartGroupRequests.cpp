@@ -22,6 +22,9 @@
 #include "topology/TopologyHandlers.h"
 
 #include <cstdlib>
+#include <list>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -166,6 +169,123 @@ int TopologyHandlers::isScgRuleChanged(unsigned long groupId, std::string& ruleQ
     return 1;
 }
 
+namespace {
+
+// A group whose creator is deleted takes no new clients: an update only refreshes it and is
+// answered so. nullopt lets the request go on.
+std::optional<int> refuseWithoutCreator(long userId, long long requestValue, long long kind, long groupId,
+                                        std::string& xml, DBtran* tran) {
+    const long creator = EvSecurityMgr(requestValue).getClientGroupCreator(groupId, tran);
+    if (creator > 0) {
+        EvDebug::DebugLvl(kTag, 6, "Client Group creator Id is [%d]", static_cast<int>(creator));
+        return std::nullopt;
+    }
+    EvDebug::Debug(kTag, "%s", "ClientGroup creator has been deleted. Hence can't add any new clients.");
+    if (kind != 2) return std::nullopt;
+    SprocWrapper<AppSCGRefreshCppWrap, AppSCGRefreshCppWrap_t> refresh(kTag, tran);
+    refresh.getCursor()->setValues(static_cast<int>(userId), static_cast<int>(groupId));
+    if (int status = refresh.getXMLFromCursor(xml, nullptr, false, true)) {
+        answer(xml, 1, "Database Error: Could not process the request");
+        return status;
+    }
+    char name[1024] = {};
+    EvExternal(0).getServerGroupName(static_cast<unsigned long>(groupId), name);
+    EvEvent event;
+    event << name;
+    answer(xml, 1, event.evPrintf(Msg::GUIMSG_CLIENTGROUP_CREATOR_DELETED_ADD));
+    return Msg::GUIMSG_CLIENTGROUP_CREATOR_DELETED_ADD;
+}
+
+// The query the rule's XML generates; a failed generation is answered and ends the request.
+std::optional<int> generateRuleQuery(App::SCGRuleGroup& rule, std::string& xml, std::string& ruleQuery) {
+    std::string ruleXml;
+    rule.serialize(ruleXml, true);
+    SprocWrapper<APPSCGV2GenerateQuery, APPSCGV2GenerateQuery_t> generation(kTag, nullptr);
+    generation.getCursor()->setValues(ruleXml.c_str());
+    const int status = getOneRow(generation.getCursor(), false, -1, 0);
+    if (status != 0 && status != 1004) {
+        answer(xml, 1, "Database Error: Could not process the APPSCGV2GenerateQuery request");
+        return status;
+    }
+    const APPSCGV2GenerateQuery_t& row = *generation.getCursor()->getDataPtr();
+    if (row.o_exitCode != kQueryOk) {
+        if (row.o_exitCode == kQueryOlderForm)
+            EvDebug::Error(kTag, "Rule query Generation had error [%d:%s] RuleXML[%s]", row.o_exitCode,
+                           row.o_exitMessage, ruleXml.c_str());
+        else
+            EvDebug::DebugLvl(kTag, 1, "Rule query Generation had error [%d:%s] RuleXML[%s]", row.o_exitCode,
+                              row.o_exitMessage, ruleXml.c_str());
+        answer(xml, 2,
+               row.o_exitCode == kQueryOlderForm ? "Rule query Generation returned error of V1 format"
+                                                 : "Rule query Generation returned error");
+        return 0;
+    }
+    ruleQuery = row.o_ruleQuery ? row.o_ruleQuery : "";
+    EvDebug::DebugLvl(kTag, 7, "APPSCGV2GenerateQuery ruleQuery[%s]", ruleQuery.c_str());
+    return std::nullopt;
+}
+
+// A changed rule needs the caller's Change Clients right, and a plan's group keeps its rule.
+std::optional<int> refuseRuleChange(long userId, unsigned long locale, long groupId, std::string& xml, DBtran* tran) {
+    EvSecurityNew rights(tran, static_cast<int>(locale));
+    bool allowed = false;
+    rights.hasPermissionForUserOnEntity(allowed, kChangeClientsPermission, static_cast<int>(userId), kClientGroupEntity,
+                                        static_cast<int>(groupId), 0, 0, 0, 0, 0, 0, 0, 0);
+    if (!allowed) {
+        EvDebug::Error(kTag, "%s", "User does not have Change Clients rights on the client group");
+        answer(xml, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, rights.getErrorMessage());
+        return Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION;
+    }
+    KZClientGroup group(static_cast<unsigned long>(groupId));
+    bool plan = false;
+    int status = group.lookup(tran);
+    if (status == 0) status = group.isPlanClientGroup(plan, tran);
+    if (status != 0) {
+        answerMessage(xml, 1, Msg::GUIMSG_DBERROR, locale);
+        return status;
+    }
+    if (!plan) return std::nullopt;
+    EvDebug::Error(kTag, "SCG Id: [%d] is a plan SCG. Cannot edit rule.", static_cast<int>(groupId));
+    answerMessage(xml, Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG, Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG, locale);
+    return Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG;
+}
+
+// Whether the procedure's answer to an update is a failure.
+bool handlingFailed(const std::string& xml) {
+    std::string tag;
+    uint32_t key = 0;
+    App::GenericResp failure;
+    return XMLSerializer().GetTagAndTagIDFromXML(xml, tag, key) == 0 && key == failure.getTagID() &&
+           failure.unserialize(xml) == 0 && genericResponseCode(failure, nullptr) > 0;
+}
+
+// The dependencies of an updated or refreshed group, then those of the groups a created or
+// updated rule names; the first failure's status.
+int updateDependencies(long userId, unsigned long locale, long long kind, long groupId, App::SCGRuleGroup* rule,
+                       const std::string& xml, DBtran* tran) {
+    int status = 0;
+    long code = 0;
+    if (kind == 2 || kind == 3) status = updateDependency(0, static_cast<int>(groupId), tran, code);
+    if (status == 0 && code == 0 && (kind == 1 || kind == 2)) {
+        App::PerformClientGroupResp response;
+        response.unserialize(xml);
+        auto* created =
+            response.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupRespFields::clientGroupInfo);
+        const int owner = static_cast<int>(
+            created->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
+                ->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
+        std::list<int> associated;
+        getAssociatedGroupsList(static_cast<int>(userId), static_cast<int>(locale), rule, associated);
+        for (int group : associated) {
+            if ((status = updateDependency(group, owner, tran, code)) != 0 || code != 0) break;
+        }
+    }
+    if (status == 0 && code != 0) status = static_cast<int>(code);
+    return status;
+}
+
+}  // namespace
+
 int TopologyHandlers::scgHandleRequest(long userId, long long requestValue, std::string& xml,
                                        App::PerformClientGroupReq& request, DBtran* tran) {
     const unsigned long locale = static_cast<unsigned long>(EvReturnData::returnLocaleId(requestValue));
@@ -190,29 +310,8 @@ int TopologyHandlers::scgHandleRequest(long userId, long long requestValue, std:
         groupId = static_cast<long>(
             info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
                 ->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
-    if (kind != 1 && groupId > 0) {
-        EvSecurityMgr security(requestValue);
-        const long creator = security.getClientGroupCreator(groupId, tran);
-        if (creator <= 0) {
-            EvDebug::Debug(kTag, "%s", "ClientGroup creator has been deleted. Hence can't add any new clients.");
-            if (kind == 2) {
-                SprocWrapper<AppSCGRefreshCppWrap, AppSCGRefreshCppWrap_t> refresh(kTag, tran);
-                refresh.getCursor()->setValues(static_cast<int>(userId), static_cast<int>(groupId));
-                if (int status = refresh.getXMLFromCursor(xml, nullptr, false, true)) {
-                    answer(xml, 1, "Database Error: Could not process the request");
-                    return status;
-                }
-                char name[1024] = {};
-                EvExternal(0).getServerGroupName(static_cast<unsigned long>(groupId), name);
-                EvEvent event;
-                event << name;
-                answer(xml, 1, event.evPrintf(Msg::GUIMSG_CLIENTGROUP_CREATOR_DELETED_ADD));
-                return Msg::GUIMSG_CLIENTGROUP_CREATOR_DELETED_ADD;
-            }
-        } else {
-            EvDebug::DebugLvl(kTag, 6, "Client Group creator Id is [%d]", static_cast<int>(creator));
-        }
-    }
+    if (kind != 1 && groupId > 0)
+        if (const auto refused = refuseWithoutCreator(userId, requestValue, kind, groupId, xml, tran)) return *refused;
     const int operation = operationOf(kind);
     if (operation == 0) {
         EvDebug::DebugLvl(kTag, 1, "%s", "Unhandled Smart Client Group Request");
@@ -220,32 +319,8 @@ int TopologyHandlers::scgHandleRequest(long userId, long long requestValue, std:
         return 0;
     }
     std::string ruleQuery;
-    if (rule && (kind == 1 || kind == 2 || kind == 8)) {
-        std::string ruleXml;
-        rule->serialize(ruleXml, true);
-        SprocWrapper<APPSCGV2GenerateQuery, APPSCGV2GenerateQuery_t> generation(kTag, nullptr);
-        generation.getCursor()->setValues(ruleXml.c_str());
-        const int status = getOneRow(generation.getCursor(), false, -1, 0);
-        if (status != 0 && status != 1004) {
-            answer(xml, 1, "Database Error: Could not process the APPSCGV2GenerateQuery request");
-            return status;
-        }
-        const APPSCGV2GenerateQuery_t& row = *generation.getCursor()->getDataPtr();
-        if (row.o_exitCode != kQueryOk) {
-            if (row.o_exitCode == kQueryOlderForm)
-                EvDebug::Error(kTag, "Rule query Generation had error [%d:%s] RuleXML[%s]", row.o_exitCode,
-                               row.o_exitMessage, ruleXml.c_str());
-            else
-                EvDebug::DebugLvl(kTag, 1, "Rule query Generation had error [%d:%s] RuleXML[%s]", row.o_exitCode,
-                                  row.o_exitMessage, ruleXml.c_str());
-            answer(xml, 2,
-                   row.o_exitCode == kQueryOlderForm ? "Rule query Generation returned error of V1 format"
-                                                     : "Rule query Generation returned error");
-            return 0;
-        }
-        ruleQuery = row.o_ruleQuery ? row.o_ruleQuery : "";
-        EvDebug::DebugLvl(kTag, 7, "APPSCGV2GenerateQuery ruleQuery[%s]", ruleQuery.c_str());
-    }
+    if (rule && (kind == 1 || kind == 2 || kind == 8))
+        if (const auto failed = generateRuleQuery(*rule, xml, ruleQuery)) return *failed;
     const bool smartFlag = info && info->isSet(App::ClientGroupInfoFields::isSmartClientGroup);
     if (kind == 8 && smartFlag) scopeFromOwner(*info);
     if (kind == 2 && smartFlag && groupId > 0) {
@@ -254,30 +329,8 @@ int TopologyHandlers::scgHandleRequest(long userId, long long requestValue, std:
             answerMessage(xml, 1, Msg::GUIMSG_DBERROR, locale);
             return 2;
         }
-        if (changed == 1) {
-            EvSecurityNew rights(tran, static_cast<int>(locale));
-            bool allowed = false;
-            rights.hasPermissionForUserOnEntity(allowed, kChangeClientsPermission, static_cast<int>(userId),
-                                                kClientGroupEntity, static_cast<int>(groupId), 0, 0, 0, 0, 0, 0, 0, 0);
-            if (!allowed) {
-                EvDebug::Error(kTag, "%s", "User does not have Change Clients rights on the client group");
-                answer(xml, Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION, rights.getErrorMessage());
-                return Msg::GUIMSG_GENERIC_FAILURE_NO_PERMISSION;
-            }
-            KZClientGroup group(static_cast<unsigned long>(groupId));
-            bool plan = false;
-            int status = group.lookup(tran);
-            if (status == 0) status = group.isPlanClientGroup(plan, tran);
-            if (status != 0) {
-                answerMessage(xml, 1, Msg::GUIMSG_DBERROR, locale);
-                return status;
-            }
-            if (plan) {
-                EvDebug::Error(kTag, "SCG Id: [%d] is a plan SCG. Cannot edit rule.", static_cast<int>(groupId));
-                answerMessage(xml, Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG, Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG, locale);
-                return Msg::GUIMSG_CANNOT_EDIT_PLAN_SCG;
-            }
-        }
+        if (changed == 1)
+            if (const auto refused = refuseRuleChange(userId, locale, groupId, xml, tran)) return *refused;
     }
     {
         SprocWrapper<AppSCGHandleReq, AppSCGHandleReq_t> handling(kTag, tran);
@@ -289,34 +342,11 @@ int TopologyHandlers::scgHandleRequest(long userId, long long requestValue, std:
         }
     }
     EvDebug::DebugLvl(kTag, 10, "AppSCGHandleReqProc returned XML: [%s]", xml.c_str());
-    if (kind == 2) {
-        std::string tag;
-        uint32_t key = 0;
-        App::GenericResp failure;
-        if (XMLSerializer().GetTagAndTagIDFromXML(xml, tag, key) == 0 && key == failure.getTagID() &&
-            failure.unserialize(xml) == 0 && genericResponseCode(failure, nullptr) > 0) {
-            EvDebug::Error(kTag, "AppSCGHandleReqProc has failed with XML response: [%s]", xml.c_str());
-            return 1;
-        }
+    if (kind == 2 && handlingFailed(xml)) {
+        EvDebug::Error(kTag, "AppSCGHandleReqProc has failed with XML response: [%s]", xml.c_str());
+        return 1;
     }
-    int status = 0;
-    long code = 0;
-    if (kind == 2 || kind == 3) status = updateDependency(0, static_cast<int>(groupId), tran, code);
-    if (status == 0 && code == 0 && (kind == 1 || kind == 2)) {
-        App::PerformClientGroupResp response;
-        response.unserialize(xml);
-        auto* created =
-            response.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupRespFields::clientGroupInfo);
-        const int owner = static_cast<int>(
-            created->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
-                ->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
-        std::list<int> associated;
-        getAssociatedGroupsList(static_cast<int>(userId), static_cast<int>(locale), rule, associated);
-        for (int group : associated) {
-            if ((status = updateDependency(group, owner, tran, code)) != 0 || code != 0) break;
-        }
-    }
-    if (status == 0 && code != 0) status = static_cast<int>(code);
+    const int status = updateDependencies(userId, locale, kind, groupId, rule, xml, tran);
     EvDebug::DebugLvl(kTag, 6, "Output response [%s]", xml.c_str());
     if (status != 0) answer(xml, 2, "Database Error: Could not process the request");
     return status;

@@ -17,7 +17,10 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -193,37 +196,35 @@ void addEntityParameters(EvGuiAudit& audit, const std::string& ruleName, const R
         addParameter(audit, 0x550000DA, named(names.getSchedulePolicyName(static_cast<int>(e.schedulePolicyId), name)));
 }
 
-}  // namespace
+// The times a request gives its rule.
+struct RuleTimes {
+    Numbers startTimes, endTimes, daysOfWeek, intervalValues, weeksOfMonth;
+};
 
-int EntityCommitHandlers::SetOperationRules(OperationWindowsRuleItem* rule, std::string name, long userId,
-                                            long long localeValue, std::list<unsigned long> startTimes,
-                                            std::list<unsigned long> endTimes, std::list<unsigned long> daysOfWeek,
-                                            std::list<unsigned long> intervalValues,
-                                            std::list<unsigned long> weeksOfMonth, int operation, std::string& text) {
-    EvEvent event;
-    event.setLocaleId(localeValue);
-    EvAlertEx alert;
-    alert.setCondition(kChangeCondition);
-    alert.setWhomId(userId, nullptr);
-    int auditOperation = kAddAudit;
+// The rule's values before the change, as the audit compares them.
+struct FormerRule {
+    unsigned long operations = 0, days = 0, startDate = 0, endDate = 0;
+    std::string name;
+    std::vector<Interval> intervals;
+};
 
-    // The stored rule of an update or a delete is read before the rights
-    // check, which then covers the entity the rule has and, for an update,
-    // the one it gets; a rule id without a row is answered after the check
-    // of the record's own entity.
+// Reads the stored rule of an update or a delete and checks the caller's rights on the entity
+// the rule has and, unless it is deleted, the one the record gives; a rule id without a row is
+// answered after the check of the record's own entity. nullopt lets the change go on.
+std::optional<int> admitChange(const OperationWindowsRuleItem& rule, int operation, long userId, long long localeValue,
+                               EvEvent& event, EvAlertEx& alert, StoredRule& stored, std::string& text) {
     const bool changesStored = operation == kUpdate || operation == kDelete;
-    StoredRule stored;
     long found = 0;
     if (changesStored) {
         std::string error;
-        found = readStoredRule(rule->ruleId, rule->halvornId, stored, error);
+        found = readStoredRule(rule.ruleId, rule.halvornId, stored, error);
         if (found != 0 && found != 100)
-            event.Error(kSignature, "Reading the operation window rule [%u] failed: %s", rule->ruleId, error.c_str());
+            event.Error(kSignature, "Reading the operation window rule [%u] failed: %s", rule.ruleId, error.c_str());
     }
     const bool missing = found == 100;
     std::vector<RuleEntity> checked;
     if (changesStored && !missing) checked.push_back(stored.entity);
-    if (operation != kDelete || missing) checked.push_back(RuleEntity::of(*rule));
+    if (operation != kDelete || missing) checked.push_back(RuleEntity::of(rule));
     for (const RuleEntity& entity : checked) {
         std::string refusal;
         if (mayChange(entity, userId, localeValue, refusal)) continue;
@@ -235,155 +236,153 @@ int EntityCommitHandlers::SetOperationRules(OperationWindowsRuleItem* rule, std:
         alert.sendAlert(0, 0, 0);
         return kRefused;
     }
-    if (missing) {
-        event.Error(kSignature, "Invalid rule id-[%d] passed.", static_cast<int>(rule->ruleId));
-        event << static_cast<int>(rule->ruleId);
-        char unknown[1024] = {};
-        event.evPrintf(Msg::OperationWindowRuleMissing, unknown, sizeof unknown);
-        text = unknown;
-        return static_cast<int>(Msg::OperationWindowRuleMissing);
-    }
+    if (!missing) return std::nullopt;
+    event.Error(kSignature, "Invalid rule id-[%d] passed.", static_cast<int>(rule.ruleId));
+    event << static_cast<int>(rule.ruleId);
+    char unknown[1024] = {};
+    event.evPrintf(Msg::OperationWindowRuleMissing, unknown, sizeof unknown);
+    text = unknown;
+    return static_cast<int>(Msg::OperationWindowRuleMissing);
+}
 
-    const bool firstFlag = rule->firstRuleFlag != 0;
-    const bool secondFlag = (rule->flags & 2) != 0;
+// The alert names the one level a rule belongs to.
+void aimAlert(EvAlertEx& alert, const RuleEntity& e) {
+    if (e.clientLevel()) {
+        alert.setAlert(kClientAlert, nullptr);
+        alert.setClientId(static_cast<long>(e.clientId), nullptr);
+        alert.setappTypeId(static_cast<long>(e.appTypeId), nullptr);
+    } else if (e.clientGroupId != 0) {
+        alert.setClientGroupId(static_cast<long>(e.clientGroupId), nullptr);
+    } else if (e.schedulePolicyId != 0) {
+        alert.setSchedPolicyId(static_cast<int>(e.schedulePolicyId));
+    } else {
+        alert.setAlert(kHalvornAlert, nullptr);
+        alert.setHalvornId(static_cast<long>(e.halvornId), nullptr);
+    }
+}
+
+// The ids a rule is stored under: those of its level only; a Halvorn's rule is stored under the
+// Halvorn as its client.
+RuleEntity storedLevel(const RuleEntity& e) {
+    RuleEntity level;
+    if (e.clientLevel()) {
+        level = e;
+        level.halvornId = level.clientGroupId = level.schedulePolicyId = 0;
+    } else if (e.clientGroupId != 0) {
+        level.clientGroupId = e.clientGroupId;
+    } else if (e.schedulePolicyId != 0) {
+        level.schedulePolicyId = e.schedulePolicyId;
+    } else {
+        level.clientId = e.halvornId;
+        level.appTypeId = kHalvornRuleAppType;
+    }
+    return level;
+}
+
+// Stores an added or updated rule; the record takes the id the store gave it.
+int storeRule(OperationWindowsRuleItem& rule, std::string& name, const RuleTimes& times, EvEvent& event,
+              EvAlertEx& alert) {
+    const RuleEntity e = RuleEntity::of(rule);
+    const RuleEntity level = storedLevel(e);
+    unsigned long ruleId = rule.ruleId;
     OperationWindowRule store;
-    StoredIntervals old;
-    int result = 0;
-    bool commented = false;
-    unsigned int pruningOperation = 0;
-    if (operation == kUpdate || operation == kAdd) {
-        if (operation == kUpdate) {
-            auditOperation = kUpdateAudit;
-            alert.SetComments(kUpdateComment);
-            old.read(stored.entity);
-        } else {
-            alert.SetComments(kAddComment);
-        }
-        commented = true;
-        const RuleEntity e = RuleEntity::of(*rule);
-        unsigned long ruleId = rule->ruleId;
-        if (e.clientLevel()) {
-            result =
-                store.setOpRule(e.clientId, e.appTypeId, e.instanceId, e.backupSetId, e.subclientId, 0, rule->opType,
-                                daysOfWeek, rule->doNotRunStart, rule->doNotRunEnd, startTimes, endTimes,
-                                intervalValues, weeksOfMonth, firstFlag, name, ruleId, secondFlag, nullptr, 0);
-            alert.setAlert(kClientAlert, nullptr);
-            alert.setClientId(static_cast<long>(e.clientId), nullptr);
-            alert.setappTypeId(static_cast<long>(e.appTypeId), nullptr);
-        } else if (e.clientGroupId != 0) {
-            result = store.setOpRule(0, 0, 0, 0, 0, e.clientGroupId, rule->opType, daysOfWeek, rule->doNotRunStart,
-                                     rule->doNotRunEnd, startTimes, endTimes, intervalValues, weeksOfMonth, firstFlag,
-                                     name, ruleId, secondFlag, nullptr, 0);
-            alert.setClientGroupId(static_cast<long>(e.clientGroupId), nullptr);
-        } else if (e.schedulePolicyId != 0) {
-            result = store.setOpRule(0, 0, 0, 0, 0, 0, rule->opType, daysOfWeek, rule->doNotRunStart, rule->doNotRunEnd,
-                                     startTimes, endTimes, intervalValues, weeksOfMonth, firstFlag, name, ruleId,
-                                     secondFlag, nullptr, e.schedulePolicyId);
-            alert.setSchedPolicyId(static_cast<int>(e.schedulePolicyId));
-        } else {
-            result = store.setOpRule(e.halvornId, kHalvornRuleAppType, 0, 0, 0, 0, rule->opType, daysOfWeek,
-                                     rule->doNotRunStart, rule->doNotRunEnd, startTimes, endTimes, intervalValues,
-                                     weeksOfMonth, firstFlag, name, ruleId, secondFlag, nullptr, 0);
-            alert.setAlert(kHalvornAlert, nullptr);
-            alert.setHalvornId(static_cast<long>(e.halvornId), nullptr);
-        }
-        if (result != 0)
-            event.Error(kSignature, "Error [%d] storing the operation window rule: %s", result,
-                        store.getErrorString().c_str());
-        else
-            rule->ruleId = static_cast<uint32_t>(ruleId);
-        pruningOperation = 2;
-    } else if (operation == kDelete) {
-        auditOperation = kDeleteAudit;
-        alert.SetComments(kDeleteComment);
-        commented = true;
-        const RuleEntity& e = stored.entity;
-        rule->opType = static_cast<uint32_t>(stored.operations);
-        rule->clientId = static_cast<uint32_t>(e.clientId);
-        rule->clientGroupId = static_cast<uint32_t>(e.clientGroupId);
-        rule->schedulePolicyId = static_cast<uint32_t>(e.schedulePolicyId);
-        rule->appTypeId = static_cast<uint32_t>(e.appTypeId);
-        rule->backupsetId = static_cast<uint32_t>(e.backupSetId);
-        rule->subclientId = static_cast<uint32_t>(e.subclientId);
-        rule->instanceId = static_cast<uint32_t>(e.instanceId);
-        name = stored.name;
-        old.read(e);
-        if (e.clientLevel()) {
-            alert.setAlert(kClientAlert, nullptr);
-            alert.setClientId(static_cast<long>(e.clientId), nullptr);
-            alert.setappTypeId(static_cast<long>(e.appTypeId), nullptr);
-        } else if (e.clientGroupId != 0) {
-            alert.setClientGroupId(static_cast<long>(e.clientGroupId), nullptr);
-        } else if (e.schedulePolicyId != 0) {
-            alert.setSchedPolicyId(static_cast<int>(e.schedulePolicyId));
-        } else {
-            alert.setAlert(kHalvornAlert, nullptr);
-            alert.setHalvornId(static_cast<long>(e.halvornId), nullptr);
-        }
-        result = store.deleteOpRules(rule->ruleId, nullptr);
-        if (result != 0)
-            event.Error(kSignature, "Error [%d] deleting the operation window rule: %s", result,
-                        store.getErrorString().c_str());
-        pruningOperation = 1;
-    }
-    event.DebugLvl(kSignature, 10, "DB Operation Completed");
-    // A failed store call changed nothing: no alert, audit or push claims it.
-    if (result != 0) return result;
-    if (commented) {
-        if (rule->clientGroupId != 0)
-            alert.sendAlert(59, 16, 0);
-        else if (rule->schedulePolicyId != 0)
-            alert.sendAlert(14, 21, 7);
-        else
-            alert.sendAlert(0, 0, 0);
-    }
+    const int result =
+        store.setOpRule(level.clientId, level.appTypeId, level.instanceId, level.backupSetId, level.subclientId,
+                        level.clientGroupId, rule.opType, times.daysOfWeek, rule.doNotRunStart, rule.doNotRunEnd,
+                        times.startTimes, times.endTimes, times.intervalValues, times.weeksOfMonth,
+                        rule.firstRuleFlag != 0, name, ruleId, (rule.flags & 2) != 0, nullptr, level.schedulePolicyId);
+    aimAlert(alert, e);
+    if (result != 0)
+        event.Error(kSignature, "Error [%d] storing the operation window rule: %s", result,
+                    store.getErrorString().c_str());
+    else
+        rule.ruleId = static_cast<uint32_t>(ruleId);
+    return result;
+}
 
-    event.DebugLvl(kSignature, 10, "Begin Auditing Operation");
+// Deletes the stored rule; the record and the name take the stored values, which the audit shows.
+int deleteRule(OperationWindowsRuleItem& rule, std::string& name, const StoredRule& stored, EvEvent& event,
+               EvAlertEx& alert) {
+    const RuleEntity& e = stored.entity;
+    rule.opType = static_cast<uint32_t>(stored.operations);
+    rule.clientId = static_cast<uint32_t>(e.clientId);
+    rule.clientGroupId = static_cast<uint32_t>(e.clientGroupId);
+    rule.schedulePolicyId = static_cast<uint32_t>(e.schedulePolicyId);
+    rule.appTypeId = static_cast<uint32_t>(e.appTypeId);
+    rule.backupsetId = static_cast<uint32_t>(e.backupSetId);
+    rule.subclientId = static_cast<uint32_t>(e.subclientId);
+    rule.instanceId = static_cast<uint32_t>(e.instanceId);
+    name = stored.name;
+    aimAlert(alert, e);
+    OperationWindowRule store;
+    const int result = store.deleteOpRules(rule.ruleId, nullptr);
+    if (result != 0)
+        event.Error(kSignature, "Error [%d] deleting the operation window rule: %s", result,
+                    store.getErrorString().c_str());
+    return result;
+}
+
+void sendChangeAlert(EvAlertEx& alert, const OperationWindowsRuleItem& rule) {
+    if (rule.clientGroupId != 0)
+        alert.sendAlert(59, 16, 0);
+    else if (rule.schedulePolicyId != 0)
+        alert.sendAlert(14, 21, 7);
+    else
+        alert.sendAlert(0, 0, 0);
+}
+
+// The values of the rule among its entity's stored intervals: the first interval's values, and
+// every interval of the rule.
+FormerRule formerRule(const StoredIntervals& old, unsigned long ruleId) {
+    FormerRule former;
+    bool first = true;
+    auto id = old.ruleIds.begin(), ops = old.operations.begin(), days = old.days.begin(),
+         starts = old.startDates.begin(), ends = old.endDates.begin(), from = old.startTimes.begin(),
+         to = old.endTimes.begin();
+    auto oldNameOf = old.names.begin();
+    for (; id != old.ruleIds.end(); ++id, ++ops, ++days, ++starts, ++ends, ++from, ++to, ++oldNameOf) {
+        if (*id != ruleId) continue;
+        former.intervals.push_back({*from, *to});
+        if (!first) continue;
+        first = false;
+        former.name = oldNameOf->substr(0, 1023);
+        former.operations = *ops;
+        former.days = *days;
+        former.startDate = *starts;
+        former.endDate = *ends;
+    }
+    return former;
+}
+
+// Audits the change: the rule's entity and every value that differs from the former one.
+void auditRuleChange(const OperationWindowsRuleItem& rule, const std::string& name, int operation, int auditOperation,
+                     long userId, long long localeValue, FormerRule former, const RuleTimes& times, EvEvent& event) {
     EvGuiAudit audit(nullptr);
     audit.setGUIAuditOperation(auditOperation, static_cast<int>(userId));
-    addEntityParameters(
-        audit, name.empty() ? std::string(rule->ruleName, strnlen(rule->ruleName, sizeof rule->ruleName)) : name,
-        RuleEntity::of(*rule));
+    addEntityParameters(audit,
+                        name.empty() ? std::string(rule.ruleName, strnlen(rule.ruleName, sizeof rule.ruleName)) : name,
+                        RuleEntity::of(rule));
     const bool deleted = operation == kDelete;
-    const unsigned long newOperations = deleted ? 0 : rule->opType, newDays = deleted ? 0 : rule->daysOfWeek;
-    const unsigned long newStart = deleted ? 0 : rule->doNotRunStart, newEnd = deleted ? 0 : rule->doNotRunEnd;
-    unsigned long oldOperations = 0, oldDays = 0, oldStart = 0, oldEnd = 0;
-    std::string oldName;
-    std::vector<Interval> oldIntervals, newIntervals;
-    if (operation != kAdd) {
-        bool first = true;
-        auto id = old.ruleIds.begin(), ops = old.operations.begin(), days = old.days.begin(),
-             starts = old.startDates.begin(), ends = old.endDates.begin(), from = old.startTimes.begin(),
-             to = old.endTimes.begin();
-        auto oldNameOf = old.names.begin();
-        for (; id != old.ruleIds.end(); ++id, ++ops, ++days, ++starts, ++ends, ++from, ++to, ++oldNameOf) {
-            if (*id != rule->ruleId) continue;
-            oldIntervals.push_back({*from, *to});
-            if (!first) continue;
-            first = false;
-            oldName = oldNameOf->substr(0, 1023);
-            oldOperations = *ops;
-            oldDays = *days;
-            oldStart = *starts;
-            oldEnd = *ends;
-        }
-    }
+    const unsigned long newOperations = deleted ? 0 : rule.opType, newDays = deleted ? 0 : rule.daysOfWeek;
+    const unsigned long newStart = deleted ? 0 : rule.doNotRunStart, newEnd = deleted ? 0 : rule.doNotRunEnd;
+    std::vector<Interval>& oldIntervals = former.intervals;
+    std::vector<Interval> newIntervals;
     if (!deleted)
-        for (auto from = startTimes.begin(), to = endTimes.begin(); from != startTimes.end() && to != endTimes.end();
-             ++from, ++to)
+        for (auto from = times.startTimes.begin(), to = times.endTimes.begin();
+             from != times.startTimes.end() && to != times.endTimes.end(); ++from, ++to)
             newIntervals.push_back({*from, *to});
-    if (operation == kUpdate && name != oldName) addParameter(audit, 0x550004D8, oldName, name);
-    if (oldOperations != newOperations)
-        addParameter(audit, 0x550004D9, bitNames(oldOperations, GetOperationName, event),
+    if (operation == kUpdate && name != former.name) addParameter(audit, 0x550004D8, former.name, name);
+    if (former.operations != newOperations)
+        addParameter(audit, 0x550004D9, bitNames(former.operations, GetOperationName, event),
                      bitNames(newOperations, GetOperationName, event));
-    if (oldDays != newDays)
-        addParameter(audit, 0x550004DA, bitNames(oldDays, GetWeekDaysName, event),
+    if (former.days != newDays)
+        addParameter(audit, 0x550004DA, bitNames(former.days, GetWeekDaysName, event),
                      bitNames(newDays, GetWeekDaysName, event));
     auto dateText = [&](unsigned long date) {
         return date == 0 ? std::string() : GetDate(localeValue, static_cast<long>(date));
     };
-    if (oldStart != newStart) addParameter(audit, 0x550004DB, dateText(oldStart), dateText(newStart));
-    if (oldEnd != newEnd) addParameter(audit, 0x550004DC, dateText(oldEnd), dateText(newEnd));
+    if (former.startDate != newStart) addParameter(audit, 0x550004DB, dateText(former.startDate), dateText(newStart));
+    if (former.endDate != newEnd) addParameter(audit, 0x550004DC, dateText(former.endDate), dateText(newEnd));
     for (auto it = newIntervals.begin(); it != newIntervals.end();) {
         auto same = std::find(oldIntervals.begin(), oldIntervals.end(), *it);
         if (same == oldIntervals.end()) {
@@ -399,27 +398,85 @@ int EntityCommitHandlers::SetOperationRules(OperationWindowsRuleItem* rule, std:
         addParameter(audit, 0x550004DE, GetTime(static_cast<long>(removed.start)),
                      GetTime(static_cast<long>(removed.end)));
     audit.guiAudit(0);
+}
+
+// Asks the media manager to start (2) or stop (1) the pruning of the rule's Brankel.
+void switchPruning(const OperationWindowsRuleItem& rule, unsigned int pruningOperation, EvEvent& event) {
+    event.DebugLvl(kSignature, 10, "Initiating Data Pruning Operation");
+    MMStartStopOnGoingPruningReq pruning;
+    pruning.requestKind = 2;
+    pruning.pruningOperation = pruningOperation;
+    pruning.brankelId = rule.clientId;
+    pruning.halvornId = rule.halvornId;
+    pruning.ruleId = rule.ruleId;
+    pruning.clientGroupId = rule.clientGroupId;
+    KZMMmountPath mountPath(1);
+    if (mountPath.performStartStopPruningConfig(pruning) == 0)
+        EvDebug::Debug(kTag, "Successfully set Registry key for enable or disable the pruning on the Brankel [%d]",
+                       static_cast<int>(rule.clientId));
+    else
+        EvDebug::Error(kTag, "Unable to set Registry key for enable or disable the pruning on the Brankel [%d]: %s",
+                       static_cast<int>(rule.clientId), mountPath.getErrorString().c_str());
+    event.DebugLvl(kSignature, 10, "Completed Data Pruning Operation");
+}
+
+}  // namespace
+
+int EntityCommitHandlers::SetOperationRules(OperationWindowsRuleItem* rule, std::string name, long userId,
+                                            long long localeValue, std::list<unsigned long> startTimes,
+                                            std::list<unsigned long> endTimes, std::list<unsigned long> daysOfWeek,
+                                            std::list<unsigned long> intervalValues,
+                                            std::list<unsigned long> weeksOfMonth, int operation, std::string& text) {
+    EvEvent event;
+    event.setLocaleId(localeValue);
+    EvAlertEx alert;
+    alert.setCondition(kChangeCondition);
+    alert.setWhomId(userId, nullptr);
+
+    StoredRule stored;
+    if (const auto answer = admitChange(*rule, operation, userId, localeValue, event, alert, stored, text))
+        return *answer;
+
+    const RuleTimes times{std::move(startTimes), std::move(endTimes), std::move(daysOfWeek), std::move(intervalValues),
+                          std::move(weeksOfMonth)};
+    StoredIntervals old;
+    int auditOperation = kAddAudit;
+    int result = 0;
+    bool commented = false;
+    unsigned int pruningOperation = 0;
+    if (operation == kUpdate || operation == kAdd) {
+        if (operation == kUpdate) {
+            auditOperation = kUpdateAudit;
+            alert.SetComments(kUpdateComment);
+            old.read(stored.entity);
+        } else {
+            alert.SetComments(kAddComment);
+        }
+        commented = true;
+        result = storeRule(*rule, name, times, event, alert);
+        pruningOperation = 2;
+    } else if (operation == kDelete) {
+        auditOperation = kDeleteAudit;
+        alert.SetComments(kDeleteComment);
+        commented = true;
+        old.read(stored.entity);
+        result = deleteRule(*rule, name, stored, event, alert);
+        pruningOperation = 1;
+    }
+    event.DebugLvl(kSignature, 10, "DB Operation Completed");
+    // A failed store call changed nothing: no alert, audit or push claims it.
+    if (result != 0) return result;
+    if (commented) sendChangeAlert(alert, *rule);
+
+    event.DebugLvl(kSignature, 10, "Begin Auditing Operation");
+    auditRuleChange(*rule, name, operation, auditOperation, userId, localeValue,
+                    operation != kAdd ? formerRule(old, rule->ruleId) : FormerRule{}, times, event);
     event.DebugLvl(kSignature, 10, "Completed Auditing Operation");
 
     if (!(rule->opType & kPruningBit)) {
         if (operation != kUpdate || !(stored.operations & kPruningBit)) return result;
         pruningOperation = 1;
     }
-    event.DebugLvl(kSignature, 10, "Initiating Data Pruning Operation");
-    MMStartStopOnGoingPruningReq pruning;
-    pruning.requestKind = 2;
-    pruning.pruningOperation = pruningOperation;
-    pruning.brankelId = rule->clientId;
-    pruning.halvornId = rule->halvornId;
-    pruning.ruleId = rule->ruleId;
-    pruning.clientGroupId = rule->clientGroupId;
-    KZMMmountPath mountPath(1);
-    if (mountPath.performStartStopPruningConfig(pruning) == 0)
-        EvDebug::Debug(kTag, "Successfully set Registry key for enable or disable the pruning on the Brankel [%d]",
-                       static_cast<int>(rule->clientId));
-    else
-        EvDebug::Error(kTag, "Unable to set Registry key for enable or disable the pruning on the Brankel [%d]: %s",
-                       static_cast<int>(rule->clientId), mountPath.getErrorString().c_str());
-    event.DebugLvl(kSignature, 10, "Completed Data Pruning Operation");
+    switchPruning(*rule, pruningOperation, event);
     return result;
 }

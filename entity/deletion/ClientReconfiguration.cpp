@@ -149,169 +149,229 @@ std::string agentNames(const std::vector<unsigned long>& types) {
     return names;
 }
 
+// One reconfiguration: what the request names and what the reply says.
+struct Reconfiguration {
+    Reconfiguration(XmlCall& frameCall, unsigned long caller) : call(frameCall), userId(caller) {}
+
+    XmlCall& call;
+    unsigned long userId;
+    int64_t localeId = 0;
+    int64_t requestedId = 0;
+    std::string requestedName;
+    bool allAgents = true;
+    std::vector<unsigned long> namedTypes;
+    unsigned long clientId = 0, osId = 0;
+    std::string detail, replyText;
+    bool ndmpWarning = false;
+};
+
+// The request's locale, client and named agents; no agent named means all of them.
+void readRequest(Reconfiguration& r, TMMsg::ClientReconfigurationReq& request) {
+    if (auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(false, Req::header))
+        if (const auto* locale = header->getObjectAccessor<KzEntities::LocaleEntity>(
+                false, KzEntities::ProcessingInstructionInfoFields::locale))
+            r.localeId = locale->getint64(KzEntities::LocaleEntityFields::locale);
+    if (const auto* entity = request.getObjectAccessor<KzEntities::ClientEntity>(false, Req::client)) {
+        r.requestedId = entity->getint64(KzEntities::ClientEntityFields::clientId);
+        r.requestedName = entity->getstring(KzEntities::ClientEntityFields::clientName);
+    }
+    const auto* named = request.getlistobject<KzEntities::JOVEntity>(Req::agents, false);
+    r.allAgents = !named || named->empty();
+    if (!r.allAgents)
+        for (const KzEntities::JOVEntity& agent : *named)
+            r.namedTypes.push_back(static_cast<unsigned long>(agent.getint64(KzEntities::JOVEntityFields::appTypeId)));
+}
+
+// The client's ids, and the caller's right to manage it.
+long admitClient(Reconfiguration& r, KZClient& client) {
+    XmlCall& call = r.call;
+    if (client.lookup(call.tran)) {
+        call.event.Error(kTag, "client lookup failed for client [%s]", r.requestedName.c_str());
+        return kClientNotFound;
+    }
+    client.getClientId(r.clientId, call.tran);
+    client.getOperatingSystemId(r.osId, call.tran);
+    if (call.security.canManageClient(r.userId, kLocalHalvorn, static_cast<long>(r.clientId)) == 1) return 0;
+    r.replyText = call.security.getResponseString();
+    call.event.Error(kTag, "%s", r.replyText.c_str());
+    EvAlertEx alert;
+    alert.setCondition(kRefusalCondition);
+    alert.setComment(r.replyText);
+    alert.sendAlert(0, 0, 0);
+    return Msg::ClientNotReconfigured;
+}
+
+// The install manager reconfigures the client's packages, all or the named agent's; never a
+// dummy client's. `reconfigured` tells whether a package was.
+long reconfigurePackages(Reconfiguration& r, KZClient& client, bool& reconfigured) {
+    XmlCall& call = r.call;
+    const bool dummy = isDummyClient(r.clientId, client, call.tran);
+    const int packageId = r.allAgents ? 0 : packageFor(r.namedTypes.front(), r.osId, call.tran);
+    if (dummy || (!r.allAgents && packageId <= 0)) return 0;
+    if (r.allAgents) {
+        const int result = ReconfigureExchApptypesOnClient(r.userId, r.localeId, 0, r.clientId, nullptr);
+        call.event.Debug(kTag, "ReconfigureExchApptypesOnClient returned [%d]", result);
+        if (result) return Msg::ClientNotReconfigured;
+    }
+    const int result = ReconfigureClient(r.userId, r.localeId, 0, r.clientId, packageId, call.tran, r.detail);
+    if (result == 0)
+        reconfigured = true;
+    else if (result != Msg::NoPackageToReconfigure)
+        return Msg::ClientNotReconfigured;
+    else
+        r.detail.clear();
+    return 0;
+}
+
+// Brings the agents back that no package reconfiguration did: all the client's, or the named
+// ones; `undeleted` lists them.
+long undeleteAgents(Reconfiguration& r, bool reconfigured, App_InstallHelper& helper,
+                    std::vector<unsigned long>& undeleted) {
+    XmlCall& call = r.call;
+    std::vector<unsigned long> agents;
+    if (r.allAgents) {
+        if (agentsOfClient(r.clientId, r.osId, reconfigured, call.tran, agents, r.detail)) {
+            call.event.Error(kTag, "GetClientNonPackageNodesFromJOVNameTbl failed");
+            r.detail = "Failed to get client non package nodes from APP_JovName table";
+            return Msg::ClientNotReconfigured;
+        }
+    } else if (!reconfigured) {
+        agents = r.namedTypes;
+    }
+    for (const unsigned long type : agents) {
+        call.event.Debug(kTag, "Configuring apptype %d", static_cast<int>(type));
+        if (const int result =
+                helper.UndeleteAgent(static_cast<unsigned>(r.clientId), static_cast<unsigned>(type), true, call.tran)) {
+            call.event.Error(kTag, "UndeleteAgent failed for client [%lu] apptype [%d]", r.clientId,
+                             static_cast<int>(type));
+            r.detail = helper.getErrorString();
+            return result;
+        }
+        undeleted.push_back(type);
+    }
+    return 0;
+}
+
+// The archive flags of the named agents, or of every agent the client has.
+long restoreAgentArchiveFlags(Reconfiguration& r) {
+    XmlCall& call = r.call;
+    std::vector<unsigned long> archiveTypes = r.namedTypes;
+    if (r.allAgents) {
+        std::list<unsigned long> types;
+        if (const int result = ClientApplicationList::getApplicationTypes(r.clientId, types, call.tran))
+            call.event.Error(kTag, "ERROR: Failed to get list of all AppTypes under client [%lu]. Error [%d]",
+                             r.clientId, result);
+        archiveTypes.assign(types.begin(), types.end());
+    }
+    return restoreArchiveFlags(call.event, r.clientId, archiveTypes, call.tran);
+}
+
+// The client itself comes back; with its NAS agent, its special states too.
+long undeleteClient(Reconfiguration& r, App_InstallHelper& helper, bool nasAgentBack) {
+    XmlCall& call = r.call;
+    if (helper.UndeleteClient(static_cast<unsigned>(r.clientId), call.tran)) {
+        call.event.Error(kTag, "UndeleteClient failed for client [%lu]", r.clientId);
+        r.detail = helper.getErrorString();
+        return Msg::ClientNotReconfigured;
+    }
+    if (!nasAgentBack) return 0;
+    call.event.DebugLvl(kLongTag, 7, "Calling AppSetSpecialClientStates");
+    AppSetSpecialClientStates states(call.tran);
+    states.setValues(static_cast<int>(r.clientId));
+    const int result = getOneRow(&states, false, -1, 0);
+    if (result == 0 || result == 100) return 0;
+    call.event.Error(kTag, "AppSetSpecialClientStates failed");
+    r.detail = "AppSetSpecialClientStates failed";
+    return Msg::ClientNotReconfigured;
+}
+
+// A work item tells the client's services of the change; a failed submit is logged only.
+void submitClientUpdate(Reconfiguration& r) {
+    XmlCall& call = r.call;
+    if (CWorkQueueRequest::SubmitWorkQueueRequest(kClientUpdateToken, r.clientId, 0, "", call.tran, false, false,
+                                                  false))
+        call.event.Debug(kTag, "Sent workqueue WORK_TOKEN_OSC for client [%lu] as part of reconfigure operation.",
+                         r.clientId);
+    else
+        call.event.Error(kTag,
+                         "Failed to send workqueue WORK_TOKEN_OSC for client [%lu] as part of reconfigure "
+                         "operation.",
+                         r.clientId);
+}
+
+// A NAS client whose NAS agent came back without an NDMP host is answered with a warning.
+long checkNdmpHost(Reconfiguration& r, KZClient& client, bool nasAgentBack) {
+    XmlCall& call = r.call;
+    bool nas = false;
+    // A property never stored reads as false.
+    if (const int result = client.isNASClient(nas, call.tran); result && result != kEntityNotFound) {
+        call.event.Error(kTag, "isNASClient failed: %s", client.getErrorString(result).c_str());
+        return result;
+    }
+    if (!nas || !nasAgentBack) return 0;
+    bool ndmpHost = false;
+    if (ClientRows::hasNdmpHost(r.clientId, ndmpHost, call.tran, nullptr) == 0 && !ndmpHost) {
+        r.replyText = call.event.evPrintf(Msg::NasClientLacksNdmpHost);
+        r.ndmpWarning = true;
+    }
+    return 0;
+}
+
+void auditReconfiguration(Reconfiguration& r, KZClient& client) {
+    XmlCall& call = r.call;
+    std::string clientName;
+    client.getName(clientName, call.tran);
+    EvGuiAudit audit(call.tran);
+    audit.setGUIAuditOperation(r.allAgents ? kAllAgentsOperation : kNamedAgentsOperation, static_cast<int>(r.userId));
+    EvMessageContainer clientEntry;
+    clientEntry.SetMessageID(kClientNameMessage, true);
+    clientEntry << clientName.c_str();
+    audit.addGUIAuditParam(clientEntry, 0, 0, nullptr, nullptr);
+    if (!r.allAgents) {
+        EvMessageContainer agentsEntry;
+        agentsEntry.SetMessageID(kAgentNamesMessage, true);
+        agentsEntry << agentNames(r.namedTypes).c_str();
+        audit.addGUIAuditParam(agentsEntry, 0, 0, nullptr, nullptr);
+    }
+    audit.guiAudit(0);
+}
+
+// Every step in the handler's transaction; the first failure's status ends it. A request that
+// names no client does nothing.
+long reconfigure(Reconfiguration& r) {
+    if (r.requestedId <= 0 && r.requestedName.empty()) return 0;
+    KZClient client =
+        r.requestedId > 0 ? KZClient(static_cast<unsigned long>(r.requestedId)) : KZClient(r.requestedName, false, 0);
+    if (const long status = admitClient(r, client)) return status;
+    bool reconfigured = false;
+    if (const long status = reconfigurePackages(r, client, reconfigured)) return status;
+    App_InstallHelper helper;
+    std::vector<unsigned long> undeleted;
+    if (const long status = undeleteAgents(r, reconfigured, helper, undeleted)) return status;
+    if (const long status = restoreAgentArchiveFlags(r)) return status;
+    const bool nasAgentBack = std::find(undeleted.begin(), undeleted.end(), kNasAgent) != undeleted.end();
+    if (const long status = undeleteClient(r, helper, nasAgentBack)) return status;
+    submitClientUpdate(r);
+    if (const long status = checkNdmpHost(r, client, nasAgentBack)) return status;
+    auditReconfiguration(r, client);
+    return 0;
+}
+
 }  // namespace
 
 long EntityDeletionHandlers::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
     TMMsg::ClientReconfigurationReq request;
     runXmlFrame(kReconfigureClient, info, xml, &request, [&](XmlCall& call) -> long {
-        long status = 0;
-        std::string detail, replyText;
-        bool ndmpWarning = false;
-        int64_t localeId = 0;
-        auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(false, Req::header);
-        if (header)
-            if (const auto* locale = header->getObjectAccessor<KzEntities::LocaleEntity>(
-                    false, KzEntities::ProcessingInstructionInfoFields::locale))
-                localeId = locale->getint64(KzEntities::LocaleEntityFields::locale);
-        const unsigned long userId = call.userId;
-        const auto* entity = request.getObjectAccessor<KzEntities::ClientEntity>(false, Req::client);
-        const int64_t requestedId = entity ? entity->getint64(KzEntities::ClientEntityFields::clientId) : 0;
-        const std::string requestedName =
-            entity ? entity->getstring(KzEntities::ClientEntityFields::clientName) : std::string();
-        const auto* named = request.getlistobject<KzEntities::JOVEntity>(Req::agents, false);
-        const bool allAgents = !named || named->empty();
-        std::vector<unsigned long> namedTypes;
-        if (!allAgents)
-            for (const KzEntities::JOVEntity& agent : *named)
-                namedTypes.push_back(
-                    static_cast<unsigned long>(agent.getint64(KzEntities::JOVEntityFields::appTypeId)));
-        std::vector<unsigned long> undeleted;
-        unsigned long clientId = 0;
-
-        const auto run = [&]() -> long {
-            if (requestedId <= 0 && requestedName.empty()) return 0;
-            KZClient client =
-                requestedId > 0 ? KZClient(static_cast<unsigned long>(requestedId)) : KZClient(requestedName, false, 0);
-            if (client.lookup(call.tran)) {
-                call.event.Error(kTag, "client lookup failed for client [%s]", requestedName.c_str());
-                return kClientNotFound;
-            }
-            unsigned long osId = 0;
-            client.getClientId(clientId, call.tran);
-            client.getOperatingSystemId(osId, call.tran);
-            if (call.security.canManageClient(userId, kLocalHalvorn, static_cast<long>(clientId)) != 1) {
-                replyText = call.security.getResponseString();
-                call.event.Error(kTag, "%s", replyText.c_str());
-                EvAlertEx alert;
-                alert.setCondition(kRefusalCondition);
-                alert.setComment(replyText);
-                alert.sendAlert(0, 0, 0);
-                return Msg::ClientNotReconfigured;
-            }
-            const bool dummy = isDummyClient(clientId, client, call.tran);
-            const int packageId = allAgents ? 0 : packageFor(namedTypes.front(), osId, call.tran);
-            bool reconfigured = false;
-            if (!dummy && (allAgents || packageId > 0)) {
-                if (allAgents) {
-                    const int result = ReconfigureExchApptypesOnClient(userId, localeId, 0, clientId, nullptr);
-                    call.event.Debug(kTag, "ReconfigureExchApptypesOnClient returned [%d]", result);
-                    if (result) return Msg::ClientNotReconfigured;
-                }
-                const int result = ReconfigureClient(userId, localeId, 0, clientId, packageId, call.tran, detail);
-                if (result == 0)
-                    reconfigured = true;
-                else if (result != Msg::NoPackageToReconfigure)
-                    return Msg::ClientNotReconfigured;
-                else
-                    detail.clear();
-            }
-            std::vector<unsigned long> agents;
-            if (allAgents) {
-                if (agentsOfClient(clientId, osId, reconfigured, call.tran, agents, detail)) {
-                    call.event.Error(kTag, "GetClientNonPackageNodesFromJOVNameTbl failed");
-                    detail = "Failed to get client non package nodes from APP_JovName table";
-                    return Msg::ClientNotReconfigured;
-                }
-            } else if (!reconfigured) {
-                agents = namedTypes;
-            }
-            App_InstallHelper helper;
-            for (const unsigned long type : agents) {
-                call.event.Debug(kTag, "Configuring apptype %d", static_cast<int>(type));
-                if (const int result = helper.UndeleteAgent(static_cast<unsigned>(clientId),
-                                                            static_cast<unsigned>(type), true, call.tran)) {
-                    call.event.Error(kTag, "UndeleteAgent failed for client [%lu] apptype [%d]", clientId,
-                                     static_cast<int>(type));
-                    detail = helper.getErrorString();
-                    return result;
-                }
-                undeleted.push_back(type);
-            }
-            std::vector<unsigned long> archiveTypes = namedTypes;
-            if (allAgents) {
-                std::list<unsigned long> types;
-                if (const int result = ClientApplicationList::getApplicationTypes(clientId, types, call.tran))
-                    call.event.Error(kTag, "ERROR: Failed to get list of all AppTypes under client [%lu]. Error [%d]",
-                                     clientId, result);
-                archiveTypes.assign(types.begin(), types.end());
-            }
-            if (const long result = restoreArchiveFlags(call.event, clientId, archiveTypes, call.tran)) return result;
-            if (helper.UndeleteClient(static_cast<unsigned>(clientId), call.tran)) {
-                call.event.Error(kTag, "UndeleteClient failed for client [%lu]", clientId);
-                detail = helper.getErrorString();
-                return Msg::ClientNotReconfigured;
-            }
-            const bool nasAgentBack = std::find(undeleted.begin(), undeleted.end(), kNasAgent) != undeleted.end();
-            if (nasAgentBack) {
-                call.event.DebugLvl(kLongTag, 7, "Calling AppSetSpecialClientStates");
-                AppSetSpecialClientStates states(call.tran);
-                states.setValues(static_cast<int>(clientId));
-                const int result = getOneRow(&states, false, -1, 0);
-                if (result != 0 && result != 100) {
-                    call.event.Error(kTag, "AppSetSpecialClientStates failed");
-                    detail = "AppSetSpecialClientStates failed";
-                    return Msg::ClientNotReconfigured;
-                }
-            }
-            if (CWorkQueueRequest::SubmitWorkQueueRequest(kClientUpdateToken, clientId, 0, "", call.tran, false, false,
-                                                          false))
-                call.event.Debug(
-                    kTag, "Sent workqueue WORK_TOKEN_OSC for client [%lu] as part of reconfigure operation.", clientId);
-            else
-                call.event.Error(kTag,
-                                 "Failed to send workqueue WORK_TOKEN_OSC for client [%lu] as part of reconfigure "
-                                 "operation.",
-                                 clientId);
-            bool nas = false;
-            // A property never stored reads as false.
-            if (const int result = client.isNASClient(nas, call.tran); result && result != kEntityNotFound) {
-                call.event.Error(kTag, "isNASClient failed: %s", client.getErrorString(result).c_str());
-                return result;
-            }
-            if (nas && nasAgentBack) {
-                bool ndmpHost = false;
-                if (ClientRows::hasNdmpHost(clientId, ndmpHost, call.tran, nullptr) == 0 && !ndmpHost) {
-                    replyText = call.event.evPrintf(Msg::NasClientLacksNdmpHost);
-                    ndmpWarning = true;
-                }
-            }
-            std::string clientName;
-            client.getName(clientName, call.tran);
-            EvGuiAudit audit(call.tran);
-            audit.setGUIAuditOperation(allAgents ? kAllAgentsOperation : kNamedAgentsOperation,
-                                       static_cast<int>(userId));
-            EvMessageContainer clientEntry;
-            clientEntry.SetMessageID(kClientNameMessage, true);
-            clientEntry << clientName.c_str();
-            audit.addGUIAuditParam(clientEntry, 0, 0, nullptr, nullptr);
-            if (!allAgents) {
-                EvMessageContainer agentsEntry;
-                agentsEntry.SetMessageID(kAgentNamesMessage, true);
-                agentsEntry << agentNames(namedTypes).c_str();
-                audit.addGUIAuditParam(agentsEntry, 0, 0, nullptr, nullptr);
-            }
-            audit.guiAudit(0);
-            return 0;
-        };
-        status = run();
-        if (status) {
+        Reconfiguration r(call, call.userId);
+        readRequest(r, request);
+        if (const long status = reconfigure(r)) {
             std::string text =
-                replyText.empty() ? call.event.evPrintf(static_cast<unsigned long>(status)) + detail : replyText;
+                r.replyText.empty() ? call.event.evPrintf(static_cast<unsigned long>(status)) + r.detail : r.replyText;
             if (text.size() > kLongestText) text.resize(kLongestText);
             return call.answerFailure(status, text);
         }
-        answerInstallRequest(kTag, ndmpWarning ? 1 : 0,
-                             ndmpWarning ? replyText : call.event.evPrintf(Msg::ClientReconfigured), xml);
+        answerInstallRequest(kTag, r.ndmpWarning ? 1 : 0,
+                             r.ndmpWarning ? r.replyText : call.event.evPrintf(Msg::ClientReconfigured), xml);
         return 0;
     });
     return 0;

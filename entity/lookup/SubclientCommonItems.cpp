@@ -215,10 +215,12 @@ Flow sendGroupB(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
     return Flow::Next;
 }
 
-Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) {
+namespace {
+
+// Streams and synthetic fulls.
+void sendStreamItems(LegacyItems& items, const SubclientBlock& b) {
     SubclientConf& sc = b.subclient;
     const unsigned long type = b.appType;
-    // C1: streams and synthetic fulls.
     items.addInt(Item::GlobalFilters, flagOn(sc, &Subclient::isUseOQSettingForGlobalFilters) ? 2
                                       : flagOn(sc, &Subclient::isUseGlobalFilters)           ? 1
                                                                                              : 0);
@@ -246,8 +248,11 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
     };
     for (const auto& number : numbers)
         items.addInt(number.id, static_cast<uint32_t>(loggedValue(kTag, sc, number.get, number.failure)));
+}
 
-    // C2: content mining, time zone and the pre/post-command user.
+// Content mining, time zone and the pre/post-command user.
+Flow sendMiningItems(LegacyItems& items, const SubclientBlock& b) {
+    SubclientConf& sc = b.subclient;
     items.addInt(Item::MiningProxyClient, low32(loggedValue(kTag, sc, &Subclient::getMiningProxyClient,
                                                             "ErrorCode [%d] returned from getMiningProxyClient")));
     addBufferText(
@@ -271,9 +276,13 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
             zoneName = zone.name;
     }
     items.addRecord(Item::SubclientTimeZone, low32(zoneId), zoneName);
-    if (sendPrePostUser(items, b) == Flow::Stop) return Flow::Stop;
+    return sendPrePostUser(items, b);
+}
 
-    // C3: archive configuration and index cycle.
+// Archive configuration and index cycle.
+void sendArchiveItems(LegacyItems& items, const SubclientBlock& b) {
+    SubclientConf& sc = b.subclient;
+    const unsigned long type = b.appType;
     EvDebug::DebugLvl(kTag, 7, "TIME [%ld] before AMOQ props", now());
     const GetArchConfigRet_t& config = b.listed.archConfig;
     items.addInt(Item::CompressionLocation, static_cast<uint32_t>(config.compressionLocation));
@@ -283,8 +292,12 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
     items.addInt(Item::SubclientEncryption, static_cast<uint32_t>(valueOf(sc, &Subclient::getEncryptionFlag)));
     if (AppTypeSet::indexCycleTypes(type))
         items.addInt(Item::NewIndexCycle, static_cast<uint32_t>(valueOf(sc, &Subclient::getNewIndexCycle)));
+}
 
-    // C4: Unix system recovery and scan options.
+// Unix system recovery and scan options.
+Flow sendRecoveryAndScanItems(LegacyItems& items, const SubclientBlock& b) {
+    SubclientConf& sc = b.subclient;
+    const unsigned long type = b.appType;
     if (AppTypeSet::unixFileSystemTypes(type)) {
         bool recovery = false;
         if (!readOrStop(kTag, sc, &Subclient::isSystemRecoverySubclient, recovery,
@@ -318,8 +331,13 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
                               (valueOf(sc, &Subclient::isUseArchiveBit) ? 0x10u : 0);
         items.addInt(Item::ScanOptions, scan);
     }
+    return Flow::Next;
+}
 
-    // C5: retention, true-up, ACLs, replication, snapshots and block level.
+// Retention, true-up, ACLs, replication, snapshots and block level.
+Flow sendRetentionItems(LegacyItems& items, const SubclientBlock& b) {
+    SubclientConf& sc = b.subclient;
+    const unsigned long type = b.appType;
     items.addInt(Item::HonorArchiverRetention, bit(valueOf(sc, &Subclient::isHonorArchiverAgentRetention)));
     items.addInt(Item::TrueUpEnabled, bit(loggedValue(kTag, sc, &Subclient::isTrueUpOptionEnabledForFS,
                                                       "ErrorCode [%d] returned from isTrueUpOptionEnabledForFS")));
@@ -353,14 +371,19 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
                         "Unable to getEnableMetadataBackup, error [%ld]")))
             return Flow::Stop;
     }
-    // What addFilter reads while the agent lookup runs.
+    return Flow::Next;
+}
+
+// What addFilter reads while the agent lookup runs: the Halvorn and the subclient policy.
+bool notePolicyForFilters(EvAppMgr& manager, const SubclientBlock& b) {
+    SubclientConf& sc = b.subclient;
     manager.lookupHalvornId = b.halvornId;
     manager.lookupSubclientPolicyId = 0;
     manager.lookupSubclientPolicyAppType = 0;
     unsigned long policyId = 0;
     if (!readOrStop(kTag, sc, &Subclient::getSubclientPolicyId, policyId,
                     "Unable to getSubclientPolicyId, error [%ld]"))
-        return Flow::Stop;
+        return false;
     manager.lookupSubclientPolicyId = policyId;
     if (policyId != 0) {
         int policySet = 0;
@@ -370,12 +393,17 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
         SubclientPolicy policy(static_cast<unsigned long>(policySet));
         if (!readOrStop(kTag, policy, &SubclientPolicy::getSubclientPolicyjOVType, policyType,
                         "Unable to getSubclientPolicyjOVType, error [%ld]"))
-            return Flow::Stop;
+            return false;
         manager.lookupSubclientPolicyAppType = static_cast<int32_t>(policyType);
     }
-    EvDebug::DebugLvl(kTag, 7, "TIME [%ld] Done getting common props for apptype [%lu]", now(), type);
+    EvDebug::DebugLvl(kTag, 7, "TIME [%ld] Done getting common props for apptype [%lu]", now(), b.appType);
+    return true;
+}
 
-    // C6: read buffer, snapshot-to-tape proxies and service levels.
+// Read buffer, snapshot-to-tape proxies and service levels.
+Flow sendServiceLevelItems(LegacyItems& items, const SubclientBlock& b) {
+    SubclientConf& sc = b.subclient;
+    const unsigned long type = b.appType;
     if (AppGroupDef::isIdExists(AppTypes::APPGRP_ReadBuffer_Size_Supported_AppTypes_OBJ, type) ||
         type == AppType::SubclientPolicy)
         items.addInt(Item::ReadBufferSize,
@@ -401,7 +429,18 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
     items.addInt(Item::IgnoreStrikesBefore,
                  loggedValue(kTag, sc, &Subclient::getIgnoreStrikesBefore,
                              "Error [%d] returned from getIgnoreStrikesBefore", 0xFFFFFFFFu));
-    // C7.
+    return Flow::Next;
+}
+
+}  // namespace
+
+Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) {
+    sendStreamItems(items, b);
+    if (sendMiningItems(items, b) == Flow::Stop) return Flow::Stop;
+    sendArchiveItems(items, b);
+    if (sendRecoveryAndScanItems(items, b) == Flow::Stop || sendRetentionItems(items, b) == Flow::Stop ||
+        !notePolicyForFilters(manager, b) || sendServiceLevelItems(items, b) == Flow::Stop)
+        return Flow::Stop;
     return sendReplicationSet(items, b);
 }
 

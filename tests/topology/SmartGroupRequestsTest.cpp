@@ -76,6 +76,14 @@ TEST_F(SmartGroupRequests, AnUpdateChecksOnlyAChangedRule) {
     for (const auto& c : cases) EXPECT_EQ(run(c.req, c.user), c.outcome) << c.what;
 }
 
+TEST_F(SmartGroupRequests, AGroupWithoutItsCreatorTakesNoNewRule) {
+    sql("DELETE FROM UMEntityCreators WHERE id1 = 21 AND type2 = 0");
+    const std::vector<std::string> query = column("SELECT ruleQuery FROM App_SCGRule WHERE scgId = 21");
+    // An update only refreshes the group and is answered so; the rule stays.
+    EXPECT_EQ(run(update(2, 21, kGroupRule)), (std::pair<int, long>{Msg::GUIMSG_CLIENTGROUP_CREATOR_DELETED_ADD, 1}));
+    EXPECT_EQ(column("SELECT ruleQuery FROM App_SCGRule WHERE scgId = 21"), query);
+}
+
 TEST_F(SmartGroupRequests, DependenciesFollowTheGroupsTheRuleNames) {
     const char* twice =
         "<App_SCGRuleGroup op=\"1\"><rules><rule propId=\"5\" value=\"20\"><rule filter=\"100\" value=\"20\" "
