@@ -175,6 +175,12 @@ TEST_F(StoragePolicyAssociationTest, RefusalsLeaveThePoliciesAsTheyWere) {
 }
 
 TEST_F(StoragePolicyAssociationTest, TheOldPolicyGivesBackWhatTheSubclientLeftOnIt) {
+    // The default policy (1) is no old policy to clean up.
+    sql("INSERT INTO MMResourceToJob (appId, archGroupId, resourceId) VALUES (?1, 1, 3)", {docs});
+    ASSERT_EQ(move(docs, 3, 0).result, EvSubClient::kPoliciesChanged);
+    EXPECT_EQ(number("SELECT count(*) FROM MMResourceToJob WHERE archGroupId = 1"), 1);
+    sql("DELETE FROM MMResourceToJob");
+
     sql("UPDATE APP_Application SET dataArchGrpID = 3 WHERE id = ?1", {docs});
     sql("INSERT INTO archGroupSnapProp (archGroupId, kind, enabled) VALUES (3, 1, 1), (3, 2, 1)");
     sql("INSERT INTO AMPendingSnapJob (jobId, appId, archGroupId, kind) VALUES (70, ?1, 3, 1), (71, ?1, 3, 2)", {docs});

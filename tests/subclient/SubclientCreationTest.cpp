@@ -1,7 +1,9 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "catalogue/messages/Common.h"
 #include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,15 @@ TEST_F(SubclientCreationTest, RefusesWhatItCannotCreateWhole) {
         EXPECT_FALSE(edited(send(addSubclient(c.appType, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"), c.user)));
         EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 0);
     }
+}
+
+TEST_F(SubclientCreationTest, TheSubclientMaximumRefusesOneMoreWithItsReason) {
+    ASSERT_EQ(KZGlobalParam().setMaximumSubclients(1), 0);
+    const LegacyAnswer answer = send(addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"));
+    EXPECT_FALSE(edited(answer));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR));
+    EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 0);
 }
 
 // An object server's new subclient gets its data-store subclient beside it.

@@ -116,14 +116,44 @@ TEST_F(KeyPairs, FilesOutsideTheFolderAndMissingCredentialsAreRefused) {
         EXPECT_EQ(answer.result, 1) << c.name;
         EXPECT_EQ(evGuiFailure(answer), (GenericFailure{1, c.reason})) << c.name;
     }
-    ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_MAX_BYTES, 8), 0);
-    EXPECT_EQ(evGuiFailure(save(request(folder + "/deploy.pem", "", "", 1))).second,
-              "The key-pair file is larger than the server accepts.");
-    sql("DELETE FROM QZGlobalParam WHERE name = 'VMKeyPairMaxBytes'");
     const GenericFailure refused = evGuiFailure(save(request(folder + "/deploy.pem", "", "", 1), kAlice));
     EXPECT_EQ(refused.first, 1);
     EXPECT_EQ(refused.second.find("key-pair"), std::string::npos) << refused.second;
     EXPECT_EQ(number("SELECT count(*) FROM App_VMKeyPair WHERE regionId = 2"), 0);
+}
+
+TEST_F(KeyPairs, TheFolderAndSizeSettingsBoundWhatIsRead) {
+    const std::string large = folder + "/large.pem";  // one byte over the largest bound
+    std::ofstream(large) << std::string(1024 * 1024 + 1, 'k');
+    const std::string deploy = folder + "/deploy.pem";  // 34 bytes
+    const std::string missing = work.file("no-such-folder");
+    const struct {
+        const char* name;
+        const char* folderSetting;  // nullptr: not set
+        long long maxBytes;         // 0: not set
+        std::string file;
+        const char* reason;  // nullptr: stored
+    } cases[] = {
+        {"no folder configured", nullptr, 0, deploy, "No key-pair folder is configured on the server."},
+        {"a folder that does not exist", missing.c_str(), 0, deploy, "No key-pair folder is configured on the server."},
+        {"one byte over the size", folder.c_str(), 33, deploy, "The key-pair file is larger than the server accepts."},
+        {"exactly the size", folder.c_str(), 34, deploy, nullptr},
+        {"a size above the largest bound", folder.c_str(), 4 * 1024 * 1024, large,
+         "The key-pair file is larger than the server accepts."},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM QZGlobalParam WHERE name IN ('VMKeyPairFolder', 'VMKeyPairMaxBytes')");
+        sql("DELETE FROM App_VMKeyPair");
+        if (c.folderSetting) ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_FOLDER, std::string(c.folderSetting)), 0);
+        if (c.maxBytes) ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_MAX_BYTES, c.maxBytes), 0);
+        const XmlAnswer answer = save(request(c.file, "", "", 1));
+        if (c.reason) {
+            EXPECT_EQ(evGuiFailure(answer), (GenericFailure{1, c.reason})) << c.name;
+        } else {
+            EXPECT_EQ(answer.result, 0) << c.name << answer.xml;
+        }
+        EXPECT_EQ(number("SELECT count(*) FROM App_VMKeyPair"), c.reason ? 0 : 1) << c.name;
+    }
 }
 
 TEST_F(KeyPairs, EncryptDataWrapsUnderTheDefaultPassPhraseWhenGivenNone) {

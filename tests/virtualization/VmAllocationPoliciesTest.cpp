@@ -164,6 +164,10 @@ TEST_F(VmAllocationPolicies, EveryOperationIsChecked) {
     noDestination.typeCode = 14;
     Policy noDataCenter;  // the datacenter case without its datacenter
     noDataCenter.dataCenter = -1;
+    Policy toBeta;  // the destination case: the right on beta decides
+    toBeta.destination = 6;
+    Policy unserved = unmapped;  // the administrator holds the group's right
+    unserved.name = "unserved";
     const struct {
         const char* name;
         std::string text;
@@ -173,9 +177,11 @@ TEST_F(VmAllocationPolicies, EveryOperationIsChecked) {
         {"a delete by a user without rights", request(2, mapped), kBob, true},
         {"no operation by a user without rights", request(0, mapped, false), kBob, true},
         {"a create on a datacenter nobody serves", request(0, unmapped), kBob, true},
+        {"a destination client the user may not manage", request(0, toBeta), kBob, true},
         {"the destination case without a client", request(0, noDestination), kAdmin, true},
         {"the datacenter case without a datacenter", request(0, noDataCenter), kAdmin, true},
         {"an administrator on a mapped datacenter", request(0, mapped), kAdmin, false},
+        {"an administrator on a datacenter nobody serves", request(0, unserved), kAdmin, false},
     };
     for (const auto& c : cases) {
         const XmlAnswer answer = send(c.text, c.user);
@@ -190,7 +196,7 @@ TEST_F(VmAllocationPolicies, EveryOperationIsChecked) {
         }
     }
     EXPECT_EQ(send(request(0, noDestination)).failure().second, "Internal Error.");
-    EXPECT_EQ(number("SELECT count(*) FROM App_VmAllocationPolicy"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM App_VmAllocationPolicy"), 2);
 }
 
 TEST_F(VmAllocationPolicies, PoliciesAndTokensAreRead) {
