@@ -4,6 +4,7 @@
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ class QrSnapshotItemsTest : public SubclientEditFixture {
 protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 47)");
+        seedAgent(5, 47);
         sql("INSERT INTO APP_BackupSetName (id, name, modified, status) VALUES (?1, 'qr set', ?2, 8)",
             {kQrSet, kWeeklyTime});
         qr = addQrSubclient("volumes");

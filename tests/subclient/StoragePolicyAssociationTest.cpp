@@ -3,6 +3,7 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/EvSubClient.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,8 @@ class StoragePolicyAssociationTest : public SubclientEditFixture {
 protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO archGroup (id, name) VALUES (4, 'Silver Policy'), (5, 'Log Policy')");
+        seedStoragePolicy(4, "Silver Policy");
+        seedStoragePolicy(5, "Log Policy");
     }
 
     // A subclient of `appType` beside "docs", on policies 1 and 1.
@@ -116,7 +118,7 @@ TEST_F(StoragePolicyAssociationTest, APolicyFarBehindOnItsCopiesTakesTheSubclien
 // The policy of an endpoint drive: its NFS servers hear of the new policy.
 TEST_F(StoragePolicyAssociationTest, AnEndpointDrivePolicyQueuesItsNfsConfigurationChange) {
     addPolicyClient();
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (40, 'laptops', 1)");
+    seedBackupSet(40, "laptops").modified(1);
     sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
         "logArchGrpID) VALUES (2, 1030, ?1, 40, 'drive', 1, 1)",
         {KZ_DEFAULT_INSTANCE_ID});
@@ -196,7 +198,7 @@ TEST_F(StoragePolicyAssociationTest, TheOldPolicyGivesBackWhatTheSubclientLeftOn
 
 TEST_F(StoragePolicyAssociationTest, ANasSubclientNeedsDataPathsTheFilerCanUseUnlessItsBackupSetIsTurbo) {
     const uint32_t nas = addSubclient(13, "filer");
-    sql("INSERT INTO APP_Client (id, name) VALUES (9, 'media')");
+    seedClient(9, "media");
     sql("INSERT INTO archGroupCopy (id, archGroupId) VALUES (40, 4)");
     sql("INSERT INTO MMDataPath (CopyId, HostClientId) VALUES (40, 9)");
     Move refused = move(nas, 4, 0);

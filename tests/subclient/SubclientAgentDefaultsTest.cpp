@@ -1,4 +1,5 @@
 #include "catalogue/items/SubclientEdit.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,16 @@ protected:
         SubclientEditFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name) VALUES (22, 'Oracle'), (3, 'Informix'), (104, 'MySQL'), "
             "(37, 'DB2'), (78, 'SharePoint Server')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (5, 3), (5, 104), (5, 37), (5, 78)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (21, 'orcl'), (22, 'ifx'), (23, 'mysql1'), "
-            "(24, 'db2inst1'), (25, 'farm')");
+        seedAgent(5, 22);
+        seedAgent(5, 3);
+        seedAgent(5, 104);
+        seedAgent(5, 37);
+        seedAgent(5, 78);
+        seedInstance(21, "orcl");
+        seedInstance(22, "ifx");
+        seedInstance(23, "mysql1");
+        seedInstance(24, "db2inst1");
+        seedInstance(25, "farm");
         sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (61, 'default', ?1), (62, 'default', ?1), "
             "(63, 'default', ?1), (65, 'default', ?1)",
             {kWeeklyTime});
