@@ -5,6 +5,7 @@
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (62, 'DB2 on Unix', 'DB2')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 62)");
+        seedAgent(6, 62);
         addDb2Instance(40, "db2inst1");
     }
 

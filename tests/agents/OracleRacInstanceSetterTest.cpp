@@ -10,6 +10,7 @@
 #include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST_F(OracleRacInstanceSetterTest, ARefusedRefreshStillCreatesThePseudoClient) 
 // The status command runs on the nodes of the name in turn: the first node
 // client that answers ends the search.
 TEST_F(OracleRacInstanceSetterTest, TheFirstNodeThatAnswersDecides) {
-    sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (7, 'gamma', 'gamma.lan', 16)");
+    seedClient(7, "gamma").host("gamma.lan").release(16);
     const uint32_t client = racClient();
     sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
     auto peer = nodeAgent(92);
