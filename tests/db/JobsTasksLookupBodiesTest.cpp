@@ -29,6 +29,7 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "db/wrappers/TableWrapper.h"
 #include "platform/db/DBtran.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <sqlite3.h>
@@ -57,9 +58,10 @@ class JobsTasksLookupBodies : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (2, 'halvorn', 16), (3, 'src1', 16), (4, 'dest1', "
-            "16), "
-            "(5, 'src2', 16)");
+        seedClient(2, "halvorn").release(16);
+        seedClient(3, "src1").release(16);
+        seedClient(4, "dest1").release(16);
+        seedClient(5, "src2").release(16);
         // The administrator, and a user with no rights.
         sql("INSERT INTO UMUsers (id, login, enabled) VALUES (1, 'admin', 1), (77, 'guest', 1)");
     }
