@@ -2,6 +2,7 @@
 // agent's kind.
 
 #include "tests/support/AgentPageFixture.h"
+#include "tests/support/Seeds.h"
 
 namespace backup_set_page_test {
 
@@ -13,7 +14,8 @@ class BackupSetPage : public AgentPageFixture {
 protected:
     void SetUp() override {
         AgentPageFixture::SetUp();
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>'), (70, 'mailbox')");
+        seedInstance(1, "<default>");
+        seedInstance(70, "mailbox");
     }
 
     // A backup set of `type` (with a subclient unless `empty`), its id.

@@ -6,6 +6,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,8 @@ protected:
 
     // A replication set 600 of alpha with pairs 6001 and 6002 in the given states.
     void seedReplicationSet(int first, int second) {
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 84)");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (600, 'replication', 0)");
+        seedAgent(5, 84);
+        seedBackupSet(600, "replication");
         int state[] = {first, second};
         for (int p = 0; p < 2; ++p) {
             sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "

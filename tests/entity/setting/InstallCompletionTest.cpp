@@ -2,6 +2,7 @@
 #include "entity/setting/InstallCompletion.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ class InstallCompletion : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (41, 'first'), (42, 'second')");
+        seedInstance(41, "first");
+        seedInstance(42, "second");
     }
 
     // An agent of `type` on alpha with the mark set, its instances and the
