@@ -5,6 +5,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/tools/RecoveryAnswers.h"
 
@@ -50,8 +51,11 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, simOperatingSystemId, releaseId) VALUES (2, 'cs', 1, 16), "
-            "(5, 'alpha', 1, 16), (6, 'beta', 2, 11), (7, 'gamma', 1, 16), (8, 'delta', 2, 16)");
+        seedClient(2, "cs").os(1).release(16);
+        seedClient(5, "alpha").os(1).release(16);
+        seedClient(6, "beta").os(2).release(11);
+        seedClient(7, "gamma").os(1).release(16);
+        seedClient(8, "delta").os(2).release(16);
         for (long long time : {300, 100, 200})
             sql("INSERT INTO APP_QuendalResponseFile (clientId, appType, fileTime, xml) VALUES (5, 33, ?1, ?2)",
                 {time, storedBean(time)});
@@ -241,8 +245,7 @@ TEST_F(QuendalResponseFiles, ClientsBelowRelease15AreServedByTheSelector) {
 // The recovery right is asked of the files served: below release 15 the
 // agent of the selector's type, not the backup set the request names.
 TEST_F(QuendalResponseFiles, TheRightIsAskedOfTheFilesServed) {
-    sql("INSERT INTO UMUsers (id, name, login, password, enabled, umDSproviderId) VALUES "
-        "(41, 'Rhea', 'rhea', '4rhea', 1, 0)");
+    seedUser(41, "Rhea", "rhea").password("4rhea");
     sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (7, 'recovery', '5')");
     struct Case {
         const char* what;
