@@ -7,6 +7,7 @@
 #include "platform/crypto/Kzc.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -284,7 +285,8 @@ TEST_F(FirewallLists, ASeededTppmListHoldsEachManagedProxyOnce) {
                 "appTypeId, instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, ?1, 0, 0, 0)",
                 {id});
     }
-    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (40, 'dmz-a'), (41, 'dmz-b')");
+    seedClientGroup(40, "dmz-a");
+    seedClientGroup(41, "dmz-b");
     sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) SELECT 40, id FROM APP_Client "
         "WHERE id BETWEEN 100 AND 249");
     sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) SELECT 41, id FROM APP_Client "

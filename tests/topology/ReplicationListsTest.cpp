@@ -12,6 +12,7 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReplicationFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
         BackupContent filters;
         filters.addToContent("*.tmp");
         SubclientConf(kSet * 100).updateFilters(3, filters);
-        sql("INSERT INTO archGroup (id, name) VALUES (7, 'Gold')");
+        seedStoragePolicy(7, "Gold");
     }
 
     Reply list(const char* handler, ListRecord record, uint32_t user = kAdmin) {
@@ -99,7 +100,7 @@ TEST_F(ReplicationLists, TheSetListSendsEverySetPropertyInOrder) {
 
 TEST_F(ReplicationLists, TheConsistencyPointSetAndItsPolicyName) {
     FileReplicationBackupSet(kSet).setBackupConsistPointsFlag(true);
-    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (60, '_winset_20', 0)");
+    seedBackupSet(60, "_winset_20");
     sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus, "
         "dataArchGrpID) VALUES (6000, 11, 29, 1, 60, 'default', 8, ?1)",
         {7});
@@ -254,12 +255,12 @@ TEST_F(ReplicationLists, ASeededSetListAnswersAsItDidSetBySet) {
     sql("DELETE FROM APP_Application");
     sql("DELETE FROM APP_BackupSetName");
     sql("DELETE FROM APP_BackupSetProp");
-    sql("INSERT INTO archGroup (id, name) VALUES (8, 'Silver & \"Blue\"')");
+    seedStoragePolicy(8, "Silver & \"Blue\"");
     sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
         "(1, 'Agent Admin', 0, 0, '2')");
     sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
         "instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, 11, 0, 0, 0)");
-    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (17, 'Gina', 'gina', 1)");
+    seedUser(17, "Gina", "gina");
     for (int i = 0; i < 200; ++i) {
         const long long id = 5000 + i;
         const std::string n = std::to_string(i);
