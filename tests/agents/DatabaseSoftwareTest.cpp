@@ -46,10 +46,8 @@ protected:
             {78, 6, kOracle, "noversion", {{"Oracle Home", "C:\\oracle\\11"}}},
         };
         for (const Instance& i : instances) {
-            sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)", {i.id, std::string(i.name)});
-            sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-                "(?1, ?2, ?3, 21, 'default')",
-                {i.client, i.type, i.id});
+            seedInstance(i.id, std::string(i.name));
+            seedSubclient(i.client, i.type, i.id, 21, "default");
             for (const auto& [name, value] : i.properties)
                 sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) "
                     "VALUES (?1, ?2, 1, ?3, 0, 0)",

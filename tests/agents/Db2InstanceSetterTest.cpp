@@ -446,9 +446,7 @@ TEST_F(Db2InstanceSetterTest, ArchiveConfigurationStopsAtTheFirstUnchangedComman
     const uint64_t instance = createdDb2();
     const long long first = static_cast<long long>(subclientNamed(instance, "(command line)"));
     seedBackupSet(990, "second");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (9901, 5, "
-        "62, ?1, 990, '(command line)')",
-        {static_cast<long long>(instance)});
+    seedSubclient(5, 62, static_cast<long long>(instance), 990, "(command line)").id(9901);
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (9901, "
         "'CommandLineSubclient', 1, '1', 0)");
     const std::string stored =

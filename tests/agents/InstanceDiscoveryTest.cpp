@@ -65,11 +65,9 @@ protected:
 
     // A Db2 instance of beta with its default backup set and subclient.
     static void addDb2Instance(long long id, const std::string& name) {
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)", {id, name});
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, 'default', 8)", {id + 1000});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-            "VALUES (6, 62, ?1, ?2, 'default', 8)",
-            {id, id + 1000});
+        seedInstance(id, name);
+        seedBackupSet(id + 1000, "default").status(8);
+        seedSubclient(6, 62, id, id + 1000, "default").status(8);
     }
 
     XmlAnswer askText(const std::string& handler, const std::string& request, uint32_t user = kAdmin) {

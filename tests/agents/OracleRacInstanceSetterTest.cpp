@@ -215,7 +215,7 @@ TEST_F(OracleRacInstanceSetterTest, NodesNeedTheRightsOnTheirClient) {
     sql("UPDATE APP_Client SET releaseId = 16 WHERE id IN (?1, 6)", {client});
     sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (?1, 1, 2, ?2)",
         {static_cast<long long>(kAlice), client});
-    sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (20, ?1, 0)", {static_cast<long long>(kAlice)});
+    seedSession(20, static_cast<long long>(kAlice));
     auto peer = statusAgent(92, {"alpha.lan", "beta.lan", "server.lan"});
     ASSERT_EQ(addNode(client, kBeta, "orclb").reply.status(), 1u) << "the administrator may";
     const uint32_t betaRow = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));
