@@ -246,8 +246,7 @@ TEST_F(ClientLookups, ASeededListAnswersAsItDidWithEveryPropertyReadFirst) {
         "SP Version Info", "Patch Local Location", "Virtual Client"};
     for (int id = 10; id < 310; ++id) {
         const std::string name = ((id * 37) % 300 < 150 ? "Host" : "host") + std::to_string((id * 37) % 150);
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (?1, ?2, ?3, ?4)",
-            {id, name, name + ".lan", id % 7});
+        seedClient(id, name).host(name + ".lan").release(id % 7);
         if (id % 5 == 0)
             sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, ?1)", {id});
     }

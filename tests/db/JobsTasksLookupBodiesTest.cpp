@@ -67,14 +67,9 @@ protected:
     }
     static void subclient(int id, int client, int backupSet, int status = 0, int appType = 33, int instance = 1,
                           int policy = 0, const char* name = "default") {
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus, "
-            "dataArchGrpID, "
-            "subclientName) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-            {id, client, appType, instance, backupSet, status, policy, name});
+        seedSubclient(client, appType, instance, backupSet, name).id(id).status(status).dataPolicy(policy);
     }
-    static void backupSet(int id, const char* name, int status = 0) {
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)", {id, name, status});
-    }
+    static void backupSet(int id, const char* name, int status = 0) { seedBackupSet(id, name).status(status); }
     static void backupSetProp(int set, const char* name, const char* value, long long modified = 0) {
         sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 7, "
             "?3, ?4)",

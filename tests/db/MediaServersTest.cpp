@@ -235,7 +235,7 @@ TEST_F(MediaServers, PowerManagementOfAClientGroupsMediaServers) {
         names.push_back(controllers.getDataPtr()->o_CloudControllerClientName);
     EXPECT_EQ(names, (std::vector<std::string>{"ma11", "ma13"}));
 
-    sql("INSERT INTO APP_Client (id, name) VALUES (15, ?1)", {"zz" + std::string(3000, 'n')});
+    seedClient(15, "zz" + std::string(3000, 'n'));
     sql("INSERT INTO MMHost (ClientId) VALUES (15)");
     MMGetCloudControllerListForCloudBZ longNames(nullptr);
     longNames.setValues(0, 28, 1);
