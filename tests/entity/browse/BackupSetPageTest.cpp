@@ -21,13 +21,11 @@ protected:
     // A backup set of `type` (with a subclient unless `empty`), its id.
     uint32_t backupSet(uint32_t type, uint32_t instance = 1, bool empty = false, uint32_t status = 0) {
         const uint32_t id = m_next++;
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)",
-            {static_cast<long long>(id), "set" + std::to_string(id), static_cast<long long>(status)});
+        seedBackupSet(static_cast<long long>(id), "set" + std::to_string(id)).status(static_cast<long long>(status));
         if (!empty)
-            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-                "(?1, 5, ?2, ?3, ?4, 'default')",
-                {static_cast<long long>(id + 100), static_cast<long long>(type), static_cast<long long>(instance),
-                 static_cast<long long>(id)});
+            seedSubclient(5, static_cast<long long>(type), static_cast<long long>(instance), static_cast<long long>(id),
+                          "default")
+                .id(static_cast<long long>(id + 100));
         return id;
     }
 

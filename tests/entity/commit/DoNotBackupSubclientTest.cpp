@@ -34,10 +34,9 @@ protected:
         seedBackupSet(401, "fsSet").status(8);
         seedBackupSet(402, "archSet").status(8);
         seedBackupSet(403, "notesSet").status(8);
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (501, 5, 1, 301, 401, 'default', 8), (502, 5, 67, 302, 402, 'default', 8), "
-            "(503, 5, 6, 303, 403, ?1, 0)",
-            {DbValue(std::string(KZ_DO_NOT_BACKUP))});
+        seedSubclient(5, 1, 301, 401, "default").id(501).status(8);
+        seedSubclient(5, 67, 302, 402, "default").id(502).status(8);
+        seedSubclient(5, 6, 303, 403, KZ_DO_NOT_BACKUP).id(503);
         Subclient notes(503);
         ASSERT_EQ(notes.setProperty(LotusNotesDBProperty("mail db", "Mail", std::array<long long, 4>{1, 2, 3, 4},
                                                          "\\mail\\a.nsf", true, 0)),

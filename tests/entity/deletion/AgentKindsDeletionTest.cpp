@@ -23,12 +23,10 @@ std::string text(unsigned long messageId) { return MessageCatalogue::render(mess
 class AgentKindsDeletionTest : public DeletionFixture {
 protected:
     void addAgent(unsigned long type, unsigned long instance = 60) {
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, ?1)", {type});
+        seedAgent(6, type);
         seedInstance(60, "own");
         seedBackupSet(800, "defaultBackupSet").status(8);
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (8000, 6, ?1, ?2, 800, 'default', 8)",
-            {type, instance});
+        seedSubclient(6, type, instance, 800, "default").id(8000).status(8);
         KZApplicationType agent(kBeta, type);
         ASSERT_EQ(agent.setDeleted(), 0);
         ASSERT_EQ(agent.update(), 0);

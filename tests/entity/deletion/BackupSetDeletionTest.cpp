@@ -48,9 +48,7 @@ protected:
         seedBackupSet(600, "replication");
         int state[] = {first, second};
         for (int p = 0; p < 2; ++p) {
-            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (?1, 5, 84, 1, 600, ?2, 0)",
-                {6001 + p, "pair-" + std::to_string(p)});
+            seedSubclient(5, 84, 1, 600, "pair-" + std::to_string(p)).id(6001 + p);
             sql("INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, intVal, stringVal) VALUES "
                 "(?1, 1, 1, 0, ?2, '')",
                 {6001 + p, state[p]});

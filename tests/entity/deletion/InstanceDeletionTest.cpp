@@ -134,8 +134,9 @@ TEST_F(InstanceDeletionTest, AgentKinds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {c.type});
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'own'), (?2, 'sibling')", {c.own, c.sibling});
+        seedAgent(5, c.type);
+        seedInstance(c.own, "own");
+        seedInstance(c.sibling, "sibling");
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
             "subclientStatus) VALUES (?2 * 10, 5, ?1, ?2, 0, 'default', 8), (?3 * 10, 5, ?1, ?3, 0, 'default', 8)",
             {c.type, c.own, c.sibling});

@@ -18,7 +18,7 @@ protected:
         AgentLookupFixture::SetUp();
         seedInstance(900, "srm");
         seedBackupSet(901, "set").status(8);
-        for (long long type : {600, 601}) sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {type});
+        for (long long type : {600, 601}) seedAgent(5, type);
         for (long long id : {1400, 1401, 1402, 1403})
             sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
                 "subclientStatus) VALUES (?1, 5, ?2, 900, 901, 'default', 8)",

@@ -388,9 +388,7 @@ std::vector<Want> hostItems(const std::string& db, const std::string& arguments,
 
 TEST_F(SubclientLookup, SessionClosedWhileTheListIsSentStopsIt) {
     for (int id = 1000; id < 1300; ++id)
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (?1, 5, "
-            "?2, ?3, ?4, ?5)",
-            {id, kLinuxFs, kInstance, kBackupSet, "many" + std::to_string(id)});
+        seedSubclient(5, kLinuxFs, kInstance, kBackupSet, "many" + std::to_string(id)).id(id);
     const auto entries = [](const Reply& reply) {
         size_t count = 0, sealed = 0;
         for (const ReplyItem& item : reply.items()) {

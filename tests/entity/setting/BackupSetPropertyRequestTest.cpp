@@ -167,9 +167,8 @@ TEST_F(BackupSetPropertyRequestTest, DecompressionOnWithOneForcesFullBackups) {
     sql("INSERT INTO APP_jOVType (type, name) VALUES (12, 'NetWare File System')");
     seedAgent(5, 12);
     seedBackupSet(34, "volumes");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(5, 12, ?1, 34, 'sys'), (5, 12, ?1, 34, 'data')",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedSubclient(5, 12, KZ_DEFAULT_INSTANCE_ID, 34, "sys");
+    seedSubclient(5, 12, KZ_DEFAULT_INSTANCE_ID, 34, "data");
     const std::vector<std::string> ids = column("SELECT id FROM APP_Application WHERE backupSet = 34 ORDER BY id");
     const auto times = [&] {
         for (const std::string& id : ids)
@@ -206,9 +205,7 @@ TEST_F(BackupSetPropertyRequestTest, DiscoveryContentOfAMailboxBackupSet) {
     sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
     seedAgent(5, 8);
     seedBackupSet(35, "mailboxes");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(5, 8, ?1, 35, 'default')",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedSubclient(5, 8, KZ_DEFAULT_INSTANCE_ID, 35, "default");
     const auto discovery = [&](uint32_t word) {
         return send(
             forBackupSet(kMailboxSet, kMailbox).u32(itemId(Item::DiscoveryFlags), word).u32(itemId(Item::End), 0));

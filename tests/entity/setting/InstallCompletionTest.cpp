@@ -34,10 +34,8 @@ protected:
         sql("INSERT INTO APP_JOVName (clientId, appTypeId) SELECT ?1, ?2 WHERE NOT EXISTS "
             "(SELECT 1 FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2)",
             {kClient, type});
-        if (withInstances)
-            sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-                "(?1, ?2, 41, 21, 'default'), (?1, ?2, 42, 21, 'default')",
-                {kClient, type});
+        if (withInstances) seedSubclient(kClient, type, 41, 21, "default");
+        seedSubclient(kClient, type, 42, 21, "default");
         KZApplicationType agent(kClient, static_cast<unsigned long>(type));
         ASSERT_EQ(agent.setProperty(ApplProperty("Requires More Config", ApplProperty::kText, "1", 0)), 0);
         for (const auto& [name, value] : agentValues)

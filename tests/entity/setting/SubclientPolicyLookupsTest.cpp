@@ -116,15 +116,11 @@ TEST_F(SubclientPolicyLookups, ASeededTreeViewKeepsItsItems) {
         if (set == 1007) name = "Indexing BackupSet";
         if (set == 1123) name += std::string(300, 'x');
         const int status = set % 5 == 0 ? 64 : set % 11 == 0 ? 128 : 0;
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)", {set, name, status});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-            "VALUES (5, 33, 1, ?1, 'default', 8)",
-            {set});
+        seedBackupSet(set, name).status(status);
+        seedSubclient(5, 33, 1, set, "default").status(8);
         if (set % 3 == 0) {
             const int subclientStatus = set % 13 == 0 ? 4 : 0;
-            sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (5, 33, 1, ?1, 'ordinary', ?2)",
-                {set, subclientStatus});
+            seedSubclient(5, 33, 1, set, "ordinary").status(subclientStatus);
             if (set % 9 == 0)
                 sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
                     "SELECT id, 'System State Subclient', 1, '1', 1, 0 FROM APP_Application WHERE backupSet = ?1 "
