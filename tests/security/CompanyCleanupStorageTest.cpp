@@ -90,7 +90,7 @@ TEST_F(CompanyCleanupStorage, PoliciesAfterTheSubclientReset) {
 // takes exactly its own copies' rows, another company's stay.
 TEST_F(CompanyCleanupStorage, CopiesOfManyPolicies) {
     for (int policy = 1000; policy < 1150; ++policy) {
-        sql("INSERT INTO archGroup (id, name) VALUES (?1, 'policy')", {policy});
+        seedStoragePolicy(policy, "policy");
         sql("INSERT INTO archGroupCopy (id, archGroupId, copy, name) VALUES (?1 * 10, ?1, 1, 'a'), (?1 * 10 + 1, ?1, "
             "2, 'b')",
             {policy});
