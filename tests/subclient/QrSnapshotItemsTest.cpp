@@ -61,16 +61,13 @@ protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
         seedAgent(5, 47);
-        sql("INSERT INTO APP_BackupSetName (id, name, modified, status) VALUES (?1, 'qr set', ?2, 8)",
-            {kQrSet, kWeeklyTime});
+        seedBackupSet(kQrSet, "qr set").modified(kWeeklyTime).status(8);
         qr = addQrSubclient("volumes");
         replication.publish(ReplicationMgr::kServiceHost, tempDir().file("platform.ini"));
     }
 
     static uint32_t addQrSubclient(const char* name) {
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (5, 47, ?1, ?2, ?3, 1, 1)",
-            {KZ_DEFAULT_INSTANCE_ID, kQrSet, name});
+        seedSubclient(5, 47, KZ_DEFAULT_INSTANCE_ID, kQrSet, name).dataPolicy(1).logPolicy(1);
         return static_cast<uint32_t>(number("SELECT MAX(id) FROM APP_Application"));
     }
     static void setProperty(uint32_t subclient, const std::string& name, const std::string& value) {

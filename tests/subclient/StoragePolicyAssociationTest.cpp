@@ -24,9 +24,7 @@ protected:
 
     // A subclient of `appType` beside "docs", on policies 1 and 1.
     static uint32_t addSubclient(uint32_t appType, const char* name) {
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (5, ?1, ?2, 31, ?3, 1, 1)",
-            {appType, KZ_DEFAULT_INSTANCE_ID, name});
+        seedSubclient(5, appType, KZ_DEFAULT_INSTANCE_ID, 31, name).dataPolicy(1).logPolicy(1);
         return static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = ?1", {name}));
     }
 
@@ -119,9 +117,7 @@ TEST_F(StoragePolicyAssociationTest, APolicyFarBehindOnItsCopiesTakesTheSubclien
 TEST_F(StoragePolicyAssociationTest, AnEndpointDrivePolicyQueuesItsNfsConfigurationChange) {
     addPolicyClient();
     seedBackupSet(40, "laptops").modified(1);
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-        "logArchGrpID) VALUES (2, 1030, ?1, 40, 'drive', 1, 1)",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedSubclient(2, 1030, KZ_DEFAULT_INSTANCE_ID, 40, "drive").dataPolicy(1).logPolicy(1);
     const uint32_t drive =
         static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'drive'"));
     auto queued = [] {

@@ -106,10 +106,8 @@ TEST_F(StoragePolicyItemTest, ANewFileSystemSubclientTakesItsPoliciesAndDefaults
 
 TEST_F(StoragePolicyItemTest, ANasSubclientOnAPolicyWithoutUsableDataPathsIsNotCreated) {
     seedAgent(5, 13);
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (32, 'filers', ?1)", {kWeeklyTime});
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-        "logArchGrpID) VALUES (5, 13, ?1, 32, 'default', 1, 1)",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedBackupSet(32, "filers").modified(kWeeklyTime);
+    seedSubclient(5, 13, KZ_DEFAULT_INSTANCE_ID, 32, "default").dataPolicy(1).logPolicy(1);
     seedClient(9, "media");
     sql("INSERT INTO archGroupCopy (id, archGroupId) VALUES (40, 3)");
     sql("INSERT INTO MMDataPath (CopyId, HostClientId) VALUES (40, 9)");
@@ -127,10 +125,8 @@ TEST_F(StoragePolicyItemTest, ANasSubclientOnAPolicyWithoutUsableDataPathsIsNotC
 TEST_F(StoragePolicyItemTest, TheNetAppImageMarkResetsTheFullBackupAndIsAudited) {
     constexpr long long kImageChanged = 0x5300033F;
     seedAgent(5, 13);
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (32, 'filers', ?1)", {kWeeklyTime});
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-        "logArchGrpID) VALUES (5, 13, ?1, 32, 'vol1', 1, 1)",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedBackupSet(32, "filers").modified(kWeeklyTime);
+    seedSubclient(5, 13, KZ_DEFAULT_INSTANCE_ID, 32, "vol1").dataPolicy(1).logPolicy(1);
     const uint32_t vol = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE backupSet = 32"));
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
         "'BackupTime:1', 7, '1700000000', 0)",

@@ -30,9 +30,10 @@ protected:
         seedInstance(23, "mysql1");
         seedInstance(24, "db2inst1");
         seedInstance(25, "farm");
-        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (61, 'default', ?1), (62, 'default', ?1), "
-            "(63, 'default', ?1), (65, 'default', ?1)",
-            {kWeeklyTime});
+        seedBackupSet(61, "default").modified(kWeeklyTime);
+        seedBackupSet(62, "default").modified(kWeeklyTime);
+        seedBackupSet(63, "default").modified(kWeeklyTime);
+        seedBackupSet(65, "default").modified(kWeeklyTime);
         // Oracle's command-line subclient logs to policy 3 with four log streams.
         const long long commandLine = subclient(kOracle, kOracleInstance, kOracleSet, "(command line)", 3, 0);
         subclientProperty(commandLine, "CommandLineSubclient", "1");
@@ -43,9 +44,7 @@ protected:
 
     long long subclient(uint32_t appType, uint32_t instance, uint32_t backupSet, const char* name, int logPolicy,
                         int status) {
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID, subclientStatus) VALUES (5, ?1, ?2, ?3, ?4, 1, ?5, ?6)",
-            {appType, instance, backupSet, name, logPolicy, status});
+        seedSubclient(5, appType, instance, backupSet, name).dataPolicy(1).logPolicy(logPolicy).status(status);
         return number("SELECT MAX(id) FROM APP_Application");
     }
     void subclientProperty(long long subclient, const char* name, const char* value) {
@@ -141,7 +140,7 @@ TEST_F(SubclientAgentDefaultsTest, AnEditClearsTheSubclientsMarksOnItsInstancesO
 TEST_F(SubclientAgentDefaultsTest, ASubclientOfAUserCentricPolicyIsUserCentric) {
     constexpr uint32_t kPolicy = 1030, kPolicySet = 51;
     addPolicyClient();
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (51, 'Laptops', ?1)", {kWeeklyTime});
+    seedBackupSet(51, "Laptops").modified(kWeeklyTime);
     sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
         "VALUES (51, 'User Centric BackupSet', 7, '1', 0)");
     RequestItems items = addSubclient(kPolicy, 0, kPolicySet, "alice");

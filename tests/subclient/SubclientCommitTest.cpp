@@ -96,10 +96,8 @@ protected:
         }
     };
     static EditTarget targetOf(uint32_t appType, uint32_t backupSet, const std::string& name) {
-        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, ?2, ?3)", {backupSet, name, kWeeklyTime});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
-            "VALUES (5, ?1, ?2, ?3, ?4)",
-            {appType, KZ_DEFAULT_INSTANCE_ID, backupSet, name});
+        seedBackupSet(backupSet, name).modified(kWeeklyTime);
+        seedSubclient(5, appType, KZ_DEFAULT_INSTANCE_ID, backupSet, name);
         return {appType, backupSet, number("SELECT id FROM APP_Application WHERE backupSet = ?1", {backupSet})};
     }
     long long subclientNamed(const std::string& name) {
@@ -333,7 +331,7 @@ TEST_F(SubclientCommitTest, TheContentChangeSaysWhatWasStoredBefore) {
 TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
     constexpr uint32_t kExchangeDatabase = 9;
     seedInstance(60, "exchange");
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (61, 'databases', ?1)", {kWeeklyTime});
+    seedBackupSet(61, "databases").modified(kWeeklyTime);
     seedAgent(5, 9);
     seedSubclient(5, 9, 60, 61, "mail");
     const long long mail = subclientNamed("mail");
@@ -479,7 +477,7 @@ TEST_F(SubclientCommitTest, NotesDatabasesFollowTheContentEntries) {
 // the subclient: "space\file" a data file, "space/file" one whose name keeps
 // the slash, a name alone a table space; nothing is kept as file content.
 TEST_F(SubclientCommitTest, OracleContentMarksDataFilesAndTableSpaces) {
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (71, 'ora', ?1)", {kWeeklyTime});
+    seedBackupSet(71, "ora").modified(kWeeklyTime);
     seedSubclient(5, 80, 11, 71, "tablespaces");
     const long long oracle = subclientNamed("tablespaces");
     sql("INSERT INTO OracleTableSpaces (id, name, pdbId, deleteFlag) VALUES (501, 'USERS', 0, 0), "

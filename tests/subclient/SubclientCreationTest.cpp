@@ -24,7 +24,7 @@ TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
     sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'File System Data Migrator')");
     seedAgent(5, 58);
     seedInstance(14, "migrator");
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (41, 'migrated', ?1)", {kWeeklyTime});
+    seedBackupSet(41, "migrated").modified(kWeeklyTime);
     seedSubclient(5, 58, 14, 41, "default");
 
     EXPECT_TRUE(edited(send(addSubclient(kFileSystem, 0, kWeekly, "music"))));
@@ -119,9 +119,7 @@ TEST_F(SubclientCreationTest, ASubclientPolicyNamedByNameIsCheckedToo) {
     constexpr uint32_t kPolicy = 1030, kBob = 11;
     addPolicyClient();
     seedBackupSet(51, "Gold SCP");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
-        "VALUES (2, 1030, ?1, 51, 'default')",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedSubclient(2, 1030, KZ_DEFAULT_INSTANCE_ID, 51, "default");
     auto policyItems = [](const char* policy, const char* subclient) {
         RequestItems items;
         items.u32(itemId(Item::SubclientRequestOption), 0)
