@@ -63,12 +63,13 @@ protected:
             "(6, 33, 600, ?2)",
             {storedBean(500), storedBean(600)});
         sql("INSERT INTO APP_FWPortRange (clientId, startPort, endPort) VALUES (5, 8400, 8403)");
-        sql("INSERT INTO UMUsers (id, name, login, password, enabled, umDSproviderId) VALUES "
-            "(1, 'Administrator', 'admin', ?1, 1, 0), (19, 'wbaXguiYZ', 'pattern', ?2, 1, 0), "
-            "(20, 'wba_gui__', 'wba', ?3, 1, 0), (30, 'Dora', 'COMPANY\\dora', '', 1, 4), "
-            "(31, 'Four', 'four', '4abc', 1, 0), (32, 'Broken', 'broken', '1not-a-stored-form', 1, 0), "
-            "(40, 'Nobody', 'nobody', '', 1, 0)",
-            {sealPassword("admin-pw"), sealPassword("other-pw"), sealPassword("restore-pw")});
+        seedUser(1, "Administrator", "admin").password(sealPassword("admin-pw"));
+        seedUser(19, "wbaXguiYZ", "pattern").password(sealPassword("other-pw"));
+        seedUser(20, "wba_gui__", "wba").password(sealPassword("restore-pw"));
+        seedUser(30, "Dora", "COMPANY\\dora").provider(4);
+        seedUser(31, "Four", "four").password("4abc");
+        seedUser(32, "Broken", "broken").password("1not-a-stored-form");
+        seedUser(40, "Nobody", "nobody");
         sql("INSERT INTO UMGroups (id, name, allCapabilities) VALUES (6, 'master', 1)");
         sql("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (30, 6), (31, 6), (32, 6)");
     }

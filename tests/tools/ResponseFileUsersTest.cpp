@@ -34,9 +34,10 @@ protected:
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         seedClient(2, "cs");
         seedClient(5, "alpha");
-        sql("INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1), "
-            "(20, 'wba_gui__', 'wba', ?1, 1), (21, 'Rita', 'rita', '', 1), (40, 'Nobody', 'nobody', '', 1)",
-            {sealPassword("restore-pw")});
+        seedUser(1, "Administrator", "admin");
+        seedUser(20, "wba_gui__", "wba").password(sealPassword("restore-pw"));
+        seedUser(21, "Rita", "rita");
+        seedUser(40, "Nobody", "nobody");
         sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
             "(1, 'Recovery', 0, 0, '5')");
         sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
