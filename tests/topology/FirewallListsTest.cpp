@@ -279,7 +279,7 @@ TEST_F(FirewallLists, ASeededTppmListHoldsEachManagedProxyOnce) {
     sql("DELETE FROM App_FirewallOptions");
     sql("DELETE FROM simInstalledPackages");
     for (int id = 100; id < 400; ++id) {
-        sql("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)", {id, storedName(id)});
+        seedClient(id, storedName(id));
         if (id % 3 == 0)
             sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
                 "appTypeId, instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, ?1, 0, 0, 0)",

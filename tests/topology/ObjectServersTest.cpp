@@ -94,7 +94,7 @@ TEST_F(ObjectServersTest, CandidatesAgreeWithTheEntityStoreClientByClient) {
     constexpr int kClients = 300;
     sql("BEGIN");
     for (int id = 100; id < 100 + kClients; ++id) {
-        if (id % 9 != 5) sql("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)", {id, "c" + std::to_string(id)});
+        if (id % 9 != 5) seedClient(id, "c" + std::to_string(id));
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (?1, 1129)", {id});
         const char* kind[] = {"1", "maybe", nullptr, nullptr, nullptr, nullptr, "0", nullptr, nullptr};
         const char* parent[] = {nullptr, nullptr, "100", "99999", "x", nullptr, "101", nullptr, "0"};
