@@ -331,8 +331,7 @@ TEST_F(CloudDatabaseBrowseTest, AccessNodesOfManyInstancesKeepTheirOrder) {
         sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
             "(5, ?1, ?2, 41, 'default')",
             {id % 2 ? 106 : 130, id});
-        if (id % 17 != 0)
-            sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)", {id, "instance" + std::to_string(id)});
+        if (id % 17 != 0) seedInstance(id, "instance" + std::to_string(id));
         if (id % 3 == 0) {
             std::vector<long> ids = {id % 97 + 1, (id * 7) % 89 + 1};
             if (id % 30 == 0) ids.push_back(-60);
@@ -358,8 +357,7 @@ TEST_F(CloudDatabaseBrowseTest, AccessNodesOfManyInstancesKeepTheirOrder) {
                 "VALUES (?1, 'VS Member Servers', 1, ?2, 1, 5)",
                 {id, wire(memberList({77}))});
     }
-    for (long client = 4; client < 100; client += 4)
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (?1, 81)", {client});
+    for (long client = 4; client < 100; client += 4) seedAgent(client, 81);
     members(kRdsInstance, {9});
     answersEveryRequest(delta, rdsAnswer());
 
