@@ -6,6 +6,7 @@
 #include "msg/KzEntities.h"
 #include "msg/ResponseFile.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +198,7 @@ class OracleCloneStorageTest : public CloneStorageTest {
 protected:
     void SetUp() override {
         CloneStorageTest::SetUp();
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (95, 'ORCL')");
+        seedInstance(95, "ORCL");
         sql("INSERT INTO OracleTableSpaces (id, name, pdbId, deleteFlag) VALUES (1, 'USERS', 0, 0), "
             "(2, 'SYSTEM', 0, 0)");
         sql("INSERT INTO OracleDataFiles (id, instId, name, deleteFlag) VALUES "
@@ -290,7 +291,9 @@ TEST_F(OracleCloneStorageTest, AsmIsOneVolumeOfTheDatabaseSize) {
 }
 
 TEST_F(OracleCloneStorageTest, EbsNodesGetTheVolumesOfTheirMachines) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'dbhost'), (6, 'apphost'), (7, 'bare')");
+    seedClient(5, "dbhost");
+    seedClient(6, "apphost");
+    seedClient(7, "bare");
     const auto client = [](const std::string& name) {
         KzEntities::ClientEntity entity;
         entity.setstring(KzEntities::ClientEntityFields::clientName, name);

@@ -3,6 +3,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,10 @@ protected:
         BrowseFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle'), "
             "(125, 'PostgreSQL', 'PostgreSQL'), (104, 'MySQL', 'MySQL')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (5, 125), (5, 104), (6, 22)");
+        seedAgent(5, 22);
+        seedAgent(5, 125);
+        seedAgent(5, 104);
+        seedAgent(6, 22);
         struct Instance {
             uint32_t id, client, type;
             const char* name;
@@ -42,10 +46,8 @@ protected:
             {78, 6, kOracle, "noversion", {{"Oracle Home", "C:\\oracle\\11"}}},
         };
         for (const Instance& i : instances) {
-            sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)", {i.id, std::string(i.name)});
-            sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-                "(?1, ?2, ?3, 21, 'default')",
-                {i.client, i.type, i.id});
+            seedInstance(i.id, std::string(i.name));
+            seedSubclient(i.client, i.type, i.id, 21, "default");
             for (const auto& [name, value] : i.properties)
                 sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) "
                     "VALUES (?1, ?2, 1, ?3, 0, 0)",
@@ -146,8 +148,13 @@ TEST_F(DatabaseSoftwareTest, ParentDirectories) {
 TEST_F(DatabaseSoftwareTest, TheCloudDatabaseProxyList) {
     sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server'), "
         "(134, 'Cloud Apps', 'Cloud Apps')");
-    sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (40, 'zeta', 16), (41, 'eta', 17), (42, 'old', 15)");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (40, 106), (40, 134), (41, 134), (42, 106)");
+    seedClient(40, "zeta").release(16);
+    seedClient(41, "eta").release(17);
+    seedClient(42, "old").release(15);
+    seedAgent(40, 106);
+    seedAgent(40, 134);
+    seedAgent(41, 134);
+    seedAgent(42, 106);
     Envelope env;
     env->userId = kAdmin;
     const XmlAnswer answer = callXml("onMsgFetchCloudDBProxyList", App::CloudDBProxyListReq(), env);

@@ -3,6 +3,7 @@
 #include "platform/entity/OraTableSpace.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +31,21 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 3), (5, 22), (6, 22)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'ifx1'), (62, 'ora1'), (63, 'ora2'), (64, 'fs1')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'defaultBackupSet', 8), "
-            "(72, 'defaultBackupSet', 8), (73, 'defaultBackupSet', 8), (74, 'defaultBackupSet', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (601, 5, 3, 61, 71, 'default', 8), (602, 5, 22, 62, 72, 'default', 8), "
-            "(603, 6, 22, 63, 73, 'default', 8), (604, 5, 33, 64, 74, 'default', 8)");
+        seedAgent(5, 3);
+        seedAgent(5, 22);
+        seedAgent(6, 22);
+        seedInstance(61, "ifx1");
+        seedInstance(62, "ora1");
+        seedInstance(63, "ora2");
+        seedInstance(64, "fs1");
+        seedBackupSet(71, "defaultBackupSet").status(8);
+        seedBackupSet(72, "defaultBackupSet").status(8);
+        seedBackupSet(73, "defaultBackupSet").status(8);
+        seedBackupSet(74, "defaultBackupSet").status(8);
+        seedSubclient(5, 3, 61, 71, "default").id(601).status(8);
+        seedSubclient(5, 22, 62, 72, "default").id(602).status(8);
+        seedSubclient(6, 22, 63, 73, "default").id(603).status(8);
+        seedSubclient(5, 33, 64, 74, "default").id(604).status(8);
     }
 
     static Reply ask(uint32_t client, uint32_t appType, uint32_t instance, uint32_t backupSet, uint32_t user = kAdmin,
@@ -135,10 +144,9 @@ TEST_F(DatabaseStatusTest, UnreachedAgentAnswersUnknownAndRefusalsRunNothing) {
 // be read answers the failure.
 TEST_F(DatabaseStatusTest, Db2AnswersTheStoredStatusAfterARun) {
     sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (62, 'DB2', 'DB2')");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (66, 'db2inst')");
-    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (76, 'SAMPLE', 8)");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-        "subclientStatus) VALUES (606, 5, 62, 66, 76, 'default', 8)");
+    seedInstance(66, "db2inst");
+    seedBackupSet(76, "SAMPLE").status(8);
+    seedSubclient(5, 62, 66, 76, "default").id(606).status(8);
     sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (76, 'DB2 "
         "Database Status', 2, '5', 0)");
     {
@@ -160,10 +168,9 @@ TEST_F(DatabaseStatusTest, Db2AnswersTheStoredStatusAfterARun) {
 // agent's short code is translated. Without the refresh flag no node matches
 // and the answer is 90; a text that is no instance name runs nothing.
 TEST_F(DatabaseStatusTest, RacStatusRunsOnTheNamedNode) {
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (65, 'rac1')");
-    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (75, 'defaultBackupSet', 8)");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-        "subclientStatus) VALUES (605, 5, 80, 65, 75, 'default', 8)");
+    seedInstance(65, "rac1");
+    seedBackupSet(75, "defaultBackupSet").status(8);
+    seedSubclient(5, 80, 65, 75, "default").id(605).status(8);
     sql("INSERT INTO APP_OracleRacInstance (instaceId, clientId, name, status) VALUES (65, 6, 'orcl1', 0), "
         "(65, 5, 'orcl1', 0), (65, 5, 'orcl2', 0)");
     {

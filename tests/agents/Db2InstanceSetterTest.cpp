@@ -16,6 +16,7 @@
 #include "platform/entity/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ protected:
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (37, 'DB2', 'DB2'), (62, 'DB2 on Unix', 'DB2'), "
             "(103, 'DB2 MultiNode', 'DB2 DPF')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 62), (5, 103)");
+        seedAgent(5, 62);
+        seedAgent(5, 103);
     }
 
     std::unique_ptr<ClientPeer> serverAgent(int32_t code) { return statusAgent(code, {"server.lan"}); }
@@ -443,10 +445,8 @@ TEST_F(Db2InstanceSetterTest, CommandLineSubclientItems) {
 TEST_F(Db2InstanceSetterTest, ArchiveConfigurationStopsAtTheFirstUnchangedCommandLineSubclient) {
     const uint64_t instance = createdDb2();
     const long long first = static_cast<long long>(subclientNamed(instance, "(command line)"));
-    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (990, 'second', 0)");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (9901, 5, "
-        "62, ?1, 990, '(command line)')",
-        {static_cast<long long>(instance)});
+    seedBackupSet(990, "second");
+    seedSubclient(5, 62, static_cast<long long>(instance), 990, "(command line)").id(9901);
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (9901, "
         "'CommandLineSubclient', 1, '1', 0)");
     const std::string stored =

@@ -10,6 +10,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +36,15 @@ protected:
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (62, 'DB2 on Unix', 'DB2'), "
             "(103, 'DB2 MultiNode', 'DB2 MultiNode')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 62), (5, 103)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (81, 'db2inst1'), (82, 'db2 inst'), (83, 'db2inst3')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (91, 'SAMPLE', 8), (92, 'PART', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (801, 5, 62, 81, 91, 'default', 8), (802, 5, 62, 82, 92, 'default', 8)");
+        seedAgent(5, 62);
+        seedAgent(5, 103);
+        seedInstance(81, "db2inst1");
+        seedInstance(82, "db2 inst");
+        seedInstance(83, "db2inst3");
+        seedBackupSet(91, "SAMPLE").status(8);
+        seedBackupSet(92, "PART").status(8);
+        seedSubclient(5, 62, 81, 91, "default").id(801).status(8);
+        seedSubclient(5, 62, 82, 92, "default").id(802).status(8);
         sql("INSERT INTO AMDb2BackupImage (clientId, appType, instanceId, backupSetId, imageText, first, second, "
             "third, fourth, fifth, sixth) VALUES (5, 62, 81, 91, '20261201120000', 7, 2, 3, 4, 5, 6), "
             "(5, 62, 81, 91, '20261202120000', 8, 12, 13, 14, 15, 4294967312), "
@@ -109,7 +114,7 @@ TEST_F(Db2PagesTest, BackupImagesAreEntriesInListOrder) {
 // refusal, a missing default subclient or an instance name that is no word
 // fail and start nothing.
 TEST_F(Db2PagesTest, DatabasesStartTheServersAgentWithTheRequestValue) {
-    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (93, 'none', 0)");
+    seedBackupSet(93, "none");
     const long long value = static_cast<long long>(MessageInfo::makeRequestValue(3, 41));
     struct Case {
         const char* what;
@@ -231,7 +236,7 @@ TEST_F(Db2PagesTest, StorageGroupsAnswerTheInfoRecordOrTheFailure) {
          {}},
         {"no backup set number", -1, -1, 1, 1, "Invalid XML request, backupset ID is missing in the XML [", {}},
     };
-    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (93, 'EMPTY', 0)");
+    seedBackupSet(93, "EMPTY");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Jov::DB2StorageGroupsReq request;

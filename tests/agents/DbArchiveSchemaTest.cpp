@@ -11,6 +11,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/sqlagent/CSQLServerDll.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,9 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'ORCL PROD'), (62, 'SQL1'), (63, '../../outside')");
+        seedInstance(61, "ORCL PROD");
+        seedInstance(62, "SQL1");
+        seedInstance(63, "../../outside");
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, subclientName) VALUES "
             "(901, 5, 22, 61, 'default'), (902, 5, 81, 62, 'default')");
         m_temp = tempDir().file("server temp");

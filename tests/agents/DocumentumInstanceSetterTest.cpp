@@ -4,6 +4,7 @@
 #include "catalogue/messages/Entity.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (128, 'Documentum', 'Documentum')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 128)");
+        seedAgent(5, 128);
     }
 
     static std::string document(const std::string& repository, const std::string& docbase) {

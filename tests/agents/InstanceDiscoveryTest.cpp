@@ -5,6 +5,7 @@
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -58,17 +59,15 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (62, 'DB2 on Unix', 'DB2')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 62)");
+        seedAgent(6, 62);
         addDb2Instance(40, "db2inst1");
     }
 
     // A Db2 instance of beta with its default backup set and subclient.
     static void addDb2Instance(long long id, const std::string& name) {
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)", {id, name});
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, 'default', 8)", {id + 1000});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-            "VALUES (6, 62, ?1, ?2, 'default', 8)",
-            {id, id + 1000});
+        seedInstance(id, name);
+        seedBackupSet(id + 1000, "default").status(8);
+        seedSubclient(6, 62, id, id + 1000, "default").status(8);
     }
 
     XmlAnswer askText(const std::string& handler, const std::string& request, uint32_t user = kAdmin) {

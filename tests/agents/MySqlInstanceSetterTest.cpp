@@ -14,6 +14,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (104, 'MySQL', 'MySQL')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104), (6, 104)");
+        seedAgent(5, 104);
+        seedAgent(6, 104);
     }
 
     // A browse agent on alpha and beta answering every init record with `reply`.

@@ -1,5 +1,6 @@
 #include "catalogue/DbStatus.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,14 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (104, 'MySQL', 'MySQL')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104), (6, 104)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (67, 'my1'), (68, 'my2')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (77, 'defaultBackupSet', 8), "
-            "(78, 'defaultBackupSet', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (607, 5, 104, 67, 77, 'default', 8), (608, 6, 104, 68, 78, 'default', 8)");
+        seedAgent(5, 104);
+        seedAgent(6, 104);
+        seedInstance(67, "my1");
+        seedInstance(68, "my2");
+        seedBackupSet(77, "defaultBackupSet").status(8);
+        seedBackupSet(78, "defaultBackupSet").status(8);
+        seedSubclient(5, 104, 67, 77, "default").id(607).status(8);
+        seedSubclient(6, 104, 68, 78, "default").id(608).status(8);
         const char* settings[][2] = {
             {"MySQL Unix User", "mysql"},
             {"SA User", "root"},

@@ -9,6 +9,7 @@
 #include "catalogue/messages/Agents.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (6, 22)");
+        seedAgent(5, 22);
+        seedAgent(6, 22);
     }
 
     // An Oracle agent ending every status command with `code`, on alpha and on the server.

@@ -10,6 +10,7 @@
 #include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST_F(OracleRacInstanceSetterTest, ARefusedRefreshStillCreatesThePseudoClient) 
 // The status command runs on the nodes of the name in turn: the first node
 // client that answers ends the search.
 TEST_F(OracleRacInstanceSetterTest, TheFirstNodeThatAnswersDecides) {
-    sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (7, 'gamma', 'gamma.lan', 16)");
+    seedClient(7, "gamma").host("gamma.lan").release(16);
     const uint32_t client = racClient();
     sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
     auto peer = nodeAgent(92);
@@ -214,7 +215,7 @@ TEST_F(OracleRacInstanceSetterTest, NodesNeedTheRightsOnTheirClient) {
     sql("UPDATE APP_Client SET releaseId = 16 WHERE id IN (?1, 6)", {client});
     sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (?1, 1, 2, ?2)",
         {static_cast<long long>(kAlice), client});
-    sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (20, ?1, 0)", {static_cast<long long>(kAlice)});
+    seedSession(20, static_cast<long long>(kAlice));
     auto peer = statusAgent(92, {"alpha.lan", "beta.lan", "server.lan"});
     ASSERT_EQ(addNode(client, kBeta, "orclb").reply.status(), 1u) << "the administrator may";
     const uint32_t betaRow = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));

@@ -5,6 +5,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ protected:
         BrowseFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (47, 'Replication', 'Replication'), "
             "(52, 'Replication', 'Replication'), (103, 'DB2 MultiNode', 'DB2 MultiNode')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 47), (5, 52)");
+        seedAgent(5, 47);
+        seedAgent(5, 52);
         ApplicationTypeReplication agent(kAlpha, kDeviceDetectionAgent);
         ASSERT_EQ(agent.setOracleUser("ORCL", "scott"), 0);
         ASSERT_EQ(agent.setOracleHome("ORCL", "/u01/app/oracle"), 0);
@@ -137,9 +139,10 @@ TEST_F(PseudoClientListsTest, ReplicationInstancesStopForClosedSessionsAndRefusa
 // partition text), with their names; other types answer an empty list.
 TEST_F(PseudoClientListsTest, PseudoClientsListTheirRealClients) {
     sql("INSERT INTO APP_OracleRacInstance (instaceId, clientId, name) VALUES (11, 6, 'rac1'), (11, 5, 'rac2')");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (60, 'db2multi'), (61, 'empty')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(5, 103, 60, 21, 'default'), (5, 103, 61, 21, 'default')");
+    seedInstance(60, "db2multi");
+    seedInstance(61, "empty");
+    seedSubclient(5, 103, 60, 21, "default");
+    seedSubclient(5, 103, 61, 21, "default");
     DB2Instance db2(60);
     ASSERT_EQ(db2.setPartitionClients("0,5 1,6 2,5"), 0);
     struct Case {

@@ -7,6 +7,7 @@
 #include "platform/entity/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (79, 'SAP for MaxDB', 'SAP for MaxDB')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 79)");
+        seedAgent(5, 79);
     }
     static RequestItems maxdb(uint32_t operation, const std::string& name = "max1") {
         return request(kMaxDb, operation, 0, name);

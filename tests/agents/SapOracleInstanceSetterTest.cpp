@@ -14,6 +14,7 @@
 #include "platform/entity/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,12 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (61, 'SAP for Oracle', 'SAP for Oracle')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (7, 'gamma', "
-            "'gamma.lan', 64)");
+        seedClient(7, "gamma").host("gamma.lan").os(64);
         sql("INSERT INTO SimOperatingSystem (id, name) VALUES (64, 'Linux x64'), (2, 'Solaris')");
         sql("UPDATE APP_Client SET simOperatingSystemId = 2 WHERE id IN (5, 6)");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 61), (6, 61), (7, 61)");
+        seedAgent(5, 61);
+        seedAgent(6, 61);
+        seedAgent(7, 61);
     }
 
     std::unique_ptr<ClientPeer> agent(int32_t code) { return statusAgent(code, {"alpha.lan", "server.lan"}); }

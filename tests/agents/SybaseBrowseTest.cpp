@@ -13,6 +13,7 @@
 #include "msg/KzEntities.h"
 #include "platform/sqlagent/SybaseBackupCatalog.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (5, 'Sybase', 'Sybase')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (71, 'SYB1'), (72, 'SYB2')");
+        seedInstance(71, "SYB1");
+        seedInstance(72, "SYB2");
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, subclientName, subclientStatus) VALUES "
             "(801, 5, 5, 71, 'default', 0), (802, 6, 5, 72, 'default', 0), (803, 6, 5, 71, 'gone', 2)");
         sql("INSERT INTO SybBackupDatabase (id, clientId, appTypeId, instanceId, subclientId, databaseId, backupTime, "

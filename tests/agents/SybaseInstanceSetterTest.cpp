@@ -8,6 +8,7 @@
 #include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (5, 'Sybase', 'Sybase')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 5), (6, 5)");
+        seedAgent(5, 5);
+        seedAgent(6, 5);
         sql("UPDATE APP_Client SET releaseId = 14 WHERE id = 6");
     }
     // The facts of a completed check.

@@ -13,6 +13,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (126, 'Sybase IQ', 'Sybase IQ')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 126), (6, 126)");
+        seedAgent(5, 126);
+        seedAgent(6, 126);
     }
 
     // The agent on `host`, replying `type` with `text` once started.

@@ -8,6 +8,7 @@
 #include "platform/base/FXPath.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,26 @@ protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle'), (62, 'DB2', 'DB2')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 3), (5, 22), (6, 22), (5, 62)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'ifx1'), (62, 'ora1'), (63, 'ora2'), "
-            "(65, 'rac1'), (66, 'db2inst')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'defaultBackupSet', 8), "
-            "(72, 'defaultBackupSet', 8), (73, 'defaultBackupSet', 8), (75, 'defaultBackupSet', 8), "
-            "(76, 'SAMPLE', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (601, 5, 3, 61, 71, 'default', 8), (602, 5, 22, 62, 72, 'default', 8), "
-            "(612, 5, 22, 62, 72, 'users', 0), (603, 6, 22, 63, 73, 'default', 8), "
-            "(605, 5, 80, 65, 75, 'default', 8), (606, 5, 62, 66, 76, 'default', 8)");
+        seedAgent(5, 3);
+        seedAgent(5, 22);
+        seedAgent(6, 22);
+        seedAgent(5, 62);
+        seedInstance(61, "ifx1");
+        seedInstance(62, "ora1");
+        seedInstance(63, "ora2");
+        seedInstance(65, "rac1");
+        seedInstance(66, "db2inst");
+        seedBackupSet(71, "defaultBackupSet").status(8);
+        seedBackupSet(72, "defaultBackupSet").status(8);
+        seedBackupSet(73, "defaultBackupSet").status(8);
+        seedBackupSet(75, "defaultBackupSet").status(8);
+        seedBackupSet(76, "SAMPLE").status(8);
+        seedSubclient(5, 3, 61, 71, "default").id(601).status(8);
+        seedSubclient(5, 22, 62, 72, "default").id(602).status(8);
+        seedSubclient(5, 22, 62, 72, "users").id(612);
+        seedSubclient(6, 22, 63, 73, "default").id(603).status(8);
+        seedSubclient(5, 80, 65, 75, "default").id(605).status(8);
+        seedSubclient(5, 62, 66, 76, "default").id(606).status(8);
         sql("INSERT INTO APP_OracleRacInstance (instaceId, clientId, name, status) VALUES (65, 6, 'rac1a', 0), "
             "(65, 5, 'rac1b', 0)");
     }
@@ -141,8 +152,7 @@ TEST_F(TableSpacesTest, TableSpacesComeInGroups) {
     space(61, at, "", "rootdbs");
     space(66, at, "", "TS1", "db2a", 3, 900);
     space(66, at, "", "TS2", "db2b", 4, 901);
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(616, 5, 62, 66, 76, 'logs')");
+    seedSubclient(5, 62, 66, 76, "logs").id(616);
     holds(606, "", "TS1");
     holds(616, "", "TS1");
     sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType, modified) VALUES "

@@ -6,6 +6,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -111,7 +112,9 @@ TEST_F(AlertProcedures, EntityListCheckFailsClosed) {
 }
 
 TEST_F(AlertProcedures, AlertTypeClientsAreTheClientsOfTypesThatWatchThem) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (7, 'gamma'), (8, 'Beta')");
+    seedClient(5, "alpha");
+    seedClient(7, "gamma");
+    seedClient(8, "Beta");
     sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (8, 'Deleted', '1', 0), "
         "(7, 'Deleted', '1', 1700000000)");
     sql("INSERT INTO NTAlertType (id, name) VALUES (3, 'client'), (4, 'halvorn'), (6, 'subclient')");

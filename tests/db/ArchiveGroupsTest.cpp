@@ -8,6 +8,7 @@
 #include "Db/Tbl/ArchGroupControlHost.h"
 #include "Db/Tbl/archGroup.h"
 #include "Db/Tbl/archGroupCopy.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -18,7 +19,7 @@ namespace archive_groups_test {
 class ArchiveGroups : public ServerDbTest {};
 
 TEST_F(ArchiveGroups, PoliciesCopiesAndControlHostTies) {
-    sql("INSERT INTO archGroup (id, name, description) VALUES (7, 'gold: scheduled for deletion 2026', 'tier 1')");
+    seedStoragePolicy(7, "gold: scheduled for deletion 2026").description("tier 1");
     sql("INSERT INTO archGroupCopy (id, archGroupId, name, extendedFlags, endTime) VALUES "
         "(31, 7, 'primary', 4294967296, 1700000000), (32, 7, 'aux', 0, 0), (33, 8, 'other', 0, 0)");
     ArchGroupCopy copies(nullptr);

@@ -6,6 +6,7 @@
 #include "Db/Cursor/GetDefaultSubclient.h"
 #include "Db/Cursor/GetOnDemandBackupset.h"
 #include "Db/Cursor/GetTreeViewForSCP.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <algorithm>
@@ -33,24 +34,34 @@ class BackupSetLookups : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
         sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta')");
+        seedClient(5, "alpha");
+        seedClient(6, "beta");
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'), "
             "(80, 'Oracle', 'Oracle Database')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (5, 80), (6, 33)");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8), "
-            "(22, 'onDemand', 64), (23, 'policySet', 0), (24, 'Indexing BackupSet', 0), (25, 'hidden', 128), "
-            "(26, 'other', 8), (27, 'ordinary', 0)");
+        seedAgent(5, 33);
+        seedAgent(5, 80);
+        seedAgent(6, 33);
+        seedBackupSet(21, "defaultBackupSet").status(8);
+        seedBackupSet(22, "onDemand").status(64);
+        seedBackupSet(23, "policySet");
+        seedBackupSet(24, "Indexing BackupSet");
+        seedBackupSet(25, "hidden").status(128);
+        seedBackupSet(26, "other").status(8);
+        seedBackupSet(27, "ordinary");
         // id, client, type, instance, backup set, storage policy, status
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, dataArchGrpID, "
-            "subclientName, subclientStatus) VALUES "
-            "(101, 5, 33, 1, 21, 7, 'default', 8), (102, 5, 33, 1, 21, 7, 'docs', 0), "
-            "(103, 5, 80, 2, 26, 9, 'db', 8), (104, 5, 1000, 1, 21, 7, 'x', 8), "
-            "(105, 5, 33, 1, 23, 3, 'default', 8), (106, 5, 33, 1, 24, 3, 'default', 8), "
-            "(107, 5, 33, 1, 25, 3, 'default', 8), (108, 5, 33, 1, 27, 3, 'plain', 0), "
-            "(109, 6, 33, 1, 22, 4, 'default', 8), (110, 6, 33, 1, 22, 4, 'more', 0)");
+        seedSubclient(5, 33, 1, 21, "default").id(101).dataPolicy(7).status(8);
+        seedSubclient(5, 33, 1, 21, "docs").id(102).dataPolicy(7);
+        seedSubclient(5, 80, 2, 26, "db").id(103).dataPolicy(9).status(8);
+        seedSubclient(5, 1000, 1, 21, "x").id(104).dataPolicy(7).status(8);
+        seedSubclient(5, 33, 1, 23, "default").id(105).dataPolicy(3).status(8);
+        seedSubclient(5, 33, 1, 24, "default").id(106).dataPolicy(3).status(8);
+        seedSubclient(5, 33, 1, 25, "default").id(107).dataPolicy(3).status(8);
+        seedSubclient(5, 33, 1, 27, "plain").id(108).dataPolicy(3);
+        seedSubclient(6, 33, 1, 22, "default").id(109).dataPolicy(4).status(8);
+        seedSubclient(6, 33, 1, 22, "more").id(110).dataPolicy(4);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "Db/Proc/AppGetClientListForDomainChange.h"
 #include "Db/Proc/AppGetClientListForNameControl.h"
 #include "Db/Proc/AppGetClientsAndArrays.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -37,7 +38,8 @@ protected:
             "(8, 'by address', '10.0.0.5', 'cs.corp.example', 8400, 8401, 0), "
             "(9, 'gone', 'gone.corp.example', 'cs.corp.example', 8400, 8401, 0)");
         sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (9, 'Deleted', '1', 0)");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (4, 13), (3, 33)");
+        seedAgent(4, 13);
+        seedAgent(3, 33);
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (2, 1), (3, 1), (4, 1), (8, 1), (9, 1)");
     }
 };

@@ -11,6 +11,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/serverdb/ServerProcedures.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
@@ -30,8 +31,8 @@ class ClientLookups : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
         sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
         sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
         sql("INSERT INTO APP_Client (id, name, net_hostname, oqHostName, clientDescription, simOperatingSystemId, "
@@ -86,7 +87,8 @@ TEST_F(ClientLookups, ClientPropsReadPropertiesPlatformsAndInstallRecords) {
     sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (15, '10.0'), (16, '11.0')");
     sql("INSERT INTO LicUsage (CId, opType, LicType, releaseid, Build, opTimeUTC) VALUES "
         "(5, 'Install', 1, 16, 'B1', 100), (5, 'Install', 1, 15, 'B2', 200), (5, 'Install', 71, 16, 'B3', 300)");
-    sql("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (40, 5, 33), (41, 5, 34)");
+    seedAgent(5, 33).id(40);
+    seedAgent(5, 34).id(41);
     sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(40, 'Enable Archive', 7, '0', 0), (41, 'Enable Archive', 7, '1', 0)");
     GetClientProps props(nullptr);
@@ -244,8 +246,7 @@ TEST_F(ClientLookups, ASeededListAnswersAsItDidWithEveryPropertyReadFirst) {
         "SP Version Info", "Patch Local Location", "Virtual Client"};
     for (int id = 10; id < 310; ++id) {
         const std::string name = ((id * 37) % 300 < 150 ? "Host" : "host") + std::to_string((id * 37) % 150);
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (?1, ?2, ?3, ?4)",
-            {id, name, name + ".lan", id % 7});
+        seedClient(id, name).host(name + ".lan").release(id % 7);
         if (id % 5 == 0)
             sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, ?1)", {id});
     }
@@ -364,10 +365,17 @@ TEST_F(ClientLookups, TextFormsOfTextArguments) {
 }
 
 TEST_F(ClientLookups, CompatibleClientsKeepOneClientsRowsTogether) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (7, 'gamma'), (8, 'delta')");
+    seedClient(7, "gamma");
+    seedClient(8, "delta");
     property(8, "Deleted", "1");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104), (6, 104), (7, 104), (8, 104), (7, 33)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'O''Neil'), (12, 'main'), (13, 'old')");
+    seedAgent(5, 104);
+    seedAgent(6, 104);
+    seedAgent(7, 104);
+    seedAgent(8, 104);
+    seedAgent(7, 33);
+    seedInstance(11, "O'Neil");
+    seedInstance(12, "main");
+    seedInstance(13, "old");
     sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientStatus) VALUES "
         "(5, 104, 11, 0, 0), (5, 104, 12, 0, 0), (5, 104, 12, 0, 0), (6, 104, 13, 0, 4)");
     using Row = std::tuple<int, std::string, int, int, std::string>;

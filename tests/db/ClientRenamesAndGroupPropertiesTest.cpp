@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 #include <vector>
+#include "tests/support/Seeds.h"
 
 namespace client_renames_and_group_properties_test {
 
@@ -64,7 +65,9 @@ class GroupProperties : public SeededDb {
 protected:
     void SetUp() override {
         SeededDb::SetUp();
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (1, 'g1'), (2, 'g2'), (3, 'g3')");
+        seedClientGroup(1, "g1");
+        seedClientGroup(2, "g2");
+        seedClientGroup(3, "g3");
     }
     static void oldRow(int group, int type, int value) {
         sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, created) "

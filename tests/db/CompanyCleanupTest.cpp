@@ -19,6 +19,7 @@
 #include "Db/Proc/AppSetDeleteProcessedForCompany.h"
 #include "Db/Proc/AppUpdateCompanyPropWithRetireClientJobId.h"
 #include "Db/Proc/AppUpdateDeletedCompanyEntityNames.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -60,14 +61,15 @@ protected:
         sql("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (?1, 'acme', 5, 1), "
             "(?2, 'other', 5, 1), (7, 'corp.example', 2, 1)",
             {kAcme, kOther});
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, 'web1', 'web1.acme.example'), "
-            "(?2, 'media1', 'media1.acme.example'), (?3, 'db1', 'db1.other.example')",
-            {kClient, kMediaServer, kOtherClient});
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (?1, 'acme servers'), (?2, 'other servers')",
-            {kGroup, kOtherGroup});
+        seedClient(kClient, "web1").host("web1.acme.example");
+        seedClient(kMediaServer, "media1").host("media1.acme.example");
+        seedClient(kOtherClient, "db1").host("db1.other.example");
+        seedClientGroup(kGroup, "acme servers");
+        seedClientGroup(kOtherGroup, "other servers");
         sql("INSERT INTO App_Plan (id, name) VALUES (?1, 'gold')", {kPlan});
-        sql("INSERT INTO archGroup (id, name) VALUES (?1, 'acme policy'), (?2, 'acme pool'), (?3, 'other policy')",
-            {kPolicy, kPool, kOtherPolicy});
+        seedStoragePolicy(kPolicy, "acme policy");
+        seedStoragePolicy(kPool, "acme pool");
+        seedStoragePolicy(kOtherPolicy, "other policy");
         // The media server is both a client and a media server of the company;
         // the pool is a storage-policy row marked as a pool; 80 is a library
         // both companies use, 81 a tape library of acme's only.

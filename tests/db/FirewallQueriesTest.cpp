@@ -6,6 +6,7 @@
 #include "Db/Proc/AppGetProxyWildCardOption.h"
 #include "Db/Proc/AppGetTopologyRelevantPropsForAllClientGroups.h"
 #include "platform/msg/FkMessageBase.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -35,7 +36,10 @@ class FirewallQueries : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (10, 'dmz'), (11, 'branch'), (12, 'lab'), (13, 'edge')");
+        seedClientGroup(10, "dmz");
+        seedClientGroup(11, "branch");
+        seedClientGroup(12, "lab");
+        seedClientGroup(13, "edge");
         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (10, 3), (10, 4), (11, 8), (12, 9)");
         // Client 7 and the members of group 11 have rules towards group 10;
         // client 9's rule names a client, not a group.

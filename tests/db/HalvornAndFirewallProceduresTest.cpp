@@ -18,6 +18,7 @@
 #include "Db/Proc/AppUpdateSubclient.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
@@ -290,14 +291,16 @@ TEST_F(HalvornAndFirewallProcedures, ArrayCheckNamesTheConflictsOfEachEntry) {
 }
 
 TEST_F(HalvornAndFirewallProcedures, ClientListGivesTheClientsOfAnAgentTypeThatTheUserSees) {
-    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-        "(10, 'Alice', 'alice', 1)");
+    seedUser(1, "Administrator", "admin");
+    seedUser(10, "Alice", "alice");
     sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
     sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
     addClient(5, "beta", "beta.example.org");
     addClient(6, "alpha", "alpha.example.org");
     addClient(7, "gamma", "gamma.example.org");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (6, 33), (7, 80)");
+    seedAgent(5, 33);
+    seedAgent(6, 33);
+    seedAgent(7, 80);
     auto list = [](int user, long long mask) {
         AppClientList clients(nullptr);
         clients.setValues(33, user, 3, mask, 0);

@@ -5,6 +5,7 @@
 #include "Db/Proc/HJMMergeOstrandClient.h"
 #include "tests/db/SeededDb.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ class HalvornMergeTest : public SeededDb {
 protected:
     void SetUp() override {
         SeededDb::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (2, 'cs1', 'cs1.lan', 'C1')");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'home', 'AB')");
+        seedClient(2, "cs1").host("cs1.lan").guid("C1");
+        seedHalvorn(2, "home").number(1).client(2).guid("AB");
     }
     static Merged merge(const std::string& document, int kind) {
         HJMMergeOstrandClient procedure(nullptr);

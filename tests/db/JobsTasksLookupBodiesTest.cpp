@@ -29,6 +29,7 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "db/wrappers/TableWrapper.h"
 #include "platform/db/DBtran.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <sqlite3.h>
@@ -57,22 +58,18 @@ class JobsTasksLookupBodies : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (2, 'halvorn', 16), (3, 'src1', 16), (4, 'dest1', "
-            "16), "
-            "(5, 'src2', 16)");
+        seedClient(2, "halvorn").release(16);
+        seedClient(3, "src1").release(16);
+        seedClient(4, "dest1").release(16);
+        seedClient(5, "src2").release(16);
         // The administrator, and a user with no rights.
         sql("INSERT INTO UMUsers (id, login, enabled) VALUES (1, 'admin', 1), (77, 'guest', 1)");
     }
     static void subclient(int id, int client, int backupSet, int status = 0, int appType = 33, int instance = 1,
                           int policy = 0, const char* name = "default") {
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus, "
-            "dataArchGrpID, "
-            "subclientName) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-            {id, client, appType, instance, backupSet, status, policy, name});
+        seedSubclient(client, appType, instance, backupSet, name).id(id).status(status).dataPolicy(policy);
     }
-    static void backupSet(int id, const char* name, int status = 0) {
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)", {id, name, status});
-    }
+    static void backupSet(int id, const char* name, int status = 0) { seedBackupSet(id, name).status(status); }
     static void backupSetProp(int set, const char* name, const char* value, long long modified = 0) {
         sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 7, "
             "?3, ?4)",

@@ -15,6 +15,7 @@
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/msg/FkMessageBase.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <map>
@@ -194,7 +195,10 @@ TEST_F(MediaServers, SettingsByNameAndNdmpHosts) {
 }
 
 TEST_F(MediaServers, PowerManagementOfAClientGroupsMediaServers) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (11, 'ma11'), (12, 'ma12'), (13, 'ma13'), (14, 'laptop')");
+    seedClient(11, "ma11");
+    seedClient(12, "ma12");
+    seedClient(13, "ma13");
+    seedClient(14, "laptop");
     sql("INSERT INTO MMHost (ClientId) VALUES (11), (12), (13)");
     // Group 5 and group 6 share ma13; group 6 already manages its power.
     sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (5, 11), (5, 12), (5, 13), (5, 14), (6, "
@@ -231,7 +235,7 @@ TEST_F(MediaServers, PowerManagementOfAClientGroupsMediaServers) {
         names.push_back(controllers.getDataPtr()->o_CloudControllerClientName);
     EXPECT_EQ(names, (std::vector<std::string>{"ma11", "ma13"}));
 
-    sql("INSERT INTO APP_Client (id, name) VALUES (15, ?1)", {"zz" + std::string(3000, 'n')});
+    seedClient(15, "zz" + std::string(3000, 'n'));
     sql("INSERT INTO MMHost (ClientId) VALUES (15)");
     MMGetCloudControllerListForCloudBZ longNames(nullptr);
     longNames.setValues(0, 28, 1);

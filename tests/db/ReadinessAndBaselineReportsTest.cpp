@@ -10,6 +10,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/Seeds.h"
 
 namespace readiness_and_baseline_reports_test {
 
@@ -27,7 +28,9 @@ TEST_F(ReportFeeds, EachReadinessCheckGetsItsOwnId) {
 
 TEST_F(ReportFeeds, TheBaselineHasOneRowPerApplicationTypeOfTheClient) {
     sql("INSERT INTO APP_jOVType (type, name) VALUES (33, 'File System'), (81, 'SQL Server')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 81), (3, 33), (4, 33)");
+    seedAgent(3, 81);
+    seedAgent(3, 33);
+    seedAgent(4, 33);
     sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 0, 1), (81, 0, 2), "
         "(81, 7, 1)");
     sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive, Node, Baseline, BaselineDeltaSP, "

@@ -67,6 +67,7 @@
 #include "Db/Tbl/Qr8SearchServerCoreInfo.h"
 #include "Db/Tbl/RptClientGroupQuotaUsage.h"
 #include "tests/db/GeneratedObjectProbe.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -702,8 +703,10 @@ TEST_F(ReportAndAgentBodies, AnalysisDevicesReportTheGreatestMatchingBackupWithi
 }
 
 TEST_F(ReportAndAgentBodies, InstancesAndFileRestoreRecords) {
-    sql("INSERT INTO APP_InstanceName (id, name, status) VALUES (1, 'MSSQLSERVER', 0), (2, 'NOVERSION', 0), "
-        "(3, 'EXCLUDED', 16), (4, 'OTHER', 0)");
+    seedInstance(1, "MSSQLSERVER");
+    seedInstance(2, "NOVERSION");
+    seedInstance(3, "EXCLUDED").status(16);
+    seedInstance(4, "OTHER");
     sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(1, 'MSSQL Version', 1, '15.0', 0), (3, 'MSSQL Version', 1, '14.0', 0), (4, 'MSSQL Version', 1, '13.0', 0)");
     sql("INSERT INTO APP_Application (clientId, appTypeId, instance) VALUES (5, 81, 1), (5, 81, 1), (5, 81, 2), "
@@ -812,7 +815,7 @@ TEST_F(ReportAndAgentBodies, SubclientIndexAndPruneSettingsSetTheSubclientsPrope
 }
 
 TEST_F(ReportAndAgentBodies, ClientOwnersAndTheCompanysExternalApplications) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (9, 'laptop')");
+    seedClient(9, "laptop");
     auto owners = [&](long long client, const char* text) {
         Qr8UpdateWBAClientOwners update(nullptr);
         update.setValues(client, text, 1, 0, 1);

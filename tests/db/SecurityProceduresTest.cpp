@@ -23,6 +23,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityMgr.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <algorithm>
@@ -65,11 +66,14 @@ class SecurityProcedures : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (7, 'gamma'), (20, 'delta'), (31, 'pseudo')");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (9, 'nine')");
+        seedClient(5, "alpha");
+        seedClient(7, "gamma");
+        seedClient(20, "delta");
+        seedClient(31, "pseudo");
+        seedClientGroup(9, "nine");
         sql("INSERT INTO UMOwnerPermissions (entityType, entityId, permissionId) VALUES (1, 2, 2), (1, 2, 3)");
-        sql("INSERT INTO UMUsers (id, name, login, enabled, email) VALUES (18, 'Hank', 'hank', 1, ''), "
-            "(19, 'Operators stand-in', 'operators-as', 1, '')");
+        seedUser(18, "Hank", "hank");
+        seedUser(19, "Operators stand-in", "operators-as");
         sql("UPDATE UMUsers SET email = 'carol@example.org' WHERE id = 12");
         sql("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (11, 5), (19, 5)");
         sql("INSERT INTO UMGroupStandInUsers (groupId, userId) VALUES (5, 19)");

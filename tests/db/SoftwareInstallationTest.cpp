@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "tests/support/Seeds.h"
 
 namespace software_installation_test {
 
@@ -48,15 +49,16 @@ class NasBehindMediaServer : public SeededDb {
 protected:
     void SetUp() override {
         SeededDb::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'ma', 'ma.example'), (20, 'nas', "
-            "'nas.example'), "
-            "(21, 'fs', 'fs.example')");
+        seedClient(10, "ma").host("ma.example");
+        seedClient(20, "nas").host("nas.example");
+        seedClient(21, "fs").host("fs.example");
         sql("INSERT INTO APP_Platform (clientId, platformType, refTime) VALUES (10, 2, 0), (21, 2, 0)");
         sql("INSERT INTO MMDrivePool (DrivePoolId, ClientId) VALUES (100, 10), (101, 10), (200, 21)");
         sql("INSERT INTO APP_Application (clientId, appTypeId, dataArchGrpID, logArchGrpID) VALUES "
             "(20, 13, 300, 301), (20, 88, 300, 300), (21, 33, 302, 302)");
-        sql("INSERT INTO archGroup (id, name, defaultCopy) VALUES (300, 'sp-data', 400), (301, 'sp-log', 401), "
-            "(302, 'sp-fs', 402)");
+        seedStoragePolicy(300, "sp-data").defaultCopy(400);
+        seedStoragePolicy(301, "sp-log").defaultCopy(401);
+        seedStoragePolicy(302, "sp-fs").defaultCopy(402);
         sql("INSERT INTO archGroupCopy (id, archGroupId, name) VALUES (400, 300, 'primary'), (401, 301, 'log copy'), "
             "(402, 302, 'fs copy')");
         sql("INSERT INTO MMDataPath (CopyId, DrivePoolId) VALUES (400, 100), (400, 101), (401, 100), (402, 100)");
@@ -94,8 +96,9 @@ TEST_F(NasBehindMediaServer, EachPolicyAndDrivePoolOfTheNasClientsIsOneRow) {
 TEST_F(SoftwareLookups, WebClientsConsolesLevelAndOperatingSystem) {
     sql("INSERT INTO simAllOmbrelRel (id, release, buildNum) VALUES (16, '11.0', 80)");
     sql("INSERT INTO simOperatingSystem (id, name, release, type) VALUES (7, 'Linux', '6.1', 'Unix')");
-    sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, releaseId) VALUES "
-        "(2, 'cs', 'cs.example', 7, 16), (3, 'a', 'a.example', 0, 16), (4, 'b', 'b.example', 0, 16)");
+    seedClient(2, "cs").host("cs.example").os(7).release(16);
+    seedClient(3, "a").host("a.example").release(16);
+    seedClient(4, "b").host("b.example").release(16);
     sql("INSERT INTO simWebServerAssociation (webServerClientId, clientId, kind) VALUES (2, 4, 1), (2, 3, 1), (2, 4, "
         "2)");
     auto ids = [](auto& procedure) {

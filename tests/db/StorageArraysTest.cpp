@@ -19,6 +19,7 @@
 #include "Db/Tbl/SMSnapToSnap.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstdlib>
@@ -267,7 +268,8 @@ TEST_F(StorageArrays, VendorListsAndTheTunnelingOption) {
 }
 
 TEST_F(StorageArrays, AccessNodesOfAnArrayAndTheOneThatLastReachedIt) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (21, 'proxy-a'), (22, 'proxy-b')");
+    seedClient(21, "proxy-a");
+    seedClient(22, "proxy-b");
     int array = addControlHost("array-b");
     sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options, LastSuccessfulAccessTime) VALUES "
         "(?1, 21, 262144, 1700000000), (?1, 22, 0, 1800000000), (?1 + 1, 21, 0, 1900000000)",

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#include "tests/support/Seeds.h"
 
 namespace summary_pages_test {
 
@@ -28,22 +29,26 @@ protected:
         SeededDb::SetUp();
         sql("INSERT INTO simOperatingSystem (id, name) VALUES (7, 'Linux')");
         sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (16, '11.0')");
-        sql("INSERT INTO APP_Halvorn (id, aliasName) VALUES (2, 'home & away')");
+        seedHalvorn(2, "home & away");
         sql("INSERT INTO APP_Client (id, name, displayName, net_hostname, simOperatingSystemId, releaseId, "
             "clientDescription) VALUES (2, 'cs', 'Central', 'cs.example', 7, 16, 'the server'), "
             "(3, 'web', 'Web', 'web.example', 7, 16, ''), (4, 'db', 'DB', 'db.example', 0, 0, '')");
         sql("INSERT INTO APP_jOVType (type, name) VALUES (33, 'File System'), (81, 'SQL Server')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 33), (3, 33), (3, 81)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, 'DefaultInstanceName'), (2, 'SQL1')");
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (10, 'defaultBackupSet'), (11, 'sqlSet')");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-            "VALUES "
-            "(3, 33, 1, 10, 'default', 8), (3, 33, 1, 10, 'docs', 0), (3, 33, 1, 10, 'gone', 4), "
-            "(3, 81, 2, 11, 'sql default', 8)");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (5, 'servers')");
+        seedAgent(2, 33);
+        seedAgent(3, 33);
+        seedAgent(3, 81);
+        seedInstance(1, "DefaultInstanceName");
+        seedInstance(2, "SQL1");
+        seedBackupSet(10, "defaultBackupSet");
+        seedBackupSet(11, "sqlSet");
+        seedSubclient(3, 33, 1, 10, "default").status(8);
+        seedSubclient(3, 33, 1, 10, "docs");
+        seedSubclient(3, 33, 1, 10, "gone").status(4);
+        seedSubclient(3, 81, 2, 11, "sql default").status(8);
+        seedClientGroup(5, "servers");
         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (5, 4)");
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', "
-            "0)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(7, "Ann", "ann").disabled();
     }
 
     // The page as its handler receives it: declaration and document, or "" for none.

@@ -5,6 +5,7 @@
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/GetClientListForUAConfig.h"
 #include "Db/Proc/GetClientsForUA.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ TEST_F(UpdateAgentLookups, ClientsOfAnAgent) {
 }
 
 TEST_F(UpdateAgentLookups, PatchInfoOfTheClientsPackage) {
-    sql("INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (5, 'alpha', 3)");
+    seedClient(5, "alpha").os(3);
     sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 3, 700), "
         "(33, 0, 701)");
     sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, SpMinorVersion, Baseline, "
@@ -92,11 +93,13 @@ TEST_F(UpdateAgentLookups, PatchInfoOfTheClientsPackage) {
 }
 
 TEST_F(UpdateAgentLookups, ClientsThatCouldBecomeAgents) {
-    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-        "(10, 'Alice', 'alice', 1)");
+    seedUser(1, "Administrator", "admin");
+    seedUser(10, "Alice", "alice");
     sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
     sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
-    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta'), (7, 'gone')");
+    seedClient(5, "alpha");
+    seedClient(6, "beta");
+    seedClient(7, "gone");
     sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(6, 'Patch Local Location', 1, 'D:\\updates', 0), (7, 'Deleted', 7, '1', 0)");
     auto read = [](int user) {

@@ -5,6 +5,7 @@
 #include "Db/Proc/AppGetVSAInstances.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "platform/msg/FkMessageBase.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -41,7 +42,10 @@ std::vector<std::string> machinesBehind(const std::string& request, int* status)
 class VirtualMachineQueries : public ServerDbTest {};
 
 TEST_F(VirtualMachineQueries, PhysicalMachinesFromTheMapAndTheClientsProperty) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (20, 'vm1'), (21, 'host-a'), (22, 'host-b'), (23, 'vm2')");
+    seedClient(20, "vm1");
+    seedClient(21, "host-a");
+    seedClient(22, "host-b");
+    seedClient(23, "vm2");
     sql("INSERT INTO APP_VMToPMMap (VMClientId, PMClientId) VALUES (20, 21)");
     sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
         "(20, 'Physical Client Id', '22', 0), (23, 'Physical Client Id', '21', 1700000000)");

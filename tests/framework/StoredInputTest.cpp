@@ -14,6 +14,7 @@
 #include "platform/serverdb/ServerDatabase.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 
@@ -194,18 +195,20 @@ protected:
         (void)kFastTimeouts;
         ServerDbTest::SetUp();
         // The world of the fuzz target the seeds were chosen for (fuzz/FuzzDatabase.h).
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1), (11, 'Gone', 'gone', 0)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 10, 0), (3, 1, 1)");
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Fuzz Halvorn', 'guid')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'files', 'files.lan'), (5, 'alpha', "
-            "'alpha.lan')");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
+        seedUser(11, "Gone", "gone").disabled();
+        seedSession(1, 1);
+        seedSession(2, 10);
+        seedSession(3, 1).closed();
+        seedHalvorn(2, "Fuzz Halvorn").guid("guid");
+        seedClient(3, "files").host("files.lan");
+        seedClient(5, "alpha").host("alpha.lan");
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'one')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8)");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
-            "VALUES (5, 33, 11, 21, 'default')");
+        seedAgent(5, 33);
+        seedInstance(11, "one");
+        seedBackupSet(21, "defaultBackupSet").status(8);
+        seedSubclient(5, 33, 11, 21, "default");
         m_world = dbPath() + ".world";
         std::string error;
         ASSERT_EQ(dbExecute(nullptr, "VACUUM INTO ?1", {m_world}, &error), 0) << error;

@@ -6,6 +6,7 @@
 #include "framework/HandlerTable.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +42,8 @@ protected:
     void SetUp() override {
         (void)kFastTimeouts;
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
+        seedUser(1, "Administrator", "admin");
+        seedSession(7, 1);
     }
 
     // Every XML handler's answer to `request`, called as the session's user.

@@ -9,6 +9,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
 #include <map>
@@ -30,7 +31,7 @@ class BrowseRecoveryOptions : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2')");
+        seedHalvorn(2, "Halvorn").guid("guid-2");
     }
     static XmlAnswer get() {
         Envelope env;

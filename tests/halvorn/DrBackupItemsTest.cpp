@@ -1,6 +1,7 @@
 // The DR backup subclient's items of the apply request.
 
 #include "tests/support/HalvornApplyFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <string>
 #include <vector>
@@ -28,8 +29,7 @@ TEST_F(DrBackupItems, WithoutTheSubclientEveryItemCollects) {
 }
 
 TEST_F(DrBackupItems, CommandsAndOptionsOfTheSubclient) {
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(40, 2, 1000, 1, 1, 'default')");
+    seedSubclient(2, 1000, 1, 1, "default").id(40);
     RequestItems items = command(4136, "before.sh");
     items.u32(15925, 0xFF).u32(16263, 1);
     const LegacyAnswer answer = apply(items);

@@ -15,6 +15,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 
 #include <filesystem>
 #include <fstream>
@@ -59,7 +60,7 @@ class DrBackupProperties : public PasswordKeyFixture {
 protected:
     void SetUp() override {
         PasswordKeyFixture::SetUp();
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2')");
+        seedHalvorn(2, "Halvorn").guid("guid-2");
         sql("INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (4, 'tapes'), (9, 'cloud')");
         sql("INSERT INTO MMCloudLibrary (LibraryId) VALUES (9)");
         std::filesystem::create_directories(m_dr.path() / "mount");

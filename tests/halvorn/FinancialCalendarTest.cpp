@@ -5,6 +5,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
 #include <cstdlib>
@@ -37,7 +38,9 @@ protected:
         RightsFixture::SetUp();
         setenv("TZ", "UTC", 1);
         tzset();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (10, 10, 0), (3, 1, 1)");
+        seedSession(1, 1);
+        seedSession(10, 10);
+        seedSession(3, 1).closed();
     }
 
     // A calendar's items: its identity, numbers, start date and flags.

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "tests/support/Seeds.h"
 
 namespace halvorn_identity_test {
 
@@ -107,7 +108,7 @@ TEST_F(HalvornIdentity, LocalErIsAllowedOnTheHostTheKeyNames) {
 }
 
 TEST_F(HalvornIdentity, UpdateTextIsAppendedWithinTheNamesCapacity) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (2, 'server')");
+    seedClient(2, "server");
     EXPECT_EQ(appendUpdates("Server", 64), "Server,No Updates");
     EXPECT_EQ(appendUpdates("Server", 12), "Server,No U");
 

@@ -9,6 +9,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <arpa/inet.h>
 
@@ -33,8 +34,9 @@ protected:
         const auto keys = std::filesystem::path(dbPath()).parent_path() / "keys";
         std::filesystem::create_directories(keys);
         setenv("KZ_KEY_DIR", keys.c_str(), 1);
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 1, 1)");
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2')");
+        seedSession(1, 1);
+        seedSession(2, 1).closed();
+        seedHalvorn(2, "Halvorn").guid("guid-2");
         sql("INSERT INTO APP_Client (id, name, net_hostname, displayName) VALUES (2, 'server', 'server.lan', "
             "'Central server')");
     }
@@ -231,7 +233,8 @@ TEST_F(HalvornPropertiesReply, CredentialsOnlyForACallerWithTheRight) {
     param("IISServerUserName.1", "web-user");
     sql("INSERT INTO APP_HalvornSetting (halvornId, name, position, value, created) VALUES (2, 'SMTPPassword', 0, "
         "'stored-form', 1)");
-    sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (10, 10, 0), (12, 12, 0)");
+    seedSession(10, 10);
+    seedSession(12, 12);
     struct Case {
         uint32_t user;
         bool reads;
@@ -293,7 +296,8 @@ TEST_F(HalvornPropertiesReply, DrBackupSubclientItems) {
 
 TEST_F(HalvornPropertiesReply, UpdateBaselineRows) {
     sql("INSERT INTO APP_jOVType (type, name) VALUES (33, 'File System'), (34, 'Oracle')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 33), (2, 34)");
+    seedAgent(2, 33);
+    seedAgent(2, 34);
     sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 0, 700), "
         "(34, 0, 701)");
     sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive, Node, Baseline, BaselineDeltaSP, "

@@ -8,6 +8,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ class MediaPassword : public PasswordKeyFixture {
 protected:
     void SetUp() override {
         PasswordKeyFixture::SetUp();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (10, 10, 0), (3, 1, 1)");
+        seedSession(1, 1);
+        seedSession(10, 10);
+        seedSession(3, 1).closed();
     }
 
     // The items in order: {item, clear password}.

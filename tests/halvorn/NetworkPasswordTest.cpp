@@ -8,6 +8,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 
 #include <fstream>
 #include <string>
@@ -23,7 +24,7 @@ class NetworkPassword : public PasswordKeyFixture {
 protected:
     void SetUp() override {
         PasswordKeyFixture::SetUp();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0)");
+        seedSession(1, 1);
         settings = tempDir().file("platform.ini");
         std::ofstream file(settings);
         file << "[ClientMachines]\n";

@@ -7,6 +7,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ class RomsAndVmDiscovery : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1), (9, 10, 0)");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
+        seedSession(9, 10);
     }
     static void caller(Envelope& env, uint32_t user, uint32_t session) {
         env->userId = user;

@@ -8,6 +8,7 @@
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +53,9 @@ protected:
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         KZPassword().createEncryptKey();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1), (20, 'Ann', 'ann', 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
+        seedUser(20, "Ann", "ann");
         DirectoryContent content;
         content.netBiosName = "CORP";
         content.users = {{"ann", "Ann Archer", "", "{A-1}", "ann@corp.example", "CN=ann"},
@@ -182,7 +184,8 @@ TEST_F(CaseTablesTest, TheMessageLayersFailuresAreLoggedAndAnsweredByTheirCodes)
 
 // The right asked is the case manager's: installing clients, not managing the Halvorn.
 TEST_F(CaseTablesTest, TheRightIsTheRightToCreatePseudoClients) {
-    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (30, 'Ivan', 'ivan', 1), (31, 'Hal', 'hal', 1)");
+    seedUser(30, "Ivan", "ivan");
+    seedUser(31, "Hal", "hal");
     sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
         "(2, 'Halvorn Admin', 0, 6, ''), (4, 'Installer', 0, 128, '')");
     sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "

@@ -9,6 +9,7 @@
 
 #include <utility>
 #include <vector>
+#include "tests/support/Seeds.h"
 
 namespace connectivity_readiness_test {
 
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(ConnectivityReadinessTest, TheWebSearchServerIsTestedBeforeTheIndexServer) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (20, 'search<1>')");
+    seedClient(20, "search<1>");
     struct Case {
         const char* what;
         const char* indexStatus;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tests/support/Seeds.h"
 
 namespace database_agent_readiness_test {
 
@@ -89,9 +90,7 @@ TEST_F(DatabaseAgentReadinessTest, ARacClientWithThreeNodesOneReady) {
     // The RAC application's row, then a second one for another subclient.
     for (int applicationRows : {1, 2}) {
         SCOPED_TRACE(applicationRows);
-        if (applicationRows == 2)
-            sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-                "(7, 80, 40, 0, 'second')");
+        if (applicationRows == 2) seedSubclient(7, 80, 40, 0, "second");
         std::string summary, detail;
         Rpt::CheckReadinessXmlResp response;
         manager.addDBAgentReadinessHTMLSummary(kRac, summary, false, response);

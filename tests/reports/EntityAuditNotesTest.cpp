@@ -5,6 +5,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -31,18 +32,20 @@ protected:
         App::RegisterSubsystem();
         EVGui::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1), (11, 'Rita', 'rita', 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
+        seedUser(11, "Rita", "rita");
         sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, "
             "objectId, ownerUserId) VALUES (10, 0, 0, 16, 17, 30, 0), (10, 0, 0, 256, 9, 40, 0), "
             "(11, 0, 0, 2147483648, 2009, 5, 0), (11, 0, 0, 2147483648, 18, 31, 0), "
             "(11, 0, 0, 2147483648, 115, 12, 0), (11, 0, 0, 2147483648, 9, 40, 0), (11, 0, 0, 2147483648, 11, 6, 0)");
-        sql("INSERT INTO archGroup (id, name) VALUES (30, 'sp-gold'), (33, 'sp-silver')");
+        seedStoragePolicy(30, "sp-gold");
+        seedStoragePolicy(33, "sp-silver");
         sql("INSERT INTO archGroupCopy (id, archGroupId, copy, name, SIDBStoreId) VALUES "
             "(31, 30, 1, 'primary', 12), (32, 33, 1, 'primary', 0)");
         sql("INSERT INTO MMMountPath (MountPathId, DeviceId, MountPathName, LibraryId) VALUES "
             "(50, 0, '/mnt/a', 40), (51, 0, '/mnt/b', 41)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'fs1')");
+        seedClient(5, "fs1");
     }
 
     static App::SetEntityAuditReq request(long long type, const FkField* idField, long long id,

@@ -6,6 +6,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -21,8 +22,8 @@ class FilterLists : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled, flags) VALUES (7, 'owner', 'owner', 1, 1), "
-            "(8, 'all', 'all', 1, 65)");
+        seedUser(7, "owner", "owner").flags(1);
+        seedUser(8, "all", "all").flags(65);
         // 20,000 bytes: three chunks, the last beginning "WXYZ".
         m_long = std::string(2 * 8208, 'a') + "WXYZ" + std::string(3580, 'b');
         sql("INSERT INTO APP_JobCtrlFilter (id, name, flag, userId, number, definition) VALUES "

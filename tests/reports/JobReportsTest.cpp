@@ -9,6 +9,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,10 @@ class JobReportsTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(7, 'Ann', 'ann', 1)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'laptop')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(51, 5, 33, 1, 1, 'default')");
+        seedUser(1, "Administrator", "admin");
+        seedUser(7, "Ann", "ann");
+        seedClient(5, "laptop");
+        seedSubclient(5, 33, 1, 1, "default").id(51);
         sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (900, 2, 51), (901, 2, 0)");
         sql("INSERT INTO JMBkpStats (jobId, halvornId, appId, appType) VALUES (900, 2, 51, 33), (901, 2, 0, 0)");
         sql("INSERT INTO JMFailedItems (jobId, seq, item) VALUES (900, 1, '/home/a.txt'), (900, 2, 'x'), "

@@ -15,6 +15,7 @@
 #include "msg/Rpt.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -33,19 +34,29 @@ protected:
         ServerDbTest::SetUp();
         // No client machine is reached unless a test publishes a peer.
         KZPlatformInfo::setSettingsFile(tempDir().file("platform.ini"));
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Vera', 'vera', 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Vera", "vera");
         sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Agent Admin', '0,2')");
         sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId) VALUES "
             "(10, 1, 2, 5, 106)");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs', 'cs.lan'), (5, 'delta', 'delta.lan'), "
-            "(6, 'echo', 'echo.lan'), (7, 'rac', 'rac.lan'), (8, 'node1', 'node1.lan'), (9, 'node2', 'node2.lan'), "
-            "(10, 'node3', 'node3.lan')");
+        seedClient(2, "cs").host("cs.lan");
+        seedClient(5, "delta").host("delta.lan");
+        seedClient(6, "echo").host("echo.lan");
+        seedClient(7, "rac").host("rac.lan");
+        seedClient(8, "node1").host("node1.lan");
+        seedClient(9, "node2").host("node2.lan");
+        seedClient(10, "node3").host("node3.lan");
         sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (5, 1), (6, 2), (7, 1)");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (5, 137), (5, 78), (5, 106), (5, 38), "
-            "(5, 81), (8, 22), (9, 22), (10, 22)");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(7, 80, 40, 0, 'default')");
+        seedAgent(5, 22);
+        seedAgent(5, 137);
+        seedAgent(5, 78);
+        seedAgent(5, 106);
+        seedAgent(5, 38);
+        seedAgent(5, 81);
+        seedAgent(8, 22);
+        seedAgent(9, 22);
+        seedAgent(10, 22);
+        seedSubclient(7, 80, 40, 0, "default");
         sql("INSERT INTO APP_OracleRacInstance (instaceId, clientId, name) VALUES (40, 8, 'orcl1'), (40, 9, 'orcl2'), "
             "(40, 10, 'orcl3')");
     }

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <vector>
+#include "tests/support/Seeds.h"
 
 namespace sql_agent_readiness_test {
 
@@ -17,7 +18,8 @@ class SqlAgentReadinessTest : public ReadinessFixture {
 protected:
     void SetUp() override {
         ReadinessFixture::SetUp();
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'SQL<A>'), (32, 'SQLB')");
+        seedInstance(31, "SQL<A>");
+        seedInstance(32, "SQLB");
     }
     static Rpt::SQLProxiesReadiness instance(long long id, std::vector<std::optional<long long>> codes) {
         Rpt::SQLProxiesReadiness entry;

@@ -12,6 +12,7 @@
 
 #include "msg/EVGui.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 
@@ -31,7 +32,8 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         now = time(nullptr);
-        sql("INSERT INTO archGroup (id, name, defaultCopy) VALUES (1, 'gold', 11), (2, 'silver', 0)");
+        seedStoragePolicy(1, "gold").defaultCopy(11);
+        seedStoragePolicy(2, "silver");
         sql("INSERT INTO archGroupCopy (id, archGroupId, copy, name, isActive, siloAppId, nSiloStreams, "
             "silosInCache) VALUES (11, 1, 1, 'primary', 1, 0, 0, 0), (12, 1, 2, 'secondary', 0, 500, 2, 3)");
         sql("INSERT INTO archCopyRetention (copyId, retentionDays) VALUES (11, 30)");

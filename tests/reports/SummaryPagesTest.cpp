@@ -7,6 +7,7 @@
 
 #include "msg/EVGui.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +28,14 @@ class SummaryPages : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Vera', 'vera', 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Vera", "vera");
         sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
         sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 3)");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs', 'cs.lan'), (3, 'web', 'web.lan'), "
-            "(4, 'db <&>', 'db.lan')");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (5, 'servers')");
+        seedClient(2, "cs").host("cs.lan");
+        seedClient(3, "web").host("web.lan");
+        seedClient(4, "db <&>").host("db.lan");
+        seedClientGroup(5, "servers");
         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (5, 4)");
         sql("INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (7, 'tapes'), (8, 'disks')");
         sql("INSERT INTO MMSpareGroup (SpareGroupId, SpareGroupName, LibraryId) VALUES (70, 'default', 7), "

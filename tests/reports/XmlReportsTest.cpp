@@ -5,6 +5,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,11 @@ protected:
         EVGui::RegisterSubsystem();
         Api::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'esx-proxy', 'esx.lan')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (60, 'vcenter')");
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (70, 'defaultBackupSet')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(80, 5, 106, 60, 70, 'vms'), (81, 5, 33, 60, 70, 'files')");
+        seedClient(5, "esx-proxy").host("esx.lan");
+        seedInstance(60, "vcenter");
+        seedBackupSet(70, "defaultBackupSet");
+        seedSubclient(5, 106, 60, 70, "vms").id(80);
+        seedSubclient(5, 33, 60, 70, "files").id(81);
         sql("INSERT INTO APP_EntityExtendedSummary (entityType, entityId, header, data) VALUES "
             "(3, 5, 'Client esx-proxy', 'Jobs: 4'), (3, 6, NULL, 'orphan data')");
         sql("INSERT INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName) VALUES (12, 'ddb-east')");

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/Seeds.h"
 
 namespace company_cleanup_groups_test {
 
@@ -17,8 +18,9 @@ class CompanyCleanupGroups : public CompanyCleanupFixture {
 protected:
     void SetUp() override {
         CompanyCleanupFixture::SetUp();
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (201, 'acme: scheduled for deletion'), (202, 'acme web: "
-            "scheduled for deletion'), (203, 'other')");
+        seedClientGroup(201, "acme: scheduled for deletion");
+        seedClientGroup(202, "acme web: scheduled for deletion");
+        seedClientGroup(203, "other");
         sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 28, 201), (5, 28, 202), "
             "(6, 28, 203)");
     }

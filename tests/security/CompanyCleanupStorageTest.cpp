@@ -10,6 +10,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/Seeds.h"
 
 namespace company_cleanup_storage_test {
 
@@ -20,8 +21,9 @@ class CompanyCleanupStorage : public CompanyCleanupFixture {
 protected:
     void SetUp() override {
         CompanyCleanupFixture::SetUp();
-        sql("INSERT INTO archGroup (id, name) VALUES (40, 'gold: scheduled for deletion'), (41, 'pool one'), "
-            "(42, 'pool two')");
+        seedStoragePolicy(40, "gold: scheduled for deletion");
+        seedStoragePolicy(41, "pool one");
+        seedStoragePolicy(42, "pool two");
         sql("INSERT INTO archGroupCopy (id, archGroupId, copy, name) VALUES (401, 40, 1, 'primary'), (411, 41, 1, "
             "'a'), (412, 41, 2, 'b'), (413, 41, 3, 'c'), (421, 42, 1, 'primary')");
         sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId, entityName, flags) VALUES "
@@ -67,7 +69,7 @@ TEST_F(CompanyCleanupStorage, PoolsWithTheirCopies) {
 // Policies: the subclients are pointed away first, the name is shown without
 // the deletion suffix; nothing listed still resets the subclients.
 TEST_F(CompanyCleanupStorage, PoliciesAfterTheSubclientReset) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (101, 'web1')");
+    seedClient(101, "web1");
     sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, 3, 101)");
     sql("INSERT INTO APP_Application (id, clientId, appTypeId, dataArchGrpID) VALUES (7, 101, 33, 40)");
     EXPECT_EQ(DeleteCompanyStoragePolicies(kAcme, 1, "Acme"), 0);
@@ -88,7 +90,7 @@ TEST_F(CompanyCleanupStorage, PoliciesAfterTheSubclientReset) {
 // takes exactly its own copies' rows, another company's stay.
 TEST_F(CompanyCleanupStorage, CopiesOfManyPolicies) {
     for (int policy = 1000; policy < 1150; ++policy) {
-        sql("INSERT INTO archGroup (id, name) VALUES (?1, 'policy')", {policy});
+        seedStoragePolicy(policy, "policy");
         sql("INSERT INTO archGroupCopy (id, archGroupId, copy, name) VALUES (?1 * 10, ?1, 1, 'a'), (?1 * 10 + 1, ?1, "
             "2, 'b')",
             {policy});

@@ -9,6 +9,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,8 @@ protected:
         sql("INSERT INTO UMUsers (id, name, login, enabled, umDSproviderId, lastLogInTime, userGuid) VALUES "
             "(1, 'admin', 'admin', 1, 0, 0, ''), (9, 'clerk', 'clerk', 1, 0, 0, ''), "
             "(20, 'CORP\\ann', 'ann', 1, 4, 1700000000, '{A-1}'), (21, 'ROOT\\ben', 'ben', 1, 5, 0, '{B-1}')");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (9, 9, 0)");
+        seedSession(7, 1);
+        seedSession(9, 9);
         sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, dnsRoot, "
             "dnsRootStatus, useSecureLdap) VALUES "
             "(4, 'CORP', 'dc1.corp.example', 'admin', ?1, 2, 1, 'corp.unused', 0, 0), "

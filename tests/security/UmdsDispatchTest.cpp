@@ -8,6 +8,7 @@
 #include "platform/net/MessageInfo.h"
 #include "security/EvAppUMDS.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ class UmdsDispatchTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
     }
 
     // The request by type through the host, from user 1 in `session`.

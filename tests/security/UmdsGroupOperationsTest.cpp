@@ -14,6 +14,7 @@
 #include "security/EvAppUMDS.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +74,10 @@ protected:
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         KZPassword().createEncryptKey();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'admin', 'admin', 1), (9, 'clerk', 'clerk', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (9, 9, 0)");
+        seedUser(1, "admin", "admin");
+        seedUser(9, "clerk", "clerk");
+        seedSession(7, 1);
+        seedSession(9, 9);
         sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled) VALUES "
             "(4, 'CORP', 'dc1.corp.example', 'admin', ?1, 2, 1), (6, 'DOWN', 'dc9.down.example', 'admin', ?1, 2, 1), "
             "(100, 'Acme', '', '', '', 5, 1)",

@@ -4,6 +4,7 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,8 @@ class UmdsIdentityServers : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(11, 'bob', 'bob', 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(11, "bob", "bob");
         sql("INSERT INTO App_ThirdPartyApp (id, appType, appKey, appName, ownerId, isEnabled) VALUES "
             "(1, 2, 'b-app', 'Okta', 1, 1), (2, 2, 'a-app', 'Azure', 1, 1), (3, 3, 'c-app', 'Mobile', 1, 1)");
         sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, flags) VALUES "
@@ -99,8 +100,9 @@ TEST_F(UmdsIdentityServers, ApplicationsComeBeforeProviders) {
 // asked for the browser session once per provider (its digest), with and
 // without an open session.
 TEST_F(UmdsIdentityServers, ASeededListAnswersEveryServer) {
-    sql("INSERT INTO UMUsers (id, name, login, enabled, companyId) VALUES (10, 'ann', 'ann', 1, 100)");
-    sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 10, 0)");
+    seedUser(10, "ann", "ann").company(100);
+    seedSession(7, 1);
+    seedSession(8, 10);
     sql("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (100, 'Acme', 5, 1)");
     for (int id = 200; id < 500; ++id)
         sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, flags, "

@@ -6,6 +6,7 @@
 #include "security/UmdsPasswords.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ protected:
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         KZPassword().createEncryptKey();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
     }
     void TearDown() override {
         unsetenv("KZ_KEY_DIR");

@@ -9,6 +9,7 @@
 #include "security/EvAppUMDS.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,12 @@ class UmdsProviderList : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
-        sql("INSERT INTO UMUsers (id, name, login, enabled, companyId) VALUES (1, 'Administrator', 'admin', 1, 0), "
-            "(10, 'ann', 'ann', 1, 100), (11, 'bob', 'bob', 1, 0), (12, 'cid', 'cid', 0, 100)");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "ann", "ann").company(100);
+        seedUser(11, "bob", "bob");
+        seedUser(12, "cid", "cid").disabled().company(100);
         sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, dnsRoot, "
             "ownerCompany, port) VALUES "
             "(100, 'Acme', '', '', '', 5, 1, '', 0, 0), "

@@ -12,6 +12,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +52,10 @@ protected:
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         KZPassword().createEncryptKey();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'admin', 'admin', 1)");
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (9, 'clerk', 'clerk', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (9, 9, 0)");
+        seedUser(1, "admin", "admin");
+        seedUser(9, "clerk", "clerk");
+        seedSession(7, 1);
+        seedSession(9, 9);
         sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, serviceType, enabled, flags) "
             "VALUES (4, 'CORP', 'dc1.corp.example.com', 'admin', ?1, 2, 1, 0), (100, 'Acme', '', '', '', 5, 1, 0)",
             {stored("secret")});

@@ -3,6 +3,7 @@
 #include "platform/settings/JMActivityCtrl.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +59,9 @@ TEST_F(ActivityControlTest, TheScanNoticeGoesToTheClientsItConcerns) {
     peer.on(notice, {ClientPeer::single(7, "")});
     peer.publish("alpha.lan", tempDir().file("platform.ini"));
     // A policy of agent kind 3 whose subclients "docs" and "other" are associated with it.
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (40, 'policy')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (2, 1030, 1, 40, "
-        "'policy subclient'), (5, 33, 1, 31, 'other')");
+    seedBackupSet(40, "policy");
+    seedSubclient(2, 1030, 1, 40, "policy subclient");
+    seedSubclient(5, 33, 1, 31, "other");
     const auto policy = static_cast<unsigned long>(number("SELECT id FROM APP_Application WHERE backupSet = 40"));
     const auto other = number("SELECT id FROM APP_Application WHERE subclientName = 'other'");
     sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (40, "

@@ -6,6 +6,7 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -152,12 +153,8 @@ TEST_F(ArchivingRequestTest, MiningSubclientsCopyTheSourceFamily) {
     for (uint32_t type : {11u, 29u, 34u, 42u, 43u, 58u, 1u})
         sql("INSERT OR IGNORE INTO APP_jOVType (type, name) VALUES (?1, ?2)", {type, "type " + std::to_string(type)});
     for (uint32_t type : {11u, 29u, 34u, 42u, 43u})
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (5, ?1, ?2, 31, ?3, 1, 1)",
-            {type, KZ_DEFAULT_INSTANCE_ID, "t" + std::to_string(type)});
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (5, 11, ?1, 31, 'gone', 4)",
-        {KZ_DEFAULT_INSTANCE_ID});
+        seedSubclient(5, type, KZ_DEFAULT_INSTANCE_ID, 31, "t" + std::to_string(type)).dataPolicy(1).logPolicy(1);
+    seedSubclient(5, 11, KZ_DEFAULT_INSTANCE_ID, 31, "gone").status(4);
     auto mine = [&](uint32_t type, const char* backupSet) {
         EvSubClient sc;
         sc.m_cellId = 2;

@@ -4,6 +4,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +60,7 @@ protected:
         for (size_t i = 0; i < codes.size(); ++i) {
             const uint32_t id = static_cast<uint32_t>(41 + i);
             const std::string host = "node" + std::to_string(i) + ".lan";
-            sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, ?2, ?3)",
-                {id, "node" + std::to_string(i), host});
+            seedClient(id, "node" + std::to_string(i)).host(host);
             sql("INSERT INTO APP_VMToPMMap (VMClientId, PMClientId) VALUES (5, ?1)", {id});
             nodes.push_back(std::make_unique<ClientPeer>());
             if (codes[i] >= 0)

@@ -13,6 +13,7 @@
 #include "subclient/EditorItems.h"
 #include "subclient/SubclientEdit.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +40,8 @@ protected:
     // A subclient "db" of `appType` in a backup set of its own.
     static Target addDatabaseSubclient(uint32_t appType) {
         const uint32_t backupSet = 100 + appType;
-        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, 'set', ?2)", {backupSet, kWeeklyTime});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (5, ?1, ?2, ?3, 'db', 1, 1)",
-            {appType, KZ_DEFAULT_INSTANCE_ID, backupSet});
+        seedBackupSet(backupSet, "set").modified(kWeeklyTime);
+        seedSubclient(5, appType, KZ_DEFAULT_INSTANCE_ID, backupSet, "db").dataPolicy(1).logPolicy(1);
         const auto id = static_cast<uint32_t>(
             number("SELECT id FROM APP_Application WHERE backupSet = " + std::to_string(backupSet)));
         return {appType, backupSet, id};
@@ -567,9 +566,7 @@ TEST_F(DatabaseItemsTest, BlockLevelBackupForcesAFullEitherWay) {
 
 TEST_F(DatabaseItemsTest, ASecondSrmActionSubclientIsRefusedAndTheRequestRolledBack) {
     const Target mine = addDatabaseSubclient(kDataMigrator);
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
-        "VALUES (5, 58, ?1, ?2, 'archiver')",
-        {KZ_DEFAULT_INSTANCE_ID, mine.backupSet});
+    seedSubclient(5, 58, KZ_DEFAULT_INSTANCE_ID, mine.backupSet, "archiver");
     const auto other = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'archiver'"));
     store(other, "IncludeSRMaction", "1");
     RequestItems items = editOf(mine);
@@ -592,9 +589,8 @@ TEST_F(DatabaseItemsTest, ASecondSrmActionSubclientIsRefusedAndTheRequestRolledB
 
 TEST_F(DatabaseItemsTest, TheSystemRecoveryMarkMovesToTheRequestsSubclient) {
     const Target oracle = addDatabaseSubclient(kOracle);
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
-        "VALUES (5, 22, ?1, ?2, 'two'), (5, 22, ?1, ?2, 'three')",
-        {KZ_DEFAULT_INSTANCE_ID, oracle.backupSet});
+    seedSubclient(5, 22, KZ_DEFAULT_INSTANCE_ID, oracle.backupSet, "two");
+    seedSubclient(5, 22, KZ_DEFAULT_INSTANCE_ID, oracle.backupSet, "three");
     const auto two = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'two'"));
     const auto three = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'three'"));
     store(two, "SystemRecoverySubclient", "1");

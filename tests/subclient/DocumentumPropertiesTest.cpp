@@ -6,6 +6,7 @@
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,8 @@ class DocumentumPropertiesTest : public SubclientEditFixture {
 protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, 'repo', ?2)", {kRepoSet, kWeeklyTime});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (5, 128, ?1, 41, 'docbase', 1, 1)",
-            {KZ_DEFAULT_INSTANCE_ID});
+        seedBackupSet(kRepoSet, "repo").modified(kWeeklyTime);
+        seedSubclient(5, 128, KZ_DEFAULT_INSTANCE_ID, 41, "docbase").dataPolicy(1).logPolicy(1);
         docbase = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'docbase'"));
     }
 

@@ -5,6 +5,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "tests/support/ItemEditFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST_F(PropertiesFlagsItemTest, SystemStateIsSwitchedOnButNeverOff) {
 
 TEST_F(PropertiesFlagsItemTest, ANewSubclientRecordsVssForSystemStateOnlyAgainstItsPlatformDefault) {
     constexpr uint32_t kWindows2000 = 11;
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 11)");
+    seedAgent(5, 11);
     struct Case {
         const char* what;
         uint32_t appType;

@@ -4,6 +4,7 @@
 #include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,17 +60,14 @@ class QrSnapshotItemsTest : public SubclientEditFixture {
 protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 47)");
-        sql("INSERT INTO APP_BackupSetName (id, name, modified, status) VALUES (?1, 'qr set', ?2, 8)",
-            {kQrSet, kWeeklyTime});
+        seedAgent(5, 47);
+        seedBackupSet(kQrSet, "qr set").modified(kWeeklyTime).status(8);
         qr = addQrSubclient("volumes");
         replication.publish(ReplicationMgr::kServiceHost, tempDir().file("platform.ini"));
     }
 
     static uint32_t addQrSubclient(const char* name) {
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (5, 47, ?1, ?2, ?3, 1, 1)",
-            {KZ_DEFAULT_INSTANCE_ID, kQrSet, name});
+        seedSubclient(5, 47, KZ_DEFAULT_INSTANCE_ID, kQrSet, name).dataPolicy(1).logPolicy(1);
         return static_cast<uint32_t>(number("SELECT MAX(id) FROM APP_Application"));
     }
     static void setProperty(uint32_t subclient, const std::string& name, const std::string& value) {

@@ -7,6 +7,7 @@
 #include "platform/log/EvDebug.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ class ReservedSubclient : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (30, 'new-set', 0)");
+        seedBackupSet(30, "new-set");
     }
     static bool runFromHost(const std::vector<std::string>& args) {
         for (size_t i = 0; i < kDirectEntryCount; ++i) {

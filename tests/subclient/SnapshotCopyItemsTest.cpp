@@ -2,6 +2,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
 // Each item: the stored value and what it records; the same value again
 // records nothing, except where the original says it does.
 TEST_F(SnapshotCopyItemsTest, EachItemStoresItsSettingAndRecordsAChange) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (8, 'proxy8')");
+    seedClient(8, "proxy8");
     const std::string on = EvEvent().evPrintf(0x53000319), halvorn = EvEvent().evPrintf(0x5300031B),
                       off = EvEvent().evPrintf(0x5300031A);
     struct Case {
@@ -94,7 +95,7 @@ TEST_F(SnapshotCopyItemsTest, EachItemStoresItsSettingAndRecordsAChange) {
 }
 
 TEST_F(SnapshotCopyItemsTest, LeavingTheReplicationEngineInvalidatesItsAssociation) {
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (70, 'replication')");
+    seedBackupSet(70, "replication");
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(?1, 'SnapEngine', 7, '15', 0), (?1, 'DDRRepSetId', 7, '70', 0)",
         {docs});
@@ -119,7 +120,7 @@ TEST_F(SnapshotCopyItemsTest, TheProxiesOfTheCopyToTapeAreWrittenAfterTheWalk) {
 // A proxy list that cannot be written fails the edit after the walk: the
 // change before it is rolled back and no alert names it.
 TEST_F(SnapshotCopyItemsTest, AProxyListThatCannotBeWrittenRaisesNoAlert) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (8, 'proxy8')");
+    seedClient(8, "proxy8");
     sql("CREATE TRIGGER refuse_proxies BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName = "
         "'SnapCopyToTapeProxyList' BEGIN SELECT RAISE(ABORT, 'refused'); END");
     RequestItems items = docsItems();

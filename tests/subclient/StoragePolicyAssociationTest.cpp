@@ -3,6 +3,7 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/EvSubClient.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,13 @@ class StoragePolicyAssociationTest : public SubclientEditFixture {
 protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO archGroup (id, name) VALUES (4, 'Silver Policy'), (5, 'Log Policy')");
+        seedStoragePolicy(4, "Silver Policy");
+        seedStoragePolicy(5, "Log Policy");
     }
 
     // A subclient of `appType` beside "docs", on policies 1 and 1.
     static uint32_t addSubclient(uint32_t appType, const char* name) {
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (5, ?1, ?2, 31, ?3, 1, 1)",
-            {appType, KZ_DEFAULT_INSTANCE_ID, name});
+        seedSubclient(5, appType, KZ_DEFAULT_INSTANCE_ID, 31, name).dataPolicy(1).logPolicy(1);
         return static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = ?1", {name}));
     }
 
@@ -116,10 +116,8 @@ TEST_F(StoragePolicyAssociationTest, APolicyFarBehindOnItsCopiesTakesTheSubclien
 // The policy of an endpoint drive: its NFS servers hear of the new policy.
 TEST_F(StoragePolicyAssociationTest, AnEndpointDrivePolicyQueuesItsNfsConfigurationChange) {
     addPolicyClient();
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (40, 'laptops', 1)");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-        "logArchGrpID) VALUES (2, 1030, ?1, 40, 'drive', 1, 1)",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedBackupSet(40, "laptops").modified(1);
+    seedSubclient(2, 1030, KZ_DEFAULT_INSTANCE_ID, 40, "drive").dataPolicy(1).logPolicy(1);
     const uint32_t drive =
         static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'drive'"));
     auto queued = [] {
@@ -202,7 +200,7 @@ TEST_F(StoragePolicyAssociationTest, TheOldPolicyGivesBackWhatTheSubclientLeftOn
 
 TEST_F(StoragePolicyAssociationTest, ANasSubclientNeedsDataPathsTheFilerCanUseUnlessItsBackupSetIsTurbo) {
     const uint32_t nas = addSubclient(13, "filer");
-    sql("INSERT INTO APP_Client (id, name) VALUES (9, 'media')");
+    seedClient(9, "media");
     sql("INSERT INTO archGroupCopy (id, archGroupId) VALUES (40, 4)");
     sql("INSERT INTO MMDataPath (CopyId, HostClientId) VALUES (40, 9)");
     Move refused = move(nas, 4, 0);

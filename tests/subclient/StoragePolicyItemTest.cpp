@@ -8,6 +8,7 @@
 #include "platform/log/EvDebug.h"
 #include "subclient/EditorItems.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -104,12 +105,10 @@ TEST_F(StoragePolicyItemTest, ANewFileSystemSubclientTakesItsPoliciesAndDefaults
 }
 
 TEST_F(StoragePolicyItemTest, ANasSubclientOnAPolicyWithoutUsableDataPathsIsNotCreated) {
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (32, 'filers', ?1)", {kWeeklyTime});
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-        "logArchGrpID) VALUES (5, 13, ?1, 32, 'default', 1, 1)",
-        {KZ_DEFAULT_INSTANCE_ID});
-    sql("INSERT INTO APP_Client (id, name) VALUES (9, 'media')");
+    seedAgent(5, 13);
+    seedBackupSet(32, "filers").modified(kWeeklyTime);
+    seedSubclient(5, 13, KZ_DEFAULT_INSTANCE_ID, 32, "default").dataPolicy(1).logPolicy(1);
+    seedClient(9, "media");
     sql("INSERT INTO archGroupCopy (id, archGroupId) VALUES (40, 3)");
     sql("INSERT INTO MMDataPath (CopyId, HostClientId) VALUES (40, 9)");
     RequestItems items = addSubclient(13, KZ_DEFAULT_INSTANCE_ID, 32, "vol1");
@@ -125,11 +124,9 @@ TEST_F(StoragePolicyItemTest, ANasSubclientOnAPolicyWithoutUsableDataPathsIsNotC
 // fails with its own line.
 TEST_F(StoragePolicyItemTest, TheNetAppImageMarkResetsTheFullBackupAndIsAudited) {
     constexpr long long kImageChanged = 0x5300033F;
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (32, 'filers', ?1)", {kWeeklyTime});
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-        "logArchGrpID) VALUES (5, 13, ?1, 32, 'vol1', 1, 1)",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedAgent(5, 13);
+    seedBackupSet(32, "filers").modified(kWeeklyTime);
+    seedSubclient(5, 13, KZ_DEFAULT_INSTANCE_ID, 32, "vol1").dataPolicy(1).logPolicy(1);
     const uint32_t vol = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE backupSet = 32"));
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
         "'BackupTime:1', 7, '1700000000', 0)",

@@ -1,4 +1,5 @@
 #include "catalogue/items/SubclientEdit.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,20 @@ protected:
         SubclientEditFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name) VALUES (22, 'Oracle'), (3, 'Informix'), (104, 'MySQL'), "
             "(37, 'DB2'), (78, 'SharePoint Server')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (5, 3), (5, 104), (5, 37), (5, 78)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (21, 'orcl'), (22, 'ifx'), (23, 'mysql1'), "
-            "(24, 'db2inst1'), (25, 'farm')");
-        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (61, 'default', ?1), (62, 'default', ?1), "
-            "(63, 'default', ?1), (65, 'default', ?1)",
-            {kWeeklyTime});
+        seedAgent(5, 22);
+        seedAgent(5, 3);
+        seedAgent(5, 104);
+        seedAgent(5, 37);
+        seedAgent(5, 78);
+        seedInstance(21, "orcl");
+        seedInstance(22, "ifx");
+        seedInstance(23, "mysql1");
+        seedInstance(24, "db2inst1");
+        seedInstance(25, "farm");
+        seedBackupSet(61, "default").modified(kWeeklyTime);
+        seedBackupSet(62, "default").modified(kWeeklyTime);
+        seedBackupSet(63, "default").modified(kWeeklyTime);
+        seedBackupSet(65, "default").modified(kWeeklyTime);
         // Oracle's command-line subclient logs to policy 3 with four log streams.
         const long long commandLine = subclient(kOracle, kOracleInstance, kOracleSet, "(command line)", 3, 0);
         subclientProperty(commandLine, "CommandLineSubclient", "1");
@@ -35,9 +44,7 @@ protected:
 
     long long subclient(uint32_t appType, uint32_t instance, uint32_t backupSet, const char* name, int logPolicy,
                         int status) {
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID, subclientStatus) VALUES (5, ?1, ?2, ?3, ?4, 1, ?5, ?6)",
-            {appType, instance, backupSet, name, logPolicy, status});
+        seedSubclient(5, appType, instance, backupSet, name).dataPolicy(1).logPolicy(logPolicy).status(status);
         return number("SELECT MAX(id) FROM APP_Application");
     }
     void subclientProperty(long long subclient, const char* name, const char* value) {
@@ -133,7 +140,7 @@ TEST_F(SubclientAgentDefaultsTest, AnEditClearsTheSubclientsMarksOnItsInstancesO
 TEST_F(SubclientAgentDefaultsTest, ASubclientOfAUserCentricPolicyIsUserCentric) {
     constexpr uint32_t kPolicy = 1030, kPolicySet = 51;
     addPolicyClient();
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (51, 'Laptops', ?1)", {kWeeklyTime});
+    seedBackupSet(51, "Laptops").modified(kWeeklyTime);
     sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
         "VALUES (51, 'User Centric BackupSet', 7, '1', 0)");
     RequestItems items = addSubclient(kPolicy, 0, kPolicySet, "alice");

@@ -15,6 +15,7 @@
 #include "subclient/SubclientContentChecks.h"
 #include "subclient/SubclientLists.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -95,10 +96,8 @@ protected:
         }
     };
     static EditTarget targetOf(uint32_t appType, uint32_t backupSet, const std::string& name) {
-        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, ?2, ?3)", {backupSet, name, kWeeklyTime});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
-            "VALUES (5, ?1, ?2, ?3, ?4)",
-            {appType, KZ_DEFAULT_INSTANCE_ID, backupSet, name});
+        seedBackupSet(backupSet, name).modified(kWeeklyTime);
+        seedSubclient(5, appType, KZ_DEFAULT_INSTANCE_ID, backupSet, name);
         return {appType, backupSet, number("SELECT id FROM APP_Application WHERE backupSet = ?1", {backupSet})};
     }
     long long subclientNamed(const std::string& name) {
@@ -331,11 +330,10 @@ TEST_F(SubclientCommitTest, TheContentChangeSaysWhatWasStoredBefore) {
 
 TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
     constexpr uint32_t kExchangeDatabase = 9;
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (60, 'exchange')");
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (61, 'databases', ?1)", {kWeeklyTime});
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 9)");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 9, 60, 61, "
-        "'mail')");
+    seedInstance(60, "exchange");
+    seedBackupSet(61, "databases").modified(kWeeklyTime);
+    seedAgent(5, 9);
+    seedSubclient(5, 9, 60, 61, "mail");
     const long long mail = subclientNamed("mail");
     auto commit = [&](const std::vector<std::string>& entries) {
         RequestItems items = request();
@@ -479,9 +477,8 @@ TEST_F(SubclientCommitTest, NotesDatabasesFollowTheContentEntries) {
 // the subclient: "space\file" a data file, "space/file" one whose name keeps
 // the slash, a name alone a table space; nothing is kept as file content.
 TEST_F(SubclientCommitTest, OracleContentMarksDataFilesAndTableSpaces) {
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (71, 'ora', ?1)", {kWeeklyTime});
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 80, 11, 71, "
-        "'tablespaces')");
+    seedBackupSet(71, "ora").modified(kWeeklyTime);
+    seedSubclient(5, 80, 11, 71, "tablespaces");
     const long long oracle = subclientNamed("tablespaces");
     sql("INSERT INTO OracleTableSpaces (id, name, pdbId, deleteFlag) VALUES (501, 'USERS', 0, 0), "
         "(502, 'SYSTEM', 0, 0)");
@@ -590,9 +587,9 @@ TEST_F(SubclientCommitTest, ChangedSettingsAreWrittenAndTheClientHearsOfItsClass
 
 TEST_F(SubclientCommitTest, NasContentMustNotOverlapTheOtherSubclientsOfItsBackupSet) {
     constexpr uint32_t kNas = 13, kNasSet = 50;
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (50, 'filer')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(5, 13, 1, 50, 'vol-b'), (5, 13, 1, 50, 'new')");
+    seedBackupSet(50, "filer");
+    seedSubclient(5, 13, 1, 50, "vol-b");
+    seedSubclient(5, 13, 1, 50, "new");
     const long long other = subclientNamed("vol-b"), mine = subclientNamed("new");
     sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, "
         "'/vol/a/b/')",

@@ -4,6 +4,7 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,10 @@ protected:
 TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
     constexpr uint32_t kDataMigrator = 58, kInstance = 14;
     sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'File System Data Migrator')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 58)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (14, 'migrator')");
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (41, 'migrated', ?1)", {kWeeklyTime});
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
-        "VALUES (5, 58, 14, 41, 'default')");
+    seedAgent(5, 58);
+    seedInstance(14, "migrator");
+    seedBackupSet(41, "migrated").modified(kWeeklyTime);
+    seedSubclient(5, 58, 14, 41, "default");
 
     EXPECT_TRUE(edited(send(addSubclient(kFileSystem, 0, kWeekly, "music"))));
     EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 1) << "instance 0: the default instance";
@@ -60,7 +60,7 @@ TEST_F(SubclientCreationTest, RefusesWhatItCannotCreateWhole) {
         uint32_t user;
     };
     sql("INSERT INTO APP_jOVType (type, name) VALUES (104, 'MySQL'), (11, 'Windows NT')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104)");
+    seedAgent(5, 104);
     const Case cases[] = {
         {"a MySQL backup set without a default subclient", 104, kAdmin},
         {"no right on the client", kFileSystem, kAlice + 1},
@@ -85,7 +85,7 @@ TEST_F(SubclientCreationTest, TheSubclientMaximumRefusesOneMoreWithItsReason) {
 // An object server's new subclient gets its data-store subclient beside it.
 TEST_F(SubclientCreationTest, AnObjectServerSubclientComesWithItsDataStore) {
     sql("INSERT INTO APP_jOVType (type, name) VALUES (131, 'Object Server')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 131)");
+    seedAgent(5, 131);
     EXPECT_TRUE(edited(send(addSubclient(131, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"))));
     const long long music = number("SELECT id FROM APP_Application WHERE subclientName = 'music'");
     const long long dataStore = number(
@@ -98,12 +98,13 @@ TEST_F(SubclientCreationTest, AnObjectServerSubclientComesWithItsDataStore) {
 
 TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
     sql("INSERT INTO APP_jOVType (type, name) VALUES (106, 'Virtual Server')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (15, 'discovered'), (16, 'hypervisor')");
+    seedAgent(5, 106);
+    seedInstance(15, "discovered");
+    seedInstance(16, "hypervisor");
     sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) "
         "VALUES (15, 'VM Instance', 7, '1', 0)");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
-        "VALUES (5, 106, 15, 31, 'vm'), (5, 106, 16, 31, 'host')");
+    seedSubclient(5, 106, 15, 31, "vm");
+    seedSubclient(5, 106, 16, 31, "host");
     for (const char* name : {"vm", "host"}) {
         SCOPED_TRACE(name);
         const auto subclient = static_cast<uint32_t>(
@@ -128,10 +129,8 @@ TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
 TEST_F(SubclientCreationTest, ASubclientPolicyNamedByNameIsCheckedToo) {
     constexpr uint32_t kPolicy = 1030, kBob = 11;
     addPolicyClient();
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (51, 'Gold SCP')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
-        "VALUES (2, 1030, ?1, 51, 'default')",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedBackupSet(51, "Gold SCP");
+    seedSubclient(2, 1030, KZ_DEFAULT_INSTANCE_ID, 51, "default");
     auto policyItems = [](const char* policy, const char* subclient) {
         RequestItems items;
         items.u32(itemId(Item::SubclientRequestOption), 0)

@@ -7,6 +7,7 @@
 #include "platform/event/EvEvent.h"
 #include "subclient/EditorItems.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -201,9 +202,8 @@ TEST_F(SubclientEditorTest, TheWalkSkipsWhatHasNoBodyAndRefusesAnOversizedItem) 
 }
 
 TEST_F(SubclientEditorTest, AnExistingSubclientMustStillBeEditable) {
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (5, 33, ?1, 31, 'gone', 4), (5, 33, ?1, 31, 'old', 0)",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedSubclient(5, 33, KZ_DEFAULT_INSTANCE_ID, 31, "gone").status(4);
+    seedSubclient(5, 33, KZ_DEFAULT_INSTANCE_ID, 31, "old");
     const auto gone = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'gone'"));
     const auto old = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'old'"));
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "

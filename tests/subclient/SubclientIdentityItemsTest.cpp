@@ -3,6 +3,7 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "platform/entity/ContentRecords.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST_F(SubclientIdentityItemsTest, TheDefaultFlagIsSetAndRecordedOnlyWhenItChang
 // of the backup set for a full backup before it is written.
 TEST_F(SubclientIdentityItemsTest, ABackupLevelChangeMarksTheLiveSubclientsDatabasesForAFull) {
     constexpr uint32_t kExchange = 53;
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 53)");
+    seedAgent(5, 53);
     const uint32_t first = subclientRow(kExchange, "mail-a"), second = subclientRow(kExchange, "mail-b"),
                    gone = subclientRow(kExchange, "mail-c");
     sql("UPDATE APP_Application SET subclientStatus = 4 WHERE id = ?1", {gone});

@@ -10,6 +10,7 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -140,11 +141,9 @@ TEST_F(SubclientOptionItemsTest, UncCredentialsAreSealedStoredAndComparedByTheir
 
 TEST_F(SubclientOptionItemsTest, TheSnapshotSwitchOfSqlServerFollowsTheServerTypeAndForcesAFullBackup) {
     constexpr uint32_t kSql = 81, kSqlInstance = 61, kSqlSet = 62;
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'sql-one')", {kSqlInstance});
-    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, 'sql set', ?2)", {kSqlSet, kWeeklyTime});
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-        "logArchGrpID) VALUES (5, 81, ?1, ?2, 'db', 1, 1)",
-        {kSqlInstance, kSqlSet});
+    seedInstance(kSqlInstance, "sql-one");
+    seedBackupSet(kSqlSet, "sql set").modified(kWeeklyTime);
+    seedSubclient(5, 81, kSqlInstance, kSqlSet, "db").dataPolicy(1).logPolicy(1);
     const auto db = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'db'"));
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(?1, 'BackupTime:1', 7, '1700000000', 0), (?1, 'BackupTime:2', 7, '1700000100', 0)",

@@ -9,6 +9,7 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +189,8 @@ TEST_F(SubclientXmlPropertiesTest, VirtualServerProxiesAndOptions) {
 
 TEST_F(SubclientXmlPropertiesTest, EdcClientGroupAndDiscoveryTypes) {
     const uint32_t edc = subclientOf(kEndpoint);
-    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (4, 'laptops'), (6, 'desktops')");
+    seedClientGroup(4, "laptops");
+    seedClientGroup(6, "desktops");
     namespace GroupFields = KzEntities::ClientGroupEntityFields;
     auto document = [](int64_t group, int64_t criteria) {
         Jov::EDCSubClient edcDocument;

@@ -13,22 +13,22 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 class AgentPageFixture : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES "
-            "(7, 'gamma', 'gamma.lan', 3), (9, 'delta', 'delta.lan', 4)");
+        seedClient(7, "gamma").host("gamma.lan").os(3);
+        seedClient(9, "delta").host("delta.lan").os(4);
         sql("INSERT INTO simAllOmbrelRel (id, release, buildNum) VALUES (16, '11', 80)");
         sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 1, 500)");
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, IsActive, AdditionalPatches, "
             "Baseline) VALUES (5, 500, 24, 1, 'U5', 3)");
-        sql("INSERT INTO archGroup (id, name) VALUES (7, 'Gold')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (40, 'defaultBackupSet', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus, dataArchGrpID) VALUES (41, 5, 33, 1, 40, 'default', 8, 1), "
-            "(42, 5, 33, 1, 40, 'Indexing Subclient', 8, 7)");
+        seedStoragePolicy(7, "Gold");
+        seedBackupSet(40, "defaultBackupSet").status(8);
+        seedSubclient(5, 33, 1, 40, "default").id(41).status(8).dataPolicy(1);
+        seedSubclient(5, 33, 1, 40, "Indexing Subclient").id(42).status(8).dataPolicy(7);
         agent(5, 33,
               {{"Priority", "5"},
                {"MaxSimultStubRecoveries", "4"},
@@ -39,9 +39,8 @@ protected:
         for (int type : {10, 12, 83}) agent(5, type, {{"FsUserId", "NW\\backup"}});
         agent(5, 10, {{"Tree Name", "CORP-TREE"}});
         sql("INSERT INTO MMNDMPHostInfo (Login, ClientId) VALUES ('ndmp-admin', 5)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (14, 'rac-three')");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, 80, 14, 21, 'default')");
+        seedInstance(14, "rac-three");
+        seedSubclient(5, 80, 14, 21, "default");
         sql("INSERT INTO APP_OracleRacInstance (instaceId, clientId, name) VALUES (14, 7, 'node-a'), "
             "(14, 9, 'node-b')");
         Instance hidden(11);

@@ -3,6 +3,7 @@
 // administrator, 7 without rights, 8 with Array Management on the array
 // entry 40 (an entity association of type 153 holding permission 50).
 
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstdint>
@@ -11,8 +12,9 @@ class ArrayUsersFixture : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1), "
-            "(8, 'arrays', 'arrays', 1)");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "op", "op");
+        seedUser(8, "arrays", "arrays");
         sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
             "(153, 40, 8, ?1)",
             {int64_t{1} << 50});

@@ -16,6 +16,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -34,25 +35,35 @@ protected:
 
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1), (11, 'Bob', 'bob', 1), (12, 'Off', 'off', 0)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
+        seedUser(11, "Bob", "bob");
+        seedUser(12, "Off", "off").disabled();
         sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
         sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (1, 'Remote', ''), "
-            "(2, 'Halvorn One', '8c4e11d2-guid'), (5, 'Other', '')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, status, releaseId, "
-            "clientDescription) VALUES (5, 'alpha', 'alpha.lan', 1, 0, 16, 'first client'), "
-            "(6, 'beta', 'beta.lan', 2, 128, 15, '')");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
+        seedHalvorn(1, "Remote");
+        seedHalvorn(2, "Halvorn One").guid("8c4e11d2-guid");
+        seedHalvorn(5, "Other");
+        seedClient(5, "alpha").host("alpha.lan").os(1).release(16).description("first client");
+        seedClient(6, "beta").host("beta.lan").os(2).status(128).release(15).description("");
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'), "
             "(80, 'Oracle RAC', 'Oracle RAC Database'), (81, 'Unix Agent', 'Unix')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (5, 80), (5, 81), (6, 33)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'rac-one'), (12, 'rac-two'), (13, 'beta-fs')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8), "
-            "(22, 'archive', 0), (23, 'beta-set', 8)");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, 80, 11, 21, 'default'), (5, 80, 11, 22, 'logs'), (5, 80, 12, 21, 'other'), "
-            "(6, 33, 13, 23, 'default')");
+        seedAgent(5, 33);
+        seedAgent(5, 80);
+        seedAgent(5, 81);
+        seedAgent(6, 33);
+        seedInstance(11, "rac-one");
+        seedInstance(12, "rac-two");
+        seedInstance(13, "beta-fs");
+        seedBackupSet(21, "defaultBackupSet").status(8);
+        seedBackupSet(22, "archive");
+        seedBackupSet(23, "beta-set").status(8);
+        seedSubclient(5, 80, 11, 21, "default");
+        seedSubclient(5, 80, 11, 22, "logs");
+        seedSubclient(5, 80, 12, 21, "other");
+        seedSubclient(6, 33, 13, 23, "default");
         Instance hiddenInstance(12);
         ASSERT_EQ(hiddenInstance.setHidden(), 0);
         ASSERT_EQ(hiddenInstance.update(), 0);

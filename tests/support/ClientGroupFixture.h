@@ -13,6 +13,7 @@
 #include "platform/db/DbSql.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +29,24 @@ protected:
 
     void SetUp() override {
         RightsFixture::SetUp();
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
+        sql("INSERT INTO SimOperatingSystem (id, name) VALUES (1, 'Linux'), (2, 'Windows')");
+        seedClient(3, "web01").host("web01.example").os(1).release(11);
+        seedClient(4, "web02").host("web02.example").os(1).release(11);
+        seedClient(5, "db01").host("db01.example").os(2).release(13);
+        seedClient(6, "o'brien").host("obrien.example").os(2).release(9);
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (29, 'Linux File System'), (22, 'Oracle'), (81, 'SQL "
+            "Server')");
+        seedAgent(3, 29);
+        seedAgent(3, 22);
+        seedAgent(4, 29);
+        seedAgent(5, 81);
+        seedClientGroup(20, "Web servers");
+        seedClientGroup(21, "Windows").flag(1);
+        seedClientGroup(22, "Plan group").flag(1);
+        seedClientGroup(23, "Empty");
         const char* statements[] = {
-            "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)",
-            "INSERT INTO SimOperatingSystem (id, name) VALUES (1, 'Linux'), (2, 'Windows')",
-            "INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, releaseId) VALUES "
-            "(3, 'web01', 'web01.example', 1, 11), (4, 'web02', 'web02.example', 1, 11), "
-            "(5, 'db01', 'db01.example', 2, 13), (6, 'o''brien', 'obrien.example', 2, 9)",
-            "INSERT INTO APP_jOVType (type, name) VALUES (29, 'Linux File System'), (22, 'Oracle'), "
-            "(81, 'SQL Server')",
-            "INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 29), (3, 22), (4, 29), (5, 81)",
-            "INSERT INTO APP_ClientGroup (id, name, flag) VALUES (20, 'Web servers', 0), (21, 'Windows', 1), "
-            "(22, 'Plan group', 1), (23, 'Empty', 0)",
             "INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 3), (20, 4), (21, 5)",
             "INSERT INTO UMEntityCreators (type1, id1, userId) VALUES (28, 20, 1), (28, 21, 1), (28, 22, 10), "
             "(28, 23, 1)",

@@ -20,6 +20,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ protected:
         SubclientEditFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (125, 'PostgreSQL', 'PostgreSQL'), "
             "(3, 'Informix', 'Informix')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (9, 'server', 'server.lan')");
+        seedClient(9, "server").host("server.lan");
     }
     void TearDown() override {
         KZPlatformInfo::setSettingsFile("");

@@ -22,6 +22,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -52,42 +53,41 @@ protected:
 
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan'), (6, 'beta', "
-            "'beta.lan')");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
+        seedHalvorn(2, "Halvorn One").guid("guid-2");
+        seedClient(5, "alpha").host("alpha.lan");
+        seedClient(6, "beta").host("beta.lan");
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'), "
             "(22, 'Oracle', 'Oracle Database')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>')");
+        seedInstance(1, "<default>");
         sql("INSERT INTO TM_Task (taskId, taskName, taskType) VALUES (900, 'shared schedule', 2)");
-        for (int k = 0; k < 4; ++k) seedAgent(k);
+        for (int k = 0; k < 4; ++k) seedAgentTree(k);
         KZApplicationType marked(kAlpha, kFileSystem);
         ASSERT_EQ(marked.setDeleted(), 0);
         ASSERT_EQ(marked.update(), 0);
     }
 
-    void seedAgent(int k) {
+    void seedAgentTree(int k) {
         const Agent agent = kAgents[k];
         const std::vector<DbValue> ids = {agent.client, agent.type, k};
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (?1, ?2)", ids);
+        seedAgent(agent.client, agent.type);
         KZApplicationType properties(agent.client, agent.type);
         ASSERT_EQ(properties.setUserDescription("agent " + std::to_string(k)), 0);
         ASSERT_EQ(properties.update(), 0);
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)",
-            {ownInstance(k), "instance-" + std::to_string(k)});
+        seedInstance(ownInstance(k), "instance-" + std::to_string(k));
         for (int i = 0; i < 2; ++i)
             for (int d = 0; d < 2; ++d) {
                 const unsigned long set = backupSetOf(k, i, d);
-                sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)",
-                    {set, d ? "set-" + std::to_string(set) : std::string("defaultBackupSet"), d ? 0 : 8});
+                seedBackupSet(set, d ? "set-" + std::to_string(set) : "defaultBackupSet").status(d ? 0 : 8);
                 for (int s = 0; s < 2; ++s) {
                     const unsigned long subclient = 10 * set + s;
-                    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                        "subclientStatus) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                        {subclient, agent.client, agent.type, i ? ownInstance(k) : KZ_DEFAULT_INSTANCE_ID, set,
-                         s ? "data" : "default", s ? 0 : 8});
+                    seedSubclient(agent.client, agent.type, i ? ownInstance(k) : KZ_DEFAULT_INSTANCE_ID, set,
+                                  s ? "data" : "default")
+                        .id(subclient)
+                        .status(s ? 0 : 8);
                     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) "
                         "VALUES (?1, 'Description', 7, 'subclient')",
                         {subclient});
@@ -120,14 +120,13 @@ protected:
     // (with a file record) of each subclient.
     static constexpr unsigned long kOlderSql = 4;
     void seedSqlDatabases() {
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 4)");
+        seedAgent(5, 4);
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (4, 'SQL Server', 'SQL Server')");
         for (unsigned long d : {700, 701}) {
             const std::vector<DbValue> ids = {d, d == 700 ? "Orders" : "Stock", 10 * d, 10 * d + 1, d - 630};
-            sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, 0)", ids);
-            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (?3, 5, 4, 1, ?1, 'default', 8), (?4, 5, 4, 1, ?1, 'files', 0)",
-                ids);
+            seedBackupSet(d, d == 700 ? "Orders" : "Stock");
+            seedSubclient(5, 4, 1, d, "default").id(10 * d).status(8);
+            seedSubclient(5, 4, 1, d, "files").id(10 * d + 1);
             sql("INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, applicationNumber) VALUES (?1, 1, "
                 "?2, ?3)",
                 ids);

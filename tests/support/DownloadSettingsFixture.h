@@ -14,6 +14,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ protected:
     void SetUp() override {
         RightsFixture::SetUp();
         setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan'), (5, 'alpha', "
-            "'alpha')");
+        seedClient(2, "server").host("server.lan");
+        seedClient(5, "alpha").host("alpha");
         sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (2, 1)");
         sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, cachePath, username, passwd, inSyncWithOQ, packageStatus) "
             "VALUES (1, 2, '/cache', 'u2', 'stored-secret', 1, 3)");

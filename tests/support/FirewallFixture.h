@@ -4,6 +4,7 @@
 // and two brankels (media servers, APP_Platform type 2): clients 2 and 4.
 
 #include "tests/support/ClientGroupFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <string>
 #include <utility>
@@ -13,7 +14,7 @@ class FirewallFixture : public ClientGroupFixture {
 protected:
     void SetUp() override {
         ClientGroupFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'halvorn', 'halvorn.example')");
+        seedClient(2, "halvorn").host("halvorn.example");
         sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (2, 2), (4, 2)");
     }
 

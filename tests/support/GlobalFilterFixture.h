@@ -6,6 +6,7 @@
 #include "platform/db/DbSql.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ protected:
 
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
     }
 
     // The current entries of a list of Halvorn 2, in order.

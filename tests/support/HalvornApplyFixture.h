@@ -10,6 +10,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 
 #include <cstdlib>
 #include <string>
@@ -22,10 +23,13 @@ protected:
     void SetUp() override {
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         RightsFixture::SetUp();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (10, 10, 0)");
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid-2')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, status) VALUES (2, 'server', 'server.lan', 0), "
-            "(5, 'mail-a', 'a.lan', 0), (6, 'mail-b', 'b.lan', 2), (7, 'files', 'f.lan', 0)");
+        seedSession(1, 1);
+        seedSession(10, 10);
+        seedHalvorn(2, "Halvorn").guid("guid-2");
+        seedClient(2, "server").host("server.lan");
+        seedClient(5, "mail-a").host("a.lan");
+        seedClient(6, "mail-b").host("b.lan").status(2);
+        seedClient(7, "files").host("f.lan");
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 24, 1), (6, 24, 1), "
             "(7, 51, 1)");
     }

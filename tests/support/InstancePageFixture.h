@@ -7,6 +7,7 @@
 // subclient too.
 
 #include "tests/support/AgentPageFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <initializer_list>
 #include <string>
@@ -21,11 +22,9 @@ protected:
     // The instance `id` of `type` on alpha with its default backup set and
     // subclients and the properties given.
     static void databaseInstance(long long type, long long id, Properties properties = {}) {
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'db-' || ?1)", {id});
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, 'defaultBackupSet', 8)", {id + 1});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-            "VALUES (5, ?1, ?2, ?3, 'default', 8)",
-            {type, id, id + 1});
+        seedInstance(id, "db-" + std::to_string(id));
+        seedBackupSet(id + 1, "defaultBackupSet").status(8);
+        seedSubclient(5, type, id, id + 1, "default").status(8);
         commandLineSubclient(type, id, id + 1);
         agent(5, static_cast<unsigned long>(type), {});
         Instance instance(static_cast<unsigned long>(id));
@@ -35,9 +34,7 @@ protected:
 
     static void commandLineSubclient(long long type, long long instance, long long backupSet) {
         const long long appId = instance + kCommandLineOffset;
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "dataArchGrpID, logArchGrpID) VALUES (?1, 5, ?2, ?3, ?4, 'cmdline', 7, 9)",
-            {appId, type, instance, backupSet});
+        seedSubclient(5, type, instance, backupSet, "cmdline").id(appId).dataPolicy(7).logPolicy(9);
         Subclient subclient(static_cast<unsigned long>(appId));
         ASSERT_EQ(subclient.setProperty(ApplProperty("CommandLineSubclient", ApplProperty::kText, "1", 0)), 0);
         sql("INSERT INTO APP_ArchConfig (appId, compressionLocation, value, networkThrottle) VALUES (?1, 3, 4, 5)",

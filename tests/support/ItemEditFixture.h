@@ -7,6 +7,7 @@
 #include "catalogue/ItemId.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/EditorItems.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,7 @@ protected:
     // A subclient `name` of agent type `type` on client 5 in backup set "weekly".
     static uint32_t subclientOf(uint32_t type, const std::string& name) {
         sql("INSERT OR IGNORE INTO APP_jOVType (type, name) VALUES (?1, ?2)", {type, "type " + std::to_string(type)});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (5, ?1, ?2, 31, ?3, 1, 1)",
-            {type, KZ_DEFAULT_INSTANCE_ID, name});
+        seedSubclient(5, type, KZ_DEFAULT_INSTANCE_ID, 31, name).dataPolicy(1).logPolicy(1);
         return static_cast<uint32_t>(number("SELECT max(id) FROM APP_Application"));
     }
     static void store(uint32_t subclient, const std::string& name, const std::string& value) {

@@ -5,6 +5,7 @@
 // types are added by the tests.
 
 #include "tests/support/AgentPageFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <initializer_list>
 #include <string>
@@ -18,11 +19,9 @@ protected:
     // default subclient; returns the instance id.
     static unsigned long singleInstance(unsigned long type, Properties properties = {}) {
         const long long instance = 100 + static_cast<long long>(type), backupSet = 300 + static_cast<long long>(type);
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'instance')", {instance});
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, 'defaultBackupSet', 8)", {backupSet});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, ?1, ?2, ?3, 'default')",
-            {static_cast<long long>(type), instance, backupSet});
+        seedInstance(instance, "instance");
+        seedBackupSet(backupSet, "defaultBackupSet").status(8);
+        seedSubclient(5, static_cast<long long>(type), instance, backupSet, "default");
         agent(5, type, {});
         instanceProperties(static_cast<unsigned long>(instance), properties);
         return static_cast<unsigned long>(instance);

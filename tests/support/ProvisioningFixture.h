@@ -19,6 +19,7 @@
 #include "msg/KzEntities.h"
 #include "msg/VQMServer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -37,15 +38,19 @@ protected:
         KZGui::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
         VQMServer::RegisterSubsystem();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid')");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
+        seedHalvorn(2, "Halvorn One").guid("guid");
         sql("INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
             "VALUES (10, 2, 2009, 5)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'vcenter-a'), (32, 'vcenter-b')");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance) VALUES (5, 106, 31), (6, 106, 32)");
+        seedClient(5, "alpha");
+        seedClient(6, "beta");
+        seedInstance(31, "vcenter-a");
+        seedInstance(32, "vcenter-b");
+        seedSubclient(5, 106, 31, 0, "");
+        seedSubclient(6, 106, 32, 0, "");
         sql("INSERT INTO App_VMDataCenter (id, name) VALUES (1, 'dc-a'), (2, 'dc-b')");
         sql("INSERT INTO App_VMDataCenterMap (instanceId, vDataCenterId) VALUES (31, 1), (32, 2)");
         host(11, 1, "esx-1", {"lan-b", "lan-a"});

@@ -10,6 +10,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
@@ -25,14 +26,15 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         // Release 16 is reached through a session.
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES "
-            "(11, 'source', 'source.lan', 16), (12, 'windest', 'windest.lan', 16), "
-            "(13, 'unixdest', 'unixdest.lan', 16)");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (11, 84)");
+        seedClient(11, "source").host("source.lan").release(16);
+        seedClient(12, "windest").host("windest.lan").release(16);
+        seedClient(13, "unixdest").host("unixdest.lan").release(16);
+        seedAgent(11, 84);
         sql("UPDATE APP_Client SET simOperatingSystemId = 2 WHERE id = 13");
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
     }
     void TearDown() override {
         KZPlatformInfo::setSettingsFile("");
@@ -67,20 +69,15 @@ protected:
 
     // A replication set of the source client that replicates to `destination`.
     void replicationSet(unsigned long set, unsigned long destination, const std::string& name = "") {
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, 0)",
-            {set, name.empty() ? "repset-" + std::to_string(set) : name});
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (?1, 11, 84, 1, ?2, 'default', 8)",
-            {set * 100, set});
+        seedBackupSet(set, name.empty() ? "repset-" + std::to_string(set) : name);
+        seedSubclient(11, 84, 1, set, "default").id(set * 100).status(8);
         ASSERT_EQ(FileReplicationBackupSet(set).setDestinationHostId(static_cast<int>(destination)), 0);
     }
 
     // A pair of `set` with its paths; `status` is its subclient status.
     void pair(unsigned long id, unsigned long set, const std::string& source, const std::string& destination,
               int status = 0) {
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (?1, 11, 84, 1, ?2, ?3, ?4)",
-            {id, set, "FLR" + std::to_string(id), status});
+        seedSubclient(11, 84, 1, set, "FLR" + std::to_string(id)).id(id).status(status);
         FileReplicationSubClient entity(id);
         ASSERT_EQ(entity.setsrcPath(source), 0);
         ASSERT_EQ(entity.setdestPath(destination), 0);

@@ -7,6 +7,7 @@
 //   16 "%s%n": nothing                    17 gina: a disabled role on the Halvorn
 
 #include "platform/db/DbSql.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,16 @@ class RightsFixture : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
+        seedUser(1, "Administrator", "admin").password("secret-admin");
+        seedUser(10, "Alice", "alice").password("secret-alice");
+        seedUser(11, "Bob", "bob").disabled();
+        seedUser(12, "Carol", "carol");
+        seedUser(13, "Dave", "dave");
+        seedUser(14, "Erin", "erin");
+        seedUser(15, "Frank", "frank");
+        seedUser(16, "", "%s%n");
+        seedUser(17, "Gina", "gina");
         const char* statements[] = {
-            "INSERT INTO UMUsers (id, name, login, password, enabled) VALUES "
-            "(1, 'Administrator', 'admin', 'secret-admin', 1), (10, 'Alice', 'alice', 'secret-alice', 1), "
-            "(11, 'Bob', 'bob', '', 0), (12, 'Carol', 'carol', '', 1), (13, 'Dave', 'dave', '', 1), "
-            "(14, 'Erin', 'erin', '', 1), (15, 'Frank', 'frank', '', 1), (16, '', '%s%n', '', 1), "
-            "(17, 'Gina', 'gina', '', 1)",
             "INSERT INTO UMGroups (id, name, allCapabilities) VALUES (5, 'operators', 0), (6, 'master', 1)",
             "INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (12, 5), (15, 6)",
             "INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "

@@ -34,6 +34,7 @@
 #include "platform/sqlagent/CSQLAnalysisServerDll.h"
 #include "platform/sqlagent/CSQLServerDll.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WantedItem.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ protected:
         // The browse world knows type 81 and alpha's agent of it already.
         sql("UPDATE APP_jOVType SET name = 'SQL Server', displayName = 'SQL Server' WHERE type = 81");
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (602, 'SQL Server SRM', 'SQL Server SRM')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 602)");
+        seedAgent(5, 602);
     }
 
     // The SQL Server agent on alpha, answering every account check (of the
@@ -92,12 +93,12 @@ protected:
 
     static void seedOlderAgent() {
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (4, 'SQL Server', 'SQL Server')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 4)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (96, 'SQLOLD')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (86, 'Sales', 0)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (601, 5, 4, 96, 86, 'default', 8, 1, 1), "
-            "(602, 5, 4, 96, 86, 'primary', 0, 7, 0), (603, 5, 4, 96, 86, 'data', 0, 0, 0)");
+        seedAgent(5, 4);
+        seedInstance(96, "SQLOLD");
+        seedBackupSet(86, "Sales");
+        seedSubclient(5, 4, 96, 86, "default").id(601).status(8).dataPolicy(1).logPolicy(1);
+        seedSubclient(5, 4, 96, 86, "primary").id(602).dataPolicy(7);
+        seedSubclient(5, 4, 96, 86, "data").id(603);
         sql("INSERT INTO sqlInstance (instanceId, serverName, sqlUser) VALUES (96, 'SQLOLD', 'sa')");
         sql("INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, streams, maxStreams, logStreams) "
             "VALUES (86, 96, 'Sales', 2, 4, 1)");
@@ -198,10 +199,14 @@ protected:
     static constexpr uint32_t kAwsInstance = 110, kAzureInstance = 111, kAnalysisInstance = 112,
                               kOtherTypeInstance = 113;
     static void seedBackupCatalogue() {
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (110, 'AWS1'), (111, 'AZ1'), (112, 'OLAP'), (113, 'ODD')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(610, 5, 81, 110, 0, 'default'), (611, 5, 81, 111, 0, 'default'), (612, 5, 81, 112, 0, 'default'), "
-            "(613, 5, 81, 113, 0, 'default')");
+        seedInstance(110, "AWS1");
+        seedInstance(111, "AZ1");
+        seedInstance(112, "OLAP");
+        seedInstance(113, "ODD");
+        seedSubclient(5, 81, 110, 0, "default").id(610);
+        seedSubclient(5, 81, 111, 0, "default").id(611);
+        seedSubclient(5, 81, 112, 0, "default").id(612);
+        seedSubclient(5, 81, 113, 0, "default").id(613);
         const std::pair<uint32_t, const char*> types[] = {{kPageInstance, "DataBase Engine"},
                                                           {kAwsInstance, "Aws DataBase Engine"},
                                                           {kAzureInstance, "Azure Managed DataBase Engine"},
@@ -229,12 +234,11 @@ protected:
     }
 
     static void seedPages() {
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (95, 'SQLPROD')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status, modified) VALUES (85, 'defaultBackupSet', 8, "
-            "1700000900)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (501, 5, 81, 95, 85, 'default', 8, 1, 1), "
-            "(502, 5, 81, 95, 85, 'groups', 0, 3, 3), (503, 5, 81, 95, 85, 'archive', 0, 0, 0)");
+        seedInstance(95, "SQLPROD");
+        seedBackupSet(85, "defaultBackupSet").status(8).modified(1700000900);
+        seedSubclient(5, 81, 95, 85, "default").id(501).status(8).dataPolicy(1).logPolicy(1);
+        seedSubclient(5, 81, 95, 85, "groups").id(502).dataPolicy(3).logPolicy(3);
+        seedSubclient(5, 81, 95, 85, "archive").id(503);
         Instance instance(kPageInstance);
         ASSERT_EQ(instance.setProperty(ApplProperty("Server Type", ApplProperty::kText, "DataBase Engine", 0)), 0);
         MsSqlBackpack databases(501), groups(502), archive(503);

@@ -8,6 +8,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <cstdlib>
 #include <string>
@@ -21,13 +22,11 @@ protected:
     void SetUp() override {
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         BrowseFixture::SetUp();
-        sql("INSERT INTO archGroup (id, name) VALUES (1, 'Default Policy'), (3, 'Gold Policy')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)",
-            {KZ_DEFAULT_INSTANCE_ID, KZ_DEFAULT_INSTANCE_NAME});
-        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, 'weekly', ?2)", {kWeekly, kWeeklyTime});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (5, 33, ?1, 31, 'docs', 1, 1)",
-            {KZ_DEFAULT_INSTANCE_ID});
+        seedStoragePolicy(1, "Default Policy");
+        seedStoragePolicy(3, "Gold Policy");
+        seedInstance(KZ_DEFAULT_INSTANCE_ID, KZ_DEFAULT_INSTANCE_NAME);
+        seedBackupSet(kWeekly, "weekly").modified(kWeeklyTime);
+        seedSubclient(5, 33, KZ_DEFAULT_INSTANCE_ID, 31, "docs").dataPolicy(1).logPolicy(1);
         docs = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'docs'"));
     }
     void TearDown() override {
@@ -37,9 +36,9 @@ protected:
 
     // Client 2, which holds the subclient policies, with their agent.
     static void addPolicyClient() {
-        sql("INSERT INTO APP_Client (id, name) VALUES (2, 'policies')");
+        seedClient(2, "policies");
         sql("INSERT INTO APP_jOVType (type, name) VALUES (1030, 'Subclient Policy')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030)");
+        seedAgent(2, 1030);
     }
     // The role the creator of a new subclient policy is given on it.
     static void addPolicyOwnerRole() {
@@ -95,9 +94,7 @@ protected:
 
     // A subclient `name` of `appType` in backup set "weekly" of client 5, as a row.
     static uint32_t subclientRow(uint32_t appType, const std::string& name) {
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (5, ?1, ?2, 31, ?3, 1, 1)",
-            {appType, KZ_DEFAULT_INSTANCE_ID, name});
+        seedSubclient(5, appType, KZ_DEFAULT_INSTANCE_ID, 31, name).dataPolicy(1).logPolicy(1);
         return static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = ?1", {name}));
     }
 

@@ -12,6 +12,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStore.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <string>
 
@@ -28,17 +29,18 @@ protected:
     void SetUp() override {
         BrowseFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (29, 'Linux File System', 'Linux')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 29)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'fs')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status, modified) VALUES (41, 'fsSet', 8, 1700000500), "
-            "(51, 'fsPolicy', 0, 0)");
-        sql("INSERT INTO archGroup (id, name) VALUES (7, 'spOne')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES "
-            "(101, 5, 29, 31, 41, 'default', 8, 7, 7), (102, 5, 29, 31, 41, 'member', 0, 0, 0), "
-            "(103, 5, 29, 31, 41, 'decoupled', 0, 0, 0), (104, 5, 29, 31, 41, 'cmdline', 0, 0, 0), "
-            "(105, 5, 29, 31, 41, 'hidden', 0, 0, 0), (106, 5, 29, 31, 41, 'deleted', 0, 0, 0), "
-            "(201, 5, 1030, 31, 51, 'policy', 0, 0, 0)");
+        seedAgent(5, 29);
+        seedInstance(31, "fs");
+        seedBackupSet(41, "fsSet").status(8).modified(1700000500);
+        seedBackupSet(51, "fsPolicy");
+        seedStoragePolicy(7, "spOne");
+        seedSubclient(5, 29, 31, 41, "default").id(101).status(8).dataPolicy(7).logPolicy(7);
+        seedSubclient(5, 29, 31, 41, "member").id(102);
+        seedSubclient(5, 29, 31, 41, "decoupled").id(103);
+        seedSubclient(5, 29, 31, 41, "cmdline").id(104);
+        seedSubclient(5, 29, 31, 41, "hidden").id(105);
+        seedSubclient(5, 29, 31, 41, "deleted").id(106);
+        seedSubclient(5, 1030, 31, 51, "policy").id(201);
         backupSetProperty(41, "Associated subclient Policy", "51");
         backupSetProperty(51, "SubclientPolicyjOVType", "29");
         // Writing its properties moved the backup set's time of change.

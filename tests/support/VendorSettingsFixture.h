@@ -6,6 +6,7 @@
 
 #include "msg/Common.h"
 #include "platform/db/DbSql.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,8 @@ protected:
     void SetUp() override {
         VirtualServerFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (33, 'admin')");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, 106, 33, 41, 'default')");
+        seedInstance(33, "admin");
+        seedSubclient(5, 106, 33, 41, "default");
     }
     void TearDown() override {
         unsetenv("KZ_KEY_DIR");

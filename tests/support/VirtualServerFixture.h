@@ -21,6 +21,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -40,23 +41,26 @@ protected:
         App::RegisterSubsystem();
         EVGui::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16), "
-            "(6, 'beta', 'beta.lan', 14), (7, 'pseudo', '', 0), (8, 'gamma', 'gamma.lan', 15), "
-            "(9, 'delta', 'delta.lan', 16)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
+        seedSession(7, 1);
+        seedHalvorn(2, "Halvorn One").guid("guid");
+        seedClient(5, "alpha").host("alpha.lan").release(16);
+        seedClient(6, "beta").host("beta.lan").release(14);
+        seedClient(7, "pseudo");
+        seedClient(8, "gamma").host("gamma.lan").release(15);
+        seedClient(9, "delta").host("delta.lan").release(16);
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 1, 1), (6, 1002, 1), "
             "(8, 1, 1), (9, 1, 1), (7, 1, 0)");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (3, 'proxies')");
+        seedClientGroup(3, "proxies");
         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (3, 6), (3, 9)");
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'vcenter'), (32, 'vm-guest')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'defaultBackupSet', 8)");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, 106, 31, 41, 'default'), (5, 106, 32, 41, 'default')");
+        seedAgent(5, 106);
+        seedInstance(31, "vcenter");
+        seedInstance(32, "vm-guest");
+        seedBackupSet(41, "defaultBackupSet").status(8);
+        seedSubclient(5, 106, 31, 41, "default");
+        seedSubclient(5, 106, 32, 41, "default");
         Instance vm(kVmGuest);
         ASSERT_EQ(vm.setProperty(ApplProperty("VM Instance", ApplProperty::kNumber, "1", 0)), 0);
         settings();

@@ -7,6 +7,7 @@
 #include "platform/entity/IDXSIDBStoreDB.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,9 @@ protected:
         RightsFixture::SetUp();
         envelope->setRequestValue(MessageInfo::makeRequestValue(0, 91));
         envelope->userId = 1;
-        sql("INSERT INTO APP_Halvorn (id, aliasName) VALUES (2, 'halvorn-2')");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'client-5'), (6, 'client-6')");
+        seedHalvorn(2, "halvorn-2");
+        seedClient(5, "client-5");
+        seedClient(6, "client-6");
         sql("INSERT INTO APP_jOVType (type, name) VALUES (33, 'File System')");
         sql("INSERT INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName, Flags) VALUES (1, 'store-1', ?1), "
             "(2, 'store-2', ?2), (3, 'store-3', 0)",

@@ -6,6 +6,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,16 @@ protected:
         TMMsg::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
         KZGui::RegisterSubsystem();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'ma5', 'ma5.lab'), (6, 'ma6', 'ma6.lab'), "
-            "(8, 'ma8', 'ma8.lab'), (9, 'fs9', 'fs9.lab')");
+        seedClient(5, "ma5").host("ma5.lab");
+        seedClient(6, "ma6").host("ma6.lab");
+        seedClient(8, "ma8").host("ma8.lab");
+        seedClient(9, "fs9").host("fs9.lab");
         sql("INSERT INTO MMHost (ClientId, MmHostType, MmHostEnabled, RolesBitMask) VALUES (5, 1, 1, 3), "
             "(6, 2, 1, 1), (8, 1, 0, 3)");
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (30, 'Ron', 'ron', 1)");
+        seedUser(30, "Ron", "ron");
         sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
             "instanceId, backupsetId) VALUES (30, 0, 1, 2, 0, 5, 0, 0, 0)");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (30, 'analytics')");
+        seedClientGroup(30, "analytics");
         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (30, 6)");
     }
 

@@ -3,6 +3,7 @@
 #include "framework/IdNameItem.h"
 #include "platform/net/MessageInfo.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ class BaselineStatus : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (2, 'server', 1), (5, 'alpha', 1)");
+        seedClient(2, "server").os(1);
+        seedClient(5, "alpha").os(1);
         sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 1, 1)");
     }
 

@@ -7,6 +7,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -67,9 +68,11 @@ protected:
     void SetUp() override {
         (void)kFastTimeouts;
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (11, 'alpha', 'alpha.lan', 16), "
-            "(12, 'beta', 'beta.lan', 10), (13, 'gamma', 'gamma.lan', 16), (14, 'delta', 'delta.lan', 16)");
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        seedClient(11, "alpha").host("alpha.lan").release(16);
+        seedClient(12, "beta").host("beta.lan").release(10);
+        seedClient(13, "gamma").host("gamma.lan").release(16);
+        seedClient(14, "delta").host("delta.lan").release(16);
+        seedUser(1, "Administrator", "admin");
         const std::string settings = tempDir().file("platform.ini");
         std::ofstream(settings) << "[ClientMachines]\nalpha.lan = 127.0.0.1:" << machine.port()
                                 << "\nbeta.lan = 127.0.0.1:" << machine.port()

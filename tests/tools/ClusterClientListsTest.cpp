@@ -4,6 +4,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,14 @@ protected:
         ServerDbTest::SetUp();
         App::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'zk3', 'zk3.lab'), (4, 'zk4', 'zk4.lab'), "
-            "(5, 'node5', 'node5.lab')");
+        seedClient(3, "zk3").host("zk3.lab");
+        seedClient(4, "zk4").host("zk4.lab");
+        seedClient(5, "node5").host("node5.lab");
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (4, 1701, 1), "
             "(3, 1701, 1), (5, 1701, 0), (5, 2, 1)");
-        sql("INSERT INTO APP_ClientGroup (id, name, flag) VALUES (20, 'hac-a', 268435456), (21, 'hac-b', "
-            "268435457), (22, 'plain', 1)");
+        seedClientGroup(20, "hac-a").flag(268435456);
+        seedClientGroup(21, "hac-b").flag(268435457);
+        seedClientGroup(22, "plain").flag(1);
         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 5), (20, 3), (22, 4)");
     }
 

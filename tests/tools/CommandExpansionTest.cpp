@@ -1,5 +1,6 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tools/CommandExpansion.h"
 
@@ -18,11 +19,12 @@ class CommandExpansion : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan'), "
-            "(5, 'alpha', 'alpha.lan'), (8, 'bz', 'bz.lan')");
+        seedClient(2, "server").host("server.lan");
+        seedClient(5, "alpha").host("alpha.lan");
+        seedClient(8, "bz").host("bz.lan");
         sql("INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (5, 4, '/opt/x'), "
             "(2, 1, '/opt/server'), (8, 2, '/opt/bz')");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (9, 'web servers')");
+        seedClientGroup(9, "web servers");
         sql("INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, valueType, value) VALUES "
             "(3, 5, 'EventManager', 'dEVLOGDIR', 'STRING', '/var/log/x')");
     }

@@ -6,6 +6,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +159,7 @@ TEST_F(ConsoleLists, ReviewSetsAreNamedAfterTheirOwner) {
 TEST_F(ConsoleLists, ASeededReviewSetListNamesEachSetAfterItsOwner) {
     std::string longLogin = "long";
     for (int i = 0; i < 600; ++i) longLogin += "\u00e9";
-    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+    seedUser(1, "Administrator", "admin");
     for (int user = 10; user < 17; ++user)
         sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (?1, ?2, ?3, 1)",
             {user, "user" + std::to_string(user),

@@ -8,6 +8,7 @@
 #include "platform/net/MessageInfo.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +33,20 @@ class ConsoleProcedureLookups : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'exch-b', 'b.example'), (6, 'dag', 'dag'), "
-            "(7, 'exch-a', 'a.example'), (8, 'gone', 'g'), (9, 'deleted', 'd'), (11, 'files', 'f')");
+        seedClient(5, "exch-b").host("b.example");
+        seedClient(6, "dag").host("dag");
+        seedClient(7, "exch-a").host("a.example");
+        seedClient(8, "gone").host("g");
+        seedClient(9, "deleted").host("d");
+        seedClient(11, "files").host("f");
         sql("INSERT INTO APP_Application (clientId, appTypeId, subclientName, subclientStatus) VALUES "
             "(5, 53, 'default', 0), (6, 53, 'default', 0), (7, 53, 'default', 0), (8, 53, 'default', 4), "
             "(9, 53, 'default', 0), (11, 29, 'default', 0)");
         sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
             "(6, 'DAG Client', '1', 0), (6, 'DAG Proxy Client', '5', 0), (9, 'Deleted', '1', 0)");
         sql("INSERT INTO APP_HJSLaptopClient (clientId) VALUES (5), (6), (7)");
-        sql("INSERT INTO archGroup (id, name) VALUES (1, 'sp1'), (2, 'sp2')");
+        seedStoragePolicy(1, "sp1");
+        seedStoragePolicy(2, "sp2");
         sql("INSERT INTO InvitedUsers (email) VALUES ('a@example.com')");
     }
 

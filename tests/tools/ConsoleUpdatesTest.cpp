@@ -5,6 +5,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tools/ConsoleUpdates.h"
 
@@ -49,7 +50,7 @@ protected:
              {std::pair<const char*, size_t>{"empty", 0}, {"exact", 102400}, {"over", 102401}, {"lib/x.jar", 10}})
             std::ofstream(updates + "/" + name, std::ios::binary) << bytes(size, name[0]);
         ASSERT_EQ(KZGlobalParam().setRarazizePatchDirectory(patches), 0);
-        sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (2, 'server', 30)");
+        seedClient(2, "server").release(30);
         sql("INSERT INTO PatchConsoleUpdates (id, name, release, osType) VALUES ('p1', 'one', 30, 9), "
             "('p2', 'two', 30, 9), ('p3', NULL, 30, 9), ('w1', 'win', 30, 3), ('old', 'old', 13, 9)");
         envelope.console(1);

@@ -3,6 +3,7 @@
 #include "catalogue/items/MailAgentPages.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,10 @@ class ContentIndexLookupsTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (3, 'mail1')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 45)");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
+        seedClient(3, "mail1");
+        seedAgent(3, 45);
         sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, created, modified) SELECT id, "
             "'SearchString', 1, 'from:legal' || char(10) || 'subject:contract' || char(10), 1, 0 FROM APP_JOVName "
             "WHERE clientId = 3 AND appTypeId = 45");

@@ -10,6 +10,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/InstallationHome.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 #include "tools/CommandLineProcess.h"
 
@@ -45,7 +46,8 @@ protected:
     void SetUp() override {
         RightsFixture::SetUp();
         previousRound = setCommandLineWaitRound(std::chrono::milliseconds(20));
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs', 'cs.lan'), (7, 'proxy', 'proxy.lan')");
+        seedClient(2, "cs").host("cs.lan");
+        seedClient(7, "proxy").host("proxy.lan");
         envelope.console(1);
     }
     void TearDown() override {

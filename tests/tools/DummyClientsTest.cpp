@@ -12,6 +12,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,9 @@ class DummyClients : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1), (9, 10, 0)");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
+        seedSession(9, 10);
     }
 
     static StreamedAnswer send(const KZInstallManager::CreateDummyClientReq& request, uint32_t user = 1,

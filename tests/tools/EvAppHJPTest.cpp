@@ -9,6 +9,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tools/EvAppHJP.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,11 @@ protected:
         RightsFixture::SetUp();
         envelope->setRequestValue(MessageInfo::makeRequestValue(0, 91));
         envelope->userId = 1;
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
         envelope->browserSessionId = 7;
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'client-5'), (6, 'client-6')");
+        seedClient(5, "client-5");
+        seedClient(6, "client-6");
         sql("INSERT INTO APP_jOVType (type, name, hjpType) VALUES (33, 'File System', 1), (34, 'Other', 0), "
             "(35, 'Database', 2)");
     }

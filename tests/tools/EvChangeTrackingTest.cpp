@@ -3,6 +3,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ class ChangeTracking : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'five'), (6, 'six')");
+        seedClient(5, "five");
+        seedClient(6, "six");
         // Client 5: an older and a newer current value, one value no longer
         // current; client 6 one value.
         property(5, "OS", "old", 0);

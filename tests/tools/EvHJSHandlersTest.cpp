@@ -1,5 +1,6 @@
 #include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tools/HJSClock.h"
 
@@ -26,8 +27,9 @@ protected:
         ServerDbTest::SetUp();
         now += 10 * 86400;
         setHJSClock(&testClock);
-        sql("INSERT INTO APP_Client (id, name) VALUES (?1, 'online'), (?2, 'offline'), (?3, 'a<b')",
-            {kOnline, kOffline, kFailed});
+        seedClient(kOnline, "online");
+        seedClient(kOffline, "offline");
+        seedClient(kFailed, "a<b");
         sql("INSERT INTO APP_HJSLaptopClient (clientId, offline) VALUES (?1, 0), (?2, 1)", {kOnline, kOffline});
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,17 @@ protected:
         App::RegisterSubsystem();
         EVGui::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'filer')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13), (5, 29)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, 'default')");
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (41, 'nasSet'), (42, 'fsSet')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(70, 5, 13, 1, 41, 'shares'), (71, 5, 29, 1, 42, 'fs'), (72, 5, 13, 1, 41, 'nocreds')");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
+        seedClient(5, "filer");
+        seedAgent(5, 13);
+        seedAgent(5, 29);
+        seedInstance(1, "default");
+        seedBackupSet(41, "nasSet");
+        seedBackupSet(42, "fsSet");
+        seedSubclient(5, 13, 1, 41, "shares").id(70);
+        seedSubclient(5, 29, 1, 42, "fs").id(71);
+        seedSubclient(5, 13, 1, 41, "nocreds").id(72);
         sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path, modified) VALUES "
             "(4, 70, 0, 0, '\\\\filer\\share', 0)");
         sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "

@@ -4,6 +4,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
         std::filesystem::create_directories(patches + "/AdditionalPackages/7_Extra");
         ASSERT_EQ(KZGlobalParam().setRarazizePatchDirectory(patches), 0);
         sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (30, '11')");
-        sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (2, 'server', 30)");
+        seedClient(2, "server").release(30);
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 1, 1)");
         sql("INSERT INTO simInstallPackages (id, name, platform, additional, installCommand, postInstallCommand) "
             "VALUES (0, 'zero', 0, 0, '', ''), (5, 'base', 0, 0, 'setup -s', 'post'), (1000, 'w', 0, 0, '', ''), "

@@ -5,6 +5,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,9 @@ protected:
         ServerDbTest::SetUp();
         App::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'nfs')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(80, 5, 29, 1, 41, 'share'), (81, 5, 29, 1, 41, 'plain')");
+        seedClient(5, "nfs");
+        seedSubclient(5, 29, 1, 41, "share").id(80);
+        seedSubclient(5, 29, 1, 41, "plain").id(81);
         sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
             "(80, 'Vornex View Configuration', 1, '<views><view time=\"100\"/><view time=\"200\"/></views>', 1, 0), "
             "(80, 'Vornex Config Operation In Progress', 7, '1', 1, 0)");

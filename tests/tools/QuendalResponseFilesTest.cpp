@@ -5,6 +5,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/tools/RecoveryAnswers.h"
 
@@ -50,8 +51,11 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, simOperatingSystemId, releaseId) VALUES (2, 'cs', 1, 16), "
-            "(5, 'alpha', 1, 16), (6, 'beta', 2, 11), (7, 'gamma', 1, 16), (8, 'delta', 2, 16)");
+        seedClient(2, "cs").os(1).release(16);
+        seedClient(5, "alpha").os(1).release(16);
+        seedClient(6, "beta").os(2).release(11);
+        seedClient(7, "gamma").os(1).release(16);
+        seedClient(8, "delta").os(2).release(16);
         for (long long time : {300, 100, 200})
             sql("INSERT INTO APP_QuendalResponseFile (clientId, appType, fileTime, xml) VALUES (5, 33, ?1, ?2)",
                 {time, storedBean(time)});
@@ -59,12 +63,13 @@ protected:
             "(6, 33, 600, ?2)",
             {storedBean(500), storedBean(600)});
         sql("INSERT INTO APP_FWPortRange (clientId, startPort, endPort) VALUES (5, 8400, 8403)");
-        sql("INSERT INTO UMUsers (id, name, login, password, enabled, umDSproviderId) VALUES "
-            "(1, 'Administrator', 'admin', ?1, 1, 0), (19, 'wbaXguiYZ', 'pattern', ?2, 1, 0), "
-            "(20, 'wba_gui__', 'wba', ?3, 1, 0), (30, 'Dora', 'COMPANY\\dora', '', 1, 4), "
-            "(31, 'Four', 'four', '4abc', 1, 0), (32, 'Broken', 'broken', '1not-a-stored-form', 1, 0), "
-            "(40, 'Nobody', 'nobody', '', 1, 0)",
-            {sealPassword("admin-pw"), sealPassword("other-pw"), sealPassword("restore-pw")});
+        seedUser(1, "Administrator", "admin").password(sealPassword("admin-pw"));
+        seedUser(19, "wbaXguiYZ", "pattern").password(sealPassword("other-pw"));
+        seedUser(20, "wba_gui__", "wba").password(sealPassword("restore-pw"));
+        seedUser(30, "Dora", "COMPANY\\dora").provider(4);
+        seedUser(31, "Four", "four").password("4abc");
+        seedUser(32, "Broken", "broken").password("1not-a-stored-form");
+        seedUser(40, "Nobody", "nobody");
         sql("INSERT INTO UMGroups (id, name, allCapabilities) VALUES (6, 'master', 1)");
         sql("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (30, 6), (31, 6), (32, 6)");
     }
@@ -241,8 +246,7 @@ TEST_F(QuendalResponseFiles, ClientsBelowRelease15AreServedByTheSelector) {
 // The recovery right is asked of the files served: below release 15 the
 // agent of the selector's type, not the backup set the request names.
 TEST_F(QuendalResponseFiles, TheRightIsAskedOfTheFilesServed) {
-    sql("INSERT INTO UMUsers (id, name, login, password, enabled, umDSproviderId) VALUES "
-        "(41, 'Rhea', 'rhea', '4rhea', 1, 0)");
+    seedUser(41, "Rhea", "rhea").password("4rhea");
     sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (7, 'recovery', '5')");
     struct Case {
         const char* what;

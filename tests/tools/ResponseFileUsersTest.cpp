@@ -8,6 +8,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/tools/RecoveryAnswers.h"
 
@@ -31,10 +32,12 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name) VALUES (2, 'cs'), (5, 'alpha')");
-        sql("INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1), "
-            "(20, 'wba_gui__', 'wba', ?1, 1), (21, 'Rita', 'rita', '', 1), (40, 'Nobody', 'nobody', '', 1)",
-            {sealPassword("restore-pw")});
+        seedClient(2, "cs");
+        seedClient(5, "alpha");
+        seedUser(1, "Administrator", "admin");
+        seedUser(20, "wba_gui__", "wba").password(sealPassword("restore-pw"));
+        seedUser(21, "Rita", "rita");
+        seedUser(40, "Nobody", "nobody");
         sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
             "(1, 'Recovery', 0, 0, '5')");
         sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "

@@ -14,6 +14,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tools/EvAppTaskMgr.h"
 #include "tools/RestoreContentsAudit.h"
@@ -102,11 +103,10 @@ class RestoreContentsAudit : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha')");
+        seedClient(5, "alpha");
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'File System', 'File System')");
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (21, 'default')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(71, 5, 33, 1, 21, 'docs')");
+        seedBackupSet(21, "default");
+        seedSubclient(5, 33, 1, 21, "docs").id(71);
         setSwitch("1");
     }
     static void setSwitch(const std::string& value) {

@@ -11,6 +11,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/InstallationHome.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ class RomsSettings : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (9, 10, 0)");
+        seedSession(7, 1);
+        seedSession(9, 10);
         KZPI_Focus::setFocus("Instance001");
     }
 

@@ -8,6 +8,7 @@
 #include "msg/VirtualServer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tools/EvAppTaskMgr.h"
 
@@ -244,7 +245,8 @@ class RumoRewrite : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta')");
+        seedClient(5, "alpha");
+        seedClient(6, "beta");
         sql("INSERT INTO APP_FWPortRange (clientId, startPort, endPort) VALUES (5, 8400, 8403)");
     }
     static void storeFile(long long time, const std::string& xml, long long client = kClient,

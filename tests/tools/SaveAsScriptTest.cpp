@@ -13,6 +13,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tools/EvAppTaskMgr.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,8 @@ protected:
     void SetUp() override {
         RightsFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha')");
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (18, 'Hank', 'hank', 1)");
+        seedClient(5, "alpha");
+        seedUser(18, "Hank", "hank");
         sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) "
             "VALUES (7, 'Browser', 0, 0, '13')");
         sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "

@@ -6,6 +6,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tools/SymbolicLinkDiscovery.h"
 
@@ -44,9 +45,11 @@ protected:
     void SetUp() override {
         (void)kFastTimeouts;
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (11, 'alpha', 'alpha.lan', 16), "
-            "(12, 'beta', 'beta.lan', 10), (14, 'delta', 'delta.lan', 16), (15, 'epsilon', 'epsilon.lan', 10)");
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        seedClient(11, "alpha").host("alpha.lan").release(16);
+        seedClient(12, "beta").host("beta.lan").release(10);
+        seedClient(14, "delta").host("delta.lan").release(16);
+        seedClient(15, "epsilon").host("epsilon.lan").release(10);
+        seedUser(1, "Administrator", "admin");
         const std::string settings = tempDir().file("platform.ini");
         std::ofstream(settings) << "[ClientMachines]\nalpha.lan = 127.0.0.1:" << machine.port()
                                 << "\nbeta.lan = 127.0.0.1:" << machine.port() << "\n";

@@ -14,6 +14,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tools/EvAppTaskMgr.h"
 #include "tools/TaskRunAs.h"
 
@@ -76,10 +77,11 @@ class TaskManagerFront : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (30, 'operators runner', 'runner', 1)");
+        seedUser(30, "operators runner", "runner");
         sql("INSERT INTO UMGroupStandInUsers (groupId, userId) VALUES (5, 30)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (8, 10, 0), (9, 10, 1)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha')");
+        seedSession(8, 10);
+        seedSession(9, 10).closed();
+        seedClient(5, "alpha");
         publish("");
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +33,16 @@ class UpdateAgentDeletion : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha'), (6, 'beta', 'beta'), "
-            "(7, 'gamma', 'gamma'), (8, 'delta', 'delta')");
+        seedClient(5, "alpha").host("alpha");
+        seedClient(6, "beta").host("beta");
+        seedClient(7, "gamma").host("gamma");
+        seedClient(8, "delta").host("delta");
         sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, cachePath, isDeleted) VALUES (1, 5, '/c', 0), "
             "(2, 6, '/d', 0)");
         sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
             "(7, 'UPDATE CACHE AGENT ID', 7, '1', 1, 0), (8, 'UPDATE CACHE AGENT ID', 7, '2', 1, 0)");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (9, 'g9'), (11, 'g11')");
+        seedClientGroup(9, "g9");
+        seedClientGroup(11, "g11");
         sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, created, "
             "modified) VALUES (8, 9, 1300, 10, 1, 1, 0), (8, 11, 1300, 10, 2, 1, 0)");
         sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (30, '11.0.0')");
@@ -127,7 +131,7 @@ TEST_F(UpdateAgentDeletion, RetiredAgentsPointNowhereAndTheirRowsStay) {
 // Group 12 took its updates from alpha's agent before it moved to beta's: its
 // retired row still names alpha's, its live row beta's.
 TEST_F(UpdateAgentDeletion, AGroupThatMovedToAnotherAgentKeepsIt) {
-    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (12, 'g12')");
+    seedClientGroup(12, "g12");
     sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, created, "
         "modified) VALUES (8, 12, 1300, 10, 1, 1, 5), (8, 12, 1300, 10, 2, 5, 0)");
     EXPECT_EQ(retire({{5, "alpha"}}), (Answer{0, ""}));

@@ -14,6 +14,7 @@
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RequestFaults.h"
+#include "tests/support/Seeds.h"
 
 #include <optional>
 #include <string>
@@ -179,7 +180,8 @@ TEST_F(ClientGroupWrite, AnUpdateRenamesAndRecordsItsUser) {
 namespace client_group_write_test {
 
 TEST_F(ClientGroupWrite, ADeletionRemovesTheGroupWithItsRowsAfterTheRefusals) {
-    sql("INSERT INTO APP_ClientGroup (id, name, flag) VALUES (24, 'Rules on web', 1), (25, 'More rules', 1)");
+    seedClientGroup(24, "Rules on web").flag(1);
+    seedClientGroup(25, "More rules").flag(1);
     sql("INSERT INTO App_SCGClientGroupDependency (associatedGrpId, ownerGrpId) VALUES (23, 24), (23, 25)");
     sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (1, 28, 21)");
     const struct {

@@ -14,6 +14,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/MemberServerTexts.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,14 @@ protected:
     // a parent that is gone, 11's parent does not read; 99's package row
     // has no client.
     void seedServers() {
-        sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (5, 'srv5', 16), (6, 'old6', 15), (7, 'none7', 0), "
-            "(8, 'cc8', 16), (9, 'bad9', 16), (10, 'orphan10', 17), (11, 'badparent11', 16), (30, 'objsrv30', 16)");
+        seedClient(5, "srv5").release(16);
+        seedClient(6, "old6").release(15);
+        seedClient(7, "none7");
+        seedClient(8, "cc8").release(16);
+        seedClient(9, "bad9").release(16);
+        seedClient(10, "orphan10").release(17);
+        seedClient(11, "badparent11").release(16);
+        seedClient(30, "objsrv30").release(16);
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 730, 1), (5, 1140, 1), "
             "(6, 730, 1), (7, 730, 1), (8, 730, 1), (9, 730, 1), (10, 713, 1), (11, 730, 1), (99, 730, 1)");
         ClientProperties(7).setParentObjectServerId(30);
@@ -47,8 +54,12 @@ protected:
     // types 3 and 5, 22 of type 3 but no cloud connector, 23 (type 3)
     // marked deleted, 24's instance marked deleted, 7 (dave's) of type 3.
     void seedPseudoClients() {
-        sql("INSERT INTO APP_Client (id, name) VALUES (7, 'cc7'), (20, 'cc20'), (21, 'cc21'), (22, 'plain22'), "
-            "(23, 'deleted23'), (24, 'cc24')");
+        seedClient(7, "cc7");
+        seedClient(20, "cc20");
+        seedClient(21, "cc21");
+        seedClient(22, "plain22");
+        seedClient(23, "deleted23");
+        seedClient(24, "cc24");
         sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet) VALUES (7, 134, 107, 1), "
             "(20, 134, 120, 1), (20, 134, 120, 2), (21, 134, 121, 1), (22, 134, 122, 1), (23, 134, 123, 1), "
             "(24, 134, 124, 1), (20, 33, 130, 1)");

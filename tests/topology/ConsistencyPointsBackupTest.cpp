@@ -9,6 +9,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplicationFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,19 @@ protected:
         ReplicationFixture::SetUp();
         replicationSet(kSet, kWindowsDestination, "winset");
         // The source's Linux file-system agent with its default backup set.
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (11, 29)");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (60, 'defaultBackupSet', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (6000, 11, 29, 1, 60, 'default', 8)");
+        seedAgent(11, 29);
+        seedBackupSet(60, "defaultBackupSet").status(8);
+        seedSubclient(11, 29, 1, 60, "default").id(6000).status(8);
         // Another client whose only default backup set is of a database agent.
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (14, 'other', 'other.lan')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (14, 84), (14, 22)");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (40, 'theirs', 0), (70, 'db', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (4000, 14, 84, 1, 40, 'default', 8), (7000, 14, 22, 1, 70, 'default', 8)");
-        sql("INSERT INTO archGroup (id, name) VALUES (7, 'Gold'), (8, 'Silver')");
+        seedClient(14, "other").host("other.lan");
+        seedAgent(14, 84);
+        seedAgent(14, 22);
+        seedBackupSet(40, "theirs");
+        seedBackupSet(70, "db").status(8);
+        seedSubclient(14, 84, 1, 40, "default").id(4000).status(8);
+        seedSubclient(14, 22, 1, 70, "default").id(7000).status(8);
+        seedStoragePolicy(7, "Gold");
+        seedStoragePolicy(8, "Silver");
         publishPeer(peer);
         peer.on(KZFLRClientApi::kChangeNotification,
                 {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});

@@ -17,6 +17,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +106,8 @@ protected:
     void SetUp() override {
         RightsFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'ex1', 'ex1.lan'), (20, 'proxy', "
-            "'proxy.lan')");
+        seedClient(5, "ex1").host("ex1.lan");
+        seedClient(20, "proxy").host("proxy.lan");
         sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, enabled) VALUES "
             "(3, 'corp', 'dc.corp', 'corp\\svc', ?1, 1)",
             {sealPassword("provider-secret")});

@@ -17,6 +17,7 @@
 #include "platform/password/KZPassword.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +70,9 @@ protected:
     void SetUp() override {
         RightsFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'ex1', 'ex1.lan'), (6, 'ex2', 'ex2.lan'), "
-            "(20, 'proxy', 'proxy.lan')");
+        seedClient(5, "ex1").host("ex1.lan");
+        seedClient(6, "ex2").host("ex2.lan");
+        seedClient(20, "proxy").host("proxy.lan");
         sql("INSERT INTO UMDSProviders (id, domainName, hostName, login, password, enabled) VALUES "
             "(3, 'corp', 'dc.corp', 'corp\\svc', ?1, 0)",
             {sealPassword("provider-secret")});
@@ -211,7 +213,7 @@ TEST_F(DagPseudoClientsTest, CreationTakesTheNameServersAccountAndItsSelectedMem
 TEST_F(DagPseudoClientsTest, RefusedCreationsCreateNothing) {
     const Common::UserPassword both = account("given", "typed-secret");
     const Common::UserPassword garbled = account("given", "not-a-stored-form", 5);
-    sql("INSERT INTO APP_Client (id, name) VALUES (30, 'taken')");
+    seedClient(30, "taken");
     struct Case {
         const char* what;
         std::string name, nameServer;

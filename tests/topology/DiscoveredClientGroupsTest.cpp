@@ -8,6 +8,7 @@
 #include "msg/VirtualServer.h"
 #include "platform/entity/EntityPropertyServices.h"
 #include "platform/thread/KzThread.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "topology/IdListTexts.h"
 
@@ -38,17 +39,19 @@ protected:
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
         VirtualServer::RegisterSubsystem();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId, GUID) VALUES (11, 'hyperb', 'hyperb.lan', 16, "
-            "''), (12, 'nodeb', 'nodeb.lan', 16, ''), (101, 'vm1', '', 16, 'g-101'), (102, 'vm2', '', 16, 'g-102'), "
-            "(103, 'vm3', '', 16, 'g-103')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (11, 106)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (33, 'esx-b')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (43, 'defaultBackupSet', 8)");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(11, 106, 33, 43, 'default')");
+        seedClient(11, "hyperb").host("hyperb.lan").release(16);
+        seedClient(12, "nodeb").host("nodeb.lan").release(16);
+        seedClient(101, "vm1").release(16).guid("g-101");
+        seedClient(102, "vm2").release(16).guid("g-102");
+        seedClient(103, "vm3").release(16).guid("g-103");
+        seedAgent(11, 106);
+        seedInstance(33, "esx-b");
+        seedBackupSet(43, "defaultBackupSet").status(8);
+        seedSubclient(11, 106, 33, 43, "default");
         sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId, ChildBackupSetId) VALUES (101, 41, 0), "
             "(102, 41, 0), (103, 41, 0)");
-        sql("INSERT INTO APP_ClientGroup (id, name, flag) VALUES (50, 'discovered', 67108864), (51, 'plain', 0)");
+        seedClientGroup(50, "discovered").flag(67108864);
+        seedClientGroup(51, "plain");
         memberServers({9});
         memberServers({12}, kSecondHypervisor);
         rules({5, 11});

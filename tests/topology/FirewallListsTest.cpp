@@ -7,6 +7,7 @@
 #include "platform/crypto/Kzc.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -278,13 +279,14 @@ TEST_F(FirewallLists, ASeededTppmListHoldsEachManagedProxyOnce) {
     sql("DELETE FROM App_FirewallOptions");
     sql("DELETE FROM simInstalledPackages");
     for (int id = 100; id < 400; ++id) {
-        sql("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)", {id, storedName(id)});
+        seedClient(id, storedName(id));
         if (id % 3 == 0)
             sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
                 "appTypeId, instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, ?1, 0, 0, 0)",
                 {id});
     }
-    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (40, 'dmz-a'), (41, 'dmz-b')");
+    seedClientGroup(40, "dmz-a");
+    seedClientGroup(41, "dmz-b");
     sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) SELECT 40, id FROM APP_Client "
         "WHERE id BETWEEN 100 AND 249");
     sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) SELECT 41, id FROM APP_Client "

@@ -13,6 +13,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/MemberServerTexts.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,13 @@ protected:
     // index caches: 40 of type 2, 43 two of type 1.
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (40, 'k40', 'k40.lab', 16), (41, "
-            "'k41', '', 16), (42, 'kd42', '', 16), (43, 'k43', 'k43.lab', 16), (44, 'k44', '', 16), (45, 'k45', '', "
-            "5), "
-            "(30, 'objsrv30', '', 16)");
+        seedClient(40, "k40").host("k40.lab").release(16);
+        seedClient(41, "k41").release(16);
+        seedClient(42, "kd42").release(16);
+        seedClient(43, "k43").host("k43.lab").release(16);
+        seedClient(44, "k44").release(16);
+        seedClient(45, "k45").release(5);
+        seedClient(30, "objsrv30").release(16);
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (40, 252, 1), (41, 252, 0), "
             "(42, 252, 1), (43, 252, 1), (44, 252, 1), (45, 252, 1), (30, 730, 1)");
         ClientProperties(42).setKestrumDriveClient(true);

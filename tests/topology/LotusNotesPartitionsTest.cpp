@@ -9,6 +9,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@ class LotusNotesPartitions : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'notes', 'notes.lan'), (6, 'mail', "
-            "'mail.lan')");
+        seedClient(5, "notes").host("notes.lan");
+        seedClient(6, "mail").host("mail.lan");
         machine.publish("notes.lan", tempDir().file("machines.ini"));
         machine.on(kAttach, {ClientPeer::single(kAttached, ClientPeer::be32(0))});
     }

@@ -11,6 +11,7 @@
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 
@@ -32,8 +33,9 @@ class NasTurboFsAgents : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (20, 'filer', 'filer.lan'), (21, 'p', 'p'), "
-            "(22, 's', 's')");
+        seedClient(20, "filer").host("filer.lan");
+        seedClient(21, "p").host("p");
+        seedClient(22, "s").host("s");
         sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, attrType, created, modified) VALUES "
             "(20, 'Deleted', '1', 7, 1, 0)");
     }

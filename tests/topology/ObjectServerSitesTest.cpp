@@ -17,6 +17,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -100,14 +101,15 @@ protected:
         (void)kFastTimeouts;
         RightsFixture::SetUp();
         // Release 16 is reached through a session.
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'objserver', 'objserver.lan', 16), "
-            "(6, 'member', 'member.lan', 16), (7, 'bare', 'bare.lan', 16)");
+        seedClient(5, "objserver").host("objserver.lan").release(16);
+        seedClient(6, "member").host("member.lan").release(16);
+        seedClient(7, "bare").host("bare.lan").release(16);
         sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
             "(5, 'Object Server Member Servers', 2, '6', 1, 0), (5, 'Object Server Client', 2, '1', 1, 0), "
             "(7, 'Object Server Client', 2, '1', 1, 0)");
-        sql("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (50, 5, 131), (51, 7, 124)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (41, 5, 131, 1, 30, 'sites', 0)");
+        seedAgent(5, 131).id(50);
+        seedAgent(7, 124).id(51);
+        seedSubclient(5, 131, 1, 30, "sites").id(41);
         sql("UPDATE UMUsers SET userGuid = 'guid-' || login");
         member.publish("member.lan", tempDir().file("platform.ini"));
     }

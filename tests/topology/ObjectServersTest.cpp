@@ -13,6 +13,7 @@
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,12 @@ protected:
     // Clients 5 to 9 have the package; 7 is an object server, 8 serves it,
     // 9 names a parent that no longer exists; 4 lacks the package.
     void seed() {
-        sql("INSERT INTO APP_Client (id, name) VALUES (4, 'plain'), (5, 'm5'), (6, 'm6'), (7, 'objsrv'), (8, "
-            "'linked'), "
-            "(9, 'orphan')");
+        seedClient(4, "plain");
+        seedClient(5, "m5");
+        seedClient(6, "m6");
+        seedClient(7, "objsrv");
+        seedClient(8, "linked");
+        seedClient(9, "orphan");
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (5, 1129), (6, 1129), (7, 1129), "
             "(8, 1129), (9, 1129), (4, 1), (5, 1)");
         ClientProperties(7).setObjectServerClient(true);
@@ -90,7 +94,7 @@ TEST_F(ObjectServersTest, CandidatesAgreeWithTheEntityStoreClientByClient) {
     constexpr int kClients = 300;
     sql("BEGIN");
     for (int id = 100; id < 100 + kClients; ++id) {
-        if (id % 9 != 5) sql("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)", {id, "c" + std::to_string(id)});
+        if (id % 9 != 5) seedClient(id, "c" + std::to_string(id));
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (?1, 1129)", {id});
         const char* kind[] = {"1", "maybe", nullptr, nullptr, nullptr, nullptr, "0", nullptr, nullptr};
         const char* parent[] = {nullptr, nullptr, "100", "99999", "x", nullptr, "101", nullptr, "0"};

@@ -12,6 +12,7 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReplicationFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
         BackupContent filters;
         filters.addToContent("*.tmp");
         SubclientConf(kSet * 100).updateFilters(3, filters);
-        sql("INSERT INTO archGroup (id, name) VALUES (7, 'Gold')");
+        seedStoragePolicy(7, "Gold");
     }
 
     Reply list(const char* handler, ListRecord record, uint32_t user = kAdmin) {
@@ -99,10 +100,8 @@ TEST_F(ReplicationLists, TheSetListSendsEverySetPropertyInOrder) {
 
 TEST_F(ReplicationLists, TheConsistencyPointSetAndItsPolicyName) {
     FileReplicationBackupSet(kSet).setBackupConsistPointsFlag(true);
-    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (60, '_winset_20', 0)");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus, "
-        "dataArchGrpID) VALUES (6000, 11, 29, 1, 60, 'default', 8, ?1)",
-        {7});
+    seedBackupSet(60, "_winset_20");
+    seedSubclient(11, 29, 1, 60, "default").id(6000).status(8).dataPolicy(7);
     FsBackupSet linked(60);
     linked.lookup();
     linked.setFLRrepSetId(kSet);
@@ -254,12 +253,12 @@ TEST_F(ReplicationLists, ASeededSetListAnswersAsItDidSetBySet) {
     sql("DELETE FROM APP_Application");
     sql("DELETE FROM APP_BackupSetName");
     sql("DELETE FROM APP_BackupSetProp");
-    sql("INSERT INTO archGroup (id, name) VALUES (8, 'Silver & \"Blue\"')");
+    seedStoragePolicy(8, "Silver & \"Blue\"");
     sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
         "(1, 'Agent Admin', 0, 0, '2')");
     sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
         "instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, 11, 0, 0, 0)");
-    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (17, 'Gina', 'gina', 1)");
+    seedUser(17, "Gina", "gina");
     for (int i = 0; i < 200; ++i) {
         const long long id = 5000 + i;
         const std::string n = std::to_string(i);
@@ -267,13 +266,9 @@ TEST_F(ReplicationLists, ASeededSetListAnswersAsItDidSetBySet) {
         sql("INSERT INTO APP_BackupSetName (id, name, status, modified) VALUES (?1, ?2, ?3, ?4)",
             {id, name, i % 11 == 0 ? 128 : 0, 1000 + i});
         if (i % 31 != 5)
-            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (?1, 11, 84, 1, ?2, 'default', 8)",
-                {id * 10, id});
+            seedSubclient(11, 84, 1, id, "default").id(id * 10).status(8);
         else
-            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (?1, 11, 84, 1, ?2, 'FLR1', 0)",
-                {id * 10 + 1, id});
+            seedSubclient(11, 84, 1, id, "FLR1").id(id * 10 + 1);
         if (i % 3 == 0)
             sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
                 "appTypeId, instanceId, backupsetId) VALUES (17, 0, 1, 2, 0, 11, 84, 1, ?1)",
@@ -292,7 +287,7 @@ TEST_F(ReplicationLists, ASeededSetListAnswersAsItDidSetBySet) {
         if (i % 12 == 0) {
             set.setBackupConsistPointsFlag(true);
             const long long linked = 9000 + i;
-            sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, 0)", {linked, "_" + name});
+            seedBackupSet(linked, "_" + name);
             sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
                 "subclientStatus, dataArchGrpID) VALUES (?1, 12, 29, 1, ?2, 'default', 8, ?3)",
                 {linked * 10, linked, i % 24 == 0 ? 8 : 1});
@@ -363,10 +358,7 @@ TEST_F(ReplicationLists, ASeededDestinationListAnswersAsItDidSetBySet) {
         sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)",
             {id, i % 9 == 0 ? "rep \"" + std::to_string(i) + "\" <&>" : "rep" + std::to_string(i),
              i % 41 == 3 ? 8 : 0});
-        if (i % 37 != 4)
-            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (?1, ?2, 84, 1, ?3, 'default', 8)",
-                {id * 10, client, id});
+        if (i % 37 != 4) seedSubclient(client, 84, 1, id, "default").id(id * 10).status(8);
         FileReplicationBackupSet set(static_cast<unsigned long>(id));
         if (i % 17 == 2) {
             set.setDestinationHostId(12);

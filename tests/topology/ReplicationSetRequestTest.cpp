@@ -16,6 +16,7 @@
 #include "tests/support/ReplicationFixture.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +49,10 @@ protected:
         ReplicationFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         replicationSet(kSet, kWindowsDestination, "winset");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (14, 'other', 'other.lan')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (14, 84)");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (40, 'theirs', 0)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (4000, 14, 84, 1, 40, 'default', 8)");
+        seedClient(14, "other").host("other.lan");
+        seedAgent(14, 84);
+        seedBackupSet(40, "theirs");
+        seedSubclient(14, 84, 1, 40, "default").id(4000).status(8);
         publishPeer(peer);
         peer.on(KZFLRClientApi::kChangeNotification,
                 {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});

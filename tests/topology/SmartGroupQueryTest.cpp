@@ -7,6 +7,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "tests/support/ClientGroupFixture.h"
+#include "tests/support/Seeds.h"
 #include "topology/SmartGroupQueryGenerator.h"
 
 #include <string>
@@ -131,7 +132,7 @@ std::string preview(const App::SCGRuleGroup& rule, int user) {
 }
 
 TEST_F(SmartGroupQuery, TheDatabaseQuerySelectsTheMatchingClientsInView) {
-    sql("INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (7, 'dave-pc', 2)");
+    seedClient(7, "dave-pc").os(2);
     App::SCGRuleValueList list;
     list.setlistint64(App::SCGRuleValueListFields::values, {20, 21});
     std::string listXml;

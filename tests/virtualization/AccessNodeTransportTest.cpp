@@ -4,6 +4,7 @@
 #include "platform/net/EvReturnData.h"
 #include "platform/thread/KzCriticalSection.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "virtualization/EventManagerRelay.h"
 #include "virtualization/XmlReplies.h"
@@ -82,7 +83,8 @@ TEST_F(AccessNodeSelectionTest, TheRemoteLibraryServesReleasesAbove14) {
 }
 
 TEST_F(AccessNodeSelectionTest, CloudDatabaseInstancesAreBrowsedForCloudInfo) {
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (33, 'cloud-db'), (34, 'cloud-apps')");
+    seedInstance(33, "cloud-db");
+    seedInstance(34, "cloud-apps");
     Instance cloudDb(33), cloudApps(34);
     ASSERT_EQ(cloudDb.setProperty(ApplProperty("Cloud Apps Instance Type", ApplProperty::kNumber, "19", 0)), 0);
     ASSERT_EQ(cloudApps.setProperty(ApplProperty("Cloud Apps Instance Type", ApplProperty::kNumber, "2", 0)), 0);

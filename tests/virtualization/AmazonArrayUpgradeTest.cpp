@@ -1,6 +1,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VendorSettingsFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,9 @@ class AmazonArrayUpgradeTest : public VendorSettingsFixture {
 protected:
     void SetUp() override {
         VendorSettingsFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (8, 106)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (34, 'aws-two')");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(8, 106, 34, 41, 'default')");
+        seedAgent(8, 106);
+        seedInstance(34, "aws-two");
+        seedSubclient(8, 106, 34, 41, "default");
         for (unsigned long instance : {kVCenter, 34UL}) {
             InstanceTypeVirtualServer vs(instance);
             ASSERT_EQ(vs.setInstanceType(301), 0);

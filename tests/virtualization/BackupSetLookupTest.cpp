@@ -5,6 +5,7 @@
 #include "platform/entity/ContentRecords.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,11 @@ protected:
         VirtualServerFixture::SetUp();
         Common::RegisterSubsystem();
         sql("DELETE FROM APP_Application");
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (50, 'vm-a'), (51, 'vm-b')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(7, 5, 106, 31, 41, 'default'), (8, 5, 106, 31, 41, 'gone'), (9, 5, 106, 31, 41, 'web')");
+        seedBackupSet(50, "vm-a");
+        seedBackupSet(51, "vm-b");
+        seedSubclient(5, 106, 31, 41, "default").id(7);
+        seedSubclient(5, 106, 31, 41, "gone").id(8);
+        seedSubclient(5, 106, 31, 41, "web").id(9);
         vms(7, {"alpha", "beta"});
         Subclient(7).setProperty(ApplProperty("Virtual Server ESX Host name", ApplProperty::kText, "esx-a", 0));
         vms(8, {"ghost"});
@@ -37,7 +40,8 @@ protected:
         ASSERT_EQ(deleted.setDeleted(), 0);
         ASSERT_EQ(deleted.update(), 0);
         vms(9, {"gamma"});
-        sql("INSERT INTO APP_Client (id, name) VALUES (20, 'index-a'), (21, 'index-b')");
+        seedClient(20, "index-a");
+        seedClient(21, "index-b");
         sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId, ChildBackupSetId) VALUES (6, 41, 0), "
             "(8, 41, 51)");
         indexServer(41, 20);

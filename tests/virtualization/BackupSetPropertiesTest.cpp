@@ -6,6 +6,7 @@
 #include "platform/entity/ContentRecords.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "tests/support/WriteFaults.h"
 #include "virtualization/VirtualServerRights.h"
@@ -32,12 +33,13 @@ protected:
         sql("UPDATE APP_BackupSetName SET status = 0 WHERE id = 41");
         sql("INSERT INTO APP_BackupSetName (id, name, status, GUID) VALUES (42, 'second', 8, 'guid-42'), "
             "(50, 'vm-a', 0, 'guid-50'), (51, 'vm-b', 0, '')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(7, 5, 106, 31, 41, 'default'), (9, 5, 106, 31, 41, 'web'), (11, 5, 106, 31, 42, 'default'), "
-            "(13, 5, 106, 32, 41, 'Do Not Backup')");
+        seedSubclient(5, 106, 31, 41, "default").id(7);
+        seedSubclient(5, 106, 31, 41, "web").id(9);
+        seedSubclient(5, 106, 31, 42, "default").id(11);
+        seedSubclient(5, 106, 32, 41, "Do Not Backup").id(13);
         sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId, ChildBackupSetId) VALUES (8, 41, 50), "
             "(9, 41, 51)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (20, 'index-node')");
+        seedClient(20, "index-node");
     }
 
     static EVGui::SetBackupsetPropertyReq request() {
@@ -272,7 +274,8 @@ TEST_F(BackupSetPropertiesTest, DoNotBackupContentAuditLeavesOutTheSubclientName
 
 // Live browse: either right grants; a user with neither is refused with the manage question's text.
 TEST_F(BackupSetPropertiesTest, LiveBrowseTakesEitherRight) {
-    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (11, 'Bob', 'bob', 1), (12, 'Carol', 'carol', 1)");
+    seedUser(11, "Bob", "bob");
+    seedUser(12, "Carol", "carol");
     sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (20, 'browse', '31'), (21, 'agents', '2')");
     sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId) VALUES (20, 11, 2, 5), (21, 12, 2, 5)");
     struct Case {

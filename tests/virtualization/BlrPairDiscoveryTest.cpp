@@ -1,6 +1,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/Seeds.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/BlrXML.h"
 
@@ -28,9 +29,9 @@ protected:
     void SetUp() override {
         (void)kFastTimeouts;
         BlrPairFixture::SetUp();
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(50, 5, 106, 31, 41, 'BLR_web01'), (51, 5, 106, 31, 41, 'BLR_db01')");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (4, 'empty')");
+        seedSubclient(5, 106, 31, 41, "BLR_web01").id(50);
+        seedSubclient(5, 106, 31, 41, "BLR_db01").id(51);
+        seedClientGroup(4, "empty");
         vmwareInstance();
         nodeMachines({{"gamma.lan", &gamma}, {"delta.lan", &delta}});
         answersEveryRequest(gamma, guestHosts({{"d1", "d2"}, {"d3"}}));

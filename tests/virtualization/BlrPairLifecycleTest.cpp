@@ -1,5 +1,6 @@
 #include "framework/EvAppMgr.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/Seeds.h"
 #include "virtualization/BlrPairInfo.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,9 @@ protected:
     void SetUp() override {
         BlrPairFixture::SetUp();
         // Two replication subclients of instance 31 beside its default one.
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(3, 5, 106, 31, 41, 'replica-a'), (4, 5, 106, 31, 41, 'replica-b')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'head3', 'head3.lan')");
+        seedSubclient(5, 106, 31, 41, "replica-a").id(3);
+        seedSubclient(5, 106, 31, 41, "replica-b").id(4);
+        seedClient(3, "head3").host("head3.lan");
         sql("UPDATE APP_Client SET net_hostname = 'head7.lan' WHERE id = 7");
     }
 

@@ -1,5 +1,6 @@
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,8 @@ protected:
         InstanceTypeVirtualServer vcenter(kVCenter);
         ASSERT_EQ(vcenter.setInstanceType(101), 0);
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'File System', 'File System')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 33)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(3, 6, 33, 1, 41, 'BLRSC_beta')");
+        seedAgent(6, 33);
+        seedSubclient(6, 33, 1, 41, "BLRSC_beta").id(3);
     }
 
     // A granular pair of `subclient` driven by delta: RP store 7, frequencies 21 to 27, off-peak on.

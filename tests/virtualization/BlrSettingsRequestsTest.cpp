@@ -4,6 +4,7 @@
 #include "msg/TMMsg.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ protected:
 };
 
 TEST_F(BlrSettingsRequestsTest, ASetterChecksItsFieldsInOrderAndWritesOnlyAChange) {
-    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (11, 'Bob', 'bob', 1)");
+    seedUser(11, "Bob", "bob");
     for (const Document* d : {&kTask, &kOptions}) {
         SCOPED_TRACE(d->name);
         const struct {

@@ -4,6 +4,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/Seeds.h"
 #include "virtualization/BlrSubclientCopy.h"
 
 #include <gtest/gtest.h>
@@ -111,10 +112,9 @@ TEST_F(BlrSubclientCreationTest, ParentModeMakesOneSubclientPerVmAndReleasesTheP
 
 TEST_F(BlrSubclientCreationTest, RefusalsCreateNothing) {
     sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'File System', 'File System')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33)");
+    seedAgent(5, 33);
     sql("INSERT OR IGNORE INTO APP_InstanceName (id, name) VALUES (1, 'DefaultInstanceName')");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID) "
-        "VALUES (90, 5, 33, 1, 41, 'files', 12)");
+    seedSubclient(5, 33, 1, 41, "files").id(90).dataPolicy(12);
     struct Case {
         const char* name;
         const char* storage;  // the parent's data storage policy

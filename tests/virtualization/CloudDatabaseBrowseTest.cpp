@@ -9,6 +9,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,13 @@ protected:
         (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (12, 'eps', 'eps.lan', 16)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (51, 'rds'), (52, 'old-rds'), (53, 'oci')");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, 81, 51, 41, 'default'), (6, 81, 52, 41, 'default'), (5, 130, 53, 41, 'default')");
+        seedClient(12, "eps").host("eps.lan").release(16);
+        seedInstance(51, "rds");
+        seedInstance(52, "old-rds");
+        seedInstance(53, "oci");
+        seedSubclient(5, 81, 51, 41, "default");
+        seedSubclient(6, 81, 52, 41, "default");
+        seedSubclient(5, 130, 53, 41, "default");
         nodeMachines({{"delta.lan", &delta}, {"eps.lan", &eps}, {"gamma.lan", &gamma}});
     }
 
@@ -130,7 +134,7 @@ TEST_F(CloudDatabaseBrowseTest, RdsInventoryComesFromTheFirstAnsweringNode) {
                           {"a node has the agent", true, kDatabaseAgent, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.nodeHasAgent) sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (12, 81)");
+        if (c.nodeHasAgent) seedAgent(12, 81);
         XmlAnswer answer = ask("onMsgGetRDSInventoryReq", rds(kRdsInstance, c.databaseAppType));
         EXPECT_EQ(answer.result, 0);
         auto response = answer.decode<App::BrowseRDSInventoryResp>();
@@ -319,15 +323,15 @@ TEST_F(CloudDatabaseBrowseTest, OracleCloudBrowseAsksTheProxyServers) {
 // them, each once; the lists' digests are those the reads answered when each
 // instance's properties were read on their own.
 TEST_F(CloudDatabaseBrowseTest, AccessNodesOfManyInstancesKeepTheirOrder) {
-    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (60, 'nodes-a'), (61, 'nodes-b')");
+    seedClientGroup(60, "nodes-a");
+    seedClientGroup(61, "nodes-b");
     sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (60, 31), (60, 7), (60, 9), (61, 12), "
         "(61, 44)");
     for (long id = 100; id < 400; ++id) {
         sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
             "(5, ?1, ?2, 41, 'default')",
             {id % 2 ? 106 : 130, id});
-        if (id % 17 != 0)
-            sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)", {id, "instance" + std::to_string(id)});
+        if (id % 17 != 0) seedInstance(id, "instance" + std::to_string(id));
         if (id % 3 == 0) {
             std::vector<long> ids = {id % 97 + 1, (id * 7) % 89 + 1};
             if (id % 30 == 0) ids.push_back(-60);
@@ -353,8 +357,7 @@ TEST_F(CloudDatabaseBrowseTest, AccessNodesOfManyInstancesKeepTheirOrder) {
                 "VALUES (?1, 'VS Member Servers', 1, ?2, 1, 5)",
                 {id, wire(memberList({77}))});
     }
-    for (long client = 4; client < 100; client += 4)
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (?1, 81)", {client});
+    for (long client = 4; client < 100; client += 4) seedAgent(client, 81);
     members(kRdsInstance, {9});
     answersEveryRequest(delta, rdsAnswer());
 

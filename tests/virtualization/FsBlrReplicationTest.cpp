@@ -4,6 +4,7 @@
 #include "platform/entity/ApplicationId.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
         Common::RegisterSubsystem();
         sql("UPDATE APP_Client SET GUID = ?1 WHERE id = 5", {std::string(kAlphaGuid)});
         sql("UPDATE APP_Client SET GUID = ?1 WHERE id = 6", {std::string(kBetaGuid)});
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (11, 'Carol', 'carol', 1)");
+        seedUser(11, "Carol", "carol");
         sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (21, 'agents', '2')");
         sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId) VALUES (21, 11, 2, 5)");
         dataParent = fileSystemSubclient("fs-data", {"/data"});

@@ -3,6 +3,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -219,7 +220,7 @@ TEST_F(InstanceSettingsTest, SavedCredentialIsAssociatedOnceAndOnlyWithTheRight)
     // Alice may manage the agent but not use the credential: refused, nothing written.
     sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (9, 'agents', '2')");
     sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId) VALUES (9, 10, 2, 5)");
-    sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (8, 10, 0)");
+    seedSession(8, 10);
     Envelope env;
     env->userId = kAlice;
     env->browserSessionId = 8;
@@ -318,7 +319,7 @@ TEST_F(InstanceSettingsTest, LookupReadsVendorBlocksListsAndVmProperties) {
 }
 
 TEST_F(InstanceSettingsTest, LookupOfAVmBackupSetAnswersItsParent) {
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (77, 'vm-set')");
+    seedBackupSet(77, "vm-set");
     sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId, ChildBackupSetId) VALUES (9, 41, 77)");
     EVGui::ApplicationProp parent = lookup(77);
     auto* appId = parent.getObjectAccessor(true, EVGui::ApplicationPropFields::appId);

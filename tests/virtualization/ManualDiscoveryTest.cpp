@@ -3,6 +3,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "virtualization/XmlReplies.h"
 
@@ -34,7 +35,7 @@ protected:
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (11, 'old', 'old.lan', 13)");
+        seedClient(11, "old").host("old.lan").release(13);
         std::ofstream(tempDir().file("nodes.ini"))
             << "[ClientMachines]\ngamma.lan = 127.0.0.1:" << relay.port() << "\nold.lan = 127.0.0.1:" << relay.port()
             << "\ndelta.lan = 127.0.0.1:" << direct.port()

@@ -4,6 +4,7 @@
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +34,11 @@ public:
     void SetUp() override {
         VirtualServerFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (2, 'server', "
-            "'server.lan', 3)");
+        seedClient(2, "server").host("server.lan").os(3);
         sql("UPDATE APP_Client SET simOperatingSystemId = id * 10 WHERE id <> 2");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (33, 'parent'), (34, 'other')");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, 106, 33, 41, 'parent')");
+        seedInstance(33, "parent");
+        seedInstance(34, "other");
+        seedSubclient(5, 106, 33, 41, "parent");
         subclient = static_cast<unsigned long>(number("SELECT id FROM APP_Application WHERE instance = 31"));
         parent = static_cast<unsigned long>(number("SELECT id FROM APP_Application WHERE instance = 33"));
         hypervisor(kVCenter, 1, "vc.lan", "vcuser", "secret");

@@ -1,6 +1,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -30,18 +31,27 @@ protected:
         ServerDbTest::SetUp();
         EVGui::RegisterSubsystem();
         KZGui::RegisterSubsystem();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
         sql("INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
             "VALUES (10, 2, 2009, 3)");
         sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (13, 'R13'), (14, 'R14'), (15, 'R15'), (16, 'R16')");
         sql("INSERT INTO SimOperatingSystem (id, name, type) VALUES (100, 'Windows Server', 'Windows'), "
             "(101, 'Linux', 'Unix'), (102, 'Old Unix', 'unix')");
-        sql("INSERT INTO APP_Client (id, name, releaseId, simOperatingSystemId) VALUES (1, 'vs16', 16, 100), "
-            "(2, 'win16', 16, 100), (3, 'lin713', 16, 101), (4, 'lin1136', 16, 101), (5, 'linmono', 16, 101), "
-            "(6, 'linapp', 16, 101), (7, 'win15', 15, 100), (8, 'win14', 14, 100), (9, 'noplat', 16, 100), "
-            "(10, 'filer', 16, 16), (11, 'lowunix', 16, 102), (12, 'sap', 15, 100), (13, 'vs15', 15, 100), "
-            "(14, 'vs14', 14, 0)");
+        seedClient(1, "vs16").release(16).os(100);
+        seedClient(2, "win16").release(16).os(100);
+        seedClient(3, "lin713").release(16).os(101);
+        seedClient(4, "lin1136").release(16).os(101);
+        seedClient(5, "linmono").release(16).os(101);
+        seedClient(6, "linapp").release(16).os(101);
+        seedClient(7, "win15").release(15).os(100);
+        seedClient(8, "win14").release(14).os(100);
+        seedClient(9, "noplat").release(16).os(100);
+        seedClient(10, "filer").release(16).os(16);
+        seedClient(11, "lowunix").release(16).os(102);
+        seedClient(12, "sap").release(15).os(100);
+        seedClient(13, "vs15").release(15).os(100);
+        seedClient(14, "vs14").release(14);
         sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (2, 2), (3, 2), (4, 2), (5, 2), (6, 2), "
             "(7, 2), (8, 2), (9, 1), (11, 2)");
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 713, 1), (3, 713, 1), "

@@ -2,6 +2,7 @@
 #include "msg/Common.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
         VirtualServerFixture::SetUp();
         Common::RegisterSubsystem();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (11, 'old', 'old.lan', 13)");
+        seedClient(11, "old").host("old.lan").release(13);
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (11, 1, 1)");
         freshRelay();
         instanceType(101);

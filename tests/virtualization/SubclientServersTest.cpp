@@ -1,5 +1,6 @@
 #include "platform/entity/ApplProperties.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "virtualization/SubclientServers.h"
 
@@ -22,10 +23,12 @@ class SubclientServersTest : public VirtualServerFixture {
 protected:
     void SetUp() override {
         VirtualServerFixture::SetUp();
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (51, 'farm')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (61, 5, 106, 31, 51, 'one', 0), (62, 5, 106, 31, 51, 'two', 0), "
-            "(63, 5, 106, 31, 51, 'three', 0), (64, 5, 106, 31, 51, 'four', 0), (65, 5, 106, 31, 51, 'five', 0)");
+        seedBackupSet(51, "farm");
+        seedSubclient(5, 106, 31, 51, "one").id(61);
+        seedSubclient(5, 106, 31, 51, "two").id(62);
+        seedSubclient(5, 106, 31, 51, "three").id(63);
+        seedSubclient(5, 106, 31, 51, "four").id(64);
+        seedSubclient(5, 106, 31, 51, "five").id(65);
         Subclient deleted(65);
         ASSERT_EQ(deleted.setDeleted(), 0);
         ASSERT_EQ(deleted.update(), 0);

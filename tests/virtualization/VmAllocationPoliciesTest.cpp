@@ -3,6 +3,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/ProvisioningFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ protected:
     void SetUp() override {
         ProvisioningFixture::SetUp();
         App::RegisterSubsystem();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (11, 'Bob', 'bob', 1)");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (3, 'cloud-group')");
+        seedUser(11, "Bob", "bob");
+        seedClientGroup(3, "cloud-group");
         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (3, 5), (3, 6)");
         sql("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled) VALUES (5, 1, 1), (6, 1, 1)");
         media.on(KZMMCloudVMInfo::kPowerManagementRegistry,

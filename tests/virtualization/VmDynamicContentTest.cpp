@@ -1,5 +1,6 @@
 #include "msg/VirtualServer.h"
 #include "platform/log/EvDebug.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,9 @@ protected:
         VirtualServerFixture::SetUp();
         VirtualServer::RegisterSubsystem();
         sql("DELETE FROM APP_Application");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(7, 5, 106, 31, 41, 'default'), (9, 5, 106, 31, 41, 'web'), (13, 5, 106, 31, 41, 'Do Not Backup')");
+        seedSubclient(5, 106, 31, 41, "default").id(7);
+        seedSubclient(5, 106, 31, 41, "web").id(9);
+        seedSubclient(5, 106, 31, 41, "Do Not Backup").id(13);
     }
 
     static Entity rule(int type, const std::string& value, bool equal = true) {

@@ -2,6 +2,7 @@
 #include "platform/entity/RefTimes.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "virtualization/VmInfoRefresh.h"
 
@@ -33,8 +34,9 @@ protected:
         (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
-        sql("INSERT INTO APP_Client (id, name, GUID) VALUES (20, 'vm-x', 'guid-x'), (21, 'vm-a', 'guid-a'), "
-            "(22, 'vm-o', 'guid-o')");
+        seedClient(20, "vm-x").guid("guid-x");
+        seedClient(21, "vm-a").guid("guid-a");
+        seedClient(22, "vm-o").guid("guid-o");
         sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId) VALUES (20, 41), (21, 41), (22, 99)");
         memberServers({9});
         memberServers({9}, kVmGuest);

@@ -4,6 +4,7 @@
 #include "msg/VirtualServer.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST_F(VmReplicationRequestTest, ARefusedOrFailedSetUpLeavesNoSubclient) {
         {"pair discovery fails after the committed creation", request(kParent, withoutDestination), kAdmin,
          "Couldn't create pairs due to invalid xml", true},
     };
-    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (11, 'Bob', 'bob', 1)");
+    seedUser(11, "Bob", "bob");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Answer answer = send(c.request, c.user);

@@ -2,6 +2,7 @@
 #include "msg/KzEntities.h"
 #include "platform/thread/FXEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
 
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (12, 'gamma.lan', 'gamma.lan')");
+        seedClient(12, "gamma.lan").host("gamma.lan");
     }
     void TearDown() override {
         FXEvent::Named("Cancel Discovery").Reset();

@@ -3,6 +3,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,9 @@ class EnterpriseAppsProxyTest : public DatabaseInstanceFixture {
 protected:
     void SetUp() override {
         DatabaseInstanceFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (20, 'clone1', 'clone1.lan', 16), "
-            "(21, 'old', 'old.lan', 15), (22, 'clone2', 'clone2.lan', 17)");
+        seedClient(20, "clone1").host("clone1.lan").release(16);
+        seedClient(21, "old").host("old.lan").release(15);
+        seedClient(22, "clone2").host("clone2.lan").release(17);
     }
     // The local settings: the host name of `proxy` only, so a session to
     // another proxy fails, and the setting when given.

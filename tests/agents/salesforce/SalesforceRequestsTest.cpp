@@ -11,6 +11,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -62,14 +63,19 @@ protected:
         BrowseFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (134, 'Cloud Apps', 'Cloud Apps')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (30, 'sfdc', 'sfdc.lan', 16), "
-            "(31, 'node1', 'node1.lan', 16), (32, 'node2', 'node2.lan', 16), (33, 'node3', 'node3.lan', 16), "
-            "(34, 'old', 'old.lan', 15), (35, 'away', 'away.lan', 16)");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (30, 134), (31, 134), (32, 134), (33, 134)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'salesforce')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (50, 'sfset', 8)");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(30, 134, 40, 50, 'default')");
+        seedClient(30, "sfdc").host("sfdc.lan").release(16);
+        seedClient(31, "node1").host("node1.lan").release(16);
+        seedClient(32, "node2").host("node2.lan").release(16);
+        seedClient(33, "node3").host("node3.lan").release(16);
+        seedClient(34, "old").host("old.lan").release(15);
+        seedClient(35, "away").host("away.lan").release(16);
+        seedAgent(30, 134);
+        seedAgent(31, 134);
+        seedAgent(32, 134);
+        seedAgent(33, 134);
+        seedInstance(40, "salesforce");
+        seedBackupSet(50, "sfset").status(8);
+        seedSubclient(30, 134, 40, 50, "default");
         instanceProperty("Backup Client Id", std::to_string(kNode1));
         instanceProperty("Consumer Secret", storedForm("consumer-secret"));
         backupSetProperty("Salesforce Password", storedForm("sf-password"));
@@ -84,7 +90,7 @@ protected:
         backupSetProperty("Sync Database", xml);
         // A tenant of a company whose infrastructure client is node 2.
         sql("INSERT INTO UMDSProviders (id, domainName) VALUES (3, 'tenant-company')");
-        sql("INSERT INTO UMUsers (id, name, login, enabled, companyId) VALUES (20, 'Tenant', 'tenant', 1, 3)");
+        seedUser(20, "Tenant", "tenant").company(3);
         sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrType, attrVal, created, modified, "
             "attrValInt) VALUES (3, 'SaaS Infrastructure Client', 1, '32', 0, 0, 32)");
         freshPeers();

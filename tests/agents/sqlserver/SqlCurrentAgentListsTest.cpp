@@ -9,6 +9,7 @@
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/ClientStatusExchange.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -29,8 +30,8 @@ protected:
     void SetUp() override {
         SqlServerFixture::SetUp();
         seedPages();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (7, 'gamma', 'gamma.lan', 16), "
-            "(8, 'delta', 'delta.lan', 16)");
+        seedClient(7, "gamma").host("gamma.lan").release(16);
+        seedClient(8, "delta").host("delta.lan").release(16);
         // SQLPROD is configured for alpha once it has a version.
         ASSERT_EQ(Instance(kPageInstance).setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, "15.0", 0)),
                   0);

@@ -5,6 +5,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/SQLjOV.h"
 #include "platform/base/AppIdItem.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +98,9 @@ TEST_F(SqlDatabaseDevicesTest, BackupsOfTheNamedDatabasesUpToTheBrowseTime) {
 // subclients twice; the do-not-back-up subclient, a deleted one and a
 // server type other than the database engine give none.
 TEST_F(SqlDatabaseDevicesTest, DatabasesTheSubclientsProtect) {
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(504, 5, 81, 95, 85, 'more'), (505, 5, 81, 95, 85, 'Do Not Backup'), (506, 5, 81, 95, 85, 'gone')");
+    seedSubclient(5, 81, 95, 85, "more").id(504);
+    seedSubclient(5, 81, 95, 85, "Do Not Backup").id(505);
+    seedSubclient(5, 81, 95, 85, "gone").id(506);
     MsSqlBackpack more(504), skipped(505), gone(506);
     ASSERT_EQ(more.setProperty(MSSQLDBProperty("SALES", 5, 0)), 0);
     ASSERT_EQ(skipped.setProperty(MSSQLDBProperty("skipped", 8, 0)), 0);

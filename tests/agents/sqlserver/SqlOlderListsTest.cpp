@@ -9,6 +9,7 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/sqlagent/KZSQLRecords.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -223,11 +224,14 @@ TEST_F(SqlOlderListsTest, FileGroupsOfADatabase) {
 // stops at 99, whose type reads 0; unfiltered, every live instance, and 98
 // (client 0) keeps its 6017 without 4105.
 TEST_F(SqlOlderListsTest, ConfiguredServers) {
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (97, 'SQL2K'), (98, 'NOCLIENT'), (99, 'NOTYPE'), "
-        "(100, 'GONE')");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(701, 5, 16, 97, 0, 'default'), (702, 0, 16, 98, 0, 'default'), (703, 5, 0, 99, 0, 'default'), "
-        "(704, 5, 4, 100, 0, 'default')");
+    seedInstance(97, "SQL2K");
+    seedInstance(98, "NOCLIENT");
+    seedInstance(99, "NOTYPE");
+    seedInstance(100, "GONE");
+    seedSubclient(5, 16, 97, 0, "default").id(701);
+    seedSubclient(0, 16, 98, 0, "default").id(702);
+    seedSubclient(5, 0, 99, 0, "default").id(703);
+    seedSubclient(5, 4, 100, 0, "default").id(704);
     sql("INSERT INTO sqlInstance (instanceId, serverName, undoFilePath) VALUES (97, 'SQL2K', 'U:\\2k'), "
         "(98, 'NOCLIENT', ''), (99, 'NOTYPE', ''), (100, 'GONE', '')");
     sql("UPDATE sqlInstance SET undoFilePath = 'U:\\old' WHERE instanceId = 96");
@@ -405,7 +409,7 @@ TEST_F(SqlOlderListsTest, ConfiguredServersStopWhereTheyStopped) {
          2,
          {}},
     };
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (97, 'LOST')");
+    seedInstance(97, "LOST");
     sql("INSERT INTO sqlInstance (instanceId, serverName, undoFilePath) VALUES (97, 'LOST', 'U:\\lost'), "
         "(98, 'NEVER', '')");
     for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "catalogue/items/SqlServer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,10 @@ protected:
     void SetUp() override {
         SqlServerFixture::SetUp();
         seedPages();
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (96, 'AWS1'), (97, 'AZ1'), (98, 'OLAP'), (99, 'ODD')");
+        seedInstance(96, "AWS1");
+        seedInstance(97, "AZ1");
+        seedInstance(98, "OLAP");
+        seedInstance(99, "ODD");
         const std::pair<uint32_t, const char*> types[] = {{kAws, "Aws DataBase Engine"},
                                                           {kAzure, "Azure Managed DataBase Engine"},
                                                           {kAnalysis, "Analysis Services"},
@@ -204,7 +208,7 @@ TEST_F(SqlRestoreBrowseTest, AnUnreadableCatalogueListsNothingAndFails) {
 // that number holds (-1: the storage policy's default copy); transitive
 // copies hold nothing.
 TEST_F(SqlRestoreBrowseTest, CopyPrecedenceKeepsTheBackupsOfThatCopy) {
-    sql("INSERT INTO archGroup (id, defaultCopy, name) VALUES (40, 11, 'Gold')");
+    seedStoragePolicy(40, "Gold").defaultCopy(11);
     sql("INSERT INTO archGroupCopy (id, archGroupId, copy, type) VALUES (11, 40, 1, 0), (12, 40, 2, 0), "
         "(13, 40, 3, 5)");
     sql("INSERT INTO archFile (id, halvornId, jobId, archGroupId, fileType) VALUES (1, 2, 41, 40, 1), "
@@ -298,7 +302,7 @@ TEST_F(SqlRestoreBrowseTest, BadItemsAndModes) {
         EXPECT_TRUE(listed(answer.reply, mode).empty());
     }
 
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (90, 'UNTYPED')");
+    seedInstance(90, "UNTYPED");
     const LegacyAnswer untyped = browse(Ask{90});
     EXPECT_EQ(untyped.result, 1);
     EXPECT_TRUE(untyped.reply.items().empty());

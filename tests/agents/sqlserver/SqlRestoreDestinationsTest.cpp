@@ -5,6 +5,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/services/DatabaseAgentRecords.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -71,9 +72,8 @@ TEST_F(SqlRestoreDestinationsTest, DestinationRuleByFlagsVersionsAndSetting) {
 // A configured instance is left out; a version without "." adds its name
 // but no version.
 TEST_F(SqlRestoreDestinationsTest, UnconfiguredInstancesOfTheClient) {
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (95, 'SQLPROD')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(5, 81, 95, 0, 'default')");
+    seedInstance(95, "SQLPROD");
+    seedSubclient(5, 81, 95, 0, "default");
     Instance(95).setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, "15.0", 0));
     auto peer = std::make_unique<ClientPeer>();
     peer->on(static_cast<uint32_t>(CSQLServerDll::kServerList),

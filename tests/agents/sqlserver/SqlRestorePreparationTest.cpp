@@ -11,6 +11,7 @@
 #include "catalogue/items/DoNotBackup.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
 
@@ -310,11 +311,16 @@ TEST_F(SqlRestorePreparationTest, RestoreDevicesFromTheChosenBackups) {
 // Mode 2: the instances the destination rule accepts, in client and
 // instance order, the source among them; a version of dots is skipped.
 TEST_F(SqlRestorePreparationTest, DestinationInstancesByTheRule) {
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (110, 'OLD14'), (111, 'NEW15'), (112, 'NEW16'), "
-        "(113, 'DOTS'), (114, 'CUBES')");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(610, 5, 81, 110, 0, 'default'), (611, 5, 81, 111, 0, 'default'), (612, 5, 81, 112, 0, 'default'), "
-        "(613, 5, 81, 113, 0, 'default'), (614, 5, 81, 114, 0, 'default')");
+    seedInstance(110, "OLD14");
+    seedInstance(111, "NEW15");
+    seedInstance(112, "NEW16");
+    seedInstance(113, "DOTS");
+    seedInstance(114, "CUBES");
+    seedSubclient(5, 81, 110, 0, "default").id(610);
+    seedSubclient(5, 81, 111, 0, "default").id(611);
+    seedSubclient(5, 81, 112, 0, "default").id(612);
+    seedSubclient(5, 81, 113, 0, "default").id(613);
+    seedSubclient(5, 81, 114, 0, "default").id(614);
     const std::pair<unsigned long, const char*> versions[] = {
         {110, "14.0.1"}, {111, "15.0.4"}, {112, "16.0.1"}, {113, "."}, {114, "15.0.1"}};
     for (const auto& [id, version] : versions) {

@@ -5,6 +5,7 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientEdit.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ TEST_F(SqlServerPropertyPagesTest, InstancePageStopsAndGaps) {
     const Reply empty = instancePage(kPageInstance).reply;
     EXPECT_EQ(unsealed(empty.item(6020)), "");
 
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (120, 'LONELY')");
+    seedInstance(120, "LONELY");
     instanceProperty(120, "User Name", std::string(2048, 'u'));
     const Reply lonely = instancePage(120).reply;
     EXPECT_EQ(ids(lonely), (std::vector<uint32_t>{itemId(Item::Description), 6000, 16006, 6602, 16003, 6500, 6122}));

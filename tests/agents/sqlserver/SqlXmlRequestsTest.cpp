@@ -10,6 +10,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
 #include "platform/net/ClientStatusExchange.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -71,10 +72,9 @@ protected:
 
     void SetUp() override {
         SqlServerFixture::SetUp();
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (95, 'SQLPROD')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (85, 'defaultBackupSet', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(720, 5, 81, 95, 85, 'live')");
+        seedInstance(95, "SQLPROD");
+        seedBackupSet(85, "defaultBackupSet").status(8);
+        seedSubclient(5, 81, 95, 85, "live").id(720);
         sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (7001, 2, 720), (7002, 2, 720)");
     }
 

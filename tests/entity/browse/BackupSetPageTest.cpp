@@ -2,6 +2,7 @@
 // agent's kind.
 
 #include "tests/support/AgentPageFixture.h"
+#include "tests/support/Seeds.h"
 
 namespace backup_set_page_test {
 
@@ -13,19 +14,18 @@ class BackupSetPage : public AgentPageFixture {
 protected:
     void SetUp() override {
         AgentPageFixture::SetUp();
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>'), (70, 'mailbox')");
+        seedInstance(1, "<default>");
+        seedInstance(70, "mailbox");
     }
 
     // A backup set of `type` (with a subclient unless `empty`), its id.
     uint32_t backupSet(uint32_t type, uint32_t instance = 1, bool empty = false, uint32_t status = 0) {
         const uint32_t id = m_next++;
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)",
-            {static_cast<long long>(id), "set" + std::to_string(id), static_cast<long long>(status)});
+        seedBackupSet(static_cast<long long>(id), "set" + std::to_string(id)).status(static_cast<long long>(status));
         if (!empty)
-            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-                "(?1, 5, ?2, ?3, ?4, 'default')",
-                {static_cast<long long>(id + 100), static_cast<long long>(type), static_cast<long long>(instance),
-                 static_cast<long long>(id)});
+            seedSubclient(5, static_cast<long long>(type), static_cast<long long>(instance), static_cast<long long>(id),
+                          "default")
+                .id(static_cast<long long>(id + 100));
         return id;
     }
 

@@ -3,6 +3,7 @@
 
 #include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "entity/browse/ClientOsTests.h"
 
@@ -227,7 +228,7 @@ TEST_F(BrowseList, DeletedClientsAndShortEntries) {
 // reads as not hidden once it has one without the flag.
 TEST_F(BrowseList, PseudoInstanceWithoutItsRow) {
     for (const bool withRow : {false, true}) {
-        if (withRow) sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>')");
+        if (withRow) seedInstance(1, "<default>");
         EvLogCapture capture;
         Reply reply = request("onMsgGetInstances", instancesOf(5, 33));
         EXPECT_EQ(entryNames(reply, 2011), (std::vector<std::string>{"<default>"})) << withRow;
@@ -382,10 +383,13 @@ TEST_F(BrowseList, ShortRecordsAreRefused) {
 }
 
 TEST_F(BrowseList, AgentStatesAndOperationExclusions) {
-    sql("INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (7, 'gamma', 17)");
+    seedClient(7, "gamma").os(17);
     sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (13, 'NDMP', 'NAS'), (85, 'A85', 'A85'), "
         "(103, 'A103', 'A103'), (1016, 'A1016', 'A1016')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (7, 13), (7, 85), (7, 103), (7, 1016)");
+    seedAgent(7, 13);
+    seedAgent(7, 85);
+    seedAgent(7, 103);
+    seedAgent(7, 1016);
     KZApplicationType marked(7, 103);
     ASSERT_EQ(marked.setDeleted(), 0);
     ASSERT_EQ(marked.update(), 0);
@@ -414,8 +418,12 @@ TEST_F(BrowseList, AgentStatesAndOperationExclusions) {
 
 TEST_F(BrowseList, BackupSetsOfParticularAgents) {
     sql("INSERT INTO APP_jOVType (type, name) VALUES (84, 'A84'), (106, 'Virtual Server'), (125, 'PostgreSQL')");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'vs'), (32, 'pg'), (33, 'a84')");
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (41, 'vs-set'), (42, 'pg-set'), (43, 'a84-hidden')");
+    seedInstance(31, "vs");
+    seedInstance(32, "pg");
+    seedInstance(33, "a84");
+    seedBackupSet(41, "vs-set");
+    seedBackupSet(42, "pg-set");
+    seedBackupSet(43, "a84-hidden");
     sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet) VALUES "
         "(6, 106, 31, 41), (6, 125, 32, 42), (6, 84, 33, 43)");
     Instance virtualServer(31);
@@ -450,7 +458,7 @@ TEST_F(BrowseList, BackupSetsOfParticularAgents) {
 }
 
 TEST_F(BrowseList, ClientWalkExpandsIntoAgentsAndPages) {
-    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (9, 'server', 'server.lan')");
+    seedClient(9, "server").host("server.lan");
     sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (5, 4), (6, 4), (6, 2), (9, 1)");
     clientProperty(5, "DAG Client", "1");
     clientProperty(5, "Dummy Client For Firewall Set", "1");
@@ -477,9 +485,13 @@ TEST_F(BrowseList, ClientWalkExpandsIntoAgentsAndPages) {
 }
 
 TEST_F(BrowseList, ClientOperatingSystemAndAgentTests) {
-    sql("INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (7, 'filer', 17), (8, 'mixed', 1)");
+    seedClient(7, "filer").os(17);
+    seedClient(8, "mixed").os(1);
     sql("INSERT INTO APP_jOVType (type, name) VALUES (41, 'A41'), (13, 'NDMP'), (88, 'Centera')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (8, 41), (8, 33), (7, 13), (7, 88)");
+    seedAgent(8, 41);
+    seedAgent(8, 33);
+    seedAgent(7, 13);
+    seedAgent(7, 88);
     EXPECT_TRUE(isClientNAS(2, 7));
     EXPECT_FALSE(isClientNAS(2, 8));
     unsigned long type = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/crypto/Kzc.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <algorithm>
 #include <string>
@@ -51,12 +52,12 @@ protected:
     void SetUp() override {
         BrowseFixture::SetUp();
         sql("BEGIN");
-        for (int id = kFirstClient; id < kFirstClient + kClients; ++id) seedClient(id);
+        for (int id = kFirstClient; id < kFirstClient + kClients; ++id) seedListedClient(id);
         sql("COMMIT");
         for (int id = kFirstClient; id < kFirstClient + kClients; ++id) seedProperties(id);
     }
 
-    void seedClient(int id) {
+    void seedListedClient(int id) {
         const std::string n = std::to_string(id);
         dbExecute(nullptr, "INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (?1, ?2, ?3, ?4)",
                   {id, clientName(id), hostName(id), 10 + id % 7}, nullptr);
@@ -113,7 +114,7 @@ TEST_F(ClientListDigest, TheClientWalkAnswersAsBefore) {
 TEST_F(ClientListDigest, TheClientPagesOfferTheUpdateAgentsAsBefore) {
     // Agents on the central server and on clients that are gone.
     sql("INSERT INTO PatchUpdateAgentInfo (id, clientId) VALUES (900, 2), (901, 7777), (902, 0)");
-    sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (99, 'old', 12)");
+    seedClient(99, "old").release(12);
     struct Case {
         const char* handler;
         uint32_t client, user;

@@ -2,6 +2,7 @@
 // console's connection.
 
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
@@ -105,7 +106,7 @@ TEST_F(ClientPage, HiddenMissingAndUnsealedClients) {
 // The throttling block counts every agent of the Oracle family, agent type 2 too.
 TEST_F(ClientPage, ThrottlingForEveryOracleAgent) {
     ASSERT_EQ(KZGlobalParam().set("ThrottleJobs", "1"), 0);
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 2)");
+    seedAgent(6, 2);
     const std::string xml = page(6).item(9002).data;
     EXPECT_NE(xml.find("throttleEnabled=\"1\""), std::string::npos) << xml;
     const std::string rac = page(5).item(9002).data;  // alpha runs Oracle RAC (80)
@@ -116,7 +117,7 @@ TEST_F(ClientPage, ThrottlingForEveryOracleAgent) {
 // sent as 0; one that is not stored is 0 without a line.
 TEST_F(ClientPage, ThrottlingValuesThatCannotBeRead) {
     ASSERT_EQ(KZGlobalParam().set("ThrottleJobs", "1"), 0);
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 2)");
+    seedAgent(6, 2);
     clientProperty(6, "Limit Running Jobs", "1");
     clientProperty(6, "Throttle Data Threshold", "lots");
     clientProperty(6, "Throttle Log Threshold", "7");
@@ -172,8 +173,11 @@ TEST_F(ClientPage, SearchAddressesAndTheRbsStoreClient) {
 // not deleted, of a release not below the client's (16 here), never one of
 // release 13 to a client of release 12.
 TEST_F(ClientPage, UpdateAgentsOfferedByRelease) {
-    sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (30, 'ua-twelve', 12), (31, 'ua-thirteen', 13), "
-        "(32, 'ua-sixteen', 16), (33, 'ua-gone', 17), (34, 'ua-fifteen', 15)");
+    seedClient(30, "ua-twelve").release(12);
+    seedClient(31, "ua-thirteen").release(13);
+    seedClient(32, "ua-sixteen").release(16);
+    seedClient(33, "ua-gone").release(17);
+    seedClient(34, "ua-fifteen").release(15);
     sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, isDeleted) VALUES (1, 30, 0), (2, 31, 0), (3, 32, 0), "
         "(4, 33, 1), (5, 34, 0)");
     const auto agents = [this](uint32_t client) {

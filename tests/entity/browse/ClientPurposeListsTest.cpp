@@ -11,6 +11,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/ClientListsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -156,9 +157,7 @@ TEST_F(ClientPurposeListsTest, TheDisasterRecoveryApplicationIsOneItemWhenItsRow
         {"the row's identity", true, {itemId(Item::DisasterRecoveryApplication)}},
     };
     for (const Case& c : cases) {
-        if (c.seeded)
-            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-                "(77, 5, 1000, 11, 21, 'dr')");
+        if (c.seeded) seedSubclient(5, 1000, 11, 21, "dr").id(77);
         const Reply reply = request("onMsgGetDrAppid", {}, kAdmin, kClosedSession);
         EXPECT_TRUE(reply.ended()) << c.what;
         EXPECT_EQ(ids(reply), c.ids) << c.what;
@@ -171,8 +170,8 @@ TEST_F(ClientPurposeListsTest, TheDisasterRecoveryApplicationIsOneItemWhenItsRow
 
 TEST_F(ClientPurposeListsTest, TheTypesInUseFollowTheMode) {
     sql("INSERT INTO APP_jOVType (type, name, displayName, AppGroup1) VALUES (600, 'Analytics', 'Analytics', 7)");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(30, 600, 40, 50, 'a'), (30, 1001, 40, 50, 'b')");
+    seedSubclient(30, 600, 40, 50, "a");
+    seedSubclient(30, 1001, 40, 50, "b");
     using Records = std::vector<std::pair<uint32_t, std::string>>;
     const std::pair<uint32_t, std::string> all{0, "All application types"};
     struct Case {

@@ -1,6 +1,7 @@
 // The client's remote page and its network interfaces.
 
 #include "tests/support/AgentPageFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,9 +19,10 @@ protected:
             "(1001, 4, 600)");
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, IsActive, AdditionalPatches, "
             "Baseline) VALUES (5, 600, 2, 1, '', 6), (9, 600, 3, 1, 'node-patch', 0)");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (2, 'server', '127.0.0.1', 16), "
-            "(30, 'filer', 'filer.lan', 16), (31, 'local', 'localhost', 16)");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (30, 88)");
+        seedClient(2, "server").host("127.0.0.1").release(16);
+        seedClient(30, "filer").host("filer.lan").release(16);
+        seedClient(31, "local").host("localhost").release(16);
+        seedAgent(30, 88);
     }
 
     Reply remote(uint32_t client) { return request("onMsgGetClientRemoteProperties", {0, client}); }

@@ -5,6 +5,7 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/InstancePageFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SessionClosedAfter.h"
 
 #include <sqlite3.h>
@@ -84,7 +85,7 @@ TEST_F(DataMigratorEdcInstancePages, DataMigratorItemsReleasesAndStops) {
 }
 
 TEST_F(DataMigratorEdcInstancePages, EdcTypesAccountAndClientGroup) {
-    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (4, 'laptops')");
+    seedClientGroup(4, "laptops");
     edcInstance(240, "11",
                 {{"NBU Master Server Name", "master"},
                  {"NBU Staging Path", "/stage"},

@@ -6,6 +6,7 @@
 
 #include "platform/crypto/Kzc.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 namespace instance_list_digest_test {
 
@@ -16,7 +17,8 @@ protected:
     void SetUp() override {
         BrowseFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name) VALUES (84, 'A84'), (125, 'PostgreSQL')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 84), (5, 125)");
+        seedAgent(5, 84);
+        seedAgent(5, 125);
         // Instances 1000-1299 of the Oracle RAC agent, backup sets 2000-2299
         // of instance 11 under four agents; 1300 and 2300 have no row.
         const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) ";
@@ -38,8 +40,9 @@ protected:
             "INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, "
             "subclientStatus) SELECT 5, type, 11, 2000 + i, 'sc', " +
             live + " FROM n, t");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, 80, 1300, 21, 'no row'), (5, 80, 11, 2300, 'no row'), (5, 125, 11, 2300, 'no row')");
+        seedSubclient(5, 80, 1300, 21, "no row");
+        seedSubclient(5, 80, 11, 2300, "no row");
+        seedSubclient(5, 125, 11, 2300, "no row");
 
         // (name, modulus, value, modified): the property on every entity whose number the modulus divides.
         const std::string properties =
@@ -58,7 +61,7 @@ protected:
         sql(numbers + properties + ", f(first) AS (VALUES (2000)) INSERT INTO APP_BackupSetProp " + columns + rows);
 
         // Bob holds the role on every third entity alone.
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (9, 11, 0)");
+        seedSession(9, 11);
         sql(numbers +
             "INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId) "
             "SELECT 11, 1, 2, 5, 80, 1000 + i FROM n WHERE i % 3 = 0");

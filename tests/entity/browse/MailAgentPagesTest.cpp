@@ -4,6 +4,7 @@
 
 #include "tests/support/ItemIds.h"
 #include "tests/support/MailAgentPageFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <cstring>
 
@@ -118,9 +119,8 @@ TEST_F(MailAgentPages, MailboxStops) {
     singleInstance(8);
     singleInstance(54);
     singleInstance(14);
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (99, 'second')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(5, 14, 99, 314, 'default')");
+    seedInstance(99, "second");
+    seedSubclient(5, 14, 99, 314, "default");
     agent(5, 54, {{"jOV Version", "x"}});
     agent(5, 105, {});
     struct Case {
@@ -147,8 +147,8 @@ TEST_F(MailAgentPages, ExchangeDatabaseBackupLevelAndFlags) {
     agent(5, 9, {{"Backup From Replica", "1"}, {"Copy Backup", "0"}, {"Change Journal User Name", "cj-user"}});
     // Subclients of the backup set: a deleted one first, then two live ones.
     sql("UPDATE APP_Application SET subclientStatus = 4 WHERE appTypeId = 9");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(5, 9, 109, 309, 'second'), (5, 9, 109, 309, 'third')");
+    seedSubclient(5, 9, 109, 309, "second");
+    seedSubclient(5, 9, 109, 309, "third");
     MsExchangeSubclient second(
         static_cast<unsigned long>(number("SELECT id FROM APP_Application WHERE "
                                           "subclientName = 'second'")));

@@ -2,6 +2,7 @@
 // name and the policies of the default backup set.
 
 #include "tests/support/InstancePageFixture.h"
+#include "tests/support/Seeds.h"
 
 namespace my_sql_instance_page_test {
 
@@ -19,9 +20,9 @@ TEST_F(MySqlInstancePage, ItemsProxyAndPolicies) {
                       {"MySQL Proxy Server Instance", "112"}});
     databaseInstance(104, 120, {{"MySQL Proxy Server Instance", "113"}, {"MySQL Proxy Server Name", "proxy-host"}});
     databaseInstance(104, 130);
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (112, 'mysql-proxy')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(6, 104, 112, 23, 'default'), (6, 104, 113, 23, 'default')");
+    seedInstance(112, "mysql-proxy");
+    seedSubclient(6, 104, 112, 23, "default");
+    seedSubclient(6, 104, 113, 23, "default");
     sql("DELETE FROM APP_Application WHERE id = ?1", {kCommandLineOffset + 130});
     sql("UPDATE APP_Application SET logArchGrpID = 8 WHERE instance = 110 AND subclientName = 'default'");
 

@@ -1,5 +1,6 @@
 #include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,7 @@ TEST_F(OracleOnClientTest, AnyOracleAgentTypeCounts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.agents));
         sql("DELETE FROM APP_JOVName WHERE clientId = ?1", {kClient});
-        for (unsigned type : c.agents)
-            sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (?1, ?2)", {kClient, type});
+        for (unsigned type : c.agents) seedAgent(kClient, type);
         EXPECT_EQ(EvAppMgr().isOracleInstalledOnClient(kClient), c.installed);
     }
 }

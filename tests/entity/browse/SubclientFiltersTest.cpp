@@ -3,6 +3,7 @@
 
 #include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "platform/entity/ApplicationId.h"
 
@@ -17,8 +18,8 @@ class SubclientFilters : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(31, 6, 33, 13, 23, 'docs'), (32, 6, 33, 13, 23, 'policy')");
+        seedSubclient(6, 33, 13, 23, "docs").id(31);
+        seedSubclient(6, 33, 13, 23, "policy").id(32);
         filters(kSubclient, kKind, {"*.tmp", "C:\\cache"});
         filters(kSubclient, 5, {"other kind"});
         filters(kPolicySubclient, kKind, {"*.iso"});

@@ -3,6 +3,7 @@
 
 #include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 namespace default_subclients_test {
 
@@ -11,8 +12,8 @@ class DefaultSubclients : public BrowseFixture {};
 TEST_F(DefaultSubclients, FirstFlaggedDefaultsOrZero) {
     // Instance 11 of alpha's RAC agent: backup set 21 (default) and 22.
     sql("UPDATE APP_Application SET subclientStatus = 8 WHERE backupSet = 21 AND subclientName = 'default'");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (60, 5, 80, 11, 21, 'second default', 8), (61, 5, 80, 11, 21, 'deleted', 12)");
+    seedSubclient(5, 80, 11, 21, "second default").id(60).status(8);
+    seedSubclient(5, 80, 11, 21, "deleted").id(61).status(12);
     const long long first = number("SELECT id FROM APP_Application WHERE subclientName = 'default' AND backupSet = 21");
     // Instance 13 of beta: its backup set 23 is the default, without a default subclient.
     EvAppMgr manager;

@@ -5,6 +5,7 @@
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityConstants.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <array>
 #include <cstring>
@@ -24,14 +25,18 @@ class DoNotBackupSubclient : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 1), (5, 67), (5, 6)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (301, 'fs'), (302, 'archiver'), (303, 'notes')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (401, 'fsSet', 8), (402, 'archSet', 8), "
-            "(403, 'notesSet', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (501, 5, 1, 301, 401, 'default', 8), (502, 5, 67, 302, 402, 'default', 8), "
-            "(503, 5, 6, 303, 403, ?1, 0)",
-            {DbValue(std::string(KZ_DO_NOT_BACKUP))});
+        seedAgent(5, 1);
+        seedAgent(5, 67);
+        seedAgent(5, 6);
+        seedInstance(301, "fs");
+        seedInstance(302, "archiver");
+        seedInstance(303, "notes");
+        seedBackupSet(401, "fsSet").status(8);
+        seedBackupSet(402, "archSet").status(8);
+        seedBackupSet(403, "notesSet").status(8);
+        seedSubclient(5, 1, 301, 401, "default").id(501).status(8);
+        seedSubclient(5, 67, 302, 402, "default").id(502).status(8);
+        seedSubclient(5, 6, 303, 403, KZ_DO_NOT_BACKUP).id(503);
         Subclient notes(503);
         ASSERT_EQ(notes.setProperty(LotusNotesDBProperty("mail db", "Mail", std::array<long long, 4>{1, 2, 3, 4},
                                                          "\\mail\\a.nsf", true, 0)),

@@ -6,6 +6,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,13 @@ protected:
         GlobalFilterFixture::SetUp();
         Api::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan'), (6, 'media', "
-            "'media.lan')");
+        seedClient(5, "alpha").host("alpha.lan");
+        seedClient(6, "media").host("media.lan");
         sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (6, 2)");
-        sql("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (1, 5, 33)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>')");
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (21, 'defaultBackupSet')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(101, 5, 33, 1, 21, 'docs')");
+        seedAgent(5, 33).id(1);
+        seedInstance(1, "<default>");
+        seedBackupSet(21, "defaultBackupSet");
+        seedSubclient(5, 33, 1, 21, "docs").id(101);
         peer.on(KZMMmountPath::kPruningControlRequest,
                 {ClientPeer::single(KZMMmountPath::kPruningControlReply, ClientPeer::be32(0))});
         peer.publish("media.lan", tempDir().file("platform.ini"));
@@ -87,7 +87,7 @@ TEST_F(IgnoreOperationRulesTest, TheFlagIsSetAtTheLevelOfTheRequest) {
 
 TEST_F(IgnoreOperationRulesTest, ABackupSetWithoutApplicationRowIsAuditedWithoutNames) {
     forgetRecords();
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (22, 'spare')");
+    seedBackupSet(22, "spare");
     MsgSetIgnoreHJOpwinRulesItem set{};
     set.halvornId = 2, set.backupSetId = 22, set.flag = 1;
     EXPECT_EQ(legacy(set).reply.status(), 1u);

@@ -6,6 +6,7 @@
 #include "catalogue/messages/EntityCommit.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <cstring>
@@ -23,13 +24,14 @@ class OnDemandBackupSet : public SubclientEditFixture {
 protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name) VALUES (7, 'gamma'), (8, 'delta')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (7, 29), (8, 13)");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'defaultBackupSet', 8), "
-            "(81, 'defaultBackupSet', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus, dataArchGrpID) VALUES (701, 7, 29, 1, 71, 'default', 8, 3), "
-            "(801, 8, 13, 1, 81, 'default', 8, 3)");
+        seedClient(7, "gamma");
+        seedClient(8, "delta");
+        seedAgent(7, 29);
+        seedAgent(8, 13);
+        seedBackupSet(71, "defaultBackupSet").status(8);
+        seedBackupSet(81, "defaultBackupSet").status(8);
+        seedSubclient(7, 29, 1, 71, "default").id(701).status(8).dataPolicy(3);
+        seedSubclient(8, 13, 1, 81, "default").id(801).status(8).dataPolicy(3);
         sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (2, 'Operator', '11')");
         sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (11, 2, 2, 7)");
     }

@@ -9,6 +9,7 @@
 #include "subclient/OperationWindowsRuleItem.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
         GlobalFilterFixture::SetUp();
         Api::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')");
+        seedClient(5, "alpha").host("alpha.lan");
     }
 
     static LegacyAnswer legacy(const RequestItems& items) {

@@ -6,6 +6,7 @@
 #include "subclient/OperationWindowsRuleItem.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/GlobalFilterFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,10 @@ protected:
         GlobalFilterFixture::SetUp();
         setenv("TZ", "UTC", 1);
         tzset();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan'), (6, 'media', "
-            "'media.lan')");
+        seedClient(5, "alpha").host("alpha.lan");
+        seedClient(6, "media").host("media.lan");
         sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (6, 2)");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (9, 'servers')");
+        seedClientGroup(9, "servers");
         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (9, 5), (9, 6)");
     }
     void TearDown() override {

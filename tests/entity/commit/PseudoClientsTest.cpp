@@ -5,6 +5,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvMessageContainer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(PseudoClientsTest, EachKindGetsItsClientSoftwareAndDefaultEntities) {
 }
 
 TEST_F(PseudoClientsTest, AClientNameInUseFailsAndLeavesNothing) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha')");
+    seedClient(5, "alpha");
     EvAppMgr manager;
     EvMessageContainer messages;
     unsigned long long client = 0, backupSet = 0, subclient = 0;

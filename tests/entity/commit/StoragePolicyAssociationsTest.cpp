@@ -7,6 +7,7 @@
 #include "msg/KzEntities.h"
 #include "platform/entity/JMAppMgr.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <map>
@@ -24,15 +25,21 @@ class StoragePolicyAssociations : public SubclientEditFixture {
 protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (5, 62), (5, 29)");
+        seedAgent(5, 22);
+        seedAgent(5, 62);
+        seedAgent(5, 29);
         sql("INSERT INTO APP_jOVType (type, name) VALUES (22, 'Oracle'), (62, 'DB2'), (29, 'Unix File System')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'orcl'), (50, 'db2inst')");
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (41, 'ora1'), (42, 'ora2'), (51, 'db2set'), "
-            "(61, 'unix')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (411, 5, 22, 40, 41, 'a', 1, 1), (421, 5, 22, 40, 42, 'b', 1, 1), "
-            "(511, 5, 62, 50, 51, '(command line)', 1, 1), (512, 5, 62, 50, 51, 'plain', 1, 1), "
-            "(611, 5, 29, 1, 61, 'home', 1, 1)");
+        seedInstance(40, "orcl");
+        seedInstance(50, "db2inst");
+        seedBackupSet(41, "ora1");
+        seedBackupSet(42, "ora2");
+        seedBackupSet(51, "db2set");
+        seedBackupSet(61, "unix");
+        seedSubclient(5, 22, 40, 41, "a").id(411).dataPolicy(1).logPolicy(1);
+        seedSubclient(5, 22, 40, 42, "b").id(421).dataPolicy(1).logPolicy(1);
+        seedSubclient(5, 62, 50, 51, "(command line)").id(511).dataPolicy(1).logPolicy(1);
+        seedSubclient(5, 62, 50, 51, "plain").id(512).dataPolicy(1).logPolicy(1);
+        seedSubclient(5, 29, 1, 61, "home").id(611).dataPolicy(1).logPolicy(1);
         Subclient commandLine(511);
         ASSERT_EQ(commandLine.setProperty(ApplProperty("CommandLineSubclient", ApplProperty::kText, "1", 0)), 0);
         envelope.console(kAdmin);

@@ -1,6 +1,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ protected:
 
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'nightly')", {kOtherInstance});
+        seedInstance(kOtherInstance, "nightly");
     }
 
     int audit(long newPolicy, long oldPolicy, long instance, long backupSet, long subclient, const char* setName,

@@ -5,6 +5,7 @@
 #include "catalogue/messages/Reports.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
             c.reply = MessageCatalogue::render(Msg::GUIMSG_VALID_DATA_EXISTS_ON_WORM_STORAGE, client);
         }
     }
-    sql("INSERT INTO archGroup (id, name, flags) VALUES (40, 'worm policy', 16777216)");
+    seedStoragePolicy(40, "worm policy").flags(16777216);
     sql("INSERT INTO archGroupCopy (id, archGroupId, copy, flags) VALUES (41, 40, 1, 16777216)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,10 +144,9 @@ TEST_F(AgentDeletionTest, RefusalsChangeNothing) {
 }
 
 TEST_F(AgentDeletionTest, NasAgentRefusedByEachProblemThenDeleted) {
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 13)");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (7000, 6, 13, 1, 700, 'default', 8)");
-    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (700, 'defaultBackupSet', 8)");
+    seedAgent(6, 13);
+    seedSubclient(6, 13, 1, 700, "default").id(7000).status(8);
+    seedBackupSet(700, "defaultBackupSet").status(8);
     sql("INSERT INTO MMNDMPHostInfo (Login, ClientId) VALUES ('ndmp', 6)");
     KZApplicationType nas(kBeta, 13);
     ASSERT_EQ(nas.setDeleted(), 0);
@@ -290,7 +290,7 @@ TEST_F(AgentDeletionTest, RightsAreCheckedBeforeAnUnacceptedOperation) {
 }
 
 TEST_F(AgentDeletionTest, ReconfiguresADeconfiguredNasAgent) {
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 13)");
+    seedAgent(6, 13);
     const auto reconfigure = [](unsigned long clientId, unsigned long type) {
         RequestItems items;
         if (clientId) items.u32(itemId(Item::ClientEntry), clientId);
@@ -310,7 +310,7 @@ TEST_F(AgentDeletionTest, ReconfiguresADeconfiguredNasAgent) {
     ASSERT_EQ(nas.setDeleted(), 0);
     ASSERT_EQ(nas.update(), 0);
     // A NAS agent whose client row is gone: its mark is asked first, then the client lookup fails.
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (9, 13)");
+    seedAgent(9, 13);
     EXPECT_EQ(statuses(control("onControlAppType", reconfigure(9, 13))),
               (std::vector<std::pair<uint32_t, std::string>>{
                   {0, "The agent could not be reconfigured: " + text(Msg::GUIMSG_REASON_JOV_NOT_DELETED)}}));

@@ -3,6 +3,7 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,10 @@ std::string text(unsigned long messageId) { return MessageCatalogue::render(mess
 class AgentKindsDeletionTest : public DeletionFixture {
 protected:
     void addAgent(unsigned long type, unsigned long instance = 60) {
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, ?1)", {type});
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (60, 'own')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (800, 'defaultBackupSet', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (8000, 6, ?1, ?2, 800, 'default', 8)",
-            {type, instance});
+        seedAgent(6, type);
+        seedInstance(60, "own");
+        seedBackupSet(800, "defaultBackupSet").status(8);
+        seedSubclient(6, type, instance, 800, "default").id(8000).status(8);
         KZApplicationType agent(kBeta, type);
         ASSERT_EQ(agent.setDeleted(), 0);
         ASSERT_EQ(agent.update(), 0);
@@ -94,7 +93,7 @@ TEST_F(AgentKindsDeletionTest, WorkflowAgent) {
 
 TEST_F(AgentKindsDeletionTest, VirtualServerMarksTheVmBackupSetsOfItsHypervisor) {
     addAgent(106);
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (850, 'vm-set')");
+    seedBackupSet(850, "vm-set");
     sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId, ChildBackupSetId) VALUES (9, 800, 850)");
     EXPECT_EQ(remove(106), done);
     bool deleted = false;
@@ -104,9 +103,8 @@ TEST_F(AgentKindsDeletionTest, VirtualServerMarksTheVmBackupSetsOfItsHypervisor)
 
 TEST_F(AgentKindsDeletionTest, FileReplicationAgentDetachesItsConsistencyPointBackupSet) {
     addAgent(84, KZ_DEFAULT_INSTANCE_ID);
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (801, 'replica')");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) "
-        "VALUES (8010, 6, 84, 1, 801, 'pair')");
+    seedBackupSet(801, "replica");
+    seedSubclient(6, 84, 1, 801, "pair").id(8010);
     sql("INSERT INTO APP_ScReplicationPair (pairId, propType, intVal) VALUES (8010, 1, 2)");
     sql("INSERT INTO APP_ConsistencyPoint (repSetId) VALUES (801), (801)");
     // Alpha's File System backup set 200 backs up the consistency points of set 801.

@@ -6,6 +6,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,11 @@ protected:
 
     // A replication set 600 of alpha with pairs 6001 and 6002 in the given states.
     void seedReplicationSet(int first, int second) {
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 84)");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (600, 'replication', 0)");
+        seedAgent(5, 84);
+        seedBackupSet(600, "replication");
         int state[] = {first, second};
         for (int p = 0; p < 2; ++p) {
-            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (?1, 5, 84, 1, 600, ?2, 0)",
-                {6001 + p, "pair-" + std::to_string(p)});
+            seedSubclient(5, 84, 1, 600, "pair-" + std::to_string(p)).id(6001 + p);
             sql("INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, intVal, stringVal) VALUES "
                 "(?1, 1, 1, 0, ?2, '')",
                 {6001 + p, state[p]});

@@ -12,6 +12,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,16 @@ class CleanClientTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (2, 'server', "
-            "'cs.example', 1), (5, 'alpha', 'alpha.example', 1), (6, 'filer', 'filer.example', 1), (7, 'bz', "
-            "'bz.example', 1), (8, 'beta', 'beta.example', 1)");
-        sql("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (50, 5, 33), (51, 5, 29), (60, 6, 13), (70, 7, "
-            "33), (80, 8, 33)");
+        seedClient(2, "server").host("cs.example").os(1);
+        seedClient(5, "alpha").host("alpha.example").os(1);
+        seedClient(6, "filer").host("filer.example").os(1);
+        seedClient(7, "bz").host("bz.example").os(1);
+        seedClient(8, "beta").host("beta.example").os(1);
+        seedAgent(5, 33).id(50);
+        seedAgent(5, 29).id(51);
+        seedAgent(6, 13).id(60);
+        seedAgent(7, 33).id(70);
+        seedAgent(8, 33).id(80);
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, subclientStatus) VALUES (400, 5, 33, 40, "
             "0)");
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (7, 1002, 1), (7, 1004, 1)");
@@ -270,11 +276,12 @@ class ForcedCleanupRequest : public CleanClientTest {
 protected:
     void SetUp() override {
         CleanClientTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (10, 'Alice', "
-            "'alice', 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
         sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
         sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (9, 10, 0)");
+        seedSession(7, 1);
+        seedSession(9, 10);
         sql("INSERT INTO APP_jOVType (type, displayName) VALUES (33, 'File System'), (29, 'Linux File System')");
     }
     struct Target {
@@ -347,7 +354,7 @@ TEST_F(ForcedCleanupRequest, JobManagerAndNasRefusals) {
     sql("INSERT INTO MMDrivePool (DrivePoolId, ClientId) VALUES (100, 5)");
     sql("INSERT INTO APP_Application (id, clientId, appTypeId, dataArchGrpID, logArchGrpID) VALUES (600, 6, 13, 300, "
         "300)");
-    sql("INSERT INTO archGroup (id, name, defaultCopy) VALUES (300, 'sp-nas', 400)");
+    seedStoragePolicy(300, "sp-nas").defaultCopy(400);
     sql("INSERT INTO archGroupCopy (id, archGroupId, name) VALUES (400, 300, 'primary')");
     sql("INSERT INTO MMDataPath (CopyId, DrivePoolId, DataPathId) VALUES (400, 100, 9)");
     const LegacyAnswer nas = request(1, {{2, 5, 4, 33, 0, 1}});
@@ -385,11 +392,11 @@ class EndpointClientDeletion : public ForcedCleanupRequest {
 protected:
     void SetUp() override {
         ForcedCleanupRequest::SetUp();
-        sql("INSERT INTO APP_ClientGroup (id, name, flag) VALUES (30, 'Laptops', 0)");
+        seedClientGroup(30, "Laptops");
         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (30, 5), (30, 8)");
         sql("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal) VALUES (30, 'EDC Instance Type', "
             "'1')");
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID, type) VALUES (2, 'Halvorn One', 'guid', 100)");
+        seedHalvorn(2, "Halvorn One").guid("guid").type(100);
         sql("INSERT INTO APP_BackupSetName (id, name, origHJId) VALUES (21, 'defaultBackupSet', 2)");
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, backupSet) VALUES (800, 8, 33, 21)");
         sql("UPDATE APP_Application SET backupSet = 21");

@@ -5,6 +5,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ TEST_F(ClientDeletionTest, WorkerWithoutTransactionOpensItsOwn) {
 
 TEST_F(ClientDeletionTest, ReconfiguresADeconfiguredNasClient) {
     sql("UPDATE APP_Client SET simOperatingSystemId = 16 WHERE id = 6");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 13)");
+    seedAgent(6, 13);
     KZApplicationType nas(kBeta, 13);
     ASSERT_EQ(nas.setDeleted(), 0);
     ASSERT_EQ(nas.update(), 0);

@@ -6,6 +6,7 @@
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +38,14 @@ class ClientNameControl : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (11, 'Bob', "
-            "'bob', 1)");
-        sql("INSERT INTO APP_Halvorn (id, clientId, aliasName, oqGUID) VALUES (2, 2, 'Halvorn One', 'guid-2')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'cs.corp.example'), (5, 'alpha', "
-            "'alpha.corp.example'), (6, 'beta', 'beta.corp.example'), (7, 'filer', 'filer.corp.example')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (7, 13)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(11, "Bob", "bob");
+        seedHalvorn(2, "Halvorn One").client(2).guid("guid-2");
+        seedClient(2, "server").host("cs.corp.example");
+        seedClient(5, "alpha").host("alpha.corp.example");
+        seedClient(6, "beta").host("beta.corp.example");
+        seedClient(7, "filer").host("filer.corp.example");
+        seedAgent(7, 13);
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 1, 1), (6, 1002, 1), "
             "(7, 1, 1)");
         sql("INSERT INTO archPipeLine (clientId, hostName) VALUES (5, 'alpha.corp.example')");

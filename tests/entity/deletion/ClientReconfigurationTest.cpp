@@ -9,6 +9,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +31,16 @@ class ClientReconfiguration : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (11, 'Bob', "
-            "'bob', 1)");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (2, 'server', "
-            "'cs.example', 1), (5, 'alpha', 'alpha.example', 7), (6, 'ghost', 'ghost.example', 0), (7, 'filer', "
-            "'filer.example', 7)");
-        sql("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (50, 5, 33), (51, 5, 29), (60, 6, 33), (70, 7, "
-            "13)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(11, "Bob", "bob");
+        seedClient(2, "server").host("cs.example").os(1);
+        seedClient(5, "alpha").host("alpha.example").os(7);
+        seedClient(6, "ghost").host("ghost.example");
+        seedClient(7, "filer").host("filer.example").os(7);
+        seedAgent(5, 33).id(50);
+        seedAgent(5, 29).id(51);
+        seedAgent(6, 33).id(60);
+        seedAgent(7, 13).id(70);
         sql("INSERT INTO APP_jOVType (type, displayName) VALUES (33, 'File System'), (29, 'Linux File System')");
         sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrVal, modified) VALUES (50, 'Deleted', '1', 0), "
             "(51, 'Deleted', '1', 0), (60, 'Deleted', '1', 0), (70, 'Deleted', '1', 0), (50, 'Enable Archive', '0', "

@@ -2,6 +2,7 @@
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ protected:
         sql("INSERT INTO APP_Client (id, name, displayName) VALUES (5, 'alpha', 'Alpha Corp'), (6, 'beta', 'beta')");
         sql("INSERT INTO APP_jOVType (type, name) VALUES (33, 'File System'), (84, 'File Replication'), "
             "(22, 'Oracle')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'inst')");
+        seedInstance(11, "inst");
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ protected:
         ServerDbTest::SetUp();
         // Policy 3: index servers 5 and 6; policy 4: no index server; policy
         // 9: index server 0 and then 5; policy 10: index server 77, no client.
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'index-one'), (6, 'index-two')");
+        seedClient(5, "index-one");
+        seedClient(6, "index-two");
         sql("INSERT INTO APP_ConfigurationPolicy (id, name, policyType) VALUES (3, 'ci', 2), (4, 'none', 2), "
             "(9, 'late', 2), (10, 'gone', 2)");
         sql("INSERT INTO APP_ContentIndexingPolicyServer (policyId, indexServerId) VALUES (3, 5), (3, 6), (9, 0), "

@@ -3,6 +3,7 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -95,10 +96,11 @@ TEST_F(InstanceDeletionTest, FailuresAndRefusalsChangeNothing) {
 }
 
 TEST_F(InstanceDeletionTest, SqlServerInstanceTakesItsBackupRecords) {
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 4)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (110, 'sql-a'), (111, 'sql-b')");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (1100, 5, 4, 110, 0, 'default', 8), (1110, 5, 4, 111, 0, 'default', 8)");
+    seedAgent(5, 4);
+    seedInstance(110, "sql-a");
+    seedInstance(111, "sql-b");
+    seedSubclient(5, 4, 110, 0, "default").id(1100).status(8);
+    seedSubclient(5, 4, 111, 0, "default").id(1110).status(8);
     sql("INSERT INTO sqldbbackupinfo (id, instanceId, type) VALUES (1, 110, 'D'), (2, 111, 'D')");
     sql("INSERT INTO sqlfileBackupinfo (id, sqlDBbackupinfoId) VALUES (1, 1), (2, 2)");
     EXPECT_EQ(statuses(control("onControlInstance", deleteInstance(kAlpha, 4, 110))), (Statuses{{1, ""}}));
@@ -132,8 +134,9 @@ TEST_F(InstanceDeletionTest, AgentKinds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {c.type});
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'own'), (?2, 'sibling')", {c.own, c.sibling});
+        seedAgent(5, c.type);
+        seedInstance(c.own, "own");
+        seedInstance(c.sibling, "sibling");
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
             "subclientStatus) VALUES (?2 * 10, 5, ?1, ?2, 0, 'default', 8), (?3 * 10, 5, ?1, ?3, 0, 'default', 8)",
             {c.type, c.own, c.sibling});
@@ -158,9 +161,8 @@ TEST(InstanceControlTexts, EveryReplyAndEventHasItsText) {
 // An instance of an agent that is one instance goes as that agent, with the
 // agent deletion's own replies.
 TEST_F(InstanceDeletionTest, AgentOfOneInstanceGoesAsTheAgent) {
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 601)");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (6010, 5, 601, 1, 0, 'default', 8)");
+    seedAgent(5, 601);
+    seedSubclient(5, 601, 1, 0, "default").id(6010).status(8);
     Reply asInstance = control("onControlInstance", deleteInstance(kAlpha, 601, 1));
     EXPECT_EQ(statuses(asInstance), (Statuses{{1, ""}}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVName WHERE appTypeId = 601"), 0);

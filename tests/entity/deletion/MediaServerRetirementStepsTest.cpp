@@ -10,6 +10,7 @@
 #include "platform/services/XMLHandler.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,10 @@ protected:
         ServerDbTest::SetUp();
         sql("INSERT INTO SimOperatingSystem (id, name, type) VALUES (1, 'Windows Server', 'Windows'), (2, 'Linux', "
             "'Unix'), (9, 'Other', 'OpenVMS')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (2, 'server', "
-            "'cs.example', 1), (5, 'bz-5', 'bz5.example', 1), (6, 'bz-6', 'bz6.example', 2), (7, 'bz-7', "
-            "'bz7.example', 9)");
+        seedClient(2, "server").host("cs.example").os(1);
+        seedClient(5, "bz-5").host("bz5.example").os(1);
+        seedClient(6, "bz-6").host("bz6.example").os(2);
+        seedClient(7, "bz-7").host("bz7.example").os(9);
         std::ofstream(tempDir().file("platform.ini"))
             << "[Base]\nsClientName = server\n[ClientMachines]\n"
             << XMLHandler::kServiceHost << " = 127.0.0.1:" << peer.port() << "\n"

@@ -4,6 +4,7 @@
 #include "msg/Jov.h"
 #include "platform/base/KZDate.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 namespace name_control_client_lists_test {
 
@@ -35,8 +36,11 @@ protected:
 };
 
 TEST_F(NameControlClientLists, ClientsWithTheirDomains) {
-    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan'), "
-        "(30, 'numeric', '10.0.0.5'), (31, 'bare', '12345'), (32, 'dotted', '.x'), (33, 'unnamed', '')");
+    seedClient(2, "server").host("server.lan");
+    seedClient(30, "numeric").host("10.0.0.5");
+    seedClient(31, "bare").host("12345");
+    seedClient(32, "dotted").host(".x");
+    seedClient(33, "unnamed");
     XmlAnswer answer = nameControl(kAdmin);
     EXPECT_EQ(answer.result, 0);
     auto response = answer.decode<EVGui::GetClientForNameControlResp>();
@@ -67,10 +71,9 @@ TEST_F(NameControlClientLists, ClientsWithTheirDomains) {
 }
 
 TEST_F(NameControlClientLists, DocumentumClientsNowAndAtAPointInTime) {
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'docs')");
-    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'defaultBackupSet', 8)");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(42, 5, 128, 40, 41, 'default')");
+    seedInstance(40, "docs");
+    seedBackupSet(41, "defaultBackupSet").status(8);
+    seedSubclient(5, 128, 40, 41, "default").id(42);
     Instance(40).setProperty(ApplProperty("SA List", ApplProperty::kText, "6\tsa\t/p\n5\tsa2\t/q", 0));
     Instance(40).setProperty(ApplProperty("FTI List", ApplProperty::kText, "6\tfti\ta", 0));
     EXPECT_EQ(clientsOf(documentum(40, 0)), (std::vector<std::pair<int64_t, std::string>>{{6, "beta"}, {5, "alpha"}}))

@@ -6,6 +6,7 @@
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,18 @@ class RemovalChainTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Halvorn (id, aliasName) VALUES (2, 'Halvorn One')");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'tenant-a'), (7, 'tenant-b')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8), (22, 'set', 0), "
-            "(23, 'deletedSet', 0)");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (1, 5, 33, 1, 21, 'default', 8), (2, 5, 33, 1, 21, 'data', 0), "
-            "(3, 5, 33, 1, 22, 'default', 8), (4, 5, 33, 1, 22, 'data', 0)");
+        seedHalvorn(2, "Halvorn One");
+        seedClient(5, "alpha");
+        seedClient(6, "tenant-a");
+        seedClient(7, "tenant-b");
+        seedBackupSet(21, "defaultBackupSet").status(8);
+        seedBackupSet(22, "set");
+        seedBackupSet(23, "deletedSet");
+        seedAgent(5, 33);
+        seedSubclient(5, 33, 1, 21, "default").id(1).status(8);
+        seedSubclient(5, 33, 1, 21, "data").id(2);
+        seedSubclient(5, 33, 1, 22, "default").id(3).status(8);
+        seedSubclient(5, 33, 1, 22, "data").id(4);
         sql("CREATE TABLE removal_log (n INTEGER PRIMARY KEY AUTOINCREMENT, id INTEGER)");
         sql("CREATE TRIGGER log_removal AFTER DELETE ON APP_Application BEGIN "
             "INSERT INTO removal_log (id) VALUES (OLD.id); END");
@@ -64,7 +69,7 @@ TEST_F(RemovalChainTest, RemovesNonDefaultsFirst) {
 }
 
 TEST_F(RemovalChainTest, EntityWithoutApplicationIdsTouchesNothing) {
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22)");
+    seedAgent(5, 22);
     RowSnapshot before = RowSnapshot::take();
     int removed = -1;
     EXPECT_EQ(removeAll(5, 22, 0, 0, removed), Msg::NoApplicationIdToRemove);
@@ -83,10 +88,11 @@ TEST_F(RemovalChainTest, UnknownClientFailsBeforeAnything) {
 // consistency points of each live non-default replication set go once. The
 // whole client goes, so each entry's own agent type counts.
 TEST_F(RemovalChainTest, FileReplicationEntriesWaitForPassTwo) {
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 84)");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (10, 5, 84, 1, 21, 'default', 8), (11, 5, 84, 1, 22, 'data', 0), (12, 5, 84, 1, 22, 'more', 0), "
-        "(13, 5, 84, 1, 23, 'gone', 0)");
+    seedAgent(5, 84);
+    seedSubclient(5, 84, 1, 21, "default").id(10).status(8);
+    seedSubclient(5, 84, 1, 22, "data").id(11);
+    seedSubclient(5, 84, 1, 22, "more").id(12);
+    seedSubclient(5, 84, 1, 23, "gone").id(13);
     BackupSet deletedSet(23);
     ASSERT_EQ(deletedSet.setDeleted(), 0);
     ASSERT_EQ(deletedSet.update(), 0);
@@ -104,8 +110,7 @@ TEST_F(RemovalChainTest, FileReplicationEntriesWaitForPassTwo) {
 }
 
 TEST_F(RemovalChainTest, ConsistencyPointsStayWhenOneBackupSetGoes) {
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (11, 5, 84, 1, 22, 'data', 0)");
+    seedSubclient(5, 84, 1, 22, "data").id(11);
     sql("INSERT INTO APP_ConsistencyPoint (repSetId) VALUES (22)");
     int removed = -1;
     EXPECT_EQ(removeAll(5, 84, 0, 22, removed), 0);
@@ -114,13 +119,13 @@ TEST_F(RemovalChainTest, ConsistencyPointsStayWhenOneBackupSetGoes) {
 }
 
 TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 127)");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (20, 5, 127, 40, 22, 'data', 0), (21, 5, 127, 40, 21, 'default', 8)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'endpoint')");
+    seedAgent(5, 127);
+    seedSubclient(5, 127, 40, 22, "data").id(20);
+    seedSubclient(5, 127, 40, 21, "default").id(21).status(8);
+    seedInstance(40, "endpoint");
     sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) "
         "VALUES (40, 'Associated Client Group', 7, '9')");
-    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (9, 'laptops')");
+    seedClientGroup(9, "laptops");
     sql("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal) "
         "VALUES (9, 'EDC Instance Association', '40')");
     const std::string current = "SELECT COUNT(*) FROM APP_ClientGroupProp WHERE modified = 0";
@@ -140,10 +145,11 @@ TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
 // An endpoint entry whose instance cannot be looked up waits for a later
 // pass; the other non-default entry of the non-default backup set goes in pass 1.
 TEST_F(RemovalChainTest, EndpointEntryWithoutItsInstanceWaits) {
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 127)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'endpoint')");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (20, 5, 127, 41, 22, 'lost', 0), (21, 5, 127, 41, 22, 'default', 8), (22, 5, 127, 40, 22, 'data', 0)");
+    seedAgent(5, 127);
+    seedInstance(40, "endpoint");
+    seedSubclient(5, 127, 41, 22, "lost").id(20);
+    seedSubclient(5, 127, 41, 22, "default").id(21).status(8);
+    seedSubclient(5, 127, 40, 22, "data").id(22);
     EXPECT_EQ(removalOrder(5, 127), (std::vector<long long>{22, 20, 21}));
 }
 
@@ -151,7 +157,8 @@ TEST_F(RemovalChainTest, CanBeDeleted) {
     KZApplicationType markedAgent(5, 33);
     ASSERT_EQ(markedAgent.setDeleted(), 0);
     ASSERT_EQ(markedAgent.update(), 0);
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'marked'), (41, 'plain')");
+    seedInstance(40, "marked");
+    seedInstance(41, "plain");
     Instance markedInstance(40);
     ASSERT_EQ(markedInstance.setDeleted(), 0);
     ASSERT_EQ(markedInstance.update(), 0);
@@ -180,8 +187,7 @@ TEST_F(RemovalChainTest, AgeSubclientContent) {
     RowSnapshot before = RowSnapshot::take();
     EXPECT_EQ(ageSubclientContent(2, 5, 33, 1, 21, 1, nullptr), 1);  // a default subclient
     EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-        "logArchGrpID) VALUES (30, 5, 22, 1, 22, 'logs', 7, 8)");
+    seedSubclient(5, 22, 1, 22, "logs").id(30).dataPolicy(7).logPolicy(8);
     sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, 30, 0, 1, "
         "'/x')");
     EXPECT_EQ(ageSubclientContent(2, 5, 22, 0, 22, 30, nullptr), 0);  // Oracle keeps its content
@@ -192,9 +198,12 @@ TEST_F(RemovalChainTest, AgeSubclientContent) {
 }
 
 TEST_F(RemovalChainTest, TenantClientsAreAppended) {
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (50, 'hypervisor'), (60, 'tenant-a'), (70, 'tenant-b')");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(50, 5, 106, 50, 22, 'default'), (60, 6, 106, 60, 22, 'default'), (70, 7, 106, 70, 22, 'default')");
+    seedInstance(50, "hypervisor");
+    seedInstance(60, "tenant-a");
+    seedInstance(70, "tenant-b");
+    seedSubclient(5, 106, 50, 22, "default").id(50);
+    seedSubclient(6, 106, 60, 22, "default").id(60);
+    seedSubclient(7, 106, 70, 22, "default").id(70);
     sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) VALUES "
         "(60, 'Amazon Admin Instance Id', 7, '50'), (60, 'Amazon Enable Admin Account', 7, '1'), "
         "(70, 'Amazon Admin Instance Id', 7, '50'), (70, 'Amazon Enable Admin Account', 7, '1')");

@@ -11,6 +11,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +43,16 @@ class ServerHostName : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
-        sql("INSERT INTO APP_Halvorn (id, clientId, aliasName, oqGUID) VALUES (2, 2, 'Halvorn One', 'guid-2'), (3, "
-            "9, 'Halvorn Two', 'guid-3'), (4, 10, 'Halvorn Three', 'guid-4')");
+        seedUser(1, "Administrator", "admin");
+        seedHalvorn(2, "Halvorn One").client(2).guid("guid-2");
+        seedHalvorn(3, "Halvorn Two").client(9).guid("guid-3");
+        seedHalvorn(4, "Halvorn Three").client(10).guid("guid-4");
         sql("INSERT INTO APP_Client (id, name, net_hostname, oqHostName) VALUES (2, 'server', 'cs.old.example', "
             "'cs.old.example'), (5, 'alpha', 'alpha.example', 'cs.old.example'), (6, 'beta', 'beta.example', "
             "'cs.old.example'), (7, 'filer', 'filer.example', 'cs.old.example'), (8, 'ghost', 'ghost.example', "
             "'cs.old.example'), (9, 'server2', 'cs2.example', 'cs2.example'), (10, 'server3', 'cs3.example', "
             "'cs3.example')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (7, 13)");
+        seedAgent(7, 13);
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 1, 1), (5, 1, 1), (6, "
             "1002, 1), (7, 1, 1)");
         SetUpPeerSettings();

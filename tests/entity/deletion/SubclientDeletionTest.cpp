@@ -13,6 +13,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -73,13 +74,11 @@ protected:
     }
 
     // A subclient of an agent of `type` on alpha, in backup set `set` of the default instance.
-    void seedSubclient(unsigned long type, unsigned long set, unsigned long subclient, int status = 0) {
+    void seedAlphaSubclient(unsigned long type, unsigned long set, unsigned long subclient, int status = 0) {
         sql("INSERT OR IGNORE INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {type});
         sql("INSERT OR IGNORE INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, 0)",
             {set, "set-" + std::to_string(set)});
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (?1, 5, ?2, 1, ?3, ?4, ?5)",
-            {subclient, type, set, "sc-" + std::to_string(subclient), status});
+        seedSubclient(5, type, 1, set, "sc-" + std::to_string(subclient)).id(subclient).status(status);
     }
 };
 
@@ -175,8 +174,8 @@ TEST_F(SubclientDeletionTest, RefusalsChangeNothing) {
 }
 
 TEST_F(SubclientDeletionTest, ReplicationPairStates) {
-    seedSubclient(84, 600, 6001);
-    seedSubclient(84, 600, 6002);
+    seedAlphaSubclient(84, 600, 6001);
+    seedAlphaSubclient(84, 600, 6002);
     sql("INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, intVal, stringVal) VALUES "
         "(6001, 10001, 1, 0, 0, '/src'), (6001, 10002, 1, 0, 0, '/dst')");
     struct Case {
@@ -231,7 +230,7 @@ TEST_F(SubclientDeletionTest, ReplicationJobsCleanUpIsLogged) {
     for (unsigned long type : {84UL, 107UL, 1090UL}) {
         SCOPED_TRACE(type);
         const unsigned long subclient = 6100 + type;
-        seedSubclient(type, 610, subclient);
+        seedAlphaSubclient(type, 610, subclient);
         EvLogCapture capture;
         std::string reason;
         ASSERT_TRUE(worker(type, kAlpha, 610, subclient, reason)) << reason;
@@ -270,7 +269,7 @@ TEST_F(SubclientDeletionTest, SqlServerFileSubclientIsMarkedDeleted) {
             EXPECT_FALSE(file.layoutFlags().isConfigured()) << file.logicalName();
     }
 
-    seedSubclient(kOlderSql, 700, 7002);
+    seedAlphaSubclient(kOlderSql, 700, 7002);
     EXPECT_EQ(statuses(deleteFiles(7002)), (Statuses{{1, ""}}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClient WHERE deleted = 1"), 1);
 }
@@ -301,8 +300,8 @@ TEST_F(SubclientDeletionTest, DeduplicationDatabaseSubclient) {
 }
 
 TEST_F(SubclientDeletionTest, VirtualServerSubclientReleasesItsPairsAndVmClients) {
-    seedSubclient(106, 650, 6501);
-    seedSubclient(106, 650, 6502);
+    seedAlphaSubclient(106, 650, 6501);
+    seedAlphaSubclient(106, 650, 6502);
     sql("INSERT INTO BlrPair (id, subClientId, flags, modified) VALUES (1, 6501, 1, 0), (2, 6502, 0, 0), "
         "(3, 6501, 6, 0), (4, 6501, 0, 0)");
     sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal) VALUES (6, 'VSA Subclient Id', 7, "
@@ -320,12 +319,14 @@ TEST_F(SubclientDeletionTest, VirtualServerSubclientReleasesItsPairsAndVmClients
 }
 
 TEST_F(SubclientDeletionTest, SubclientPolicyUnderClientTwo) {
-    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030)");
-    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (800, 'policy', 0), (801, 'follower', 0)");
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (8001, 2, 1030, 1, 800, 'docs', 0), (8002, 2, 1030, 1, 800, 'mail', 0), "
-        "(8101, 5, 33, 1, 801, 'docs', 0), (8102, 5, 33, 1, 801, 'mail', 0)");
+    seedClient(2, "server").host("server.lan");
+    seedAgent(2, 1030);
+    seedBackupSet(800, "policy");
+    seedBackupSet(801, "follower");
+    seedSubclient(2, 1030, 1, 800, "docs").id(8001);
+    seedSubclient(2, 1030, 1, 800, "mail").id(8002);
+    seedSubclient(5, 33, 1, 801, "docs").id(8101);
+    seedSubclient(5, 33, 1, 801, "mail").id(8102);
     sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal) VALUES (801, 'Associated "
         "subclient Policy', 7, '800')");
     RequestItems items;
@@ -394,9 +395,9 @@ TEST_F(SubclientDeletionTest, RequestCases) {
 class SnapshotSubclientDeletionTest : public SubclientDeletionTest {
 protected:
     void seedSnapshotSubclients(unsigned long type) {
-        seedSubclient(type, 640, 6401);
-        seedSubclient(type, 640, 6402);
-        seedSubclient(type, 640, 6403, 4);
+        seedAlphaSubclient(type, 640, 6401);
+        seedAlphaSubclient(type, 640, 6402);
+        seedAlphaSubclient(type, 640, 6403, 4);
         for (const auto& [subclient, volumes] :
              {std::pair<int, const char*>{6401, "3\t/a\n4\t/b\n5\t/c\n"}, {6402, "3\t/a\n"}, {6403, "4\t/b\n"}})
             sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
@@ -489,7 +490,7 @@ protected:
 
     void SetUp() override {
         DeletionFixture::SetUp();
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (700, 'five', 0)");
+        seedBackupSet(700, "five");
         for (int s = 0; s < 6; ++s)
             sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
                 "subclientStatus) VALUES (?1, 5, 33, 1, 700, ?2, ?3)",

@@ -4,6 +4,7 @@
 // word, and a closed session before the sealed user.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "platform/entity/ContentRecords.h"
 
@@ -45,16 +46,24 @@ class ArchivingSubclients : public AgentLookupFixture {
 protected:
     void SetUp() override {
         AgentLookupFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 45), (5, 82), (5, 67), (5, 73), (5, 58), "
-            "(5, 85)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'archiving')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'mail', 0), (72, 'files', 0), "
-            "(73, 'ilm', 0)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (401, 5, 45, 61, 71, 'boxes', 0), (402, 5, 82, 61, 71, 'paths', 0), "
-            "(403, 5, 67, 61, 71, 'archiver', 0), (404, 5, 73, 61, 72, 'filer', 0), "
-            "(405, 5, 73, 61, 73, 'filer ilm', 0), (406, 5, 58, 61, 72, 'files', 0), "
-            "(407, 5, 85, 61, 72, 'classify', 0), (408, 5, 58, 61, 73, 'files ilm', 0)");
+        seedAgent(5, 45);
+        seedAgent(5, 82);
+        seedAgent(5, 67);
+        seedAgent(5, 73);
+        seedAgent(5, 58);
+        seedAgent(5, 85);
+        seedInstance(61, "archiving");
+        seedBackupSet(71, "mail");
+        seedBackupSet(72, "files");
+        seedBackupSet(73, "ilm");
+        seedSubclient(5, 45, 61, 71, "boxes").id(401);
+        seedSubclient(5, 82, 61, 71, "paths").id(402);
+        seedSubclient(5, 67, 61, 71, "archiver").id(403);
+        seedSubclient(5, 73, 61, 72, "filer").id(404);
+        seedSubclient(5, 73, 61, 73, "filer ilm").id(405);
+        seedSubclient(5, 58, 61, 72, "files").id(406);
+        seedSubclient(5, 85, 61, 72, "classify").id(407);
+        seedSubclient(5, 58, 61, 73, "files ilm").id(408);
         FsBackupSet ilm(73);
         ASSERT_EQ(ilm.setILMClass(true), 0);
         ASSERT_EQ(ilm.update(), 0);

@@ -5,6 +5,7 @@
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/OracleRACDBProperty.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WantedItem.h"
 
 #include <algorithm>
@@ -33,16 +34,28 @@ protected:
             "'Windows'), (2, 'Linux', '5', 'Unix')");
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle'), "
             "(135, 'SAP HANA', 'SAP HANA'), (37, 'DB2', 'DB2'), (3, 'Informix', 'Informix')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (5, 135), (5, 37), (5, 3), (6, 22)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'orcl'), (62, 'cdb'), (64, 'hana'), "
-            "(65, 'db2inst'), (66, 'ifx')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'default', 8), (72, 'default', 8), "
-            "(74, 'default', 8), (75, 'default', 8), (76, 'default', 8)");
-        sql("INSERT INTO archGroup (id, name) VALUES (1, 'spFirst'), (7, 'spOne')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (301, 5, 22, 61, 71, 'default', 8, 1, 0), "
-            "(302, 6, 22, 62, 72, 'default', 8, 7, 0), (304, 5, 135, 64, 74, 'default', 8, 0, 0), "
-            "(305, 5, 37, 65, 75, 'default', 8, 1, 0), (306, 5, 3, 66, 76, 'default', 8, 7, 0)");
+        seedAgent(5, 22);
+        seedAgent(5, 135);
+        seedAgent(5, 37);
+        seedAgent(5, 3);
+        seedAgent(6, 22);
+        seedInstance(61, "orcl");
+        seedInstance(62, "cdb");
+        seedInstance(64, "hana");
+        seedInstance(65, "db2inst");
+        seedInstance(66, "ifx");
+        seedBackupSet(71, "default").status(8);
+        seedBackupSet(72, "default").status(8);
+        seedBackupSet(74, "default").status(8);
+        seedBackupSet(75, "default").status(8);
+        seedBackupSet(76, "default").status(8);
+        seedStoragePolicy(1, "spFirst");
+        seedStoragePolicy(7, "spOne");
+        seedSubclient(5, 22, 61, 71, "default").id(301).status(8).dataPolicy(1);
+        seedSubclient(6, 22, 62, 72, "default").id(302).status(8).dataPolicy(7);
+        seedSubclient(5, 135, 64, 74, "default").id(304).status(8);
+        seedSubclient(5, 37, 65, 75, "default").id(305).status(8).dataPolicy(1);
+        seedSubclient(5, 3, 66, 76, "default").id(306).status(8).dataPolicy(7);
         sql("INSERT INTO OraclePluggableDBs (pdbId, name) VALUES (5, 'SALES')");
         sql("INSERT INTO OracleTableSpaces (id, name, pdbId, deleteFlag) VALUES (1, 'USERS', 0, 0), "
             "(3, 'DATA', 5, 0), (4, 'OLD', 0, 1), (20, 'rootdbs', 0, 0), (21, 'tmpdbs', 0, 0)");
@@ -55,14 +68,23 @@ protected:
             "(302, 'SALES', 'DATA')");
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (5, 'Sybase', 'Sybase'), "
             "(126, 'Sybase IQ', 'Sybase IQ'), (104, 'MySQL', 'MySQL'), (125, 'PostgreSQL', 'PostgreSQL')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 5), (5, 126), (5, 104), (5, 125)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (91, 'syb'), (92, 'iq'), (93, 'mysql'), (94, 'pg')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (81, 'default', 8), (82, 'default', 8), "
-            "(83, 'default', 8), (84, 'default', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (401, 5, 5, 91, 81, 'default', 8, 0, 0), "
-            "(402, 5, 126, 92, 82, 'default', 8, 1, 0), (403, 5, 104, 93, 83, 'default', 8, 0, 0), "
-            "(404, 5, 125, 94, 84, 'default', 8, 0, 0), (405, 5, 125, 94, 84, 'logs', 0, 0, 0)");
+        seedAgent(5, 5);
+        seedAgent(5, 126);
+        seedAgent(5, 104);
+        seedAgent(5, 125);
+        seedInstance(91, "syb");
+        seedInstance(92, "iq");
+        seedInstance(93, "mysql");
+        seedInstance(94, "pg");
+        seedBackupSet(81, "default").status(8);
+        seedBackupSet(82, "default").status(8);
+        seedBackupSet(83, "default").status(8);
+        seedBackupSet(84, "default").status(8);
+        seedSubclient(5, 5, 91, 81, "default").id(401).status(8);
+        seedSubclient(5, 126, 92, 82, "default").id(402).status(8).dataPolicy(1);
+        seedSubclient(5, 104, 93, 83, "default").id(403).status(8);
+        seedSubclient(5, 125, 94, 84, "default").id(404).status(8);
+        seedSubclient(5, 125, 94, 84, "logs").id(405);
         Instance container(62);
         ASSERT_EQ(container.setProperty(ApplProperty("CDB Instance", ApplProperty::kText, "1", 0)), 0);
     }

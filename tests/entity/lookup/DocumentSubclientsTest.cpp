@@ -3,6 +3,7 @@
 // lists and client group, and the cloud connector's storage policies.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "msg/Jov.h"
 #include "platform/entity/EntityConstants.h"
@@ -16,12 +17,14 @@ class DocumentSubclients : public AgentLookupFixture {
 protected:
     void SetUp() override {
         AgentLookupFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 128), (5, 127), (5, 134)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (141, 'docs')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (151, 'set', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (961, 5, 128, 141, 151, 'docbase', 8), (962, 5, 127, 141, 151, 'edc', 0), "
-            "(963, 5, 134, 141, 151, 'cloud', 0)");
+        seedAgent(5, 128);
+        seedAgent(5, 127);
+        seedAgent(5, 134);
+        seedInstance(141, "docs");
+        seedBackupSet(151, "set").status(8);
+        seedSubclient(5, 128, 141, 151, "docbase").id(961).status(8);
+        seedSubclient(5, 127, 141, 151, "edc").id(962);
+        seedSubclient(5, 134, 141, 151, "cloud").id(963);
     }
 
     template <class Document>
@@ -73,7 +76,7 @@ TEST_F(DocumentSubclients, DocumentumUserOnlyWhereImpersonatedAndListPieces) {
 TEST_F(DocumentSubclients, EdcCriteriaListsAndClientGroup) {
     property(962, "AppTypesForDiscover", "5\n6\n");
     property(962, "AppgroupsForDiscover", "100\n");
-    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (40, 'laptops')");
+    seedClientGroup(40, "laptops");
     const struct {
         const char* criteria;
         int64_t sent;

@@ -4,6 +4,7 @@
 // availability group; and the block as the subclient list sends it.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "platform/entity/ContentRecords.h"
 
@@ -34,14 +35,22 @@ protected:
         AgentLookupFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (8, 'Exchange Mailbox', 'Exchange Mailbox'), "
             "(9, 'Exchange Database', 'Exchange Database'), (53, 'Exchange DAG', 'Exchange DAG')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8), (5, 9), (5, 32), (5, 53), (5, 54), "
-            "(5, 137), (5, 69)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'exchange')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'mailboxes', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (301, 5, 8, 61, 71, 'boxes', 8), (302, 5, 9, 61, 71, 'db', 0), "
-            "(303, 5, 32, 61, 71, 'sp', 0), (304, 5, 53, 61, 71, 'dag', 0), (305, 5, 54, 61, 71, 'archive', 0), "
-            "(306, 5, 137, 61, 71, 'trindle', 0), (307, 5, 69, 61, 71, 'sp2', 0)");
+        seedAgent(5, 8);
+        seedAgent(5, 9);
+        seedAgent(5, 32);
+        seedAgent(5, 53);
+        seedAgent(5, 54);
+        seedAgent(5, 137);
+        seedAgent(5, 69);
+        seedInstance(61, "exchange");
+        seedBackupSet(71, "mailboxes").status(8);
+        seedSubclient(5, 8, 61, 71, "boxes").id(301).status(8);
+        seedSubclient(5, 9, 61, 71, "db").id(302);
+        seedSubclient(5, 32, 61, 71, "sp").id(303);
+        seedSubclient(5, 53, 61, 71, "dag").id(304);
+        seedSubclient(5, 54, 61, 71, "archive").id(305);
+        seedSubclient(5, 137, 61, 71, "trindle").id(306);
+        seedSubclient(5, 69, 61, 71, "sp2").id(307);
     }
 
     static void store(unsigned long subclient, const ApplProperty& record) {

@@ -3,6 +3,7 @@
 // folder-size row.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <cstring>
 
@@ -15,11 +16,10 @@ class GroupwiseSubclient : public AgentLookupFixture {
 protected:
     void SetUp() override {
         AgentLookupFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 71)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (141, 'groupwise')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (151, 'post office', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (971, 5, 71, 141, 151, 'default', 8)");
+        seedAgent(5, 71);
+        seedInstance(141, "groupwise");
+        seedBackupSet(151, "post office").status(8);
+        seedSubclient(5, 71, 141, 151, "default").id(971).status(8);
         SubclientConf conf(971);
         BackupContent paths;
         for (const char* path : {"SYS:/po", "DATA:/domain", "MAIL:/a"}) paths.addToContent(path);

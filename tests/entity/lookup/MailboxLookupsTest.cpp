@@ -4,6 +4,7 @@
 
 #include "msg/EVGui.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 namespace mailbox_lookups_test {
 
@@ -18,13 +19,19 @@ class MailboxLookups : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 67), (5, 45), (6, 67)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'archiver'), (62, 'second'), (63, 'beta-arch')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'arch', 8), (72, 'mail', 8), "
-            "(73, 'beta-arch', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(501, 5, 67, 61, 71, 'default'), (502, 5, 67, 62, 71, 'second'), (503, 5, 45, 61, 72, 'default'), "
-            "(504, 6, 67, 63, 73, 'default')");
+        seedAgent(5, 67);
+        seedAgent(5, 45);
+        seedAgent(6, 67);
+        seedInstance(61, "archiver");
+        seedInstance(62, "second");
+        seedInstance(63, "beta-arch");
+        seedBackupSet(71, "arch").status(8);
+        seedBackupSet(72, "mail").status(8);
+        seedBackupSet(73, "beta-arch").status(8);
+        seedSubclient(5, 67, 61, 71, "default").id(501);
+        seedSubclient(5, 67, 62, 71, "second").id(502);
+        seedSubclient(5, 45, 61, 72, "default").id(503);
+        seedSubclient(6, 67, 63, 73, "default").id(504);
         Instance first(61);
         ASSERT_EQ(first.setProperty(ApplProperty("Target Mailboxes", ApplProperty::kText, "journal\nlegal\n", 0)), 0);
         KZApplicationType agent(5, 45);

@@ -3,6 +3,7 @@
 // closed session before the sealed UNC user.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Seeds.h"
 
 namespace nas_subclient_test {
 
@@ -13,11 +14,12 @@ class NasSubclient : public AgentLookupFixture {
 protected:
     void SetUp() override {
         AgentLookupFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (141, 'nas')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (151, 'filer', 8), (152, 'turbo', 0)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (701, 5, 13, 141, 151, 'default', 8), (702, 5, 13, 141, 152, 'default', 8)");
+        seedAgent(5, 13);
+        seedInstance(141, "nas");
+        seedBackupSet(151, "filer").status(8);
+        seedBackupSet(152, "turbo");
+        seedSubclient(5, 13, 141, 151, "default").id(701).status(8);
+        seedSubclient(5, 13, 141, 152, "default").id(702).status(8);
         BackupSet turbo(152);
         ASSERT_EQ(turbo.setProperty(ApplProperty("NasTurboBackupset", ApplProperty::kText, "1", 0)), 0);
     }

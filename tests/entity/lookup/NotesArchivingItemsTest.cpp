@@ -4,6 +4,7 @@
 
 #include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "entity/browse/BrowseRecords.h"
 
@@ -19,11 +20,10 @@ protected:
     void SetUp() override {
         BrowseFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (90, 'Notes Archiver', 'Notes Archiver')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 90)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (91, 'notes')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (92, 'archive', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(401, 5, 90, 91, 92, 'mail')");
+        seedAgent(5, 90);
+        seedInstance(91, "notes");
+        seedBackupSet(92, "archive").status(8);
+        seedSubclient(5, 90, 91, 92, "mail").id(401);
     }
 
     static void property(const std::string& name, const std::string& value) {

@@ -3,6 +3,7 @@
 // agent's settings, sealed user, folder lists and flag word.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "platform/entity/ContentRecords.h"
 
@@ -18,12 +19,14 @@ class NotesSubclient : public AgentLookupFixture {
 protected:
     void SetUp() override {
         AgentLookupFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 6), (5, 59), (5, 90)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (161, 'notes')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (171, 'mail', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (801, 5, 6, 161, 171, 'db', 8), (802, 5, 59, 161, 171, 'snap', 0), "
-            "(803, 5, 90, 161, 171, 'archive', 0)");
+        seedAgent(5, 6);
+        seedAgent(5, 59);
+        seedAgent(5, 90);
+        seedInstance(161, "notes");
+        seedBackupSet(171, "mail").status(8);
+        seedSubclient(5, 6, 161, 171, "db").id(801).status(8);
+        seedSubclient(5, 59, 161, 171, "snap").id(802);
+        seedSubclient(5, 90, 161, 171, "archive").id(803);
     }
 
     Reply notes(unsigned long subclient) {

@@ -7,6 +7,7 @@
 
 #include "platform/crypto/Kzc.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <string>
 #include <utility>
@@ -46,9 +47,7 @@ protected:
         sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (11, 1, 2, 6)");
         sql("INSERT INTO OraclePluggableDBs (pdbId, name) VALUES (5, 'SALES'), (6, 'HR')");
         for (int id = kFirst; id < kFirst + kCount; ++id) {
-            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (?1, 5, 80, 11, 21, ?2, 0, 0, 0)",
-                {id, nameOf(id)});
+            seedSubclient(5, 80, 11, 21, nameOf(id)).id(id);
             if (id % 3 == 0)
                 sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId, "
                     "backupsetId, subclientId) VALUES (11, 1, 2, 5, 80, 11, 21, ?1)",

@@ -5,6 +5,7 @@
 
 #include "tests/support/AgentLookupFixture.h"
 #include "tests/support/ItemIds.h"
+#include "tests/support/Seeds.h"
 
 #include <cstring>
 
@@ -21,12 +22,10 @@ protected:
     void SetUp() override {
         AgentLookupFixture::SetUp();
         for (long long type : {24, 48, 25, 76, 40, 41, 65}) {
-            sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {type});
-            sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'fs')", {300 + type});
-            sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, 'set', 8)", {400 + type});
-            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (?1, 5, ?2, ?3, ?4, 'default', 8)",
-                {800 + type, type, 300 + type, 400 + type});
+            seedAgent(5, type);
+            seedInstance(300 + type, "fs");
+            seedBackupSet(400 + type, "set").status(8);
+            seedSubclient(5, type, 300 + type, 400 + type, "default").id(800 + type).status(8);
         }
     }
 

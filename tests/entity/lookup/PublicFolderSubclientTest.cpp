@@ -4,6 +4,7 @@
 // archiving agent.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "platform/entity/ContentRecords.h"
 
@@ -22,12 +23,14 @@ class PublicFolderSubclient : public AgentLookupFixture {
 protected:
     void SetUp() override {
         AgentLookupFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 35), (5, 78), (5, 89)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (181, 'sharepoint')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (191, 'sites', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (901, 5, 35, 181, 191, 'folders', 8), (902, 5, 78, 181, 191, 'docs', 0), "
-            "(903, 5, 89, 181, 191, 'archive', 0)");
+        seedAgent(5, 35);
+        seedAgent(5, 78);
+        seedAgent(5, 89);
+        seedInstance(181, "sharepoint");
+        seedBackupSet(191, "sites").status(8);
+        seedSubclient(5, 35, 181, 191, "folders").id(901).status(8);
+        seedSubclient(5, 78, 181, 191, "docs").id(902);
+        seedSubclient(5, 89, 181, 191, "archive").id(903);
         SubclientConf docs(902);
         BackupContent ordinary, ownKind, filters;
         ordinary.addToContent("/sites/a");

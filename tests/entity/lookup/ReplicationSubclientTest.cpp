@@ -3,6 +3,7 @@
 // the volumes with their destinations on the snapshot-volume path.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,11 +19,11 @@ class ReplicationSubclient : public AgentLookupFixture {
 protected:
     void SetUp() override {
         AgentLookupFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 47)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (141, 'qr')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (151, 'volumes', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (951, 5, 47, 141, 151, 'qr', 8), (952, 5, 47, 141, 151, 'plain', 0)");
+        seedAgent(5, 47);
+        seedInstance(141, "qr");
+        seedBackupSet(151, "volumes").status(8);
+        seedSubclient(5, 47, 141, 151, "qr").id(951).status(8);
+        seedSubclient(5, 47, 141, 151, "plain").id(952);
         sql("INSERT INTO RPReplicationPolicy (policyId, policyName) VALUES (3, 'gold'), (4, 'silver')");
         property(951, "QR Policy Id", "3");
         for (unsigned long id : {951ul, 952ul}) property(id, "QR Volumes", "1\t/a\t/b\n2\t/c\n");

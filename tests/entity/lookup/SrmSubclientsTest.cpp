@@ -3,6 +3,7 @@
 // stop where a time cannot be read.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <cstring>
 
@@ -15,9 +16,9 @@ class SrmSubclients : public AgentLookupFixture {
 protected:
     void SetUp() override {
         AgentLookupFixture::SetUp();
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (900, 'srm')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (901, 'set', 8)");
-        for (long long type : {600, 601}) sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {type});
+        seedInstance(900, "srm");
+        seedBackupSet(901, "set").status(8);
+        for (long long type : {600, 601}) seedAgent(5, type);
         for (long long id : {1400, 1401, 1402, 1403})
             sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
                 "subclientStatus) VALUES (?1, 5, ?2, 900, 901, 'default', 8)",

@@ -3,6 +3,7 @@
 // each group closed with its end item when asked.
 
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ContentRecords.h"
@@ -24,8 +25,8 @@ protected:
 
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(31, 6, 8, 13, 23, 'content'), (32, 6, 8, 13, 23, 'empty')");
+        seedSubclient(6, 8, 13, 23, "content").id(31);
+        seedSubclient(6, 8, 13, 23, "empty").id(32);
     }
 
     // Stores `record` as a content property of subclient 31.

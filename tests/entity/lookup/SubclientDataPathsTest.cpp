@@ -3,6 +3,7 @@
 
 #include "platform/entity/SubclientDataPaths.h"
 #include "tests/support/InstancePageFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <cstring>
 
@@ -60,7 +61,7 @@ TEST_F(SubclientDataPaths, NamedOrCommandLineAndDefault) {
     databaseInstance(22, 60);
     dataPath(60 + kCommandLineOffset, 301, 1);
     sql("UPDATE APP_Application SET subclientStatus = 0 WHERE instance = 60");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (70, 'plain')");
+    seedInstance(70, "plain");
     struct Case {
         const char* what;
         uint32_t instance, subclient;

@@ -2,6 +2,7 @@
 // property requests, the three modes, the selection of subclients, the
 // shared helpers and the dispatch table.
 
+#include "tests/support/Seeds.h"
 #include "tests/support/SessionClosedAfter.h"
 #include "tests/support/SubclientFixture.h"
 
@@ -387,9 +388,7 @@ std::vector<Want> hostItems(const std::string& db, const std::string& arguments,
 
 TEST_F(SubclientLookup, SessionClosedWhileTheListIsSentStopsIt) {
     for (int id = 1000; id < 1300; ++id)
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (?1, 5, "
-            "?2, ?3, ?4, ?5)",
-            {id, kLinuxFs, kInstance, kBackupSet, "many" + std::to_string(id)});
+        seedSubclient(5, kLinuxFs, kInstance, kBackupSet, "many" + std::to_string(id)).id(id);
     const auto entries = [](const Reply& reply) {
         size_t count = 0, sealed = 0;
         for (const ReplyItem& item : reply.items()) {
@@ -691,9 +690,12 @@ TEST_F(SubclientLookup, ASeededListOfSeveralTypesAnswersAsItDidSubclientBySubcli
     struct Set {
         uint32_t type, instance, backupSet;
     } sets[] = {{kLinuxFs, kInstance, kBackupSet}, {33, 32, 61}, {AppType::FileSystem, 33, 71}};
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (5, 1)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (32, 'win'), (33, 'files')");
-    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (61, 'winSet', 8), (71, 'filesSet', 8)");
+    seedAgent(5, 33);
+    seedAgent(5, 1);
+    seedInstance(32, "win");
+    seedInstance(33, "files");
+    seedBackupSet(61, "winSet").status(8);
+    seedBackupSet(71, "filesSet").status(8);
     const auto property = [&](int id, const std::string& name, const std::string& value, int created = 100,
                               int modified = 0) {
         sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "

@@ -3,6 +3,7 @@
 
 #include "framework/EvAppMgr.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "entity/lookup/SubclientLookup.h"
 
@@ -12,8 +13,7 @@ class SubclientSharedRows : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(31, 6, 8, 13, 23, 'rows')");
+        seedSubclient(6, 8, 13, 23, "rows").id(31);
     }
 };
 

@@ -4,6 +4,7 @@
 // subclients.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Seeds.h"
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -29,14 +30,17 @@ protected:
     void SetUp() override {
         AgentLookupFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (111, 'vcenter'), (112, 'vm one')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (121, 'vms', 8), (122, 'vm one', 8), "
-            "(123, 'other', 0)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (501, 5, 106, 111, 121, 'default', 8), (502, 5, 106, 112, 122, 'vm', 8), "
-            "(503, 5, 106, 111, 121, 'found one', 0), (504, 5, 106, 111, 121, 'found two', 0), "
-            "(505, 5, 106, 111, 123, 'elsewhere', 0)");
+        seedAgent(5, 106);
+        seedInstance(111, "vcenter");
+        seedInstance(112, "vm one");
+        seedBackupSet(121, "vms").status(8);
+        seedBackupSet(122, "vm one").status(8);
+        seedBackupSet(123, "other");
+        seedSubclient(5, 106, 111, 121, "default").id(501).status(8);
+        seedSubclient(5, 106, 112, 122, "vm").id(502).status(8);
+        seedSubclient(5, 106, 111, 121, "found one").id(503);
+        seedSubclient(5, 106, 111, 121, "found two").id(504);
+        seedSubclient(5, 106, 111, 123, "elsewhere").id(505);
         sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId, ChildBackupSetId) VALUES (9, 0, 122), "
             "(9, 121, 122)");
         Instance vm(112);

@@ -3,6 +3,7 @@
 // the index paths of the client.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/Seeds.h"
 
 namespace windows_subclient_test {
 
@@ -16,11 +17,11 @@ class WindowsSubclient : public AgentLookupFixture {
 protected:
     void SetUp() override {
         AgentLookupFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 91)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (131, 'win')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (141, 'win set', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (601, 5, 33, 131, 141, 'default', 8), (602, 5, 91, 131, 141, 'ddb', 0)");
+        seedAgent(5, 91);
+        seedInstance(131, "win");
+        seedBackupSet(141, "win set").status(8);
+        seedSubclient(5, 33, 131, 141, "default").id(601).status(8);
+        seedSubclient(5, 91, 131, 141, "ddb").id(602);
         sql("INSERT INTO IdxAccessPath (clientId, cacheType, path) VALUES (5, 2, 'C:\\idx\\1'), (5, 2, 'D:\\idx\\2'), "
             "(5, 1, 'E:\\other'), (5, 2, 'F:\\idx\\3'), (6, 2, 'G:\\beta'), (5, 2, 'H:\\idx\\4')");
     }

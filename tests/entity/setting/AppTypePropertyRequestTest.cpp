@@ -23,6 +23,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -48,7 +49,9 @@ protected:
         SubclientEditFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'Data Migrator'), (84, 'File Replication'), "
             "(85, 'Data Classification')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 58), (5, 84), (5, 85)");
+        seedAgent(5, 58);
+        seedAgent(5, 84);
+        seedAgent(5, 85);
     }
     void TearDown() override {
         KZPlatformInfo::setSettingsFile("");
@@ -346,8 +349,7 @@ TEST_F(AppTypePropertyRequestTest, ReplicationChangesAreWrittenAtTheEndItemAndNo
     client.publish("alpha.lan", tempDir().file("platform.ini"));
     client.on(KZFLRClientApi::kChangeNotification,
               {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(5, 84, 1, 31, 'pairs')");
+    seedSubclient(5, 84, 1, 31, "pairs");
     sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, path) SELECT 4, id, 0, 'D:\\data' FROM "
         "APP_Application WHERE subclientName = 'pairs'");
     const auto mask = [](uint64_t bits) {
@@ -473,7 +475,7 @@ TEST_F(AppTypePropertyRequestTest, IndexingSubclientIsMadeForItsStoragePolicy) {
 // The NAS login and password of items 2401 and 2408 reach the client's NDMP
 // hosts after the last item, the password in its stored form.
 TEST_F(AppTypePropertyRequestTest, NasCredentialsReachTheNdmpHosts) {
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
+    seedAgent(5, 13);
     sql("INSERT INTO MMNDMPHostInfo (NDMPHostId, Login, Password, ClientId) VALUES (1, 'old', '3old', 5)");
     const std::string name = sealedName("root"), password = sealed("filer-secret");
     const LegacyAnswer answer =
@@ -551,7 +553,8 @@ TEST_F(AppTypePropertyRequestTest, ReplicationBitsAndQuickRecoveryCredentials) {
 // bit 1 is commented; the Azure account key is kept in stored form and
 // compared without letter case.
 TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 53), (5, 69)");
+    seedAgent(5, 53);
+    seedAgent(5, 69);
     ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 1))));
     EXPECT_EQ(agentProperty(53, "Backup From Replica"), "1");
     EXPECT_EQ(alertComments(), std::vector<std::string>{});
@@ -788,7 +791,7 @@ TEST_F(AppTypePropertyRequestTest, AnItemWhoseWriteFailsFailsTheRequest) {
 TEST_F(AppTypePropertyRequestTest, ANasFilerWriteThatFailsNamesItsOperation) {
     constexpr uint32_t kNas = 13;
     sql("INSERT INTO APP_jOVType (type, name) VALUES (13, 'NDMP')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
+    seedAgent(5, 13);
     const struct {
         RequestItems request;
         const char* line;
@@ -816,11 +819,14 @@ TEST_F(AppTypePropertyRequestTest, ANasFilerWriteThatFailsNamesItsOperation) {
 TEST_F(AppTypePropertyRequestTest, AWriteOfAnItemsFurtherStepsFailsTheRequest) {
     constexpr uint32_t kNotes = 7, kMailbox = 8;
     sql("INSERT INTO APP_jOVType (type, name) VALUES (7, 'Lotus Notes Document'), (8, 'Exchange Mailbox')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 7), (5, 8)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'documents'), (41, 'mailboxes')");
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (60, 'docs'), (61, 'mail')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (5, 7, 40, 60, 'default', 0), (5, 8, 41, 61, 'differential', 0)");
+    seedAgent(5, 7);
+    seedAgent(5, 8);
+    seedInstance(40, "documents");
+    seedInstance(41, "mailboxes");
+    seedBackupSet(60, "docs");
+    seedBackupSet(61, "mail");
+    seedSubclient(5, 7, 40, 60, "default");
+    seedSubclient(5, 8, 41, 61, "differential");
     ASSERT_TRUE(edited(
         send(forAgent(kNotes).text(itemId(Item::NotesViewName), "Inbox").text(itemId(Item::NotesViewName), "Sent"))));
     const auto mailbox = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE appTypeId = 8"));
@@ -893,11 +899,13 @@ TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {
 TEST_F(AppTypePropertyRequestTest, BackupLevelReachesEveryLiveSubclient) {
     constexpr uint32_t kMailbox = 8;
     sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'mailboxes')");
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (60, 'mail-a'), (61, 'mail-b')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (5, 8, 40, 60, 'differential', 0), (5, 8, 40, 61, 'gone', 4), (5, 8, 40, 61, 'incremental', 0)");
+    seedAgent(5, 8);
+    seedInstance(40, "mailboxes");
+    seedBackupSet(60, "mail-a");
+    seedBackupSet(61, "mail-b");
+    seedSubclient(5, 8, 40, 60, "differential");
+    seedSubclient(5, 8, 40, 61, "gone").status(4);
+    seedSubclient(5, 8, 40, 61, "incremental");
     const auto id = [](const char* name) {
         return static_cast<uint32_t>(
             number(std::string("SELECT id FROM APP_Application WHERE subclientName = '") + name + "'"));
@@ -943,7 +951,7 @@ TEST_F(AppTypePropertyRequestTest, BackupLevelReachesEveryLiveSubclient) {
 // nothing.
 TEST_F(AppTypePropertyRequestTest, DunvaryChangeJournalAccountFollowsTheActivityLogItem) {
     constexpr uint32_t kDunvary = 53;
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 53)");
+    seedAgent(5, 53);
     const std::string user = sealed("svc-journal"), password = sealed("journal-secret");
     const auto account = [&](RequestItems items) {
         return sendSealed(
@@ -971,11 +979,10 @@ TEST_F(AppTypePropertyRequestTest, DunvaryChangeJournalAccountFollowsTheActivity
 TEST_F(AppTypePropertyRequestTest, ExchangeAccountCompletesTheInstall) {
     constexpr uint32_t kMailbox = 8;
     sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'mailboxes')");
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (60, 'mail')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(5, 8, 40, 60, 'default')");
+    seedAgent(5, 8);
+    seedInstance(40, "mailboxes");
+    seedBackupSet(60, "mail");
+    seedSubclient(5, 8, 40, 60, "default");
     KZApplicationType agent(kClient, kMailbox);
     ASSERT_EQ(agent.setProperty(ApplProperty("Requires More Config", ApplProperty::kText, "1", 0)), 0);
     Instance mailboxes(40);

@@ -8,6 +8,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -25,9 +26,8 @@ class BackupSetPropertyRequestTest : public SubclientEditFixture {
 protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (32, 'daily', 8)");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, 33, 1, 32, 'logs')");
+        seedBackupSet(32, "daily").status(8);
+        seedSubclient(5, 33, 1, 32, "logs");
     }
 
     // A request on backup set `backupSet` of alpha's agent 33.
@@ -148,7 +148,7 @@ TEST_F(BackupSetPropertyRequestTest, RefusedRequestsChangeNothing) {
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(answer.reply.statusText().substr(0, 10), "User [bob]");
 
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (33, 'empty')");
+    seedBackupSet(33, "empty");
     answer = send(renamed(forBackupSet(33), "other"));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
@@ -165,11 +165,10 @@ TEST_F(BackupSetPropertyRequestTest, RefusedRequestsChangeNothing) {
 TEST_F(BackupSetPropertyRequestTest, DecompressionOnWithOneForcesFullBackups) {
     constexpr uint32_t kNetware = 12, kVolumes = 34;
     sql("INSERT INTO APP_jOVType (type, name) VALUES (12, 'NetWare File System')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 12)");
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (34, 'volumes')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(5, 12, ?1, 34, 'sys'), (5, 12, ?1, 34, 'data')",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedAgent(5, 12);
+    seedBackupSet(34, "volumes");
+    seedSubclient(5, 12, KZ_DEFAULT_INSTANCE_ID, 34, "sys");
+    seedSubclient(5, 12, KZ_DEFAULT_INSTANCE_ID, 34, "data");
     const std::vector<std::string> ids = column("SELECT id FROM APP_Application WHERE backupSet = 34 ORDER BY id");
     const auto times = [&] {
         for (const std::string& id : ids)
@@ -204,11 +203,9 @@ TEST_F(BackupSetPropertyRequestTest, DecompressionOnWithOneForcesFullBackups) {
 TEST_F(BackupSetPropertyRequestTest, DiscoveryContentOfAMailboxBackupSet) {
     constexpr uint32_t kMailbox = 8, kMailboxSet = 35;
     sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8)");
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (35, 'mailboxes')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(5, 8, ?1, 35, 'default')",
-        {KZ_DEFAULT_INSTANCE_ID});
+    seedAgent(5, 8);
+    seedBackupSet(35, "mailboxes");
+    seedSubclient(5, 8, KZ_DEFAULT_INSTANCE_ID, 35, "default");
     const auto discovery = [&](uint32_t word) {
         return send(
             forBackupSet(kMailboxSet, kMailbox).u32(itemId(Item::DiscoveryFlags), word).u32(itemId(Item::End), 0));
@@ -231,12 +228,12 @@ TEST_F(BackupSetPropertyRequestTest, DiscoveryContentOfAMailboxBackupSet) {
 TEST_F(BackupSetPropertyRequestTest, Db2IndexPolicyMovesTheLiveSubclients) {
     constexpr uint32_t kDb2 = 37, kInstance = 45, kSample = 36;
     sql("INSERT INTO APP_jOVType (type, name) VALUES (37, 'DB2')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 37)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (45, 'db2inst1')");
-    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (36, 'SAMPLE')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus, "
-        "dataArchGrpID, logArchGrpID) VALUES (5, 37, 45, 36, 'default', 0, 1, 1), (5, 37, 45, 36, 'gone', 4, 1, 1), "
-        "(5, 37, 45, 36, 'removed', 0, 1, 1)");
+    seedAgent(5, 37);
+    seedInstance(45, "db2inst1");
+    seedBackupSet(36, "SAMPLE");
+    seedSubclient(5, 37, 45, 36, "default").dataPolicy(1).logPolicy(1);
+    seedSubclient(5, 37, 45, 36, "gone").status(4).dataPolicy(1).logPolicy(1);
+    seedSubclient(5, 37, 45, 36, "removed").dataPolicy(1).logPolicy(1);
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) SELECT id, "
         "'Uninstalled', 1, '1', 0 FROM APP_Application WHERE subclientName = 'removed'");
     const auto request = [&] {

@@ -3,6 +3,7 @@
 
 #include "framework/EvAppMgr.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ protected:
     void SetUp() override {
         (void)kFastTimeouts;
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan'), (6, 'beta', "
-            "'beta.lan')");
+        seedClient(5, "alpha").host("alpha.lan");
+        seedClient(6, "beta").host("beta.lan");
         client.publish("alpha.lan", tempDir().file("platform.ini"));
     }
     ClientPeer client;

@@ -11,6 +11,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,10 @@ class ClientInstallRequests : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (11, 'Bob', "
-            "'bob', 1)");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'cs.corp.example'), (5, 'alpha', "
-            "'alpha.corp.example')");
+        seedUser(1, "Administrator", "admin");
+        seedUser(11, "Bob", "bob");
+        seedClient(2, "server").host("cs.corp.example");
+        seedClient(5, "alpha").host("alpha.corp.example");
     }
     // A peer of its own for each case, published under both service names.
     void freshPeer() {

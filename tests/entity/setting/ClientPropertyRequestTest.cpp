@@ -22,6 +22,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 #include "tests/support/WriteFaults.h"
 
@@ -55,7 +56,7 @@ protected:
     void SetUp() override {
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name) VALUES (2, 'server')");
+        seedClient(2, "server");
         sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, isEnabled, isDeleted) VALUES (3, 6, 1, 0)");
     }
     void TearDown() override {
@@ -986,8 +987,7 @@ TEST_F(ClientPropertyRequestTest, RefusesASettingsDocumentThatDoesNotDecode) {
 TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClient) {
     ClientPeer peer;
     peer.publish("alpha.lan", tempDir().file("platform.ini"));
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(90, 5, 84, 1, 1, 'pair')");
+    seedSubclient(5, 84, 1, 1, "pair").id(90);
     sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (?1, 90, 0, 0, "
         "'D:\\data')",
         {static_cast<int>(EntityKind::Subclient)});

@@ -12,6 +12,7 @@
 #include "platform/sqlagent/CSQLServerDll.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +30,15 @@ class CommandLineCredentialsTest : public SubclientEditFixture {
 protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (41, 'mailbox'), (42, 'SQL2019')");
+        seedInstance(41, "mailbox");
+        seedInstance(42, "SQL2019");
         sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox'), (4, 'SQL Server'), "
             "(73, 'NetApp Data Migrator')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8), (5, 4), (5, 73)");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, 8, 41, 21, 'default'), (5, 4, 42, 21, 'default')");
+        seedAgent(5, 8);
+        seedAgent(5, 4);
+        seedAgent(5, 73);
+        seedSubclient(5, 8, 41, 21, "default");
+        seedSubclient(5, 4, 42, 21, "default");
     }
     void TearDown() override {
         KZPlatformInfo::setSettingsFile("");

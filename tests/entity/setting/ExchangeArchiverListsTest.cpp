@@ -8,6 +8,7 @@
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +32,22 @@ protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox'), (67, 'Exchange Archiver')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8), (5, 67), (6, 67)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'mbx'), (50, 'archiver'), (52, 'beta-archiver')");
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (41, 'mailboxes'), (42, 'others'), (51, 'arch'), "
-            "(53, 'beta-arch')");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, 8, 40, 41, 'one'), (5, 8, 40, 41, 'two'), (5, 8, 40, 41, 'three'), (5, 8, 40, 42, 'four'), "
-            "(5, 67, 50, 51, 'default'), (6, 67, 52, 53, 'default')");
+        seedAgent(5, 8);
+        seedAgent(5, 67);
+        seedAgent(6, 67);
+        seedInstance(40, "mbx");
+        seedInstance(50, "archiver");
+        seedInstance(52, "beta-archiver");
+        seedBackupSet(41, "mailboxes");
+        seedBackupSet(42, "others");
+        seedBackupSet(51, "arch");
+        seedBackupSet(53, "beta-arch");
+        seedSubclient(5, 8, 40, 41, "one");
+        seedSubclient(5, 8, 40, 41, "two");
+        seedSubclient(5, 8, 40, 41, "three");
+        seedSubclient(5, 8, 40, 42, "four");
+        seedSubclient(5, 67, 50, 51, "default");
+        seedSubclient(6, 67, 52, 53, "default");
         for (const char* name : {"one", "two", "three", "four"}) m_subclients.push_back(subclientId(name));
     }
 

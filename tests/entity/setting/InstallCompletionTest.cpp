@@ -2,6 +2,7 @@
 #include "entity/setting/InstallCompletion.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ class InstallCompletion : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (41, 'first'), (42, 'second')");
+        seedInstance(41, "first");
+        seedInstance(42, "second");
     }
 
     // An agent of `type` on alpha with the mark set, its instances and the
@@ -32,10 +34,8 @@ protected:
         sql("INSERT INTO APP_JOVName (clientId, appTypeId) SELECT ?1, ?2 WHERE NOT EXISTS "
             "(SELECT 1 FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2)",
             {kClient, type});
-        if (withInstances)
-            sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-                "(?1, ?2, 41, 21, 'default'), (?1, ?2, 42, 21, 'default')",
-                {kClient, type});
+        if (withInstances) seedSubclient(kClient, type, 41, 21, "default");
+        seedSubclient(kClient, type, 42, 21, "default");
         KZApplicationType agent(kClient, static_cast<unsigned long>(type));
         ASSERT_EQ(agent.setProperty(ApplProperty("Requires More Config", ApplProperty::kText, "1", 0)), 0);
         for (const auto& [name, value] : agentValues)

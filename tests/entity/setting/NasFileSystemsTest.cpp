@@ -9,6 +9,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 
 #include <fstream>
 
@@ -21,8 +22,9 @@ class NasFileSystems : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES "
-            "(7, 'filer', 'filer.lan', 16), (8, 'bz', 'bz.lan', 1), (9, 'nas19', 'nas19.lan', 19)");
+        seedClient(7, "filer").host("filer.lan").os(16);
+        seedClient(8, "bz").host("bz.lan").os(1);
+        seedClient(9, "nas19").host("nas19.lan").os(19);
         sql("INSERT INTO SMControlHost (ControlHostId, ClientId, SnapVendorName, SMArrayId, SMHostName, "
             "SMHostUserName, SMHostPassword, SMHostIP, SMHostOption) VALUES "
             "(31, 7, 'NetApp', 'filer-array', 'filer-mgmt', 'admin', 'stored-pw', '10.0.0.7', 3), "

@@ -4,6 +4,7 @@
 #include "platform/event/EvExternal.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,7 @@ class NetworkErrorRetryTest : public SubclientEditFixture {
 protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (2, 'halvorn', "
-            "'halvorn.lan', 1)");
+        seedClient(2, "halvorn").host("halvorn.lan").os(1);
         m_peer.publish("alpha.lan", tempDir().file("platform.ini"));
     }
     void TearDown() override {

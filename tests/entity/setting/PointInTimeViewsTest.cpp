@@ -4,6 +4,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ class PointInTimeViewsTest : public SubclientEditFixture {
 protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name) VALUES (9, 'nfs-one'), (10, 'nfs-two')");
+        seedClient(9, "nfs-one");
+        seedClient(10, "nfs-two");
         sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrVal, modified) VALUES "
             "(?1, 'Vornex NFS Servers', 'nfs-one', 0), (?1, 'Vornex View Configuration', 'daily', 0)",
             {docs});

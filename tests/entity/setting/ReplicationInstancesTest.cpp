@@ -11,6 +11,7 @@
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ class ReplicationInstancesTest : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 107), (5, 50)");
+        seedAgent(5, 107);
+        seedAgent(5, 50);
     }
     void TearDown() override {
         KZPlatformInfo::setSettingsFile("");

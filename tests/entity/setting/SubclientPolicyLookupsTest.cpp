@@ -6,6 +6,7 @@
 #include "msg/KzEntities.h"
 #include "platform/crypto/Kzc.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/Seeds.h"
 
 namespace subclient_policy_lookups_test {
 
@@ -20,13 +21,16 @@ class SubclientPolicyLookups : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (81, 'gold', 0), (82, 'silver', 2), "
-            "(91, 'fs-gold', 0), (92, 'on-demand', 64)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (801, 2, 1030, 1, 81, 'default', 8), (802, 2, 1030, 1, 82, 'default', 8), "
-            "(901, 5, 33, 1, 91, 'default', 8), (902, 5, 33, 1, 92, 'default', 8)");
+        seedClient(2, "server").host("server.lan");
+        seedInstance(1, "<default>");
+        seedBackupSet(81, "gold");
+        seedBackupSet(82, "silver").status(2);
+        seedBackupSet(91, "fs-gold");
+        seedBackupSet(92, "on-demand").status(64);
+        seedSubclient(2, 1030, 1, 81, "default").id(801).status(8);
+        seedSubclient(2, 1030, 1, 82, "default").id(802).status(8);
+        seedSubclient(5, 33, 1, 91, "default").id(901).status(8);
+        seedSubclient(5, 33, 1, 92, "default").id(902).status(8);
         // Attached as the backup-set requests attach them.
         for (unsigned long set : {91ul, 92ul}) ASSERT_EQ(BackupSet(set).setSubclientPolicyId(81), 0);
         BackupSet gold(81);
@@ -112,15 +116,11 @@ TEST_F(SubclientPolicyLookups, ASeededTreeViewKeepsItsItems) {
         if (set == 1007) name = "Indexing BackupSet";
         if (set == 1123) name += std::string(300, 'x');
         const int status = set % 5 == 0 ? 64 : set % 11 == 0 ? 128 : 0;
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)", {set, name, status});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-            "VALUES (5, 33, 1, ?1, 'default', 8)",
-            {set});
+        seedBackupSet(set, name).status(status);
+        seedSubclient(5, 33, 1, set, "default").status(8);
         if (set % 3 == 0) {
             const int subclientStatus = set % 13 == 0 ? 4 : 0;
-            sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (5, 33, 1, ?1, 'ordinary', ?2)",
-                {set, subclientStatus});
+            seedSubclient(5, 33, 1, set, "ordinary").status(subclientStatus);
             if (set % 9 == 0)
                 sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
                     "SELECT id, 'System State Subclient', 1, '1', 1, 0 FROM APP_Application WHERE backupSet = ?1 "
@@ -134,8 +134,8 @@ TEST_F(SubclientPolicyLookups, ASeededTreeViewKeepsItsItems) {
                 {set});
     }
     // Another client's and another instance's sets are never offered.
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
-        "VALUES (6, 33, 1, 1001, 'default', 8), (5, 33, 13, 1002, 'default', 8)");
+    seedSubclient(6, 33, 1, 1001, "default").status(8);
+    seedSubclient(5, 33, 13, 1002, "default").status(8);
 
     const auto digest = [](const Reply& reply) {
         std::string all;

@@ -7,6 +7,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <ctime>
 #include <string>
@@ -39,11 +40,16 @@ protected:
     void SetUp() override {
         RightsFixture::SetUp();
         const long long now = std::time(nullptr), hourAgo = now - 3600, weekAgo = now - 8 * 24 * 3600;
-        sql("INSERT INTO APP_Client (id, name) VALUES (7, 'seven'), (20, 'twenty')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (101, 7, 33, 1, 30, 'a', 0), (102, 7, 33, 1, 30, 'b', 0), "
-            "(103, 7, 33, 1, 30, 'c', 0), (104, 7, 33, 1, 30, 'd', 0), (105, 7, 33, 1, 30, 'e', 4), "
-            "(106, 7, 33, 1, 30, 'f', 0), (201, 20, 1030, 1, 40, 'g', 0), (202, 20, 1030, 1, 41, 'h', 0)");
+        seedClient(7, "seven");
+        seedClient(20, "twenty");
+        seedSubclient(7, 33, 1, 30, "a").id(101);
+        seedSubclient(7, 33, 1, 30, "b").id(102);
+        seedSubclient(7, 33, 1, 30, "c").id(103);
+        seedSubclient(7, 33, 1, 30, "d").id(104);
+        seedSubclient(7, 33, 1, 30, "e").id(105).status(4);
+        seedSubclient(7, 33, 1, 30, "f").id(106);
+        seedSubclient(20, 1030, 1, 40, "g").id(201);
+        seedSubclient(20, 1030, 1, 41, "h").id(202);
         sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
             "(104, 'Exclude From SLA', 7, '1', 1, 0), (106, 'Exclude From SLA', 7, '0', 1, 0), "
             "(102, 'Exclude From SLA', 7, '1', 1, 5)");

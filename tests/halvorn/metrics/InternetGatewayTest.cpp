@@ -21,6 +21,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -105,8 +106,8 @@ protected:
     void SetUp() override {
         RightsFixture::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'gateway', 'gateway.lan'), "
-            "(6, 'relay', 'relay.lan')");
+        seedClient(5, "gateway").host("gateway.lan");
+        seedClient(6, "relay").host("relay.lan");
         std::ofstream file(tempDir().file("platform.ini"));
         file << "[Base]\ndLIBDIR = " << libraryFolder() << "\n[ClientMachines]\n"
              << KZMetricsService::kServiceName << " = 127.0.0.1:" << service.port() << "\n";

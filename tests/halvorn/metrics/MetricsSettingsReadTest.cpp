@@ -9,6 +9,7 @@
 #include "tests/halvorn/HalvornCaller.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -36,12 +37,13 @@ class MetricsSettingsRead : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (30, 'Rita', 'rita', '', 1)");
+        seedUser(30, "Rita", "rita");
         sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) "
             "VALUES (40, 'Reports', 0, 0, '88')");
         sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
             "instanceId, backupsetId) VALUES (30, 0, 40, 2, 0, 0, 0, 0, 0)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (2, 'cs1'), (8, 'reports1')");
+        seedClient(2, "cs1");
+        seedClient(8, "reports1");
         const std::string file = tempDir().file("platform.ini");
         std::ofstream(file) << "[Base]\nsClientName = cs1\n";
         KZPlatformInfo::setSettingsFile(file);
@@ -92,7 +94,8 @@ TEST_F(MetricsSettingsRead, NeverConfiguredHalvornReadsTheDefaults) {
 }
 
 TEST_F(MetricsSettingsRead, MonitoredGroupsStopAtTheFirstTextThatIsNoNumber) {
-    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (5, 'finance'), (7, 'sales')");
+    seedClientGroup(5, "finance");
+    seedClientGroup(7, "sales");
     struct Case {
         const char* stored;
         std::vector<std::pair<int64_t, std::string>> groups;

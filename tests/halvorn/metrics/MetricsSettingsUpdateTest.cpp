@@ -15,6 +15,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WriteFaults.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ protected:
         KZPlatformInfo::setSettingsFile(file);
         sql("INSERT INTO CloudMonitoringService (id, name, displayName, flags, isEnabled) VALUES "
             "(5, 'health', 'Health', 0, 0), (6, 'chargeback', 'Chargeback', 0, 0), (7, 'cloud', 'Cloud', 0, 0)");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (5, 'finance')");
+        seedClientGroup(5, "finance");
     }
     void TearDown() override {
         KzThread::waitForStartedThreads();

@@ -5,6 +5,7 @@
 
 #include "framework/EvAppMgr.h"
 #include "halvorn/metrics/MetricsWindow.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,8 @@ TEST(MetricsTimeText, TimesOfDay) {
 class MetricsGroupNames : public ServerDbTest {};
 
 TEST_F(MetricsGroupNames, NamesOfAnIdList) {
-    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (5, 'finance'), (7, 'sales')");
+    seedClientGroup(5, "finance");
+    seedClientGroup(7, "sales");
     EvAppMgr manager;
     struct Case {
         const char* ids;

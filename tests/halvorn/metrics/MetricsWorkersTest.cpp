@@ -13,6 +13,7 @@
 #include "tests/halvorn/metrics/MetricsParams.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/MetricsServerPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <sys/stat.h>
@@ -178,7 +179,9 @@ protected:
 };
 
 TEST_F(SurveyRuns, CollectsWhatTheDescriptionNamesAndUploadsIt) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (2, 'cs1'), (3, 'c3'), (4, 'c4')");
+    seedClient(2, "cs1");
+    seedClient(3, "c3");
+    seedClient(4, "c4");
     metrics.on("/script", {200, "# the facts of this Halvorn\ncollect clients\r\n\ncollect clientGroups\n"});
     metrics.on("/upload", {200, ""});
     for (const bool privateSide : {false, true}) {

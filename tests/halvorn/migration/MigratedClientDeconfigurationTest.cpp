@@ -1,6 +1,7 @@
 #include "catalogue/messages/HalvornMigration.h"
 #include "framework/EvAppMgr.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         sql("INSERT INTO APP_Client (id, name, oqHostName) VALUES (5, 'moved', 'cs.old'), (8, 'vms', 'cs.old')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33)");
+        seedAgent(5, 33);
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 1, 1), (5, 1002, 1)");
     }
     static void mediaServer() {

@@ -8,6 +8,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,11 @@ class MigratedClientDestination : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        seedUser(1, "Administrator", "admin");
         sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, kzdPort, evmgrcPort) VALUES "
             "(5, 'moved.lan', 'moved.example', 7, 8400, 8401)");
-        sql("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (50, 5, 33), (51, 5, 29)");
+        seedAgent(5, 33).id(50);
+        seedAgent(5, 29).id(51);
         sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 7, 1), (29, 7, "
             "2)");
         peer = std::make_unique<ClientPeer>();

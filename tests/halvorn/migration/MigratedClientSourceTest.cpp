@@ -2,6 +2,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 
@@ -21,7 +22,7 @@ class MigratedClientSource : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        seedUser(1, "Administrator", "admin");
         sql("INSERT INTO APP_Client (id, name, oqHostName) VALUES (5, 'moved', 'cs.old'), (6, 'brankel', 'cs.old')");
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (5, 1), (6, 1), (6, 1002)");
     }

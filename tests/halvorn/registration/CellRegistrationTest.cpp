@@ -13,6 +13,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +128,8 @@ protected:
         Farvik2::RegisterSubsystem();
         App::RegisterSubsystem();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (2, 'cs1', 'cs1.lan', 'C1')");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'home', 'AB')");
+        seedClient(2, "cs1").host("cs1.lan").guid("C1");
+        seedHalvorn(2, "home").number(1).client(2).guid("AB");
         KZPassword password;
         char sealed[512];
         unsigned long capacity = sizeof sealed;

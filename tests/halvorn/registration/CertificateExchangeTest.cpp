@@ -9,6 +9,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/halvorn/registration/RemoteHandlerPeer.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +51,10 @@ protected:
         ServerDbTest::SetUp();
         Farvik2::RegisterSubsystem();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (2, 'cs1', 'cs1.lan', 'C1'), (10, 'cs2', "
-            "'cs2.lan', 'C2'), (11, 'remote-side', '', '')");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'home', 'AB')");
+        seedClient(2, "cs1").host("cs1.lan").guid("C1");
+        seedClient(10, "cs2").host("cs2.lan").guid("C2");
+        seedClient(11, "remote-side");
+        seedHalvorn(2, "home").number(1).client(2).guid("AB");
         remote_handler_peer::reachAsCs2(remote, tempDir().file("platform.ini"));
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,8 @@ protected:
         RightsFixture::SetUp();
         App::RegisterSubsystem();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'cs2', 'cs2.lan')");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (3, 2, 10, 'b', 'G3', 1)");
+        seedClient(10, "cs2").host("cs2.lan");
+        seedHalvorn(3, "b").number(2).client(10).guid("G3").type(1);
         cloud = std::make_unique<ClientPeer>();
         cloud->publish(KZBaseRemoteFile::kServiceHost, tempDir().file("platform.ini"));
     }

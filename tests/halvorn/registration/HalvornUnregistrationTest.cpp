@@ -9,6 +9,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,10 @@ protected:
         FreshCaseFixture::SetUp();
         EVGui::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'cs3', 'cs3.lan'), (41, 'web1', 'web1.lan')");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (2, 1, 2, 'here', 'G2', "
-            "0), "
-            "(3, 12, 10, 'far', 'G3', 1)");
+        seedClient(10, "cs3").host("cs3.lan");
+        seedClient(41, "web1").host("web1.lan");
+        seedHalvorn(2, "here").number(1).client(2).guid("G2");
+        seedHalvorn(3, "far").number(12).client(10).guid("G3").type(1);
         sql("INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal) VALUES (3, 27, 7, 1), (3, 19, 7, 77)");
         sql("INSERT INTO TM_Task (taskId, taskName) VALUES (77, 'grc')");
         sql("INSERT INTO TM_SubTask (subTaskId, taskId, deleted) VALUES (1, 77, 0)");

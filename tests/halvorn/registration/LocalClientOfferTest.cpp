@@ -2,6 +2,7 @@
 
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId, GUID) VALUES (2, 'cs1', 'cs1.lan', 16, 'C1')");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'home', 'AB')");
+        seedClient(2, "cs1").host("cs1.lan").release(16).guid("C1");
+        seedHalvorn(2, "home").number(1).client(2).guid("AB");
         KZPassword password;
         char sealed[512];
         unsigned long capacity = sizeof sealed;

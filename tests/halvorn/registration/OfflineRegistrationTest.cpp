@@ -4,6 +4,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 
@@ -32,9 +33,8 @@ class OfflineRegistrationTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (2, 'cs1', 'cs1.lan', 'C1')");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES "
-            "(2, 1, 2, 'home', 'ABABABAB-0000-4000-8000-000000000002')");
+        seedClient(2, "cs1").host("cs1.lan").guid("C1");
+        seedHalvorn(2, "home").number(1).client(2).guid("ABABABAB-0000-4000-8000-000000000002");
     }
 
     EvAppMgr manager;
@@ -107,7 +107,7 @@ TEST_F(OfflineRegistrationTest, AFailedWriteOfTheMergeLeavesNoRows) {
 }
 
 TEST_F(OfflineRegistrationTest, TheGuidLookUpFindsOnlyTheExactText) {
-    sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (5, 2, 9, 'q', 'GU''ID', 1)");
+    seedHalvorn(5, "q").number(2).client(9).guid("GU'ID").type(1);
     struct Case {
         std::string guid;
         int result;

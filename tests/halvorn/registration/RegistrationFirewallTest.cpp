@@ -5,6 +5,7 @@
 #include "platform/services/KzFwCtrlClnt.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,9 @@ class RegistrationFirewallTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs1', 'cs1.lan'), (10, 'cs2', 'cs2.lan'), "
-            "(20, 'web', 'web.lan')");
+        seedClient(2, "cs1").host("cs1.lan");
+        seedClient(10, "cs2").host("cs2.lan");
+        seedClient(20, "web").host("web.lan");
         firewall = std::make_unique<ClientPeer>();
         firewall->publish(KzFwCtrlClnt::kServiceHost, tempDir().file("platform.ini"));
         pushAnswers(0);

@@ -2,6 +2,7 @@
 #include "catalogue/messages/HalvornMigration.h"
 #include "msg/EVGui.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,9 @@ protected:
         EVGui::RegisterSubsystem();
         sql("INSERT INTO APP_Client (id, name, net_hostname, oqHostName) VALUES (10, 'cs2', 'cs2.lan', 'cs2-alias'), "
             "(11, 'cs3', 'cs3.lan', ''), (12, 'cs4', 'cs4.lan', '')");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (3, 2, 10, 'b', 'G3', 1), "
-            "(4, 3, 11, 'c', 'G4', 1), (5, 4, 12, 'd', 'G5', 1)");
+        seedHalvorn(3, "b").number(2).client(10).guid("G3").type(1);
+        seedHalvorn(4, "c").number(3).client(11).guid("G4").type(1);
+        seedHalvorn(5, "d").number(4).client(12).guid("G5").type(1);
         sql("INSERT INTO GRC_HalvornProp (halvornId, propId, dataType, longVal) VALUES (3, 27, 2, 1), (4, 26, 2, 1), "
             "(5, 27, 2, 0)");
     }

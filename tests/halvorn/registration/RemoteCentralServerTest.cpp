@@ -3,6 +3,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,8 @@ class RemoteCentralServerTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (2, 'cs1', 'cs1.lan', 'C1')");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'home', 'AB')");
+        seedClient(2, "cs1").host("cs1.lan").guid("C1");
+        seedHalvorn(2, "home").number(1).client(2).guid("AB");
     }
     static int store(const std::string& host, const OstrandClientInfo& remote, StoredCentralServer& stored,
                      std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,8 @@ class RemoteClientGroupTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (2, 1, 2, 'home', 'AB', "
-            "0), (3, 2, 10, 'Remote', 'G3', 1)");
+        seedHalvorn(2, "home").number(1).client(2).guid("AB");
+        seedHalvorn(3, "Remote").number(2).client(10).guid("G3").type(1);
         sql("INSERT INTO APP_Client (id, name, net_hostname, origHJId) VALUES (2, 'cs1', 'cs1.lan', 2), (40, "
             "'db01', 'db01.lan', 3), (41, 'db02', 'db02.lan', 3)");
     }

@@ -9,6 +9,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -33,8 +34,8 @@ protected:
         sql("INSERT INTO APP_Client (id, name, net_hostname, GUID, origHJId, specialClientFlags) VALUES (10, 'cs2', "
             "'cs2.lan', '', 0, 0), (30, 'here1', 'here1.lan', 'C-HERE', 0, 0), (31, 'taken1', 'taken1.lan', 'C-T1', 3, "
             "512)");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (2, 1, 2, 'a', 'G2', 0), "
-            "(3, 2, 10, 'b', 'G3', 1)");
+        seedHalvorn(2, "a").number(1).client(2).guid("G2");
+        seedHalvorn(3, "b").number(2).client(10).guid("G3").type(1);
         peer = std::make_unique<ClientPeer>();
         peer->publish("cs2.lan", tempDir().file("platform.ini"));
     }
@@ -207,8 +208,11 @@ TEST_F(RemoteClientListTest, AnImportIsAcknowledgedWhateverItHolds) {
 // choose them all, dave (the owner of client 7) client 7 only, erin (a role
 // on group 9) group 9.
 TEST_F(RemoteClientListTest, TheScopeEntitiesAreThoseInTheCallersView) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta'), (7, 'gamma')");
-    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (9, 'north'), (12, 'south')");
+    seedClient(5, "alpha");
+    seedClient(6, "beta");
+    seedClient(7, "gamma");
+    seedClientGroup(9, "north");
+    seedClientGroup(12, "south");
     const auto group = [](const char* id, const char* name) {
         return std::string("<scopeEntity entityType=\"28\" clientGroupId=\"") + id + "\" name=\"" + name + "\"/>";
     };

@@ -8,6 +8,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,10 @@ protected:
     void SetUp() override {
         RightsFixture::SetUp();
         App::RegisterSubsystem();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'cs2', 'cs2.lan')");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (30, 'here1', 'here1.lan', 'C-HERE')");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID, type) VALUES (2, 1, 2, 'a', 'G2', 0), "
-            "(3, 2, 10, 'b', 'G3', 1)");
+        seedClient(10, "cs2").host("cs2.lan");
+        seedClient(30, "here1").host("here1.lan").guid("C-HERE");
+        seedHalvorn(2, "a").number(1).client(2).guid("G2");
+        seedHalvorn(3, "b").number(2).client(10).guid("G3").type(1);
         sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (30, 1)");
         sql("CREATE TRIGGER packagesOfAdded AFTER INSERT ON APP_Client WHEN NEW.name NOT LIKE 'pseudo%' BEGIN "
             "INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (NEW.id, 1); END");

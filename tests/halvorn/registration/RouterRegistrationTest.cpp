@@ -12,6 +12,7 @@
 #include "tests/halvorn/registration/RemoteHandlerPeer.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
         RightsFixture::SetUp();
         App::RegisterSubsystem();
         Farvik2::RegisterSubsystem();
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'home', 'AB')");
+        seedHalvorn(2, "home").number(1).client(2).guid("AB");
         sql("INSERT INTO APP_DefaultHalvornConfiguration (id, configuration) VALUES (1, 'local-cfg')");
         remote_handler_peer::reachAsCs2(router, tempDir().file("platform.ini"));
     }

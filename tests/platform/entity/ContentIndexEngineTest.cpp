@@ -5,6 +5,7 @@
 #include "platform/entity/ContentIndexEngine.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <functional>
@@ -20,8 +21,9 @@ class ContentIndexEngineTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (7, 'node7', 'node7'), (8, 'node8', 'node8'), "
-            "(9, 'node9', 'node9')");
+        seedClient(7, "node7").host("node7");
+        seedClient(8, "node8").host("node8");
+        seedClient(9, "node9").host("node9");
     }
 
     // A new cloud's id; the test fails when it cannot be added.

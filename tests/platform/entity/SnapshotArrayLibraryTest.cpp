@@ -9,6 +9,7 @@
 #include "platform/entity/MMConfigsDB.h"
 #include "platform/entity/SnapshotArrays.h"
 #include "platform/security/EvRights.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ class SnapshotArrayLibrary : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (51, 'node-a', 'node-a'), (52, 'node-b', 'b')");
+        seedClient(51, "node-a").host("node-a");
+        seedClient(52, "node-b").host("b");
         sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, "
             "SMHostPassword, SMHostFlags, ClientId, UniqueIdentifier, CredentialId, SourceId) VALUES "
             "(12, 'NetApp', 'filer', 'filer.example', 'admin', 'sealed', 6, 41, 'uuid-12', 3, 0), "
@@ -155,8 +157,9 @@ TEST_F(SnapshotArrayLibrary, CredentialAccountsByAssociationOrId) {
 }
 
 TEST_F(SnapshotArrayLibrary, StorageArraysInTheRightsModel) {
-    sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'viewer', 1), "
-        "(8, 'other', 'o', 1)");
+    seedUser(1, "admin", "admin");
+    seedUser(7, "viewer", "viewer");
+    seedUser(8, "o", "other");
     sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
         "(153, 12, 7, 2), (2009, 41, 8, 2)");
     struct Case {

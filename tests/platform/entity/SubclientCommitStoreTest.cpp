@@ -6,6 +6,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/RefTimes.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,11 @@ class SubclientCommitStoreTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (31, 'follows', 5), (32, 'alone', 5), (40, "
-            "'policy', 5)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(101, 5, 33, 1, 31, 'a'), (102, 5, 33, 1, 32, 'b')");
+        seedBackupSet(31, "follows").modified(5);
+        seedBackupSet(32, "alone").modified(5);
+        seedBackupSet(40, "policy").modified(5);
+        seedSubclient(5, 33, 1, 31, "a").id(101);
+        seedSubclient(5, 33, 1, 32, "b").id(102);
         sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
             "(101, 'SubclientPolicyId', 7, '40', 0)");
     }

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbSql.h"
 #include "platform/entity/KZCertificate.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +73,9 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs1', 'cs1.lan'), (10, 'cs2', 'cs2.lan')");
-        sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, oqGUID) VALUES (2, 1, 2, 'home', 'AB')");
+        seedClient(2, "cs1").host("cs1.lan");
+        seedClient(10, "cs2").host("cs2.lan");
+        seedHalvorn(2, "home").number(1).client(2).guid("AB");
     }
     void TearDown() override {
         unsetenv("KZ_KEY_DIR");

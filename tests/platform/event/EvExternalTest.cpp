@@ -4,6 +4,7 @@
 #include "platform/password/KZPassword.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ TEST_F(EvExternalTest, ComparesWithTheStoredPassword) {
 }
 
 TEST_F(EvExternalTest, NamesEntitiesByTheirIds) {
-    sql("INSERT INTO archGroup (id, name) VALUES (3, 'Gold Policy')");
+    seedStoragePolicy(3, "Gold Policy");
     using Lookup = char* (EvExternal::*)(int, EvExternal::NameBuffer, int*, DBtran*);
     struct Case {
         const char* what;

@@ -10,6 +10,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <sqlite3.h>
 
@@ -132,7 +133,7 @@ TEST_F(CallerFacts, ARequestsOwnWriteToARightsTableReadsTheFactsAfresh) {
         DBtran tran;
         ASSERT_EQ(tran.startTran(), 0);
         EXPECT_EQ(security.canManageClient(c.user, 2, c.client), 1 - c.after);
-        sql("INSERT INTO APP_Client (id, name) VALUES (900, 'written by the request')");
+        seedClient(900, "written by the request");
         statements = 0;
         EXPECT_EQ(security.canManageClient(c.user, 2, c.client), 1 - c.after);
         EXPECT_EQ(statements, 1);  // the stamp

@@ -9,6 +9,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +41,9 @@ class CaseManagerTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(7, 'Ann', 'ann', 1)");
-        sql("INSERT INTO archGroup (id, name) VALUES (7, 'spOne')");
+        seedUser(1, "Administrator", "admin");
+        seedUser(7, "Ann", "ann");
+        seedStoragePolicy(7, "spOne");
     }
 
     XmlAnswer send(const CaseManager& c, uint32_t user = kAdmin) {
@@ -167,7 +168,7 @@ TEST_F(CaseManagerTest, NamedAgentsAreTheCaseManagersOnesAndAnAgentWithoutDefaul
     EXPECT_EQ(defaultSubclients(clientId), std::vector<std::string>{"29:7"});
 
     // A client of no subclients: the agent's steps and the audit are skipped, the answer stands.
-    sql("INSERT INTO APP_Client (id, name) VALUES (50, 'bare')");
+    seedClient(50, "bare");
     CaseManager update;
     update.operation = kUpdate;
     update.agents = {33};
@@ -203,7 +204,7 @@ TEST_F(CaseManagerTest, RefusedRequestsLeaveNoClient) {
     noClient.operation = kUpdate;
     longName.caseName = std::string(507, 'x');
     taken.caseName = "Taken";
-    sql("INSERT INTO APP_Client (id, name) VALUES (60, 'Taken_CM_1')");
+    seedClient(60, "Taken_CM_1");
     struct Case {
         const char* name;
         CaseManager request;

@@ -10,6 +10,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +48,9 @@ class ComplianceDispatcherTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(7, 'Ann', 'ann', 1), (8, 'Bob', 'bob', 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(7, "Ann", "ann");
+        seedUser(8, "Bob", "bob");
     }
 
     XmlAnswer send(uint32_t user, const FkMessageBase& request) {
@@ -131,7 +133,7 @@ TEST_F(ComplianceDispatcherTest, EveryKindIsCreatedListedChangedAndDeletedByItsO
 // Objects are owned by users: a caller the rights model does not know as an
 // enabled user makes none and is answered as a refused owner.
 TEST_F(ComplianceDispatcherTest, ACallerWhoIsNoEnabledUserCreatesNothing) {
-    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (9, 'Gone', 'gone', 0)");
+    seedUser(9, "Gone", "gone").disabled();
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         for (const uint32_t caller : {9u, 99u}) {
@@ -308,7 +310,7 @@ TEST_F(ComplianceDispatcherTest, TheComplianceUsersAreWhomTheCallerSees) {
 TEST_F(ComplianceDispatcherTest, TheSharingRequestsAnswerWhomTheCallerSeesAndSetAClientsShares) {
     sql("INSERT INTO UMGroups (id, name) VALUES (3, 'legal')");
     sql("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (7, 3)");
-    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'mailbox')");
+    seedClient(5, "mailbox");
     const auto seen = [&](uint32_t caller, uint32_t claimed) {
         Qr8ContentIndexing::GetAllUserAndGroupListReq request;
         request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(true, 0, 0)

@@ -8,6 +8,7 @@
 #include "platform/log/EvDebug.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/SubclientFixture.h"
 
 #include <gtest/gtest.h>
@@ -137,8 +138,7 @@ TEST_F(ReferenceCopyTest, AnAssociationReadsBackWithNamesAndARefusedUserChangesN
 // Subclient ids are 32-bit unsigned numbers: one above 2^31 is itself, not a negative one.
 TEST_F(ReferenceCopyTest, ASubclientIdAboveTheSignedRangeIsReadAndWrittenAsItself) {
     constexpr uint32_t kHigh = 3000000000u;
-    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-        "(3000000000, 5, 29, 31, 41, 'high')");
+    seedSubclient(5, 29, 31, 41, "high").id(3000000000);
     const Outcome set = run(&EvAppMgr::referenceCopySubclientContent, setContent(kHigh, 5));
     ASSERT_EQ(set.status, 0) << set.error;
     EXPECT_EQ(stored(kHigh, "ReferenceCopyContent"), set.xml);

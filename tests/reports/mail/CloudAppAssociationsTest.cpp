@@ -10,6 +10,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,10 @@ protected:
     void SetUp() override {
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {kCloudAgent});
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'o365')", {kInstance});
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (?1, 'cloudset')", {kBackupSet});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, ?1, ?2, ?3, 'users')",
-            {kCloudAgent, kInstance, kBackupSet});
+        seedAgent(5, kCloudAgent);
+        seedInstance(kInstance, "o365");
+        seedBackupSet(kBackupSet, "cloudset");
+        seedSubclient(5, kCloudAgent, kInstance, kBackupSet, "users");
         users = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'users'"));
         sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
             "(?1, 'VS Member Servers', 1, '<App_MemberServers><servers><entity clientId=\"6\"/></servers>"

@@ -12,6 +12,7 @@
 #include "tests/support/DirectoryPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +44,12 @@ protected:
     void SetUp() override {
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         BrowseFixture::SetUp();
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {kExchange});
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)",
-            {KZ_DEFAULT_INSTANCE_ID, KZ_DEFAULT_INSTANCE_NAME});
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (?1, 'mailboxes'), (?2, 'empty')",
-            {kMailboxes, kEmptySet});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, ?1, ?2, ?3, 'first'), (5, ?1, ?2, ?3, 'second')",
-            {kExchange, KZ_DEFAULT_INSTANCE_ID, kMailboxes});
+        seedAgent(5, kExchange);
+        seedInstance(KZ_DEFAULT_INSTANCE_ID, KZ_DEFAULT_INSTANCE_NAME);
+        seedBackupSet(kMailboxes, "mailboxes");
+        seedBackupSet(kEmptySet, "empty");
+        seedSubclient(5, kExchange, KZ_DEFAULT_INSTANCE_ID, kMailboxes, "first");
+        seedSubclient(5, kExchange, KZ_DEFAULT_INSTANCE_ID, kMailboxes, "second");
         first = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'first'"));
         second = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'second'"));
         for (const char* name : {"Exchange Wildcards", "Exchange Storage Groups", "Exchange Active Directory Groups"})

@@ -16,6 +16,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -37,19 +38,29 @@ protected:
         App::RegisterSubsystem();
         Jov::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (20, 'o365', '', 16), "
-            "(21, 'node-a', 'node-a.lan', 16), (22, 'node-b', 'node-b.lan', 16), (23, 'node-c', 'node-c.lan', 16)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
+        seedSession(7, 1);
+        seedClient(20, "o365").release(16);
+        seedClient(21, "node-a").host("node-a.lan").release(16);
+        seedClient(22, "node-b").host("node-b.lan").release(16);
+        seedClient(23, "node-c").host("node-c.lan").release(16);
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (137, 'Exchange Mailbox', 'Exchange Mailbox'), "
             "(78, 'SharePoint Server', 'SharePoint Server'), (134, 'Cloud Apps', 'Cloud Apps')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (20, 137), (21, 137), (22, 137), (23, 137), "
-            "(21, 78), (22, 78), (23, 78), (21, 134), (22, 134), (23, 134)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (60, 'mailboxes')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (70, 'defaultBackupSet', 8)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (80, 20, 137, 60, 70, 'default', 8), (81, 20, 137, 60, 70, 'users', 0)");
+        seedAgent(20, 137);
+        seedAgent(21, 137);
+        seedAgent(22, 137);
+        seedAgent(23, 137);
+        seedAgent(21, 78);
+        seedAgent(22, 78);
+        seedAgent(23, 78);
+        seedAgent(21, 134);
+        seedAgent(22, 134);
+        seedAgent(23, 134);
+        seedInstance(60, "mailboxes");
+        seedBackupSet(70, "defaultBackupSet").status(8);
+        seedSubclient(20, 137, 60, 70, "default").id(80).status(8);
+        seedSubclient(20, 137, 60, 70, "users").id(81);
     }
     void TearDown() override {
         KZPlatformInfo::setSettingsFile("");

@@ -8,6 +8,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/MetricsServerPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 
@@ -42,14 +43,14 @@ protected:
         App::RegisterSubsystem();
         Jov::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1)");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (20, 'smtp-archive', ''), "
-            "(21, 'mail1', 'mail1.example'), (22, 'mail2', 'mail2.example')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (60, 'smtp')");
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (70, 'defaultBackupSet')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(80, 20, 137, 60, 70, 'mailboxes')");
+        seedUser(1, "Administrator", "admin");
+        seedUser(10, "Alice", "alice");
+        seedClient(20, "smtp-archive");
+        seedClient(21, "mail1").host("mail1.example");
+        seedClient(22, "mail2").host("mail2.example");
+        seedInstance(60, "smtp");
+        seedBackupSet(70, "defaultBackupSet");
+        seedSubclient(20, 137, 60, 70, "mailboxes").id(80);
         const std::string settings = tempDir().file("platform.ini");
         std::ofstream(settings) << "[WebSites]\nmail1.example:1430 = 127.0.0.1:" << first.port()
                                 << "\nmail2.example:1430 = 127.0.0.1:" << second.port() << "\n";

@@ -12,6 +12,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,8 @@ protected:
         sql("INSERT INTO APP_Client (id, name, net_hostname, jobResultDir) VALUES (?1, 'o365', '', "
             "'C:\\Old\\JobResults')",
             {kPseudoClient});
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'o365-instance')", {kInstance});
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (?1, 'defaultBackupSet')", {kBackupSet});
+        seedInstance(kInstance, "o365-instance");
+        seedBackupSet(kBackupSet, "defaultBackupSet");
         sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
             "(?1, 'VS Member Servers', 1, '<App_MemberServers><servers><entity clientId=\"5\"/></servers>"
             "</App_MemberServers>', 0, 0)",
@@ -65,10 +66,9 @@ protected:
     }
 
     void pseudoClientOf(uint32_t appType) {
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (?1, ?2), (5, ?2)", {kPseudoClient, appType});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(?1, ?2, ?3, ?4, 'default')",
-            {kPseudoClient, appType, kInstance, kBackupSet});
+        seedAgent(kPseudoClient, appType);
+        seedAgent(5, appType);
+        seedSubclient(kPseudoClient, appType, kInstance, kBackupSet, "default");
     }
     // alpha's machine, whose "moveDir.exe" answers with `reply`.
     void proxyAnswers(PeerReply reply) {

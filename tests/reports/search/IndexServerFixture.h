@@ -7,6 +7,7 @@
 // server; 7 has the JVM maximum 4096 and roles 1 and 3, 8 role 1.
 
 #include "tests/reports/search/SearchCloudFixture.h"
+#include "tests/support/Seeds.h"
 
 class IndexServerFixture : public SearchCloudFixture {
 protected:
@@ -23,7 +24,8 @@ protected:
             {search, analyzer});
         sql("INSERT INTO IdxPseudoClientMember (pseudoClientId, memberType, memberId, isEnabled) VALUES (31, 1, 22, "
             "0), (31, 2, 5, 0), (31, 2, 6, 1), (30, 9, 31, 0)");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (5, 'groupA'), (6, 'groupB')");
+        seedClientGroup(5, "groupA");
+        seedClientGroup(6, "groupB");
         sql("INSERT INTO IdxServer (clientId, portNo, url, isWebserver, indexDir, isEnabled, nodeStatus) VALUES "
             "(7, '20000', 'http://node7:20000', '1', '/idx/7', 1, 1), (8, '20001', 'http://node8:20001', '0', "
             "'/idx/8', 2, 1), (9, '22000', 'http://node9:22000', '0', '/idx/9', 1, 3), (22, '20002', "

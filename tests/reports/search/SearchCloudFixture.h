@@ -7,6 +7,7 @@
 #include "platform/entity/ContentIndexEngine.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/Seeds.h"
 
 #include <list>
 #include <string>
@@ -16,9 +17,14 @@ class SearchCloudFixture : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (7, 'node7', 'node7'), (8, 'node8', 'node8'), "
-            "(9, 'node9', 'node9'), (21, 'n21', 'n21'), (22, 'n22', 'n22'), (23, 'n23', 'n23'), (24, 'n24', 'n24'), "
-            "(25, 'n25', 'n25')");
+        seedClient(7, "node7").host("node7");
+        seedClient(8, "node8").host("node8");
+        seedClient(9, "node9").host("node9");
+        seedClient(21, "n21").host("n21");
+        seedClient(22, "n22").host("n22");
+        seedClient(23, "n23").host("n23");
+        seedClient(24, "n24").host("n24");
+        seedClient(25, "n25").host("n25");
     }
 
     // A new cloud's id with its nodes (of type 24) and flags.

@@ -10,6 +10,7 @@
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 
 #include <algorithm>
 #include <fstream>
@@ -202,7 +203,9 @@ TEST_F(SearchServerProperties, VersionAndUpdateStatusOfTheClient) {
     storeSettings();
     core(7, 8, 3, 0, 0, 0);
     sql("INSERT INTO APP_jOVType (type, name) VALUES (33, 'File System'), (81, 'SQL Server'), (29, 'Oracle')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (7, 33), (7, 81), (7, 29)");
+    seedAgent(7, 33);
+    seedAgent(7, 81);
+    seedAgent(7, 29);
     sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 0, 1), (81, 0, 2), "
         "(29, 0, 3)");
     sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive, Node, Baseline, BaselineDeltaSP, "

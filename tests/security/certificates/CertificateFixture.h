@@ -13,6 +13,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,8 @@ protected:
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         restartPeer();
         ASSERT_EQ(KZPlatformInfo().setString("Base", "sCSGUID", kServerGuid), 0);
-        sql("INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES (2, 'halvorn', 'halvorn.lan', 'cs-guid'), "
-            "(9, 'gamma.lan', 'gamma.lan', 'gamma-guid')");
+        seedClient(2, "halvorn").host("halvorn.lan").guid("cs-guid");
+        seedClient(9, "gamma.lan").host("gamma.lan").guid("gamma-guid");
         sql("UPDATE APP_Client SET GUID = name || '-guid' WHERE id IN (5, 6)");
         std::string bundle;
         bool alreadyValid = false;

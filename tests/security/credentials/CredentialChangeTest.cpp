@@ -14,6 +14,7 @@
 #include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -97,9 +98,10 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1), "
-            "(20, 'Nobody', 'nobody', '', 1)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta')");
+        seedUser(1, "Administrator", "admin");
+        seedUser(20, "Nobody", "nobody");
+        seedClient(5, "alpha");
+        seedClient(6, "beta");
         sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
             "(5, 'Job Results Dir Username', 'svc', 0), (5, 'Job Results Dir Password', ?1, 0), "
             "(6, 'Job Results Dir Username', 'svc', 0), (6, 'Job Results Dir Password', ?2, 0)",

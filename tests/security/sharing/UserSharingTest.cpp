@@ -7,6 +7,7 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 
@@ -37,17 +38,23 @@ class UserSharingTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(7, 'Ann', 'ann', 1), (8, 'Bob', '', 1), (9, 'Cy', 'cy', 1), (10, 'Dee', 'dee', 1), "
-            "(11, 'Eve', 'eve', 0), (12, 'Fay', 'fay', 1), (13, 'Gus', 'gus', 1), (14, 'Hal', 'hal', 1)");
+        seedUser(1, "Administrator", "admin");
+        seedUser(7, "Ann", "ann");
+        seedUser(8, "Bob", "");
+        seedUser(9, "Cy", "cy");
+        seedUser(10, "Dee", "dee");
+        seedUser(11, "Eve", "eve").disabled();
+        seedUser(12, "Fay", "fay");
+        seedUser(13, "Gus", "gus");
+        seedUser(14, "Hal", "hal");
         sql("INSERT INTO UMGroups (id, name) VALUES (3, 'sales'), (4, 'ops')");
         sql("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (7, 3), (8, 3), (11, 3), (9, 4)");
         sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'User Manager', '107'), "
             "(2, 'Agent Manager', '2')");
         sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientGroupId) VALUES (10, 1, 2, 20), "
             "(12, 1, 2, 0), (14, 2, 2, 0)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'laptop')");
-        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (20, 'branch')");
+        seedClient(5, "laptop");
+        seedClientGroup(20, "branch");
         sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, "
             "objectId, ownerUserId) VALUES (7, 0, 0, 6144, 2009, 5, 0), (0, 4, 0, 2, 2009, 5, 0), "
             "(0, 0, 0, 4, 2009, 5, 13), (0, 0, 6, 8, 2009, 5, 0)");

@@ -10,6 +10,7 @@
 #include "platform/services/NasFileServers.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 #include "topology/arrays/AccessNodeRequest.h"
@@ -34,8 +35,10 @@ class AccessNodeServices : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'v', 1)");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (8, 'node', 'node.lan'), (9, 'gone', 'gone.lan')");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "v", "viewer");
+        seedClient(8, "node").host("node.lan");
+        seedClient(9, "gone").host("gone.lan");
         sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
             "(8, 'Multi Site Enabled', 1, '1', 0)");
         sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, "

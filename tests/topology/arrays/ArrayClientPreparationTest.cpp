@@ -4,6 +4,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArrayClientPreparation.h"
 
@@ -21,8 +22,8 @@ class ArrayClientPreparation : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (30, 'nas', 'nas.lan', 19), "
-            "(31, 'win', 'win.lan', 3)");
+        seedClient(30, "nas").host("nas.lan").os(19);
+        seedClient(31, "win").host("win.lan").os(3);
     }
 
     static ArrayClientDetails entry(const std::string& vendor, const std::string& name, uint32_t client = 0,

@@ -8,6 +8,7 @@
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 
@@ -29,7 +30,8 @@ class ArrayDetails : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'viewer', 'v', 1)");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "v", "viewer");
         sql("INSERT INTO SMControlHost (ControlHostId, SnapShotEngineId, SnapVendorName, SMArrayId, SMHostName, "
             "SMHostUserName, SMHostPassword, SMHostFlags, SMHostOption, Flags, SMHostDescription, ClientId, "
             "UniqueIdentifier, CredentialId) VALUES "

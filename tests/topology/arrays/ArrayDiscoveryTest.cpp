@@ -10,6 +10,7 @@
 #include "platform/services/NasFileServers.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
 #include "topology/arrays/ArrayDiscovery.h"
@@ -36,8 +37,11 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (8, 'node', 'node.lan'), (9, 'old', 'old.lan'), "
-            "(10, 'off', 'off.lan'), (11, 'spare', 'spare.lan'), (20, 'assoc', 'assoc.lan')");
+        seedClient(8, "node").host("node.lan");
+        seedClient(9, "old").host("old.lan");
+        seedClient(10, "off").host("off.lan");
+        seedClient(11, "spare").host("spare.lan");
+        seedClient(20, "assoc").host("assoc.lan");
         sql("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason) VALUES (8, 1, 1, 0), "
             "(9, 1, 1, 0), (10, 1, 1, 1), (11, 1, 1, 0)");
         sql("INSERT INTO simInstalledPackages (ClientId, IsActive, HighestSP) VALUES (8, 1, 20), (9, 1, 17), "

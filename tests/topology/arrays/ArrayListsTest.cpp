@@ -8,6 +8,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,14 @@ class ArrayLists : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "op", "op");
         // User 7 manages array 12 alone.
         sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
             "(153, 12, 7, 1125899906842624)");  // Array Management (permission 50)
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'db1'), (6, 'web1'), (20, 'node1')");
+        seedClient(5, "db1");
+        seedClient(6, "web1");
+        seedClient(20, "node1");
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, subclientName) VALUES (50, 5, 81, 'logs'), "
             "(51, 6, 33, 'default')");
         sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostUserName, "

@@ -4,6 +4,7 @@
 
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArrayMatching.h"
 
@@ -22,8 +23,8 @@ class ArrayMatching : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (30, 'filer', 'filer.lan'), (31, 'twin', "
-            "'twin.lan')");
+        seedClient(30, "filer").host("filer.lan");
+        seedClient(31, "twin").host("twin.lan");
         sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, UniqueIdentifier) "
             "VALUES (12, 'Dell EMC Isilon', 'filer', 'array.lan', 'u-12')");
         sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (12, '10.0.0.1', 0)");

@@ -6,6 +6,7 @@
 #include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/ArrayNasClients.h"
 
@@ -21,7 +22,7 @@ class ArrayNasClients : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (7, 'owner', 'owner', 1)");
+        seedUser(7, "owner", "owner");
         sql("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (1, 'first'), (2, 'halvorn')");
         m_settings = tempDir().file("platform.ini");
         std::ofstream(m_settings) << "";
@@ -131,7 +132,7 @@ TEST_F(ArrayNasClients, OwnersAuditAndTheCallersTransaction) {
 }
 
 TEST_F(ArrayNasClients, TheMultiSiteRetryAndFailures) {
-    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (40, 'arr', 'arr')");
+    seedClient(40, "arr").host("arr");
     ArrayClientDetails details = entry("NetApp");
     details.arrayInfo.uniqueIdentifier = "u-9";
     std::string text;
@@ -145,7 +146,7 @@ TEST_F(ArrayNasClients, TheMultiSiteRetryAndFailures) {
 }
 
 TEST_F(ArrayNasClients, TheSnapshotRows) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (40, 'arr')");
+    seedClient(40, "arr");
     sql("INSERT INTO SMControlHost (ControlHostId, SMArrayId) VALUES (12, 'arr')");
     sql("INSERT INTO SMArray (Id, ClientId, ArrayName, DeleteTime) VALUES (5, 40, 'arr', 123)");
     sql("INSERT INTO SMArrayCtrlHostMap (Id, ArrayId, ControlHostId, DeleteTime) VALUES (3, 5, 12, 123)");

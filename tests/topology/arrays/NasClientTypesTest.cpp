@@ -10,6 +10,7 @@
 #include "platform/msg/BinaryBuffer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
 
@@ -28,7 +29,8 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "op", "op");
         sql("INSERT OR IGNORE INTO APP_Client (id, name, net_hostname) VALUES (1, 'first', ''), (2, 'halvorn', ''), "
             "(30, 'cluster1', ''), (31, 'svm1', 'svm1.lan'), (32, 'fs3', ''), (33, 'svm3', ''), (34, 'fs1', ''), "
             "(35, 'cluster2', '')");

@@ -9,6 +9,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/services/NasFileServers.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
 #include "topology/arrays/VServerDiscovery.h"
@@ -28,8 +29,10 @@ class VServerDiscovery : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (8, 'node', 'node.lan'), (30, 'cluster1', ''), "
-            "(31, 'svm1-client', 'svm1.lan'), (32, 'bare', '')");
+        seedClient(8, "node").host("node.lan");
+        seedClient(30, "cluster1");
+        seedClient(31, "svm1-client").host("svm1.lan");
+        seedClient(32, "bare");
         sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostUserName, SMHostPassword, "
             "SMHostDescription, ClientId, UniqueIdentifier) VALUES "
             "(50, 'NetApp', 'cluster1', 'admin', 'SEALED-PASSWORD', 'cluster text', 30, ''), "

@@ -11,6 +11,7 @@
 #include "platform/thread/KzCriticalSection.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "topology/arrays/VServerEntries.h"
 
@@ -32,7 +33,8 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "op", "op");
         sql("INSERT OR IGNORE INTO APP_Client (id, name) VALUES (1, 'first'), (2, 'halvorn'), (30, 'cluster1')");
         sql("INSERT INTO SMMasterConfigs (Id, Name, Type, KeyName) VALUES (132, 'Use Tunneling', 4, "
             "'SMCONFIG_NAME_USE_TUNNELING')");

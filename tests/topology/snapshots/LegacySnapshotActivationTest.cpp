@@ -8,6 +8,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/topology/snapshots/SnapshotToolAnswers.h"
 
@@ -27,9 +28,11 @@ class LegacySnapshotActivation : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db1', 'db1.lan'), (6, 'we\"b', 'web.lan')");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "op", "op");
+        seedSession(7, 1);
+        seedClient(5, "db1").host("db1.lan");
+        seedClient(6, "we\"b").host("web.lan");
         client.publish("db1.lan", tempDir().file("platform.ini"));
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 // replication volumes 70 (destination 80, state 3) and 71 (no destination).
 
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,13 @@ class LegacySnapshotBrowse : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'db1'), (6, 'dag1')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 53)");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "op", "op");
+        seedSession(7, 1);
+        seedSession(8, 1).closed();
+        seedClient(5, "db1");
+        seedClient(6, "dag1");
+        seedAgent(6, 53);
         sql("INSERT INTO QRReplicationVolume (Id, ParentId, SourceVolumeId, DestVolumeId, RefTime, JobId, Attributes) "
             "VALUES (70, 9, 60, 80, 1001, 4242, 5), (71, 9, 61, 0, 1002, 4243, 6)");
         sql("INSERT INTO QRPhysicalVolume (Id, State) VALUES (80, 3)");

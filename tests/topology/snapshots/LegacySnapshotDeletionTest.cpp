@@ -16,6 +16,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/topology/snapshots/SnapshotToolAnswers.h"
 
@@ -113,12 +114,14 @@ class LegacySnapshotDeletion : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db1', 'db1.lan'), (6, 'import1', "
-            "'imp.lan'), (8, 'bare', ''), (9, 'we\"b', 'web.lan')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(30, 5, 47, 1, 1, 'qr')");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "op", "op");
+        seedSession(7, 1);
+        seedClient(5, "db1").host("db1.lan");
+        seedClient(6, "import1").host("imp.lan");
+        seedClient(8, "bare");
+        seedClient(9, "we\"b").host("web.lan");
+        seedSubclient(5, 47, 1, 1, "qr").id(30);
         sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
             "(30, 'DefaultImportHost', 1, 'import1', 0, 0)");
         sql("INSERT INTO JMBkpStats (jobId, halvornId, appId) VALUES (4242, 2, 30)");

@@ -9,6 +9,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/topology/snapshots/SnapshotToolAnswers.h"
 
@@ -25,9 +26,10 @@ class LegacySnapshotRecovery : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
-        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'db1')");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "op", "op");
+        seedSession(7, 1);
+        seedClient(5, "db1");
         client.publish("db1", tempDir().file("platform.ini"));
         client.on(CKzNetwork::kRemoteExecuteType,
                   {ClientPeer::single(CKzNetwork::kRemoteExecuteReplyType, ClientPeer::be32(0))});

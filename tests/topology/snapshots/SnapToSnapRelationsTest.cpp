@@ -10,6 +10,7 @@
 #include "msg/KZGui.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/StorageArrayPeer.h"
 #include "tests/support/WriteFaults.h"
@@ -28,7 +29,8 @@ class SnapToSnapRelations : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "op", "op");
         sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
             "(153, 12, 7, 1125899906842624), (153, 13, 7, 1125899906842624)");
         sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostUserName, SMHostPassword) "
@@ -36,7 +38,7 @@ protected:
             "(14, 'NetApp', 'filer3', 'admin', 'SEALED-3')");
         sql("INSERT INTO SMSnapToSnap (SnapToSnapId, SrcCtrlHostId, SrcPath, TgtCtrlHostId, TgtPath, CopyId) "
             "VALUES (1, 12, '/vol/a', 13, '/vol/a_mirror', 31), (2, 13, '/vol/b', 14, '/vol/b_vault', 32)");
-        sql("INSERT INTO archGroup (id, name) VALUES (4, 'snap policy')");
+        seedStoragePolicy(4, "snap policy");
         sql("INSERT INTO archGroupCopy (id, archGroupId, name, isSnapCopy, isMirrorCopy, sourceCopyId) VALUES "
             "(30, 4, 'primary', 1, 0, 0), (31, 4, 'mirror', 1, 1, 30), (32, 4, 'vault', 1, 0, 30)");
         m_arrays.publish({"filer1", "filer2"}, tempDir().file("platform.ini"));

@@ -11,6 +11,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,12 @@ class SnapshotEngines : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "op", "op");
         sql("INSERT INTO UMUserandGroupEntityAssociation (entityType, objectId, userId, capabilities) VALUES "
             "(2009, 5, 7, 4)");
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'db1'), (6, 'web1')");
+        seedClient(5, "db1");
+        seedClient(6, "web1");
         sql("INSERT INTO SMVolume (SMVolumeId, ControlHostId, ClientId, JobId) VALUES (1, 12, 5, 900), "
             "(2, 12, 6, 900), (3, 12, 5, 901)");
         sql("INSERT INTO SMSnap (SMSnapId, ControlHostId, SnapName, JobId) VALUES (100, 12, 'snap-a', 899), "

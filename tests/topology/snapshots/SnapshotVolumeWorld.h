@@ -18,6 +18,7 @@
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 
 #include <cstdint>
 #include <cstring>
@@ -37,15 +38,21 @@ protected:
 
     void SetUp() override {
         GlobalFilterFixture::SetUp();
-        sql("INSERT INTO APP_Client (id, name) VALUES (5, 'filer'), (6, 'other')");
+        seedClient(5, "filer");
+        seedClient(6, "other");
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'File System', 'File System'), "
             "(47, 'Snapshot Volume', 'Snapshot Volume')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (5, 47), (6, 47)");
-        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (2, 'defaultBackupSet'), (3, 'SnapshotVolBackupSet'), "
-            "(4, 'SnapshotVolBackupSet')");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (40, 5, 33, 1, 2, 'fs', 0), (41, 5, 33, 1, 2, 'fs2', 0), "
-            "(50, 5, 47, 1, 3, 'unitA', 0), (51, 5, 47, 1, 3, 'gone', 4), (60, 6, 47, 1, 4, 'foreign', 0)");
+        seedAgent(5, 33);
+        seedAgent(5, 47);
+        seedAgent(6, 47);
+        seedBackupSet(2, "defaultBackupSet");
+        seedBackupSet(3, "SnapshotVolBackupSet");
+        seedBackupSet(4, "SnapshotVolBackupSet");
+        seedSubclient(5, 33, 1, 2, "fs").id(40);
+        seedSubclient(5, 33, 1, 2, "fs2").id(41);
+        seedSubclient(5, 47, 1, 3, "unitA").id(50);
+        seedSubclient(5, 47, 1, 3, "gone").id(51).status(4);
+        seedSubclient(6, 47, 1, 4, "foreign").id(60);
         property(kUnit, "Associated Subclients", "40\n0\n41\n");
         property(kUnit, "QR Volumes", "12\tC:\\data\tC:\\logs\n");
         property(kUnit, "QR Destination Volumes", "12\tD:\n");

@@ -7,6 +7,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ class VolumeReconciliationPruning : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, login, name, enabled) VALUES (1, 'admin', 'admin', 1), (7, 'op', 'op', 1)");
+        seedUser(1, "admin", "admin");
+        seedUser(7, "op", "op");
         sql("INSERT INTO MMVolReconDanglingJob (AdminJobId, JobId) VALUES (50, 901), (50, 902)");
         sql("INSERT INTO MMVolReconDanglingVolume (AdminJobId, VolumeId) VALUES (50, 31), (50, 32)");
     }
