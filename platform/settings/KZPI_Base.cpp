@@ -3,13 +3,33 @@
 #include "platform/settings/KZPI_PlatformBase.h"
 #include "platform/settings/KZPlatformInfo.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 namespace {
 constexpr int kCentralServerPlatform = 0x2;
+
+// The server's own folder in the system's temporary directory, for an installation that configures none:
+// made for this user alone (0700); a link there, or a folder that another user owns or others may enter,
+// is refused.
+std::string ownTemporaryFolder() {
+    std::error_code error;
+    const std::filesystem::path system = std::filesystem::temp_directory_path(error);
+    if (error) return std::string();
+    const std::string folder = (system / ("evappmgr-" + std::to_string(geteuid()))).string();
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::string();
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
+        (status.st_mode & 077) != 0)
+        return std::string();
+    return folder;
+}
 }  // namespace
 
 int KZPI_Base::isPlatformTypeOQ() const {
@@ -54,7 +74,7 @@ bool KZPI_Base::getOmbrelTempDirectory(std::string& directory) const {
     std::error_code error;
     std::string configured;
     if (!KZPlatformInfo().getString("Base", "sTempDirectory", configured) || configured.empty())
-        configured = std::filesystem::temp_directory_path(error).string();
+        configured = ownTemporaryFolder();
     if (configured.empty()) return false;
     std::filesystem::create_directories(configured, error);
     if (!std::filesystem::is_directory(configured, error)) return false;
