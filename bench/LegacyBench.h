@@ -63,6 +63,21 @@ inline void execute(const std::string& sql, const std::vector<DbValue>& params =
     }
 }
 
+// Running replication pairs `first` .. `last` of backup set 30 of client 11 (the replication agent 84): each a
+// subclient "FLR<id>" with its source and destination paths, its state and its direction.
+inline void seedReplicationPairs(long long first, long long last) {
+    for (long long id = first; id <= last; ++id) {
+        execute(
+            "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (?1, 11, 84, 1, 30, ?2, 0)",
+            {id, "FLR" + std::to_string(id)});
+        execute(
+            "INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, intVal, stringVal) VALUES "
+            "(?1, 10001, 1, 0, 0, ?2), (?1, 10002, 1, 0, 0, ?3), (?1, 1, 1, 0, 2, NULL), (?1, 3, 1, 0, 1, NULL)",
+            {id, "C:\\data\\" + std::to_string(id), "D:\\rep\\" + std::to_string(id)});
+    }
+}
+
 // Makes a new server database named after `name` and this process the
 // process's database, with the administrator (user 1) on open browser
 // session 7 and client 5 "alpha".

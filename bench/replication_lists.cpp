@@ -34,16 +34,7 @@ const std::string& database(int pairs) {
             "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
             "subclientStatus) VALUES (?1, 11, 84, 1, 30, 'default', 8)",
             {kPairSetDefault});
-        for (long long id = kPairSetDefault + 1; id <= kPairSetDefault + pairs; ++id) {
-            legacy_bench::execute(
-                "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (?1, 11, 84, 1, 30, ?2, 0)",
-                {id, "FLR" + std::to_string(id)});
-            legacy_bench::execute(
-                "INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, intVal, stringVal) VALUES "
-                "(?1, 10001, 1, 0, 0, ?2), (?1, 10002, 1, 0, 0, ?3), (?1, 1, 1, 0, 2, NULL), (?1, 3, 1, 0, 1, NULL)",
-                {id, "C:\\data\\" + std::to_string(id), "D:\\rep\\" + std::to_string(id)});
-        }
+        legacy_bench::seedReplicationPairs(kPairSetDefault + 1, kPairSetDefault + pairs);
         for (long long set = kFirstListedSet; set < kFirstListedSet + kSets; ++set) {
             legacy_bench::execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, 0)",
                                   {set, "set" + std::to_string(set)});

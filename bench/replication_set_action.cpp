@@ -33,16 +33,7 @@ const std::string& database(int pairs) {
         legacy_bench::execute(
             "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
             "subclientStatus) VALUES (3000, 11, 84, 1, 30, 'default', 8)");
-        for (long long id = kFirstPair; id < kFirstPair + pairs; ++id) {
-            legacy_bench::execute(
-                "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-                "subclientStatus) VALUES (?1, 11, 84, 1, 30, ?2, 0)",
-                {id, "FLR" + std::to_string(id)});
-            legacy_bench::execute(
-                "INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, intVal, stringVal) VALUES "
-                "(?1, 10001, 1, 0, 0, ?2), (?1, 10002, 1, 0, 0, ?3), (?1, 1, 1, 0, 2, NULL), (?1, 3, 1, 0, 1, NULL)",
-                {id, "C:\\data\\" + std::to_string(id), "D:\\rep\\" + std::to_string(id)});
-        }
+        legacy_bench::seedReplicationPairs(kFirstPair, kFirstPair + pairs - 1);
         legacy_bench::execute("COMMIT");
     });
 }
