@@ -68,7 +68,9 @@ std::vector<std::string> encodedWords(const std::string& text) {
     std::vector<std::string> out;
     for (size_t at = 0; at < text.size();) {
         size_t end = std::min(text.size(), at + kWordBytes);
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        while (end > at + 1 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        // A run of continuation bytes longer than a word holds no character boundary: cut it where it fills one.
+        if (end == at + 1 && at + kWordBytes < text.size()) end = at + kWordBytes;
         out.push_back("=?UTF-8?B?" + base64Encode(std::string_view(text).substr(at, end - at)) + "?=");
         at = end;
     }

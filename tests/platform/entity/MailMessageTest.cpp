@@ -68,6 +68,21 @@ TEST(MailMessage, ASubjectOutsideAsciiGoesAsEncodedWords) {
     EXPECT_EQ(decoded, subject) << "each word cut between two characters, the whole text kept";
 }
 
+// A stored subject need not be UTF-8: a run of continuation bytes longer than a word is cut where it fills
+// one, and every byte is kept.
+TEST(MailMessage, ASubjectWithoutCharacterBoundariesIsCutByWordSize) {
+    const std::string subject = "\xC3" + std::string(60, '\x80');
+    std::string decoded;
+    for (const std::string& line : linesOf(mailMessage(mail(subject, "x"), 0))) {
+        const size_t from = line.find("=?UTF-8?B?");
+        if (from == std::string::npos) continue;
+        std::string bytes;
+        ASSERT_TRUE(base64Decode(line.substr(from + 10, line.rfind("?=") - from - 10), bytes)) << line;
+        decoded += bytes;
+    }
+    EXPECT_EQ(decoded, subject);
+}
+
 TEST(MailMessage, LongLinesAreFolded) {
     std::vector<std::string> to;
     for (int k = 0; k < 12; ++k) to.push_back("recipient" + std::to_string(k) + "@example.com");
