@@ -85,7 +85,7 @@ protected:
         return found;
     }
 
-    static Api::GetOperationWindowResp xml(uint32_t user, const KzEntities::GenericEntity& entity, int64_t ruleId = 0) {
+    static XmlAnswer xmlAnswer(uint32_t user, const KzEntities::GenericEntity& entity, int64_t ruleId = 0) {
         Api::GetOperationWindowReq request;
         KzEntities::UserEntity caller;
         caller.setint64(KzEntities::UserEntityFields::id, user);
@@ -95,7 +95,10 @@ protected:
         if (ruleId) request.setint64(Api::GetOperationWindowReqFields::ruleId, ruleId);
         Envelope envelope;
         envelope->userId = user;
-        return callXml("onMsgGetOperationWindowsRulesEx", request, envelope).decode<Api::GetOperationWindowResp>();
+        return callXml("onMsgGetOperationWindowsRulesEx", request, envelope);
+    }
+    static Api::GetOperationWindowResp xml(uint32_t user, const KzEntities::GenericEntity& entity, int64_t ruleId = 0) {
+        return xmlAnswer(user, entity, ruleId).decode<Api::GetOperationWindowResp>();
     }
     static std::pair<int64_t, std::string> status(Api::GetOperationWindowResp& response) {
         auto* generic =
@@ -213,7 +216,8 @@ TEST_F(OperationWindowRules, ASeededListAnswersAsBefore) {
         EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(items)), c.digest) << "client " << c.record.clientId;
     }
 
-    // The XML form of every rule of the Halvorn and of the client's own.
+    // The XML form of every rule of the Halvorn and of the client's own: the
+    // answer's text and the text of its windows decoded and written again.
     KzEntities::GenericEntity halvorn, client;
     client.setint64(E::clientId, 5);
     client.setint64(E::appTypeId, 33);
@@ -223,10 +227,31 @@ TEST_F(OperationWindowRules, ASeededListAnswersAsBefore) {
     } xmlCases[] = {{&halvorn, "3d249e7e3588f1ad5bc2644043c676d48a4afd7480a4c662c26c8a30a747fc37"},
                     {&client, "4e4a7385e342c3941c08459cc256114af5f603e5f75a5ea1715701ebf2c690a6"}};
     for (const XmlCase& c : xmlCases) {
-        Api::GetOperationWindowResp response = xml(kAdmin, *c.entity);
+        const XmlAnswer answer = xmlAnswer(kAdmin, *c.entity);
+        Api::GetOperationWindowResp response = answer.decode<Api::GetOperationWindowResp>();
         EXPECT_GT(windows(response).size(), 100u);
         EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(response.getSerializedXMLString())), c.digest);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest);
     }
+}
+
+// A list without windows is written with the list present and empty; a
+// refusal without it.
+TEST_F(OperationWindowRules, TheAnswersWithoutWindowsKeepTheirText) {
+    KzEntities::GenericEntity withoutRules;
+    withoutRules.setint64(E::clientId, 77);
+    withoutRules.setint64(E::appTypeId, 33);
+    const struct {
+        uint32_t user;
+        const KzEntities::GenericEntity* entity;
+        const char* text;
+    } cases[] = {{kAdmin, &withoutRules,
+                  "<?xml version='1.0' encoding='UTF-8'?><Api_GetOperationWindowResp windows=\"\"><response "
+                  "errorCode=\"0\" /></Api_GetOperationWindowResp>"},
+                 {kAlice, &withoutRules,
+                  "<?xml version='1.0' encoding='UTF-8'?><Api_GetOperationWindowResp><response errorCode=\"12\" "
+                  "errorString=\"Generic error occured.\" /></Api_GetOperationWindowResp>"}};
+    for (const auto& c : cases) EXPECT_EQ(xmlAnswer(c.user, *c.entity).xml, c.text) << c.user;
 }
 
 TEST_F(OperationWindowRules, AShortLegacyBodyIsRefused) {
