@@ -15,6 +15,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/msg/KzXMLContextInfo.h"
 #include "platform/msg/XMLDecoder.h"
@@ -169,6 +170,12 @@ long XmlCall::respond(const FkMessageBase& response) {
         return 0;
     }
     if (response.serializeUTF8(xml, false) == 0) return 0;
+    text = kSerializeFailedText;
+    return kXmlSerializeFailed;
+}
+
+long XmlCall::respond(FkXmlListWriter& list, const FkMessageBase& response) {
+    if (!frame.console() && list.finish(response, xml) == 0) return 0;
     text = kSerializeFailedText;
     return kXmlSerializeFailed;
 }

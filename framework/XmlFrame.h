@@ -34,6 +34,7 @@
 class DBtran;
 class EvEvent;
 class EvSecurityCheck;
+class FkXmlListWriter;
 struct MessageInfo;
 
 // A failure as the frame hands it to the descriptor's writer.
@@ -388,6 +389,10 @@ struct XmlCall {
     // The response, encoded into `xml`; 0, or kXmlSerializeFailed when it cannot be
     // encoded (consoleFailure: 0 with `xml` empty).
     long respond(const FkMessageBase& response);
+    // The same with the items `list` wrote as the response's list (a list too
+    // long to hold as messages); a frame that answers the console encodes
+    // its answer whole and refuses it as a failed encoding.
+    long respond(FkXmlListWriter& list, const FkMessageBase& response);
     // The generic response as the answer even on success: code 0 and no text.
     long respondGeneric();
     // The same carrying `successText`, for the writers that answer a

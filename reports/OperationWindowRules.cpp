@@ -18,6 +18,7 @@
 #include "platform/entity/Adapters.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "reports/ReportsHandlers.h"
@@ -28,7 +29,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -351,26 +351,35 @@ Api::OperationWindow window(const OperationWindowsRulesListItem& rule) {
     return window;
 }
 
-// One window per rule, in the order of the rules' first rows; each further
-// row of a rule adds its interval to the rule's window. Rows are merged as
-// they are read.
+// One window per rule, in rule order; each further row of a rule (its rows
+// come together) adds its interval to the rule's window. A window is written
+// when the next rule's row comes, and freed.
 class WindowMerge {
 public:
-    explicit WindowMerge(Api::GetOperationWindowResp& response)
-        : m_windows(*response.getlistobject<Api::OperationWindow>(Api::GetOperationWindowRespFields::windows, true)) {}
+    explicit WindowMerge(FkXmlListWriter& windows) : m_windows(windows) {}
     void add(const OperationWindowsRulesListItem& rule) {
-        const auto [found, added] = m_windowOfRule.emplace(rule.ruleId, m_windows.size());
-        if (added)
-            m_windows.push_back(window(rule));
-        else
-            m_windows[found->second].getlistobject<Api::DayAndTime>(W::intervals, true)->push_back(interval(rule));
+        if (m_current && m_ruleId == rule.ruleId) {
+            m_current->getlistobject<Api::DayAndTime>(W::intervals, true)->push_back(interval(rule));
+            return;
+        }
+        flush();
+        m_current = window(rule);
+        m_ruleId = rule.ruleId;
+    }
+    void flush() {
+        if (m_current) m_windows.add(*m_current);
+        m_current.reset();
     }
     // A lookup that failed lists no window.
-    void clear() { m_windows.clear(); }
+    void clear() {
+        m_current.reset();
+        m_windows.clear();
+    }
 
 private:
-    std::vector<Api::OperationWindow>& m_windows;
-    std::unordered_map<long long, size_t> m_windowOfRule;
+    FkXmlListWriter& m_windows;
+    std::optional<Api::OperationWindow> m_current;
+    long long m_ruleId = 0;
 };
 
 // A company stands for the client group associated with it.
@@ -410,6 +419,7 @@ void ReportsHandlers::onMsgGetOperationWindowsRulesEx(std::string& xml) {
         companyGroup(call, entity);
         const long halvornId = entity.isSet(E::halvornId) ? static_cast<long>(entity.getint64(E::halvornId)) : 2;
         Api::GetOperationWindowResp response;
+        FkXmlListWriter windows(Api::GetOperationWindowRespFields::windows);
         long result = mayRead(call, entity, halvornId);
         if (result == 0) {
             const RuleEntity ids = entityIds(entity);
@@ -420,7 +430,8 @@ void ReportsHandlers::onMsgGetOperationWindowsRulesEx(std::string& xml) {
                     level = &candidate;
                     break;
                 }
-            WindowMerge merge(response);
+            response.getlistobject<Api::OperationWindow>(Api::GetOperationWindowRespFields::windows, true);
+            WindowMerge merge(windows);
             const auto add = [&](const OperationWindowsRulesListItem& rule) { merge.add(rule); };
             if (level) {
                 logLookup(call.event, tag, level->line, ids, level->passes, halvornId);
@@ -438,12 +449,13 @@ void ReportsHandlers::onMsgGetOperationWindowsRulesEx(std::string& xml) {
                 call.event.Error(tag, "%s", "Fetching Output from Datatbase Failed");
                 merge.clear();
             } else {
+                merge.flush();
                 call.event.DebugLvl(tag, 10, "%s", "Process Op Rules as per response.");
             }
         }
         setNestedGenericResponse(response, Api::GetOperationWindowRespFields::response, result,
                                  result ? kGenericError : "");
-        const long answered = call.respond(response);
+        const long answered = call.respond(windows, response);
         call.event.DebugLvl(tag, 1, "Output XML:[%s].", call.xml.c_str());
         return answered;
     });

@@ -6,6 +6,7 @@
 #include "platform/msg/FkMessageData.h"
 #include "platform/msg/FkMessageRegistry.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "platform/msg/FkXmlListWriter.h"
 #include "platform/msg/Utf8Check.h"
 #include "platform/msg/XmlTextTree.h"
 
@@ -221,6 +222,14 @@ public:
 
     XmlOut& out() { return out_; }
 
+    // `item` as an element of the message-list field `field`.
+    int listItem(const FkFieldDef& field, const FkMessageBase& item, const FkClassDef** known) {
+        return nested(xmlNameOf(field), &field, item, known);
+    }
+    // Writes nothing for `item` and keeps where its element would begin.
+    void leaveOut(const FkMessageBase* item) { leftOutItem_ = item; }
+    size_t leftOutAt() const { return leftOutAt_; }
+
     // 0, or the FkError code of the first fault.
     int element(std::string_view name, const FkMessageBase& msg, const FkClassDef* def, const char* classAttribute) {
         out_.put('<', name);
@@ -408,6 +417,10 @@ private:
 
     // `known` holds the class of the previous item of a list, if any.
     int nested(std::string_view name, const FkFieldDef* fdef, const FkMessageBase& child, const FkClassDef** known) {
+        if (&child == leftOutItem_) {
+            leftOutAt_ = out_.size();
+            return 0;
+        }
         const int set = child.getSetNumber(), cls = child.getClassNumber();
         const auto isClass = [set, cls](const FkClassDef* def) { return def && def->set == set && def->cls == cls; };
         const FkClassDef* given = fdef ? fdef->childClass : nullptr;
@@ -538,6 +551,8 @@ private:
     XmlOut out_;
     bool mask_;
     const std::vector<FkFieldListener>* listeners_;  // null: every field is written
+    const FkMessageBase* leftOutItem_ = nullptr;
+    size_t leftOutAt_ = 0;
 };
 
 // ---- reading ---------------------------------------------------------------
@@ -1003,6 +1018,61 @@ int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptio
     const int rc = writer.element(def->tagName, msg, def, nullptr);
     if (rc == 0) out.assign(writer.out().text());
     return rc;
+}
+
+namespace {
+
+const FkFieldDef* messageListField(const FkField& list) {
+    const FkFieldDef* def = FkMessageRegistry::field(FkMessageRegistry::byKey(list.classKey), list.num);
+    return def && def->pos == list.pos && def->kind == FkFieldKind::MessageList && def->childClass ? def : nullptr;
+}
+
+}  // namespace
+
+FkXmlListWriter::FkXmlListWriter(const FkField& list)
+    : m_field(messageListField(list)), m_rc(m_field ? 0 : FkError::UnknownClass) {}
+
+int FkXmlListWriter::add(const FkMessageBase& item) {
+    if (m_rc) return m_rc;
+    if (FkMessageTestHooks::serializeFails()) return m_rc = FkError::SerializeFailed;
+    ThreadKept<std::string> buffer;
+    XmlWriter writer(buffer.get(), false);
+    if ((m_rc = writer.listItem(*m_field, item, &m_itemClass))) return m_rc;
+    m_items.append(writer.out().text());
+    ++m_count;
+    return 0;
+}
+
+void FkXmlListWriter::clear() {
+    m_items.clear();
+    m_count = 0;
+}
+
+int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out) {
+    if (m_rc) return m_rc;
+    if (m_count == 0) return fkWriteXml(message, out, FkXmlWriteOptions{});
+    if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;
+    const FkClassDef* def = XmlWriter::classOf(message);
+    if (!def) return FkError::UnknownClass;
+    // The message with one item in the list, written without it: the items go
+    // where it would have been.
+    FkMessageBase marked(message);
+    std::vector<FkMessageBase>& list = *marked.getlistobject(m_field->pos, m_field->num, def->key, m_field->key, true);
+    list.assign(1, FkMessageBase(m_field->childClass->set, m_field->childClass->cls));
+    ThreadKept<std::string> buffer;
+    XmlWriter writer(buffer.get(), false);
+    writer.leaveOut(&list.front());
+    writer.out().put(kDeclaration);
+    if (int rc = writer.element(def->tagName, marked, def, nullptr)) return rc;
+    const std::string_view around = writer.out().text();
+    const size_t at = writer.leftOutAt();
+    m_items.reserve(m_items.size() + around.size());
+    m_items.insert(0, around.substr(0, at));
+    m_items.append(around.substr(at));
+    out.swap(m_items);
+    m_items = std::string();
+    m_count = 0;
+    return 0;
 }
 
 int fkReadXml(FkMessageBase& target, std::string_view text) {
