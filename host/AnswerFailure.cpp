@@ -3,38 +3,122 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace {
-
-bool endsWith(const char* text, const char* end) {
-    const size_t length = std::strlen(text), endLength = std::strlen(end);
-    return length >= endLength && std::strcmp(text + length - endLength, end) == 0;
-}
 
 // The names of the code a response carries of its own.
 const char* const kOwnCodes[] = {"errorCode", "resultCode"};
 
-// The element of `root` that carries the answer's code, if any, and the field that names it.
-pugi::xml_node codeCarrier(const pugi::xml_node& root, const FailureField** field) {
-    *field = nullptr;
-    if (endsWith(root.name(), "_GenericResp")) return root;
-    for (size_t i = 0; i < kFailureFieldCount; ++i) {
-        if (std::strcmp(kFailureFields[i].response, root.name()) != 0) continue;
-        if (pugi::xml_node carrier = root.child(kFailureFields[i].field)) {
-            *field = &kFailureFields[i];
-            return carrier;
+// A start tag of the answer: from its '<' to its '>'.
+struct Tag {
+    std::string_view name, text;
+    bool empty = false;  // "/>": no children, no end tag
+};
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// After the declaration, a comment, a CDATA section or a doctype at `p`
+// ("<?", "<!"); null when it does not end.
+const char* skipMarkup(const char* p, const char* end) {
+    const std::string_view rest(p, end - p);
+    const auto after = [&](std::string_view open, std::string_view close) -> const char* {
+        if (rest.compare(0, open.size(), open) != 0) return nullptr;
+        const size_t at = rest.find(close, open.size());
+        return at == std::string_view::npos ? nullptr : p + at + close.size();
+    };
+    if (rest.compare(0, 2, "<?") == 0) return after("<?", "?>");
+    if (rest.compare(0, 4, "<!--") == 0) return after("<!--", "-->");
+    if (rest.compare(0, 9, "<![CDATA[") == 0) return after("<![CDATA[", "]]>");
+    return after("<!", ">");
+}
+
+// The start tag at `p`, its quoted values passed over; false when it does
+// not end.
+bool readStartTag(const char*& p, const char* end, Tag& tag) {
+    const char* name = p + 1;
+    const char* nameEnd = name;
+    while (nameEnd < end && !isSpace(*nameEnd) && *nameEnd != '/' && *nameEnd != '>') ++nameEnd;
+    if (nameEnd == name) return false;
+    char quote = 0;
+    for (const char* c = nameEnd; c < end; ++c) {
+        if (quote) {
+            if (*c == quote) quote = 0;
+        } else if (*c == '"' || *c == '\'') {
+            quote = *c;
+        } else if (*c == '>') {
+            tag = {std::string_view(name, nameEnd - name), std::string_view(p, c + 1 - p), c[-1] == '/'};
+            p = c + 1;
+            return true;
         }
     }
-    return root;
+    return false;
+}
+
+// The field whose element carries the code of a response with root `root`.
+const FailureField* carrierField(std::string_view root) {
+    constexpr std::string_view kGeneric = "_GenericResp";
+    if (root.size() >= kGeneric.size() && root.substr(root.size() - kGeneric.size()) == kGeneric) return nullptr;
+    for (size_t i = 0; i < kFailureFieldCount; ++i)
+        if (root == kFailureFields[i].response) return &kFailureFields[i];
+    return nullptr;
+}
+
+// The start tags of the root and of the element that carries its code (the
+// first child of the field's name, else the root), read without building the
+// document, which for a long list would be many times the answer's size;
+// false unless the root's elements nest and close in order.
+bool codeCarrier(const std::string& answer, Tag& carrier, const FailureField** field) {
+    const char* p = answer.data();
+    const char* const end = p + answer.size();
+    std::vector<std::string_view> open;
+    const FailureField* listed = nullptr;
+    bool found = false;
+    while ((p = static_cast<const char*>(std::memchr(p, '<', end - p)))) {
+        if (p + 1 < end && p[1] == '/') {
+            const char* close = static_cast<const char*>(std::memchr(p, '>', end - p));
+            if (!close || open.empty()) return false;
+            std::string_view name(p + 2, close - p - 2);
+            while (!name.empty() && isSpace(name.back())) name.remove_suffix(1);
+            if (name != open.back()) return false;
+            open.pop_back();
+            if (open.empty()) return true;
+            p = close + 1;
+            continue;
+        }
+        if (p + 1 < end && (p[1] == '?' || p[1] == '!')) {
+            if (!(p = skipMarkup(p, end))) return false;
+            continue;
+        }
+        Tag tag;
+        if (!readStartTag(p, end, tag)) return false;
+        if (open.empty()) {
+            carrier = tag;
+            listed = carrierField(tag.name);
+        } else if (open.size() == 1 && listed && !found && tag.name == listed->field) {
+            carrier = tag;
+            *field = listed;
+            found = true;
+        }
+        if (tag.empty && open.empty()) return true;
+        if (!tag.empty) open.push_back(tag.name);
+    }
+    return false;
 }
 
 }  // namespace
 
 bool answerFailed(const std::string& answer, long long* code, std::string* text) {
-    pugi::xml_document document;
-    if (!document.load_buffer(answer.data(), answer.size())) return false;
+    Tag tag;
     const FailureField* field = nullptr;
-    const pugi::xml_node carrier = codeCarrier(document.document_element(), &field);
+    if (!codeCarrier(answer, tag, &field)) return false;
+    // The carrier's tag alone, closed, read for its attributes.
+    std::string element(tag.text);
+    if (!tag.empty) element.insert(element.size() - 1, "/");
+    pugi::xml_document document;
+    if (!document.load_buffer(element.data(), element.size())) return false;
+    const pugi::xml_node carrier = document.document_element();
     pugi::xml_attribute said;
     for (const char* name : kOwnCodes)
         if ((said = carrier.attribute(name))) break;

@@ -16,5 +16,6 @@ extern const FailureField kFailureFields[];
 extern const size_t kFailureFieldCount;
 
 // True for a failure, with its code and its text; false for any other
-// answer, one that is no XML too.
+// answer, one that is no XML too (the tags are read as far as the code
+// needs, without the whole document).
 bool answerFailed(const std::string& answer, long long* code, std::string* text);
