@@ -1015,9 +1015,17 @@ int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptio
     ThreadKept<std::string> buffer;
     XmlWriter writer(buffer.get(), options.maskPasswords, options.listeners);
     if (!options.omitDeclaration) writer.out().put(kDeclaration);
-    const int rc = writer.element(def->tagName, msg, def, nullptr);
-    if (rc == 0) out.assign(writer.out().text());
-    return rc;
+    if (int rc = writer.element(def->tagName, msg, def, nullptr)) return rc;
+    std::string& text = buffer.get();
+    // A text larger than a thread keeps is handed over, not copied; the
+    // thread takes the room `out` had instead.
+    if (text.size() > kKeptBufferLimit) {
+        text.resize(writer.out().size());
+        out.swap(text);
+    } else {
+        out.assign(writer.out().text());
+    }
+    return 0;
 }
 
 namespace {

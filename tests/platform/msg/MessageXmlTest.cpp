@@ -825,6 +825,18 @@ TEST(FkMessageHooks, MakeInitializeAndEncodingFail) {
     EXPECT_EQ(genericResp(1, "a").serialize(out), 0);
 }
 
+// A text past the megabyte a thread keeps for encoding is handed over whole:
+// the same text as a short one's, into a string that held a longer one.
+TEST(FkMessageXml, ALongTextIsWrittenExactly) {
+    std::string out(3 << 20, 'x');
+    for (size_t length : {size_t{10}, size_t{1} << 19, size_t{3} << 19, size_t{5} << 20, size_t{20}}) {
+        SCOPED_TRACE(length);
+        const std::string text(length, 'a');
+        ASSERT_EQ(genericResp(7, text).serialize(out), 0);
+        EXPECT_EQ(out, kDecl + "<KZGui_GenericResp errorCode=\"7\" errorMessage=\"" + text + "\" />");
+    }
+}
+
 TEST(FkMessageSerializer, CarriesItsElevenFlags) {
     const EncodingFlags d = XMLSerializer().flags();
     EXPECT_TRUE(d.flag1 && !d.flag2 && !d.flag3 && !d.flag4 && !d.flag5 && d.flag6 && !d.flag7);
