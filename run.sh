@@ -54,10 +54,12 @@ test)
     ensure_packages
     dir=build-ci preset=cmake/ci.cmake testJobs=$(jobs)
     # Without sanitizers the tests mostly wait on their peers: twice as many run at once.
-    [ "${2:-}" = gcc ] && dir=build-gcc preset=cmake/gcc.cmake testJobs=$(($(jobs) * 2))
+    # The checks of the source tree alone (label "source") run once, in the first.
+    skip=()
+    [ "${2:-}" = gcc ] && dir=build-gcc preset=cmake/gcc.cmake testJobs=$(($(jobs) * 2)) skip=(-LE source)
     configure "$dir" "$preset"
     cmake --build "$dir" -j "$(jobs)"
-    cd "$dir" && ctest --output-on-failure -j "$testJobs"
+    cd "$dir" && ctest --output-on-failure -j "$testJobs" "${skip[@]}"
     ;;
 fuzz)
     ensure_packages

@@ -38,7 +38,8 @@ const char* kUsage =
     "  methods                      list the request handlers: kind, reply code, an XML handler's writer,\n"
     "                               transaction and rights check, name\n"
     "  methods --where NAME         the files of a handler or exported function: its declaration, definition,\n"
-    "                               descriptor, procedure bodies and tests (paths of the source tree)\n"
+    "                               descriptor, procedure bodies and tests (paths of the source tree);\n"
+    "                               --where again for more names, a blank line between listings\n"
     "  xml METHOD [OPTIONS]         run an XML handler: request XML on stdin, response on stdout\n"
     "  legacy METHOD [OPTIONS]      run a legacy handler and print its reply\n"
     "  call NAME [ARG...]           run a plain function the library exports for the host\n"
@@ -78,7 +79,8 @@ const char* kUsage =
     "  4  the request's browser session is closed (legacy)\n";
 
 struct Options {
-    std::string command, method, db, adminName = "admin", where;
+    std::string command, method, db, adminName = "admin";
+    std::vector<std::string> where;
     uint32_t userId = 1;
     std::string userName = "admin";
     uint16_t locale = 0;
@@ -195,8 +197,8 @@ Options parse(int argc, char** argv) {
             o.adminName = value(a);
             if (o.adminName.empty()) fail("--admin-name needs a name");
         } else if (a == "--where") {
-            o.where = value(a);
-            if (o.where.empty()) fail("--where needs a NAME");
+            o.where.push_back(value(a));
+            if (o.where.back().empty()) fail("--where needs a NAME");
         } else if (a == "--db") {
             o.db = value(a);
             if (o.db.empty()) fail("--db needs a path");
@@ -434,7 +436,12 @@ int printWhere(const std::string& name) {
 }
 
 int listMethods(const Options& o) {
-    if (!o.where.empty()) return printWhere(o.where);
+    // Several names: their listings in turn, a blank line between two.
+    for (const std::string& name : o.where) {
+        if (&name != &o.where.front()) std::printf("\n");
+        printWhere(name);
+    }
+    if (!o.where.empty()) return kExitOk;
     for (const auto& h : listHandlers()) {
         printMethod(h.role, h.replyCode ? std::to_string(h.replyCode) : "", h.writer, h.transaction, h.rights, h.name);
     }

@@ -5,7 +5,6 @@ source tree."""
 import os
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
 
 from host_test import check
 
@@ -34,14 +33,21 @@ def main():
         return subprocess.run([binary] + list(args), capture_output=True, text=True, timeout=60)
 
     names = sorted({line.split()[-1] for line in host("methods").stdout.splitlines()})
-    with ThreadPoolExecutor(max_workers=4) as pool:
-        listings = dict(zip(names, pool.map(lambda n: host("methods", "--where", n), names)))
+    # Every name in one run: the listings in turn, a blank line between two.
+    every = host("methods", *[arg for name in names for arg in ("--where", name)])
+    check(every.returncode == 0, "methods --where, every name: %s" % every.stderr)
+    parts = every.stdout.rstrip("\n").split("\n\n")
+    check(len(parts) == len(names), "a listing per name: %d of %d" % (len(parts), len(names)))
+    listings = dict(zip(names, parts))
+    alone = host("methods", "--where", "onMsgSetTableFilters")
+    check(alone.returncode == 0 and alone.stdout.rstrip("\n") == listings["onMsgSetTableFilters"],
+          "one name alone lists as it does among all: " + alone.stdout)
     wrong = []
-    for name, run in listings.items():
-        lines = run.stdout.splitlines()
+    for name, listing in listings.items():
+        lines = listing.splitlines()
         kinds = {line.split()[0] for line in lines}
-        if run.returncode != 0 or not {"declaration", "definition"} <= kinds:
-            wrong.append("%s: exit %d %s %s" % (name, run.returncode, lines, run.stderr))
+        if not {"declaration", "definition"} <= kinds:
+            wrong.append("%s: %s" % (name, lines))
             continue
         for line in lines:
             kind, where = line.split()[:2]
@@ -55,7 +61,7 @@ def main():
     check(not wrong, "%d of %d listings:\n%s" % (len(wrong), len(names), "\n".join(wrong[:40])))
 
     for name, expected in KNOWN:
-        listing = listings[name].stdout
+        listing = listings[name]
         check(all(part in listing for part in expected), "%s: %s" % (name, listing))
     unknown = host("methods", "--where", "onMsgNoSuchRequest")
     check(unknown.returncode == 2 and "no request handler or exported function named" in unknown.stderr,
