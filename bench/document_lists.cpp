@@ -2,13 +2,16 @@
 // entities, for the administrator, each side by side with the handler's own
 // statements replayed raw in the same run: the job controller's filters
 // (getAllJCFilterData), the Windows install packages listed with their
-// sub-folders (onMsgGetPackageInfoReq) and the activity control of clients
-// of three options each (onMsgGetActivityControlAdvancedList).
+// sub-folders (onMsgGetPackageInfoReq), the activity control of clients of
+// three options each (onMsgGetActivityControlAdvancedList), the clients'
+// certificates (onMsgCertificateRequest, its list) and the Halvorn's
+// notifications (GetHalvornNotifications).
 
 #include "bench/SeededClients.h"
 #include "bench/XmlListBench.h"
 #include "msg/Api.h"
 #include "msg/App.h"
+#include "msg/GuiServer.h"
 #include "msg/TMMsg.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +35,9 @@ const std::string& database(int entities) {
                 "VALUES (?1, ?2, 0, 0, '', '')",
                 {id, "package " + number});
             execute("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)", {id, "client" + number});
+            execute("INSERT INTO APP_Certificate (caId, clientId, validFrom, validTo) VALUES (0, ?1, 10, 20)", {id});
+            execute("INSERT INTO App_HalvornNotification (notificationType, enabled, recipients) VALUES (?1, 1, ?2)",
+                    {id, "ops" + number + "@example.com"});
             for (int type = 1; type <= kOptions; ++type)
                 execute("INSERT INTO APP_ActivityControl (clientId, activityType, enabled) VALUES (?1, ?2, ?3)",
                         {id, 1 << type, (id + type) % 2});
@@ -68,8 +74,30 @@ void activityControl(benchmark::State& state) {
                                           seeded_clients::kAdmin, "<entities"});
 }
 
+void certificates(benchmark::State& state) {
+    GuiServer::RegisterSubsystem();
+    const std::string& path = database(static_cast<int>(state.range(0)));
+    GuiServer::CertificateReq list;
+    list.setint64(GuiServer::CertificateReqFields::operation, 1);
+    std::string request;
+    list.serialize(request);
+    xml_list_bench::againstItsStatements(
+        state, path, {"onMsgCertificateRequest", request, seeded_clients::kAdmin, "<certificates "});
+}
+
+void notifications(benchmark::State& state) {
+    App::RegisterSubsystem();
+    const std::string& path = database(static_cast<int>(state.range(0)));
+    std::string request;
+    App::GetHalvornNotificationReq().serialize(request);
+    xml_list_bench::againstItsStatements(
+        state, path, {"GetHalvornNotifications", request, seeded_clients::kAdmin, "<notifications "});
+}
+
 }  // namespace
 
 BENCHMARK(jobControllerFilters)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(installPackages)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(activityControl)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(certificates)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(notifications)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);

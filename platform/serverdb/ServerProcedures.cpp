@@ -311,8 +311,7 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
 }
 
 void fillIdAndName(FkMessageBase& entry, const DbResult& row, const FkField& id, const FkField& name) {
-    const char* text = row.textAt(1);
-    const std::string_view value = text ? text : "";
+    const std::string_view value = rowText(row, 1);
     entry.reserveFields(2, value.size() + 1);
     entry.setint64(id, row.int64At(0));
     entry.setstring(name, value);

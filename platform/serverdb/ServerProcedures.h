@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class FkMessageBase;
@@ -70,6 +71,12 @@ private:
     std::unique_ptr<DbResult> m_streamed;
     friend class ServerProcedures;
 };
+
+// The text of `row`'s `column`, '' when it is NULL.
+inline std::string_view rowText(const DbResult& row, int column) {
+    const char* text = row.textAt(column);
+    return text ? text : "";
+}
 
 // Fills `entry`, a new list entry, with room for just these two fields, from
 // `row`: its column 0 into `id`, its column 1 (NULL as '') into `name`.
