@@ -190,7 +190,7 @@ int runSetting(const ProcedureSetting& setting, XmlCall& call, DBtran* tran) {
         return status;
     }
     if (setting.reencodes) reencode(tag, answer);
-    call.xml = answer;
+    call.xml = std::move(answer);
     return 0;
 }
 

@@ -126,7 +126,7 @@ void fillAgent(EVGui::UpdateAgentInfo& agent, const GetPatchUpdateAgentInfo_t& r
 // deleted ones and the central server's own cache); the caller's rights are
 // read once for the list, and what the records show of the agents' clients
 // once for the agents seen. A failed read ends the list.
-std::vector<EVGui::UpdateAgentInfo> visibleAgents(XmlCall& call, bool details) {
+void visibleAgents(XmlCall& call, bool details, std::vector<EVGui::UpdateAgentInfo>& agents) {
     const char* tag = call.frame.tag;
     EvCallerFacts caller(nullptr, static_cast<long long>(call.userId));
     GetPatchUpdateAgentInfo rows(nullptr);
@@ -155,30 +155,27 @@ std::vector<EVGui::UpdateAgentInfo> visibleAgents(XmlCall& call, bool details) {
     std::string error;
     if (UpdateAgentRows::agentClients(clientIds, details ? newestReleaseId() : 0, clients, &error) != 0)
         EvDebug::Error(tag, "The clients of the update agents cannot be read: [%s]", error.c_str());
-    std::vector<EVGui::UpdateAgentInfo> agents(seenRows.size());
+    agents.resize(seenRows.size());
     for (size_t k = 0; k < seenRows.size(); ++k)
         fillAgent(agents[k], seenRows[k], details, clients[seenRows[k].clientId]);
-    return agents;
 }
 
-// The clients that could become update agents; a failed read ends the list.
-std::vector<EVGui::ClientInfo> candidateClients(long long user) {
+// The clients that could become update agents, each made in place; a failed
+// read ends the list.
+void candidateClients(long long user, std::vector<EVGui::ClientInfo>& candidates) {
     GetClientListForUAConfig rows(nullptr);
     rows.setValues(static_cast<int>(user));
-    std::vector<EVGui::ClientInfo> candidates;
-    EVGui::ClientInfo candidate;
     int count = 0;
     while (getNextRow(&rows, &count, -1, 0) == 0) {
         const GetClientListForUAConfig_t& row = *rows.getDataPtr();
+        EVGui::ClientInfo& candidate = candidates.emplace_back();
         EVGui::utf8IdName* identity =
             candidate.getObjectAccessor<EVGui::utf8IdName>(true, EVGui::ClientInfoFields::client);
         identity->setint64(EVGui::utf8IdNameFields::id, row.ClientId);
         identity->setstring(EVGui::utf8IdNameFields::name, row.name);
         candidate.setstring(EVGui::ClientInfoFields::patchLocalPath, row.PatchLocalPath);
         candidate.setstring(EVGui::ClientInfoFields::networkSharePath, row.NetworkSharePath);
-        candidates.push_back(candidate);
     }
-    return candidates;
 }
 
 }  // namespace
@@ -190,13 +187,16 @@ long ToolsHandlers::onMsgGetUpdateAgentInfo(MessageInfo* info, std::string& xml)
         const bool details = request.getint64(EVGui::GetUpdateAgentInfoReqFields::identitiesOnly) == 0;
         EVGui::GetUpdateAgentInfoRsp response;
         EvDebug::DebugLvl(tag, 2, "%s", "Getting software cache agents list ... START");
-        response.setlistobject(EVGui::GetUpdateAgentInfoRspFields::agents, visibleAgents(call, details));
+        visibleAgents(
+            call, details,
+            *response.getlistobject<EVGui::UpdateAgentInfo>(EVGui::GetUpdateAgentInfoRspFields::agents, true));
         EvDebug::DebugLvl(tag, 2, "%s", "Getting software cache agents list ... END");
         if (details) {
             EvVisibilityCheck visibility(static_cast<long long>(info->requestValue()));
             EvDebug::DebugLvl(tag, 2, "%s", "Getting potential software cache agents list . . . START");
-            response.setlistobject(EVGui::GetUpdateAgentInfoRspFields::candidates,
-                                   candidateClients(hidingUser(visibility, call.userId)));
+            candidateClients(
+                hidingUser(visibility, call.userId),
+                *response.getlistobject<EVGui::ClientInfo>(EVGui::GetUpdateAgentInfoRspFields::candidates, true));
             EvDebug::DebugLvl(tag, 2, "%s", "Getting potential software cache agents list . . . END");
         }
         return call.respond(response);

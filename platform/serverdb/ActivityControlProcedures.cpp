@@ -16,6 +16,8 @@
 #include "platform/serverdb/ActivityControlDocument.h"
 #include "platform/serverdb/ServerProcedures.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,92 +159,101 @@ int setActivityControl(ProcedureCall& call, std::string* error) {
     return 0;
 }
 
-// The entity of a row's key columns (clientGroupId, clientId, appTypeId,
-// instanceId, backupSetId, subClientId) on the local Halvorn.
-FkMessageBase entityOf(const DbRow& row) {
+// An entity's key columns: clientGroupId, clientId, appTypeId, instanceId,
+// backupSetId, subClientId.
+using EntityKey = std::array<long long, 6>;
+
+EntityKey keyOf(const DbResult& row) {
+    EntityKey key;
+    for (size_t k = 0; k < key.size(); ++k) key[k] = row.int64At(static_cast<int>(k));
+    return key;
+}
+
+// The entity of its key columns on the local Halvorn.
+FkMessageBase entityOf(const EntityKey& key) {
     FkMessageBase entity(kEntitySet, kGenericEntity);
     entity.setint64(EvEntityPath::kLocalHalvornId, 1, 1);
     const int fields[][2] = {{25, 73}, {17, 47}, {14, 38}, {11, 29}, {8, 20}, {5, 11}};
-    for (size_t k = 0; k < 6; ++k)
-        if (row[k].asInt64() != 0) entity.setint64(row[k].asInt64(), fields[k][0], fields[k][1]);
+    for (size_t k = 0; k < key.size(); ++k)
+        if (key[k] != 0) entity.setint64(key[k], fields[k][0], fields[k][1]);
     return entity;
 }
 
-// Whether the entity of a row's key columns is in the user's view.
-long inView(EvCallerFacts& facts, const DbRow& row, bool* seen, std::string* error) {
+// Whether the entity of its key columns is in the user's view.
+long inView(EvCallerFacts& facts, const EntityKey& key, bool* seen, std::string* error) {
     EvCapabilitySet held;
     long failed = 0;
     uint32_t group = 0;
-    if (row[0].asInt64() > 0) {
+    if (key[0] > 0) {
         // A group id outside 32 bits names no group: nothing is held on it.
-        if (evEntityId(row[0].asInt64(), &group))
+        if (evEntityId(key[0], &group))
             failed = evCapabilitiesOf(facts, EvEntityPath::ofClientGroup(EvEntityPath::kLocalHalvornId, group), &held,
                                       error);
     } else {
-        failed = evCapabilitiesOfNode(facts,
-                                      {EvEntityPath::kLocalHalvornId, row[1].asInt64(), row[2].asInt64(),
-                                       row[3].asInt64(), row[4].asInt64(), row[5].asInt64()},
+        failed = evCapabilitiesOfNode(facts, {EvEntityPath::kLocalHalvornId, key[1], key[2], key[3], key[4], key[5]},
                                       &held, error);
     }
     *seen = held.visible;
     return failed;
 }
 
-bool sameEntity(const DbRow& a, const DbRow& b) {
-    for (size_t k = 0; k < 6; ++k)
-        if (a[k].asInt64() != b[k].asInt64()) return false;
-    return true;
-}
-
 // The activity control of every entity in the user's view, read in one
-// statement and grouped by entity; the request selects nothing.
+// statement and grouped by entity as its rows come; the request selects
+// nothing.
 int getActivityControl(ProcedureCall& call, std::string* error) {
     if (call.args().empty()) {
         *error = "APPGetActivityControl takes a user id and a request";
         return -1;
     }
-    std::vector<DbRow> rows;
-    if (int status = call.query(
-            "SELECT clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId, activityType, enabled"
-            " FROM APP_ActivityControl ORDER BY clientGroupId, clientId, appTypeId, instanceId, backupSetId,"
-            " subClientId, activityType",
-            {}, &rows)) {
+    int status = 0;
+    std::unique_ptr<DbResult> rows = call.open(
+        "SELECT clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId, activityType, enabled"
+        " FROM APP_ActivityControl ORDER BY clientGroupId, clientId, appTypeId, instanceId, backupSetId,"
+        " subClientId, activityType",
+        {}, &status);
+    if (!rows) {
         *error = call.error();
         return status;
     }
     EvCallerFacts facts(nullptr, call.args()[0].asInt64());
     bool administrator = false;
     if (long failed = evIsAdministrator(facts, &administrator, error)) return static_cast<int>(failed);
-    std::vector<FkMessageBase> entities;
-    for (size_t first = 0; first < rows.size();) {
-        size_t end = first + 1;
-        while (end < rows.size() && sameEntity(rows[first], rows[end])) ++end;
-        bool seen = administrator;
-        if (!seen)
-            if (long failed = inView(facts, rows[first], &seen, error)) return static_cast<int>(failed);
-        if (seen) {
-            FkMessageBase document(kAppSet, kEntityActivityControl);
-            document.setObjectAccessor(entityOf(rows[first]), 1, 1);
-            std::vector<FkMessageBase> options;
-            for (size_t k = first; k < end; ++k) {
-                FkMessageBase option(kAppSet, kActivityControlOptions);
-                option.setint64(rows[k][6].asInt64(), 1, 1);
-                option.setint64(rows[k][7].asInt64(), 2, 2);
-                options.push_back(option);
-            }
-            document.setlistobject(options, 2, 2);
-            entities.push_back(std::move(document));
-        }
-        first = end;
-    }
     FkMessageBase list(kAppSet, kActivityControlAdvancedListResp);
-    list.setlistobject(entities, 1, 1);
+    std::vector<FkMessageBase>& entities = *list.getlistobject(1, 1, 0, 0, true);
+    // The options of the entity being read; null while it is out of view.
+    std::vector<FkMessageBase>* options = nullptr;
+    EntityKey current{};
+    for (bool first = true; (status = rows->next()) == 0; first = false) {
+        const EntityKey key = keyOf(*rows);
+        if (first || key != current) {
+            current = key;
+            bool seen = administrator;
+            if (!seen)
+                if (long failed = inView(facts, key, &seen, error)) return static_cast<int>(failed);
+            options = nullptr;
+            if (seen) {
+                FkMessageBase& document = entities.emplace_back(kAppSet, kEntityActivityControl);
+                document.reserveFields(2, 0);
+                document.setObjectAccessor(entityOf(key), 1, 1);
+                options = document.getlistobject(2, 2, 0, 0, true);
+            }
+        }
+        if (!options) continue;
+        FkMessageBase& option = options->emplace_back(kAppSet, kActivityControlOptions);
+        option.reserveFields(2, 0);
+        option.setint64(rows->int64At(6), 1, 1);
+        option.setint64(rows->int64At(7), 2, 2);
+    }
+    if (status != 100) {
+        *error = rows->errorText();
+        return status;
+    }
     std::string xml;
     if (list.serialize(xml, true) != 0) {
         *error = "APPGetActivityControl: the list could not be encoded";
         return -1;
     }
-    call.result.push_back({DbValue(xml)});
+    call.result.push_back({DbValue(std::move(xml))});
     return 0;
 }
 

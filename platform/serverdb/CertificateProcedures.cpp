@@ -9,6 +9,7 @@
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -35,30 +36,28 @@ ServerProcedureRegistration clientCertificates(kProcedure, [](ProcedureCall& cal
     ListRights rights(callerOf(request), true);
     if (long rc = rights.read(error)) return static_cast<int>(rc);
     std::vector<DbValue> params;
-    std::vector<DbRow> rows;
-    if (int rc = call.query("SELECT c.id, c.caId, c.clientId, cl.name, c.validFrom, c.validTo, c.status FROM "
-                            "APP_Certificate c JOIN APP_Client cl ON cl.id = c.clientId WHERE c.clientId <> 0" +
-                                rights.restriction("c.clientId", &params) + " ORDER BY c.clientId, c.id",
-                            params, &rows)) {
+    GuiServer::CertificateResp response;
+    auto& list =
+        *response.getObjectAccessor<GuiServer::Certificate>(true, GuiServer::CertificateRespFields::certificate)
+             ->getlistobject<GuiServer::ClientCertificate>(GuiServer::CertificateFields::certificates, true);
+    if (int rc = call.eachRow("SELECT c.id, c.caId, c.clientId, cl.name, c.validFrom, c.validTo, c.status FROM "
+                              "APP_Certificate c JOIN APP_Client cl ON cl.id = c.clientId WHERE c.clientId <> 0" +
+                                  rights.restriction("c.clientId", &params) + " ORDER BY c.clientId, c.id",
+                              params, [&](const DbResult& row) {
+                                  const std::string_view name = rowText(row, 3);
+                                  GuiServer::ClientCertificate& entry = list.emplace_back();
+                                  entry.reserveFields(7, name.size() + 1);
+                                  entry.setint64(Listed::certificateId, row.int64At(0));
+                                  entry.setint64(Listed::caId, row.int64At(1));
+                                  entry.setint64(Listed::clientId, row.int64At(2));
+                                  entry.setstring(Listed::clientName, name);
+                                  entry.setint64(Listed::validFrom, row.int64At(4));
+                                  entry.setint64(Listed::validTo, row.int64At(5));
+                                  entry.setint64(Listed::status, row.int64At(6));
+                              })) {
         *error = call.error();
         return rc;
     }
-    std::vector<GuiServer::ClientCertificate> list;
-    for (const DbRow& row : rows) {
-        GuiServer::ClientCertificate entry;
-        entry.setint64(Listed::certificateId, row[0].asInt64());
-        entry.setint64(Listed::caId, row[1].asInt64());
-        entry.setint64(Listed::clientId, row[2].asInt64());
-        entry.setstring(Listed::clientName, row[3].asText());
-        entry.setint64(Listed::validFrom, row[4].asInt64());
-        entry.setint64(Listed::validTo, row[5].asInt64());
-        entry.setint64(Listed::status, row[6].asInt64());
-        list.push_back(entry);
-    }
-    GuiServer::Certificate certificates;
-    certificates.setlistobject(GuiServer::CertificateFields::certificates, list);
-    GuiServer::CertificateResp response;
-    response.setObjectAccessor(GuiServer::CertificateRespFields::certificate, certificates);
     return call.answerXml(response, kProcedure, error);
 });
 

@@ -13,6 +13,7 @@
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -235,23 +236,22 @@ int halvornNotifications(ProcedureCall& call, std::string* error) {
     constexpr const char* kName = "AppGetHalvornNotifications";
     App::GetHalvornNotificationReq request;
     if (!readRequest(call, request, kName, error)) return kNotADocument;
-    std::vector<DbRow> rows;
-    if (int rc = call.query("SELECT notificationType, enabled, recipients FROM App_HalvornNotification "
-                            "ORDER BY notificationType",
-                            {}, &rows))
-        return failed(call, rc, error);
-    if (rows.empty()) return call.result.push_back({DbValue(std::string())}), 0;
     namespace N = App::HalvornNotificationFields;
-    std::vector<App::HalvornNotification> notifications;
-    for (const DbRow& row : rows) {
-        App::HalvornNotification notification;
-        notification.setint64(N::notificationType, row[0].asInt64());
-        notification.setint64(N::enabled, row[1].asInt64());
-        notification.setstring(N::recipients, row[2].asText());
-        notifications.push_back(notification);
-    }
     App::GetHalvornNotificationResp response;
-    response.setlistobject(App::GetHalvornNotificationRespFields::notifications, notifications);
+    auto& notifications =
+        *response.getlistobject<App::HalvornNotification>(App::GetHalvornNotificationRespFields::notifications, true);
+    if (int rc = call.eachRow(
+            "SELECT notificationType, enabled, recipients FROM App_HalvornNotification ORDER BY notificationType", {},
+            [&](const DbResult& row) {
+                const std::string_view recipients = rowText(row, 2);
+                App::HalvornNotification& notification = notifications.emplace_back();
+                notification.reserveFields(3, recipients.size() + 1);
+                notification.setint64(N::notificationType, row.int64At(0));
+                notification.setint64(N::enabled, row.int64At(1));
+                notification.setstring(N::recipients, recipients);
+            }))
+        return failed(call, rc, error);
+    if (notifications.empty()) return call.result.push_back({DbValue(std::string())}), 0;
     return call.answerXml(response, kName, error);
 }
 

@@ -9,7 +9,6 @@
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -23,23 +22,21 @@ int packageList(ProcedureCall& call, std::string* error) {
         return kNotADocument;
     }
     const long long platform = request.getint64(TMMsg::InstallPackageListReqFields::platform) != 0 ? 1 : 0;
-    std::vector<DbRow> rows;
-    if (call.query("SELECT id, name FROM simInstallPackages WHERE platform = ?1 ORDER BY id", {DbValue(platform)},
-                   &rows)) {
+    TMMsg::InstallPackageListResp reply;
+    auto& packages =
+        *reply.getlistobject<TMMsg::InstallPackageInfo>(TMMsg::InstallPackageListRespFields::packages, true);
+    if (call.eachRow("SELECT id, name FROM simInstallPackages WHERE platform = ?1 ORDER BY id", {DbValue(platform)},
+                     [&](const DbResult& row) {
+                         fillIdAndName(packages.emplace_back(), row, TMMsg::InstallPackageInfoFields::id,
+                                       TMMsg::InstallPackageInfoFields::name);
+                     })) {
         *error = call.error();
         return -1;
     }
-    if (rows.empty()) {
+    if (packages.empty()) {
         call.result.push_back({DbValue(std::string())});
         return 0;
     }
-    std::vector<TMMsg::InstallPackageInfo> packages(rows.size());
-    for (size_t k = 0; k < rows.size(); ++k) {
-        packages[k].setint64(TMMsg::InstallPackageInfoFields::id, rows[k][0].asInt64());
-        packages[k].setstring(TMMsg::InstallPackageInfoFields::name, rows[k][1].asText());
-    }
-    TMMsg::InstallPackageListResp reply;
-    reply.setlistobject(TMMsg::InstallPackageListRespFields::packages, packages);
     return call.answerXml(reply, "simPackageDetailsInfo", error);
 }
 

@@ -310,12 +310,19 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
     return 0;
 }
 
+void fillIdAndName(FkMessageBase& entry, const DbResult& row, const FkField& id, const FkField& name) {
+    const std::string_view value = rowText(row, 1);
+    entry.reserveFields(2, value.size() + 1);
+    entry.setint64(id, row.int64At(0));
+    entry.setstring(name, value);
+}
+
 int ProcedureCall::answerXml(const FkMessageBase& message, const char* procedure, std::string* error) {
     std::string xml;
     if (message.serialize(xml, true) != 0) {
         *error = std::string(procedure) + ": the answer cannot be written";
         return -1;
     }
-    result.push_back({DbValue(xml)});
+    result.push_back({DbValue(std::move(xml))});
     return 0;
 }

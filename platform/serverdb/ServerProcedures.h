@@ -12,9 +12,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class FkMessageBase;
+struct FkField;
 
 // What a native procedure works with: the caller's connection (inside the
 // caller's transaction when one is open) and its arguments.
@@ -38,6 +40,18 @@ public:
     // The rows of `sql`, to be read one at a time; null with `status` and
     // error() set when it cannot run.
     std::unique_ptr<DbResult> open(const std::string& sql, const std::vector<DbValue>& params, int* status);
+    // Hands each row of `sql` to `each` as it is read, none gathered first;
+    // 0, or an error code with error() set.
+    template <class Each>
+    int eachRow(const std::string& sql, const std::vector<DbValue>& params, Each&& each) {
+        int status = 0;
+        std::unique_ptr<DbResult> rows = open(sql, params, &status);
+        if (!rows) return status;
+        while ((status = rows->next()) == 0) each(static_cast<const DbResult&>(*rows));
+        if (status == 100) return 0;
+        m_error = rows->errorText();
+        return status;
+    }
     // Hands the rows of `sql` back as the caller reads them, each shaped by
     // `shape` (DbShapedResult), instead of `result`; 0, or an error code with
     // error() set.
@@ -57,6 +71,16 @@ private:
     std::unique_ptr<DbResult> m_streamed;
     friend class ServerProcedures;
 };
+
+// The text of `row`'s `column`, '' when it is NULL.
+inline std::string_view rowText(const DbResult& row, int column) {
+    const char* text = row.textAt(column);
+    return text ? text : "";
+}
+
+// Fills `entry`, a new list entry, with room for just these two fields, from
+// `row`: its column 0 into `id`, its column 1 (NULL as '') into `name`.
+void fillIdAndName(FkMessageBase& entry, const DbResult& row, const FkField& id, const FkField& name);
 
 class ServerProcedures {
 public:

@@ -6,6 +6,7 @@
 #include "catalogue/messages/Halvorn.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
@@ -146,6 +147,18 @@ TEST_F(ProcedureSettings, EachSettingIsWrittenAndReadThroughItsProcedure) {
     ASSERT_TRUE(notifications && notifications->size() == 2);
     EXPECT_EQ(notifications->front().getstring(App::HalvornNotificationFields::recipients), "ops@example.com");
     EXPECT_EQ(notifications->back().getint64(App::HalvornNotificationFields::notificationType), 9);
+}
+
+// A few hundred notifications, some whose recipients need escaping: the
+// reply is the one the list answered when the procedure copied its list
+// into the document (its digest).
+TEST_F(ProcedureSettings, ASeededNotificationListIsAnsweredAsBefore) {
+    for (int type = 1; type <= 300; ++type)
+        sql("INSERT INTO App_HalvornNotification (notificationType, enabled, recipients) VALUES (?1, ?2, ?3)",
+            {type, type % 2, "ops" + std::to_string(type) + (type % 40 == 7 ? "@a&b<c>.com" : "@example.com")});
+    const XmlAnswer answer = call("GetHalvornNotifications", notificationsRequest());
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), "d2ef56517f6bbe6944b4956800b393ec8765c2c8cc484a1af291f471a9c2228f")
+        << answer.xml.size();
 }
 
 TEST_F(ProcedureSettings, AnApplicationsSecretIsNeverLogged) {

@@ -3,6 +3,7 @@
 
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
@@ -58,6 +59,18 @@ TEST_F(JobControllerFilterDataTest, TheFiltersComeWithTheOperationTypesByNameEac
         EXPECT_LT(at(id, name), static_cast<long>(types.size())) << name;
     EXPECT_LT(at(35, "ReInstall Client"), at(5, "Recovery")) << "upper case before lower case";
     EXPECT_EQ(types.size(), 23u);
+}
+
+// A few hundred filters, some whose names need escaping: the reply's text
+// is the one the list answered when its document passed through text twice
+// (its digest).
+TEST_F(JobControllerFilterDataTest, ASeededListIsAnsweredAsBefore) {
+    for (int id = 10; id < 310; ++id)
+        sql("INSERT INTO APP_JobCtrlFilter (id, name, userId) VALUES (?1, ?2, 1)",
+            {id, "filter " + std::to_string(id) + (id % 40 == 7 ? " <a & \"b\">" : "")});
+    const XmlAnswer answer = callXml("getAllJCFilterData", Api::GetJobControllerFilterDataRequest(), envelope);
+    EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), "5f86d15ed809d96cb0c1536e40b2c94340b4f64a662a725566036eddf699da7a")
+        << answer.xml.size();
 }
 
 TEST_F(JobControllerFilterDataTest, ARequestThatDoesNotDecodeStaysAsItCame) {

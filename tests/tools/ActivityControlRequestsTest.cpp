@@ -3,6 +3,7 @@
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/IDXSIDBStoreDB.h"
 #include "tests/support/HandlerHarness.h"
@@ -228,6 +229,35 @@ TEST_F(ActivityControlRequests, TheListHoldsTheEntitiesTheUserMaySee) {
     ASSERT_EQ(options->size(), 2u);
     EXPECT_EQ(options->at(1).getint64(App::ActivityControlOptionsFields::activityType), 2);
     EXPECT_EQ(options->at(1).getint64(App::ActivityControlOptionsFields::enabled), 0);
+}
+
+// A few hundred entities of up to three options each, the Halvorn's among
+// them: the reply is the one the list answered when its document passed
+// through text twice (its digest), for the administrator and for a user who
+// administers every seventh client.
+TEST_F(ActivityControlRequests, ASeededListIsAnsweredAsBefore) {
+    store({{1, 1}, {4, 0}});
+    for (int64_t client = 100; client < 400; ++client) {
+        seedClient(client, "client-" + std::to_string(client));
+        std::vector<Option> options;
+        for (int64_t type = 1; type <= client % 3 + 1; ++type) options.emplace_back(1 << type, (client + type) % 2);
+        store(options, client, client % 5 == 0 ? 33 : 0);
+        if (client % 7 == 0)
+            sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
+                "appTypeId, instanceId, backupsetId) VALUES (13, 0, 1, 2, 0, ?1, 0, 0, 0)",
+                {client});
+    }
+    struct Case {
+        unsigned long user;
+        const char* digest;
+    } cases[] = {{1, "9a18cc4acc667ee01c4e723f3926b6458502c8d77517444a0975d1280ab7339d"},
+                 {13, "05562e7ad2456c95f97b45c92e2fad6c0e621cb508374c9b5ac5d6cb6420c134"}};
+    for (const Case& c : cases) {
+        envelope->userId = c.user;
+        const XmlAnswer answer =
+            callXmlText("onMsgGetActivityControlAdvancedList", "<App_ActivityControlAdvancedReq/>", envelope);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << c.user << " " << answer.xml.size();
+    }
 }
 
 TEST_F(ActivityControlRequests, AMessageLayerThatCannotStartIsAnswered) {

@@ -1,6 +1,7 @@
 #include "framework/XmlErrors.h"
 #include "msg/KZGui.h"
 #include "msg/TMMsg.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
@@ -116,6 +117,29 @@ TEST_F(InstallPackages, NoPackagesAnswerAnEmptyTextAndADatabaseFailureDbError) {
     answer = list(request(0, 0, 0));
     EXPECT_EQ(answer.result, -1);
     EXPECT_EQ(answer.failure(), (GenericFailure{-1, "DB error"}));
+}
+
+// A few hundred packages of each platform across the cache's folders, some
+// whose names need escaping: each mode's reply is the one the list answered
+// when its document passed through text twice (its digest).
+TEST_F(InstallPackages, ASeededListIsAnsweredAsBefore) {
+    for (int id = 12; id < 3400; id += 11)
+        sql("INSERT INTO simInstallPackages (id, name, platform, additional, installCommand, postInstallCommand) "
+            "VALUES (?1, ?2, ?3, 0, ?4, 'post')",
+            {id, "package " + std::to_string(id) + (id % 7 == 0 ? " <a & \"b\">" : ""), id % 2,
+             "setup " + std::to_string(id)});
+    struct Case {
+        long long platform, subFolders, addPackages;
+        const char* digest;
+    } cases[] = {{0, 1, 0, "f6e586e2ea58cb6e4521d3c83447e971a29ef7c251e8cfbefd061be0936779e5"},
+                 {1, 1, 0, "2113d5c79c1f16dcbcb2eebab00d309f5da84eda6c53c3cf8421b28401f401ef"},
+                 {0, 0, 1, "e12dbbc81857119dc1fd73213d6ee52062ec6ee2d24b708fe17cfbbfa79c5a49"},
+                 {1, 0, 0, "d13f64ab46230eb2699c0b76ed8214058266b8852f1fbda670479d226487b42b"}};
+    for (const Case& c : cases) {
+        const XmlAnswer answer = list(request(c.platform, c.subFolders, c.addPackages));
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest)
+            << c.platform << " " << c.subFolders << " " << c.addPackages << " " << answer.xml.size();
+    }
 }
 
 TEST_F(InstallPackages, MessageLayerFailuresReturnTheirCodes) {

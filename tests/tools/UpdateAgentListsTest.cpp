@@ -3,6 +3,7 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
@@ -166,6 +167,39 @@ TEST_F(UpdateAgentLists, WhoAsksAndWhatDecidesTheList) {
                                     .getObjectAccessor<EVGui::utf8IdName>(false, EVGui::ClientInfoFields::client)
                                     ->getint64(IdName::id));
         EXPECT_EQ(candidateIds, c.candidateIds) << c.user;
+    }
+}
+
+// A few hundred agents, some whose clients' names need escaping, and as many
+// clients without one: each reply is the one the list answered when it
+// built its lists apart and copied them into the reply (its digest), for the
+// administrator and for dave, who manages every seventh of them.
+TEST_F(UpdateAgentLists, ASeededListIsAnsweredAsBefore) {
+    for (int client = 100; client < 400; ++client) {
+        const std::string number = std::to_string(client);
+        sql("INSERT INTO APP_Client (id, name, net_hostname, displayName) VALUES (?1, ?2, ?3, ?4)",
+            {client, "client" + number + (client % 40 == 7 ? " <a & \"b\">" : ""), "host" + number,
+             "Client " + number});
+        if (client % 2 == 0)
+            sql("INSERT INTO PatchUpdateAgentInfo (clientId, isLocalDrive, cachePath, username, isEnabled, "
+                "autoSyncWithOQ, inSyncWithOQ, isDeleted, SWSharePath) VALUES (?1, ?2, ?3, 'user', 1, ?2, 1, 0, ?4)",
+                {client, client % 3 == 0 ? 1 : 0, "/cache" + number, client % 4 == 0 ? "share" + number : ""});
+        if (client % 7 == 0)
+            sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
+                "appTypeId, instanceId, backupsetId) VALUES (13, 0, 1, 2, 0, ?1, 0, 0, 0)",
+                {client});
+    }
+    struct Case {
+        uint32_t user;
+        long long identitiesOnly;
+        const char* digest;
+    } cases[] = {{1, 0, "1b11435e4662f235d0e1585d153c3aa90e2a8db6b2e0d5bd6c051d544f836631"},
+                 {1, 1, "f888a096baf96b84cfb7ff84045059b4fcf935213fc597b2e4b245e933bbfd1a"},
+                 {13, 0, "edf77be7dc2667accc8bf181d4910c3687fccf5c0f2f8ae40a398e9ac0ea5b20"}};
+    for (const Case& c : cases) {
+        const XmlAnswer answer = agentInfo(c.user, c.identitiesOnly);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest)
+            << c.user << " " << c.identitiesOnly << " " << answer.xml.size();
     }
 }
 

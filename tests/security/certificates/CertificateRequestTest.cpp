@@ -2,6 +2,7 @@
 #include "catalogue/messages/SecurityCertificates.h"
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -348,6 +349,31 @@ TEST_F(CertificateRequest, LastAuthorityOfTheServerIssues) {
 
 // The list answers the certificates of the clients in the caller's view,
 // whoever the request's header names.
+// A few hundred clients of one or two certificates each, some whose names
+// need escaping: the list's reply is the one it answered when the procedure
+// copied its list into the document twice (its digest), for the
+// administrator and for alice, who manages every seventh client.
+TEST_F(CertificateRequest, ASeededListIsAnsweredAsBefore) {
+    for (long long client = 100; client < 400; ++client) {
+        seedClient(client, "client-" + std::to_string(client) + (client % 40 == 7 ? " <a & \"b\">" : ""));
+        for (long long k = 0; k <= client % 2; ++k) addCertificate(client, 1, 0, client % 3);
+        if (client % 7 == 0)
+            sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
+                "appTypeId, instanceId, backupsetId) VALUES (?1, 0, 1, 2, 0, ?2, 0, 0, 0)",
+                {kAlice, client});
+    }
+    sql("UPDATE APP_Certificate SET validFrom = id * 10, validTo = id * 10 + 5");
+    struct Case {
+        uint32_t user;
+        const char* digest;
+    } cases[] = {{kAdmin, "bb6d2d83ae73184acc2af2e8e430e2ea2fa4630094c59c92e593ac574242f53b"},
+                 {kAlice, "62873a654d1212fade1d8da64a0918a5bf9ec76bdc778bca38aa89128951c368"}};
+    for (const Case& c : cases) {
+        const XmlAnswer answer = call(requestOf(1), c.user);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), c.digest) << c.user << " " << answer.xml.size();
+    }
+}
+
 TEST_F(CertificateRequest, ListShowsTheCallersClients) {
     struct Case {
         const char* name;
