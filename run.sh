@@ -33,6 +33,9 @@ jobs() { echo "${JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 # ccache cache the tests' precompiled header and the objects that use it.
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros
+# A miss costs one compile: the hash comes from the compiler's dependency file, not
+# from a preprocessor run beside it (a cold CI misses every object once).
+export CCACHE_DEPEND=1
 
 configure() { # configure <dir> <cmake/preset.cmake>: configures afresh when the preset changed
     local dir=$1 preset=$ROOT/$2
