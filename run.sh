@@ -2,7 +2,8 @@
 # ./run.sh demo   build, create the server database and answer requests through the host
 # ./run.sh test   build CI's configuration (clang, sanitizers) into build-ci/ and run every test
 # ./run.sh test gcc   the same with the library and tests built by g++ (cmake/gcc.cmake) into build-gcc/
-# ./run.sh fuzz [seconds]   build the fuzz targets of that configuration and run each briefly
+# ./run.sh build [gcc]   only the build of either
+# ./run.sh fuzz [seconds]   build the fuzz targets of CI's configuration and run each briefly
 # ./run.sh bench [filter]   build the benchmarks optimised into build/ and run them
 # JOBS sets the number of parallel build and test jobs (default: all cores).
 set -euo pipefail
@@ -53,7 +54,7 @@ demo)
     cmake --build build --target appmgr-host -j "$(jobs)"
     exec "$ROOT/scripts/demo.sh" "$ROOT/build/host/appmgr-host"
     ;;
-test)
+build | test)
     ensure_packages
     dir=build-ci preset=cmake/ci.cmake testJobs=$(jobs)
     # Without sanitizers the tests mostly wait on their peers: twice as many run at once.
@@ -62,6 +63,7 @@ test)
     [ "${2:-}" = gcc ] && dir=build-gcc preset=cmake/gcc.cmake testJobs=$(($(jobs) * 2)) skip=(-LE source)
     configure "$dir" "$preset"
     cmake --build "$dir" -j "$(jobs)"
+    [ "$1" = test ] || exit 0
     cd "$dir" && ctest --output-on-failure -j "$testJobs" "${skip[@]}"
     ;;
 fuzz)
@@ -94,7 +96,7 @@ bench)
     done
     ;;
 *)
-    sed -n '2,7p' "$0"
+    sed -n '2,8p' "$0"
     exit 2
     ;;
 esac
