@@ -105,8 +105,7 @@ int encodeAnswer(long code, const std::string& text, std::string& xml) {
 
 constexpr auto kFetchDbSoftware = XmlFrame::ownResponse(kTag, encodeAnswer)
                                       .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                      .errorLines()
-                                      .encodeLine("Error [%d] returned from serialize response.");
+                                      .lines(kErrorLines.withEncode("Error [%d] returned from serialize response."));
 
 std::string numbersText(const char* format, uint32_t clientId, uint32_t appType) {
     char text[256];

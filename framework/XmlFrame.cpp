@@ -52,7 +52,7 @@ void encodeConsoleAnswer(const char* tag, const char* encodeFailureLine, const F
 void consoleAnswer(FkMessageBase&& response, const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code != 0 || !failure.text.empty())
         setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
-    encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+    encodeConsoleAnswer(frame.tag, frame.logLines.encode, response, xml);
 }
 
 }  // namespace
@@ -64,12 +64,12 @@ void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
 void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     EVGui::GenericResp response;
     setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
-    encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+    encodeConsoleAnswer(frame.tag, frame.logLines.encode, response, xml);
 }
 
 void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (int code = frame.ownAnswer(failure.code, failure.text, xml))
-        dropUnencodedAnswer(frame.tag, frame.encodeFailureLine, code, xml);
+        dropUnencodedAnswer(frame.tag, frame.logLines.encode, code, xml);
 }
 
 void ownCodeFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
@@ -165,7 +165,7 @@ void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::
 
 long XmlCall::respond(const FkMessageBase& response) {
     if (frame.console()) {
-        encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+        encodeConsoleAnswer(frame.tag, frame.logLines.encode, response, xml);
         return 0;
     }
     if (response.serializeUTF8(xml, false) == 0) return 0;
@@ -299,7 +299,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     const bool layerStops = frame.console() || frame.layerFailuresAnswered;
     long result = 0;
     if (int code = FkMessageBase::Initialize()) {
-        const LayerStep start{frame.initializeFailureLine, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
+        const LayerStep start{frame.logLines.initialize,   Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
                               frame.initializeFailureCode, frame.initializeFailureMessage,
                               frame.initializeText,        kXmlInitializeFailed,
                               kInitializeFailedText};
@@ -314,7 +314,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         KzXMLContextInfo decodeContext;
         decodeContext.addParam("MessageInfo", call.info);
         if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
-            const LayerStep decode{frame.decodeFailureLine, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+            const LayerStep decode{frame.logLines.decode,   Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
                                    frame.decodeFailureCode, frame.decodeFailureMessage,
                                    frame.decodeFailureText, kXmlUnserializeFailed,
                                    kUnserializeFailedText};

@@ -113,7 +113,7 @@ constexpr auto kGetPrintConfiguration =
     XmlFrame::answeredBy(kListTag, listFailure)
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem);
 constexpr auto kSetPrintConfiguration = XmlFrame::evGuiConsole(kSetTag)
-                                            .encodeLine("EVGui::GenericResp::serialize() failed.")
+                                            .lines(kDefaultLines.withEncode("EVGui::GenericResp::serialize() failed."))
                                             .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem,
                                                   Common::RegisterSubsystem, App::RegisterSubsystem);
 

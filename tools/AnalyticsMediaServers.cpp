@@ -24,12 +24,13 @@ void mediaServersFailure(const XmlFrame& frame, const XmlFailure& failure, std::
     genericFailure(frame, failure, xml);
 }
 
-constexpr auto kAnalyticsMediaServers = XmlFrame::answeredBy("EvAppMgr::onMsgGetAnalyticsBZ", mediaServersFailure)
-                                            .sets(TMMsg::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                            .initializeLine("TMMsg::BrankelListReq::Initialize() failed.")
-                                            .initializeFailureText(kXmlInitializeFailed, kInitializeFailedText)
-                                            .decodeLine("TMMsg::BrankelListReq::unserialize() failed.")
-                                            .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+constexpr auto kAnalyticsMediaServers =
+    XmlFrame::answeredBy("EvAppMgr::onMsgGetAnalyticsBZ", mediaServersFailure)
+        .sets(TMMsg::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .lines(kDefaultLines.withInitialize("TMMsg::BrankelListReq::Initialize() failed.")
+                   .withDecode("TMMsg::BrankelListReq::unserialize() failed."))
+        .initializeFailureText(kXmlInitializeFailed, kInitializeFailedText)
+        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 
 // The list into `call.xml`: 0, or the procedure's failure for the frame to
 // answer. `encoded` false when the list could not be encoded.

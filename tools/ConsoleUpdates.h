@@ -17,11 +17,7 @@ struct MessageInfo;
 // The decoding of a console update request, which carries no envelope:
 // failures answer code 1 with the console's texts.
 constexpr XmlFrame consoleUpdateRequest(const char* tag) {
-    return XmlFrame::console(tag)
-        .fromHeader()
-        .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
-        .decodeLine("Error [%d] returned from unserialize.")
-        .encodeLine("Error [%d] returned from respErr::serialize.");
+    return XmlFrame::console(tag).fromHeader().lines(kErrorLines);
 }
 
 // One listed file.

@@ -15,8 +15,7 @@ constexpr XmlFrame blrPairFrame(const char* tag, int (*ownAnswer)(long, const st
                                 const char* decodeLine, const char* decodeText) {
     return XmlFrame::ownCode(tag, ownAnswer)
         .sets(BlockReplication::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .encodeLine("Error [%d] returned from respErr::serialize.")
-        .decodeLine(decodeLine)
+        .lines(kDefaultLines.withDecode(decodeLine).withEncode("Error [%d] returned from respErr::serialize."))
         .decodeFailure(-1, decodeText);
 }
 
@@ -31,8 +30,7 @@ constexpr XmlFrame blrConsoleFrame(const char* tag, void (*requestSet)(), void (
     return XmlFrame::answeredBy(tag, failure)
         .sets(requestSet, answerSet, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .answer(ownAnswer)
-        .errorLines()
-        .encodeLine(encodeLine);
+        .lines(kErrorLines.withEncode(encodeLine));
 }
 
 // A console replication request's result, after its answer is logged at level 10.

@@ -27,7 +27,7 @@ namespace Client = KzEntities::ClientEntityFields;
 constexpr auto kValidateSQLCloudCredentials =
     XmlFrame::generic(kTag)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .errorLines()
+        .lines(kErrorLines)
         .initializeFailure(101, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
         .decodeFailure(kNotDecoded, "The request could not be decoded.");
 

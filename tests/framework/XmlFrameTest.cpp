@@ -7,6 +7,7 @@
 #include "msg/KZGui.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -297,6 +298,8 @@ TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
         {"console, own start", console.initializeFailure(1, kXmlInitializeFailed), true, {1, libraryNotStarted}, 1},
         {"common, own decode", common.decodeFailure(7, "not decoded"), false, {7, "not decoded"}, 7},
         {"console, own decode", console.decodeFailure(7, "not decoded"), false, {1, "not decoded"}, 1},
+        {"common, own code without a text", common.decodeFailure(kXmlFailureCode, kXmlNoText), false, {1, ""}, 1},
+        {"console, own start without a text", console.initializeFailure(kXmlFailureCode, kXmlNoText), true, {1, ""}, 1},
         {"common, decoder's code with a text of its own",
          common.layerCodes().decodeFailure(0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR),
          false,
@@ -316,6 +319,39 @@ TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_FALSE(ran) << c.what;
         EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
+    }
+}
+
+// A line set names the console road's lines; a line it leaves null keeps the
+// one the descriptor had.
+TEST_F(XmlFrameTest, LineSetsNameTheConsoleLines) {
+    constexpr auto console = XmlFrame::console("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    const std::string start = std::to_string(FkError::InitializeFailed);
+    const std::string decode = std::to_string(FkError::MalformedXml);
+    struct Case {
+        const char* what;
+        XmlFrame frame;
+        bool failInitialize;
+        std::string line;
+    } cases[] = {
+        {"default start", console, true, "ErrorCode [" + start + "] returned from FkMessageBase::Initialize."},
+        {"default decode", console, false, "ErrorCode [" + decode + "] returned from unserialize."},
+        {"named set", console.lines(kErrorLines), false, "Error [" + decode + "] returned from unserialize."},
+        {"a line of its own, request text", console.lines(kErrorcodeLines.withDecode("Bad [%d] [%s]")), false,
+         "Bad [" + decode + "] [<<not xml]"},
+        {"the set's other lines stay", console.lines(kErrorcodeLines.withDecode("Bad [%d] [%s]")), true,
+         "Errorcode [" + start + "] returned from FkMessageBase::Initialize."},
+        {"a partial set keeps the earlier lines", console.lines(kErrorLines).lines(XmlLines{}.withDecode("Bad [%d]")),
+         true, "Error [" + start + "] returned from FkMessageBase::Initialize."},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.failInitialize ? request() : std::string("<<not xml");
+        EVGui::GetWebServerListReq decoded;
+        EvLogCapture capture;
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        runXmlFrame(c.frame, &info, xml, &decoded, [](XmlCall&) { return 0L; });
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_TRUE(capture.contains(c.line)) << c.what;
     }
 }
 
