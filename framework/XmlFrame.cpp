@@ -129,6 +129,11 @@ void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, 
 
 void emptyAnswerFailure(const XmlFrame&, const XmlFailure&, std::string& xml) { xml.clear(); }
 
+void encodeEmptyResponse(FkMessageBase&& response, std::string& xml) {
+    xml.clear();
+    response.serialize(xml, false);
+}
+
 int encodeErrorInfoAnswerInto(FkMessageBase&& response, const FkField& field, ErrorInfoText textWhen, long code,
                               const std::string& text, std::string& xml) {
     EVGui::ErrorInfo error;
@@ -329,6 +334,13 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     return result;
 }
 
+// The descriptor's line of a failure, its %s the failure's text.
+void logFailureLine(const XmlFrame& frame, const std::string& text) {
+    std::string line = frame.failureLogLine;
+    if (size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, text);
+    EvDebug::DebugLvl(frame.tag, frame.failureLogLevel, "%s", line.c_str());
+}
+
 // The descriptor's browser-session check: true when the request may go on.
 bool sessionOpen(const XmlFrame& frame, const MessageInfo* info) {
     if (frame.session == XmlSession::None) return true;
@@ -390,6 +402,7 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
 
     static const std::string kNoText;
     const bool failed = call.failureAnswered || result != 0;
+    if (failed && frame.failureLogLine) logFailureLine(frame, text);
     if (call.failureAnswered) {
         frame.failure(frame, {call.failureCode, text, call.detailCode, call.detailText, true}, xml);
         result = 0;

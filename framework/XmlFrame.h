@@ -127,6 +127,14 @@ int encodeCodeAnswer(long code, const std::string& text, std::string& xml) {
 // An empty answer: the handler's result tells the outcome.
 void emptyAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
+// A response of `Response` with no field set, failures and the generic
+// answer alike (empty when even that cannot be encoded).
+void encodeEmptyResponse(FkMessageBase&& response, std::string& xml);
+template <class Response>
+void emptyResponseFailure(const XmlFrame&, const XmlFailure&, std::string& xml) {
+    encodeEmptyResponse(Response(), xml);
+}
+
 // The failure writer of a response that carries its Api::GenericResp in
 // `field`: failures and the generic answer alike, with the code and, when
 // not empty, the text.
@@ -315,6 +323,12 @@ public:
         if (set.encode) frame.logLines.encode = set.encode;
         return frame;
     }
+    // Every failure, the frame's and the worker's, logs `line` at `level` (1
+    // as an error, EvDebug::kUnlevelled as a plain debug line) before it is
+    // answered; a %s of the line takes the failure's text.
+    constexpr XmlFrame failureLine(int level, const char* line) const {
+        return with(&XmlFrame::failureLogLevel, level).with(&XmlFrame::failureLogLine, line);
+    }
     // The console road's message layer and decode answer their message ids as codes.
     constexpr XmlFrame frameFailuresAsIds() const { return with(&XmlFrame::frameFailuresAnswerIds, true); }
     // Either road: a request that does not decode fails with `code` (the
@@ -380,6 +394,9 @@ public:
     // A transaction that cannot start or commit fails with this message's
     // text (0: the database's).
     unsigned long transactionFailureMessage = 0;
+    // The line of every failure (null: none) and its level.
+    const char* failureLogLine = nullptr;
+    int failureLogLevel = 1;
     XmlSession session = XmlSession::None;
     const char* sessionClosedLine = "Browser session id [%lu] has been closed.";
     bool answersLayerCodes = false;

@@ -355,6 +355,53 @@ TEST_F(XmlFrameTest, LineSetsNameTheConsoleLines) {
     }
 }
 
+// The descriptor's failure line comes before every failure's answer, the
+// frame's and the worker's, with the failure's text; a success logs none.
+TEST_F(XmlFrameTest, AFailureLineIsLoggedBeforeEveryFailure) {
+    constexpr auto frame = XmlFrame::generic("XmlFrameTest")
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .failureLine(7, "failed with [%s]");
+    struct Case {
+        const char* what;
+        std::string request;
+        std::function<long(XmlCall&)> worker;
+        const char* line;  // null: none
+    } cases[] = {
+        {"the decode", "<<not xml", [](XmlCall&) { return 0L; }, "failed with [XML Message unserilization failed]"},
+        {"the worker's code", request(), [](XmlCall& call) { return call.fail(std::string("no disk")); },
+         "failed with [no disk]"},
+        {"an answered failure", request(), [](XmlCall& call) { return call.answerFailure(3, "gone"); },
+         "failed with [gone]"},
+        {"a generic answer", request(), [](XmlCall& call) { return call.respondGeneric(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.request;
+        EVGui::GetWebServerListReq decoded;
+        EvLogCapture capture;
+        runXmlFrame(frame, &info, xml, &decoded, c.worker);
+        std::vector<EvLogLine> logged;
+        for (const EvLogLine& line : capture.lines())
+            if (line.text.rfind("failed with", 0) == 0) logged.push_back(line);
+        ASSERT_EQ(logged.size(), c.line ? 1u : 0u) << c.what;
+        if (!c.line) continue;
+        EXPECT_EQ(logged[0].text, c.line) << c.what;
+        EXPECT_EQ(logged[0].level, 7) << c.what;
+        EXPECT_EQ(logged[0].tag, "XmlFrameTest") << c.what;
+    }
+}
+
+// An empty response of a class answers every failure, and the request's text
+// never stays behind.
+TEST_F(XmlFrameTest, AnEmptyResponseAnswersEveryFailure) {
+    for (const bool decodes : {true, false}) {
+        std::string xml = decodes ? request() : std::string("<<not xml");
+        long result = run(
+            xml, [](XmlCall&) { return 5L; }, nullptr, emptyResponseFailure<KZGui::GenericResp>);
+        EXPECT_EQ(result, decodes ? 5 : kXmlUnserializeFailed);
+        EXPECT_EQ(xml, KZGui::GenericResp().getSerializedXMLString()) << decodes;
+    }
+}
+
 struct Answered {
     int64_t code;
     std::string text;
