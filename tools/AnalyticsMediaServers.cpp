@@ -19,13 +19,9 @@ constexpr int kNoRow = 100;
 
 // Every failure, of the message layer, the decode or the database, answers
 // the generic response after the fetch's line.
-void mediaServersFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    EvDebug::DebugLvl(frame.tag, 7, "Error fetching brankel list. Error [%s]", failure.text.c_str());
-    genericFailure(frame, failure, xml);
-}
-
 constexpr auto kAnalyticsMediaServers =
-    XmlFrame::answeredBy("EvAppMgr::onMsgGetAnalyticsBZ", mediaServersFailure)
+    XmlFrame::generic("EvAppMgr::onMsgGetAnalyticsBZ")
+        .failureLine(7, "Error fetching brankel list. Error [%s]")
         .sets(TMMsg::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withInitialize("TMMsg::BrankelListReq::Initialize() failed.")
                    .withDecode("TMMsg::BrankelListReq::unserialize() failed."))
