@@ -404,7 +404,7 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     const bool failed = call.failureAnswered || result != 0;
     if (failed && frame.failureLogLine) logFailureLine(frame, text);
     if (call.failureAnswered) {
-        frame.failure(frame, {call.failureCode, text, call.detailCode, call.detailText, true}, xml);
+        frame.answeredFailure()(frame, {call.failureCode, text, call.detailCode, call.detailText, true}, xml);
         result = 0;
     } else if (result != 0) {
         if (frame.console()) result = 1;

@@ -309,7 +309,10 @@ public:
     constexpr XmlFrame defaultLocale() const { return with(&XmlFrame::locale, XmlLocale::Default); }
     // No envelope: the request header names the caller.
     constexpr XmlFrame fromHeader() const { return with(&XmlFrame::envelope, XmlEnvelope::FromHeader); }
-    // The request's own response, for the writers that answer in it.
+    // The request's own response: the answer of every failure and of the
+    // generic answer on the ownResponse and ownCode roads; on any other start
+    // the answer of the failures the worker answered (answerFailure), the
+    // frame's own keeping the start's writer.
     constexpr XmlFrame answer(int (*write)(long, const std::string&, std::string&)) const {
         return with(&XmlFrame::ownAnswer, write);
     }
@@ -404,6 +407,10 @@ public:
 
     bool console() const {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;
+    }
+    // The writer of a failure the worker answered.
+    XmlFailureWriter answeredFailure() const {
+        return ownAnswer && failure != ownCodeFailure ? ownAnswerFailure : failure;
     }
 };
 

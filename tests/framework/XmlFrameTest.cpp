@@ -390,6 +390,48 @@ TEST_F(XmlFrameTest, AFailureLineIsLoggedBeforeEveryFailure) {
     }
 }
 
+// On a start with a writer of its own, the request's own response answers
+// the failures the worker answered; the frame's own keep the start's writer.
+TEST_F(XmlFrameTest, TheOwnResponseAnswersTheWorkersFailuresOnAnyStart) {
+    const auto frame = XmlFrame::generic("XmlFrameTest")
+                           .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem, App::RegisterSubsystem)
+                           .answer(encodeAppGenericAnswer);
+    using Answer = std::pair<int64_t, std::string>;
+    struct Case {
+        const char* what;
+        std::string request;
+        std::function<long(XmlCall&)> worker;
+        long result;
+        Answer (*read)(const std::string&);
+        Answer answer;
+    } cases[] = {
+        {"answered by the worker",
+         request(),
+         [](XmlCall& call) { return call.answerFailure(4, "taken"); },
+         0,
+         appGenericResponse,
+         {4, "taken"}},
+        {"the frame's decode",
+         "<<not xml",
+         [](XmlCall&) { return 0L; },
+         kXmlUnserializeFailed,
+         genericResponse,
+         {kXmlUnserializeFailed, kUnserializeFailedText}},
+        {"the worker's code",
+         request(),
+         [](XmlCall& call) { return call.fail(std::string("no disk")); },
+         1,
+         genericResponse,
+         {1, "no disk"}},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.request;
+        EVGui::GetWebServerListReq decoded;
+        EXPECT_EQ(runXmlFrame(frame, &info, xml, &decoded, c.worker), c.result) << c.what;
+        EXPECT_EQ(c.read(xml), c.answer) << c.what;
+    }
+}
+
 // An empty response of a class answers every failure, and the request's text
 // never stays behind.
 TEST_F(XmlFrameTest, AnEmptyResponseAnswersEveryFailure) {
