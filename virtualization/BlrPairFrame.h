@@ -11,12 +11,15 @@
 
 #include <string>
 
+// The pair requests' failure code.
+constexpr long kBlrPairFailed = -1;
+
 constexpr XmlFrame blrPairFrame(const char* tag, int (*ownAnswer)(long, const std::string&, std::string&),
                                 const char* decodeLine, const char* decodeText) {
     return XmlFrame::ownCode(tag, ownAnswer)
         .sets(BlockReplication::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .lines(kDefaultLines.withDecode(decodeLine).withEncode("Error [%d] returned from respErr::serialize."))
-        .decodeFailure(-1, decodeText);
+        .decodeFailure(kBlrPairFailed, decodeText);
 }
 
 // The console's replication requests (the VM replication request and the
