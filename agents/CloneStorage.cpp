@@ -30,13 +30,8 @@ namespace V = Jov::CloudStorageVolumeFields;
 
 // The request never answers with a generic response: a failure of the
 // frame's own answers the empty layout, as a kind without a layout does.
-void emptyLayoutAnswer(const XmlFrame&, const XmlFailure&, std::string& xml) {
-    xml.clear();
-    Jov::GetAppStorageConfigResp().serialize(xml, false);
-}
-
 constexpr auto kGetAppStorageConfig =
-    XmlFrame::answeredBy("onMsgGetAppStorageConfig", emptyLayoutAnswer)
+    XmlFrame::answeredBy("onMsgGetAppStorageConfig", emptyResponseFailure<Jov::GetAppStorageConfigResp>)
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, ResponseFile::RegisterSubsystem)
         .fromHeader();
 

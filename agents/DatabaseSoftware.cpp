@@ -105,8 +105,28 @@ int encodeAnswer(long code, const std::string& text, std::string& xml) {
 
 constexpr auto kFetchDbSoftware = XmlFrame::ownResponse(kTag, encodeAnswer)
                                       .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                      .errorLines()
-                                      .encodeLine("Error [%d] returned from serialize response.");
+                                      .lines(kErrorLines.withEncode("Error [%d] returned from serialize response."));
+
+// The cloud-database proxy list with its generic response; the encoder's code.
+int encodeProxyList(const std::vector<KzEntities::ClientEntity>& proxies, long code, const std::string& text,
+                    std::string& xml) {
+    App::CloudDBProxyListResp response;
+    response.setlistobject(App::CloudDBProxyListRespFields::proxies, proxies);
+    setNestedAppGenericResponse(response, App::CloudDBProxyListRespFields::response, code, text);
+    xml.clear();
+    return response.serialize(xml, false);
+}
+
+int encodeNoProxies(long code, const std::string& text, std::string& xml) {
+    return encodeProxyList({}, code, text, xml);
+}
+
+constexpr const char* kNotDecodedText = "The cloud database proxy request could not be decoded.";
+constexpr auto kCloudDbProxies =
+    XmlFrame::ownCode("EvAppMgr::onMsgFetchCloudDBProxyList", encodeNoProxies)
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .initializeFailureText(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kNotDecodedText)
+        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kNotDecodedText);
 
 std::string numbersText(const char* format, uint32_t clientId, uint32_t appType) {
     char text[256];
@@ -218,4 +238,12 @@ long AgentsHandlers::onMsgFetchDBSoftwareConfigReq(MessageInfo* info, std::strin
     return worked ? encoded : (xml.empty() ? 1 : 0);
 }
 
-long AgentsHandlers::onMsgFetchCloudDBProxyList(MessageInfo*, std::string& xml) { return GetCloudDBProxyList(xml); }
+long AgentsHandlers::onMsgFetchCloudDBProxyList(MessageInfo* info, std::string& xml) {
+    App::CloudDBProxyListReq request;
+    return runXmlFrame(kCloudDbProxies, info, xml, &request, [&](XmlCall& call) -> long {
+        std::vector<KzEntities::ClientEntity> proxies;
+        if (readCloudDbProxies(proxies, call.text) != 0) return Msg::GUIMSG_GENERIC_FAILURE;
+        encodeProxyList(proxies, 0, std::string(), xml);
+        return 0;
+    });
+}

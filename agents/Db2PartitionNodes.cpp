@@ -50,7 +50,7 @@ bool mayManageHostClient(XmlCall& call) {
 constexpr auto kDb2DPFNodes = XmlFrame::ownResponse(kTag, answerWith)
                                   .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
                                   .rights(mayManageHostClient)
-                                  .encodeLine("Error [%d] returned from serialize response.");
+                                  .lines(kDefaultLines.withEncode("Error [%d] returned from serialize response."));
 
 // The tool's answer: its node list, in a record the size of any a session receives.
 union Db2discover_t {

@@ -88,8 +88,7 @@ int groupsFailureAnswer(long code, const std::string& text, std::string& xml) {
 
 constexpr auto kGetStorageGroups = XmlFrame::ownResponse(kGroupsTag, groupsFailureAnswer)
                                        .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                       .errorLines()
-                                       .encodeLine("Error [%d] returned from serialize response.");
+                                       .lines(kErrorLines.withEncode("Error [%d] returned from serialize response."));
 
 long answerStorageGroups(XmlCall& call) {
     auto& request = call.requestAs<Jov::DB2StorageGroupsReq>();

@@ -60,7 +60,7 @@ constexpr XmlFrame frameOf(const char* tag, const char* encodeFailureLine) {
     return XmlFrame::ownResponse(tag, encodeAppGenericAnswer)
         .sets(App::RegisterSubsystem, Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .rights(mayBrowseSource)
-        .encodeLine(encodeFailureLine);
+        .lines(kDefaultLines.withEncode(encodeFailureLine));
 }
 
 constexpr XmlFrame kSchemaTableMapping = frameOf(

@@ -105,9 +105,7 @@ constexpr XmlFrame discoveryFrame(const char* tag) {
     return XmlFrame::ownResponse(tag, encodeErrorInfoAnswer<Response, kErrorField, ErrorInfoText::OnFailure>)
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .oneOnSuccess()
-        .encodeLine("Errorcode [%d] returned from errResp::serialize.")
-        .initializeLine("Errorcode [%d] returned from FkMessageBase::Initialize.")
-        .decodeLine("Errorcode [%d] returned from unserialize.");
+        .lines(kErrorcodeLines.withEncode("Errorcode [%d] returned from errResp::serialize."));
 }
 
 constexpr XmlFrame kDbDiscovery =
@@ -119,11 +117,10 @@ constexpr XmlFrame kOracleDiscoveryFrame =
 constexpr XmlFrame kDb2DiscoveryFrame =
     discoveryFrame<EVGui::DB2InstanceDiscoveryResp, EVGui::DB2InstanceDiscoveryRespFields::error>(
         "onMsgDB2InstanceDiscovery");
-constexpr auto kDocumentumDiscovery = XmlFrame::console("onMsgDocumentumInstanceDiscovery")
-                                          .sets(Jov::RegisterSubsystem, KZGui::RegisterSubsystem)
-                                          .encodeLine("Errorcode [%d] returned from genResp::serialize.")
-                                          .initializeLine("Errorcode [%d] returned from FkMessageBase::Initialize.")
-                                          .decodeLine("Errorcode [%d] returned from unserialize.");
+constexpr auto kDocumentumDiscovery =
+    XmlFrame::console("onMsgDocumentumInstanceDiscovery")
+        .sets(Jov::RegisterSubsystem, KZGui::RegisterSubsystem)
+        .lines(kErrorcodeLines.withEncode("Errorcode [%d] returned from genResp::serialize."));
 
 std::string localized(XmlCall& call, unsigned long messageId) {
     char text[1024] = {};

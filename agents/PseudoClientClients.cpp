@@ -24,8 +24,7 @@ constexpr const char* kTag = "onMsgGetOmbrelClientsForPseudoClient";
 
 constexpr auto kOmbrelClients = XmlFrame::console(kTag)
                                     .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
-                                    .errorLines()
-                                    .encodeLine("Error [%d] returned from serialize.");
+                                    .lines(kErrorLines.withEncode("Error [%d] returned from serialize."));
 
 EVGui::Clients clientEntry(unsigned long clientId) {
     EVGui::Clients entry;

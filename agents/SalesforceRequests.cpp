@@ -137,7 +137,7 @@ constexpr XmlFrame salesforceFrame(const char* tag, bool (*rights)(XmlCall&),
     return XmlFrame::ownResponse(tag, answer)
         .sets(App::RegisterSubsystem, Common::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .rights(rights)
-        .errorLines()
+        .lines(kErrorLines)
         .frameFailuresAsIds();
 }
 constexpr XmlFrame kValidateConnection =

@@ -54,7 +54,7 @@ bool mayBrowseEntity(XmlCall& call) {
 constexpr auto kSybBrowse = XmlFrame::ownResponse(kTag, answerWith)
                                 .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
                                 .rights(mayBrowseEntity)
-                                .encodeLine("Error [%d] returned from serialize response.");
+                                .lines(kDefaultLines.withEncode("Error [%d] returned from serialize response."));
 
 uint32_t timeOf(Request& request, const FkField& field) {
     auto* time = request.getObjectAccessor<KzEntities::Record50>(false, field);

@@ -53,7 +53,7 @@ void encodeConsoleAnswer(const char* tag, const char* encodeFailureLine, const F
 void consoleAnswer(FkMessageBase&& response, const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code != 0 || !failure.text.empty())
         setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
-    encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+    encodeConsoleAnswer(frame.tag, frame.logLines.encode, response, xml);
 }
 
 }  // namespace
@@ -65,12 +65,12 @@ void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
 void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     EVGui::GenericResp response;
     setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
-    encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+    encodeConsoleAnswer(frame.tag, frame.logLines.encode, response, xml);
 }
 
 void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (int code = frame.ownAnswer(failure.code, failure.text, xml))
-        dropUnencodedAnswer(frame.tag, frame.encodeFailureLine, code, xml);
+        dropUnencodedAnswer(frame.tag, frame.logLines.encode, code, xml);
 }
 
 void ownCodeFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
@@ -130,6 +130,11 @@ void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, 
 
 void emptyAnswerFailure(const XmlFrame&, const XmlFailure&, std::string& xml) { xml.clear(); }
 
+void encodeEmptyResponse(FkMessageBase&& response, std::string& xml) {
+    xml.clear();
+    response.serialize(xml, false);
+}
+
 int encodeErrorInfoAnswerInto(FkMessageBase&& response, const FkField& field, ErrorInfoText textWhen, long code,
                               const std::string& text, std::string& xml) {
     EVGui::ErrorInfo error;
@@ -166,7 +171,7 @@ void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::
 
 long XmlCall::respond(const FkMessageBase& response) {
     if (frame.console()) {
-        encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+        encodeConsoleAnswer(frame.tag, frame.logLines.encode, response, xml);
         return 0;
     }
     if (response.serializeUTF8(xml, false) == 0) return 0;
@@ -306,7 +311,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     const bool layerStops = frame.console() || frame.layerFailuresAnswered;
     long result = 0;
     if (int code = FkMessageBase::Initialize()) {
-        const LayerStep start{frame.initializeFailureLine, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
+        const LayerStep start{frame.logLines.initialize,   Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
                               frame.initializeFailureCode, frame.initializeFailureMessage,
                               frame.initializeText,        kXmlInitializeFailed,
                               kInitializeFailedText};
@@ -321,7 +326,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         KzXMLContextInfo decodeContext;
         decodeContext.addParam("MessageInfo", call.info);
         if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
-            const LayerStep decode{frame.decodeFailureLine, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
+            const LayerStep decode{frame.logLines.decode,   Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR,
                                    frame.decodeFailureCode, frame.decodeFailureMessage,
                                    frame.decodeFailureText, kXmlUnserializeFailed,
                                    kUnserializeFailedText};
@@ -334,6 +339,13 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         result = call.refused();
     if (result == 0) result = worker(context, call);
     return result;
+}
+
+// The descriptor's line of a failure, its %s the failure's text.
+void logFailureLine(const XmlFrame& frame, const std::string& text) {
+    std::string line = frame.failureLogLine;
+    if (size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, text);
+    EvDebug::DebugLvl(frame.tag, frame.failureLogLevel, "%s", line.c_str());
 }
 
 // The descriptor's browser-session check: true when the request may go on.
@@ -397,8 +409,9 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
 
     static const std::string kNoText;
     const bool failed = call.failureAnswered || result != 0;
+    if (failed && frame.failureLogLine) logFailureLine(frame, text);
     if (call.failureAnswered) {
-        frame.failure(frame, {call.failureCode, text, call.detailCode, call.detailText, true}, xml);
+        frame.answeredFailure()(frame, {call.failureCode, text, call.detailCode, call.detailText, true}, xml);
         result = 0;
     } else if (result != 0) {
         if (frame.console()) result = 1;

@@ -128,6 +128,14 @@ int encodeCodeAnswer(long code, const std::string& text, std::string& xml) {
 // An empty answer: the handler's result tells the outcome.
 void emptyAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
+// A response of `Response` with no field set, failures and the generic
+// answer alike (empty when even that cannot be encoded).
+void encodeEmptyResponse(FkMessageBase&& response, std::string& xml);
+template <class Response>
+void emptyResponseFailure(const XmlFrame&, const XmlFailure&, std::string& xml) {
+    encodeEmptyResponse(Response(), xml);
+}
+
 // The failure writer of a response that carries its Api::GenericResp in
 // `field`: failures and the generic answer alike, with the code and, when
 // not empty, the text.
@@ -187,13 +195,48 @@ enum class XmlResult {
 
 struct XmlCall;
 
+// What a descriptor names for a failure of the message layer or of the decode
+// (XmlFrame::initializeFailure, decodeFailure): the road's own code, the plain
+// failure code (which the console road answers for every failure), no text.
+constexpr long kXmlRoadCode = 0;
+constexpr long kXmlFailureCode = 1;
+struct XmlNoText {};
+constexpr XmlNoText kXmlNoText{};
+
+// The console road's log lines, each with one %d for the code: a message
+// layer that cannot start, a request that does not decode (its %s, when it
+// has one, the request text) and an answer that cannot be encoded. A
+// descriptor names a whole set (kErrorLines), a set with a line of its own
+// (kDefaultLines.withDecode("...")) or the three lines ({init, decode, encode}).
+struct XmlLines {
+    const char* initialize = nullptr;
+    const char* decode = nullptr;
+    const char* encode = nullptr;
+
+    constexpr XmlLines withInitialize(const char* line) const { return {line, decode, encode}; }
+    constexpr XmlLines withDecode(const char* line) const { return {initialize, line, encode}; }
+    constexpr XmlLines withEncode(const char* line) const { return {initialize, decode, line}; }
+};
+
+// The frame's own lines, "ErrorCode [%d] returned from ...".
+constexpr XmlLines kDefaultLines{"ErrorCode [%d] returned from FkMessageBase::Initialize.",
+                                 "ErrorCode [%d] returned from unserialize.",
+                                 "ErrorCode [%d] returned from respErr::serialize."};
+// The same lines as "Error [%d] returned from ...".
+constexpr XmlLines kErrorLines{"Error [%d] returned from FkMessageBase::Initialize.",
+                               "Error [%d] returned from unserialize.", "Error [%d] returned from respErr::serialize."};
+// The same lines as "Errorcode [%d] returned from ...".
+constexpr XmlLines kErrorcodeLines{"Errorcode [%d] returned from FkMessageBase::Initialize.",
+                                   "Errorcode [%d] returned from unserialize.",
+                                   "Errorcode [%d] returned from respErr::serialize."};
+
 // A descriptor, written by name from its failure writer:
 //
 //   constexpr auto kX = XmlFrame::console("EvAppMgr::X").sets(EVGui::RegisterSubsystem).owned().rights(mayX);
 //
 // Everything not named keeps its default: no sets, no transaction, no rights
 // check, the request's locale, the host's envelope, the result `Code` and
-// the "ErrorCode [%d] returned from ..." lines.
+// kDefaultLines.
 struct XmlFrame {
 private:
     // Defined first: the named starts and the modifiers below use them in
@@ -267,27 +310,29 @@ public:
     constexpr XmlFrame defaultLocale() const { return with(&XmlFrame::locale, XmlLocale::Default); }
     // No envelope: the request header names the caller.
     constexpr XmlFrame fromHeader() const { return with(&XmlFrame::envelope, XmlEnvelope::FromHeader); }
-    // The request's own response, for the writers that answer in it.
+    // The request's own response: the answer of every failure and of the
+    // generic answer on the ownResponse and ownCode roads; on any other start
+    // the answer of the failures the worker answered (answerFailure), the
+    // frame's own keeping the start's writer.
     constexpr XmlFrame answer(int (*write)(long, const std::string&, std::string&)) const {
         return with(&XmlFrame::ownAnswer, write);
     }
     // The handler returns 1 when the answer holds no failure and was encoded.
     constexpr XmlFrame oneOnSuccess() const { return with(&XmlFrame::result, XmlResult::OneOnSuccess); }
-    // The lines "Error [%d] returned from ..." where the defaults say "ErrorCode [%d]".
-    constexpr XmlFrame errorLines() const {
-        return encodeLine("Error [%d] returned from respErr::serialize.")
-            .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
-            .decodeLine("Error [%d] returned from unserialize.");
+    // The console road's log lines; a line the set leaves null keeps the descriptor's.
+    constexpr XmlFrame lines(const XmlLines& set) const {
+        XmlFrame frame = *this;
+        if (set.initialize) frame.logLines.initialize = set.initialize;
+        if (set.decode) frame.logLines.decode = set.decode;
+        if (set.encode) frame.logLines.encode = set.encode;
+        return frame;
     }
-    // The same lines as "Errorcode [%d] returned from ...".
-    constexpr XmlFrame errorcodeLines() const {
-        return encodeLine("Errorcode [%d] returned from respErr::serialize.")
-            .initializeLine("Errorcode [%d] returned from FkMessageBase::Initialize.")
-            .decodeLine("Errorcode [%d] returned from unserialize.");
+    // Every failure, the frame's and the worker's, logs `line` at `level` (1
+    // as an error, EvDebug::kUnlevelled as a plain debug line) before it is
+    // answered; a %s of the line takes the failure's text.
+    constexpr XmlFrame failureLine(int level, const char* line) const {
+        return with(&XmlFrame::failureLogLevel, level).with(&XmlFrame::failureLogLine, line);
     }
-    constexpr XmlFrame encodeLine(const char* line) const { return with(&XmlFrame::encodeFailureLine, line); }
-    constexpr XmlFrame initializeLine(const char* line) const { return with(&XmlFrame::initializeFailureLine, line); }
-    constexpr XmlFrame decodeLine(const char* line) const { return with(&XmlFrame::decodeFailureLine, line); }
     // The console road's message layer and decode answer their message ids as codes.
     constexpr XmlFrame frameFailuresAsIds() const { return with(&XmlFrame::frameFailuresAnswerIds, true); }
     // Either road: a request that does not decode fails with `code` (the
@@ -300,6 +345,8 @@ public:
     constexpr XmlFrame decodeFailure(long code, unsigned long messageId) const {
         return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureMessage, messageId);
     }
+    // The same with no text.
+    constexpr XmlFrame decodeFailure(long code, XmlNoText) const { return decodeFailure(code, ""); }
     // Either road: a message layer that cannot start fails with `code` (the
     // console road answers 1) and the localized text of `messageId`, after the
     // initialize line.
@@ -310,6 +357,8 @@ public:
     constexpr XmlFrame initializeFailureText(long code, const char* text) const {
         return with(&XmlFrame::initializeFailureCode, code).with(&XmlFrame::initializeText, text);
     }
+    // The same with no text.
+    constexpr XmlFrame initializeFailure(long code, XmlNoText) const { return initializeFailureText(code, ""); }
     // The console road: a transaction that cannot start or commit fails with
     // the localized text of `messageId` after the line "Failed to start
     // transaction." or "Failed to commit transaction.", not the database's text.
@@ -325,18 +374,12 @@ public:
     bool (*rightsCheck)(XmlCall& call) = nullptr;
     bool rightsBeforeDecode = false;
     XmlLocale locale = XmlLocale::Request;
-    // consoleFailure: the error line of an answer that cannot be encoded,
-    // with one %d for the encoder's code.
-    const char* encodeFailureLine = "ErrorCode [%d] returned from respErr::serialize.";
     XmlEnvelope envelope = XmlEnvelope::Given;
     // ownAnswerFailure: encodes the request's own response holding `code`
     // and `text` into `xml`; the encoder's code, 0 on success.
     int (*ownAnswer)(long code, const std::string& text, std::string& xml) = nullptr;
     XmlResult result = XmlResult::Code;
-    // The console road's lines of a message layer that cannot start and of a
-    // request that does not decode, each with one %d for the code.
-    const char* initializeFailureLine = "ErrorCode [%d] returned from FkMessageBase::Initialize.";
-    const char* decodeFailureLine = "ErrorCode [%d] returned from unserialize.";
+    XmlLines logLines = kDefaultLines;
     // The console road: a message layer that cannot start and a request that
     // does not decode answer their message ids (Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR,
     // Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR) as codes, not 1, and the frame returns 0.
@@ -355,6 +398,9 @@ public:
     // A transaction that cannot start or commit fails with this message's
     // text (0: the database's).
     unsigned long transactionFailureMessage = 0;
+    // The line of every failure (null: none) and its level.
+    const char* failureLogLine = nullptr;
+    int failureLogLevel = 1;
     XmlSession session = XmlSession::None;
     const char* sessionClosedLine = "Browser session id [%lu] has been closed.";
     bool answersLayerCodes = false;
@@ -362,6 +408,10 @@ public:
 
     bool console() const {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;
+    }
+    // The writer of a failure the worker answered.
+    XmlFailureWriter answeredFailure() const {
+        return ownAnswer && failure != ownCodeFailure ? ownAnswerFailure : failure;
     }
 };
 

@@ -26,11 +26,11 @@ namespace {
 constexpr auto kGetOptions =
     XmlFrame::console("onMsgGetBrowseRecoveryOptions")
         .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .errorLines();
+        .lines(kErrorLines);
 constexpr auto kSetOptions =
     XmlFrame::console("onMsgSetBrowseRecoveryOptions")
         .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .errorLines();
+        .lines(kErrorLines);
 
 constexpr int kOptionsOperation = 0x54000201;
 constexpr int kWebSearchServerChanged = 0x550005B3, kPageSizeChanged = 0x550005AE;

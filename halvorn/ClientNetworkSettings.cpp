@@ -19,10 +19,10 @@ namespace {
 // The alert of a refusal (the request prepares it with condition 7, which a refusal turns to 12).
 constexpr long kNetworkSettingsAlert = 3020, kRefusedCondition = 12;
 
-constexpr auto kNetworkSettingsForClient = XmlFrame::console("onMsgNetworkSettingsForClient")
-                                               .sets(TMMsg::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                               .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
-                                               .decodeLine("Error [%d] returned from unserialize.");
+constexpr auto kNetworkSettingsForClient =
+    XmlFrame::console("onMsgNetworkSettingsForClient")
+        .sets(TMMsg::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .lines(kErrorLines.withEncode("ErrorCode [%d] returned from respErr::serialize."));
 
 }  // namespace
 

@@ -23,12 +23,13 @@ constexpr int kSettingsLogLevel = 6;
 constexpr auto kGetCloudConnectorConfig =
     XmlFrame::console("int EvAppMgr::onMsgGetCloudConnectorConfig(MessageInfo*, std::string&)")
         .sets(App::RegisterSubsystem)
-        .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
-        .encodeLine("Error [%d] returned from respMsg::serialize.");
-constexpr auto kSetCloudConnectorConfig = XmlFrame::console("EvAppMgr::onMsgSetCloudConnectorConfig")
-                                              .sets(App::RegisterSubsystem)
-                                              .decodeLine("ErrorCode [%d] returned from unserialize")
-                                              .encodeLine("ErrorCode [%d] returned from respMsg::serialize.");
+        .lines(kDefaultLines.withInitialize("Error [%d] returned from FkMessageBase::Initialize.")
+                   .withEncode("Error [%d] returned from respMsg::serialize."));
+constexpr auto kSetCloudConnectorConfig =
+    XmlFrame::console("EvAppMgr::onMsgSetCloudConnectorConfig")
+        .sets(App::RegisterSubsystem)
+        .lines(kDefaultLines.withDecode("ErrorCode [%d] returned from unserialize")
+                   .withEncode("ErrorCode [%d] returned from respMsg::serialize."));
 
 }  // namespace
 

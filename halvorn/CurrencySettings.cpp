@@ -24,12 +24,12 @@ constexpr const char* kSetTag = "long int EvAppMgr::setPreferredCurrency(Message
 constexpr int kTraceLevel = 3, kSetInputLevel = 6, kSetOutputLevel = 8;
 
 constexpr auto kGetCurrencyInfo = XmlFrame::answeredBy(kGetTag, emptyAnswerFailure).sets(EVGui::RegisterSubsystem);
-constexpr auto kSetPreferredCurrency = XmlFrame::evGuiConsole(kSetTag)
-                                           .sets(EVGui::RegisterSubsystem)
-                                           .rights(mayManageCentralServer)
-                                           .initializeLine("ErrorCode [%d] return from FkMessageBase::Initialize.")
-                                           .decodeLine("ErrorCode [%d] returned from unserialize")
-                                           .encodeLine("ErrorCode [%d] returned from genErrResp::serialize.");
+constexpr auto kSetPreferredCurrency =
+    XmlFrame::evGuiConsole(kSetTag)
+        .sets(EVGui::RegisterSubsystem)
+        .rights(mayManageCentralServer)
+        .lines({"ErrorCode [%d] return from FkMessageBase::Initialize.", "ErrorCode [%d] returned from unserialize",
+                "ErrorCode [%d] returned from genErrResp::serialize."});
 
 }  // namespace
 

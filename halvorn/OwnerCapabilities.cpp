@@ -44,7 +44,7 @@ constexpr auto ownersFrame(const char* tag) {
     return XmlFrame::console(tag)
         .sets(App::RegisterSubsystem, EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
         .rights(mayManageHalvorn)
-        .errorLines();
+        .lines(kErrorLines);
 }
 constexpr auto kSetSystemOwners = ownersFrame("onMsgSetSystemOwnerCapabilities").owned();
 constexpr auto kGetSystemOwners = ownersFrame("onMsgGetSystemOwnerCapabilities");

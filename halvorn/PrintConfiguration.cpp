@@ -104,16 +104,13 @@ constexpr unsigned long kOutcomes[] = {
 };
 
 // The list answers its failures in its own response.
-void listFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
-    encodeErrorInfoAnswer<EVGui::GetPrintConfigurationResp, EVGui::GetPrintConfigurationRespFields::error>(
-        failure.code, failure.text, xml);
-}
-
 constexpr auto kGetPrintConfiguration =
-    XmlFrame::answeredBy(kListTag, listFailure)
+    XmlFrame::ownCode(
+        kListTag,
+        encodeErrorInfoAnswer<EVGui::GetPrintConfigurationResp, EVGui::GetPrintConfigurationRespFields::error>)
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem);
 constexpr auto kSetPrintConfiguration = XmlFrame::evGuiConsole(kSetTag)
-                                            .encodeLine("EVGui::GenericResp::serialize() failed.")
+                                            .lines(kDefaultLines.withEncode("EVGui::GenericResp::serialize() failed."))
                                             .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem,
                                                   Common::RegisterSubsystem, App::RegisterSubsystem);
 

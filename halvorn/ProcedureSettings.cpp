@@ -89,8 +89,8 @@ constexpr ProcedureSetting codeAnswer(XmlFrame frame, RequestMaker request, Runn
                                       bool logsResponse = true, bool reencodes = false, bool carriesSecret = false) {
     return {frame.sets(App::RegisterSubsystem, KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
                 .owned()
-                .initializeFailure(1, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-                .decodeFailure(1, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR),
+                .initializeFailure(kXmlFailureCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+                .decodeFailure(kXmlFailureCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR),
             Group::CodeAnswer,
             request,
             run,
@@ -116,11 +116,11 @@ constexpr ProcedureSetting messageAnswer(XmlFrame frame, RequestMaker request, R
 }
 
 constexpr auto kThirdPartyApps = codeAnswer(
-    XmlFrame::generic("int EvAppMgr::getThirdPartyClientApps(MessageInfo*, std::string&)").errorLines(),
+    XmlFrame::generic("int EvAppMgr::getThirdPartyClientApps(MessageInfo*, std::string&)").lines(kErrorLines),
     makeRequest<App::GetClientThirdPartyAppPropReq>, runProcedure<AppGetThirdPartyAppInfo, AppGetThirdPartyAppInfo_t>,
     ProcedureFailureLine::Completed, kSendingLine, false, true);
 constexpr auto kGetPushConfig = codeAnswer(
-    XmlFrame::generic("int EvAppMgr::GetPushNotificationConfig(MessageInfo*, std::string&)").errorLines(),
+    XmlFrame::generic("int EvAppMgr::GetPushNotificationConfig(MessageInfo*, std::string&)").lines(kErrorLines),
     makeRequest<App::GetPushNotificationConfigReq>,
     runProcedure<AppGetPushNotificationConfig, AppGetPushNotificationConfig_t>, ProcedureFailureLine::DbCall);
 constexpr auto kSetPushConfig =
@@ -129,7 +129,7 @@ constexpr auto kSetPushConfig =
                runProcedure<AppSetPushNotificationConfig, AppSetPushNotificationConfig_t>, ProcedureFailureLine::DbCall,
                "Sending XML Request to SP AppSetPushNotificationConfig : [%s]");
 constexpr auto kGetOAuthApps =
-    codeAnswer(XmlFrame::generic("int EvAppMgr::getOAuthApplications(MessageInfo*, std::string&)").errorLines(),
+    codeAnswer(XmlFrame::generic("int EvAppMgr::getOAuthApplications(MessageInfo*, std::string&)").lines(kErrorLines),
                makeRequest<App::HJGetApplicationInfoReq>, runProcedure<HJ_GetOAuthAppInfo, HJ_GetOAuthAppInfo_t>,
                ProcedureFailureLine::Completed);
 constexpr auto kSetOAuthApps =

@@ -18,13 +18,13 @@ constexpr const char* kLookupFailed =
     " Registered Port Lookup for FarvikServer failed, Check if Farvik service is stopped";
 constexpr int kAnyWait = -1;
 
-constexpr auto kServerPort = XmlFrame::ownCode(kTag, encodeCodeAnswer<FkBrowser::ErrorInfo>)
-                                 .sets(FkBrowser::RegisterSubsystem)
-                                 .initializeFailure(1, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-                                 .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
-                                 .decodeFailure(1, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
-                                 .decodeLine("Error [%d] returned from unserialize")
-                                 .encodeLine("Error [%d] returned from errorResponse::serialize");
+constexpr auto kServerPort =
+    XmlFrame::ownCode(kTag, encodeCodeAnswer<FkBrowser::ErrorInfo>)
+        .sets(FkBrowser::RegisterSubsystem)
+        .initializeFailure(kXmlFailureCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .lines({"Error [%d] returned from FkMessageBase::Initialize", "Error [%d] returned from unserialize",
+                "Error [%d] returned from errorResponse::serialize"})
+        .decodeFailure(kXmlFailureCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 
 }  // namespace
 

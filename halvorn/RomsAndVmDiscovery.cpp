@@ -45,13 +45,13 @@ constexpr auto kSetRomsSettings = XmlFrame::answeredBy(kRomsTag, statusFailure)
                                       .checksSession(XmlSession::EveryType)
                                       .initializeFailure(kXmlInitializeFailed, kXmlInitializeFailed)
                                       .decodeFailure(kXmlUnserializeFailed, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
-                                      .decodeLine("Error [%d] returned from unserialize.");
+                                      .lines(kDefaultLines.withDecode("Error [%d] returned from unserialize."));
 // A message library that cannot start answers the text of
 // kXmlInitializeFailed, as the ROMS setter does.
 constexpr auto kSetVmDiscoveryOptions = XmlFrame::evGuiConsole(kVmTag)
                                             .sets(EVGui::RegisterSubsystem)
                                             .checksSession(XmlSession::EveryType)
-                                            .initializeFailure(1, kXmlInitializeFailed);
+                                            .initializeFailure(kXmlFailureCode, kXmlInitializeFailed);
 
 // The status of the frame's failure `result`, when it answered one.
 void takeFrameStatus(long result, const std::string& text, EVGui::ErrorInfo& status) {

@@ -31,13 +31,13 @@ constexpr mode_t kCertificateMode = 0644;
 
 int resultAnswer(long code, const std::string&, std::string& xml) { return encodeAppGenericAnswer(code, "", xml); }
 
-constexpr auto kUpdateSyslogCertificate = XmlFrame::ownCode(kTag, resultAnswer)
-                                              .sets(App::RegisterSubsystem)
-                                              .initializeFailure(1, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-                                              .initializeLine("App::UpdateSyslogCACertReq::Initialize() failed.")
-                                              .decodeFailure(1, "")
-                                              .decodeLine("App::UpdateSyslogCACertReq::unserialize() failed.")
-                                              .encodeLine("Error [%d] returned from response::serialize.");
+constexpr auto kUpdateSyslogCertificate =
+    XmlFrame::ownCode(kTag, resultAnswer)
+        .sets(App::RegisterSubsystem)
+        .initializeFailure(kXmlFailureCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .lines({"App::UpdateSyslogCACertReq::Initialize() failed.", "App::UpdateSyslogCACertReq::unserialize() failed.",
+                "Error [%d] returned from response::serialize."})
+        .decodeFailure(kXmlFailureCode, kXmlNoText);
 
 // A name that stays inside the certificate folder.
 bool plainFileName(const std::string& name) {

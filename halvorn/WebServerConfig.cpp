@@ -31,10 +31,10 @@ constexpr const char* kSetTag = "EvAppMgr::onSetWebConfigReq";
 
 constexpr auto kGetWebServerConfig = XmlFrame::appGeneric(kGetTag)
                                          .sets(App::RegisterSubsystem, Common::RegisterSubsystem)
-                                         .encodeLine("Error [%d] return from respMsg::serialize.");
+                                         .lines(kDefaultLines.withEncode("Error [%d] return from respMsg::serialize."));
 constexpr auto kSetWebServerConfig = XmlFrame::appGeneric(kSetTag)
                                          .sets(App::RegisterSubsystem, Common::RegisterSubsystem)
-                                         .encodeLine("Error [%d] return from respMsg::serialize.");
+                                         .lines(kDefaultLines.withEncode("Error [%d] return from respMsg::serialize."));
 
 constexpr long kWebSettingsAlert = 1020, kWebSettingsCondition = 7;
 constexpr int kWebSettingsOperation = 0x54000142;

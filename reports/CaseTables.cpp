@@ -37,14 +37,15 @@ bool mayFillCases(XmlCall& call) {
     return right.allowed;
 }
 
-constexpr auto kCaseTables = XmlFrame::answeredBy(kTag, emptyAnswerFailure)
-                                 .sets(Jov::RegisterSubsystem)
-                                 .rights(mayFillCases)
-                                 .layerCodes()
-                                 .initializeFailure(0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-                                 .decodeFailure(0, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
-                                 .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
-                                 .decodeLine("Error [%d] returned from unserialize");
+constexpr auto kCaseTables =
+    XmlFrame::answeredBy(kTag, emptyAnswerFailure)
+        .sets(Jov::RegisterSubsystem)
+        .rights(mayFillCases)
+        .layerCodes()
+        .initializeFailure(kXmlRoadCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .decodeFailure(kXmlRoadCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
+        .lines(kDefaultLines.withInitialize("Error [%d] returned from FkMessageBase::Initialize")
+                   .withDecode("Error [%d] returned from unserialize"));
 
 // Runs a procedure and fetches its row: 0, or its status (no row is success).
 template <class Procedure, class... Inputs>

@@ -34,11 +34,12 @@ constexpr long kNoAccess = -1;
 constexpr XmlFrame auditNotesFrame(const char* tag) {
     return XmlFrame::evGuiConsole(tag)
         .sets(App::RegisterSubsystem, EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
-        .initializeFailure(1, Msg::GUIMSG_GENERIC_FAILURE);
+        .lines(kDefaultLines.withInitialize("Error [%d] returned from FkMessageBase::Initialize"))
+        .initializeFailure(kXmlFailureCode, Msg::GUIMSG_GENERIC_FAILURE);
 }
 constexpr auto kSetAuditNotes = auditNotesFrame(kTag);
-constexpr auto kGetAuditNotes = auditNotesFrame(kGetTag).encodeLine("Error [%d] returned from response::serialize");
+constexpr auto kGetAuditNotes =
+    auditNotesFrame(kGetTag).lines(XmlLines{}.withEncode("Error [%d] returned from response::serialize"));
 
 // The entity whose permissions an entity without its own carries: 0 with
 // `parentId` set, else the lookup's code (its line logged).

@@ -12,6 +12,7 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -34,6 +35,9 @@
 namespace {
 
 constexpr const char* kGetTag = "EvAppMgr::onMsgGetSLAPropertyReq";
+// The procedure reads the request text; a failure leaves no text, never the
+// request as its own answer.
+constexpr auto kGetSla = XmlFrame::answeredBy(kGetTag, emptyAnswerFailure);
 constexpr const char* kTag = "EvAppMgr::onMsgSetSLAPropertyReq";
 constexpr long kLocalHalvorn = static_cast<long>(KZHalvornInfo::kLocalHalvornId);
 constexpr long kRefusedCode = -1;
@@ -395,18 +399,18 @@ long writeReply(SlaRequest& request) {
 
 }  // namespace
 
-long ReportsHandlers::onMsgGetSLAPropertyReq(MessageInfo*, std::string& xml) {
-    SprocWrapper<RptGetSLAConfigurationOfEntity, RptGetSLAConfigurationOfEntity_t> procedure(kGetTag, nullptr);
-    procedure.getCursor()->setValues(xml.c_str());
-    std::string document;
-    // A failure leaves no text: the request never reads as its own answer.
-    if (int rc = procedure.getXMLFromCursor(document, nullptr, false, true)) {
-        EvDebug::Error(kGetTag, "Get SLA Configuration is failed to get response error [%d]", rc);
-        xml.clear();
-        return rc;
-    }
-    xml = document;
-    return 0;
+long ReportsHandlers::onMsgGetSLAPropertyReq(MessageInfo* info, std::string& xml) {
+    return runXmlFrame(kGetSla, info, xml, nullptr, [&](XmlCall&) -> long {
+        SprocWrapper<RptGetSLAConfigurationOfEntity, RptGetSLAConfigurationOfEntity_t> procedure(kGetTag, nullptr);
+        procedure.getCursor()->setValues(xml.c_str());
+        std::string document;
+        if (int rc = procedure.getXMLFromCursor(document, nullptr, false, true)) {
+            EvDebug::Error(kGetTag, "Get SLA Configuration is failed to get response error [%d]", rc);
+            return rc;
+        }
+        xml = document;
+        return 0;
+    });
 }
 
 long ReportsHandlers::onMsgSetSLAPropertyReq(MessageInfo* info, std::string& xml) {

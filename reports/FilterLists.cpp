@@ -26,10 +26,11 @@ namespace {
 constexpr LegacyFrame<NoRecord> kGetJobControllerFilters{"onMsgGetJobControllerFilters",
                                                          ReplyCode::JobControllerFilters, LegacySession::Checked};
 
-constexpr auto kGetTableFilters = XmlFrame::headerCaller("EvAppMgr::onMsgGetTableFilters")
-                                      .fromHeader()
-                                      .initializeLine("Error while Initializing XMLDecoder Object.")
-                                      .initializeFailure(Msg::GUIMSG_GENERIC_FAILURE, Msg::GUIMSG_GENERIC_FAILURE);
+constexpr auto kGetTableFilters =
+    XmlFrame::headerCaller("EvAppMgr::onMsgGetTableFilters")
+        .fromHeader()
+        .lines(kDefaultLines.withInitialize("Error while Initializing XMLDecoder Object."))
+        .initializeFailure(Msg::GUIMSG_GENERIC_FAILURE, Msg::GUIMSG_GENERIC_FAILURE);
 
 constexpr size_t kTextChunk = 8208;
 // A user with this bit of `flags` sees every user's filters.

@@ -27,14 +27,14 @@ namespace {
 
 constexpr auto kGetSla = XmlFrame::evGuiConsole("EvAppMgr::onMsgGetHalvornLevelSLAReq")
                              .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem)
-                             .encodeLine("Error [%d] returned from errorResponse::serialize");
-constexpr auto kSetSla = XmlFrame::evGuiConsole("EvAppMgr::onMsgSetHalvornLevelSLAReq")
-                             .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem)
-                             .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
-                             .initializeFailure(1, 0)
-                             .decodeLine("Error [%d] returned from unserialize")
-                             .decodeFailure(1, "")
-                             .encodeLine("Error [%d] returned from response::serialize");
+                             .lines(kDefaultLines.withEncode("Error [%d] returned from errorResponse::serialize"));
+constexpr auto kSetSla =
+    XmlFrame::evGuiConsole("EvAppMgr::onMsgSetHalvornLevelSLAReq")
+        .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem)
+        .lines({"Error [%d] returned from FkMessageBase::Initialize", "Error [%d] returned from unserialize",
+                "Error [%d] returned from response::serialize"})
+        .initializeFailure(kXmlFailureCode, kXmlNoText)
+        .decodeFailure(kXmlFailureCode, kXmlNoText);
 
 constexpr int kSlaAuditEntityType = 1;
 

@@ -262,9 +262,9 @@ constexpr auto kGetOperationWindowsRulesEx =
                          nestedGenericFailure<Api::GetOperationWindowResp, Api::GetOperationWindowRespFields::response>)
         .sets(Api::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .fromHeader()
-        .decodeLine("Unserialize Failed.Input XML[%s]")
+        .lines(kDefaultLines.withInitialize("Error while Initializing XMLDecoder Object.")
+                   .withDecode("Unserialize Failed.Input XML[%s]"))
         .decodeFailure(Msg::RequestFailed, kGenericError)
-        .initializeLine("Error while Initializing XMLDecoder Object.")
         .initializeFailure(Msg::RequestFailed, Msg::RequestFailed);
 
 constexpr long kRefused = 12;

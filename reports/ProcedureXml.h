@@ -13,9 +13,8 @@
 constexpr XmlFrame reportFrame(const char* tag) {
     return XmlFrame::evGuiConsole(tag)
         .sets(EVGui::RegisterSubsystem)
-        .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
-        .decodeLine("Error [%d] returned from unserialize")
-        .encodeLine("Error [%d] returned from errorResponse::serialize");
+        .lines({"Error [%d] returned from FkMessageBase::Initialize", "Error [%d] returned from unserialize",
+                "Error [%d] returned from errorResponse::serialize"});
 }
 
 // The console frame of a summary, with its own transaction.

@@ -31,8 +31,9 @@ namespace {
 namespace Q = EVGui::CheckReadinessReqFields;
 namespace A = EVGui::CheckReadinessRespFields;
 
-constexpr auto kCheckReadiness = XmlFrame::console("onMsgCheckReadiness")
-                                     .encodeLine("ErrorCode [%d] return from EVGui::GetUpdateAgentInfoRsp::serialize.");
+constexpr auto kCheckReadiness =
+    XmlFrame::console("onMsgCheckReadiness")
+        .lines(kDefaultLines.withEncode("ErrorCode [%d] return from EVGui::GetUpdateAgentInfoRsp::serialize."));
 
 constexpr int kClientEntity = 3;
 constexpr int kMediaServerEntity = 11;

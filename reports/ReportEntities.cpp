@@ -26,7 +26,7 @@ constexpr auto kGetReportEntities =
     XmlFrame::appGeneric("getReportEntities")
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .fromHeader()
-        .decodeLine("App::GetReportEntitiesRequest::unserialize() failed.")
+        .lines(kDefaultLines.withDecode("App::GetReportEntitiesRequest::unserialize() failed."))
         .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 
 constexpr auto kGetVolReconResult = snapshotProcedureFrame("onMsgGetMagLibVolReconResultReq");

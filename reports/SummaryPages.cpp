@@ -36,7 +36,7 @@ namespace Q = EVGui::GetSummaryPageReqFields;
 
 const char* const kEntitySummaryTag = "EvAppMgr::GetSummaryPages";
 
-constexpr auto kGetSummaryPages = XmlFrame::console("onMsgGetSummaryPages").errorLines();
+constexpr auto kGetSummaryPages = XmlFrame::console("onMsgGetSummaryPages").lines(kErrorLines);
 constexpr auto kGetSummaryInfo =
     XmlFrame::answeredBy("getSummaryInfo", genericWithTextFailure).fromHeader().sets(TMMsg::RegisterSubsystem);
 

@@ -23,6 +23,14 @@ constexpr const char* kExtendedSummaryTag = "int EvAppMgr::onMsgExtendedSummaryR
 constexpr const char* kCapabilityTag = "int EvAppMgr::onMsgGetUserCapabilityReportInfoReq(MessageInfo*, std::string&)";
 constexpr int kNoRow = 100;
 constexpr long kNoCapabilityRow = 5003;
+// What the extended summary returns on a failure, answered by an empty text.
+constexpr long kSummaryFailed = -1;
+
+constexpr auto kExtendedSummary = XmlFrame::answeredBy(kExtendedSummaryTag, emptyAnswerFailure)
+                                      .lines(kDefaultLines.withDecode("Error [%d] returned from unserialize."))
+                                      .decodeFailure(kSummaryFailed, kXmlNoText);
+// The capability report reads no request and answers its response, a failure too.
+constexpr auto kCapability = XmlFrame::answeredBy(kCapabilityTag, emptyAnswerFailure);
 
 // The site of the online help when the server database names none.
 constexpr const char* kDefaultHelpSite = "https://documentation.tarnwick.com";
@@ -46,22 +54,14 @@ std::string permissionsHelpLink() {
     return site + "/tarnwick/v11/article" + kHelpPage;
 }
 
-}  // namespace
-
-int ReportsHandlers::onMsgExtendedSummaryReq(MessageInfo*, std::string& xml) {
-    App::ExtendedSummaryReq request;
-    if (int rc = request.unserialize(xml)) {
-        EvDebug::Error(kExtendedSummaryTag, "Error [%d] returned from unserialize.", rc);
-        xml.clear();
-        return -1;
-    }
+// The summary of the request's entity over `xml`.
+long answerExtendedSummary(std::string& xml) {
     SprocWrapper<AppGetEntityExtendedProp, AppGetEntityExtendedProp_t> procedure(kExtendedSummaryTag, nullptr);
     const std::string text = xml;
     procedure.getCursor()->setValues(text.c_str(), "NULL", "NULL");
     if (int rc = getOneRow(procedure.getCursor(), false, -1, 0)) {
         EvDebug::Error(kExtendedSummaryTag, "Error returned from DB:%d", rc);
-        xml.clear();
-        return -1;
+        return kSummaryFailed;
     }
     const AppGetEntityExtendedProp_t& row = *procedure.getDataPtr();
     if (!row.o_header || !row.o_data) {
@@ -77,33 +77,13 @@ int ReportsHandlers::onMsgExtendedSummaryReq(MessageInfo*, std::string& xml) {
     summary.setstring(App::ExtendedSummaryFields::data, row.o_data);
     if (int rc = summary.serialize(xml)) {
         EvDebug::Error(kExtendedSummaryTag, "Error [%d] returned from serialize()", rc);
-        xml.clear();
-        return -1;
+        return kSummaryFailed;
     }
     return 0;
 }
 
-int ReportsHandlers::onMsgGetVSASubclientSummageReq(MessageInfo* info, std::string& xml) {
-    EVGui::SubclientSummaryPageReq request;
-    return static_cast<int>(runXmlFrame(kVsaSummary, info, xml, &request, [](XmlCall& call) {
-        return answerProcedureXml<DbXMLVSASubclientSummary, DbXMLVSASubclientSummary_t>(
-            call, "dbXMLRepVSASubclientSummaryXMLProc returned error[%d].",
-            "Error returned while getting the Virtual Server Subclient Summary Properties. Please check VoVizu Log for "
-            "more details");
-    }));
-}
-
-int ReportsHandlers::onMsgGetDedupStoreHistoryReq(MessageInfo* info, std::string& xml) {
-    EVGui::DedupStoreHistoryReq request;
-    return static_cast<int>(runXmlFrame(kStoreHistory, info, xml, &request, [](XmlCall& call) {
-        return answerProcedureXml<DbXMLRepDedupStoreHistory, DbXMLRepDedupStoreHistory_t>(
-            call, "DedupStoreHistoryResp returned error[%d].",
-            "Error returned while getting the DedupStore History Properties. Please check VoVizu Log for more "
-            "details");
-    }));
-}
-
-int ReportsHandlers::onMsgGetUserCapabilityReportInfoReq(MessageInfo*, std::string& xml) {
+// The capability report's name and link over `xml`; the encoder's code.
+long answerCapabilityReport(std::string& xml) {
     std::string name, link, errorText;
     long errorCode = 0;
     SprocWrapper<RptGetUserCapabilityRptInfo, RptGetUserCapabilityRptInfo_t> report(kCapabilityTag, nullptr);
@@ -137,4 +117,37 @@ int ReportsHandlers::onMsgGetUserCapabilityReportInfoReq(MessageInfo*, std::stri
     else
         EvDebug::DebugLvl(kCapabilityTag, 6, "Response XML [%s]", xml.c_str());
     return encoded;
+}
+
+}  // namespace
+
+int ReportsHandlers::onMsgExtendedSummaryReq(MessageInfo* info, std::string& xml) {
+    App::ExtendedSummaryReq request;
+    return static_cast<int>(
+        runXmlFrame(kExtendedSummary, info, xml, &request, [&](XmlCall&) { return answerExtendedSummary(xml); }));
+}
+
+int ReportsHandlers::onMsgGetVSASubclientSummageReq(MessageInfo* info, std::string& xml) {
+    EVGui::SubclientSummaryPageReq request;
+    return static_cast<int>(runXmlFrame(kVsaSummary, info, xml, &request, [](XmlCall& call) {
+        return answerProcedureXml<DbXMLVSASubclientSummary, DbXMLVSASubclientSummary_t>(
+            call, "dbXMLRepVSASubclientSummaryXMLProc returned error[%d].",
+            "Error returned while getting the Virtual Server Subclient Summary Properties. Please check VoVizu Log for "
+            "more details");
+    }));
+}
+
+int ReportsHandlers::onMsgGetDedupStoreHistoryReq(MessageInfo* info, std::string& xml) {
+    EVGui::DedupStoreHistoryReq request;
+    return static_cast<int>(runXmlFrame(kStoreHistory, info, xml, &request, [](XmlCall& call) {
+        return answerProcedureXml<DbXMLRepDedupStoreHistory, DbXMLRepDedupStoreHistory_t>(
+            call, "DedupStoreHistoryResp returned error[%d].",
+            "Error returned while getting the DedupStore History Properties. Please check VoVizu Log for more "
+            "details");
+    }));
+}
+
+int ReportsHandlers::onMsgGetUserCapabilityReportInfoReq(MessageInfo* info, std::string& xml) {
+    return static_cast<int>(
+        runXmlFrame(kCapability, info, xml, nullptr, [&](XmlCall&) { return answerCapabilityReport(xml); }));
 }

@@ -5,6 +5,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
 #include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -86,16 +87,26 @@ bool encode(const FkMessageBase& message, std::string& xml, Failure& failure) {
     return false;
 }
 
-// The identity servers into `response`, the request in `xml` on entry;
-// `xml` holds the serialised response when no failure is returned.
+// Every failure answers the response's error part alone, with the code and
+// the text.
+void identityServersFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+    App::GetIdentityServersResponse response;
+    auto* error =
+        response.getObjectAccessor<App::GenericEntityResponse>(true, App::GetIdentityServersResponseFields::error);
+    error->setint64(App::GenericEntityResponseFields::errorCode, failure.code);
+    error->setstring(App::GenericEntityResponseFields::errorString, failure.text);
+    XMLEncoder().serialize(response, xml, false);
+}
+
+constexpr auto kIdentityServers = XmlFrame::answeredBy(kTag, identityServersFailure)
+                                      .lines(kDefaultLines.withDecode("Cannot read the request [%s]"))
+                                      .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+
+// The identity servers of the decoded `request` into `response`; `xml`
+// holds the serialised response when no failure is returned.
 Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml,
-                            App::GetIdentityServersResponse& response) {
+                            App::GetIdentityServersRequest& request, App::GetIdentityServersResponse& response) {
     Failure failure;
-    App::GetIdentityServersRequest request;
-    if (!decode(request, xml, failure)) {
-        EvDebug::Error(kTag, "Cannot read the request [%s]", xml.c_str());
-        return failure;
-    }
     // The caller is the envelope's user, whatever user the header names.
     auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(
         false, App::GetIdentityServersRequestFields::header);
@@ -144,14 +155,12 @@ Failure listIdentityServers(EvAppUMDS& umds, MessageInfo* info, std::string& xml
 long EvAppUMDS::getIdentityServers(MessageInfo* info, std::string& xml) {
     minfo = info;
     if (info) userId = envelopeUser(info);
-    App::GetIdentityServersResponse response;
-    const Failure failure = listIdentityServers(*this, info, xml, response);
-    if (failure.code != 0) {
-        auto* error =
-            response.getObjectAccessor<App::GenericEntityResponse>(true, App::GetIdentityServersResponseFields::error);
-        error->setint64(App::GenericEntityResponseFields::errorCode, failure.code);
-        error->setstring(App::GenericEntityResponseFields::errorString, failure.text);
-        XMLEncoder().serialize(response, xml, false);
-    }
+    App::GetIdentityServersRequest request;
+    runXmlFrame(kIdentityServers, info, xml, &request, [&](XmlCall& call) {
+        App::GetIdentityServersResponse response;
+        const Failure failure = listIdentityServers(*this, info, xml, request, response);
+        call.text = failure.text;
+        return failure.code;
+    });
     return 0;
 }

@@ -42,15 +42,17 @@ constexpr unsigned long kLocalHalvorn = 2;
 // The audit parameters naming the entity, shared with the other audits of entities.
 constexpr int kAuditHalvornName = 0x550000C9, kAuditClientName = 0x550000CA, kAuditAgentName = 0x550000CE;
 
-constexpr auto kGetActivityList = XmlFrame::generic("EvAppMgr::onMsgGetActivityControlAdvancedList")
-                                      .layerCodes()
-                                      .initializeLine("Error [%d] return from FkMessageBase::Initialize.")
-                                      .initializeFailure(0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
+constexpr auto kGetActivityList =
+    XmlFrame::generic("EvAppMgr::onMsgGetActivityControlAdvancedList")
+        .layerCodes()
+        .lines(kDefaultLines.withInitialize("Error [%d] return from FkMessageBase::Initialize."))
+        .initializeFailure(kXmlRoadCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
 // The snapshots, the procedure and the store service each run on their own:
 // no transaction spans the request.
-constexpr auto kSetActivityControl = XmlFrame::generic("EvAppMgr::onMsgSetActivityControlAdvanced")
-                                         .answersLayerFailures()
-                                         .initializeLine("ErrorCode [%d] return from FkMessageBase::Initialize.");
+constexpr auto kSetActivityControl =
+    XmlFrame::generic("EvAppMgr::onMsgSetActivityControlAdvanced")
+        .answersLayerFailures()
+        .lines(kDefaultLines.withInitialize("ErrorCode [%d] return from FkMessageBase::Initialize."));
 
 // The entity's activity control as APPGetActivityControlXML answers it; false
 // (logged) when it cannot be read. `when` is "before" or "after".

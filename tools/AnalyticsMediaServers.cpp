@@ -19,17 +19,14 @@ constexpr int kNoRow = 100;
 
 // Every failure, of the message layer, the decode or the database, answers
 // the generic response after the fetch's line.
-void mediaServersFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    EvDebug::DebugLvl(frame.tag, 7, "Error fetching brankel list. Error [%s]", failure.text.c_str());
-    genericFailure(frame, failure, xml);
-}
-
-constexpr auto kAnalyticsMediaServers = XmlFrame::answeredBy("EvAppMgr::onMsgGetAnalyticsBZ", mediaServersFailure)
-                                            .sets(TMMsg::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                            .initializeLine("TMMsg::BrankelListReq::Initialize() failed.")
-                                            .initializeFailureText(kXmlInitializeFailed, kInitializeFailedText)
-                                            .decodeLine("TMMsg::BrankelListReq::unserialize() failed.")
-                                            .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+constexpr auto kAnalyticsMediaServers =
+    XmlFrame::generic("EvAppMgr::onMsgGetAnalyticsBZ")
+        .failureLine(7, "Error fetching brankel list. Error [%s]")
+        .sets(TMMsg::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .lines(kDefaultLines.withInitialize("TMMsg::BrankelListReq::Initialize() failed.")
+                   .withDecode("TMMsg::BrankelListReq::unserialize() failed."))
+        .initializeFailureText(kXmlInitializeFailed, kInitializeFailedText)
+        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 
 // The list into `call.xml`: 0, or the procedure's failure for the frame to
 // answer. `encoded` false when the list could not be encoded.

@@ -30,7 +30,7 @@ constexpr int kReaderTimeout = 900;
 constexpr int kAnswerWaitMs = 120000;
 
 constexpr auto kClientOsQuery =
-    XmlFrame::console("EvAppMgr::getClientOSandSPinfo").sets(EVGui::RegisterSubsystem).errorLines();
+    XmlFrame::console("EvAppMgr::getClientOSandSPinfo").sets(EVGui::RegisterSubsystem).lines(kErrorLines);
 
 // Makes the exchange's event, before the question leaves; an earlier event
 // is destroyed.

@@ -29,7 +29,7 @@ constexpr int kWebServerPackage = 252;
 // The console list requests: no transaction, no rights check, code 1 with a
 // localized text on failure.
 constexpr XmlFrame consoleList(const char* tag, const char* encodeFailureLine) {
-    return XmlFrame::console(tag).encodeLine(encodeFailureLine);
+    return XmlFrame::console(tag).lines(kDefaultLines.withEncode(encodeFailureLine));
 }
 constexpr XmlFrame kSpareGroupList =
     consoleList("onMsgGetSpareGroupList", "ErrorCode [%d] return from EVGui::GetSpareGroupListResp::serialize.");

@@ -33,6 +33,7 @@ constexpr char kVersionTag[] = "bool EvAppMgr::get_version_info(std::string&, st
 // envelope to the decoding.
 constexpr auto kPatching = XmlFrame::console(kPatchingTag);
 constexpr auto kDownload = XmlFrame::console(kDownloadTag);
+constexpr auto kUpdateRequest = consoleUpdateRequest();
 
 constexpr char kGate[] = "bEnableGUISelfPatching";
 constexpr char kServerTransactionKey[] = "UpdateBinTran";
@@ -195,13 +196,7 @@ long ToolsHandlers::onGUIPatchingRequest(MessageInfo* info, std::string& xml) {
     EVGui::GUIPatchingResp answer;
     EVGui::GPVersionInfo serverVersion;
     std::vector<std::string> fetch, remove;
-    const auto compare = [&]() {
-        if (!gateOpen()) return;
-        EVGui::GUIPatchingReq request;
-        if (unSerializeObject(xml, &request) != 0) {
-            EvDebug::DebugLvl(kPatchingTag, 0, "%s", "Failed to unserialize XML");
-            return;
-        }
+    const auto compareWith = [&](EVGui::GUIPatchingReq& request) {
         std::vector<EVGui::ClientFileInfo> consoleFiles;
         if (auto* files = request.getObjectAccessor<EVGui::GPFiles>(false, EVGui::GUIPatchingReqFields::files))
             if (auto* listed = files->getlistobject<EVGui::ClientFileInfo>(EVGui::GPFilesFields::files, false))
@@ -242,6 +237,15 @@ long ToolsHandlers::onGUIPatchingRequest(MessageInfo* info, std::string& xml) {
         if (compute_updateFiles_for_GUIPatching({}, osType, fetch, level, serverIsNewer) != 0)
             EvDebug::DebugLvl(kPatchingTag, 0, "%s", "Error occurred while computing update files for GUI Patching");
     };
+    const auto compare = [&]() {
+        if (!gateOpen()) return;
+        EVGui::GUIPatchingReq request;
+        if (runXmlFrame(kUpdateRequest, nullptr, xml, &request, [&](XmlCall&) {
+                compareWith(request);
+                return 0L;
+            }) != 0)
+            EvDebug::DebugLvl(kPatchingTag, 0, "%s", "Failed to unserialize XML");
+    };
     int encoded = 0;
     runXmlFrame(kPatching, info, xml, nullptr, [&](XmlCall&) -> long {
         compare();
@@ -261,9 +265,7 @@ long ToolsHandlers::onGUIPatchingRequest(MessageInfo* info, std::string& xml) {
 
 long ToolsHandlers::onDowloadGUIPatchesRequest(MessageInfo* info, std::string& xml, XmlMessageHandler& channel) {
     long result = 0;
-    runXmlFrame(kDownload, info, xml, nullptr, [&](XmlCall&) -> long {
-        EVGui::GPDownloadReq request;
-        if ((result = unSerializeObject(xml, &request)) != 0) return 0;
+    const auto streamFiles = [&](EVGui::GPDownloadReq& request) {
         // The stream is the answer: the request does not stay behind as one.
         xml.clear();
         std::string folder;
@@ -272,7 +274,7 @@ long ToolsHandlers::onDowloadGUIPatchesRequest(MessageInfo* info, std::string& x
         if ((result =
                  getCacheFolder(folder, static_cast<int>(version->getint64(EVGui::GPVersionInfoFields::osType))))) {
             EvDebug::DebugLvl(kDownloadTag, 0, "%s", "Failed to get Rarazize Patch Directory Location");
-            return 0;
+            return;
         }
         const std::vector<std::string>* names = request.getliststring(EVGui::GPDownloadReqFields::files, false);
         for (size_t k = 0; names && k < names->size(); ++k) {
@@ -288,10 +290,18 @@ long ToolsHandlers::onDowloadGUIPatchesRequest(MessageInfo* info, std::string& x
             if (outside || send_file(name, folder, channel) != 0) {
                 EvDebug::DebugLvl(kDownloadTag, 0, "Failed to send file %s. Exiting GUI Patching", name.c_str());
                 result = 1;
-                return 0;
+                return;
             }
             EvDebug::DebugLvl(kDownloadTag, 2, "Successfully sent file [%s]", name.c_str());
         }
+    };
+    runXmlFrame(kDownload, info, xml, nullptr, [&](XmlCall&) -> long {
+        EVGui::GPDownloadReq request;
+        if (const long failed = runXmlFrame(kUpdateRequest, nullptr, xml, &request, [&](XmlCall&) {
+                streamFiles(request);
+                return 0L;
+            }))
+            result = failed;
         return 0;
     });
     return result;

@@ -20,12 +20,11 @@
 
 namespace {
 
-constexpr char kDecodeTag[] = "long int unSerializeObject(std::string&, FkMessageBase*)";
 constexpr char kFolderTag[] = "long int getPatchRootDir(int, std::string&, std::string, bool)";
 constexpr char kCheckTag[] = "EvAppMgrGet:onCheckGUIUpdates";
 constexpr char kDownloadTag[] = "int downloadGuiPatches1(MessageInfo*, std::string&, XmlMessageHandler&)";
 
-constexpr auto kDecodeRequest = consoleUpdateRequest(kDecodeTag);
+constexpr auto kUpdateRequest = consoleUpdateRequest();
 
 // The central server's client, and its release when it cannot be read.
 constexpr unsigned long kServerClient = 2, kDefaultRelease = 13;
@@ -48,12 +47,6 @@ constexpr OsTypeRule kOsTypes[] = {
 int64_t pieceTime(const CTimeStamp& time) { return static_cast<int32_t>(time.AsUnixTime()); }
 
 }  // namespace
-
-long unSerializeObject(std::string& xml, FkMessageBase* request) {
-    if (runXmlFrame(kDecodeRequest, nullptr, xml, request, [](XmlCall&) -> long { return 0; }) == 0) return 0;
-    EvDebug::Debug(kDecodeTag, "%s", "sending xml error to gui");
-    return 1;
-}
 
 int getOsType(const std::string& osName, const std::string& processor) {
     for (const OsTypeRule& rule : kOsTypes)
@@ -159,10 +152,11 @@ long streamPatchFile(XmlMessageHandler& channel, const std::string& path, const 
     return 0;
 }
 
-int downloadGuiPatches1(MessageInfo*, std::string& xml, XmlMessageHandler& channel) {
+namespace {
+
+// The console's update files streamed on `channel`, after the request decoded.
+int streamGuiPatches(const EVGui::GUIPatchDownloadReq& request, std::string& xml, XmlMessageHandler& channel) {
     namespace Request = EVGui::GUIPatchDownloadReqFields;
-    EVGui::GUIPatchDownloadReq request;
-    if (const long failed = unSerializeObject(xml, &request)) return static_cast<int>(failed);
     // The stream is the answer: the request does not stay behind as one.
     xml.clear();
     const int osType = getOsType(request.getstring(Request::osName), request.getstring(Request::processor));
@@ -192,10 +186,24 @@ int downloadGuiPatches1(MessageInfo*, std::string& xml, XmlMessageHandler& chann
     return 0;
 }
 
-long ToolsHandlers::onCheckGUIUpdates(MessageInfo*, std::string& xml) {
+}  // namespace
+
+int downloadGuiPatches1(MessageInfo*, std::string& xml, XmlMessageHandler& channel) {
+    EVGui::GUIPatchDownloadReq request;
+    int streamed = 0;
+    if (const long failed = runXmlFrame(kUpdateRequest, nullptr, xml, &request, [&](XmlCall&) {
+            streamed = streamGuiPatches(request, xml, channel);
+            return 0L;
+        }))
+        return static_cast<int>(failed);
+    return streamed;
+}
+
+namespace {
+
+// The console patches the console may install, over `xml`; the encoder's code.
+int answerAvailablePatches(EVGui::CheckForGuiPatches& request, std::string& xml) {
     namespace Request = EVGui::CheckForGuiPatchesFields;
-    EVGui::CheckForGuiPatches request;
-    if (const long failed = unSerializeObject(xml, &request)) return failed;
     std::string installed;
     if (const auto* ids = request.getliststring(Request::installedPatches, false))
         for (const std::string& id : *ids) installed += id + ",";
@@ -222,6 +230,19 @@ long ToolsHandlers::onCheckGUIUpdates(MessageInfo*, std::string& xml) {
         xml.clear();
     }
     return code;
+}
+
+}  // namespace
+
+long ToolsHandlers::onCheckGUIUpdates(MessageInfo*, std::string& xml) {
+    EVGui::CheckForGuiPatches request;
+    int encoded = 0;
+    if (const long failed = runXmlFrame(kUpdateRequest, nullptr, xml, &request, [&](XmlCall&) {
+            encoded = answerAvailablePatches(request, xml);
+            return 0L;
+        }))
+        return failed;
+    return encoded;
 }
 
 // The host's entry ends the stream after it, whatever the result.

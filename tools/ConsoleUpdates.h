@@ -5,6 +5,7 @@
 // in pieces.
 
 #include "framework/XmlFrame.h"
+#include "platform/log/EvDebug.h"
 
 #include <cstdint>
 #include <string>
@@ -14,14 +15,14 @@ class FkMessageBase;
 class XmlMessageHandler;
 struct MessageInfo;
 
-// The decoding of a console update request, which carries no envelope:
-// failures answer code 1 with the console's texts.
-constexpr XmlFrame consoleUpdateRequest(const char* tag) {
-    return XmlFrame::console(tag)
+// A console update request, which carries no envelope: failures answer code
+// 1 with the console's texts after the line "sending xml error to gui", under
+// the tag the road's lines have always had.
+constexpr XmlFrame consoleUpdateRequest() {
+    return XmlFrame::console("long int unSerializeObject(std::string&, FkMessageBase*)")
         .fromHeader()
-        .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
-        .decodeLine("Error [%d] returned from unserialize.")
-        .encodeLine("Error [%d] returned from respErr::serialize.");
+        .lines(kErrorLines)
+        .failureLine(EvDebug::kUnlevelled, "sending xml error to gui");
 }
 
 // One listed file.
@@ -32,9 +33,6 @@ struct FileDef {
     int64_t size = 0;
 };
 
-// 0 when `request` was decoded from `xml`; else 1 with `xml` holding the
-// generic error answer (empty when even that cannot be encoded).
-long unSerializeObject(std::string& xml, FkMessageBase* request);
 // The operating-system type number of a console.
 int getOsType(const std::string& osName, const std::string& processor);
 // Appends the updates folder of the type to `folder`: 0, -1 when the update

@@ -36,8 +36,8 @@ constexpr auto kGetDownloadSettings =
     XmlFrame::headerCaller(kTag)
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
         .fromHeader()
-        .decodeLine("Unserialize Failed.Input XML[%s]")
-        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), "");
+        .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML[%s]"))
+        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kXmlNoText);
 
 struct Reading {
     DBtran* tran;

@@ -34,12 +34,13 @@ constexpr const char* kSignature = "int EvAppMgr::onMsgXMLSetAutoPatchUpdateInfo
 
 // A request that is not served is answered as an App::GenericResp of its
 // code and text, as the get answers; a served one as a KZGui::GenericResp.
-constexpr auto kSetDownloadSettings = XmlFrame::headerCaller(kSignature)
-                                          .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem,
-                                                Common::RegisterSubsystem, KZGui::RegisterSubsystem)
-                                          .fromHeader()
-                                          .decodeLine("Unserialize Failed.Input XML[%s]")
-                                          .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), "");
+constexpr auto kSetDownloadSettings =
+    XmlFrame::headerCaller(kSignature)
+        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem,
+              KZGui::RegisterSubsystem)
+        .fromHeader()
+        .lines(kDefaultLines.withDecode("Unserialize Failed.Input XML[%s]"))
+        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kXmlNoText);
 
 // The settings as the get answers them for the request's caller; false,
 // with the get's failure text when it gave one, when there is no record.

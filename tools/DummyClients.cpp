@@ -89,8 +89,7 @@ constexpr auto kCreateDummyClient = XmlFrame::console(kTag)
                                         .owned()
                                         .rights(mayCreateDummyClient)
                                         .rightsFirst()
-                                        .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
-                                        .encodeLine("Error [%d] returned from respErr::serialize.");
+                                        .lines(kErrorLines.withDecode("ErrorCode [%d] returned from unserialize."));
 
 // Creates the client and marks it; false (logged) when either fails.
 bool createMarkedClient(XmlCall& call, const DummyClient& client) {

@@ -23,9 +23,9 @@ constexpr long kLocalHalvorn = 2;
 // The examination's lines are logged whatever the log level.
 constexpr int kAlways = -1;
 
-constexpr auto kGlobalFilerList = XmlFrame::evGuiConsole("EvAppMgr::onGetGlobalFilerList").errorLines();
+constexpr auto kGlobalFilerList = XmlFrame::evGuiConsole("EvAppMgr::onGetGlobalFilerList").lines(kErrorLines);
 constexpr auto kGlobalFilerVolumeMap =
-    XmlFrame::evGuiConsole("EvAppMgr::onGetGlobalFilerUncVolPathMap").checksSession().errorLines();
+    XmlFrame::evGuiConsole("EvAppMgr::onGetGlobalFilerUncVolPathMap").checksSession().lines(kErrorLines);
 
 // Examines the subclient as a volume map would need it; the map itself is
 // not produced on this platform, so every road ends in the log.

@@ -24,9 +24,10 @@ constexpr char kFirewallTag[] = "long int EvAppMgr::onMsgGetFireWallConfigReq(Me
 namespace Request = TMMsg::InstallPackageListReqFields;
 namespace Reply = TMMsg::InstallPackageListRespFields;
 
-constexpr auto kPackageInfo = XmlFrame::generic(kPackagesTag)
-                                  .decodeLine("TMMsg::InstallPackageListReq::unserialize() failed.")
-                                  .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+constexpr auto kPackageInfo =
+    XmlFrame::generic(kPackagesTag)
+        .lines(kDefaultLines.withDecode("TMMsg::InstallPackageListReq::unserialize() failed."))
+        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 constexpr auto kFirewallConfig = XmlFrame::generic(kFirewallTag);
 
 // The cache's sub-folder of a package, by its number.

@@ -57,7 +57,7 @@ void frameFailureAnswer(const XmlFrame&, const XmlFailure& failure, std::string&
 constexpr auto kGetPointInTimeViews =
     XmlFrame::answeredBy(kTag, frameFailureAnswer)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .errorcodeLines()
+        .lines(kErrorcodeLines)
         .initializeFailure(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
         .decodeFailure(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 

@@ -59,8 +59,7 @@ bool mayRecoverClient(XmlCall& call) {
 constexpr XmlFrame responseFileFrame(const char* tag) {
     return XmlFrame::console(tag)
         .sets(KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem, ResponseFile::RegisterSubsystem)
-        .errorLines()
-        .initializeLine("Error [%d] returned from CNMessageBase::Initialize.");
+        .lines(kErrorLines.withInitialize("Error [%d] returned from CNMessageBase::Initialize."));
 }
 // The rights are asked of the files served, once they are known.
 constexpr XmlFrame kGetResponseFiles = responseFileFrame("EvAppMgr::onMsgGetResponseFilesReq");

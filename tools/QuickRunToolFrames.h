@@ -12,8 +12,8 @@
 constexpr XmlFrame quickRunToolFrame(const char* tag) {
     return XmlFrame::generic(tag)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
-        .errorLines()
+        .lines(kErrorLines)
         .layerCodes()
-        .initializeFailure(0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-        .decodeFailure(0, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+        .initializeFailure(kXmlRoadCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .decodeFailure(kXmlRoadCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 }

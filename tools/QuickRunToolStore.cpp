@@ -47,7 +47,7 @@ constexpr auto kToolOperation =
     XmlFrame::generic("EvAppMgr::onMsgCommandOperationReq")
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
         .owned()
-        .errorLines()
+        .lines(kErrorLines)
         .initializeFailure(Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
         .decodeFailure(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 

@@ -39,7 +39,7 @@ bool mayChangeSwitch(XmlCall& call) {
 
 // A request that does not decode is answered with the decoder's code.
 constexpr auto kQuotaLimits = XmlFrame::ownResponse(kTag, encodeAnswer)
-                                  .decodeLine("Failed to unserialize XML request [%s]")
+                                  .lines(kDefaultLines.withDecode("Failed to unserialize XML request [%s]"))
                                   .answersLayerFailures()
                                   .rights(mayChangeSwitch);
 

@@ -32,18 +32,18 @@ bool mayRecover(XmlCall& call) { return call.security.canQuendal(call.userId, kH
 constexpr XmlFrame userFrame(const char* tag) {
     return XmlFrame::console(tag)
         .sets(KZGui::RegisterSubsystem, Common::RegisterSubsystem, ResponseFile::RegisterSubsystem)
-        .errorLines()
-        .initializeLine("Error [%d] returned from CNMessageBase::Initialize.");
+        .lines(kErrorLines.withInitialize("Error [%d] returned from CNMessageBase::Initialize."));
 }
 constexpr XmlFrame kLoggedInUser = userFrame("EvAppMgr::onMsgGetLoggedInUserInfoReq");
 constexpr XmlFrame kRestoreFileUser = userFrame("EvAppMgr::RestoreFileUserReq").rights(mayRecover);
-constexpr XmlFrame kCheckCapabilities = XmlFrame::appGeneric("EvAppMgr::onMsgCheckQuendalUserCapabilities")
-                                            .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                            .layerCodes()
-                                            .initializeFailure(0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-                                            .decodeFailure(0, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
-                                            .initializeLine("Error [%d] returned from CNMessageBase::Initialize")
-                                            .decodeLine("Error [%d] returned from unserialize.");
+constexpr XmlFrame kCheckCapabilities =
+    XmlFrame::appGeneric("EvAppMgr::onMsgCheckQuendalUserCapabilities")
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .layerCodes()
+        .initializeFailure(kXmlRoadCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .decodeFailure(kXmlRoadCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
+        .lines(kDefaultLines.withInitialize("Error [%d] returned from CNMessageBase::Initialize")
+                   .withDecode("Error [%d] returned from unserialize."));
 
 }  // namespace
 

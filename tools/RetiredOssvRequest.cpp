@@ -12,10 +12,9 @@
 
 namespace {
 
-constexpr auto kRetiredOssv = XmlFrame::console("EvAppMgr::onMsgCreateBackupsetForQRBackupToTape")
-                                  .initializeLine("Error [%d] returned from CNMessageBase::Initialize.")
-                                  .decodeLine("Error [%d] returned from unserialize.")
-                                  .encodeLine("Error [%d] returned from respErr::serialize.");
+constexpr auto kRetiredOssv =
+    XmlFrame::console("EvAppMgr::onMsgCreateBackupsetForQRBackupToTape")
+        .lines(kErrorLines.withInitialize("Error [%d] returned from CNMessageBase::Initialize."));
 
 }  // namespace
 

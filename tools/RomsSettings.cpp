@@ -41,20 +41,19 @@ int encodeStatus(long code, const std::string& text, std::string& xml) {
 
 void readFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) { encodeStatus(1, failure.text, xml); }
 
-constexpr auto kControl = XmlFrame::ownResponse(kControlTag, encodeStatus)
-                              .sets(EVGui::RegisterSubsystem)
-                              .initializeFailure(1, kXmlInitializeFailed)
-                              .initializeLine(kInitializeLine)
-                              .decodeFailure(1, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
-                              .decodeLine("Error [%d] returned from unserialize.")
-                              .encodeLine("Error [%d] return from respMsg::serialize.");
+constexpr auto kControl =
+    XmlFrame::ownResponse(kControlTag, encodeStatus)
+        .sets(EVGui::RegisterSubsystem)
+        .initializeFailure(kXmlFailureCode, kXmlInitializeFailed)
+        .lines(kErrorLines.withInitialize(kInitializeLine).withEncode("Error [%d] return from respMsg::serialize."))
+        .decodeFailure(kXmlFailureCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 // The read reads no request; a message layer that cannot start returns its
 // own code.
 constexpr auto kRead = XmlFrame::answeredBy(kReadTag, readFailure)
                            .sets(EVGui::RegisterSubsystem)
                            .layerCodes()
-                           .initializeFailure(0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-                           .initializeLine(kInitializeLine);
+                           .initializeFailure(kXmlRoadCode, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+                           .lines(kDefaultLines.withInitialize(kInitializeLine));
 
 // The agent's command line for the installation's instance.
 std::string agentCommandLine() {

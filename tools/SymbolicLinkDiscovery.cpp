@@ -36,7 +36,7 @@ constexpr int kDisconnectValue = 120;
 
 constexpr auto kDiscoverSymbolicLink = XmlFrame::console("EvAppMgr::onMsgDiscoverSymbolicLink")
                                            .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                           .errorLines();
+                                           .lines(kErrorLines);
 
 // The text of `data` up to its first NUL, at most kBlockSize bytes.
 std::string answerText(const char* data, size_t length) {

@@ -41,10 +41,10 @@ constexpr int kClearApplianceOS = 2;
 // The content configuration operation that removes what is stored.
 constexpr int kRemoveContentConfig = 3;
 
-constexpr auto kConfirmDelete = XmlFrame::evGuiConsole(kConfirmTag)
-                                    .initializeLine("Error [%d] return from FkMessageBase::Initialize.")
-                                    .decodeLine("Error [%d] returned from unserialize.")
-                                    .encodeLine("Error [%d] return from KZGui::GenericResp::serialize.");
+constexpr auto kConfirmDelete =
+    XmlFrame::evGuiConsole(kConfirmTag)
+        .lines(kErrorLines.withInitialize("Error [%d] return from FkMessageBase::Initialize.")
+                   .withEncode("Error [%d] return from KZGui::GenericResp::serialize."));
 
 // Retiring agents changes the server's software updates: the caller must
 // manage the server, as for the other update-agent writes.
@@ -52,9 +52,7 @@ bool mayManageServer(XmlCall& call) {
     return call.security.canManageRarazize(call.userId, static_cast<long>(KZHalvornInfo::kLocalHalvornId)) == 1;
 }
 
-constexpr auto kSetDeleted = XmlFrame::console(kDeleteTag)
-                                 .rights(mayManageServer)
-                                 .encodeLine("ErrorCode [%d] returned from respErr::serialize.");
+constexpr auto kSetDeleted = XmlFrame::console(kDeleteTag).rights(mayManageServer);
 
 // Gives up a lock the confirmation took.
 void releaseLock(const std::string& lockFile) {

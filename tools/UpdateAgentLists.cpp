@@ -36,10 +36,8 @@ const char* text(const char* value) { return value ? value : ""; }
 
 // The console requests of update agents: no transaction, no rights check.
 constexpr XmlFrame updateAgentFrame(const char* tag, const char* encodeFailureLine) {
-    return XmlFrame::console(tag)
-        .initializeLine("Error [%d] return from FkMessageBase::Initialize.")
-        .decodeLine("Error [%d] returned from unserialize.")
-        .encodeLine(encodeFailureLine);
+    return XmlFrame::console(tag).lines(
+        kErrorLines.withInitialize("Error [%d] return from FkMessageBase::Initialize.").withEncode(encodeFailureLine));
 }
 constexpr XmlFrame kGetUpdateAgentInfo = updateAgentFrame(
     "EvAppMgr::onMsgGetUpdateAgentInfo", "Error [%d] return from EVGui::GetUpdateAgentInfoRsp::serialize.");
@@ -62,9 +60,8 @@ int encodeCacheDetailsAnswer(long code, const std::string& text, std::string& xm
 constexpr XmlFrame kGetUpdateCacheDetails =
     XmlFrame::ownResponse("EvAppMgr::onMsgGetUpdateCacheDetails", encodeCacheDetailsAnswer)
         .frameFailuresAsIds()
-        .initializeLine("Error [%d] return from FkMessageBase::Initialize.")
-        .decodeLine("Error [%d] returned from unserialize.")
-        .encodeLine("Error [%d] return from EVGui::GetUpdateAgentCacheDetailsRsp::serialize.");
+        .lines(kErrorLines.withInitialize("Error [%d] return from FkMessageBase::Initialize.")
+                   .withEncode("Error [%d] return from EVGui::GetUpdateAgentCacheDetailsRsp::serialize."));
 
 // The caller's number for the procedures that leave out what the caller
 // does not see; 0 when the caller sees everything.

@@ -61,8 +61,7 @@ bool mayManageServer(XmlCall& call) {
     return call.security.canManageRarazize(call.userId, static_cast<long>(KZHalvornInfo::kLocalHalvornId)) == 1;
 }
 
-constexpr auto kSetUpdateAgentInfo =
-    XmlFrame::console(kTag).rights(mayManageServer).encodeLine("ErrorCode [%d] returned from respErr::serialize.");
+constexpr auto kSetUpdateAgentInfo = XmlFrame::console(kTag).rights(mayManageServer);
 
 // The optimal-sync setting as stored (0 when absent) and whether the mode is
 // on: it is unless the setting is present and 0.

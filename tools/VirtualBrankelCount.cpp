@@ -19,8 +19,8 @@ namespace {
 namespace Request = TMMsg::GetVirtualMAsMappedtoPhysicalBZReqFields;
 
 constexpr auto kVirtualBrankels = XmlFrame::generic("EvAppMgr::onMsgGetVirtualBZsMappedtoPhysicalBZReq")
-                                      .decodeLine("Error [%d] returned from unserialize for [%s].")
-                                      .decodeFailure(1, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+                                      .lines(kDefaultLines.withDecode("Error [%d] returned from unserialize for [%s]."))
+                                      .decodeFailure(kXmlFailureCode, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 
 }  // namespace
 

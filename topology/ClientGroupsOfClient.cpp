@@ -35,9 +35,7 @@ constexpr int kLastModifiedBy = 3200;
 constexpr XmlFrame frame(const char* tag) {
     return XmlFrame::console(tag)
         .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .encodeLine("Error [%d] returned from respErr::serialize.")
-        .initializeLine("Error [%d] returned from CNMessageBase::Initialize.")
-        .decodeLine("Error [%d] returned from unserialize.");
+        .lines(kErrorLines.withInitialize("Error [%d] returned from CNMessageBase::Initialize."));
 }
 constexpr XmlFrame kGetGroups = frame("onMsgGetClientGroupsForClient");
 constexpr XmlFrame kSetGroups = frame("onMsgSetClientGroupsForClient");

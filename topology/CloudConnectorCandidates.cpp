@@ -27,9 +27,8 @@ constexpr const char* kKindFailure = "isCloudConnectorClient returned error";
 constexpr XmlFrame discoveryFrame(const char* tag) {
     return XmlFrame::console(tag)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .initializeLine("ErrorCode [%d] return from FkMessageBase::Initialize.")
-        .decodeLine("ErrorCode [%d] returned from unserialize")
-        .encodeLine("ErrorCode [%d] returned from serialize.");
+        .lines({"ErrorCode [%d] return from FkMessageBase::Initialize.", "ErrorCode [%d] returned from unserialize",
+                "ErrorCode [%d] returned from serialize."});
 }
 constexpr XmlFrame kPseudoClients = discoveryFrame(kPseudoTag);
 constexpr XmlFrame kServers = discoveryFrame(kServersTag);

@@ -42,9 +42,7 @@ constexpr unsigned long kHalvorn = 2;
 constexpr XmlFrame discoveryFrame(const char* tag, const char* initializeLine, const char* decodeLine) {
     return XmlFrame::console(tag)
         .sets(Jov::RegisterSubsystem)
-        .initializeLine(initializeLine)
-        .decodeLine(decodeLine)
-        .encodeLine("ErrorCode [%d] returned from errorResponse serialize");
+        .lines({initializeLine, decodeLine, "ErrorCode [%d] returned from errorResponse serialize"});
 }
 
 constexpr XmlFrame kDiscover = discoveryFrame(kDiscoverTag, "ErrorCode [%d] returned from deObj.initialize()",

@@ -26,9 +26,8 @@ constexpr XmlFrame frame(const char* tag, const char* encodeLine) {
     return XmlFrame::console(tag)
         .sets(Jov::RegisterSubsystem)
         .owned()
-        .initializeLine("ErrorCode [%d] returned from XMLDecoder::Initialize")
-        .decodeLine("ErrorCode [%d] returned from unserialize")
-        .encodeLine(encodeLine);
+        .lines({"ErrorCode [%d] returned from XMLDecoder::Initialize", "ErrorCode [%d] returned from unserialize",
+                encodeLine});
 }
 
 // The member-server properties of a client, in stored order; 0 or the

@@ -32,7 +32,7 @@ namespace Resp = EVGui::GetFirewallConfigRespFields;
 namespace Options = EVGui::FirewallOptionsFields;
 
 constexpr auto kGetFirewallConfiguration =
-    XmlFrame::console("EvAppMgr::onMsgGetFirewallConfiguration").errorcodeLines();
+    XmlFrame::console("EvAppMgr::onMsgGetFirewallConfiguration").lines(kErrorcodeLines);
 
 bool mayManageOwner(XmlCall& call) {
     auto& request = call.requestAs<EVGui::SetFirewallConfigReq>();
@@ -43,7 +43,7 @@ bool mayManageOwner(XmlCall& call) {
 }
 
 constexpr auto kSetFirewallConfiguration =
-    XmlFrame::console("EvAppMgr::onMsgSetFirewallConfiguration").errorcodeLines().owned().rights(mayManageOwner);
+    XmlFrame::console("EvAppMgr::onMsgSetFirewallConfiguration").lines(kErrorcodeLines).owned().rights(mayManageOwner);
 
 const char* yesNo(bool value) { return value ? "true" : "false"; }
 

@@ -49,7 +49,7 @@ constexpr int kDmzProxies = 1, kWebConsoles = 2;
 constexpr int kNoRow = 100;
 
 constexpr XmlFrame listFrame(const char* tag, const char* encodeLine = FirewallTopology::kRespMsgFailureLine) {
-    return XmlFrame::console(tag).encodeLine(encodeLine);
+    return XmlFrame::console(tag).lines(kDefaultLines.withEncode(encodeLine));
 }
 constexpr XmlFrame kFirewalledGroups = listFrame("EvAppMgr::onMsgGetFireWalledClientGroupList");
 constexpr XmlFrame kFirewalledGroupsForQuendal =

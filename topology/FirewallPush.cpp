@@ -67,7 +67,7 @@ const char* orBlank(const std::string& name) { return name.empty() ? " " : name.
 
 constexpr auto kPushFirewall =
     XmlFrame::ownResponse(kTag, encodeErrorInfoAnswer<EVGui::PushFirewallResp, EVGui::PushFirewallRespFields::error>)
-        .encodeLine("Errorcode [%d] returned from respErr::serialize.");
+        .lines(kDefaultLines.withEncode("Errorcode [%d] returned from respErr::serialize."));
 
 // One console push: the answer's code and text (the message buffer) and the audit record.
 class ConsolePush {

@@ -14,7 +14,7 @@ constexpr const char* kRespMsgFailureLine = "Errorcode [%d] returned from respMs
 // The frame of a query that reads no transaction and whose failures answer
 // the request's own message, written by `answer`.
 constexpr XmlFrame answeringQuery(const char* tag, int (*answer)(long, const std::string&, std::string&)) {
-    return XmlFrame::ownResponse(tag, answer).encodeLine(kRespMsgFailureLine);
+    return XmlFrame::ownResponse(tag, answer).lines(kDefaultLines.withEncode(kRespMsgFailureLine));
 }
 
 template <class Response, const FkField& generic>

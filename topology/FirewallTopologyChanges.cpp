@@ -54,14 +54,11 @@ constexpr auto kCreate =
     XmlFrame::ownResponse("EvAppMgr::onMsgCreateFirewallTopology",
                           FirewallTopology::encodeTopologyAnswer<App::CreateFirewallTopologyResp,
                                                                  App::CreateFirewallTopologyRespFields::response>)
-        .errorcodeLines()
-        .decodeLine(kUnserializeLine)
-        .encodeLine(FirewallTopology::kRespMsgFailureLine);
+        .lines(kErrorcodeLines.withDecode(kUnserializeLine).withEncode(FirewallTopology::kRespMsgFailureLine));
 constexpr auto kUpdate =
-    XmlFrame::console("EvAppMgr::onMsgUpdateFirewallTopology").errorcodeLines().decodeLine(kUnserializeLine);
+    XmlFrame::console("EvAppMgr::onMsgUpdateFirewallTopology").lines(kErrorcodeLines.withDecode(kUnserializeLine));
 constexpr auto kDelete = XmlFrame::console("EvAppMgr::onMsgDeleteFirewallTopology")
-                             .errorcodeLines()
-                             .encodeLine(FirewallTopology::kRespMsgFailureLine);
+                             .lines(kErrorcodeLines.withEncode(FirewallTopology::kRespMsgFailureLine));
 
 // The verbs of a handler's log lines ("create", "set", "delete").
 struct Change {

@@ -30,20 +30,19 @@ constexpr long long kClientKind = 3, kClientGroupKind = 28;
 constexpr int kDefaultTunnelPort = 8403;
 
 constexpr const char* kInitializeLine = "Errorcode [%d] returned from FkMessageBase::Initialize.";
-constexpr auto kVpnRouters = XmlFrame::console("EvAppMgr::onMsgGetEnabledVpnRouters")
-                                 .initializeLine(kInitializeLine)
-                                 .encodeLine(FirewallTopology::kRespMsgFailureLine);
+constexpr auto kVpnRouters =
+    XmlFrame::console("EvAppMgr::onMsgGetEnabledVpnRouters")
+        .lines(kDefaultLines.withInitialize(kInitializeLine).withEncode(FirewallTopology::kRespMsgFailureLine));
 
 template <class Response, const FkField& generic>
 constexpr XmlFrame topologyQuery(const char* tag) {
     return FirewallTopology::answeringQuery(tag, encodeTopologyAnswer<Response, generic>)
-        .initializeLine(kInitializeLine)
-        .decodeLine("Errorcode [%d] returned from unserialize");
+        .lines(XmlLines{}.withInitialize(kInitializeLine).withDecode("Errorcode [%d] returned from unserialize"));
 }
 constexpr XmlFrame kAllTopologies =
     topologyQuery<App::GetAllFirewallTopologyResp, App::GetAllFirewallTopologyRespFields::response>(
         "EvAppMgr::onMsgGetAllFirewallTopology")
-        .decodeLine("Failed to un-serialize the XML [%s]");
+        .lines(XmlLines{}.withDecode("Failed to un-serialize the XML [%s]"));
 constexpr XmlFrame kGroupsInTopologies =
     topologyQuery<App::GetAllClientGroupsInTopologyResp, App::GetAllClientGroupsInTopologyRespFields::response>(
         "EvAppMgr::onMsgGetAllClientGroupsInTopology");

@@ -20,16 +20,17 @@ namespace {
 constexpr const char* kServersTag = "EvAppMgr::discoverKestrumDriveServers";
 constexpr const char* kIndexServersTag = "EvAppMgr::discoverKestrumIndexServers";
 
-constexpr XmlFrame kServers = XmlFrame::console(kServersTag)
-                                  .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                  .initializeLine("Error [%d] return from FkMessageBase::Initialize.")
-                                  .decodeLine("Error [%d] returned from unserialize")
-                                  .encodeLine("ErrorCode [%d] returned from serialize.");
-constexpr XmlFrame kIndexServers = XmlFrame::console(kIndexServersTag)
-                                       .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                       .owned()
-                                       .initializeLine("ErrorCode [%d] return from FkMessageBase::Initialize.")
-                                       .decodeLine("ErrorCode [%d] returned from unserialize");
+constexpr XmlFrame kServers =
+    XmlFrame::console(kServersTag)
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .lines({"Error [%d] return from FkMessageBase::Initialize.", "Error [%d] returned from unserialize",
+                "ErrorCode [%d] returned from serialize."});
+constexpr XmlFrame kIndexServers =
+    XmlFrame::console(kIndexServersTag)
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .owned()
+        .lines(kDefaultLines.withInitialize("ErrorCode [%d] return from FkMessageBase::Initialize.")
+                   .withDecode("ErrorCode [%d] returned from unserialize"));
 
 // Member servers: every active installation of package 252 on a client that
 // is no drive pseudo client itself; no rights and no release are checked.

@@ -22,11 +22,11 @@ namespace {
 namespace Partition = App::LotusNotesPartitionReqFields;
 
 constexpr const char* kTag = "EvAppMgr::AddorDeleteLotusNotesPartition";
-constexpr XmlFrame kPartition = XmlFrame::console(kTag)
-                                    .sets(App::RegisterSubsystem, KZGui::RegisterSubsystem)
-                                    .initializeLine("ErrorCode [%d] return from FkMessageBase::Initialize.")
-                                    .decodeLine("ErrorCode [%d] returned from unserialize")
-                                    .encodeLine("ErrorCode [%d] returned from serialize.");
+constexpr XmlFrame kPartition =
+    XmlFrame::console(kTag)
+        .sets(App::RegisterSubsystem, KZGui::RegisterSubsystem)
+        .lines({"ErrorCode [%d] return from FkMessageBase::Initialize.", "ErrorCode [%d] returned from unserialize",
+                "ErrorCode [%d] returned from serialize."});
 constexpr long kHalvornId = 2;
 constexpr int kWaitSeconds = 120, kNoLimitOfItsOwn = -1;
 

@@ -36,7 +36,7 @@ constexpr const char* kTag = "EvAppMgr::NasTurboFScreateReq";
 constexpr XmlFrame kCreateAgent = XmlFrame::appGeneric(kTag)
                                       .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
                                       .layerCodes()
-                                      .decodeFailure(0, Msg::GUIMSG_GENREP_ERROR_UNSERIALIZE_XML_MSG);
+                                      .decodeFailure(kXmlRoadCode, Msg::GUIMSG_GENREP_ERROR_UNSERIALIZE_XML_MSG);
 
 constexpr unsigned long kHalvorn = 2;
 constexpr unsigned long kFileSystemAgent = 33, kNfsFileSystemAgent = 29;

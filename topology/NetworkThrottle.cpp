@@ -70,8 +70,7 @@ bool throttleEnabled(const FirewallOwner& owner) {
 }
 
 constexpr auto kGetNetworkThrottle = XmlFrame::console("EvAppMgr::onMsgGetNetworkThrottle")
-                                         .errorcodeLines()
-                                         .decodeLine("Error [%d] returned from unserialize.");
+                                         .lines(kErrorcodeLines.withDecode("Error [%d] returned from unserialize."));
 
 bool mayManageOwner(XmlCall& call) {
     const auto owner = ownerOf(*call.request, Set::client, Set::clientGroup);
@@ -81,7 +80,7 @@ bool mayManageOwner(XmlCall& call) {
 }
 
 constexpr auto kSetNetworkThrottle =
-    XmlFrame::console("EvAppMgr::onMsgSetNetworkThrottle").errorcodeLines().owned().rights(mayManageOwner);
+    XmlFrame::console("EvAppMgr::onMsgSetNetworkThrottle").lines(kErrorcodeLines).owned().rights(mayManageOwner);
 
 // Fills the destination lists; false after a lookup or fetch that ends the
 // read (logged).

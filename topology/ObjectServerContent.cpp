@@ -47,8 +47,8 @@ constexpr int kAnswerWaitMs = 30000;
 constexpr unsigned long kHalvorn = 2;
 constexpr int kRowRead = 0, kNoRow = 100, kMoreRows = 1004;
 
-constexpr XmlFrame kGetContent = XmlFrame::console(kGetTag).errorLines();
-constexpr XmlFrame kSetContent = XmlFrame::console(kSetTag).errorLines();
+constexpr XmlFrame kGetContent = XmlFrame::console(kGetTag).lines(kErrorLines);
+constexpr XmlFrame kSetContent = XmlFrame::console(kSetTag).lines(kErrorLines);
 
 // Both requests return 0 whatever happened; an error answer is noted.
 long answered(const char* tag, long frameResult) {

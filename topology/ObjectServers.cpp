@@ -29,17 +29,17 @@ namespace Create = Jov::ObjectServerCreateClientReqFields;
 constexpr const char* kDiscoverTag = "::discoverObjServerStorageAreas";
 constexpr const char* kCreateTag = "::createObjServerPseudoClientRequest";
 
-constexpr XmlFrame kDiscover = XmlFrame::console(kDiscoverTag)
-                                   .sets(Jov::RegisterSubsystem)
-                                   .initializeLine("ErrorCode [%d] return from FkMessageBase::Initialize.")
-                                   .decodeLine("ErrorCode [%d] returned from unserialize")
-                                   .encodeLine("ErrorCode [%d] returned from serialize.");
-constexpr XmlFrame kCreate = XmlFrame::console(kCreateTag)
-                                 .sets(Jov::RegisterSubsystem)
-                                 .owned()
-                                 .initializeLine("ErrorCode [%d] returned from XMLDecoder::Initialize")
-                                 .decodeLine("ErrorCode [%d] returned from unserialize")
-                                 .encodeLine("ErrorCode [%d] returned from response serialize");
+constexpr XmlFrame kDiscover =
+    XmlFrame::console(kDiscoverTag)
+        .sets(Jov::RegisterSubsystem)
+        .lines({"ErrorCode [%d] return from FkMessageBase::Initialize.", "ErrorCode [%d] returned from unserialize",
+                "ErrorCode [%d] returned from serialize."});
+constexpr XmlFrame kCreate =
+    XmlFrame::console(kCreateTag)
+        .sets(Jov::RegisterSubsystem)
+        .owned()
+        .lines({"ErrorCode [%d] returned from XMLDecoder::Initialize", "ErrorCode [%d] returned from unserialize",
+                "ErrorCode [%d] returned from response serialize"});
 
 constexpr unsigned long kHalvorn = 2;
 constexpr int kInstallClientCapability = 7;

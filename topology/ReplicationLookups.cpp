@@ -48,7 +48,7 @@ constexpr auto kDestinationPaths =
     XmlFrame::ownResponse(
         kPathsTag,
         encodeErrorInfoAnswer<EVGui::GetAllCDRDestPathsResponse, EVGui::GetAllCDRDestPathsResponseFields::error>)
-        .encodeLine("Errorcode [%d] returned from respErr::serialize.");
+        .lines(kDefaultLines.withEncode("Errorcode [%d] returned from respErr::serialize."));
 
 // A row's drive or path as the destination list names it: a share by its
 // volume id, a plain destination or a drive mount point by its drive.

@@ -49,7 +49,7 @@ bool mayAssociate(XmlCall& call) {
 }
 
 constexpr XmlFrame kCreateFromPolicy =
-    XmlFrame::console(kCreateTag).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).errorLines();
+    XmlFrame::console(kCreateTag).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).lines(kErrorLines);
 constexpr auto kAssociate = XmlFrame::console(kAssociateTag)
                                 .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
                                 .owned()

@@ -230,7 +230,7 @@ bool refusedOn(EvSecurityCheck& security, unsigned long userId, int64_t clientId
 constexpr auto kAutoFailover =
     XmlFrame::console("onMsgAutoFailover")
         .sets(Api::RegisterSubsystem, KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem, App::RegisterSubsystem)
-        .errorLines();
+        .lines(kErrorLines);
 
 }  // namespace
 

@@ -33,8 +33,7 @@ constexpr unsigned long kHalvornId = 2;
 constexpr auto kBackupSetLookup = XmlFrame::console("getVirtualServerBackupSetProps")
                                       .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem,
                                             App::RegisterSubsystem, Common::RegisterSubsystem)
-                                      .errorLines()
-                                      .encodeLine("Error [%d] returned from serialize.");
+                                      .lines(kErrorLines.withEncode("Error [%d] returned from serialize."));
 
 namespace D = EVGui::ESXAutoDiscoverFields;
 namespace V = EVGui::VMEntitySubclientAssociationFields;

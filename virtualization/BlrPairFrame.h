@@ -11,13 +11,15 @@
 
 #include <string>
 
+// The pair requests' failure code.
+constexpr long kBlrPairFailed = -1;
+
 constexpr XmlFrame blrPairFrame(const char* tag, int (*ownAnswer)(long, const std::string&, std::string&),
                                 const char* decodeLine, const char* decodeText) {
     return XmlFrame::ownCode(tag, ownAnswer)
         .sets(BlockReplication::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .encodeLine("Error [%d] returned from respErr::serialize.")
-        .decodeLine(decodeLine)
-        .decodeFailure(-1, decodeText);
+        .lines(kDefaultLines.withDecode(decodeLine).withEncode("Error [%d] returned from respErr::serialize."))
+        .decodeFailure(kBlrPairFailed, decodeText);
 }
 
 // The console's replication requests (the VM replication request and the
@@ -31,8 +33,7 @@ constexpr XmlFrame blrConsoleFrame(const char* tag, void (*requestSet)(), void (
     return XmlFrame::answeredBy(tag, failure)
         .sets(requestSet, answerSet, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .answer(ownAnswer)
-        .errorLines()
-        .encodeLine(encodeLine);
+        .lines(kErrorLines.withEncode(encodeLine));
 }
 
 // A console replication request's result, after its answer is logged at level 10.

@@ -83,7 +83,7 @@ bool cloudControllers(const char* tag, int userId, std::vector<KzEntities::Clien
 constexpr auto kSnapshots =
     XmlFrame::ownCode("int EvAppMgr::onCloudAppsSnapReqest(MessageInfo*, std::string&)", encodeAppGenericAnswer)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .decodeLine("UnSerialization failed for input message [%s]")
+        .lines(kDefaultLines.withDecode("UnSerialization failed for input message [%s]"))
         .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 constexpr auto kRegions =
     XmlFrame::ownCode("int EvAppMgr::onCloudRegionsReqest(std::string&)", encodeAppGenericAnswer).owned().fromHeader();
@@ -91,7 +91,7 @@ constexpr auto kPowerInfo =
     XmlFrame::ownCode("bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo*, std::string&)",
                       encodeCodeAnswer<EVGui::GenericResp>)
         .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .decodeLine("Failed to unserialize the XML[%s].")
+        .lines(kDefaultLines.withDecode("Failed to unserialize the XML[%s]."))
         .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 
 // The region-map write needs the right to manage the central server.

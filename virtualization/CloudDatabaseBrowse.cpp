@@ -136,7 +136,7 @@ long logged(const char* tag, long result, const std::string& xml) {
 constexpr XmlFrame consoleFrame(const char* tag) {
     return XmlFrame::console(tag)
         .sets(App::RegisterSubsystem, EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .encodeLine("Error [%d] returned from respErr::serialize.");
+        .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
 }
 constexpr XmlFrame kRdsBrowse = consoleFrame("onMsgGetRDSInventoryReq");
 constexpr XmlFrame kOracleBrowse = consoleFrame("onMsgBrowseCloudInventoryReq");
@@ -150,7 +150,7 @@ int encodeCloudInventoryAnswer(long code, const std::string& text, std::string& 
 constexpr XmlFrame cloudInventoryFrame(const char* tag) {
     return XmlFrame::ownResponse(tag, encodeCloudInventoryAnswer)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .encodeLine("Error [%d] returned from respErr::serialize.");
+        .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
 }
 constexpr XmlFrame kCloudInventoryBrowse = cloudInventoryFrame("getCloudInventoryBrowse");
 constexpr XmlFrame kCloudInventoryPreview = cloudInventoryFrame("getCloudInventoryPreview");

@@ -27,10 +27,13 @@
 namespace {
 
 constexpr const char* kTag = "ValidateVSCredentials";
-constexpr auto kValidate = XmlFrame::generic(kTag)
-                               .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-                               .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
-                               .initializeFailure(101, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
+// A message layer that cannot start answers this code.
+constexpr long kNotStarted = 101;
+constexpr auto kValidate =
+    XmlFrame::generic(kTag)
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
+        .lines(kDefaultLines.withInitialize("Error [%d] returned from FkMessageBase::Initialize."))
+        .initializeFailure(kNotStarted, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR);
 constexpr long kHalvorn = 2;
 constexpr int kAttachLimit = 120;
 constexpr int kDefaultTimeoutMinutes = 5;

@@ -47,7 +47,7 @@ int encodeAnswer(long code, const std::string& text, std::string& xml) {
 constexpr auto kSetBlockLevelReplication = XmlFrame::ownResponse(kTag, encodeAnswer)
                                                .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem,
                                                      Common::RegisterSubsystem, BlockReplication::RegisterSubsystem)
-                                               .errorLines();
+                                               .lines(kErrorLines);
 
 unsigned long subclientIdOf(Request& request) {
     auto* entity = fsblr::childOf<KzEntities::SubClientEntity>(request, Fields::subclient);

@@ -59,7 +59,7 @@ constexpr const char* kCountsTag = "GetHyperVisorStats";
 constexpr auto kManualDiscovery =
     XmlFrame::console("getVirtualServerManualDiscovery")
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .encodeLine("Error [%d] returned from serialize.");
+        .lines(kDefaultLines.withEncode("Error [%d] returned from serialize."));
 
 constexpr unsigned long kPseudoClientRelease = 15, kFullRecordRelease = 14, kDirectSessionRelease = 16;
 constexpr int kSessionReceiveSeconds = 900, kCountsAttachLimit = 120, kCountsReceiveSeconds = 1200;

@@ -21,7 +21,6 @@ constexpr XmlFrame cloudFrame(const char* tag, bool (*rights)(XmlCall& call) = n
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, EVGui::RegisterSubsystem,
               Common::RegisterSubsystem)
         .rights(rights)
-        .encodeLine("Error [%d] returned from errorResponse::serialize")
-        .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
-        .decodeLine("Error [%d] returned from unserialize");
+        .lines({"Error [%d] returned from FkMessageBase::Initialize", "Error [%d] returned from unserialize",
+                "Error [%d] returned from errorResponse::serialize"});
 }

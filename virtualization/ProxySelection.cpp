@@ -29,10 +29,10 @@
 
 namespace {
 
-constexpr auto kGetProxyHost = XmlFrame::console("EvAppMgr::onMsgGetProxyHost")
-                                   .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
-                                   .errorLines()
-                                   .encodeLine("Error [%d] return from EVGui::GetProxyHostResp::serialize.");
+constexpr auto kGetProxyHost =
+    XmlFrame::console("EvAppMgr::onMsgGetProxyHost")
+        .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+        .lines(kErrorLines.withEncode("Error [%d] return from EVGui::GetProxyHostResp::serialize."));
 
 constexpr unsigned long long kReleaseFloor = 13, kSqlProxyRelease = 15;
 constexpr unsigned long kFilerOs = 16;

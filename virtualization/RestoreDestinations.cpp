@@ -50,7 +50,7 @@ constexpr const char* kReplyTag = "onMsgVirtualMachineDestyForVirtualServerClien
 constexpr auto kRestoreDestinations =
     XmlFrame::console("getVirtualMachineDestination")
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
-        .errorLines();
+        .lines(kErrorLines);
 
 constexpr int kBrowsePermission = 240, kClientEntity = 3, kSessionReceiveSeconds = 900;
 constexpr unsigned long kOptionRelease = 14, kWholeAnswerRelease = 15;

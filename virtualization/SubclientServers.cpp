@@ -32,7 +32,7 @@ constexpr int kStoredPassword = 5;
 
 constexpr auto kSubclientServers = XmlFrame::console("getVirtualServerAllBSSubclientProp")
                                        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                       .encodeLine("Error [%d] returned from respErr::serialize.");
+                                       .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
 
 using Details = EVGui::ESXSubclientServerDetails;
 namespace DetailsField = EVGui::ESXSubclientServerDetailsFields;

@@ -32,16 +32,16 @@ namespace EntityFields = VirtualServer::VMSubClientEntityFields;
 
 constexpr auto kGetContent = XmlFrame::console("getVMDynamicContent")
                                  .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
-                                 .encodeLine("Error [%d] returned from serialize.");
+                                 .lines(kDefaultLines.withEncode("Error [%d] returned from serialize."));
 constexpr auto kSetContent = XmlFrame::evGuiConsole("setVMDynamicContent")
                                  .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
                                  .owned()
-                                 .encodeLine("Error [%d] returned from respErr::serialize.");
+                                 .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
 constexpr auto kTransferContent = XmlFrame::evGuiConsole("transferDynamicContent")
                                       .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
                                       .owned()
                                       .defaultLocale()
-                                      .encodeLine("Error [%d] returned from respErr::serialize.");
+                                      .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
 
 constexpr unsigned long kHalvornId = 2;
 constexpr long kSubclientAlert = 3020, kAgentSubclientAlert = 3021, kChangeCondition = 7;

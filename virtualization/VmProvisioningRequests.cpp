@@ -38,9 +38,8 @@ constexpr auto kSetTemplates =
 constexpr XmlFrame consoleFrame(const char* tag, const char* encodeFailureLine) {
     return XmlFrame::evGuiConsole(tag)
         .sets(EVGui::RegisterSubsystem, VQMServer::RegisterSubsystem)
-        .encodeLine(encodeFailureLine)
-        .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
-        .decodeLine("Error [%d] returned from unserialize");
+        .lines({"Error [%d] returned from FkMessageBase::Initialize", "Error [%d] returned from unserialize",
+                encodeFailureLine});
 }
 
 constexpr XmlFrame kHostNetworks =

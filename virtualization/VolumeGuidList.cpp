@@ -26,7 +26,7 @@ constexpr size_t kMachineNameLimit = 255;
 constexpr auto kVolumeGuidList =
     XmlFrame::ownCode("EvAppMgr::GetVolumeGuidList", encodeAppGenericAnswer)
         .sets(App::RegisterSubsystem)
-        .decodeLine("Failed to unserialize XMLStr [%s] to MachineBrowseMountPointInfoReq object")
+        .lines(kDefaultLines.withDecode("Failed to unserialize XMLStr [%s] to MachineBrowseMountPointInfoReq object"))
         .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 
 // The failure {1, text}, for the frame to answer.

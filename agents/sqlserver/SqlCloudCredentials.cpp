@@ -19,7 +19,8 @@
 namespace {
 
 constexpr const char* kTag = "ValidateSQLCloudCredentials";
-constexpr long kNotDecoded = 102, kNoAccessNode = 103, kNoClientNamed = 104, kNotValidated = 105, kRefused = 106;
+constexpr long kNotStarted = 101, kNotDecoded = 102, kNoAccessNode = 103, kNoClientNamed = 104, kNotValidated = 105,
+               kRefused = 106;
 
 using Request = App::ValidateSQLCloudCredentialsReq;
 namespace Client = KzEntities::ClientEntityFields;
@@ -27,8 +28,8 @@ namespace Client = KzEntities::ClientEntityFields;
 constexpr auto kValidateSQLCloudCredentials =
     XmlFrame::generic(kTag)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .errorLines()
-        .initializeFailure(101, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
+        .lines(kErrorLines)
+        .initializeFailure(kNotStarted, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
         .decodeFailure(kNotDecoded, "The request could not be decoded.");
 
 // The code answered, which the handler returns.

@@ -49,9 +49,9 @@ void answerOptionsFailure(const XmlFrame& frame, const XmlFailure& failure, std:
 constexpr auto kRestoreOptions =
     XmlFrame::answeredBy(kTag, answerOptionsFailure)
         .sets(Api::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .encodeLine("serializing the response object failed")
-        .decodeLine("Error in unserializing the input xml")
-        .decodeFailure(Msg::GUIMSG_GENERIC_FAILURE, "");
+        .lines(kDefaultLines.withDecode("Error in unserializing the input xml")
+                   .withEncode("serializing the response object failed"))
+        .decodeFailure(Msg::GUIMSG_GENERIC_FAILURE, kXmlNoText);
 
 bool same(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
 bool isAzure(const char* type) {

@@ -41,7 +41,7 @@ int answerReadinessFailure(long code, const std::string& text, std::string& xml)
 constexpr auto kProcessXMLRequestSQL =
     XmlFrame::ownCode(kTag, answerReadinessFailure)
         .sets(Api::RegisterSubsystem, App::RegisterSubsystem, Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .encodeLine("Error [%d] returned from respErr::serialize.");
+        .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
 
 // A text as the log shows it: a message's log form (passwords masked), else its size.
 std::string loggable(const std::string& text) {

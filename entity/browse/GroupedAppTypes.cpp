@@ -12,7 +12,7 @@
 namespace {
 
 constexpr auto kGroupedAppTypes =
-    XmlFrame::console("onMsgGetAppTypes").encodeLine("Error [%d] return from respMsg::serialize.");
+    XmlFrame::console("onMsgGetAppTypes").lines(kDefaultLines.withEncode("Error [%d] return from respMsg::serialize."));
 
 }  // namespace
 

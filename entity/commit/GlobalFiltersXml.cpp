@@ -21,12 +21,8 @@ constexpr unsigned long kLocalHalvorn = 2;
 constexpr long kChangeAlert = 1020, kRefused = 12;
 
 // A read that fails answers a response with no field set.
-void answerNoFilters(const XmlFrame&, const XmlFailure&, std::string& xml) {
-    Api::GetGlobalFiltersResp().serialize(xml);
-}
-
 constexpr auto kGetSpecificGlobalFilters =
-    XmlFrame::answeredBy("EvAppMgr::onMsgGetSpecificGlobalFilters", answerNoFilters)
+    XmlFrame::answeredBy("EvAppMgr::onMsgGetSpecificGlobalFilters", emptyResponseFailure<Api::GetGlobalFiltersResp>)
         .sets(Api::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .fromHeader();
 constexpr auto kSetSpecificGlobalFilters =

@@ -45,8 +45,8 @@ void nameControlFailure(const XmlFrame& frame, const XmlFailure& failure, std::s
 // A request that does not decode is logged with the request's own line.
 constexpr auto kClientNameControl =
     XmlFrame::answeredBy("EvAppMgr::onMsgClientNameControl", nameControlFailure)
-        .decodeFailure(Msg::ClientPropertiesNotSet, "")
-        .decodeLine("ErrorCode [%d] return from EVGui::ClientNameControlReq::unserialize.");
+        .decodeFailure(Msg::ClientPropertiesNotSet, kXmlNoText)
+        .lines(kDefaultLines.withDecode("ErrorCode [%d] return from EVGui::ClientNameControlReq::unserialize."));
 
 using Worker = bool (EntityDeletionHandlers::*)(void*, void*, EvAlertEx*);
 

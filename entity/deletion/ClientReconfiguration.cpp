@@ -57,13 +57,14 @@ void reconfigurationFailure(const XmlFrame&, const XmlFailure& failure, std::str
     const long code = failure.code == kXmlInitializeFailed    ? Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR
                       : failure.code == kXmlUnserializeFailed ? Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR
                                                               : failure.code;
-    EvDebug::Error(kTag, "sending xml error to gui");
     answerInstallRequest(
         kTag, code, failure.text.empty() ? EvEvent().evPrintf(static_cast<unsigned long>(code)) : failure.text, xml);
 }
 
-constexpr auto kReconfigureClient =
-    XmlFrame::answeredBy(kTag, reconfigurationFailure).sets(KZInstallManager::RegisterSubsystem).owned();
+constexpr auto kReconfigureClient = XmlFrame::answeredBy(kTag, reconfigurationFailure)
+                                        .sets(KZInstallManager::RegisterSubsystem)
+                                        .owned()
+                                        .failureLine(1, "sending xml error to gui");
 
 // A dummy client: no operating system, a pseudo-client status, an agent
 // kind that stands for no machine, or a configured virtual-server pseudo

@@ -29,11 +29,12 @@ constexpr unsigned long kLocalHalvorn = 2;
 constexpr auto kNameControlClients =
     XmlFrame::console("onMsgGetClientListForNameControl")
         .sets(EVGui::RegisterSubsystem)
-        .encodeLine("Error [%d] return from EVGui::GetClientForNameControlResp::serialize.");
+        .lines(kDefaultLines.withEncode("Error [%d] return from EVGui::GetClientForNameControlResp::serialize."));
 
-constexpr auto kDocumentumClients = XmlFrame::console("onMsgGetDocumentumClientList")
-                                        .sets(Jov::RegisterSubsystem)
-                                        .encodeLine("Error [%d] returned from respErr::serialize.");
+constexpr auto kDocumentumClients =
+    XmlFrame::console("onMsgGetDocumentumClientList")
+        .sets(Jov::RegisterSubsystem)
+        .lines(kDefaultLines.withEncode("Error [%d] returned from respErr::serialize."));
 
 // Whether a network name is numeric: its characters from the first, at most
 // the name's length less the domain's (as an unsigned difference), are

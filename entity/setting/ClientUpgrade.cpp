@@ -34,7 +34,6 @@ std::string upgradeMessage(unsigned long messageId, const std::string& clientNam
 // Every failure: the rights refusal's or the worker's text; the message
 // layer, the decode and the transaction fail with the message of no client.
 void upgradeFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
-    EvDebug::Error(kTag, "sending xml error to gui");
     const bool ownText =
         !failure.text.empty() && failure.code != kXmlInitializeFailed && failure.code != kXmlUnserializeFailed;
     answerInstallRequest(kTag, Msg::ClientNotUpgraded,

@@ -19,9 +19,9 @@ int agentFailureAnswer(long code, const std::string& text, std::string& xml) {
     return encodeCodeAnswer<EVGui::GenericResp>(code, text, xml);
 }
 
-constexpr auto kAgentProperties = XmlFrame::ownResponse(kAgentTag, agentFailureAnswer).errorLines();
+constexpr auto kAgentProperties = XmlFrame::ownResponse(kAgentTag, agentFailureAnswer).lines(kErrorLines);
 constexpr auto kSubclientProperties =
-    XmlFrame::evGuiConsole("int EvAppMgr::OnGetSubclientProperties(MessageInfo*, std::string&)").errorLines();
+    XmlFrame::evGuiConsole("int EvAppMgr::OnGetSubclientProperties(MessageInfo*, std::string&)").lines(kErrorLines);
 
 // The procedure's document into `xml`; else the failure's line and text.
 template <class Proc, class Proc_t, class... Inputs>

@@ -35,18 +35,18 @@ bool mayManageClient(XmlCall& call, const FkField& clientField) {
 bool mayDelete(XmlCall& call) { return mayManageClient(call, KZGui::DeleteResponseFileReqFields::client); }
 bool mayEdit(XmlCall& call) { return mayManageClient(call, KZGui::EditResponseFileReqFields::client); }
 
-constexpr auto kDeleteResponseFiles = XmlFrame::console("EvAppMgr::onMsgDeleteResponseFileReq")
-                                          .sets(KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-                                          .rights(mayDelete)
-                                          .encodeLine("Error [%d] returned from KZGui::GenericResp::serialize.")
-                                          .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
-                                          .decodeLine("Error [%d] sreturned from unserialize.");
+constexpr auto kDeleteResponseFiles =
+    XmlFrame::console("EvAppMgr::onMsgDeleteResponseFileReq")
+        .sets(KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .rights(mayDelete)
+        .lines(kErrorLines.withDecode("Error [%d] sreturned from unserialize.")
+                   .withEncode("Error [%d] returned from KZGui::GenericResp::serialize."));
 
 constexpr auto kEditResponseFile =
     XmlFrame::console("EvAppMgr::onMsgEditResponseFileReq")
         .sets(KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem, ResponseFile::RegisterSubsystem)
         .rights(mayEdit)
-        .errorLines();
+        .lines(kErrorLines);
 
 long deleteResponseFiles(XmlCall& call, KZGui::DeleteResponseFileReq& request) {
     namespace Field = KZGui::DeleteResponseFileReqFields;

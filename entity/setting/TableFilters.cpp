@@ -24,8 +24,7 @@ constexpr int kAuditOperation = 0x540001F0;
 
 enum Operation { Create = 1, Delete = 2, Modify = 3 };
 
-constexpr auto kSetTableFilters =
-    XmlFrame::headerCaller("EvAppMgr::onMsgSetTableFilters").owned().fromHeader().encodeLine(nullptr);
+constexpr auto kSetTableFilters = XmlFrame::headerCaller("EvAppMgr::onMsgSetTableFilters").owned().fromHeader();
 
 // One operation on one filter, on the request's transaction.
 class TableFilterChange {

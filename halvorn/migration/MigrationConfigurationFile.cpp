@@ -41,12 +41,12 @@ int loadAnswer(long code, const std::string&, std::string& xml) {
 
 constexpr auto kSaveFile =
     XmlFrame::ownResponse(kSaveTag, encodeAppGenericAnswer).sets(App::RegisterSubsystem).rights(mayManageCentralServer);
-constexpr auto kLoadFile = XmlFrame::ownResponse(kLoadTag, loadAnswer)
-                               .sets(App::RegisterSubsystem)
-                               .rights(mayManageCentralServer)
-                               .encodeLine(
-                                   "Failed to serialize xml message App::LoadHalvornConfigurationFileResp "
-                                   "errorCode [%d]");
+constexpr auto kLoadFile =
+    XmlFrame::ownResponse(kLoadTag, loadAnswer)
+        .sets(App::RegisterSubsystem)
+        .rights(mayManageCentralServer)
+        .lines(kDefaultLines.withEncode("Failed to serialize xml message App::LoadHalvornConfigurationFileResp "
+                                        "errorCode [%d]"));
 
 std::string filePathOf(FkMessageBase& request, const FkField& file) {
     const auto* record = request.getObjectAccessor<App::Record19>(false, file);

@@ -74,7 +74,7 @@ constexpr auto kSetAnswers = XmlFrame::console(kAnswersTag)
                                  .sets(EVGui::RegisterSubsystem)
                                  .owned()
                                  .rights(mayManageCentralServer)
-                                 .encodeLine("Error [%d] returned from genericResp::serialize.");
+                                 .lines(kDefaultLines.withEncode("Error [%d] returned from genericResp::serialize."));
 constexpr auto kGetStores = XmlFrame::ownResponse(kStoresTag, noStores);
 
 // Impersonates the user of `account` when it names both a user and a password.

@@ -48,10 +48,11 @@ bool mayCreateLinkedServer(XmlCall& call) {
            mayManageCentralServer(call);
 }
 
-constexpr auto kGetOstrandDbList = XmlFrame::ownResponse(kListTag, emptyList)
-                                       .sets(TMMsg::RegisterSubsystem)
-                                       .rights(mayCreateLinkedServer)
-                                       .decodeLine("Failed to unserialize GetOstrandDBListReq message Error Code[%d]");
+constexpr auto kGetOstrandDbList =
+    XmlFrame::ownResponse(kListTag, emptyList)
+        .sets(TMMsg::RegisterSubsystem)
+        .rights(mayCreateLinkedServer)
+        .lines(kDefaultLines.withDecode("Failed to unserialize GetOstrandDBListReq message Error Code[%d]"));
 
 }  // namespace
 

@@ -161,8 +161,8 @@ EVGui::Fk2HalvornInfo entryOf(const RegisteredHalvornRow& halvorn, const std::st
 constexpr auto kGetRegisteredHalvorns =
     XmlFrame::answeredBy("EvAppMgr::onMsgGetRegHalvornsFk2", emptyAnswerFailure)
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .decodeLine("Failed to unserialize Fk2GetRegHalvornsReq message. ErrorCode [%d]")
-        .decodeFailure(kXmlUnserializeFailed, "");
+        .lines(kDefaultLines.withDecode("Failed to unserialize Fk2GetRegHalvornsReq message. ErrorCode [%d]"))
+        .decodeFailure(kXmlUnserializeFailed, kXmlNoText);
 
 }  // namespace
 

@@ -21,7 +21,7 @@ constexpr auto kIsHalvornRegistered =
         .sets(EVGui::RegisterSubsystem)
         .fromHeader()
         .frameFailuresAsIds()
-        .decodeLine("Failed to unserialize EVGui::IsHalvornRegisteredReq.");
+        .lines(kDefaultLines.withDecode("Failed to unserialize EVGui::IsHalvornRegisteredReq."));
 
 }  // namespace
 

@@ -1,13 +1,12 @@
 #pragma once
 // The proxy clients that can serve cloud databases: the clients with the
 // virtual-server (106) or cloud-apps (134) agent at release 16 or above.
-//
-// `xml` holds an App::CloudDBProxyListReq on entry and the
-// App::CloudDBProxyListResp on return: the proxies (id and name, by name)
-// and its generic response. 0 on success; Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR when the request does
-// not decode, Msg::GUIMSG_GENERIC_FAILURE when the database cannot be read (the answer then
-// carries the code and the reason).
+
+#include "msg/KzEntities.h"
 
 #include <string>
+#include <vector>
 
-long GetCloudDBProxyList(std::string& xml);
+// The proxies (id and name, by name) into `proxies`: 0, or the database's
+// code with its text in `error`.
+long readCloudDbProxies(std::vector<KzEntities::ClientEntity>& proxies, std::string& error);

@@ -47,7 +47,7 @@ void associationsAnswer(const XmlFrame& frame, const XmlFailure& failure, std::s
         setNestedJovGenericResponse(response, Jov::CloudAppAssociationsRespFields::response, failure.code,
                                     failure.text);
     if (int rc = response.serialize(xml)) {
-        EvDebug::Error(frame.tag, frame.encodeFailureLine, rc);
+        EvDebug::Error(frame.tag, frame.logLines.encode, rc);
         xml.clear();
     }
 }
@@ -55,7 +55,7 @@ void associationsAnswer(const XmlFrame& frame, const XmlFailure& failure, std::s
 constexpr XmlFrame associationsFrame(const char* tag, const char* encodeLine) {
     return XmlFrame::answeredBy(tag, associationsAnswer)
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .encodeLine(encodeLine);
+        .lines(kDefaultLines.withEncode(encodeLine));
 }
 
 constexpr const char* kSerializeLine = "ErrorCode [%d] return from Jov::CloudAppAssociationsResp::serialize.";

@@ -72,7 +72,7 @@ constexpr auto kSetAssociation =
     XmlFrame::ownResponse(kSetTag, emailAssociationsAnswer)
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
         .answersLayerFailures()
-        .decodeLine("ErrorCode [%d] return from Jov::SetEmailPolicyAssociationReq::unserialize.")
+        .lines(kDefaultLines.withDecode("ErrorCode [%d] return from Jov::SetEmailPolicyAssociationReq::unserialize."))
         .rights(mayManageSubclient);
 
 long discoveryTypeOf(Jov::EmailPolicyAssociation* association) {

@@ -76,7 +76,8 @@ constexpr auto kUpdateMilvane =
     XmlFrame::ownResponse(kTag, emailAssociationsAnswer)
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, App::RegisterSubsystem)
         .answersLayerFailures()
-        .decodeLine("ErrorCode [%d] return from Jov::UpdateEmailPolicyAssociationReq::unserialize.")
+        .lines(
+            kDefaultLines.withDecode("ErrorCode [%d] return from Jov::UpdateEmailPolicyAssociationReq::unserialize."))
         .rights(mayManageMailboxSubclient);
 
 void setStatus(Jov::EmailAssociationsResp& response, long code, const std::string& text) {

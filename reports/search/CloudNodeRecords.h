@@ -46,5 +46,5 @@ template <class Response>
 constexpr XmlFrame indexServerList(const char* tag) {
     return XmlFrame::ownResponse(tag, encodeEmptyResponse<Response>)
         .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
-        .encodeLine("ErrorCode [%d] returned from serialize.");
+        .lines(kDefaultLines.withEncode("ErrorCode [%d] returned from serialize."));
 }

@@ -45,10 +45,7 @@ bool mayManageServer(XmlCall& call) {
     return false;
 }
 
-constexpr auto kExportFirewallCertificate = XmlFrame::evGuiConsole(kTag)
-                                                .checksSession()
-                                                .rights(mayManageServer)
-                                                .decodeLine("ErrorCode [%d] returned from unserialize.");
+constexpr auto kExportFirewallCertificate = XmlFrame::evGuiConsole(kTag).checksSession().rights(mayManageServer);
 
 // The newest certificate of the central server's client that is still valid.
 std::string firewallCertificate() {

@@ -17,8 +17,8 @@ namespace {
 constexpr int kStrongPassword = 6;
 constexpr unsigned long kEncryptedCapacity = 400;
 
-constexpr auto kGetEncryptedString =
-    XmlFrame::console("EvAppMgr::onMsgGetEncryptedString").encodeLine("ErrorCode [%d] returned from serialize.");
+constexpr auto kGetEncryptedString = XmlFrame::console("EvAppMgr::onMsgGetEncryptedString")
+                                         .lines(kDefaultLines.withEncode("ErrorCode [%d] returned from serialize."));
 
 }  // namespace
 

@@ -166,8 +166,14 @@ TEST_F(DatabaseSoftwareTest, TheCloudDatabaseProxyList) {
         for (const KzEntities::ClientEntity& proxy : *proxies)
             names.push_back(proxy.getstring(KzEntities::ClientEntityFields::clientName));
     EXPECT_EQ(names, (std::vector<std::string>{"eta", "zeta"}));
-    EXPECT_EQ(callXmlText("onMsgFetchCloudDBProxyList", "<not a request", env).result,
-              Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+    const XmlAnswer undecoded = callXmlText("onMsgFetchCloudDBProxyList", "<not a request", env);
+    EXPECT_EQ(undecoded.result, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+    auto refused = undecoded.decode<App::CloudDBProxyListResp>();
+    const auto* generic = refused.getObjectAccessor<App::GenericResp>(false, App::CloudDBProxyListRespFields::response);
+    ASSERT_NE(generic, nullptr) << undecoded.xml;
+    EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
+    EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage),
+              "The cloud database proxy request could not be decoded.");
 }
 
 }  // namespace database_software_test

@@ -7,6 +7,7 @@
 #include "msg/KZGui.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -297,6 +298,8 @@ TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
         {"console, own start", console.initializeFailure(1, kXmlInitializeFailed), true, {1, libraryNotStarted}, 1},
         {"common, own decode", common.decodeFailure(7, "not decoded"), false, {7, "not decoded"}, 7},
         {"console, own decode", console.decodeFailure(7, "not decoded"), false, {1, "not decoded"}, 1},
+        {"common, own code without a text", common.decodeFailure(kXmlFailureCode, kXmlNoText), false, {1, ""}, 1},
+        {"console, own start without a text", console.initializeFailure(kXmlFailureCode, kXmlNoText), true, {1, ""}, 1},
         {"common, decoder's code with a text of its own",
          common.layerCodes().decodeFailure(0, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR),
          false,
@@ -316,6 +319,128 @@ TEST_F(XmlFrameTest, LayerFailureOptionsHoldOnEitherRoad) {
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_FALSE(ran) << c.what;
         EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
+    }
+}
+
+// A line set names the console road's lines; a line it leaves null keeps the
+// one the descriptor had.
+TEST_F(XmlFrameTest, LineSetsNameTheConsoleLines) {
+    constexpr auto console = XmlFrame::console("XmlFrameTest").sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
+    const std::string start = std::to_string(FkError::InitializeFailed);
+    const std::string decode = std::to_string(FkError::MalformedXml);
+    struct Case {
+        const char* what;
+        XmlFrame frame;
+        bool failInitialize;
+        std::string line;
+    } cases[] = {
+        {"default start", console, true, "ErrorCode [" + start + "] returned from FkMessageBase::Initialize."},
+        {"default decode", console, false, "ErrorCode [" + decode + "] returned from unserialize."},
+        {"named set", console.lines(kErrorLines), false, "Error [" + decode + "] returned from unserialize."},
+        {"a line of its own, request text", console.lines(kErrorcodeLines.withDecode("Bad [%d] [%s]")), false,
+         "Bad [" + decode + "] [<<not xml]"},
+        {"the set's other lines stay", console.lines(kErrorcodeLines.withDecode("Bad [%d] [%s]")), true,
+         "Errorcode [" + start + "] returned from FkMessageBase::Initialize."},
+        {"a partial set keeps the earlier lines", console.lines(kErrorLines).lines(XmlLines{}.withDecode("Bad [%d]")),
+         true, "Error [" + start + "] returned from FkMessageBase::Initialize."},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.failInitialize ? request() : std::string("<<not xml");
+        EVGui::GetWebServerListReq decoded;
+        EvLogCapture capture;
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        runXmlFrame(c.frame, &info, xml, &decoded, [](XmlCall&) { return 0L; });
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_TRUE(capture.contains(c.line)) << c.what;
+    }
+}
+
+// The descriptor's failure line comes before every failure's answer, the
+// frame's and the worker's, with the failure's text; a success logs none.
+TEST_F(XmlFrameTest, AFailureLineIsLoggedBeforeEveryFailure) {
+    constexpr auto frame = XmlFrame::generic("XmlFrameTest")
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .failureLine(7, "failed with [%s]");
+    struct Case {
+        const char* what;
+        std::string request;
+        std::function<long(XmlCall&)> worker;
+        const char* line;  // null: none
+    } cases[] = {
+        {"the decode", "<<not xml", [](XmlCall&) { return 0L; }, "failed with [XML Message unserilization failed]"},
+        {"the worker's code", request(), [](XmlCall& call) { return call.fail(std::string("no disk")); },
+         "failed with [no disk]"},
+        {"an answered failure", request(), [](XmlCall& call) { return call.answerFailure(3, "gone"); },
+         "failed with [gone]"},
+        {"a generic answer", request(), [](XmlCall& call) { return call.respondGeneric(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.request;
+        EVGui::GetWebServerListReq decoded;
+        EvLogCapture capture;
+        runXmlFrame(frame, &info, xml, &decoded, c.worker);
+        std::vector<EvLogLine> logged;
+        for (const EvLogLine& line : capture.lines())
+            if (line.text.rfind("failed with", 0) == 0) logged.push_back(line);
+        ASSERT_EQ(logged.size(), c.line ? 1u : 0u) << c.what;
+        if (!c.line) continue;
+        EXPECT_EQ(logged[0].text, c.line) << c.what;
+        EXPECT_EQ(logged[0].level, 7) << c.what;
+        EXPECT_EQ(logged[0].tag, "XmlFrameTest") << c.what;
+    }
+}
+
+// On a start with a writer of its own, the request's own response answers
+// the failures the worker answered; the frame's own keep the start's writer.
+TEST_F(XmlFrameTest, TheOwnResponseAnswersTheWorkersFailuresOnAnyStart) {
+    const auto frame = XmlFrame::generic("XmlFrameTest")
+                           .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem, App::RegisterSubsystem)
+                           .answer(encodeAppGenericAnswer);
+    using Answer = std::pair<int64_t, std::string>;
+    struct Case {
+        const char* what;
+        std::string request;
+        std::function<long(XmlCall&)> worker;
+        long result;
+        Answer (*read)(const std::string&);
+        Answer answer;
+    } cases[] = {
+        {"answered by the worker",
+         request(),
+         [](XmlCall& call) { return call.answerFailure(4, "taken"); },
+         0,
+         appGenericResponse,
+         {4, "taken"}},
+        {"the frame's decode",
+         "<<not xml",
+         [](XmlCall&) { return 0L; },
+         kXmlUnserializeFailed,
+         genericResponse,
+         {kXmlUnserializeFailed, kUnserializeFailedText}},
+        {"the worker's code",
+         request(),
+         [](XmlCall& call) { return call.fail(std::string("no disk")); },
+         1,
+         genericResponse,
+         {1, "no disk"}},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.request;
+        EVGui::GetWebServerListReq decoded;
+        EXPECT_EQ(runXmlFrame(frame, &info, xml, &decoded, c.worker), c.result) << c.what;
+        EXPECT_EQ(c.read(xml), c.answer) << c.what;
+    }
+}
+
+// An empty response of a class answers every failure, and the request's text
+// never stays behind.
+TEST_F(XmlFrameTest, AnEmptyResponseAnswersEveryFailure) {
+    for (const bool decodes : {true, false}) {
+        std::string xml = decodes ? request() : std::string("<<not xml");
+        long result = run(
+            xml, [](XmlCall&) { return 5L; }, nullptr, emptyResponseFailure<KZGui::GenericResp>);
+        EXPECT_EQ(result, decodes ? 5 : kXmlUnserializeFailed);
+        EXPECT_EQ(xml, KZGui::GenericResp().getSerializedXMLString()) << decodes;
     }
 }
 

@@ -38,7 +38,7 @@ TEST(HandCodedAnswers, APlantedAnswerFails) {
            "if (EvBrowserSession::isBrowserSessionValid(id) != 1) return -1;\n"
            "if (int rc = FkMessageBase::Initialize()) return rc;\n"
            "xml = \"<KZGui::GenericResp errorCode=\\\"0\\\" />\";\n"
-           ".initializeLine(\"Error [%d] returned from FkMessageBase::Initialize.\")\n"
+           ".lines(kDefaultLines.withInitialize(\"Error [%d] returned from FkMessageBase::Initialize.\"))\n"
            "answer = encodeCodeAnswer<App::GenericResp>(code, text, xml);\n";
     std::ofstream(root / "framework/LegacyFrame.cpp") << "m_reply.begin(replyCode, value, socket, true);\n";
     EXPECT_EQ(joined(handCodedAnswers(root.string(), {"framework", "entity"})),

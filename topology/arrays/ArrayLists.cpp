@@ -37,11 +37,10 @@ constexpr long kLocalHalvorn = 2;
 constexpr XmlFrame listFrame(const char* tag) {
     return XmlFrame::ownCode(tag, encodeCodeAnswer<EVGui::GenericResp>)
         .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
+        .lines({"Error [%d] returned from FkMessageBase::Initialize", "Error [%d] returned from unserialize",
+                "Error [%d] returned from errorResponse::serialize"})
         .initializeFailure(kListFailed, Msg::GUIMSG_XML_MESSAGE_INIT_FAILED_ERR)
-        .decodeLine("Error [%d] returned from unserialize")
-        .decodeFailure(kListFailed, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR)
-        .encodeLine("Error [%d] returned from errorResponse::serialize");
+        .decodeFailure(kListFailed, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
 }
 
 // Runs procedure P with `inputs` under `tag`, its document (with the 1.0

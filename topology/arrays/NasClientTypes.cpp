@@ -91,12 +91,8 @@ int encodeTypeAnswer(long code, const std::string& text, std::string& xml) {
     return response.serializeUTF8(xml, false);
 }
 
-void typeChangeFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
-    if (encodeTypeAnswer(failure.code, failure.text, xml) != 0) xml.clear();
-}
-
 constexpr auto kSetClientProperties =
-    XmlFrame::answeredBy(kTag, typeChangeFailure)
+    XmlFrame::ownCode(kTag, encodeTypeAnswer)
         .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem, App::RegisterSubsystem)
         .owned();
 

@@ -54,12 +54,8 @@ int encodeVServerAnswer(long code, const std::string& text, std::string& xml) {
     return response.serializeUTF8(xml, false);
 }
 
-void addVServerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    if (!failure.answered) return genericFailure(frame, failure, xml);
-    if (encodeVServerAnswer(failure.code, failure.text, xml) != 0) xml.clear();
-}
-
-constexpr auto kAddVServer = XmlFrame::answeredBy(kTag, addVServerFailure)
+constexpr auto kAddVServer = XmlFrame::generic(kTag)
+                                 .answer(encodeVServerAnswer)
                                  .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem, App::RegisterSubsystem)
                                  .owned();
 

@@ -29,8 +29,8 @@ constexpr XmlFrame listFrame(const char* tag, int (*answer)(long, const std::str
                              const char* encodeLine) {
     return XmlFrame::ownResponse(tag, answer)
         .sets(EVGui::RegisterSubsystem)
-        .initializeLine("Error [%d] return from FkMessageBase::Initialize.")
-        .encodeLine(encodeLine);
+        .lines(
+            kDefaultLines.withInitialize("Error [%d] return from FkMessageBase::Initialize.").withEncode(encodeLine));
 }
 
 void setStatus(FkMessageBase& response, const FkField& errorInfo, long status, const std::string& text) {

@@ -90,8 +90,7 @@ int encodeOperationAnswer(long code, const std::string& text, std::string& xml) 
 
 constexpr auto kSnapBackupOperation =
     XmlFrame::ownResponse(kTag, encodeOperationAnswer)
-        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
-        .decodeLine("ErrorCode [%d] returned from unserialize.");
+        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem);
 
 void raiseAlert(XmlCall& call, const std::string& comment) {
     EvAlertEx alert;

@@ -27,8 +27,8 @@ inline void snapshotProcedureFailure(const XmlFrame& frame, const XmlFailure& fa
 constexpr XmlFrame snapshotProcedureFrame(const char* tag) {
     return XmlFrame::answeredBy(tag, snapshotProcedureFailure)
         .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
-        .decodeLine("Error [%d] returned from unserialize for [%s].")
-        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), "");
+        .lines(kDefaultLines.withDecode("Error [%d] returned from unserialize for [%s]."))
+        .decodeFailure(static_cast<long>(Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR), kXmlNoText);
 }
 
 // Whether a procedure's document is a `Response`, as the handlers check it.
