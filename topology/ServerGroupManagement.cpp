@@ -146,7 +146,12 @@ public:
             if (!onItem(id, data, length)) return -1;
         if (m_settings) {
             m_settings.reset();
-            if (m_result == 0 || m_result == kNothingStored) m_status = m_groupId;
+            if (m_result != 0 && m_result != kNothingStored) return settingsFailed();
+            m_status = m_groupId;
+        }
+        if (m_settingsTran && m_settingsTran->commitTran() != 0) {
+            EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
+            return settingsFailed();
         }
         if (m_commented) m_alert.sendAlert(0, 0, 0);
         m_call.answerStatus(m_status, m_text);
@@ -170,7 +175,7 @@ private:
             return true;
         case Item::Operation: return operation(numberOf(data, length));
         case Item::SqlOverrideGlobalAuth:
-            if (!allowed(m_groupId)) return false;
+            if (!allowed(m_groupId) || !settingsTransaction()) return false;
             m_settings = std::make_unique<ClientGroupAuth>(m_groupId);
             flagStep(kOverride, numberOf(data, length));
             return true;
@@ -237,6 +242,24 @@ private:
         }
         m_result = result;
         return result == 0;
+    }
+
+    // The settings' writes are one transaction, opened by the first 16006:
+    // a setting that fails leaves none of them. False after the failure answer.
+    bool settingsTransaction() {
+        if (m_settingsTran) return true;
+        m_settingsTran = std::make_unique<DBtran>();
+        if (m_settingsTran->startTran() == 0) return true;
+        EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
+        settingsFailed();
+        return false;
+    }
+
+    // Rolls the settings back and answers the group's update failure.
+    long settingsFailed() {
+        if (m_settingsTran) m_settingsTran->rollbackTran();
+        return answerFailure(m_info, renderedNumber(&m_header, Msg::GUIMSG_UPDATE_SVR_GRP_ERR,
+                                                    static_cast<long>(m_groupId), static_cast<long>(m_halvornId)));
     }
 
     // Items 16003 to 16005 act on the settings that an earlier 16006 opened.
@@ -342,6 +365,7 @@ private:
     std::string m_name, m_description;
     std::vector<unsigned long> m_members;
     bool m_entrySeen = false, m_groupKnown = false;
+    std::unique_ptr<DBtran> m_settingsTran;
     std::unique_ptr<ClientGroupAuth> m_settings;
     long m_result = 0;
     unsigned long m_status = 1;
