@@ -146,8 +146,8 @@ public:
             if (!onItem(id, data, length)) return -1;
         if (m_settings) {
             m_settings.reset();
-            if (m_result != 0 && m_result != kNothingStored) return settingsFailed();
-            m_status = m_groupId;
+            if (m_storeFailed) return settingsFailed();
+            if (m_result == 0 || m_result == kNothingStored) m_status = m_groupId;
         }
         if (m_settingsTran && m_settingsTran->commitTran() != 0) {
             EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
@@ -245,7 +245,8 @@ private:
     }
 
     // The settings' writes are one transaction, opened by the first 16006:
-    // a setting that fails leaves none of them. False after the failure answer.
+    // a setting that cannot be written leaves none of them. False after the
+    // failure answer.
     bool settingsTransaction() {
         if (m_settingsTran) return true;
         m_settingsTran = std::make_unique<DBtran>();
@@ -253,6 +254,12 @@ private:
         EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
         settingsFailed();
         return false;
+    }
+
+    // A setting that was not written: the request then stores none.
+    void storeFailed(int code) {
+        m_result = code;
+        m_storeFailed = true;
     }
 
     // Rolls the settings back and answers the group's update failure.
@@ -288,7 +295,7 @@ private:
         if (read == 0 && stored == wanted) return;
         if (int rc = (m_settings.get()->*setting.set)(wanted, nullptr)) {
             EvDebug::Error(kTag, setting.writeFailure, static_cast<long>(rc));
-            m_result = rc;
+            storeFailed(rc);
             return;
         }
         comment(setting.comment, {EvEvent().evPrintf(setting.on(wanted) ? setting.onText : setting.offText)});
@@ -310,7 +317,7 @@ private:
         if (read == 0 && stored == wanted) return;
         if (int rc = m_settings->setMSSQLUserName(wanted, nullptr)) {
             EvDebug::Error(kTag, "Unable to setMSSQLUserName, error [%ld]", static_cast<long>(rc));
-            m_result = rc;
+            storeFailed(rc);
             return;
         }
         comment(kUserNameComment, {stored, wanted});
@@ -346,7 +353,7 @@ private:
             if (int rc = m_settings->setMSSQLUserPassword(
                     std::string(storage.data(), strnlen(storage.data(), capacity)), nullptr)) {
                 EvDebug::Error(kTag, "Error [%ld] returned from setMSSQLUserPassword", static_cast<long>(rc));
-                m_result = rc;
+                storeFailed(rc);
             } else {
                 comment(kPasswordComment, {});
             }
@@ -368,6 +375,7 @@ private:
     std::unique_ptr<DBtran> m_settingsTran;
     std::unique_ptr<ClientGroupAuth> m_settings;
     long m_result = 0;
+    bool m_storeFailed = false;
     unsigned long m_status = 1;
     std::string m_text;
 };
