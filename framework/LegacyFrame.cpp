@@ -1,6 +1,7 @@
 #include "framework/LegacyFrame.h"
 
 #include "framework/RequestItemCheck.h"
+#include "platform/db/TranWrapper.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/net/sendResponse.h"
@@ -108,7 +109,46 @@ bool LegacyCall::sessionOpen(LegacySession session) {
 
 void LegacyCall::answerStatus(unsigned long status, const std::string& text) {
     if (m_failed) return;
+    if (m_tran) {
+        m_heldStatus = std::make_unique<std::pair<unsigned long, std::string>>(status, text);
+        return;
+    }
     sendResponse(requestValue(), &m_info->socket, status, text.c_str(), nullptr);
+}
+
+DBtran* LegacyCall::tran() const { return m_tran ? static_cast<DBtran*>(*m_tran) : nullptr; }
+
+bool LegacyCall::openTransaction() {
+    m_tran = std::make_unique<TranWrapper>(nullptr, m_tag);
+    std::string text;
+    if (m_tran->ensureTran(&text) == 0) return true;
+    EvDebug::Error(m_tag, "%s", "Failed to start transaction.");
+    fail(text);
+    return false;
+}
+
+bool LegacyCall::commit() {
+    if (!m_tran || m_failed) return !m_failed;
+    std::string text;
+    const long committed = m_tran->commitIfOwnTran(&text);
+    m_tran.reset();
+    if (committed == 0) return true;
+    EvDebug::Error(m_tag, "%s", "Failed to commit transaction.");
+    fail(text);
+    return false;
+}
+
+void LegacyCall::endTransaction() {
+    std::string text;
+    if (m_failed || (m_heldStatus && m_heldStatus->first == 0)) {
+        m_tran->rollbackIfOwnTran(&text);
+        m_tran.reset();
+    } else {
+        commit();
+    }
+    if (m_heldStatus && !m_failed)
+        sendResponse(requestValue(), &m_info->socket, m_heldStatus->first, m_heldStatus->second.c_str(), nullptr);
+    m_heldStatus.reset();
 }
 
 void LegacyCall::begin(unsigned long replyCode, LegacyReplyStart start) {
@@ -124,6 +164,7 @@ void LegacyCall::beginReply() {
 }
 
 void LegacyCall::finish() {
+    if (m_tran) endTransaction();
     if (m_streamed && !m_failed) m_reply.end(0);
 }
 

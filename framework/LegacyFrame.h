@@ -18,6 +18,16 @@
 // its items, and the reply is ended whatever the worker returned, unless the
 // worker failed the request.
 //
+// A descriptor's `.owned()` gives the handler a transaction of its own, as
+// the XML frame's does: opened before the worker (one that cannot start
+// fails the request with the database's text after the line "Failed to start
+// transaction."), on the worker's call as `call.tran()`; committed after the
+// worker unless the call failed or answered a failure status (0), which roll
+// it back. The status of a request of kStatusReply waits for the commit: a
+// commit that fails answers the database's text instead, after the line
+// "Failed to commit transaction.". A worker whose audit or alert follows the
+// commit commits with `call.commit()` and writes them after it.
+//
 // A lookup appends to the reply its entry began, on the entry's call:
 //
 //   constexpr LegacyLookup<MsgGetHalvorns> kLookupHalvorns{"lookupHalvorns", ReplyCode::HalvornList,
@@ -43,13 +53,16 @@
 #include "platform/net/MessageInfo.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 class CYulSocket;
+class DBtran;
 class EvReturnData;
+class TranWrapper;
 
 // The browser-session check of the legacy requests: false, after the error
 // line "Browser session id [N] has been closed." under `tag`, when the
@@ -108,6 +121,8 @@ constexpr unsigned long kStatusReply = 0;
 // writes nothing.
 enum class LegacyReplyStart { ByFrame, ByWorker };
 
+enum class LegacyTransaction { None, Owned };
+
 template <class Record>
 struct LegacyFrame {
     const char* tag;
@@ -116,6 +131,14 @@ struct LegacyFrame {
     // Defaults written into the record (and the body) before the worker runs.
     void (*defaults)(Record&) = nullptr;
     LegacyReplyStart start = LegacyReplyStart::ByFrame;
+    LegacyTransaction transaction = LegacyTransaction::None;
+
+    // The handler owns a transaction.
+    constexpr LegacyFrame owned() const {
+        LegacyFrame frame = *this;
+        frame.transaction = LegacyTransaction::Owned;
+        return frame;
+    }
 };
 
 template <class Record = NoRecord>
@@ -168,8 +191,15 @@ public:
     // flushed is dropped.
     void abandon() { m_failed = true; }
     // The answer of a request of kStatusReply: `status` (0 failure, 1
-    // success, or the request's own code) and its text.
+    // success, or the request's own code) and its text; on a frame that owns
+    // a transaction, sent once it has ended.
     void answerStatus(unsigned long status, const std::string& text);
+
+    // The transaction of a frame that owns one, else null.
+    DBtran* tran() const;
+    // Commits it now (the frame's end then has none to end): false after the
+    // failure answer.
+    bool commit();
 
     // A reply of its own, begun with `replyCode`, written by `write` on the
     // call's item writer and ended: for a request of kStatusReply whose items
@@ -217,6 +247,8 @@ public:
         m_record = &record;
         m_recordType = recordType<Record>();
     }
+    // Opens the frame's transaction; false after the failure answer.
+    bool openTransaction();
     void begin(unsigned long replyCode, LegacyReplyStart start = LegacyReplyStart::ByFrame);
     // Begins the reply of a frame whose worker begins it; once only.
     void beginReply();
@@ -231,6 +263,8 @@ private:
     bool lookupSessionOpen(const char* tag);
     void beginOwnReply(unsigned long replyCode);
     void endOwnReply();
+    // Commits the frame's transaction, or rolls it back after a failure.
+    void endTransaction();
 
     EvReturnData& m_reply;
     EvEvent m_event;
@@ -248,6 +282,9 @@ private:
     bool m_streamed = false;
     unsigned long m_replyCode = kStatusReply;
     bool m_begun = false;
+    std::unique_ptr<TranWrapper> m_tran;
+    // The status answered on a frame that owns a transaction, until it ends.
+    std::unique_ptr<std::pair<unsigned long, std::string>> m_heldStatus;
 };
 
 template <class Record, class Worker>
@@ -266,6 +303,7 @@ long runLegacyFrame(EvReturnData& reply, const LegacyFrame<Record>& frame, Messa
         call.holdRecord(record);
     }
     if (!call.sessionOpen(frame.session)) return 0;
+    if (frame.transaction == LegacyTransaction::Owned && !call.openTransaction()) return 0;
     call.begin(frame.replyCode, frame.start);
     const long result = std::forward<Worker>(worker)(call, std::as_const(record));
     call.finish();

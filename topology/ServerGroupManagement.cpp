@@ -146,7 +146,12 @@ public:
             if (!onItem(id, data, length)) return -1;
         if (m_settings) {
             m_settings.reset();
+            if (m_storeFailed) return settingsFailed();
             if (m_result == 0 || m_result == kNothingStored) m_status = m_groupId;
+        }
+        if (m_settingsTran && m_settingsTran->commitTran() != 0) {
+            EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
+            return settingsFailed();
         }
         if (m_commented) m_alert.sendAlert(0, 0, 0);
         m_call.answerStatus(m_status, m_text);
@@ -170,7 +175,7 @@ private:
             return true;
         case Item::Operation: return operation(numberOf(data, length));
         case Item::SqlOverrideGlobalAuth:
-            if (!allowed(m_groupId)) return false;
+            if (!allowed(m_groupId) || !settingsTransaction()) return false;
             m_settings = std::make_unique<ClientGroupAuth>(m_groupId);
             flagStep(kOverride, numberOf(data, length));
             return true;
@@ -239,6 +244,31 @@ private:
         return result == 0;
     }
 
+    // The settings' writes are one transaction, opened by the first 16006:
+    // a setting that cannot be written leaves none of them. False after the
+    // failure answer.
+    bool settingsTransaction() {
+        if (m_settingsTran) return true;
+        m_settingsTran = std::make_unique<DBtran>();
+        if (m_settingsTran->startTran() == 0) return true;
+        EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
+        settingsFailed();
+        return false;
+    }
+
+    // A setting that was not written: the request then stores none.
+    void storeFailed(int code) {
+        m_result = code;
+        m_storeFailed = true;
+    }
+
+    // Rolls the settings back and answers the group's update failure.
+    long settingsFailed() {
+        if (m_settingsTran) m_settingsTran->rollbackTran();
+        return answerFailure(m_info, renderedNumber(&m_header, Msg::GUIMSG_UPDATE_SVR_GRP_ERR,
+                                                    static_cast<long>(m_groupId), static_cast<long>(m_halvornId)));
+    }
+
     // Items 16003 to 16005 act on the settings that an earlier 16006 opened.
     bool settingsOpen(const char* item) {
         if (m_settings) return true;
@@ -265,7 +295,7 @@ private:
         if (read == 0 && stored == wanted) return;
         if (int rc = (m_settings.get()->*setting.set)(wanted, nullptr)) {
             EvDebug::Error(kTag, setting.writeFailure, static_cast<long>(rc));
-            m_result = rc;
+            storeFailed(rc);
             return;
         }
         comment(setting.comment, {EvEvent().evPrintf(setting.on(wanted) ? setting.onText : setting.offText)});
@@ -287,7 +317,7 @@ private:
         if (read == 0 && stored == wanted) return;
         if (int rc = m_settings->setMSSQLUserName(wanted, nullptr)) {
             EvDebug::Error(kTag, "Unable to setMSSQLUserName, error [%ld]", static_cast<long>(rc));
-            m_result = rc;
+            storeFailed(rc);
             return;
         }
         comment(kUserNameComment, {stored, wanted});
@@ -323,7 +353,7 @@ private:
             if (int rc = m_settings->setMSSQLUserPassword(
                     std::string(storage.data(), strnlen(storage.data(), capacity)), nullptr)) {
                 EvDebug::Error(kTag, "Error [%ld] returned from setMSSQLUserPassword", static_cast<long>(rc));
-                m_result = rc;
+                storeFailed(rc);
             } else {
                 comment(kPasswordComment, {});
             }
@@ -342,8 +372,10 @@ private:
     std::string m_name, m_description;
     std::vector<unsigned long> m_members;
     bool m_entrySeen = false, m_groupKnown = false;
+    std::unique_ptr<DBtran> m_settingsTran;
     std::unique_ptr<ClientGroupAuth> m_settings;
     long m_result = 0;
+    bool m_storeFailed = false;
     unsigned long m_status = 1;
     std::string m_text;
 };

@@ -10,7 +10,7 @@
 #include "entity/commit/GlobalFilterSections.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Api.h"
-#include "platform/db/TranWrapper.h"
+#include "platform/db/DBtran.h"
 #include "platform/entity/KZHalvorn.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
@@ -35,8 +35,8 @@ constexpr unsigned long kLocalHalvorn = 2, kAnyHalvorn = 9999;
 
 constexpr LegacyFrame<MsgGetGlobalFilters> kGetGlobalFilters{"EvAppMgr::onMsgGetGlobalFilters",
                                                              ReplyCode::GlobalFilters, LegacySession::NotChecked};
-constexpr LegacyFrame<NoRecord> kSetGlobalFilters{"EvAppMgr::onMsgSetGlobalFilters", kStatusReply,
-                                                  LegacySession::Checked};
+constexpr auto kSetGlobalFilters =
+    LegacyFrame<NoRecord>{"EvAppMgr::onMsgSetGlobalFilters", kStatusReply, LegacySession::Checked}.owned();
 
 constexpr int kSetFiltersOperation = 0x54000154;
 constexpr long kChangeAlert = 1020, kChangeCondition = 7;
@@ -58,8 +58,8 @@ void sendList(LegacyItems& items, KZHalvorn& halvorn, ListGetter getter, uint32_
 // alert and the audit record go out only once it is committed.
 class GlobalFiltersWrite {
 public:
-    GlobalFiltersWrite(LegacyCall& call, unsigned long halvornId, TranWrapper& tran)
-        : m_call(call), m_halvorn(halvornId), m_tran(tran), m_audit(nullptr) {
+    GlobalFiltersWrite(LegacyCall& call, unsigned long halvornId)
+        : m_call(call), m_halvorn(halvornId), m_tran(call.tran()), m_audit(nullptr) {
         m_audit.setGUIAuditOperation(kSetFiltersOperation, static_cast<int>(call.userId()));
         m_alert.setAlert(kChangeAlert, nullptr);
         m_alert.setHalvornId(static_cast<long>(halvornId), nullptr);
@@ -198,7 +198,7 @@ private:
     // The request's transaction, once it is open.
     DBtran* tran() const { return m_tran; }
 
-    TranWrapper& m_tran;
+    DBtran* m_tran;
     EvAlertEx m_alert;
     EvGuiAudit m_audit;
     bool m_open = false;
@@ -248,8 +248,7 @@ long EntityCommitHandlers::onMsgSetGlobalFilters(MessageInfo* info) {
     return runLegacyFrame(*this, kSetGlobalFilters, info, [&](LegacyCall& call, const NoRecord&) -> long {
         call.event().DebugLvl(call.tag(), 1, "Received request to Set Global filters.");
         const unsigned long halvornId = requestedHalvorn(call);
-        TranWrapper tran(nullptr, call.tag());
-        GlobalFiltersWrite write(call, halvornId, tran);
+        GlobalFiltersWrite write(call, halvornId);
         EvSecurityCheck security(call.requestValue());
         if (security.canManageRarazize(call.userId(), static_cast<long>(halvornId)) != 1) {
             const std::string refusal = security.getResponseString();
@@ -259,14 +258,13 @@ long EntityCommitHandlers::onMsgSetGlobalFilters(MessageInfo* info) {
             return 0;
         }
         std::string failure;
-        if (tran.ensureTran(&failure) == 0 && write.apply(failure) && tran.commitIfOwnTran(&failure) == 0) {
-            write.record();
-            call.answerStatus(1, "");
-            return 1;
+        if (!write.apply(failure)) {
+            call.answerStatus(0, failure);
+            return 0;
         }
-        std::string ignored;
-        tran.rollbackIfOwnTran(&ignored);
-        call.answerStatus(0, failure);
-        return 0;
+        if (!call.commit()) return 0;
+        write.record();
+        call.answerStatus(1, "");
+        return 1;
     });
 }

@@ -286,18 +286,21 @@ long undeleteClient(Reconfiguration& r, App_InstallHelper& helper, bool nasAgent
     return Msg::ClientNotReconfigured;
 }
 
-// A work item tells the client's services of the change; a failed submit is logged only.
-void submitClientUpdate(Reconfiguration& r) {
+// A work item tells the client's services of the change; it is a row of the
+// reconfiguration, so a failed submit fails it.
+long submitClientUpdate(Reconfiguration& r) {
     XmlCall& call = r.call;
     if (CWorkQueueRequest::SubmitWorkQueueRequest(kClientUpdateToken, r.clientId, 0, "", call.tran, false, false,
-                                                  false))
+                                                  false)) {
         call.event.Debug(kTag, "Sent workqueue WORK_TOKEN_OSC for client [%lu] as part of reconfigure operation.",
                          r.clientId);
-    else
-        call.event.Error(kTag,
-                         "Failed to send workqueue WORK_TOKEN_OSC for client [%lu] as part of reconfigure "
-                         "operation.",
-                         r.clientId);
+        return 0;
+    }
+    call.event.Error(kTag,
+                     "Failed to send workqueue WORK_TOKEN_OSC for client [%lu] as part of reconfigure "
+                     "operation.",
+                     r.clientId);
+    return Msg::ClientNotReconfigured;
 }
 
 // A NAS client whose NAS agent came back without an NDMP host is answered with a warning.
@@ -352,7 +355,7 @@ long reconfigure(Reconfiguration& r) {
     if (const long status = restoreAgentArchiveFlags(r)) return status;
     const bool nasAgentBack = std::find(undeleted.begin(), undeleted.end(), kNasAgent) != undeleted.end();
     if (const long status = undeleteClient(r, helper, nasAgentBack)) return status;
-    submitClientUpdate(r);
+    if (const long status = submitClientUpdate(r)) return status;
     if (const long status = checkNdmpHost(r, client, nasAgentBack)) return status;
     auditReconfiguration(r, client);
     return 0;

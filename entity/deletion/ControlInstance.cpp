@@ -105,7 +105,7 @@ private:
     bool racNodesRemoved();
     void oracleRecordsRemoved();
     bool applicationIdsRemoved();
-    void clientUpdateQueued();
+    bool clientUpdateQueued();
 
     ControlCall& m_call;
     const ControlIds& m_ids;
@@ -212,12 +212,16 @@ bool InstanceDeletion::applicationIdsRemoved() {
     return true;
 }
 
-void InstanceDeletion::clientUpdateQueued() {
+// The work item is a row of the deletion: one that is not queued refuses it.
+bool InstanceDeletion::clientUpdateQueued() {
     EntityProperties properties(m_call.userId(), static_cast<unsigned long>(m_call.event().getLocaleId()), false,
                                 &m_tran);
-    properties.AddClientToWorkQueue(kClientUpdateToken, m_ids.clientId, 0, "");
+    const int queued = properties.AddClientToWorkQueue(kClientUpdateToken, m_ids.clientId, 0, "");
     std::string response;
     properties.dumpResponse(response, nullptr, false, nullptr);
+    if (queued == 0) return true;
+    return m_call.refuse(Msg::GUIMSG_APPMGR_DEL_INSTANCE, "Failed to queue the client update for clientId: [%d].",
+                         m_client);
 }
 
 bool InstanceDeletion::run() {
@@ -225,8 +229,7 @@ bool InstanceDeletion::run() {
     doesItStillExistInApplicationTable(&m_tran, m_client, static_cast<int>(m_ids.appType), m_instance, 0, 0);
     if (!noJobsRunning() || !historyCleaned() || !markReadable() || !racNodesRemoved()) return false;
     oracleRecordsRemoved();
-    if (!applicationIdsRemoved()) return false;
-    clientUpdateQueued();
+    if (!applicationIdsRemoved() || !clientUpdateQueued()) return false;
     std::string clientName = m_ids.clientName, appTypeName = m_ids.appTypeName, instanceName = m_ids.instanceName;
     if (!auditDeleteOperation(&m_tran, m_call.userId(), kAuditDeleteInstance, m_ids.clientId, clientName.data(),
                               m_ids.appType, appTypeName.empty() ? nullptr : appTypeName.data(), m_ids.instanceId,

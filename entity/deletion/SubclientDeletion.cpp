@@ -99,7 +99,7 @@ private:
     void readNames();
     void audited();
     void sharesDeleted();
-    void clientUpdateQueued();
+    bool clientUpdateQueued();
     void eventRaised();
 
     bool isPair() const { return AppTypeSet::fileReplicationPairs(m_appType); }
@@ -436,12 +436,14 @@ void SubclientDeletion::sharesDeleted() {
         EvDebug::Error(kTag, "Error deleting VORNEX Share for subclient [%lu]", m_subclientId);
 }
 
-void SubclientDeletion::clientUpdateQueued() {
-    if (m_appType == AppType::SubclientPolicy) return;
+// The work item is a row of the deletion: one that is not queued fails it.
+bool SubclientDeletion::clientUpdateQueued() {
+    if (m_appType == AppType::SubclientPolicy) return true;
     EntityProperties properties(static_cast<unsigned long>(m_userId), m_localeId, false, m_tran);
-    properties.AddClientToWorkQueue(kClientUpdateToken, m_clientId, 0, "");
+    const int queued = properties.AddClientToWorkQueue(kClientUpdateToken, m_clientId, 0, "");
     std::string response;
     properties.dumpResponse(response, nullptr, false, nullptr);
+    return queued == 0 || fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT, "Failed to queue the client update for the client.");
 }
 
 // The event is a row of the deletion's transaction: a deletion rolled back
@@ -474,7 +476,7 @@ bool SubclientDeletion::run() {
     readNames();
     audited();
     sharesDeleted();
-    clientUpdateQueued();
+    if (!clientUpdateQueued()) return false;
     eventRaised();
     return true;
 }

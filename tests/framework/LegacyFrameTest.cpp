@@ -7,8 +7,12 @@
 #include "platform/net/EvReturnData.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace legacy_frame_test {
 
@@ -214,6 +218,64 @@ TEST_F(LegacyFrameTest, LookupsRunOnTheirEntrysCallOrAlone) {
         EXPECT_EQ(reply.item(itemId(Item::ClientEntry)).data.size(), 7u) << "cut to the lookup's own scratch";
         EXPECT_EQ(results, 3);
     }
+}
+
+constexpr auto kOwned = LegacyFrame<NoRecord>{"onMsgOwned", kStatusReply, LegacySession::Checked}.owned();
+
+// A frame that owns a transaction commits what its worker wrote when the
+// answer is no failure, and rolls it back otherwise; the status waits for
+// the end, so a commit that fails answers the database's text instead.
+TEST_F(LegacyFrameTest, AnOwnedTransactionEndsAsTheAnswerSays) {
+    struct Case {
+        const char* name;
+        void (*answer)(LegacyCall& call);
+        bool failCommit;
+        uint32_t status;
+        long long rows;
+    } cases[] = {
+        {"a success commits", [](LegacyCall& call) { call.answerStatus(5, ""); }, false, 5, 1},
+        {"a failure status rolls back", [](LegacyCall& call) { call.answerStatus(0, "no"); }, false, 0, 0},
+        {"a failed call rolls back", [](LegacyCall& call) { call.fail(std::string("no")); }, false, 0, 0},
+        {"a failed commit answers a failure", [](LegacyCall& call) { call.answerStatus(5, ""); }, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM QZGlobalParam WHERE name = 'owned'");
+        Envelope env;
+        env->browserSessionId = 4;
+        const Reply reply = env.run([&](MessageInfo* info) {
+            EvReturnData data;
+            std::optional<FailingCommit> failing;
+            if (c.failCommit) failing.emplace();
+            runLegacyFrame(data, kOwned, info, [&](LegacyCall& call, const NoRecord&) {
+                std::string error;
+                EXPECT_EQ(
+                    dbExecute(call.tran(), "INSERT INTO QZGlobalParam (name, value) VALUES ('owned', '1')", {}, &error),
+                    0)
+                    << error;
+                c.answer(call);
+                return 0L;
+            });
+        });
+        ASSERT_TRUE(reply.hasStatus());
+        EXPECT_EQ(reply.status(), c.status);
+        EXPECT_EQ(count("QZGlobalParam", "name = 'owned'"), c.rows);
+    }
+}
+
+TEST_F(LegacyFrameTest, AnOwnedTransactionThatCannotStartFailsTheRequest) {
+    Envelope env;
+    env->browserSessionId = 4;
+    bool ran = false;
+    const Reply reply = env.run([&](MessageInfo* info) {
+        HeldDatabaseLock lock(dbPath());
+        EvReturnData data;
+        runLegacyFrame(data, kOwned, info, [&](LegacyCall&, const NoRecord&) { return ran = true, 0L; });
+    });
+    ASSERT_TRUE(reply.hasStatus());
+    EXPECT_EQ(reply.status(), 0u);
+    EXPECT_FALSE(reply.statusText().empty());
+    EXPECT_FALSE(ran);
 }
 
 }  // namespace legacy_frame_test

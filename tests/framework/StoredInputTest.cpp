@@ -7,26 +7,13 @@
 
 #include "Db/Tbl/QZGlobalParam.h"
 #include "catalogue/EntityTexts.h"
-#include "framework/HostInterface.h"
 #include "framework/StoredInput.h"
-#include "fuzz/HandlerInput.h"
-#include "platform/db/DbSql.h"
-#include "platform/serverdb/ServerDatabase.h"
-#include "tests/support/Envelope.h"
-#include "tests/support/RowSnapshot.h"
-#include "tests/support/Seeds.h"
-#include "tests/support/ServerDb.h"
-#include "tests/support/WriteFaults.h"
+#include "tests/support/SeedWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -34,8 +21,6 @@
 #include <vector>
 
 namespace stored_input_test {
-
-const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.001", 1);
 
 constexpr size_t kOverLongName = 5000;
 
@@ -145,29 +130,6 @@ bool storedFrom(const Variant& variant, const RowChanges& changes, const RowChan
     return occurrences(changes, variant.markers) > occurrences(request, variant.markers);
 }
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// The seeds, in file-name order.
-std::vector<HandlerInput> seeds() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& file : std::filesystem::directory_iterator(APPMGR_SOURCE_DIR "/fuzz/corpus/handlers"))
-        files.push_back(file.path());
-    std::sort(files.begin(), files.end());
-    std::vector<HandlerInput> inputs;
-    for (const auto& file : files) {
-        const std::string data = readFile(file);
-        HandlerInput input;
-        if (HandlerInput::decode(reinterpret_cast<const uint8_t*>(data.data()), data.size(), input))
-            inputs.push_back(std::move(input));
-    }
-    return inputs;
-}
-
 // Values these writers may store: ids that are none (a
 // locale, an alert criterion, an agent type), the special group -1 of a
 // firewall topology (the central server), and names that go whole into a
@@ -189,98 +151,13 @@ const std::set<std::string> kAllowedToStore = {
     "populateCaseTablesByDefinition name",         // CMCaseCustodians.name
 };
 
-class StoredInput : public ServerDbTest {
+class StoredInput : public SeedWorldTest {
 protected:
-    void SetUp() override {
-        (void)kFastTimeouts;
-        ServerDbTest::SetUp();
-        // The world of the fuzz target the seeds were chosen for (fuzz/FuzzDatabase.h).
-        seedUser(1, "Administrator", "admin");
-        seedUser(10, "Alice", "alice");
-        seedUser(11, "Gone", "gone").disabled();
-        seedSession(1, 1);
-        seedSession(2, 10);
-        seedSession(3, 1).closed();
-        seedHalvorn(2, "Fuzz Halvorn").guid("guid");
-        seedClient(3, "files").host("files.lan");
-        seedClient(5, "alpha").host("alpha.lan");
-        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System')");
-        seedAgent(5, 33);
-        seedInstance(11, "one");
-        seedBackupSet(21, "defaultBackupSet").status(8);
-        seedSubclient(5, 33, 11, 21, "default");
-        m_world = dbPath() + ".world";
-        std::string error;
-        ASSERT_EQ(dbExecute(nullptr, "VACUUM INTO ?1", {m_world}, &error), 0) << error;
-        m_before = RowSnapshot::take();
-    }
-
-    void TearDown() override {
-        waitForHandlerThreads();
-        open(dbPath());
-        removeCopy();
-        ServerDbTest::TearDown();
-    }
-
-    static void open(const std::string& path) {
-        std::string error;
-        ASSERT_EQ(ServerDatabase::open(path, &error), 0) << error;
-    }
-
     // The rows (records aside) that `input` with `payload` changes on a
     // fresh copy of the world.
     RowChanges changesBy(const HandlerInput& input, const std::string& payload) {
-        waitForHandlerThreads();
-        open(dbPath());
-        removeCopy();
-        m_copy = dbPath() + ".run" + std::to_string(++m_runs);
-        std::filesystem::copy_file(m_world, m_copy);
-        open(m_copy);
-        send(input, payload);
-        waitForHandlerThreads();
-        const RowChanges all = m_before->changesTo(RowSnapshot::take());
-        std::map<std::string, TableChange> kept;
-        for (const std::string& table : all.tables())
-            if (!isRecordsTable(table)) kept[table] = {all.removedFrom(table), all.addedTo(table)};
-        return RowChanges(std::move(kept));
+        return withoutRecords(runOnCopy(input, payload).changes);
     }
-
-    void removeCopy() {
-        if (m_copy.empty()) return;
-        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(m_copy + end);
-    }
-
-    static void send(const HandlerInput& input, const std::string& payload) {
-        struct Caller {
-            uint32_t userId;
-            const char* name;
-            uint32_t session;
-        };
-        static const Caller kCallers[] = {{1, "admin", 1}, {10, "alice", 2}, {1, "admin", 3}, {11, "gone", 0}};
-        const Caller& caller = kCallers[input.flags & HandlerInput::kCallerMask];
-        Envelope envelope;
-        envelope->userId = caller.userId;
-        std::snprintf(envelope->userName, sizeof envelope->userName, "%s", caller.name);
-        envelope->browserSessionId = caller.session;
-        envelope->messageType = input.flags & HandlerInput::kNoSessionType ? MessageInfo::kNoBrowserSessionType : 0;
-        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 1));
-        envelope.run([&](MessageInfo* info) {
-            if (!input.legacy()) {
-                std::string xml = payload;
-                long result = 0;
-                callXmlHandler(input.name, info, xml, result);
-                return;
-            }
-            const size_t body = std::min(payload.size(), MessageInfo::kBodySize - 8);
-            std::memcpy(info->body + 8, payload.data(), body);
-            info->bodyLength = static_cast<uint32_t>(8 + body);
-            callLegacyHandler(input.name, info);
-        });
-    }
-
-    std::string m_world, m_copy;
-    int m_runs = 0;
-    std::optional<RowSnapshot> m_before;
 };
 
 TEST(StoredInputRules, IdsThatCanNameAnEntityAndTextsThatFitTheirColumn) {
@@ -295,15 +172,14 @@ TEST(StoredInputRules, IdsThatCanNameAnEntityAndTextsThatFitTheirColumn) {
 
 TEST_F(StoredInput, NoWriterStoresAnIdThatNamesNothingANameOverItsWidthOrATextThatIsNotUtf8) {
     std::set<std::string> writers, stored;
-    for (const HandlerInput& input : seeds()) {
-        const std::string form = input.name + (input.legacy() ? " (legacy)" : "");
-        // The administrator's requests, one that stores per handler form.
-        if ((input.flags & HandlerInput::kCallerMask) != 0 || writers.count(form)) continue;
+    for (const HandlerInput& input : writerSeeds()) {
+        const std::string form = handlerForm(input);
+        // One request per handler form.
+        if (writers.count(form)) continue;
         const std::vector<Variant> variants =
             input.legacy() ? legacyVariants(input.payload) : xmlVariants(input.payload);
         if (variants.empty()) continue;
         const RowChanges request = changesBy(input, input.payload);
-        if (request.empty()) continue;
         writers.insert(form);
         for (const Variant& variant : variants) {
             const std::string key = input.name + " " + variant.field;

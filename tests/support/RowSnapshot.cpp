@@ -30,8 +30,11 @@ std::vector<std::string> difference(const std::multiset<std::string>& from, cons
 
 RowSnapshot RowSnapshot::take() {
     RowSnapshot snapshot;
-    for (const DbRow& table :
-         rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
+    // Only the tables that hold a row are read: a page of theirs has a cell
+    // (most of the schema's tables are empty, and reading each was most of
+    // a snapshot's time).
+    for (const DbRow& table : rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                                   "AND name IN (SELECT name FROM dbstat WHERE ncell > 0)")) {
         const std::string name = table[0].asText();
         std::vector<std::string> columns;
         for (const DbRow& column : rows("PRAGMA table_info(" + quoted(name) + ")"))

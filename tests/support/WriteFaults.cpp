@@ -21,6 +21,21 @@ std::vector<std::string> writtenTables() {
 
 std::string triggerName(int index) { return "kz_failing_write_" + std::to_string(index); }
 
+// Runs `script` on this thread's connection, in one transaction (or in the
+// one already open): thousands of triggers are made or dropped at once.
+void runOnConnection(const std::string& script) {
+    std::string error;
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    ASSERT_NE(connection, nullptr) << error;
+    sqlite3* db = connection->handle();
+    const bool ownTransaction = sqlite3_get_autocommit(db) != 0;
+    char* message = nullptr;
+    const int rc =
+        sqlite3_exec(db, (ownTransaction ? "BEGIN;" + script + "COMMIT;" : script).c_str(), nullptr, nullptr, &message);
+    EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+}
+
 int writeNumber(FaultAt at, int writes) {
     switch (at) {
     case FaultAt::First: return 1;
@@ -51,18 +66,23 @@ std::vector<WriteFault> writeFaults(const std::string& table, int writes) {
 std::vector<WriteFault> writeFaults(int writes) { return writeFaults("", writes); }
 
 FailingWrite::FailingWrite(const std::string& table, int nth) {
-    sql("CREATE TEMP TABLE kz_failing_write (writes INTEGER, failing INTEGER)");
-    sql("INSERT INTO temp.kz_failing_write VALUES (0, ?1)", {nth});
+    std::string script =
+        "CREATE TEMP TABLE kz_failing_write (writes INTEGER, failing INTEGER);"
+        "INSERT INTO temp.kz_failing_write VALUES (0, " +
+        std::to_string(nth) + ");";
     for (const std::string& written : table.empty() ? writtenTables() : std::vector<std::string>{table})
         for (const char* event : {"INSERT", "UPDATE", "DELETE"})
-            sql("CREATE TEMP TRIGGER " + triggerName(m_triggers++) + " BEFORE " + event + " ON main.\"" + written +
-                "\" BEGIN UPDATE kz_failing_write SET writes = writes + 1; SELECT RAISE(ABORT, 'write refused') FROM "
-                "kz_failing_write WHERE writes >= failing; END");
+            script += "CREATE TEMP TRIGGER " + triggerName(m_triggers++) + " BEFORE " + event + " ON main.\"" +
+                      written +
+                      "\" BEGIN UPDATE kz_failing_write SET writes = writes + 1; SELECT RAISE(ABORT, 'write refused') "
+                      "FROM kz_failing_write WHERE writes >= failing; END;";
+    runOnConnection(script);
 }
 
 FailingWrite::~FailingWrite() {
-    while (m_triggers > 0) sql("DROP TRIGGER temp." + triggerName(--m_triggers));
-    sql("DROP TABLE temp.kz_failing_write");
+    std::string script;
+    while (m_triggers > 0) script += "DROP TRIGGER temp." + triggerName(--m_triggers) + ";";
+    runOnConnection(script + "DROP TABLE temp.kz_failing_write;");
 }
 
 int FailingWrite::writes() const {

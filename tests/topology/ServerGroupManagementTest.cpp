@@ -12,6 +12,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/WriteFaults.h"
 
 #include <cstdlib>
 #include <string>
@@ -217,6 +218,20 @@ TEST_F(ServerGroupManagement, SqlServerSettingsAreWrittenWhenTheyChange) {
     EXPECT_EQ(column("SELECT count(*) FROM APP_ComponentProp WHERE componentId = 20 AND stringVal = 'sa' AND "
                      "modified = 0"),
               std::vector<std::string>{"1"});
+}
+
+TEST_F(ServerGroupManagement, ASettingThatCannotBeWrittenLeavesNoneAndIsAnsweredAsAFailure) {
+    RequestItems items = manage(0, 20, "Web servers");
+    items.u32(itemId(Item::SqlOverrideGlobalAuth), 1).u32(itemId(Item::SqlUseWindowsAuth), 1);
+    for (const FaultAt at : {FaultAt::First, FaultAt::Last}) {
+        const auto [answer, changes] =
+            changesUnderFault(WriteFault::at(at, "APP_ComponentProp", 2), dbPath(), [&] { return send(items); });
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(),
+                  "Failed to perform any updates for the client group with ID [20] for Halvorn [2].");
+        EXPECT_TRUE(changes.addedTo("APP_ComponentProp").empty()) << changes.describe();
+        EXPECT_TRUE(commentIds().empty());
+    }
 }
 
 }  // namespace server_group_management_test

@@ -11,6 +11,7 @@
 #include "subclient/FilterListOperation.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,38 @@ TEST_F(GlobalFiltersTest, TheSwitchesChangeWithTheirComments) {
     EXPECT_EQ(setFilters(items).reply.status(), 1u);
     EXPECT_EQ(alerts(), Strings{"1020/7 53000086 530001B2"});
     EXPECT_EQ(number("SELECT value FROM QZGlobalParam WHERE name = 'UseGlobalFiltersForAllSC'"), 1);
+}
+
+// The write is its frame's transaction: a lock held elsewhere, a failing
+// write and a commit that fails each answer a failure with the database's
+// text and leave no filter, audit record or alert.
+TEST_F(GlobalFiltersTest, AWriteThatCannotBeStoredWholeIsAnsweredAsAFailureAndRecordsNothing) {
+    RequestItems items;
+    items.u32(itemId(Item::UseGlobalFiltersForAll), 1);
+    section(items, 21, {{3, "*.tmp"}, {3, "*.bak"}});
+    const auto failCommit = [&] {
+        const FailingCommit failing;
+        return setFilters(items);
+    };
+    const auto failWrite = [&](const WriteFault& fault) {
+        return underFault(fault, dbPath(), [&] { return setFilters(items); });
+    };
+    const std::pair<const char*, LegacyAnswer> cases[] = {
+        {"a held lock", failWrite(WriteFault::heldLock())},
+        {"a failing write", failWrite(WriteFault::at(FaultAt::Middle, 3))},
+        {"a failing commit", failCommit()},
+    };
+    for (const auto& [name, answer] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_FALSE(answer.reply.statusText().empty());
+        EXPECT_TRUE(stored("WindowsFSExcludeFilters").empty());
+        EXPECT_EQ(number("SELECT count(*) FROM QZGlobalParam WHERE name = 'UseGlobalFiltersForAllSC'"), 0);
+        EXPECT_TRUE(audits().empty());
+        EXPECT_TRUE(alerts().empty());
+    }
+    EXPECT_EQ(setFilters(items).reply.status(), 1u);
+    EXPECT_EQ(stored("WindowsFSExcludeFilters"), (Strings{"*.tmp", "*.bak"}));
 }
 
 TEST_F(GlobalFiltersTest, AClosedSessionGetsNoReply) {

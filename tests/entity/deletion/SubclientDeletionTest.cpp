@@ -126,6 +126,8 @@ TEST_F(SubclientDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
           "'DDBbackupFlag', 7, '1'), (2001, 'DDB Backup Subclient Type', 7, '1')",
           "INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (1, 1, 2001)",
           "CREATE TRIGGER keep BEFORE UPDATE ON IdxSIDBSubStore BEGIN SELECT RAISE(ABORT, 'kept'); END"}},
+        {"the client update cannot be queued",
+         {"CREATE TRIGGER keep BEFORE INSERT ON APP_WorkQueue BEGIN SELECT RAISE(ABORT, 'kept'); END"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,86 @@
+#pragma once
+// The requests the handler tests send (the seeds of fuzz/corpus/handlers),
+// each run on a fresh copy of the world of the fuzz target they were chosen
+// for (fuzz/FuzzDatabase.h), for the table tests over every writer of the
+// host table:
+//
+//   class NoWriterKeepsHalf : public SeedWorldTest {};
+//   TEST_F(NoWriterKeepsHalf, ...) {
+//       for (const HandlerInput& input : writerSeeds()) {
+//           const SeedRun whole = runOnCopy(input, input.payload, SeedFault::Counted);
+//           const SeedRun failed = runOnCopy(input, input.payload, WriteFault::at(FaultAt::Middle, whole.writes));
+//           ...
+//
+// A writer is a handler whose seed, sent by the administrator as it is,
+// changes rows of the world other than the Ev* records (the log, events,
+// alerts, audit).
+
+#include "fuzz/HandlerInput.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/ServerDb.h"
+#include "tests/support/WriteFaults.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The seeds, in file-name order.
+std::vector<HandlerInput> handlerSeeds();
+// A seed's handler form: its name, with " (legacy)" for a legacy one.
+std::string handlerForm(const HandlerInput& input);
+// The changes but those of the records.
+RowChanges withoutRecords(const RowChanges& changes);
+
+// What a handler answered: an XML handler its text and status, a legacy one its reply.
+struct SeedAnswer {
+    bool legacy = false;
+    std::string xml;
+    long result = 0;
+    Reply reply;
+
+    // Whether it reports a failure: a legacy failure status (0), or an XML
+    // answer whose generic response, error info or own errorCode or
+    // resultCode is not 0, or whose status is not 0 beside a failure's text
+    // (an answer that is no XML: a status other than 0).
+    bool failed() const;
+    // The answer, for failure messages.
+    std::string describe() const;
+};
+
+struct SeedRun {
+    SeedAnswer answer;
+    // The rows it changed, the records with them.
+    RowChanges changes{{}};
+    // Its row writes, when counted.
+    int writes = 0;
+};
+
+// No fault: the writes are counted, none fails.
+enum class SeedFault { Counted };
+
+class SeedWorldTest : public ServerDbTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs `input` with `payload` on a fresh copy of the world.
+    SeedRun runOnCopy(const HandlerInput& input, const std::string& payload);
+    SeedRun runOnCopy(const HandlerInput& input, const std::string& payload, SeedFault counted);
+    SeedRun runOnCopy(const HandlerInput& input, const std::string& payload, const WriteFault& fault);
+
+    // The administrator's seeds that change rows of the world, in file-name
+    // order: found once per test program.
+    const std::vector<HandlerInput>& writerSeeds();
+
+private:
+    static void open(const std::string& path);
+    void removeCopy();
+    // A fresh copy of the world, opened.
+    void openCopy();
+    SeedRun changesSinceWorld(SeedAnswer answer) const;
+
+    std::string m_world, m_copy;
+    int m_runs = 0;
+    std::optional<RowSnapshot> m_before;
+};
