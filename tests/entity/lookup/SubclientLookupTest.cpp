@@ -567,6 +567,19 @@ TEST_F(SubclientLookup, EdgesOfTheList) {
          },
          {0, 0, 5, 9, 0, 0, 0, 0, 0, 0},
          {}},
+        {"a log command-line subclient of type 61 ends part-way through its first items",
+         [] {
+             seedSubclient(5, 61, 64, 74, "logcmd").id(401);
+             seedInstance(64, "in64");
+             seedBackupSet(74, "bs74");
+             subclientProperty(401, "LogCommandLineSubclient", "1");
+         },
+         {0, 0, 5, 61, 64, 74, 0, 0, 0, 0},
+         {9310, 9311, 15978, 15101, 2013, 16045, 16046, 16071, 8519, 7501}},
+        {"the same subclient when command-line subclients are asked for",
+         [] {},
+         {0, 0, 5, 61, 64, 74, 0, 0, 1, 0},
+         {9310, 9311, 15978, 15101, 2013, 16045, 16046, 16071, 8519, 7501, 2407, 15923, 7460, 7990, 2052}},
         {"type 107 sends the backup set's items only",
          [] { sql("UPDATE APP_Application SET appTypeId = 107 WHERE backupSet = 41"); },
          {0, 0, 5, 107, kInstance, kBackupSet, 0, 0, 0, 0},
