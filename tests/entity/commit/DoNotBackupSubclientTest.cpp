@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(DoNotBackupSubclient, CreatedHiddenOnceThenFound) {
-    // Halvorn 0 is the server's Halvorn, where alice's role on alpha lies.
+    // A request of Halvorn 0 works on the server's; alice's role on alpha lets her create it too.
     struct Case {
         uint32_t halvorn, type, instance, backupSet, user;
         const char* name;
