@@ -4,6 +4,7 @@
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 
+#include "catalogue/items/Browse.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -167,6 +168,26 @@ TEST_F(ClientPage, SearchAddressesAndTheRbsStoreClient) {
     sql("UPDATE APP_ClientProp SET attrVal = 'seven' WHERE attrName = 'SharePoint RBS Client Id'");
     EXPECT_TRUE(records(page(5), 16094).empty());
     EXPECT_TRUE(capture.contains("returned from getSharepointRBSClientId"));
+}
+
+// The clients a client names by id travel with their names; an id without a client with an empty one.
+TEST_F(ClientPage, ClientsNamedByIdCarryTheirNames) {
+    struct Case {
+        const char* property;
+        const char* value;
+        ItemId item;
+        std::pair<uint32_t, std::string> record;
+    } cases[] = {
+        {"Proxy Content Indexing", "6", Item::ContentProxy, {6, "beta"}},
+        {"Proxy Filesystem Client Id", "6", Item::ProxyFsClient, {6, "beta"}},
+        {"Web Server for Search", "6", Item::WebServerForSearch, {6, "beta"}},
+        {"Proxy Content Indexing", "77", Item::ContentProxy, {77, ""}},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = ?1", {c.property});
+        clientProperty(5, c.property, c.value);
+        EXPECT_EQ(record(page(5).item(itemId(c.item))), c.record) << c.property << " " << c.value;
+    }
 }
 
 // The update agent of the client's software cache, then the agents offered:

@@ -56,13 +56,15 @@ protected:
 };
 
 TEST_F(DoNotBackupSubclient, CreatedHiddenOnceThenFound) {
+    // A request of Halvorn 0 works on the server's; alice's role on alpha lets her create it too.
     struct Case {
-        uint32_t halvorn, type, instance, backupSet;
+        uint32_t halvorn, type, instance, backupSet, user;
         const char* name;
     };
-    for (const Case& c : {Case{2, 1, 301, 401, KZ_DO_NOT_BACKUP}, Case{0, 67, 302, 402, KZ_DO_NOT_ARCHIVE}}) {
+    for (const Case& c :
+         {Case{2, 1, 301, 401, kAdmin, KZ_DO_NOT_BACKUP}, Case{0, 67, 302, 402, kAlice, KZ_DO_NOT_ARCHIVE}}) {
         SCOPED_TRACE(c.name);
-        const Reply first = special(c.halvorn, c.type, c.instance, c.backupSet);
+        const Reply first = special(c.halvorn, c.type, c.instance, c.backupSet, c.user);
         ASSERT_TRUE(first.ended());
         EXPECT_EQ(ids(first), (Ids{kSubclientItem, kModifiedItem, kEnd}));
         const auto [id, name] = record(first.item(kSubclientItem));
@@ -81,7 +83,7 @@ TEST_F(DoNotBackupSubclient, CreatedHiddenOnceThenFound) {
         created.isHidden(hidden);
         EXPECT_TRUE(hidden);
 
-        const Reply again = special(c.halvorn, c.type, c.instance, c.backupSet);
+        const Reply again = special(c.halvorn, c.type, c.instance, c.backupSet, c.user);
         ASSERT_TRUE(again.ended());
         EXPECT_EQ(ids(again), (Ids{kSubclientItem, kModifiedItem}));
         EXPECT_EQ(record(again.item(kSubclientItem)).first, id);

@@ -5,6 +5,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvMessageContainer.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -92,6 +93,19 @@ TEST_F(PseudoClientsTest, AClientNameInUseFailsAndLeavesNothing) {
         manager.createPseudoClient(2, "gamma", "inst", client, backupSet, subclient, 33, &messages, false, nullptr))
         << "no pseudo client of that type";
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client"), 1) << "the failed creation left no rows";
+}
+
+// At the server's subclient limit the default entities cannot be made: the handler keeps the
+// message for its answer and no row stays.
+TEST_F(PseudoClientsTest, AtTheSubclientLimitNothingIsCreated) {
+    ASSERT_EQ(KZGlobalParam().setMaximumSubclients(0), 0);
+    EvAppMgr manager;
+    unsigned long long client = 0, backupSet = 0, subclient = 0;
+    EXPECT_FALSE(
+        manager.createPseudoClient(2, "rac1", "inst", client, backupSet, subclient, 80, nullptr, false, nullptr));
+    EXPECT_EQ(manager.m_errorMessageId, Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application"), 0);
 }
 
 TEST_F(PseudoClientsTest, ALateFailureTakesBackEveryRowOfItsOwnTransaction) {

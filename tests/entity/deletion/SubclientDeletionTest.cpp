@@ -109,6 +109,19 @@ TEST_F(SubclientDeletionTest, ChangesOnlyTheSubclientsRowsAndMarks) {
     EXPECT_EQ(number("SELECT messageId FROM EvEvents"), Msg::GUIMSG_DELETE_SUBCLIENT);
 }
 
+// A system-state subclient loses its flag and goes like any other.
+TEST_F(SubclientDeletionTest, SystemStateSubclientIsClearedAndDeleted) {
+    Subclient systemState(kSubclient);
+    ASSERT_EQ(systemState.setSystemState(), 0);
+    ASSERT_EQ(systemState.update(), 0);
+    EXPECT_EQ(statuses(deleteOne()), (Statuses{{1, ""}}));
+    bool flag = true;
+    Subclient after(kSubclient);
+    ASSERT_EQ(after.isSystemState(flag), 0);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 2001"), 4);
+}
+
 // A late step fails for real: every row stays as it was, no work item is queued.
 TEST_F(SubclientDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
     struct Case {
@@ -382,7 +395,9 @@ TEST_F(SubclientDeletionTest, RequestCases) {
          RequestItems().u32(kOperationItem, 7),
          {{0, text(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT)}},
          1},
+        {"instance 0 names the default instance", deleteSubclient(kAlpha, kFileSystem, 0, kSet, 2002), {{1, ""}}, 2},
     };
+    seedAlphaSubclient(kFileSystem, kSet, 2002);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(statuses(control("onControlSubClient", c.items)), c.replies);

@@ -276,7 +276,9 @@ TEST_F(SubclientLookup, WhichSubclientsAreListed) {
         {"command line asked", kAdmin, 0, false, 1, 48, {"default", "member", "decoupled", "cmdline"}},
         {"old record ignores the flag", kAdmin, 0, false, 1, 44, {"default", "member", "decoupled"}},
         {"before the deletion", kAdmin, kDeletedAt - 3600, true, 0, 48, {"default", "member", "decoupled", "deleted"}},
+        {"at the deletion", kAdmin, kDeletedAt, true, 0, 48, {"default", "member", "decoupled", "deleted"}},
         {"after the deletion", kAdmin, kDeletedAt + 3600, true, 0, 48, {"default", "member", "decoupled"}},
+        {"point in time without a time", kAdmin, 0, true, 0, 48, {"default", "member", "decoupled"}},
         {"alice sees client alpha", kAlice, 0, false, 0, 48, {"default", "member", "decoupled"}},
     };
     for (const Case& c : cases) {
@@ -542,26 +544,53 @@ Reply SubclientLookupDirect(CBaseSecureSocket& secure, const std::function<void(
 TEST_F(SubclientLookup, EdgesOfTheList) {
     struct Case {
         const char* what;
-        const char* change;
+        std::function<void()> change;
         std::vector<uint32_t> record;
         Ids ids;
     } cases[] = {
-        {"two instances of type 9",
-         "INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet) VALUES "
-         "(5, 9, 61, 71), (5, 9, 62, 72)",
+        {"no instance of type 6", [] {}, {0, 0, 5, 6, 0, 0, 0, 0, 0, 0}, {}},
+        {"one instance of type 6 with its default backup set",
+         [] {
+             seedSubclient(5, 6, 63, 73, "");
+             seedInstance(63, "in63");
+             seedBackupSet(73, "bs73").status(8);
+         },
+         {0, 0, 5, 6, 0, 0, 0, 0, 0, 0},
+         {9310, 9311, 15978, 15101, 2013, 16045, 16046, 16071, 8519, 7501, 2407, 15923, 7460, 7990, 2052}},
+        {"two instances of type 9, each with its default backup set",
+         [] {
+             for (long long instance : {61, 62}) {
+                 seedSubclient(5, 9, instance, instance + 10, "");
+                 seedInstance(instance, "in" + std::to_string(instance));
+                 seedBackupSet(instance + 10, "bs" + std::to_string(instance + 10)).status(8);
+             }
+         },
          {0, 0, 5, 9, 0, 0, 0, 0, 0, 0},
          {}},
+        {"a log command-line subclient of type 61 ends part-way through its first items",
+         [] {
+             seedSubclient(5, 61, 64, 74, "logcmd").id(401);
+             seedInstance(64, "in64");
+             seedBackupSet(74, "bs74");
+             subclientProperty(401, "LogCommandLineSubclient", "1");
+         },
+         {0, 0, 5, 61, 64, 74, 0, 0, 0, 0},
+         {9310, 9311, 15978, 15101, 2013, 16045, 16046, 16071, 8519, 7501}},
+        {"the same subclient when command-line subclients are asked for",
+         [] {},
+         {0, 0, 5, 61, 64, 74, 0, 0, 1, 0},
+         {9310, 9311, 15978, 15101, 2013, 16045, 16046, 16071, 8519, 7501, 2407, 15923, 7460, 7990, 2052}},
         {"type 107 sends the backup set's items only",
-         "UPDATE APP_Application SET appTypeId = 107 WHERE backupSet = 41",
+         [] { sql("UPDATE APP_Application SET appTypeId = 107 WHERE backupSet = 41"); },
          {0, 0, 5, 107, kInstance, kBackupSet, 0, 0, 0, 0},
          {9310, 9311, 15978, 15101}},
         {"capability kind 2 hides type 84",
-         "UPDATE APP_Application SET appTypeId = 84 WHERE backupSet = 41",
+         [] { sql("UPDATE APP_Application SET appTypeId = 84 WHERE backupSet = 41"); },
          {0, 0, 5, 84, kInstance, kBackupSet, 2, 1, 0, 0},
          {9310, 9311, 15978, 15101}},
     };
     for (const Case& c : cases) {
-        sql(c.change);
+        c.change();
         Reply reply = request("onMsgGetSubClients", std::initializer_list<uint32_t>{}, kAdmin, kOpenSession,
                               kEntriesOnly, [&](MessageInfo& info) {
                                   std::memcpy(info.body + 8, c.record.data(), 4 * c.record.size());
@@ -624,6 +653,39 @@ TEST_F(SubclientLookup, FileSystemBlocksByType) {
     EXPECT_EQ(retention, (Ids{9763, 9762, 9761, 9764, 9766, 9773, 9774, 9823, 9824, 9825, 9795}));
     sql("UPDATE APP_Application SET appTypeId = 1 WHERE id = 102");
     EXPECT_FALSE(has(sent(1, 102), 9658));
+}
+
+// A subclient policy's subclients belong to the Halvorn; the policy's own agent type chooses
+// the agent lookup that completes their blocks.
+TEST_F(SubclientLookup, SubclientPolicyBlocksTakeTheLookupOfThePolicyType) {
+    struct Case {
+        uint32_t policyType, policy, subclient;
+        const char* agentLookup;
+    } cases[] = {{2, 52, 202, "lookupWindowsSubClients"}, {29, 53, 203, "lookupFileSystemSubClients"}};
+    for (const Case& c : cases) {
+        seedBackupSet(c.policy, "policy" + std::to_string(c.policy));
+        backupSetProperty(c.policy, "SubclientPolicyjOVType", std::to_string(c.policyType));
+        seedSubclient(2, 1030, KZ_DEFAULT_INSTANCE_ID, c.policy, "sc" + std::to_string(c.subclient)).id(c.subclient);
+        Reply listed = request("onMsgGetSubClients", {0, 0, 5, 1030, kInstance, c.policy, 0, 0, 0, 0}, kAdmin,
+                               kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+        Reply alone = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
+            ApplicationId identity(2, c.subclient);
+            ASSERT_EQ(identity.getApplicationId(), 0);
+            SubclientConf* conf = identity.getSubclient();
+            ASSERT_EQ(conf->lookup(), 0);
+            if (c.policyType == 2)
+                manager.lookupWindowsSubClients(info, 2, 1030, identity,
+                                                *dynamic_cast<Win2KFsSubclientConfiguration*>(conf));
+            else
+                manager.lookupFileSystemSubClients(info, 2, 1030, identity, *conf);
+        });
+        // The blocks' items by id: sealed items are sealed afresh each time.
+        Ids block, agentItems = ids(alone);
+        for (const Want& item : this->block(listed, c.subclient)) block.push_back(item.id);
+        ASSERT_GE(block.size(), agentItems.size()) << c.agentLookup;
+        EXPECT_EQ(Ids(block.end() - static_cast<long>(agentItems.size()), block.end()), agentItems) << c.agentLookup;
+        EXPECT_EQ(block.back(), 2052u) << c.agentLookup;
+    }
 }
 
 TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {

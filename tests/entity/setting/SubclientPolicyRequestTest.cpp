@@ -167,6 +167,7 @@ TEST_F(SubclientPolicyRequestTest, ModifiesAndAssociatesBackupSets) {
         bool done;
         const char* storedName;
         int weeklyFollows, otherFollows;
+        long long changeAudits;  // the audit records of a change the request wrote
     };
     RequestItems attach = policy(gold, "gold");
     attach.text(itemId(Item::Description), "nightly").u32(itemId(Item::Operation), kModify);
@@ -181,18 +182,24 @@ TEST_F(SubclientPolicyRequestTest, ModifiesAndAssociatesBackupSets) {
     backupSet(release, Item::DisassociatedBackupSet, kClient, kWeekly).u32(itemId(Item::End), 0);
     RequestItems rename = policy(gold, "platinum");
     rename.u32(itemId(Item::Operation), kModify).u32(itemId(Item::End), 0);
+    RequestItems unchanged = policy(gold, "platinum");
+    unchanged.u32(itemId(Item::Operation), kModify).u32(itemId(Item::End), 0);
     const Case cases[] = {
-        {"attach before a modify is refused", beforeModify, kAdmin, false, "gold", 0, 0},
-        {"attach after the modify", attach, kAdmin, true, "gold", static_cast<int>(gold), 0},
+        {"attach before a modify is refused", beforeModify, kAdmin, false, "gold", 0, 0, 0},
+        {"attach after the modify", attach, kAdmin, true, "gold", static_cast<int>(gold), 0, 1},
         {"a backup set of a client out of the caller's rights", foreign, kAlice, false, "gold", static_cast<int>(gold),
-         0},
-        {"release", release, kAdmin, true, "gold", 0, 0},
-        {"rename without 175", rename, kBob, false, "gold", 0, 0},
-        {"rename, the description cleared", rename, kAdmin, true, "platinum", 0, 0},
+         0, 0},
+        {"release", release, kAdmin, true, "gold", 0, 0, 1},
+        {"rename without 175", rename, kBob, false, "gold", 0, 0, 0},
+        {"rename, the description cleared", rename, kAdmin, true, "platinum", 0, 0, 1},
+        {"a modify that changes nothing", unchanged, kAdmin, true, "platinum", 0, 0, 0},
     };
+    const auto changeAudits = [] { return count("EvGuiAudits", "operation = " + std::to_string(0x54000090)); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const long long auditsBefore = changeAudits();
         const LegacyAnswer answer = sendPolicy(c.items, c.user);
+        EXPECT_EQ(changeAudits() - auditsBefore, c.changeAudits);
         if (c.done)
             EXPECT_EQ(answered(answer), 1u);
         else
