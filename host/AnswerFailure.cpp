@@ -56,25 +56,36 @@ bool readStartTag(const char*& p, const char* end, Tag& tag) {
     return false;
 }
 
-// The field whose element carries the code of a response with root `root`.
-const FailureField* carrierField(std::string_view root) {
+// The fields whose element may carry the code of a response with root
+// `root`, in the order they are looked for (the table holds a response's
+// fields together); none for a generic response.
+struct CarrierFields {
+    const FailureField* first = nullptr;
+    size_t count = 0;
+};
+
+CarrierFields carrierFields(std::string_view root) {
     constexpr std::string_view kGeneric = "_GenericResp";
-    if (root.size() >= kGeneric.size() && root.substr(root.size() - kGeneric.size()) == kGeneric) return nullptr;
-    for (size_t i = 0; i < kFailureFieldCount; ++i)
-        if (root == kFailureFields[i].response) return &kFailureFields[i];
-    return nullptr;
+    if (root.size() >= kGeneric.size() && root.substr(root.size() - kGeneric.size()) == kGeneric) return {};
+    const FailureField* const end = kFailureFields + kFailureFieldCount;
+    const FailureField* first = kFailureFields;
+    while (first < end && root != first->response) ++first;
+    const FailureField* last = first;
+    while (last < end && root == last->response) ++last;
+    return {first, static_cast<size_t>(last - first)};
 }
 
 // The start tags of the root and of the element that carries its code (the
-// first child of the field's name, else the root), read without building the
-// document, which for a long list would be many times the answer's size;
-// false unless the root's elements nest and close in order.
+// first child named by the first of its fields that has one, else the root),
+// read without building the document, which for a long list would be many
+// times the answer's size; false unless the root's elements nest and close
+// in order.
 bool codeCarrier(const std::string& answer, Tag& carrier, const FailureField** field) {
     const char* p = answer.data();
     const char* const end = p + answer.size();
     std::vector<std::string_view> open;
-    const FailureField* listed = nullptr;
-    bool found = false;
+    CarrierFields fields;
+    size_t rank = 0;  // of the field found: only an earlier one takes its place
     while ((p = static_cast<const char*>(std::memchr(p, '<', end - p)))) {
         if (p + 1 < end && p[1] == '/') {
             const char* close = static_cast<const char*>(std::memchr(p, '>', end - p));
@@ -95,11 +106,16 @@ bool codeCarrier(const std::string& answer, Tag& carrier, const FailureField** f
         if (!readStartTag(p, end, tag)) return false;
         if (open.empty()) {
             carrier = tag;
-            listed = carrierField(tag.name);
-        } else if (open.size() == 1 && listed && !found && tag.name == listed->field) {
-            carrier = tag;
-            *field = listed;
-            found = true;
+            fields = carrierFields(tag.name);
+            rank = fields.count;
+        } else if (open.size() == 1) {
+            for (size_t i = 0; i < rank; ++i)
+                if (tag.name == fields.first[i].field) {
+                    carrier = tag;
+                    *field = &fields.first[i];
+                    rank = i;
+                    break;
+                }
         }
         if (tag.empty && open.empty()) return true;
         if (!tag.empty) open.push_back(tag.name);

@@ -1038,7 +1038,7 @@ const FkFieldDef* messageListField(const FkField& list) {
 }  // namespace
 
 FkXmlListWriter::FkXmlListWriter(const FkField& list)
-    : m_field(messageListField(list)), m_rc(m_field ? 0 : FkError::UnknownClass) {}
+    : m_field(messageListField(list)), m_classKey(list.classKey), m_rc(m_field ? 0 : FkError::UnknownClass) {}
 
 int FkXmlListWriter::add(const FkMessageBase& item) {
     if (m_rc) return m_rc;
@@ -1058,10 +1058,10 @@ void FkXmlListWriter::clear() {
 
 int FkXmlListWriter::finish(const FkMessageBase& message, std::string& out) {
     if (m_rc) return m_rc;
+    const FkClassDef* def = XmlWriter::classOf(message);
+    if (!def || def->key != m_classKey) return FkError::UnknownClass;
     if (m_count == 0) return fkWriteXml(message, out, FkXmlWriteOptions{});
     if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;
-    const FkClassDef* def = XmlWriter::classOf(message);
-    if (!def) return FkError::UnknownClass;
     // The message with one item in the list, written without it: the items go
     // where it would have been.
     FkMessageBase marked(message);

@@ -10,6 +10,7 @@
 #include "platform/msg/FkField.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class FkMessageBase;
@@ -30,11 +31,13 @@ public:
 
     // Replaces `out` with the XML, declaration first, of `message` holding the
     // items in `list` (which `message` itself leaves unset, or set and empty
-    // when no item is written); 0, or an FkError code with `out` unchanged.
+    // when no item is written); 0, or an FkError code with `out` unchanged (a
+    // message of another class than the list's is refused).
     int finish(const FkMessageBase& message, std::string& out);
 
 private:
     const FkFieldDef* m_field;
+    uint32_t m_classKey;                      // the class that holds the list
     const FkClassDef* m_itemClass = nullptr;  // the last item's, for the next
     std::string m_items;
     size_t m_count = 0;

@@ -11,6 +11,8 @@ import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
+from host_test import connect
+
 UNDECODABLE = "not xml <"
 OTHER_REQUEST = "<Other_Req />"
 
@@ -116,6 +118,28 @@ def main():
         failed = host("xml", "onMsgSetTableFilters", "--operation", "1", "--db", db, stdin=UNDECODABLE)
         check(failed.returncode == 1 and 'errorCode="587203666"' in failed.stdout and "587203666" in failed.stderr,
               "onMsgSetTableFilters --operation 1: %d %s %s" % (failed.returncode, failed.stdout, failed.stderr))
+
+        # A readiness answer carries its code in the second of its response's failure fields, after the
+        # summaries; the stored result's text comes back unescaped.
+        with connect(db) as write:
+            write.executescript("""
+                INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'delta', 'delta.lan');
+                INSERT INTO APP_Platform (clientId, platformType) VALUES (5, 1);""")
+        readiness = ('<EVGui_CheckReadinessReq xmlResponse="1" checkKinds="1" optionA="0" optionB="0">'
+                     '<entity entityType="3" clientId="5" /></EVGui_CheckReadinessReq>')
+        for code, text, exit_code, said in [
+                (3, "queue &amp; stuck", 1, "failed with code 3 (0x3): queue & stuck"),
+                (0, "all fine", 0, ""),
+        ]:
+            with connect(db) as write:
+                write.execute("DELETE FROM APP_ClientProp WHERE attrName = 'WorkFlow Check Readiness'")
+                write.execute("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) "
+                              "VALUES (5, 'WorkFlow Check Readiness', ?, 0)",
+                              ('<Rpt_GenericResp errorCode="%d" errorText="%s" />' % (code, text),))
+            answer = run("onMsgCheckReadiness", readiness)
+            check(answer.returncode == exit_code and '<workflowResult errorCode="%d"' % code in answer.stdout and
+                  said in answer.stderr,
+                  "readiness answered %d: %d %s %s" % (code, answer.returncode, answer.stdout, answer.stderr))
     print("exit codes: passed")
 
 

@@ -301,6 +301,43 @@ TEST_F(OperationWindowRules, TheIntervalsOfARuleMergeIntoOneWindow) {
     EXPECT_EQ(company->getint64(KzEntities::ProviderEntityFields::providerId), 3);
 }
 
+// Rows of two rules stored interleaved, the later rule first: one window per
+// rule in rule order, each rule's intervals in the order they were stored.
+TEST_F(OperationWindowRules, InterleavedRowsOfTwoRulesMergeByRule) {
+    for (auto [id, start] : {std::pair{902, 10}, {901, 20}, {902, 30}, {901, 40}})
+        sql("INSERT INTO APP_OpWindowRule (id, clientId, appTypeId, startTime, description, weekOfTheMonth) "
+            "VALUES (?1, 77, 33, ?2, ?3, -1)",
+            {id, start, std::string(id == 901 ? "early" : "late")});
+    KzEntities::GenericEntity client;
+    client.setint64(E::clientId, 77);
+    client.setint64(E::appTypeId, 33);
+    Api::GetOperationWindowResp response = xml(kAdmin, client);
+    EXPECT_EQ(names(response), (std::vector<std::string>{"early", "late"}));
+    std::vector<std::vector<int64_t>> starts;
+    for (Api::OperationWindow& window : windows(response)) {
+        starts.emplace_back();
+        for (Api::DayAndTime& interval : *window.getlistobject<Api::DayAndTime>(W::intervals, true))
+            starts.back().push_back(interval.getint64(D::startTime));
+    }
+    EXPECT_EQ(starts, (std::vector<std::vector<int64_t>>{{20, 40}, {10, 30}}));
+}
+
+// The lookup fails on the subclient rule's row, after the windows of the two
+// rules before it were written: the answer lists none of them.
+TEST_F(OperationWindowRules, ALookupThatFailsAfterSomeRulesListsNoWindow) {
+    // Read in id order without sorting, so the rows before the failing one are handed out first.
+    sql("CREATE INDEX OpWindowRuleById ON APP_OpWindowRule (id)");
+    sql("ALTER TABLE APP_jOVType RENAME TO jOVTypeStored");
+    sql("CREATE VIEW APP_jOVType AS SELECT type, CASE type WHEN 80 THEN abs(-9223372036854775808) ELSE name END "
+        "AS name FROM jOVTypeStored");
+    Api::GetOperationWindowResp response = xml(kAdmin, KzEntities::GenericEntity());
+    const auto [code, text] = status(response);
+    EXPECT_NE(code, 0);
+    EXPECT_NE(code, 12);
+    EXPECT_EQ(text, "Generic error occured.");
+    EXPECT_TRUE(names(response).empty());
+}
+
 TEST_F(OperationWindowRules, TheXmlLevelsAfterTheEntitysIds) {
     KzEntities::GenericEntity ofCompany;
     ofCompany.setint64(E::companyId, 3);

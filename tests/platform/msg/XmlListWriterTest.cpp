@@ -90,24 +90,33 @@ TEST(XmlListWriter, ClearedItemsAreNotWritten) {
 }
 
 TEST(XmlListWriter, AFailedEncodingLeavesTheAnswerAsItWas) {
+    const FkMessageBase unknown(9999, 9999);
+    const Api::OperationWindow one = window(1, "one");
+    const Api::GetOperationWindowResp response;
+    const Api::GenericResp other;
     const struct {
         const char* what;
         bool failAdd, failFinish;
         FkField field;
+        const FkMessageBase& item;
+        const FkMessageBase& message;
         int rc;
     } cases[] = {
-        {"encoding fails while adding", true, false, R::windows, FkError::SerializeFailed},
-        {"encoding fails at the end", false, true, R::windows, FkError::SerializeFailed},
-        {"a field that is not a list of messages", false, false, R::response, FkError::UnknownClass},
+        {"encoding fails while adding", true, false, R::windows, one, response, FkError::SerializeFailed},
+        {"encoding fails at the end", false, true, R::windows, one, response, FkError::SerializeFailed},
+        {"a field that is not a list of messages", false, false, R::response, one, response, FkError::UnknownClass},
+        {"an item of a class no set defines", false, false, R::windows, unknown, response, FkError::UnknownClass},
+        {"a message of a class no set defines", false, false, R::windows, one, unknown, FkError::UnknownClass},
+        {"a message of another class than the list's", false, false, R::windows, one, other, FkError::UnknownClass},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FkXmlListWriter list(c.field);
         FkMessageTestHooks::failSerialize(c.failAdd);
-        list.add(window(1, "one"));
+        list.add(c.item);
         FkMessageTestHooks::failSerialize(c.failFinish);
         std::string out = "kept";
-        EXPECT_EQ(list.finish(Api::GetOperationWindowResp(), out), c.rc);
+        EXPECT_EQ(list.finish(c.message, out), c.rc);
         FkMessageTestHooks::failSerialize(false);
         EXPECT_EQ(out, "kept");
     }
