@@ -9,7 +9,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"

@@ -6,7 +6,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/messages/Reports.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/CustomCalendar.h"
+#include "platform/entity/stores/CustomCalendar.h"
 #include "reports/ReportsHandlers.h"
 
 #include <array>

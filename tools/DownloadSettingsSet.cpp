@@ -14,7 +14,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/KZUpdates.h"
+#include "platform/entity/install/KZUpdates.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"

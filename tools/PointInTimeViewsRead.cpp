@@ -7,7 +7,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tools/ToolsHandlers.h"

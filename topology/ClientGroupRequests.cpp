@@ -9,7 +9,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"

@@ -19,7 +19,7 @@
 #include "msg/KZGui.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"

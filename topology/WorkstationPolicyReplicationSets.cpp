@@ -14,7 +14,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/ServerInterfaceDB.h"
+#include "platform/entity/stores/ServerInterfaceDB.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"

@@ -11,7 +11,7 @@
 #include "msg/KzEntities.h"
 #include "platform/base/FXPath.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/EvReturnData.h"

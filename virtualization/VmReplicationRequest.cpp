@@ -11,7 +11,7 @@
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"

@@ -13,7 +13,7 @@
 #include "msg/KzEntities.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/base/CYulError.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_DataBase.h"

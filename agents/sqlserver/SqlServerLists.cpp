@@ -15,7 +15,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/sqlagent/KZSQLBrowse.h"

@@ -10,7 +10,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/BlockFilterDriver.h"

@@ -17,7 +17,7 @@
 #include "entity/setting/InstanceSetter.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvExternal.h"
 #include "platform/password/KZPassword.h"
 #include "subclient/EditorItems.h"

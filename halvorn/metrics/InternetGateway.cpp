@@ -19,7 +19,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"

@@ -17,7 +17,7 @@
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"

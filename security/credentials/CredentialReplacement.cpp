@@ -17,7 +17,7 @@
 #include "msg/TMMsg.h"
 #include "msg/VirtualServer.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"

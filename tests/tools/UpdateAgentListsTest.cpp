@@ -4,7 +4,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"

@@ -15,7 +15,7 @@
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
-#include "platform/entity/SnapshotArrays.h"
+#include "platform/entity/configuration/SnapshotArrays.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/StorageArrayClients.h"

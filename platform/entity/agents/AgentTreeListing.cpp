@@ -1,4 +1,4 @@
-#include "platform/entity/AgentTreeListing.h"
+#include "platform/entity/agents/AgentTreeListing.h"
 
 #include "Db/Tbl/APP_BackupSetName.h"
 #include "Db/Tbl/APP_InstanceName.h"

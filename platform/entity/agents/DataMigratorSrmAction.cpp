@@ -2,8 +2,8 @@
 // subclient of a backup set may, its mark a subclient property.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <vector>
 

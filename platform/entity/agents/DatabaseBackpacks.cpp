@@ -2,7 +2,7 @@
 // entry a line; the setters write at once.
 
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "platform/entity/Db2PartitionText.h"
+#include "platform/entity/agents/Db2PartitionText.h"
 
 #include "platform/log/EvDebug.h"
 

@@ -4,7 +4,7 @@
 // storage-area clients are read as of the reference time (DocumentumInstance.cpp).
 
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/PropertyLines.h"
+#include "platform/entity/agents/PropertyLines.h"
 
 namespace {
 

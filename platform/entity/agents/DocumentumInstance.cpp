@@ -1,5 +1,5 @@
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -5,7 +5,7 @@
 // Exchange mailbox backup set.
 
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <list>
 #include <sstream>

@@ -1,8 +1,8 @@
-#include "platform/entity/ExtendedProperties.h"
+#include "platform/entity/agents/ExtendedProperties.h"
 
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <sstream>
 #include <utility>

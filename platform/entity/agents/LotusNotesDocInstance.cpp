@@ -1,6 +1,6 @@
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <vector>
 

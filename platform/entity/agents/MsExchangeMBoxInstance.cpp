@@ -1,5 +1,5 @@
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 // The AD servers of a mailbox instance, one a line of "AD Server List".
 int MsExchangeMBoxInstance::getADServerList(std::list<std::string>& servers, void* tran) {

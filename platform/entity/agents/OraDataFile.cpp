@@ -1,4 +1,4 @@
-#include "platform/entity/OraDataFile.h"
+#include "platform/entity/agents/OraDataFile.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/OraTableSpace.h"
+#include "platform/entity/agents/OraTableSpace.h"
 
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DbSql.h"

@@ -1,5 +1,5 @@
-#include "platform/entity/OraDataFile.h"
-#include "platform/entity/OraTableSpace.h"
+#include "platform/entity/agents/OraDataFile.h"
+#include "platform/entity/agents/OraTableSpace.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"

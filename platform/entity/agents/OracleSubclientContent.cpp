@@ -1,4 +1,4 @@
-#include "platform/entity/OracleSubclientContent.h"
+#include "platform/entity/agents/OracleSubclientContent.h"
 
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DbSql.h"

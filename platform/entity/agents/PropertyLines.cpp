@@ -1,4 +1,4 @@
-#include "platform/entity/PropertyLines.h"
+#include "platform/entity/agents/PropertyLines.h"
 
 #include "platform/entity/EntityStatus.h"
 

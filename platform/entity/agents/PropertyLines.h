@@ -2,7 +2,7 @@
 // A subclient setting kept as one property of lines, each line a row of
 // fields split at its tabs.
 
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <functional>
 #include <string>

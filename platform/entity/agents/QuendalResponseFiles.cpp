@@ -2,7 +2,7 @@
 // APP_QuendalResponseFile.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/ExtendedProperties.h"
+#include "platform/entity/agents/ExtendedProperties.h"
 
 #include <charconv>
 #include <ctime>

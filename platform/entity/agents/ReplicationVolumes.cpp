@@ -5,7 +5,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/PropertyLines.h"
+#include "platform/entity/agents/PropertyLines.h"
 
 #include <list>
 #include <string>

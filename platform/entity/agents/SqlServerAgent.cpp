@@ -1,4 +1,4 @@
-#include "platform/entity/SqlServerAgent.h"
+#include "platform/entity/agents/SqlServerAgent.h"
 
 #include "platform/db/DbSql.h"
 

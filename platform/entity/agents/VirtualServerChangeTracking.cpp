@@ -2,7 +2,7 @@
 // type as the lookup reads it.
 
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 int VirtualServerSubclientConfiguration::enableChangeTracking(unsigned long instanceType, bool on, void* tran) {
     return setProperties(EntityAccess::single(EntityAccess::keyed("ChangeTrackingEnabled", instanceType), on), tran);

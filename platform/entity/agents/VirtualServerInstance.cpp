@@ -1,7 +1,7 @@
 // Hand-written operations of the virtualization-agent instance.
 
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 // The text as stored, or a secret's plain text; a property the instance
 // does not have reads empty.

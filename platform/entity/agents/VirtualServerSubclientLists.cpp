@@ -5,7 +5,7 @@
 
 #include "platform/base/FXString.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <cstdlib>
 #include <list>

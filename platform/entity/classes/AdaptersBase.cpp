@@ -1,4 +1,4 @@
-#include "platform/entity/AdaptersBase.h"
+#include "platform/entity/classes/AdaptersBase.h"
 
 #include "platform/entity/EntityAccess.h"
 

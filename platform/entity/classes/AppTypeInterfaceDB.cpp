@@ -1,8 +1,8 @@
 #include "catalogue/AppType.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 
 #include <list>
 #include <vector>

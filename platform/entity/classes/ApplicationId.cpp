@@ -1,4 +1,4 @@
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_BackupSetName.h"
@@ -9,9 +9,9 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/EntityFactory.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/EntityFactory.h"
+#include "platform/entity/classes/EntityStore.h"
 #include "platform/settings/KZGlobalParam.h"
 
 #include <cstdio>

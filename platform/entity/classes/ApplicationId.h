@@ -5,8 +5,8 @@
 // it hands out.
 
 #include "platform/entity/AppIdInfo.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 // The pre- and post-commands of the subclient an identity names, kept as its
 // properties "PreCommand:KIND" and "PostCommand:KIND".
 
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ApplicationId.h"
 
 #include <list>
 

@@ -1,4 +1,4 @@
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 
 #include "Db/Tbl/APP_jOVType.h"
 #include "platform/db/DBsupport.h"

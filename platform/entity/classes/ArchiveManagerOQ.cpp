@@ -1,12 +1,12 @@
-#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
 
 #include "Db/Tbl/archGroup.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/ClientGroupSettings.h"
-#include "platform/entity/ComponentPropertyStore.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ClientGroupSettings.h"
+#include "platform/entity/classes/ComponentPropertyStore.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 

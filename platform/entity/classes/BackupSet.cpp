@@ -1,4 +1,4 @@
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include "Db/Tbl/APP_BackupSetName.h"
 #include "platform/base/KZDate.h"
@@ -6,7 +6,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/db/PropertyNames.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/EntityStore.h"
 
 #include <list>
 #include <string>

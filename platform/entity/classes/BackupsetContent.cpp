@@ -1,6 +1,6 @@
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/EntityStore.h"
 
 int BackupsetContent::getContent(unsigned long backupSetId, KZ_FILTERS_TYPES contentType,
                                  std::list<SubclientContentInfo>& content, void* tran) {

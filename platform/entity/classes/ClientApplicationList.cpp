@@ -1,4 +1,4 @@
-#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_BackupSetName.h"
@@ -9,7 +9,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/WorkflowRows.h"
+#include "platform/entity/rows/WorkflowRows.h"
 
 #include <map>
 #include <set>

@@ -1,4 +1,4 @@
-#include "platform/entity/ClientGroupAssoc.h"
+#include "platform/entity/classes/ClientGroupAssoc.h"
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"

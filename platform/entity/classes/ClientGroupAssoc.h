@@ -5,7 +5,7 @@
 // group once, however often it is listed. The mode argument is the
 // caller's: every mode adds and removes the same way.
 
-#include "platform/entity/AdaptersBase.h"
+#include "platform/entity/classes/AdaptersBase.h"
 
 #include <list>
 

@@ -1,5 +1,5 @@
 #include "platform/db/DbSql.h"
-#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/entity/ClientGroupSettings.h"
+#include "platform/entity/classes/ClientGroupSettings.h"
 
 namespace {
 

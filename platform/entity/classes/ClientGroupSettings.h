@@ -4,7 +4,7 @@
 // kEntityNotFound (0x80001) and leave their output as it was when nothing is
 // stored; every accessor takes the caller's transaction (or null) last.
 
-#include "platform/entity/ComponentLookup.h"
+#include "platform/entity/classes/ComponentLookup.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The operating system of a client and its family, from SimOperatingSystem.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 
 #include <strings.h>
 #include <vector>

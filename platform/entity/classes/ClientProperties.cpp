@@ -1,9 +1,9 @@
 #include "catalogue/AppType.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityStore.h"
-#include "platform/entity/ReplicationLogLocation.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/EntityStore.h"
+#include "platform/entity/classes/ReplicationLogLocation.h"
 
 #include <vector>
 

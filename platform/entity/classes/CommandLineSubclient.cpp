@@ -1,4 +1,4 @@
-#include "platform/entity/CommandLineSubclient.h"
+#include "platform/entity/classes/CommandLineSubclient.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"

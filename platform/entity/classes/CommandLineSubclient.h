@@ -3,7 +3,7 @@
 // from the agent's own command line run under, marked by its property
 // "CommandLineSubclient"; a deleted subclient is never it.
 
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 
 #include <memory>
 

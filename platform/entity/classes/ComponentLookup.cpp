@@ -1,6 +1,6 @@
-#include "platform/entity/ComponentLookup.h"
+#include "platform/entity/classes/ComponentLookup.h"
 
-#include "platform/entity/ComponentPropertyStore.h"
+#include "platform/entity/classes/ComponentPropertyStore.h"
 
 ComponentLookup::~ComponentLookup() = default;
 

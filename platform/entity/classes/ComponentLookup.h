@@ -2,8 +2,8 @@
 // Component properties (APP_ComponentProp) of one component, optionally as
 // of a point in time.
 
-#include "platform/entity/AdaptersBase.h"
 #include "platform/entity/EntityEnums.h"
+#include "platform/entity/classes/AdaptersBase.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "platform/entity/ComponentPropertyStore.h"
+#include "platform/entity/classes/ComponentPropertyStore.h"
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/ClientGroupSettings.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/ClientGroupSettings.h"
 
 #include <ctime>
 #include <vector>

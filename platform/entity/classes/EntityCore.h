@@ -6,7 +6,7 @@
 #include "platform/entity/ContentCallBack.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityEnums.h"
-#include "platform/entity/EntityRoot.h"
 #include "platform/entity/EntityState.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/PropCallBack.h"
+#include "platform/entity/classes/EntityRoot.h"

@@ -2,7 +2,7 @@
 // Builds the entity class that belongs to an application type. A type that
 // has no class of its own gets the level's base class and a log line.
 
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "platform/entity/EntityRoot.h"
+#include "platform/entity/classes/EntityRoot.h"
 
 #include "platform/entity/EntityStatus.h"
 

@@ -2,7 +2,7 @@
 // The operations that the four roots of the entity tree share: lookup,
 // update, the persisting property operations, content and error texts.
 
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/EntityStore.h"
 
 #include <list>
 #include <string>

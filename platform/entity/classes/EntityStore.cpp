@@ -1,4 +1,4 @@
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/EntityStore.h"
 
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_BackupSetName.h"
@@ -18,8 +18,8 @@
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/KZClient.h"
 #include "platform/entity/ServiceRecords.h"
+#include "platform/entity/classes/KZClient.h"
 
 #include <cstring>
 #include <ctime>

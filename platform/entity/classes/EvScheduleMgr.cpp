@@ -1,10 +1,10 @@
-#include "platform/entity/EvScheduleMgr.h"
+#include "platform/entity/classes/EvScheduleMgr.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/ServiceRecords.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The Halvorn-wide parameters as entity properties: a property's value text
 // stored under its name as a global parameter (KZGlobalParam).
 
-#include "platform/entity/Adapters.h"
 #include "platform/entity/ApplProperty.h"
+#include "platform/entity/classes/Adapters.h"
 #include "platform/settings/KZGlobalParam.h"
 
 // A parameter is written whether it is stored already or not, so `create`

@@ -3,9 +3,9 @@
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <vector>
 

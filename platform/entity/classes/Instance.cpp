@@ -1,6 +1,6 @@
 #include "platform/base/KZDate.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 Instance::Instance(unsigned long instanceId) { state_.id = instanceId; }
 

@@ -1,4 +1,4 @@
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"

@@ -1,11 +1,11 @@
 #include "catalogue/AppType.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/EvScheduleMgr.h"
-#include "platform/entity/ReplicationLogLocation.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/EvScheduleMgr.h"
+#include "platform/entity/classes/ReplicationLogLocation.h"
 
 #include <algorithm>
 #include <iterator>

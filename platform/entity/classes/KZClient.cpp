@@ -1,10 +1,10 @@
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/Adapters.h"
 #include "platform/entity/ClientShortName.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/EntityStore.h"
 #include "platform/net/MangledHostName.h"
 #include "platform/password/KZPassword.h"
 

@@ -3,7 +3,7 @@
 // its properties. Getters look the client up on first use; a getter that
 // fails leaves its output as it was.
 
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <map>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/entity/KZClientCreation.h"
+#include "platform/entity/classes/KZClientCreation.h"
 
 #include "Db/Tbl/APP_Client.h"
 #include "platform/db/DBsupport.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/KZClientGroup.h"
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"

@@ -5,7 +5,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/KZClientGroup.h"
 
 namespace {
 

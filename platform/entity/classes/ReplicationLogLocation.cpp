@@ -1,9 +1,9 @@
-#include "platform/entity/ReplicationLogLocation.h"
+#include "platform/entity/classes/ReplicationLogLocation.h"
 
 #include "catalogue/AppType.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/EntityStore.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,13 +1,13 @@
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include "platform/base/KZDate.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EvScheduleMgr.h"
 #include "platform/entity/RecordFields.h"
 #include "platform/entity/RefTimes.h"
+#include "platform/entity/classes/EvScheduleMgr.h"
 
 #include <list>
 #include <map>

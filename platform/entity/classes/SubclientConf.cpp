@@ -1,6 +1,6 @@
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/SubclientListing.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/SubclientListing.h"
 
 #include <utility>
 

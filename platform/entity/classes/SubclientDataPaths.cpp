@@ -1,8 +1,8 @@
-#include "platform/entity/SubclientDataPaths.h"
+#include "platform/entity/classes/SubclientDataPaths.h"
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 int Subclient::getSCdataPaths(std::list<AppToDataPathItem>& paths, void* tran) {
     paths.clear();

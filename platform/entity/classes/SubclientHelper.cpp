@@ -1,9 +1,9 @@
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/EntityStore.h"
 
 int SubclientHelper::getDeletedTime(unsigned long subclientId, long& deletedTime, void* tran) {
     Subclient subclient(subclientId);

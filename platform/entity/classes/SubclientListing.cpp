@@ -1,4 +1,4 @@
-#include "platform/entity/SubclientListing.h"
+#include "platform/entity/classes/SubclientListing.h"
 
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_BackupSetName.h"
@@ -8,7 +8,7 @@
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/EntityStore.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ApplBackupContent.h"
 #include "platform/entity/ApplProperty.h"
-#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/settings/JMActivityCtrl.h"
 
 #include <initializer_list>

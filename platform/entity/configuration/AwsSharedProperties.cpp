@@ -4,9 +4,9 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityProperties.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/configuration/EntityProperties.h"
 
 int EntityProperties::setAwsSharedProperties(FkMessageBase& document, Subclient* subclient) {
     namespace Rds = App::RDSSubclientFields;

@@ -2,9 +2,9 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/ListedEntityRequest.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 

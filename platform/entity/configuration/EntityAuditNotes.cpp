@@ -2,7 +2,7 @@
 
 #include "msg/App.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityProperties.h"
+#include "platform/entity/configuration/EntityProperties.h"
 #include "platform/log/EvDebug.h"
 
 #include <ctime>

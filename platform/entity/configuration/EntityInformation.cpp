@@ -1,7 +1,7 @@
-#include "platform/entity/EntityInformation.h"
+#include "platform/entity/configuration/EntityInformation.h"
 
 #include "msg/KzEntities.h"
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/ClassDefinitions.h"
 #include "platform/msg/XMLDecoder.h"

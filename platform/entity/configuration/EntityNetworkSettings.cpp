@@ -7,8 +7,8 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityProperties.h"
 #include "platform/entity/NetworkSettingOwner.h"
+#include "platform/entity/configuration/EntityProperties.h"
 
 #include <vector>
 

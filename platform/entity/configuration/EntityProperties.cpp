@@ -1,10 +1,10 @@
-#include "platform/entity/EntityProperties.h"
+#include "platform/entity/configuration/EntityProperties.h"
 
 #include "msg/App.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/msg/XMLEncoder.h"

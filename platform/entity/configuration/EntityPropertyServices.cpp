@@ -1,4 +1,4 @@
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 
 #include "Db/Proc/getCompatAppClient.h"
 #include "catalogue/messages/Common.h"
@@ -7,7 +7,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/WorkflowRows.h"
+#include "platform/entity/rows/WorkflowRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/msg/XMLDecoder.h"

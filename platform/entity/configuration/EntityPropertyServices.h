@@ -7,9 +7,9 @@
 
 #include "msg/Api.h"
 #include "msg/App.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityProperties.h"
 #include "platform/entity/ServiceRecords.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/configuration/EntityProperties.h"
 
 #include <list>
 #include <map>

@@ -7,11 +7,11 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityProperties.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/KZClientGroup.h"
 #include "platform/entity/NetworkSettingOwner.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClientGroup.h"
+#include "platform/entity/configuration/EntityProperties.h"
 #include "platform/security/EvSecurityMgr.h"
 
 #include <algorithm>

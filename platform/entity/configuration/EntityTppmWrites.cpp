@@ -4,7 +4,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityProperties.h"
+#include "platform/entity/configuration/EntityProperties.h"
 
 #include <string>
 #include <vector>

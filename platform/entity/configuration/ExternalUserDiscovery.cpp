@@ -1,7 +1,7 @@
 #include "platform/base/FXString.h"
-#include "platform/entity/EntityProperties.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/configuration/EntityProperties.h"
+#include "platform/entity/rows/RowQueries.h"
 #include "platform/security/DirectoryProviders.h"
 #include "platform/services/KzADuserInfo.h"
 

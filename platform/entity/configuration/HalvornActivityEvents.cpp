@@ -2,7 +2,7 @@
 
 #include "catalogue/ActivityType.h"
 #include "catalogue/messages/Common.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 
 #include <string>
 #include <vector>

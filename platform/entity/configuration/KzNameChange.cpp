@@ -1,9 +1,9 @@
-#include "platform/entity/KzNameChange.h"
+#include "platform/entity/configuration/KzNameChange.h"
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/settings/KZPlatformInfo.h"
 
 #include <strings.h>

@@ -1,4 +1,4 @@
-#include "platform/entity/LibConfig_MHJ.h"
+#include "platform/entity/configuration/LibConfig_MHJ.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/OstrandClient.h"
+#include "platform/entity/configuration/OstrandClient.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/settings/KZPlatformInfo.h"

@@ -5,9 +5,9 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 
 #include <string>
 #include <vector>

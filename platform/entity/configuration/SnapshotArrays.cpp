@@ -1,11 +1,11 @@
-#include "platform/entity/SnapshotArrays.h"
+#include "platform/entity/configuration/SnapshotArrays.h"
 
 #include "Db/Tbl/SMControlHost.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityProperties.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/configuration/EntityProperties.h"
 #include "platform/password/KZPassword.h"
 
 #include <openssl/crypto.h>

@@ -1,7 +1,7 @@
-#include "platform/entity/StoragePolicyMoves.h"
+#include "platform/entity/configuration/StoragePolicyMoves.h"
 
-#include "platform/entity/ArchiveManagerOQ.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 
 #include "catalogue/AppType.h"
 #include "platform/db/DbSql.h"

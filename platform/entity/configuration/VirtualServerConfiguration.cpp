@@ -8,8 +8,8 @@
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/event/EvExternal.h"
 
 #include <openssl/crypto.h>

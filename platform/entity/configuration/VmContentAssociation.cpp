@@ -3,9 +3,9 @@
 
 #include "msg/VirtualServer.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 
 #include <string>
 #include <utility>

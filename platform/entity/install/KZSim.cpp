@@ -1,7 +1,7 @@
-#include "platform/entity/KZSim.h"
+#include "platform/entity/install/KZSim.h"
 
 #include "platform/base/Utf8Cut.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/settings/KZPlatformInfo.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "platform/entity/KZSimOQ.h"
+#include "platform/entity/install/KZSimOQ.h"
 
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 int KZSimOQ::markDeleteSubclient(unsigned long, unsigned long, unsigned long, unsigned long, unsigned long,

@@ -1,11 +1,11 @@
 // The space values of the central server's software cache.
 
-#include "platform/entity/KZUpdates.h"
+#include "platform/entity/install/KZUpdates.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/db/PropertyNames.h"
 #include "platform/entity/ApplProperty.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 

@@ -1,4 +1,4 @@
-#include "platform/entity/KzInstallManagerDBReader.h"
+#include "platform/entity/install/KzInstallManagerDBReader.h"
 
 #include "Db/Proc/simGetClientPackageSPVersion.h"
 #include "platform/db/DBtable.h"

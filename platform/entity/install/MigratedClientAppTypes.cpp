@@ -1,4 +1,4 @@
-#include "platform/entity/MigratedClientAppTypes.h"
+#include "platform/entity/install/MigratedClientAppTypes.h"
 
 #include "platform/db/DbSql.h"
 

@@ -1,4 +1,4 @@
-#include "platform/entity/OSTypes.h"
+#include "platform/entity/install/OSTypes.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/PatchInformation.h"
+#include "platform/entity/install/PatchInformation.h"
 
 #include "platform/db/DbSql.h"
 

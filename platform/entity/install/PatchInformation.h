@@ -3,7 +3,7 @@
 // a physical one and a client's update-agent row (its patch rows per agent
 // are KZSimDb's).
 
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 
 #include <list>
 #include <string>

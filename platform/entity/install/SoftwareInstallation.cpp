@@ -1,9 +1,9 @@
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/ClientRows.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/ClientRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <strings.h>

@@ -1,7 +1,7 @@
 // The update library's locks on software caches: one file per lock kind and
 // cache, created exclusively, so that one holder at a time has it.
 
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
 

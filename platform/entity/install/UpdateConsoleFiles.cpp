@@ -4,7 +4,7 @@
 // "ConsolePackage/TRANSACTION/TYPE", described by its "BinaryInfo.xml".
 
 #include "msg/UpdatePatches.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 
 #include <algorithm>

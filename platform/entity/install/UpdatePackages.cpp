@@ -6,7 +6,7 @@
 #include "msg/TMMsg.h"
 #include "platform/db/DbIdList.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 

@@ -1,4 +1,4 @@
-#include "platform/entity/ArchiveManagerCS.h"
+#include "platform/entity/media/ArchiveManagerCS.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"

@@ -2,7 +2,7 @@
 // The archive manager's view of a storage policy (archive group), read from
 // the server database without asking the media manager.
 
-#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
 
 #include <cstdint>
 #include <list>

@@ -1,4 +1,4 @@
-#include "platform/entity/DataFreedupPrediction.h"
+#include "platform/entity/media/DataFreedupPrediction.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"

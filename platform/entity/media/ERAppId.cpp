@@ -1,4 +1,4 @@
-#include "platform/entity/ERAppId.h"
+#include "platform/entity/media/ERAppId.h"
 
 #include "platform/settings/KZGlobalParam.h"
 

@@ -1,4 +1,4 @@
-#include "platform/entity/IDXAccessPathDB.h"
+#include "platform/entity/media/IDXAccessPathDB.h"
 
 #include "platform/db/DbSql.h"
 

@@ -1,7 +1,7 @@
-#include "platform/entity/IDXSIDBStoreDB.h"
+#include "platform/entity/media/IDXSIDBStoreDB.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/MMDebug.h"
+#include "platform/entity/media/MMDebug.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>

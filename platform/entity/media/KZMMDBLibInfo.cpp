@@ -1,4 +1,4 @@
-#include "platform/entity/KZMMDBLibInfo.h"
+#include "platform/entity/media/KZMMDBLibInfo.h"
 
 #include "platform/db/DbSql.h"
 

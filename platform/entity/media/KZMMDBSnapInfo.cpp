@@ -1,4 +1,4 @@
-#include "platform/entity/KZMMDBSnapInfo.h"
+#include "platform/entity/media/KZMMDBSnapInfo.h"
 
 #include "Db/Proc/MM_SMGetArrayControllers.h"
 #include "platform/db/DBtable.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/KZMMNDMPHostInfo.h"
+#include "platform/entity/media/KZMMNDMPHostInfo.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"

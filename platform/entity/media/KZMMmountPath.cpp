@@ -1,7 +1,7 @@
-#include "platform/entity/KZMMmountPath.h"
+#include "platform/entity/media/KZMMmountPath.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/KzInstallManagerDBReader.h"
+#include "platform/entity/install/KzInstallManagerDBReader.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/kzsDatabuf.h"
 

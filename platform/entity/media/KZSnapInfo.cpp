@@ -1,4 +1,4 @@
-#include "platform/entity/KZSnapInfo.h"
+#include "platform/entity/media/KZSnapInfo.h"
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"

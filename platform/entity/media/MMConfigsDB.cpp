@@ -1,4 +1,4 @@
-#include "platform/entity/MMConfigsDB.h"
+#include "platform/entity/media/MMConfigsDB.h"
 
 #include "Db/Tbl/MMConfigs.h"
 #include "platform/db/DbSql.h"

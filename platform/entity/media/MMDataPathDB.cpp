@@ -1,4 +1,4 @@
-#include "platform/entity/MMDataPathDB.h"
+#include "platform/entity/media/MMDataPathDB.h"
 
 #include "platform/db/DbSql.h"
 

@@ -1,4 +1,4 @@
-#include "platform/entity/MMDrivePoolDB.h"
+#include "platform/entity/media/MMDrivePoolDB.h"
 
 #include "platform/db/DbSql.h"
 

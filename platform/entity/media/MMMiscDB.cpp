@@ -1,4 +1,4 @@
-#include "platform/entity/MMMiscDB.h"
+#include "platform/entity/media/MMMiscDB.h"
 
 #include "Db/Tbl/APP_Client.h"
 #include "Db/Tbl/archGroupCopy.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/MMMountPathDB.h"
+#include "platform/entity/media/MMMountPathDB.h"
 
 #include "platform/db/DbSql.h"
 

@@ -1,4 +1,4 @@
-#include "platform/entity/MediaDeviceConfiguration.h"
+#include "platform/entity/media/MediaDeviceConfiguration.h"
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"

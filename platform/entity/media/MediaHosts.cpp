@@ -1,4 +1,4 @@
-#include "platform/entity/MediaHosts.h"
+#include "platform/entity/media/MediaHosts.h"
 
 #include "Db/Tbl/MMHost.h"
 #include "platform/db/DbSql.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/MediaManagerStores.h"
+#include "platform/entity/media/MediaManagerStores.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"

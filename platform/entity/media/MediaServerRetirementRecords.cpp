@@ -1,4 +1,4 @@
-#include "platform/entity/MediaServerRetirementRecords.h"
+#include "platform/entity/media/MediaServerRetirementRecords.h"
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/MultiAgingRules.h"
+#include "platform/entity/media/MultiAgingRules.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"

@@ -1,9 +1,9 @@
-#include "platform/entity/NasClients.h"
+#include "platform/entity/media/NasClients.h"
 
 #include "catalogue/AppType.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <vector>
 

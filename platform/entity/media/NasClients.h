@@ -2,7 +2,7 @@
 // The NAS library's side of a NAS agent: its NDMP host entry, and bringing a
 // deconfigured (deleted-marked) NAS agent back.
 
-#include "platform/entity/KZMMNDMPHostInfo.h"
+#include "platform/entity/media/KZMMNDMPHostInfo.h"
 #include "platform/event/EvMessageContainer.h"
 
 #include <string>

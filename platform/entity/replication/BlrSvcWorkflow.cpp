@@ -1,6 +1,6 @@
-#include "platform/entity/BlrSvcWorkflow.h"
+#include "platform/entity/replication/BlrSvcWorkflow.h"
 
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/net/FXErrorUtil.h"
 #include "platform/services/BlrCtrl.h"
 #include "platform/services/BlrRecords.h"

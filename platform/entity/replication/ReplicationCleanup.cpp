@@ -1,7 +1,7 @@
-#include "platform/entity/ReplicationCleanup.h"
+#include "platform/entity/replication/ReplicationCleanup.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <ctime>
 

@@ -6,8 +6,8 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/ReplicationPairList.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/replication/ReplicationPairList.h"
 
 #include <strings.h>
 

@@ -1,11 +1,11 @@
-#include "platform/entity/ReplicationSetCreation.h"
+#include "platform/entity/replication/ReplicationSetCreation.h"
 
 #include "catalogue/AppType.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 namespace {
 constexpr unsigned long kHalvornId = 2;

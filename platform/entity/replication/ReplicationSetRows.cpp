@@ -1,14 +1,14 @@
-#include "platform/entity/ReplicationSetRows.h"
+#include "platform/entity/replication/ReplicationSetRows.h"
 
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_BackupSetProp.h"
 #include "Db/Tbl/APP_EntityContent.h"
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "platform/db/DbIdList.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/EntityStore.h"
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/EntityStore.h"
+#include "platform/entity/rows/RowQueries.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // properties and content.
 
 #include "platform/entity/ApplProperty.h"
-#include "platform/entity/SubclientListing.h"
+#include "platform/entity/classes/SubclientListing.h"
 
 #include <list>
 #include <map>

@@ -3,11 +3,11 @@
 // conflict test of a new pair, and the destination paths of a client.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/DataPairConflict.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/ReplicationPairs.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/replication/DataPairConflict.h"
+#include "platform/entity/replication/ReplicationPairs.h"
 
 #include <cstdio>
 #include <string>

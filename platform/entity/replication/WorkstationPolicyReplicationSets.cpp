@@ -1,10 +1,10 @@
 // Replication sets created from a workstation policy.
 
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/ReplicationSetCreation.h"
-#include "platform/entity/ServerInterfaceDB.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/replication/ReplicationSetCreation.h"
+#include "platform/entity/stores/ServerInterfaceDB.h"
 
 int ServerInterfaceDB::createRepsetFromPolicy(unsigned long& policyId, unsigned long& clientId,
                                               unsigned long& appTypeId, const std::string& name,

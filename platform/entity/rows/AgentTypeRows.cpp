@@ -1,7 +1,7 @@
-#include "platform/entity/AgentTypeRows.h"
+#include "platform/entity/rows/AgentTypeRows.h"
 
 #include "platform/db/DbIdList.h"
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 namespace AgentTypeRows {
 

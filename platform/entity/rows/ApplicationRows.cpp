@@ -1,6 +1,6 @@
-#include "platform/entity/ApplicationRows.h"
+#include "platform/entity/rows/ApplicationRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 #include <vector>
 

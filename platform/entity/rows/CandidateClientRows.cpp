@@ -1,7 +1,7 @@
-#include "platform/entity/CandidateClientRows.h"
+#include "platform/entity/rows/CandidateClientRows.h"
 #include "platform/db/DbIdList.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 #include <strings.h>
 

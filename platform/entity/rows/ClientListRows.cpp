@@ -1,4 +1,4 @@
-#include "platform/entity/ClientListRows.h"
+#include "platform/entity/rows/ClientListRows.h"
 #include "platform/db/DbIdList.h"
 
 #include "Db/Tbl/APP_Client.h"

@@ -1,6 +1,6 @@
-#include "platform/entity/ClientRows.h"
+#include "platform/entity/rows/ClientRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 namespace ClientRows {
 

@@ -1,6 +1,6 @@
-#include "platform/entity/CompanyRows.h"
+#include "platform/entity/rows/CompanyRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/entity/FirewallRows.h"
+#include "platform/entity/rows/FirewallRows.h"
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/GetVMPMList.h"
+#include "platform/entity/rows/GetVMPMList.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"

@@ -1,6 +1,6 @@
-#include "platform/entity/JobRows.h"
+#include "platform/entity/rows/JobRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 namespace JobRows {
 

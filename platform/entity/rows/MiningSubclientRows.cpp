@@ -1,7 +1,7 @@
-#include "platform/entity/MiningSubclientRows.h"
+#include "platform/entity/rows/MiningSubclientRows.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 namespace MiningSubclientRows {
 

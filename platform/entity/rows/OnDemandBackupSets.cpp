@@ -1,4 +1,4 @@
-#include "platform/entity/OnDemandBackupSets.h"
+#include "platform/entity/rows/OnDemandBackupSets.h"
 
 #include "platform/db/DbIdList.h"
 #include "platform/db/DbSql.h"

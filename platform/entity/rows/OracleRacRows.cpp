@@ -1,6 +1,6 @@
-#include "platform/entity/OracleRacRows.h"
+#include "platform/entity/rows/OracleRacRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "platform/entity/PowerManagementRows.h"
+#include "platform/entity/rows/PowerManagementRows.h"
 #include "platform/db/DbIdList.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 namespace PowerManagementRows {
 

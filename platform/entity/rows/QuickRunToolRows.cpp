@@ -1,6 +1,6 @@
-#include "platform/entity/QuickRunToolRows.h"
+#include "platform/entity/rows/QuickRunToolRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 #include <vector>
 

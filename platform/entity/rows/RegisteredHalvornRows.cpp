@@ -1,6 +1,6 @@
-#include "platform/entity/RegisteredHalvornRows.h"
+#include "platform/entity/rows/RegisteredHalvornRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platform/entity/ReviewSetOwners.h"
+#include "platform/entity/rows/ReviewSetOwners.h"
 
 #include "Db/Tbl/UMUsers.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DbIdList.h"
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 long readReviewSetOwners(const std::vector<int64_t>& containerIds, std::unordered_map<int64_t, std::string>& logins,
                          std::string* error) {

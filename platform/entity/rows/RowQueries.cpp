@@ -1,4 +1,4 @@
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 #include "platform/db/DbSql.h"
 

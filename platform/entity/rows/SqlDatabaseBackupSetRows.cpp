@@ -1,6 +1,6 @@
-#include "platform/entity/SqlDatabaseBackupSetRows.h"
+#include "platform/entity/rows/SqlDatabaseBackupSetRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "platform/entity/TaskRows.h"
+#include "platform/entity/rows/TaskRows.h"
 
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 namespace TaskRows {
 

@@ -1,9 +1,9 @@
-#include "platform/entity/UpdateAgentRows.h"
+#include "platform/entity/rows/UpdateAgentRows.h"
 
 #include "Db/Tbl/APP_Client.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbIdList.h"
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 #include <cerrno>
 #include <cstdlib>

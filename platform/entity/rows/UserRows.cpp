@@ -1,6 +1,6 @@
-#include "platform/entity/UserRows.h"
+#include "platform/entity/rows/UserRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "platform/entity/VirtualServerRows.h"
+#include "platform/entity/rows/VirtualServerRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 namespace VirtualServerRows {
 

@@ -1,6 +1,6 @@
-#include "platform/entity/VornexShareRows.h"
+#include "platform/entity/rows/VornexShareRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 namespace VornexShareRows {
 

@@ -1,6 +1,6 @@
-#include "platform/entity/WorkflowRows.h"
+#include "platform/entity/rows/WorkflowRows.h"
 
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/entity/AppAlert.h"
+#include "platform/entity/services/AppAlert.h"
 
 #include "msg/App.h"
 #include "msg/KZGui.h"

@@ -9,7 +9,7 @@
 // application filters and token rule (NTnotificationProp) and, for what no
 // table holds, one document of NTAlertDetailStore (passwords in stored form).
 
-#include "platform/entity/AdaptersBase.h"
+#include "platform/entity/classes/AdaptersBase.h"
 #include "platform/msg/FkMessageBase.h"
 
 #include <string>

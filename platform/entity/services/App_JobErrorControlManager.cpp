@@ -1,4 +1,4 @@
-#include "platform/entity/App_JobErrorControlManager.h"
+#include "platform/entity/services/App_JobErrorControlManager.h"
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"

@@ -4,7 +4,7 @@
 // serialized App::JovLevelJobErrorDecisionRuleList, kept in the server
 // database (table JobErrorRules). Results: 0, or one of the codes below.
 
-#include "platform/entity/AdaptersBase.h"
+#include "platform/entity/classes/AdaptersBase.h"
 
 #include <string>
 

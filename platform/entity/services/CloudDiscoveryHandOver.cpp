@@ -5,8 +5,8 @@
 
 #include "catalogue/AppType.h"
 #include "msg/FkSession.h"
-#include "platform/entity/DbRemoteExecUtil.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/services/DbRemoteExecUtil.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"

@@ -2,16 +2,16 @@
 // procedure (App::GetExchangeMemberClientsReq answered by App::MemberServers),
 // the SharePoint adapter operation and the OneDrive reader of EvExternal.
 
-#include "platform/entity/CloudMemberServers.h"
+#include "platform/entity/services/CloudMemberServers.h"
 
 #include "catalogue/AppType.h"
 #include "msg/App.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/db/App_ExecuteSP.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/DbRemoteExecUtil.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/services/DbRemoteExecUtil.h"
 #include "platform/event/EvExternal.h"
 
 #include <list>

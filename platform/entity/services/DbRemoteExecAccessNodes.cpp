@@ -6,7 +6,7 @@
 #include "platform/base/FXString.h"
 #include "platform/db/DbIdList.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/DbRemoteExecUtil.h"
+#include "platform/entity/services/DbRemoteExecUtil.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "platform/entity/DbRemoteExecUtil.h"
+#include "platform/entity/services/DbRemoteExecUtil.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/settings/KZPlatformInfo.h"

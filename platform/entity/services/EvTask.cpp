@@ -1,6 +1,6 @@
-#include "platform/entity/EvTask.h"
+#include "platform/entity/services/EvTask.h"
 
-#include "platform/entity/TaskRows.h"
+#include "platform/entity/rows/TaskRows.h"
 #include "platform/net/ClientStatusExchange.h"
 
 int EvTask::CreateTask(std::string& text, std::vector<std::string>& jobIds, int& count, unsigned long userId,

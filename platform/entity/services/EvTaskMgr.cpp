@@ -1,9 +1,9 @@
-#include "platform/entity/EvTaskMgr.h"
+#include "platform/entity/services/EvTaskMgr.h"
 
 #include "catalogue/messages/Common.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/TaskRows.h"
+#include "platform/entity/rows/TaskRows.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/net/ClientStatusExchange.h"
 

@@ -1,9 +1,9 @@
-#include "platform/entity/ExchangeDiscovery.h"
+#include "platform/entity/services/ExchangeDiscovery.h"
 
 #include "msg/Jov.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/password/KZPassword.h"

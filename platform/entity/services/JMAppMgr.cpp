@@ -1,4 +1,4 @@
-#include "platform/entity/JMAppMgr.h"
+#include "platform/entity/services/JMAppMgr.h"
 
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/ClientStatusExchange.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/JobManagerCleanup.h"
+#include "platform/entity/services/JobManagerCleanup.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"

@@ -7,8 +7,8 @@
 // A job runs while it has a JMJobInfo row; its subclient is JMJobStats.appId.
 
 #include "platform/db/DbValue.h"
-#include "platform/entity/JMAppMgr.h"
-#include "platform/entity/KZManageDBForJM.h"
+#include "platform/entity/services/JMAppMgr.h"
+#include "platform/entity/services/KZManageDBForJM.h"
 
 #include <vector>
 

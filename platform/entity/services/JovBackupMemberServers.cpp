@@ -3,7 +3,7 @@
 // that the virtual-server requests ask.
 
 #include "Db/Proc/AppGetVSMemberServers.h"
-#include "platform/entity/JovBackup.h"
+#include "platform/entity/services/JovBackup.h"
 #include "platform/log/EvDebug.h"
 
 int JovBackup::getVSMemberServers(unsigned long halvornId, std::string& xml) {

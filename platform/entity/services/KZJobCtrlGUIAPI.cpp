@@ -1,4 +1,4 @@
-#include "platform/entity/KZJobCtrlGUIAPI.h"
+#include "platform/entity/services/KZJobCtrlGUIAPI.h"
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/KZManageDBForJM.h"
+#include "platform/entity/services/KZManageDBForJM.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"

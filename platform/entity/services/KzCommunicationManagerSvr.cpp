@@ -1,6 +1,6 @@
-#include "platform/entity/KzCommunicationManagerSvr.h"
+#include "platform/entity/services/KzCommunicationManagerSvr.h"
 
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/EvSocket.h"
 #include "platform/net/kzsDatabuf.h"

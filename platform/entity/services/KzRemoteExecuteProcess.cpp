@@ -1,9 +1,9 @@
-#include "platform/entity/KzRemoteExecuteProcess.h"
+#include "platform/entity/services/KzRemoteExecuteProcess.h"
 
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"

@@ -1,6 +1,6 @@
-#include "platform/entity/KzdSession.h"
+#include "platform/entity/services/KzdSession.h"
 
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 

@@ -1,4 +1,4 @@
-#include "platform/entity/LogMonitoringSync.h"
+#include "platform/entity/services/LogMonitoringSync.h"
 
 #include "catalogue/messages/Common.h"
 #include "msg/LogMonitoring.h"

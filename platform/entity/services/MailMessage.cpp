@@ -1,4 +1,4 @@
-#include "platform/entity/MailMessage.h"
+#include "platform/entity/services/MailMessage.h"
 
 #include "platform/base/Base64.h"
 

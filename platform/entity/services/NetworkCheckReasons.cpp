@@ -1,4 +1,4 @@
-#include "platform/entity/NetworkCheckReasons.h"
+#include "platform/entity/services/NetworkCheckReasons.h"
 
 #include "catalogue/messages/Common.h"
 #include "platform/event/EvEvent.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/OracleBackupContent.h"
+#include "platform/entity/services/OracleBackupContent.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"

@@ -6,7 +6,7 @@
 // (OracleDataFileInfo: when it was found, when it went, its size).
 
 #include "msg/Jov.h"
-#include "platform/entity/JovBackup.h"
+#include "platform/entity/services/JovBackup.h"
 
 // The instance's data files at the record's point in time (0: now) by table
 // space, under their pluggable databases when it is a container database.

@@ -1,4 +1,4 @@
-#include "platform/entity/ReadinessResults.h"
+#include "platform/entity/services/ReadinessResults.h"
 #include "platform/db/DbIdList.h"
 
 #include "platform/db/DbSql.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/services/WorkQueue.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"

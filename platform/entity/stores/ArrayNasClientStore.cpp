@@ -1,9 +1,9 @@
-#include "platform/entity/ArrayNasClientStore.h"
+#include "platform/entity/stores/ArrayNasClientStore.h"
 
 #include "catalogue/messages/Common.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvMessageContainer.h"
 
 #include <vector>

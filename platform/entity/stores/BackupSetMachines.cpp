@@ -1,10 +1,10 @@
-#include "platform/entity/BackupSetMachines.h"
+#include "platform/entity/stores/BackupSetMachines.h"
 
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/TableRows.h"
+#include "platform/entity/rows/TableRows.h"
 
 #include <cstring>
 

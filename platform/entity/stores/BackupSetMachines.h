@@ -2,7 +2,7 @@
 // The virtual machines in the content of a backup set's subclients, read for
 // the whole backup set in two statements.
 
-#include "platform/entity/ContentRecords.h"
+#include "platform/entity/classes/ContentRecords.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 // names (its type; its id, 0 for any).
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 
 #include <string>
 #include <vector>

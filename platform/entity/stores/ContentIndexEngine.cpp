@@ -1,10 +1,10 @@
-#include "platform/entity/ContentIndexEngine.h"
+#include "platform/entity/stores/ContentIndexEngine.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/ComponentPropertyStore.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ComponentPropertyStore.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <ctime>
 #include <vector>

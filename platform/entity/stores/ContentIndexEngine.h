@@ -12,7 +12,7 @@
 // the error argument where there is one). Writes run on the transaction
 // given (void*: a DBtran*), else on the thread's open one, whole or not at all.
 
-#include "platform/entity/ComponentLookup.h"
+#include "platform/entity/classes/ComponentLookup.h"
 
 #include <list>
 #include <string>

@@ -6,8 +6,8 @@
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/Adapters.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/Adapters.h"
 #include "platform/security/EvRights.h"
 
 #include <string>

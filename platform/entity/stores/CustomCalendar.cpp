@@ -1,4 +1,4 @@
-#include "platform/entity/CustomCalendar.h"
+#include "platform/entity/stores/CustomCalendar.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"

@@ -2,7 +2,7 @@
 
 #include "platform/db/DbSql.h"
 #include "platform/entity/DCVolAndMountPathData.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 #include <list>

@@ -3,7 +3,7 @@
 
 #include "Db/Proc/AppEmailConfigPolicyAssocGetInfo.h"
 #include "Db/Proc/AppEmailConfigPolicyAssocSetInfo.h"
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 #include "platform/msg/GenericResponse.h"
 
 #include <string>

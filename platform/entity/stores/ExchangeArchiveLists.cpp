@@ -4,8 +4,8 @@
 
 #include "catalogue/AppType.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/ServerInterfaceDB.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/stores/ServerInterfaceDB.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/entity/KZCertificate.h"
+#include "platform/entity/stores/KZCertificate.h"
 
 #include "platform/db/DbSql.h"
 

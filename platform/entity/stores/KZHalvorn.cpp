@@ -1,4 +1,4 @@
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"

@@ -45,7 +45,7 @@ public:
 #define KZH_FILTER_SETTER(setter, name) \
     int setter(const BackupContent& list, void* tran = nullptr) { return writeList(name, list, tran); }
 #define KZH_FILTER_LIST(getter, setter, name) KZH_FILTER_GETTER(getter, name) KZH_FILTER_SETTER(setter, name)
-#include "platform/entity/KZHalvornFilters.def"
+#include "platform/entity/stores/KZHalvornFilters.def"
 
     int getUseSarrowenGlobalFilters(unsigned long& value, void* tran = nullptr);
     int setUseSarrowenGlobalFilters(unsigned long value, void* tran = nullptr);
@@ -53,13 +53,13 @@ public:
 #define KZH_SETTING(getter, setter, name, Type)                                              \
     int getter(Type& value, void* tran = nullptr) { return readSetting(name, value, tran); } \
     int setter(const Type& value) { return stage(name, value); }
-#include "platform/entity/KZHalvornSettings.def"
+#include "platform/entity/stores/KZHalvornSettings.def"
 
     // The SLA settings: read with their default when never stored, written at once.
 #define KZH_SLA_SETTING(suffix, name, fallback)                                                                    \
     int get_halvorn_##suffix(int& value, void* tran = nullptr) { return readNumber(name, fallback, value, tran); } \
     int set_halvorn_##suffix(int value, void* tran = nullptr) { return writeNumber(name, value, tran); }
-#include "platform/entity/KZHalvornSla.def"
+#include "platform/entity/stores/KZHalvornSla.def"
 
     // Writes the staged settings in one transaction: 0, or the database's code
     // with nothing written (the settings stay staged).

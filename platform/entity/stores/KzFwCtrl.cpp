@@ -1,4 +1,4 @@
-#include "platform/entity/KzFwCtrl.h"
+#include "platform/entity/stores/KzFwCtrl.h"
 
 #include "platform/db/DbSql.h"
 

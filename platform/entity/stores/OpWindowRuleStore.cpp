@@ -1,8 +1,8 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/Adapters.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/OpWindowRuleRecords.h"
+#include "platform/entity/classes/Adapters.h"
 
 #include <cstdlib>
 #include <functional>

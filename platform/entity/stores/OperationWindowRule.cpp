@@ -1,10 +1,10 @@
-#include "platform/entity/OperationWindowRule.h"
+#include "platform/entity/stores/OperationWindowRule.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/Adapters.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/OpWindowRuleRecords.h"
+#include "platform/entity/classes/Adapters.h"
 
 #include <iterator>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "platform/entity/SearchCloudRows.h"
+#include "platform/entity/stores/SearchCloudRows.h"
 
 #include "platform/db/DbIdList.h"
-#include "platform/entity/ContentIndexEngine.h"
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
+#include "platform/entity/stores/ContentIndexEngine.h"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "platform/entity/SearchNodeAddresses.h"
+#include "platform/entity/stores/SearchNodeAddresses.h"
 
 #include "platform/db/DbSql.h"
 

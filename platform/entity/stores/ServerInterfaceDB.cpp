@@ -1,11 +1,11 @@
-#include "platform/entity/ServerInterfaceDB.h"
+#include "platform/entity/stores/ServerInterfaceDB.h"
 
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/EntityStore.h"
 
 #include <vector>
 

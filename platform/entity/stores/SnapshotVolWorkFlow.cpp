@@ -1,9 +1,9 @@
-#include "platform/entity/SnapshotVolWorkFlow.h"
+#include "platform/entity/stores/SnapshotVolWorkFlow.h"
 
 #include "platform/db/DBtran.h"
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/RecordFields.h"
+#include "platform/entity/classes/ApplicationId.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // Setters stage; update writes what is held, and refuses a property text
 // longer than its column rather than cut it.
 
-#include "platform/entity/WorkflowRows.h"
+#include "platform/entity/rows/WorkflowRows.h"
 
 #include <list>
 #include <string>

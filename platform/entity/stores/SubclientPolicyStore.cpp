@@ -1,12 +1,12 @@
-#include "platform/entity/SubclientPolicyStore.h"
+#include "platform/entity/stores/SubclientPolicyStore.h"
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/PropertyNames.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ApplicationId.h"
 
 namespace SubclientPolicyStore {
 

@@ -1,9 +1,9 @@
-#include "platform/entity/TemporaryCertificates.h"
+#include "platform/entity/stores/TemporaryCertificates.h"
 
 #include "platform/crypto/Kzc.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/KZCertificate.h"
+#include "platform/entity/stores/KZCertificate.h"
 #include "platform/event/KZLastError.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
