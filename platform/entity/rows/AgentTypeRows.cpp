@@ -7,25 +7,8 @@ namespace AgentTypeRows {
 
 using namespace RowQueries;
 
-namespace {
-
-// The first column of the first row as a number, when there is one.
-long firstNumber(DBtran* tran, const char* sql, const std::vector<DbValue>& params, std::optional<unsigned long>& value,
-                 std::string* error) {
-    std::vector<unsigned long> found;
-    if (long status = numbers(tran, sql, params, found, error)) return status;
-    if (!found.empty()) value = found.front();
-    return 0;
-}
-
-}  // namespace
-
 long displayName(unsigned long appType, std::optional<std::string>& name, std::string* error) {
-    std::vector<DbRow> found;
-    if (long status = rows(nullptr, "SELECT displayName FROM APP_jOVType WHERE type = ?1", {appType}, found, error))
-        return status;
-    if (!found.empty()) name = found.front()[0].asText();
-    return 0;
+    return firstValue(nullptr, "SELECT displayName FROM APP_jOVType WHERE type = ?1", {appType}, name, error);
 }
 
 long displayNames(const std::vector<unsigned long>& appTypes, std::vector<std::string>& names, std::string* error) {
@@ -56,15 +39,15 @@ long shownAgentsOf(unsigned long clientId, std::vector<ShownAgent>& agents, std:
 }
 
 long groupOf(unsigned long appType, std::optional<unsigned long>& group, std::string* error) {
-    return firstNumber(nullptr, "SELECT appGroupId FROM APP_AppTypeGroupAssoc WHERE appTypeId = ?1 LIMIT 1", {appType},
-                       group, error);
+    return firstValue(nullptr, "SELECT appGroupId FROM APP_AppTypeGroupAssoc WHERE appTypeId = ?1 LIMIT 1", {appType},
+                      group, error);
 }
 
 long packageFor(unsigned long appType, unsigned long osId, std::optional<unsigned long>& package, DBtran* tran,
                 std::string* error) {
-    return firstNumber(tran,
-                       "SELECT simPackageID FROM simPackageAppType WHERE appTypeId = ?1 AND simOperatingSystemId = ?2",
-                       {appType, osId}, package, error);
+    return firstValue(tran,
+                      "SELECT simPackageID FROM simPackageAppType WHERE appTypeId = ?1 AND simOperatingSystemId = ?2",
+                      {appType, osId}, package, error);
 }
 
 }  // namespace AgentTypeRows

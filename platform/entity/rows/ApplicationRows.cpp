@@ -30,15 +30,15 @@ Where whereOf(Below level, const EntityIds& ids) {
 
 long firstPlace(Below level, const EntityIds& ids, std::optional<EntityPlace>& place, std::string* error) {
     const Where where = whereOf(level, ids);
-    std::vector<DbRow> found;
-    if (long status = rows(nullptr,
-                           std::string("SELECT clientId, appTypeId, instance, backupSet FROM APP_Application WHERE ") +
-                               where.clause + " ORDER BY id LIMIT 1",
-                           where.params, found, error))
+    std::optional<DbRow> row;
+    if (long status =
+            firstRow(nullptr,
+                     std::string("SELECT clientId, appTypeId, instance, backupSet FROM APP_Application WHERE ") +
+                         where.clause + " ORDER BY id LIMIT 1",
+                     where.params, row, error))
         return status;
-    if (found.empty()) return 0;
-    const DbRow& row = found.front();
-    auto id = [&](size_t column) { return static_cast<unsigned long>(row[column].asInt64()); };
+    if (!row) return 0;
+    auto id = [&](size_t column) { return static_cast<unsigned long>((*row)[column].asInt64()); };
     place = EntityPlace{id(0), id(1), id(2), id(3)};
     return 0;
 }
@@ -73,15 +73,10 @@ long subclientCountOfAgent(unsigned long clientId, unsigned long appTypeId, long
 }
 
 long clientOfDataCenter(long long dataCenterId, std::optional<unsigned long>& clientId, std::string* error) {
-    std::vector<unsigned long> found;
-    if (long status = numbers(nullptr,
-                              "SELECT A.clientId FROM APP_Application A WHERE A.instance = (SELECT M.instanceId FROM "
-                              "App_VMDataCenterMap M WHERE M.vDataCenterId = ?1 ORDER BY M.id LIMIT 1) ORDER BY A.id "
-                              "LIMIT 1",
-                              {dataCenterId}, found, error))
-        return status;
-    if (!found.empty()) clientId = found.front();
-    return 0;
+    return firstValue(nullptr,
+                      "SELECT A.clientId FROM APP_Application A WHERE A.instance = (SELECT M.instanceId FROM "
+                      "App_VMDataCenterMap M WHERE M.vDataCenterId = ?1 ORDER BY M.id LIMIT 1) ORDER BY A.id LIMIT 1",
+                      {dataCenterId}, clientId, error);
 }
 
 }  // namespace ApplicationRows

@@ -7,17 +7,11 @@ namespace ClientRows {
 using namespace RowQueries;
 
 long status(unsigned long clientId, std::optional<long long>& stored, DBtran* tran, std::string* error) {
-    std::vector<DbRow> found;
-    if (long rc = rows(tran, "SELECT status FROM APP_Client WHERE id = ?1", {clientId}, found, error)) return rc;
-    if (!found.empty()) stored = found.front()[0].asInt64();
-    return 0;
+    return firstValue(tran, "SELECT status FROM APP_Client WHERE id = ?1", {clientId}, stored, error);
 }
 
 long name(unsigned long clientId, std::optional<std::string>& stored, DBtran* tran, std::string* error) {
-    std::vector<DbRow> found;
-    if (long rc = rows(tran, "SELECT name FROM APP_Client WHERE id = ?1", {clientId}, found, error)) return rc;
-    if (!found.empty()) stored = found.front()[0].asText();
-    return 0;
+    return firstValue(tran, "SELECT name FROM APP_Client WHERE id = ?1", {clientId}, stored, error);
 }
 
 long agentTypes(unsigned long clientId, AgentOrder order, std::vector<unsigned long>& types, DBtran* tran,
@@ -31,15 +25,11 @@ long agentTypes(unsigned long clientId, AgentOrder order, std::vector<unsigned l
 
 long agentEnableArchive(unsigned long clientId, unsigned long appType, std::optional<std::string>& value, DBtran* tran,
                         std::string* error) {
-    std::vector<DbRow> found;
-    if (long status = rows(tran,
-                           "SELECT attrVal FROM APP_JOVProp WHERE componentNameId IN (SELECT id FROM APP_JOVName "
-                           "WHERE clientId = ?1 AND appTypeId = ?2) AND attrName = 'Enable Archive' AND modified = 0 "
-                           "LIMIT 1",
-                           {clientId, appType}, found, error))
-        return status;
-    if (!found.empty()) value = found.front()[0].asText();
-    return 0;
+    return firstValue(tran,
+                      "SELECT attrVal FROM APP_JOVProp WHERE componentNameId IN (SELECT id FROM APP_JOVName "
+                      "WHERE clientId = ?1 AND appTypeId = ?2) AND attrName = 'Enable Archive' AND modified = 0 "
+                      "LIMIT 1",
+                      {clientId, appType}, value, error);
 }
 
 long agentOrigins(unsigned long clientId, std::vector<AgentOrigin>& origins, DBtran* tran, std::string* error) {

@@ -8,16 +8,16 @@ namespace OracleRacRows {
 
 long ownerOfNode(unsigned long long rowId, unsigned long clientId, unsigned long appType,
                  std::optional<NodeOwner>& owner, std::string* error) {
-    std::vector<DbRow> found;
-    if (long status = RowQueries::rows(
+    std::optional<DbRow> row;
+    if (long status = RowQueries::firstRow(
             nullptr,
             "SELECT r.instaceId, r.clientId FROM APP_OracleRacInstance r WHERE r.id = ?1 AND EXISTS (SELECT 1 FROM "
             "APP_Application a WHERE a.instance = r.instaceId AND a.clientId = ?2 AND a.appTypeId = ?3)",
-            {static_cast<long long>(rowId), clientId, appType}, found, error))
+            {static_cast<long long>(rowId), clientId, appType}, row, error))
         return status;
-    if (!found.empty())
-        owner = NodeOwner{static_cast<unsigned long long>(found[0][0].asInt64()),
-                          static_cast<unsigned long long>(found[0][1].asInt64())};
+    if (row)
+        owner = NodeOwner{static_cast<unsigned long long>((*row)[0].asInt64()),
+                          static_cast<unsigned long long>((*row)[1].asInt64())};
     return 0;
 }
 

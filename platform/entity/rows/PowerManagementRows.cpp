@@ -22,14 +22,10 @@ long hosts(const std::string& condition, const std::vector<DbValue>& params, std
 
 long componentNumber(int componentType, int componentId, int propertyTypeId, std::optional<long long>& value,
                      DBtran* tran) {
-    std::vector<DbRow> found;
-    if (long status = RowQueries::rows(tran,
-                                       "SELECT longVal FROM APP_ComponentProp WHERE componentType = ?1 AND "
-                                       "componentId = ?2 AND propertyTypeId = ?3 AND modified = 0 ORDER BY id LIMIT 1",
-                                       {componentType, componentId, propertyTypeId}, found, nullptr))
-        return status;
-    if (!found.empty()) value = found.front()[0].asInt64();
-    return 0;
+    return RowQueries::firstValue(tran,
+                                  "SELECT longVal FROM APP_ComponentProp WHERE componentType = ?1 AND componentId = ?2 "
+                                  "AND propertyTypeId = ?3 AND modified = 0 ORDER BY id LIMIT 1",
+                                  {componentType, componentId, propertyTypeId}, value, nullptr);
 }
 
 long hostsOfGroup(long long excludedFlags, int clientGroupId, std::vector<Host>& found) {

@@ -19,6 +19,44 @@ long execute(DBtran* tran, const std::string& sql, const std::vector<DbValue>& p
     return status;
 }
 
+long firstRow(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::optional<DbRow>& row,
+              std::string* error) {
+    std::vector<DbRow> found;
+    if (long status = rows(tran, sql, params, found, error)) return status;
+    if (!found.empty()) row = std::move(found.front());
+    return 0;
+}
+
+namespace {
+
+// The first column of the first row, converted by `convert`.
+template <typename Value, typename Convert>
+long firstColumn(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::optional<Value>& value,
+                 std::string* error, Convert convert) {
+    std::optional<DbRow> row;
+    if (long status = firstRow(tran, sql, params, row, error)) return status;
+    if (row) value = convert(row->front());
+    return 0;
+}
+
+}  // namespace
+
+long firstValue(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params,
+                std::optional<std::string>& value, std::string* error) {
+    return firstColumn(tran, sql, params, value, error, [](const DbValue& column) { return column.asText(); });
+}
+
+long firstValue(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params,
+                std::optional<long long>& value, std::string* error) {
+    return firstColumn(tran, sql, params, value, error, [](const DbValue& column) { return column.asInt64(); });
+}
+
+long firstValue(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params,
+                std::optional<unsigned long>& value, std::string* error) {
+    return firstColumn(tran, sql, params, value, error,
+                       [](const DbValue& column) { return static_cast<unsigned long>(column.asInt64()); });
+}
+
 long numbers(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params,
              std::vector<unsigned long>& values, std::string* error) {
     std::vector<DbRow> found;

@@ -6,6 +6,7 @@
 
 #include "platform/db/DbValue.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,16 @@ namespace RowQueries {
 long rows(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>& found,
           std::string* error);
 long execute(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::string* error);
+// The first row the statement finds; `row` stays as it was when it finds none.
+long firstRow(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::optional<DbRow>& row,
+              std::string* error);
+// The first column of the first row, as a text or a number; `value` stays as it was when there is no row.
+long firstValue(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params,
+                std::optional<std::string>& value, std::string* error);
+long firstValue(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params,
+                std::optional<long long>& value, std::string* error);
+long firstValue(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params,
+                std::optional<unsigned long>& value, std::string* error);
 // The first column of every row as a number.
 long numbers(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params,
              std::vector<unsigned long>& values, std::string* error);

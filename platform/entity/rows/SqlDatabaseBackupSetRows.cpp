@@ -7,14 +7,14 @@
 namespace SqlDatabaseBackupSetRows {
 
 long read(long long backupSetId, std::optional<Row>& row, std::string& error) {
-    std::vector<DbRow> found;
-    if (long status = RowQueries::rows(nullptr,
-                                       "SELECT nextFullAllowed, fileFullOn, nextFileFullAllowed, systemFlags, "
-                                       "nextFullOn FROM sqlDatabaseBackupSet WHERE backupSetId = ?1",
-                                       {backupSetId}, found, &error))
+    std::optional<DbRow> found;
+    if (long status = RowQueries::firstRow(nullptr,
+                                           "SELECT nextFullAllowed, fileFullOn, nextFileFullAllowed, systemFlags, "
+                                           "nextFullOn FROM sqlDatabaseBackupSet WHERE backupSetId = ?1",
+                                           {backupSetId}, found, &error))
         return status;
-    if (!found.empty()) {
-        const DbRow& r = found.front();
+    if (found) {
+        const DbRow& r = *found;
         row = Row{r[0].asInt64(), r[1].asInt64(), r[2].asInt64(), r[3].asInt64(), r[4].asInt64()};
     }
     return 0;

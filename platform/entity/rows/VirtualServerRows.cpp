@@ -13,14 +13,11 @@ long childBackupSets(unsigned long parentBackupSetId, std::vector<unsigned long>
 }
 
 long firstChildBackupSet(unsigned long parentBackupSetId, std::optional<unsigned long>& child, std::string& error) {
-    std::vector<unsigned long> found;
-    if (long status = numbers(nullptr,
-                              "SELECT ChildBackupSetId FROM APP_VMBackupSet WHERE ParentBackupSetId = ?1 AND "
-                              "ChildBackupSetId > 0 ORDER BY VMClientId LIMIT 1",
-                              {parentBackupSetId}, found, &error))
-        return status;
-    if (!found.empty()) child = found.front();
-    return 0;
+    return firstValue(
+        nullptr,
+        "SELECT ChildBackupSetId FROM APP_VMBackupSet WHERE ParentBackupSetId = ?1 AND ChildBackupSetId > 0 "
+        "ORDER BY VMClientId LIMIT 1",
+        {parentBackupSetId}, child, &error);
 }
 
 long templateInstances(long long instanceId, std::vector<unsigned long>& instances, std::string& error) {
