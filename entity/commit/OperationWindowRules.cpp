@@ -9,6 +9,7 @@
 #include "catalogue/messages/Common.h"
 #include "entity/browse/ClientOsTests.h"
 #include "entity/commit/CompanyClientGroup.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/GlobalFilterRecords.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
@@ -20,7 +21,6 @@
 #include "platform/event/EvAlertEx.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
-#include "reports/ReportsHandlers.h"
 #include "subclient/OperationWindowsRuleItem.h"
 
 #include <cstdint>
@@ -215,7 +215,7 @@ int lookUp(const RuleEntity& e, int allLevels, long ruleId,
 
 }  // namespace
 
-long ReportsHandlers::onMsgGetOperationWindowsRules(MessageInfo* info) {
+long EntityCommitHandlers::onMsgGetOperationWindowsRules(MessageInfo* info) {
     return runLegacyFrame(*this, kGetOperationWindowsRules, info,
                           [&](LegacyCall& call, const MsgGetOperationWindowsRules& asked) -> long {
                               MsgGetOperationWindowsRules r = asked;
@@ -399,7 +399,7 @@ long mayRead(XmlCall& call, const KzEntities::GenericEntity& entity, long halvor
 
 }  // namespace
 
-void ReportsHandlers::onMsgGetOperationWindowsRulesEx(std::string& xml) {
+void EntityCommitHandlers::onMsgGetOperationWindowsRulesEx(std::string& xml) {
     EvDebug::DebugLvl(kGetOperationWindowsRulesEx.tag, 1, "%s", "Received request to Get Operation Window Rules.");
     EvDebug::DebugLvl(kGetOperationWindowsRulesEx.tag, 10, "Input XML:[%s].", xml.c_str());
     Api::GetOperationWindowReq request;

@@ -6,8 +6,8 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/messages/Reports.h"
 #include "framework/LegacyFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "platform/entity/stores/CustomCalendar.h"
-#include "reports/ReportsHandlers.h"
 
 #include <array>
 #include <cstdint>
@@ -61,7 +61,7 @@ uint32_t calendarFlags(const CustomCalendarInfo& calendar) {
 
 }  // namespace
 
-void ReportsHandlers::onMsgGetFinancialCalendars(MessageInfo* info) {
+void HalvornHandlers::onMsgGetFinancialCalendars(MessageInfo* info) {
     runLegacyFrame(*this, kGetFinancialCalendars, info, [&](LegacyCall& call, const NoRecord&) {
         std::list<CustomCalendarInfo> calendars;
         if (int rc = CustomCalendar().getCustomCalList(calendars, nullptr)) {
@@ -83,7 +83,7 @@ void ReportsHandlers::onMsgGetFinancialCalendars(MessageInfo* info) {
     });
 }
 
-void ReportsHandlers::onMsgGetFinancialCalendarMonths(MessageInfo* info) {
+void HalvornHandlers::onMsgGetFinancialCalendarMonths(MessageInfo* info) {
     runLegacyFrame(*this, kGetFinancialCalendarMonths, info,
                    [&](LegacyCall& call, const MsgGetFinancialCalendarMonths& r) {
                        std::list<CustomCalendarMonthInfo> months;

@@ -4,13 +4,13 @@
 // text (2#2); the codes are the message numbers themselves.
 
 #include "catalogue/messages/Common.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
-#include "tools/ToolsHandlers.h"
 
 #include <optional>
 #include <string>
@@ -86,7 +86,7 @@ Views readViews(XmlCall& call, App::GetPointInTimeViewsRequest& request) {
 
 }  // namespace
 
-long ToolsHandlers::onMsgGetPointInTimeViewsRequest(MessageInfo* info, std::string& xml) {
+long EntitySettingHandlers::onMsgGetPointInTimeViewsRequest(MessageInfo* info, std::string& xml) {
     App::GetPointInTimeViewsRequest request;
     long code = 0;
     const long framed = runXmlFrame(kGetPointInTimeViews, info, xml, &request, [&](XmlCall& call) -> long {
