@@ -1,5 +1,5 @@
 #include "catalogue/AppType.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/EntityConstants.h"
@@ -90,7 +90,7 @@ bool createClientRecord(EvEvent& event, KZClient& client, const std::string& cli
 }
 
 // The creation of the client's rows, on `tran` (never null).
-bool createRows(EvAppMgr& manager, EvEvent& event, unsigned long halvornId, const std::string& clientName,
+bool createRows(EntityCommitHandlers& manager, EvEvent& event, unsigned long halvornId, const std::string& clientName,
                 const std::string& instanceName, unsigned long long& clientIdOut, unsigned long long& backupSetId,
                 unsigned long long& subclientId, unsigned long appType, EvMessageContainer* messages, bool db2PureScale,
                 DBtran* tran) {
@@ -261,7 +261,7 @@ bool EntityCommitHandlers::createPseudoClient(unsigned long halvornId, const cha
         }
         tran = own.get();
     }
-    const bool created = createRows(app(), event, halvornId, name, instanceName ? instanceName : "", clientId,
+    const bool created = createRows(*this, event, halvornId, name, instanceName ? instanceName : "", clientId,
                                     backupSetId, subclientId, appType, messages, db2PureScale, tran);
     if (own) {
         if (!created)

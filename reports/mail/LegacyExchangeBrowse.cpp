@@ -13,7 +13,6 @@
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/messages/ReportsMail.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/FXString.h"
 #include "platform/entity/classes/ApplicationId.h"
@@ -22,6 +21,7 @@
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/KzADuserInfo.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "subclient/EditorItems.h"
 
 #include <openssl/crypto.h>
@@ -113,7 +113,7 @@ long answerAssociations(LegacyCall& call, const XmbBrowseRecord& r, const Associ
     return 0;
 }
 
-long answerStorageGroupNames(EvAppMgr& manager, LegacyCall& call, const XmbBrowseRecord& r) {
+long answerStorageGroupNames(ReportsMailHandlers& manager, LegacyCall& call, const XmbBrowseRecord& r) {
     const char* tag = kStorageGroupNames.tag;
     std::list<unsigned long> ids;
     // A backup set without subclients has no first one to read.
@@ -268,7 +268,7 @@ void ReportsMailHandlers::onMsgGetXmbADgroupsForSubclients(MessageInfo* info) {
 
 void ReportsMailHandlers::onMsgGetXmbStorageGroupNames(MessageInfo* info) {
     runLegacyFrame(*this, kStorageGroupNames, info,
-                   [&](LegacyCall& call, const XmbBrowseRecord& r) { return answerStorageGroupNames(app(), call, r); });
+                   [&](LegacyCall& call, const XmbBrowseRecord& r) { return answerStorageGroupNames(*this, call, r); });
 }
 
 void ReportsMailHandlers::onMsgGetXmbADUserAndGroupNames(MessageInfo* info) {
