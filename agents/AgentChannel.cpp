@@ -1,8 +1,8 @@
 #include "agents/AgentChannel.h"
 
 #include "msg/FkSession.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/event/EvEvent.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/net/kzsDatabuf.h"

@@ -11,7 +11,7 @@
 #include "agents/AgentsHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/ExtendedProperties.h"
+#include "platform/entity/agents/ExtendedProperties.h"
 #include "platform/log/EvDebug.h"
 
 #include <algorithm>

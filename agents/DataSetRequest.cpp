@@ -1,7 +1,7 @@
 #include "agents/DataSetRequest.h"
 
 #include "framework/EvAppMgr.h"
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 

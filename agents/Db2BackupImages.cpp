@@ -15,7 +15,7 @@
 #include "catalogue/items/MailAgentPages.h"
 #include "framework/LegacyFrame.h"
 #include "msg/FkSession.h"
-#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/event/EvExternal.h"
 #include "platform/security/EvSecurityCheck.h"
 

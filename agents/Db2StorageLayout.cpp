@@ -12,7 +12,7 @@
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/base/KZDate.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/security/EvSecurityCheck.h"
 
 #include <cstdint>

@@ -3,15 +3,15 @@
 // of code 1. The caller must hold the browse right on the source.
 
 #include "Db/Proc/DbArchiveGetDrivingTableSchema.h"
+#include "agents/AgentsHandlers.h"
 #include "agents/DbArchiveSchema.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/ApplicationRows.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/rows/ApplicationRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -107,7 +107,7 @@ struct Capture {
 // The source's facts into `call.xml`: the SQL Server agent answers type 81
 // when `sqlServerToo`, the tool every other type; the result, with the
 // failure's text in `errorText`.
-int captureInto(EvAppMgr& manager, XmlCall& call, const Capture& c, bool sqlServerToo, std::string& errorText) {
+int captureInto(AgentsHandlers& manager, XmlCall& call, const Capture& c, bool sqlServerToo, std::string& errorText) {
     KzEntities::GenericEntity& source = *sourceOf(*call.request);
     if (sqlServerToo && source.getint64(Ent::appTypeId) == kSqlServer) {
         return manager.getSQLDbArchiveInfo(call.xml);
@@ -139,7 +139,7 @@ long answerDecoded(XmlCall& call, const std::string& undecodedText, const char* 
     return call.respond(response);
 }
 
-long schemaTableMapping(EvAppMgr& manager, XmlCall& call) {
+long schemaTableMapping(AgentsHandlers& manager, XmlCall& call) {
     complete(call, call.frame.tag);
     auto& request = call.requestAs<Jov::GetSchemaTableMappingReq>();
     namespace Req = Jov::GetSchemaTableMappingReqFields;
@@ -156,7 +156,7 @@ long schemaTableMapping(EvAppMgr& manager, XmlCall& call) {
         "ErrorCode [%d] returned, unserializing GetSchemaTableMappingResp.");
 }
 
-long oraclePdbList(EvAppMgr& manager, XmlCall& call) {
+long oraclePdbList(AgentsHandlers& manager, XmlCall& call) {
     const int64_t appType = sourceOf(*call.request)->getint64(Ent::appTypeId);
     if (appType != kOracle) {
         EvDebug::Error(call.frame.tag, "Specified apptypeId [%d] is not supported", static_cast<int>(appType));
@@ -178,7 +178,7 @@ std::string ends(const std::string& text, bool head) {
     return head ? text.substr(0, kShown) : text.substr(text.size() - kShown);
 }
 
-long drivingTableSchema(EvAppMgr& manager, XmlCall& call) {
+long drivingTableSchema(AgentsHandlers& manager, XmlCall& call) {
     const std::string received = call.xml;
     auto& request = call.requestAs<App::GetDrivingTableSchemaReq>();
     namespace Req = App::GetDrivingTableSchemaReqFields;
@@ -212,7 +212,7 @@ long drivingTableSchema(EvAppMgr& manager, XmlCall& call) {
     return call.respond(response);
 }
 
-long targetTableHierarchy(EvAppMgr& manager, XmlCall& call) {
+long targetTableHierarchy(AgentsHandlers& manager, XmlCall& call) {
     complete(call, "onMsgGetDbArchiveTargetTableSchemaInfo");
     auto& request = call.requestAs<App::GetTargetTableHierarchyReq>();
     namespace Req = App::GetTargetTableHierarchyReqFields;
@@ -236,25 +236,25 @@ long targetTableHierarchy(EvAppMgr& manager, XmlCall& call) {
 long AgentsHandlers::onMsgGetDbArchiveSchemaTableMapping(MessageInfo* info, std::string& xml) {
     Jov::GetSchemaTableMappingReq request;
     return runXmlFrame(kSchemaTableMapping, info, xml, &request,
-                       [this](XmlCall& call) { return schemaTableMapping(app(), call); });
+                       [this](XmlCall& call) { return schemaTableMapping(*this, call); });
 }
 
 long AgentsHandlers::onMsgGetOraclePdbList(MessageInfo* info, std::string& xml) {
     Jov::GetOraclePdbListReq request;
     return runXmlFrame(kOraclePdbList, info, xml, &request,
-                       [this](XmlCall& call) { return oraclePdbList(app(), call); });
+                       [this](XmlCall& call) { return oraclePdbList(*this, call); });
 }
 
 long AgentsHandlers::onMsgGetDbArchiveDrivingTableSchemaInfo(MessageInfo* info, std::string& xml) {
     App::GetDrivingTableSchemaReq request;
     return runXmlFrame(kDrivingTableSchema, info, xml, &request,
-                       [this](XmlCall& call) { return drivingTableSchema(app(), call); });
+                       [this](XmlCall& call) { return drivingTableSchema(*this, call); });
 }
 
 long AgentsHandlers::onMsgGetDbArchiveTargetTableSchemaInfo(MessageInfo* info, std::string& xml) {
     App::GetTargetTableHierarchyReq request;
     return runXmlFrame(kTargetTableHierarchy, info, xml, &request,
-                       [this](XmlCall& call) { return targetTableHierarchy(app(), call); });
+                       [this](XmlCall& call) { return targetTableHierarchy(*this, call); });
 }
 
 int AgentsHandlers::getSQLDbArchiveInfo(std::string& xml) { return CSQLServerDll().GetArchiveInfo(xml); }

@@ -13,11 +13,11 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Agents.h"
 #include "catalogue/messages/Common.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/CommandLineSubclient.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/CommandLineSubclient.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 
 #include <cstring>

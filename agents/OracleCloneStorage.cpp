@@ -6,9 +6,9 @@
 #include "agents/CloneStorage.h"
 
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/OracleBackupContent.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/services/OracleBackupContent.h"
 #include "platform/log/EvDebug.h"
 
 #include <ctime>

@@ -9,9 +9,9 @@
 #include "catalogue/items/OracleInstances.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 

@@ -1,6 +1,6 @@
 #include "agents/OracleStatusCheck.h"
 
-#include "platform/entity/OraTableSpace.h"
+#include "platform/entity/agents/OraTableSpace.h"
 #include "platform/event/EvEvent.h"
 
 namespace dbinstance {

@@ -14,8 +14,8 @@
 #include "agents/AgentsHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityProperties.h"
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/configuration/EntityProperties.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityMgr.h"
 

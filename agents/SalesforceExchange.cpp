@@ -2,7 +2,7 @@
 
 #include "framework/ClientReplyReader.h"
 #include "framework/RequestPairState.h"
-#include "platform/entity/KzdSession.h"
+#include "platform/entity/services/KzdSession.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/CYulSocket.h"

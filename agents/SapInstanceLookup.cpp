@@ -1,7 +1,7 @@
 #include "agents/SapInstanceLookup.h"
 
 #include "agents/InstanceSetterFrame.h"
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 #include "platform/event/EvEvent.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // How the SAP setters find the instance of a modify: by the name in the
 // buffer, whatever the header's id says, with its stored version logged.
 
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <memory>
 

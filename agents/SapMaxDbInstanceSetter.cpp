@@ -9,9 +9,9 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/messages/Common.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 
 #include <cstring>

@@ -3,8 +3,8 @@
 // storage policies of the default subclients (4011 with 15967), the log
 // storage policy of every subclient (4012), the log backup streams (10045).
 
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/SubclientDataPaths.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/SubclientDataPaths.h"
 
 #include <cstdint>
 #include <list>

@@ -5,10 +5,10 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 

@@ -2,6 +2,7 @@
 // items are collected, the end item runs the browse, and the answer is a
 // stream of records (reply 180, or 192 for Sybase IQ).
 
+#include "agents/AgentsHandlers.h"
 #include "agents/SybaseBrowse.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
@@ -10,7 +11,6 @@
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
 #include "catalogue/items/SybaseBrowse.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -156,7 +156,7 @@ long browse(LegacyCall& call, bool sybaseIq) {
     return 1;
 }
 
-bool runBrowse(EvAppMgr& manager, const LegacyFrame<NoRecord>& frame, MessageInfo* info, bool sybaseIq) {
+bool runBrowse(AgentsHandlers& manager, const LegacyFrame<NoRecord>& frame, MessageInfo* info, bool sybaseIq) {
     if (!info) {
         EvDebug::Error(kTag, "Bad Parameter Received.");
         return false;
@@ -167,6 +167,6 @@ bool runBrowse(EvAppMgr& manager, const LegacyFrame<NoRecord>& frame, MessageInf
 
 }  // namespace
 
-bool AgentsHandlers::OnMsgSybaseBrowse(MessageInfo* info) { return runBrowse(app(), kSybaseBrowse, info, false); }
+bool AgentsHandlers::OnMsgSybaseBrowse(MessageInfo* info) { return runBrowse(*this, kSybaseBrowse, info, false); }
 
-bool AgentsHandlers::OnMsgSybaseIQBrowse(MessageInfo* info) { return runBrowse(app(), kSybaseIqBrowse, info, true); }
+bool AgentsHandlers::OnMsgSybaseIQBrowse(MessageInfo* info) { return runBrowse(*this, kSybaseIqBrowse, info, true); }

@@ -16,8 +16,8 @@
 #include "catalogue/items/InstancePages.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/FXPath.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/OraDataFile.h"
+#include "platform/entity/agents/OraDataFile.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvExternal.h"
 
 #include <cstdio>

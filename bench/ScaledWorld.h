@@ -19,8 +19,8 @@
 #include "bench/SeededClients.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/ContentRecords.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ContentRecords.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <cctype>
 #include <string>

@@ -6,9 +6,9 @@
 // property's current row.
 
 #include "bench/SeededClients.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/EntityStore.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -6,7 +6,7 @@
 #include "bench/LegacyBench.h"
 #include "bench/SeededClients.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <benchmark/benchmark.h>
 

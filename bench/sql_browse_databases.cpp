@@ -11,8 +11,8 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
-#include "platform/entity/ContentRecords.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ContentRecords.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

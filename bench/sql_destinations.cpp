@@ -10,7 +10,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/OnDemand.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

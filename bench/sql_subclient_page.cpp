@@ -6,8 +6,8 @@
 // per subclient, which must not grow with the backup set.
 
 #include "bench/LegacyBench.h"
-#include "platform/entity/ContentRecords.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ContentRecords.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <benchmark/benchmark.h>

@@ -12,7 +12,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "msg/VirtualServer.h"
-#include "platform/entity/ContentRecords.h"
+#include "platform/entity/classes/ContentRecords.h"
 #include "platform/net/MessageInfo.h"
 #include "virtualization/ContentRules.h"
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/AppType.h"
 #include "framework/utilities.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 
 #include <cctype>
 #include <cstdlib>

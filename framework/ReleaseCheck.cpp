@@ -1,6 +1,6 @@
 #include "framework/EvAppMgrBase.h"
 
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 
 bool EvAppMgrBase::isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease,

@@ -3,8 +3,8 @@
 // anything else); looking it up on the database never crashes.
 
 #include "fuzz/FuzzDatabase.h"
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ApplicationId.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -9,7 +9,7 @@
 #include "fuzz/FuzzDatabase.h"
 #include "msg/UpdatePatches.h"
 #include "platform/crypto/KzcBuiltInKeys.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 
 #include <sys/stat.h>
 #include <cstdint>

@@ -4,12 +4,12 @@
 // writes its audit record only when every option was stored.
 
 #include "catalogue/messages/Halvorn.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
@@ -276,7 +276,7 @@ void pageSize(EvMessageContainer& parameter, const FkMessageBase& record) {
     parameter << static_cast<int>(record.getint64(Fields::globalPageSize));
 }
 
-long changeOptions(EvAppMgr& manager, XmlCall& call, EVGui::BrowseRecoveryOptionsSetReq& request) {
+long changeOptions(HalvornHandlers& manager, XmlCall& call, EVGui::BrowseRecoveryOptionsSetReq& request) {
     EvAlertEx alert;
     alert.setWhomId(call.userId, nullptr);
     alert.setHalvornId(KZHalvornInfo::kLocalHalvornId, nullptr);
@@ -344,6 +344,6 @@ long HalvornHandlers::onMsgGetBrowseRecoveryOptions(MessageInfo* info, std::stri
 
 long HalvornHandlers::onMsgSetBrowseRecoveryOptions(MessageInfo* info, std::string& xml) {
     EVGui::BrowseRecoveryOptionsSetReq request;
-    runXmlFrame(kSetOptions, info, xml, &request, [&](XmlCall& call) { return changeOptions(app(), call, request); });
+    runXmlFrame(kSetOptions, info, xml, &request, [&](XmlCall& call) { return changeOptions(*this, call, request); });
     return 0;
 }

@@ -12,8 +12,8 @@
 #include "catalogue/messages/Halvorn.h"
 #include "framework/LegacyFrame.h"
 #include "halvorn/HalvornApply.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 

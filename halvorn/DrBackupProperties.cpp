@@ -9,11 +9,11 @@
 // user are written in one transaction of their own, committed last.
 
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/PathConfinement.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -22,8 +22,8 @@
 #include "platform/base/FXFolder.h"
 #include "platform/base/Utf8Wide.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/KZHalvorn.h"
-#include "platform/entity/KZMMDBLibInfo.h"
+#include "platform/entity/media/KZMMDBLibInfo.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -440,7 +440,7 @@ bool applyChange(Change& change, Api::SetDRBackupPropertiesReq& request, DBtran&
 }
 
 // The change's answer; `code` the failing step's.
-long answerChange(EvAppMgr& manager, XmlCall& call, KZHalvorn& halvorn, long& code) {
+long answerChange(HalvornHandlers& manager, XmlCall& call, KZHalvorn& halvorn, long& code) {
     Change change{halvorn, {}, {}};
     const auto failed = [&] {
         EvDebug::Error(kTag, "Error Setting DR Backup Properties, Error [%s]", change.failure.text.c_str());
@@ -494,7 +494,7 @@ int HalvornHandlers::handleHalvornDRBackupProperties(MessageInfo* info, unsigned
     }
     long code = 0;
     const long result = runXmlFrame(kDRBackupProperties, info, xml, nullptr, [&](XmlCall& call) {
-        return requestClassKey == kGetKey ? answerRead(call, halvorn, code) : answerChange(app(), call, halvorn, code);
+        return requestClassKey == kGetKey ? answerRead(call, halvorn, code) : answerChange(*this, call, halvorn, code);
     });
     return static_cast<int>(result ? result : code);
 }

@@ -2,8 +2,8 @@
 // 10 when never stored. The get needs no right; the set writes all four in
 // the request's transaction.
 
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"
@@ -68,7 +68,7 @@ long readSettings(XmlCall& call) {
     return call.respond(response);
 }
 
-long writeSettings(EvAppMgr& manager, XmlCall& call) {
+long writeSettings(HalvornHandlers& manager, XmlCall& call) {
     if (!manager.HalvornSettingsSecurityCheck(call.info, call.userId, kTag, "DR Plan Setttings"))
         return call.answerFailure(-1, kNoCapability);
     EVGui::SetDRPlanSettingsReq request;
@@ -95,5 +95,5 @@ void HalvornHandlers::handleDRPlanSettingsRequest(MessageInfo* info, unsigned lo
     if (requestClassKey == kGetKey)
         runXmlFrame(kDRPlanSettings, info, xml, nullptr, [](XmlCall& call) { return readSettings(call); });
     else if (requestClassKey == kSetKey)
-        runXmlFrame(kDRPlanSettings, info, xml, nullptr, [&](XmlCall& call) { return writeSettings(app(), call); });
+        runXmlFrame(kDRPlanSettings, info, xml, nullptr, [&](XmlCall& call) { return writeSettings(*this, call); });
 }

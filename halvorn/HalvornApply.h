@@ -6,7 +6,7 @@
 // written after the walk.
 
 #include "catalogue/ItemId.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"

@@ -4,8 +4,8 @@
 #include "framework/PasswordWrapper.h"
 #include "halvorn/HalvornHandlers.h"
 #include "platform/base/Utf8Cut.h"
-#include "platform/entity/KZHalvorn.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/install/SoftwareInstallation.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/settings/KZHalvornInfo.h"
 
 #include <cstdio>

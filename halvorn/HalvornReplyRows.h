@@ -5,8 +5,8 @@
 // records walk such tables; what a row cannot say is a writer of its own.
 
 #include "catalogue/ItemId.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/settings/KZGlobalParam.h"
 
 #include <string>

@@ -9,9 +9,9 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -67,7 +67,8 @@ bool storeSetting(const char* tag, const char* name, long long value, const std:
 }
 
 // The refusal of a caller who may not manage the central server: false with its text.
-bool mayChangeSettings(MessageInfo* info, EvAppMgr& manager, const char* tag, bool raiseAlert, std::string& refusal) {
+bool mayChangeSettings(MessageInfo* info, HalvornHandlers& manager, const char* tag, bool raiseAlert,
+                       std::string& refusal) {
     EvAlertEx alert;
     alert.setWhomId(static_cast<long>(info->userId), nullptr);
     alert.setHalvornId(static_cast<long>(KZHalvornInfo::kLocalHalvornId), nullptr);
@@ -79,8 +80,8 @@ bool mayChangeSettings(MessageInfo* info, EvAppMgr& manager, const char* tag, bo
 // The rights come before the decode: when the frame's own failure (the
 // message layer, the decode) stopped the request before the worker, a caller
 // who may not change the settings is still refused.
-bool refusedAfterFrameFailure(long result, MessageInfo* info, EvAppMgr& manager, const char* tag, bool raiseAlert,
-                              std::string& refusal) {
+bool refusedAfterFrameFailure(long result, MessageInfo* info, HalvornHandlers& manager, const char* tag,
+                              bool raiseAlert, std::string& refusal) {
     return result != 0 && result != kXmlSessionClosed && !mayChangeSettings(info, manager, tag, raiseAlert, refusal);
 }
 
@@ -96,7 +97,7 @@ long HalvornHandlers::onMsgSetROMSSettingsOption(MessageInfo* info, std::string&
     const long result = runXmlFrame(kSetRomsSettings, info, text, &request, [&](XmlCall& call) -> long {
         checked = true;
         std::string refusal;
-        if (!mayChangeSettings(call.info, app(), kRomsTag, true, refusal)) {
+        if (!mayChangeSettings(call.info, *this, kRomsTag, true, refusal)) {
             status->setint64(Status::errorCode, 1);
             status->setstring(Status::errorString, refusal);
             return 0;
@@ -119,7 +120,7 @@ long HalvornHandlers::onMsgSetROMSSettingsOption(MessageInfo* info, std::string&
         return 0;
     });
     takeFrameStatus(result, text, *status);
-    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, app(), kRomsTag, true, refusal)) {
+    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, *this, kRomsTag, true, refusal)) {
         status->setint64(Status::errorCode, 1);
         status->setstring(Status::errorString, refusal);
         return 0;
@@ -134,7 +135,7 @@ int HalvornHandlers::onMsgSetVMDiscoveryOptions(MessageInfo* info, std::string& 
     const long result = runXmlFrame(kSetVmDiscoveryOptions, info, xml, &request, [&](XmlCall& call) -> long {
         checked = true;
         std::string refusal;
-        if (!mayChangeSettings(call.info, app(), kVmTag, false, refusal)) return call.fail(refusal);
+        if (!mayChangeSettings(call.info, *this, kVmTag, false, refusal)) return call.fail(refusal);
         namespace Options = EVGui::VMDiscoveryOptionsFields;
         FkMessageBase* options = request.getObjectAccessor(true, EVGui::SetVMDiscoveryOptionsFields::options);
         const unsigned flags =
@@ -166,7 +167,7 @@ int HalvornHandlers::onMsgSetVMDiscoveryOptions(MessageInfo* info, std::string& 
     });
     // A closed session still gets the answer of a request that changed nothing.
     if (result == kXmlSessionClosed) encodeCodeAnswer<EVGui::GenericResp>(0, "", xml);
-    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, app(), kVmTag, false, refusal))
+    if (std::string refusal; !checked && refusedAfterFrameFailure(result, info, *this, kVmTag, false, refusal))
         encodeCodeAnswer<EVGui::GenericResp>(1, refusal, xml);
     return 0;
 }

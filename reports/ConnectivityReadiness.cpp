@@ -9,7 +9,7 @@
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "platform/db/DBtable.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "reports/ReadinessBlock.h"
 #include "reports/ReportsHandlers.h"
 

@@ -10,8 +10,8 @@
 #include "msg/Jov.h"
 #include "msg/Rpt.h"
 #include "platform/db/DBtable.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/KzInstallManagerDBReader.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/install/KzInstallManagerDBReader.h"
 #include "reports/ReadinessBlock.h"
 #include "reports/ReportsHandlers.h"
 

@@ -4,12 +4,12 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Reports.h"
-#include "framework/EvAppMgr.h"
 #include "msg/ExchangeVirtualAgent.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "msg/databrowse.h"
 #include "reports/ReadinessBlock.h"
+#include "reports/ReportsHandlers.h"
 
 #include <string>
 #include <vector>
@@ -50,7 +50,7 @@ std::vector<Record> decoded(const char* tag, int clientId, unsigned long appType
     return records;
 }
 
-std::string checkName(EvAppMgr& manager, long long kind) {
+std::string checkName(ReportsHandlers& manager, long long kind) {
     char name[1024] = {};
     manager.ExchangeConnectivityGetCheckName(static_cast<int>(kind), name, sizeof name);
     return name;
@@ -112,7 +112,7 @@ void ReportsHandlers::ExchangeConnectivityReadinessHTMLSummary(int clientId, std
                     for (const ExchangeVirtualAgent::CheckProcess& process : *checks) {
                         if (process.getint64(C::failed) == 0) continue;
                         failed = true;
-                        const std::string name = checkName(app(), process.getint64(C::kind));
+                        const std::string name = checkName(*this, process.getint64(C::kind));
                         const std::string text = process.getstring(C::failureText);
                         cell += "<LI>" + name + ":" + htmlText(text) + "\n";
                         plain += name + ":" + text;
@@ -191,7 +191,7 @@ void ReportsHandlers::ExchangeConnectivityReadinessHTMLDetail(int clientId, std:
                     std::string cell;
                     for (const ExchangeVirtualAgent::CheckProcess& process : *checks) {
                         const bool failed = process.getint64(C::failed) != 0;
-                        cell += "<B> check: </B>" + checkName(app(), process.getint64(C::kind)) +
+                        cell += "<B> check: </B>" + checkName(*this, process.getint64(C::kind)) +
                                 "    <B>    Result: </B>" + (failed ? "Failed" : "Success");
                         if (failed) cell += "    <B>       Failure: </B>" + htmlText(process.getstring(C::failureText));
                         cell += "<br><br>";

@@ -12,7 +12,7 @@
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/ServerInterfaceDB.h"
+#include "platform/entity/stores/ServerInterfaceDB.h"
 #include "reports/ReportsHandlers.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "catalogue/messages/Reports.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "reports/ReadinessBlock.h"
 #include "reports/ReportsHandlers.h"
 

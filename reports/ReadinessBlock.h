@@ -8,7 +8,7 @@
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
 #include "platform/base/HtmlText.h"
-#include "platform/entity/ReadinessResults.h"
+#include "platform/entity/services/ReadinessResults.h"
 #include "platform/event/EvEvent.h"
 
 #include <initializer_list>

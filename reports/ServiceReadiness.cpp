@@ -5,7 +5,7 @@
 
 #include "catalogue/messages/Reports.h"
 #include "msg/Rpt.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "reports/ReadinessBlock.h"
 #include "reports/ReportsHandlers.h"

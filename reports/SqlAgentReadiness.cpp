@@ -6,7 +6,7 @@
 #include "catalogue/messages/Reports.h"
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "reports/ReadinessBlock.h"
 #include "reports/ReportsHandlers.h"
 

@@ -10,7 +10,7 @@
 #include "Db/Proc/DbXMLStoragePolicyJobsSummary.h"
 #include "Db/Proc/DbXMLStoragePolicySummary.h"
 #include "msg/EVGui.h"
-#include "platform/entity/DataFreedupPrediction.h"
+#include "platform/entity/media/DataFreedupPrediction.h"
 #include "platform/event/EvEvent.h"
 #include "reports/ProcedureXml.h"
 #include "reports/ReportsHandlers.h"

@@ -14,6 +14,9 @@ git tracks is read. What is rewritten:
 - in CMake files and in the layer table (tests/layers/allowed_includes.txt): a
   word that is a moved file or folder (the generated folders that an alias row
   names on its left stay as they are);
+- in Python files and other text files (.py, .txt: the generators and their
+  definitions' include lines): a moved file's path, where no path character
+  goes on before or after it;
 - with --docs, in Markdown files: a moved file's path and a moved folder's
   path with its slash, where no path character goes on before or after it.
 
@@ -110,6 +113,8 @@ def rewrite(path, files, folders, docs):
         new = rewrite_words(text, files, folders, layer_table=False)
     elif name == "allowed_includes.txt":
         new = rewrite_words(text, files, folders, layer_table=True)
+    elif name.endswith((".py", ".txt")):
+        new = rewrite_paths(text, files, {})
     elif docs and name.endswith(".md"):
         new = rewrite_paths(text, files, folders)
     else:

@@ -3,7 +3,7 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "security/CompanyCleanup.h"

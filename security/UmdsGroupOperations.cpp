@@ -13,7 +13,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
-#include "platform/entity/EntityProperties.h"
+#include "platform/entity/configuration/EntityProperties.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"

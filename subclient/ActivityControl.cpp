@@ -11,7 +11,7 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KzCommunicationManagerSvr.h"
+#include "platform/entity/services/KzCommunicationManagerSvr.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/XMLEncoder.h"

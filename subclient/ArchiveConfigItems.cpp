@@ -7,7 +7,7 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/ItemWriters.h"
 

@@ -6,7 +6,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/ItemWriters.h"
 

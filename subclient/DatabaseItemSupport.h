@@ -4,7 +4,7 @@
 // (an empty slot skips the item with a log line), the forced full backup of
 // a table-browse switch, and the content records they collect.
 
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "subclient/ItemWriters.h"
 
 #include <list>

@@ -8,8 +8,8 @@
 #include "catalogue/items/DatabaseSubclientItems.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Subclient.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "subclient/DatabaseItemSupport.h"
 
 #include <string>

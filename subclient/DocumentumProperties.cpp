@@ -5,9 +5,9 @@
 
 #include "framework/utilities.h"
 #include "msg/Jov.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/RefTimes.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EvSubClient.h"
 

@@ -7,9 +7,9 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/KZManageDBForJM.h"
-#include "platform/entity/OraDataFile.h"
+#include "platform/entity/agents/OraDataFile.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/services/KZManageDBForJM.h"
 #include "subclient/EditorItems.h"
 
 #include <list>

@@ -6,10 +6,10 @@
 // its state is shared by the editor's item families.
 
 #include "platform/entity/ApplProperty.h"
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/SubclientDataPaths.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/SubclientDataPaths.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/net/CYulSocket.h"

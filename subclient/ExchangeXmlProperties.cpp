@@ -4,8 +4,8 @@
 // archivers.
 
 #include "msg/Jov.h"
-#include "platform/entity/ContentRecords.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ContentRecords.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EvSubClient.h"
 

@@ -1,4 +1,4 @@
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "subclient/FilterListOperation.h"
 #include "subclient/SubclientHandlers.h"
 

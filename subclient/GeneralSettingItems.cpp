@@ -13,10 +13,10 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "platform/base/TimeZoneRecords.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/ServiceRecords.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/ItemWriters.h"
 

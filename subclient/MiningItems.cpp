@@ -9,7 +9,7 @@
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/DatabaseItemSupport.h"
 #include "subclient/ItemWriters.h"

@@ -1,7 +1,7 @@
 #include "subclient/MiningSubclients.h"
 
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/MiningSubclientRows.h"
+#include "platform/entity/rows/MiningSubclientRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"

@@ -1,6 +1,6 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Subclient.h"
-#include "platform/entity/KzInstallManagerDBReader.h"
+#include "platform/entity/install/KzInstallManagerDBReader.h"
 #include "subclient/OperationWindowsRuleItem.h"
 #include "subclient/SubclientHandlers.h"
 

@@ -7,7 +7,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/ItemWriters.h"

@@ -2,8 +2,8 @@
 
 #include "catalogue/AppType.h"
 #include "framework/DirectEntries.h"
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/event/EvEvent.h"
 #include "subclient/EvSubClient.h"
 

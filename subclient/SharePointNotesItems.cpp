@@ -8,7 +8,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/SubclientFamilies.h"
 #include "framework/EvAppMgr.h"
-#include "platform/entity/ExtendedProperties.h"
+#include "platform/entity/agents/ExtendedProperties.h"
 #include "subclient/ItemWriters.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "subclient/ItemWriters.h"
 
 #include <string>

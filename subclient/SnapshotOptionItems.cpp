@@ -9,7 +9,7 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "subclient/ItemWriters.h"
 
 #include <strings.h>

@@ -4,7 +4,7 @@
 // subclient of the agent type maps it.
 
 #include "catalogue/messages/Subclient.h"
-#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/ReplicationMgr.h"

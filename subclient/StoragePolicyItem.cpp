@@ -10,7 +10,7 @@
 #include "catalogue/items/AgentPages.h"
 #include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "subclient/ArchivingItemSupport.h"
 #include "subclient/EditorItems.h"

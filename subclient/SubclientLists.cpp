@@ -1,7 +1,7 @@
 #include "subclient/SubclientLists.h"
 
 #include "catalogue/AppType.h"
-#include "platform/entity/ContentRecords.h"
+#include "platform/entity/classes/ContentRecords.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EvSubClient.h"
 

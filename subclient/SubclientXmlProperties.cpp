@@ -10,10 +10,10 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/EntityProperties.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClientGroup.h"
+#include "platform/entity/configuration/EntityProperties.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EvSubClient.h"
 

@@ -5,7 +5,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/KzXmlDiffManagedAudit.h"
 #include "platform/log/EvDebug.h"

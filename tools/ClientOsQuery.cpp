@@ -9,17 +9,17 @@
 #include "catalogue/items/Replication.h"
 #include "catalogue/messages/Common.h"
 #include "framework/ClientReplyReader.h"
-#include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
-#include "platform/entity/KzdSession.h"
+#include "platform/entity/services/KzdSession.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/CYulSocket.h"
 #include "platform/net/EvSocket.h"
+#include "tools/ToolsHandlers.h"
 
 #include <memory>
 
@@ -45,7 +45,7 @@ void stopWaiting() {
     clientResponse.reset();
 }
 
-long answerClientInfo(XmlCall& call, EvAppMgr& relay, const EVGui::ClientOSandSPinfoReq& request) {
+long answerClientInfo(XmlCall& call, ToolsHandlers& relay, const EVGui::ClientOSandSPinfoReq& request) {
     const char* tag = call.frame.tag;
     const auto clientId = static_cast<unsigned long>(request.getint64(EVGui::ClientOSandSPinfoReqFields::clientId));
     EvDebug::Debug(tag, "recvd request for client [%lu]", clientId);
@@ -81,7 +81,7 @@ long answerClientInfo(XmlCall& call, EvAppMgr& relay, const EVGui::ClientOSandSP
 int ToolsHandlers::getClientOSandSPinfo(MessageInfo* info, std::string& xml) {
     EVGui::ClientOSandSPinfoReq request;
     const long code = runXmlFrame(kClientOsQuery, info, xml, &request,
-                                  [&](XmlCall& call) { return answerClientInfo(call, app(), request); });
+                                  [&](XmlCall& call) { return answerClientInfo(call, *this, request); });
     if (code != 0) EvDebug::Debug(kClientOsQuery.tag, "%s", "sending xml error to gui");
     return static_cast<int>(code);
 }

@@ -1,7 +1,7 @@
 #include "tools/CommandExpansion.h"
 
-#include "platform/entity/KZClient.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 

@@ -11,8 +11,8 @@
 #include "msg/KzEntities.h"
 #include "msg/Qr8ContentIndexing.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/ReviewSetOwners.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/rows/ReviewSetOwners.h"
 #include "platform/event/EvEvent.h"
 #include "tools/ToolsHandlers.h"
 

@@ -6,7 +6,7 @@
 #include "framework/XmlMessageHandler.h"
 #include "msg/EVGui.h"
 #include "msg/UpdatePatches.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"

@@ -5,8 +5,8 @@
 #include "catalogue/items/ConsoleLookups.h"
 #include "catalogue/items/MailAgentPages.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/ArchiveManagerOQ.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "tools/ToolsHandlers.h"
 

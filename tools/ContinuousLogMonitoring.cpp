@@ -10,7 +10,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "msg/LogMonitoring.h"
-#include "platform/entity/LogMonitoringSync.h"
+#include "platform/entity/services/LogMonitoringSync.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityMgr.h"
 #include "tools/EvAppTaskMgr.h"

@@ -6,9 +6,9 @@
 #include "catalogue/messages/Tools.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
-#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/DCVolAndMountPathData.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tools/ToolsHandlers.h"
 
 #include <algorithm>

@@ -5,7 +5,6 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
-#include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -14,7 +13,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/KZUpdates.h"
+#include "platform/entity/install/KZUpdates.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -22,6 +21,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
 #include "tools/DownloadSettingsTable.h"
+#include "tools/ToolsHandlers.h"
 
 #include <string>
 
@@ -44,7 +44,7 @@ constexpr auto kSetDownloadSettings =
 
 // The settings as the get answers them for the request's caller; false,
 // with the get's failure text when it gave one, when there is no record.
-bool currentSettings(EvAppMgr& manager, EVGui::SetRarazizeSoftwareCacheDetailsReq& request,
+bool currentSettings(ToolsHandlers& manager, EVGui::SetRarazizeSoftwareCacheDetailsReq& request,
                      EVGui::RarazizeSoftwareCacheDetails& current, std::string& failureText) {
     EVGui::GetRarazizeSoftwareCacheDetailsReq get;
     if (auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(false, Request::header))
@@ -127,7 +127,7 @@ int ToolsHandlers::onMsgXMLSetAutoPatchUpdateInfo(std::string& xml) {
         }
         std::string failureText;
         EVGui::RarazizeSoftwareCacheDetails current;
-        bool applied = currentSettings(app(), request, current, failureText);
+        bool applied = currentSettings(*this, request, current, failureText);
         if (auto* wanted = request.getObjectAccessor<EVGui::RarazizeSoftwareCacheDetails>(false, Request::details);
             applied && wanted)
             applied = applySettings(call, *wanted, current, tran, failureText);

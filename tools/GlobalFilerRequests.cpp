@@ -8,7 +8,7 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tools/ToolsHandlers.h"

@@ -7,7 +7,7 @@
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tools/ToolsHandlers.h"

@@ -6,7 +6,7 @@
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/App_JobErrorControlManager.h"
+#include "platform/entity/services/App_JobErrorControlManager.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"

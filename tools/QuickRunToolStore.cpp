@@ -7,20 +7,20 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Tools.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityInformation.h"
-#include "platform/entity/EntityProperties.h"
-#include "platform/entity/QuickRunToolRows.h"
+#include "platform/entity/configuration/EntityInformation.h"
+#include "platform/entity/configuration/EntityProperties.h"
+#include "platform/entity/rows/QuickRunToolRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/KzXmlDiffManagedAudit.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "tools/QuickRunToolFrames.h"
+#include "tools/ToolsHandlers.h"
 
 #include <set>
 #include <string>
@@ -153,7 +153,7 @@ std::vector<std::pair<long long, long long>> requestedGrants(App::ToolInfo& tool
 // One tool operation of a decoded request, on the frame's transaction.
 class ToolOperation {
 public:
-    ToolOperation(EvAppMgr& manager, XmlCall& call, App::ToolOperationReq& request)
+    ToolOperation(ToolsHandlers& manager, XmlCall& call, App::ToolOperationReq& request)
         : m_manager(manager), m_call(call), m_request(request), m_audit(call.tran) {}
 
     long run() {
@@ -379,7 +379,7 @@ private:
         return m_call.respond(m_response);
     }
 
-    EvAppMgr& m_manager;
+    ToolsHandlers& m_manager;
     XmlCall& m_call;
     App::ToolOperationReq& m_request;
     EvGuiAudit m_audit;
@@ -396,7 +396,7 @@ private:
 long ToolsHandlers::onMsgToolOperationReq(MessageInfo* info, std::string& xml) {
     App::ToolOperationReq request;
     runXmlFrame(kToolOperation, info, xml, &request,
-                [&](XmlCall& call) { return ToolOperation(app(), call, request).run(); });
+                [&](XmlCall& call) { return ToolOperation(*this, call, request).run(); });
     return 0;
 }
 

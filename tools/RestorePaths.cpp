@@ -4,7 +4,7 @@
 
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
-#include "platform/entity/KZManageDBForJM.h"
+#include "platform/entity/services/KZManageDBForJM.h"
 #include "tools/ToolsHandlers.h"
 
 #include <string>

@@ -13,7 +13,7 @@
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/EvTaskMgr.h"
+#include "platform/entity/services/EvTaskMgr.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/XMLDecoder.h"

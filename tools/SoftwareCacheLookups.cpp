@@ -8,7 +8,7 @@
 #include "Db/TblCommon/simAllOmbrelRel.h"
 #include "framework/XmlFrame.h"
 #include "platform/base/FXFile.h"
-#include "platform/entity/OSTypes.h"
+#include "platform/entity/install/OSTypes.h"
 #include "platform/log/EvDebug.h"
 
 #include <sys/stat.h>

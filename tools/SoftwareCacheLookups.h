@@ -6,7 +6,7 @@
 // exports under these names.
 
 #include "msg/EVGui.h"
-#include "platform/entity/SPVersion.h"
+#include "platform/entity/install/SPVersion.h"
 
 #include <string>
 #include <vector>

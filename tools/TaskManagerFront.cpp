@@ -11,7 +11,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/EvTaskMgr.h"
+#include "platform/entity/services/EvTaskMgr.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/services/EvAlertMgr.h"

@@ -10,7 +10,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/ClientShortName.h"
-#include "platform/entity/UpdateAgentRows.h"
+#include "platform/entity/rows/UpdateAgentRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"

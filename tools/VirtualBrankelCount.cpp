@@ -7,7 +7,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/PatchInformation.h"
+#include "platform/entity/install/PatchInformation.h"
 #include "platform/event/EvEvent.h"
 #include "tools/ToolsHandlers.h"
 

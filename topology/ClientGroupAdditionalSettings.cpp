@@ -7,7 +7,7 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 #include "platform/settings/RegDiff.h"

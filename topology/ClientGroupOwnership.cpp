@@ -6,7 +6,7 @@
 #include "Db/Proc/sec_updateUserCredentials.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"

@@ -4,18 +4,18 @@
 // never stays behind as the answer.
 
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/msg/XMLSerializer.h"
 #include "topology/ClientGroupChangeAudit.h"
 #include "topology/ClientGroupRead.h"
+#include "topology/TopologyHandlers.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ namespace {
 
 // The operation handed to its handler; the synchronisation and an invalid
 // operation are answered here.
-long route(EvAppMgr& manager, XmlCall& call, App::PerformClientGroupReq& request, long long operation,
+long route(TopologyHandlers& manager, XmlCall& call, App::PerformClientGroupReq& request, long long operation,
            unsigned long groupId, const std::string& groupName) {
     MessageInfo* info = call.info;
     const long userId = static_cast<long>(call.userId);
@@ -150,7 +150,7 @@ constexpr auto kManageClientGroup = XmlFrame::appGeneric("EvAppMgr::manageClient
 
 // The decoded request: an update that names its group only by a name it does
 // not find becomes a create; then its route, whose status goes to `status`.
-long dispatch(EvAppMgr& manager, XmlCall& call, App::PerformClientGroupReq& request, long& status) {
+long dispatch(TopologyHandlers& manager, XmlCall& call, App::PerformClientGroupReq& request, long& status) {
     EvDebug::DebugLvl(kTag, 10, "Input request [%s]", request.logXML().c_str());
     auto* groupInfo =
         request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
@@ -194,6 +194,6 @@ long TopologyHandlers::performClientGroupRequest(MessageInfo* info, long, std::s
     App::PerformClientGroupReq request;
     long status = 0;
     const long result = runXmlFrame(kManageClientGroup, info, xml, &request,
-                                    [&](XmlCall& call) { return dispatch(app(), call, request, status); });
+                                    [&](XmlCall& call) { return dispatch(*this, call, request, status); });
     return result != 0 ? result : status;
 }

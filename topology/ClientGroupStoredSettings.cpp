@@ -9,9 +9,9 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/ClientGroupSettings.h"
-#include "platform/entity/EntityStore.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/ClientGroupSettings.h"
+#include "platform/entity/classes/EntityStore.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 
 #include <cstdlib>

@@ -6,18 +6,18 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/ExchangeDiscovery.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/services/ExchangeDiscovery.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/DagPseudoClients.h"
+#include "topology/TopologyHandlers.h"
 
 #include <string>
 #include <vector>
@@ -67,7 +67,7 @@ std::string proxyNameOf(FkMessageBase& request, const FkField& useProxy, const F
 // completes the given one for a caller who may manage it; without a given
 // account the name server's directory provider's is taken, for a caller
 // who may install clients. 0, or the failure's answer.
-long accountOf(EvAppMgr& manager, XmlCall& call, Jov::DAGDiscoverReq& request, std::string& userName,
+long accountOf(TopologyHandlers& manager, XmlCall& call, Jov::DAGDiscoverReq& request, std::string& userName,
                std::string& password) {
     auto* account = request.getObjectAccessor<Common::UserPassword>(false, Discover::credentials);
     if (!account) {
@@ -110,7 +110,7 @@ long accountOf(EvAppMgr& manager, XmlCall& call, Jov::DAGDiscoverReq& request, s
     return 0;
 }
 
-long discoverMembers(EvAppMgr& manager, XmlCall& call, Jov::DAGDiscoverReq& request) {
+long discoverMembers(TopologyHandlers& manager, XmlCall& call, Jov::DAGDiscoverReq& request) {
     EvDebug::DebugLvl(kDiscoverTag, 3, "Received discoverDAGMemberServers Request XML blob [%s]",
                       request.logXML().c_str());
     std::string userName, password;
@@ -178,7 +178,7 @@ long storeAndRead(XmlCall& call, Jov::UpdateDAGMemberServersReq& request, unsign
     return 0;
 }
 
-long updateMembers(EvAppMgr& manager, XmlCall& call, Jov::UpdateDAGMemberServersReq& request) {
+long updateMembers(TopologyHandlers& manager, XmlCall& call, Jov::UpdateDAGMemberServersReq& request) {
     const unsigned long clientId = idOf(request.getObjectAccessor<KzEntities::ClientEntity>(false, Update::client));
     Connection connection;
     if (clientId != 0)
@@ -264,14 +264,14 @@ long TopologyHandlers::discoverByDAGName(int dagClientId, std::string nameServer
 int TopologyHandlers::discoverDAGMemberServers(MessageInfo* info, std::string& xml) {
     Jov::DAGDiscoverReq request;
     const long result = runXmlFrame(kDiscover, info, xml, &request,
-                                    [&](XmlCall& call) { return discoverMembers(app(), call, request); });
+                                    [&](XmlCall& call) { return discoverMembers(*this, call, request); });
     // Not even the failure could be answered.
     return result != 0 && xml.empty() ? -1 : 0;
 }
 
 long TopologyHandlers::updateDAGMemberServers(MessageInfo* info, std::string& xml) {
     Jov::UpdateDAGMemberServersReq request;
-    runXmlFrame(kUpdate, info, xml, &request, [&](XmlCall& call) { return updateMembers(app(), call, request); });
+    runXmlFrame(kUpdate, info, xml, &request, [&](XmlCall& call) { return updateMembers(*this, call, request); });
     return 0;
 }
 

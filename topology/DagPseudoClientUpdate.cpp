@@ -5,19 +5,19 @@
 #include "Db/Proc/archCheckDataAcessNodeConfigurationAllowed.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/JobManagerCleanup.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/services/JobManagerCleanup.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/DagPseudoClients.h"
 #include "topology/PseudoClientRecords.h"
+#include "topology/TopologyHandlers.h"
 
 #include <algorithm>
 #include <string>
@@ -47,7 +47,7 @@ struct MemberChanges {
     PropertiesList set, remove;
 };
 
-MemberChanges memberChanges(EvAppMgr& manager, Jov::DAGSetup* setup, unsigned long clientId,
+MemberChanges memberChanges(TopologyHandlers& manager, Jov::DAGSetup* setup, unsigned long clientId,
                             const std::vector<DAGMemberServerProperty>& stored) {
     MemberChanges changes;
     for (const DAGMemberServerProperty& property : stored)
@@ -125,7 +125,7 @@ unsigned long jobsRunning(unsigned long clientId, const std::string& clientName)
     return Msg::DAGClientJobsRunning;
 }
 
-long updateDagClient(EvAppMgr& manager, XmlCall& call, Jov::UpdateDAGPsuedoClientProps& request) {
+long updateDagClient(TopologyHandlers& manager, XmlCall& call, Jov::UpdateDAGPsuedoClientProps& request) {
     auto* entity = request.getObjectAccessor<KzEntities::ClientEntity>(false, Req::client);
     const auto clientId = static_cast<unsigned long>(entity ? entity->getint64(Entity::clientId) : 0);
     const std::string clientName = entity ? entity->getstring(Entity::clientName) : std::string();
@@ -212,6 +212,6 @@ bool TopologyHandlers::checkForIncompatibleDAGMemberServersForPellacor(std::stri
 
 long TopologyHandlers::updateDAGPseudoClientProperties(MessageInfo* info, std::string& xml) {
     Jov::UpdateDAGPsuedoClientProps request;
-    runXmlFrame(kUpdate, info, xml, &request, [&](XmlCall& call) { return updateDagClient(app(), call, request); });
+    runXmlFrame(kUpdate, info, xml, &request, [&](XmlCall& call) { return updateDagClient(*this, call, request); });
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
-#include "platform/entity/ContentRecords.h"
+#include "platform/entity/classes/ContentRecords.h"
 
 #include <optional>
 #include <string>

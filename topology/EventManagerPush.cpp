@@ -1,7 +1,7 @@
 #include "topology/EventManagerPush.h"
 
 #include "framework/ClientReplyReader.h"
-#include "platform/entity/KzdSession.h"
+#include "platform/entity/services/KzdSession.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/EvReturnData.h"

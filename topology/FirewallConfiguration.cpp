@@ -9,7 +9,7 @@
 #include "catalogue/messages/Common.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/FirewallOwner.h"

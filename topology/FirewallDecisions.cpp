@@ -6,7 +6,7 @@
 // nothing found; the list of firewalled groups fails on them.
 
 #include "topology/FirewallDecisions.h"
-#include "platform/entity/FirewallRows.h"
+#include "platform/entity/rows/FirewallRows.h"
 
 #include "Db/Tbl/APP_ClientGroup.h"
 #include "Db/Tbl/APP_ClientGroupAssoc.h"

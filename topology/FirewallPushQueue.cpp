@@ -1,9 +1,9 @@
 #include "topology/FirewallPushQueue.h"
 
 #include "catalogue/messages/Topology.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/KZClientGroup.h"
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/classes/KZClientGroup.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 

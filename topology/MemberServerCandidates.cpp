@@ -2,8 +2,8 @@
 
 #include "catalogue/messages/Topology.h"
 #include "framework/XmlFrame.h"
-#include "platform/entity/CandidateClientRows.h"
 #include "platform/entity/EntityAccess.h"
+#include "platform/entity/rows/CandidateClientRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"

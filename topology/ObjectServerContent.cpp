@@ -7,7 +7,6 @@
 #include "Db/Proc/AppPruneMilvaneSites.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
@@ -17,8 +16,8 @@
 #include "platform/db/DBtable.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -26,6 +25,7 @@
 #include "platform/net/CYulSocket.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/EventManagerPush.h"
+#include "topology/TopologyHandlers.h"
 
 #include <list>
 #include <string>
@@ -199,7 +199,7 @@ long storeContent(XmlCall& call, SubclientConf& subclient, const std::string& re
     return 0;
 }
 
-long changeContent(EvAppMgr& manager, XmlCall& call, Jov::ObjServerSetContentReq& request) {
+long changeContent(TopologyHandlers& manager, XmlCall& call, Jov::ObjServerSetContentReq& request) {
     const std::string received = call.xml;
     auto* entity = request.getObjectAccessor<KzEntities::SubClientEntity>(false, SetReq::subclient);
     if (!entity || !namesWholePath(*entity)) {
@@ -245,7 +245,7 @@ long TopologyHandlers::onMsgObjServerGetContentReq(MessageInfo* info, std::strin
 long TopologyHandlers::onMsgObjServerSetContentReq(MessageInfo* info, std::string& xml) {
     Jov::ObjServerSetContentReq request;
     const long result = runXmlFrame(kSetContent, info, xml, &request,
-                                    [&](XmlCall& call) { return changeContent(app(), call, request); });
+                                    [&](XmlCall& call) { return changeContent(*this, call, request); });
     return answered(kSetTag, result);
 }
 

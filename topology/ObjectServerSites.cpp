@@ -12,18 +12,18 @@
 #include "Db/Tbl/UMUsers.h"
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/TableWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KZGui.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "topology/TopologyHandlers.h"
 
 #include <string>
 
@@ -111,7 +111,7 @@ bool undone(long status, const std::string& answer) {
 
 // The change is pushed, then stored; a failed store is pushed back.
 template <class Procedure>
-long pushAndStore(EvAppMgr& manager, XmlCall& call, const std::string& siteText, const std::string& input,
+long pushAndStore(TopologyHandlers& manager, XmlCall& call, const std::string& siteText, const std::string& input,
                   const char* line) {
     std::string errorText;
     if (int result = manager.sendSiteInfoToClient(siteText, errorText)) {
@@ -146,7 +146,7 @@ long siteTextOf(XmlCall& call, const Jov::PerformSiteOperationReq& site, std::st
 
 // The stored site `siteId` with its id and times; 0, or the failure (the
 // answer emptied).
-long readSite(EvAppMgr& manager, XmlCall& call, int siteId, Jov::PerformSiteOperationReq& site) {
+long readSite(TopologyHandlers& manager, XmlCall& call, int siteId, Jov::PerformSiteOperationReq& site) {
     std::string siteText, errorText;
     if (int status = manager.GetSiteDetails(siteId, siteText, errorText)) {
         call.xml.clear();
@@ -159,7 +159,7 @@ long readSite(EvAppMgr& manager, XmlCall& call, int siteId, Jov::PerformSiteOper
     return 0;
 }
 
-long performOperation(EvAppMgr& manager, XmlCall& call, Jov::PerformSiteOperationReq& request) {
+long performOperation(TopologyHandlers& manager, XmlCall& call, Jov::PerformSiteOperationReq& request) {
     UMUsers users(nullptr);
     users.setWhere("id=%d", static_cast<int>(call.userId));
     if (int rc = getNextRow(&users, nullptr, 0, 0)) {
@@ -179,7 +179,7 @@ long performOperation(EvAppMgr& manager, XmlCall& call, Jov::PerformSiteOperatio
         "Error executing SP (AppPerformSiteOperation) errorCode [%d], errorString [%s]");
 }
 
-long deleteSite(EvAppMgr& manager, XmlCall& call, Jov::PerformSiteDeleteReq& request) {
+long deleteSite(TopologyHandlers& manager, XmlCall& call, Jov::PerformSiteDeleteReq& request) {
     const std::string received = call.xml;
     Jov::PerformSiteOperationReq site;
     const auto siteId = static_cast<int>(request.getint64(Jov::PerformSiteDeleteReqFields::siteId));
@@ -194,7 +194,7 @@ long deleteSite(EvAppMgr& manager, XmlCall& call, Jov::PerformSiteDeleteReq& req
         "Error executing SP (AppPerformSiteDelete) errorCode [%d], errorString [%s]");
 }
 
-long siteDetails(EvAppMgr& manager, XmlCall& call, Jov::GetSiteDetailsReq& request) {
+long siteDetails(TopologyHandlers& manager, XmlCall& call, Jov::GetSiteDetailsReq& request) {
     Jov::PerformSiteOperationReq site;
     const auto siteId = static_cast<int>(request.getint64(Jov::GetSiteDetailsReqFields::siteId));
     if (long status = readSite(manager, call, siteId, site)) return status;
@@ -226,7 +226,7 @@ long TopologyHandlers::onGetSiteDetailsReq(MessageInfo* info, std::string& xml) 
     Jov::GetSiteDetailsReq request;
     const long result = runXmlFrame(kDetails, info, xml, &request, [&](XmlCall& call) {
         return logged(call, "Error getting site detail information Error [%d] [%s]",
-                      [&] { return siteDetails(app(), call, request); });
+                      [&] { return siteDetails(*this, call, request); });
     });
     return sentToGui(kDetails, result, xml);
 }
@@ -235,7 +235,7 @@ long TopologyHandlers::onPerformSiteOperationReq(MessageInfo* info, std::string&
     Jov::PerformSiteOperationReq request;
     const long result = runXmlFrame(kOperation, info, xml, &request, [&](XmlCall& call) {
         return logged(call, "Error performing site operation, Error [%d] [%s]",
-                      [&] { return performOperation(app(), call, request); });
+                      [&] { return performOperation(*this, call, request); });
     });
     return sentToGui(kOperation, result, xml);
 }
@@ -244,7 +244,7 @@ long TopologyHandlers::onPerformSiteDeleteReq(MessageInfo* info, std::string& xm
     Jov::PerformSiteDeleteReq request;
     const long result = runXmlFrame(kDelete, info, xml, &request, [&](XmlCall& call) {
         return logged(call, "Error deleting site information, Error [%d] [%s]",
-                      [&] { return deleteSite(app(), call, request); });
+                      [&] { return deleteSite(*this, call, request); });
     });
     return sentToGui(kDelete, result, xml);
 }

@@ -11,19 +11,19 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/RequestPairState.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/ReplicationPairList.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/replication/ReplicationPairList.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/thread/KzCriticalSection.h"
 #include "topology/ReplicationSetFacts.h"
+#include "topology/TopologyHandlers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -137,7 +137,7 @@ uint32_t u32Of(const char* data, uint32_t length) {
 
 class ReplicationActionRequest {
 public:
-    ReplicationActionRequest(EvAppMgr& manager, LegacyCall& call)
+    ReplicationActionRequest(TopologyHandlers& manager, LegacyCall& call)
         : m_manager(manager), m_call(call), m_event(call.event()), m_security(call.requestValue()) {}
 
     void run() {
@@ -379,7 +379,7 @@ private:
         return false;
     }
 
-    EvAppMgr& m_manager;
+    TopologyHandlers& m_manager;
     LegacyCall& m_call;
     EvEvent& m_event;
     EvSecurityCheck m_security;
@@ -418,7 +418,7 @@ constexpr LegacyFrame<NoRecord> kReplicationPairAction{"OnMsgReplicationPairActi
 
 void TopologyHandlers::OnMsgReplicationPairAction(MessageInfo* info) {
     runLegacyFrame(*this, kReplicationPairAction, info, [&](LegacyCall& call, const NoRecord&) {
-        ReplicationActionRequest(app(), call).run();
+        ReplicationActionRequest(*this, call).run();
         return 0L;
     });
 }

@@ -17,18 +17,18 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/ArchiveManagerCS.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/ReplicationPairList.h"
-#include "platform/entity/ReplicationSetRows.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/media/ArchiveManagerCS.h"
+#include "platform/entity/replication/ReplicationPairList.h"
+#include "platform/entity/replication/ReplicationSetRows.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/ReplicationSetFacts.h"
 #include "topology/ReplicationSetValues.h"
+#include "topology/TopologyHandlers.h"
 
 #include <arpa/inet.h>
 
@@ -152,7 +152,7 @@ const ListedProperty<Set> kPairListOptions[] = {
 
 class ReplicationList {
 public:
-    ReplicationList(EvAppMgr& reply, LegacyCall& call, const char* tag)
+    ReplicationList(TopologyHandlers& reply, LegacyCall& call, const char* tag)
         : m_reply(reply), m_call(call), m_items(call.items()), m_tag(tag) {}
 
     // The rows of `table` on `entity`; false after a failed read, answered.
@@ -216,7 +216,7 @@ private:
         return text;
     }
 
-    EvAppMgr& m_reply;
+    TopologyHandlers& m_reply;
     LegacyCall& m_call;
     LegacyItems& m_items;
     const char* m_tag;
@@ -340,7 +340,7 @@ std::string securityText(EvSecurityMgr& security, EvEvent& event) {
 
 void TopologyHandlers::onMsgGetReplicationSets(MessageInfo* info) {
     runLegacyFrame(*this, kGetReplicationSets, info, [&](LegacyCall& call, const MsgReplicationList& r) {
-        ReplicationList list(app(), call, kSetsTag);
+        ReplicationList list(*this, call, kSetsTag);
         std::list<unsigned long> ids, flags;
         std::list<std::string> names;
         if (const int status = ClientApplicationList::getBackupSetList(ids, names, flags, r.first, r.second,
@@ -375,7 +375,7 @@ void TopologyHandlers::onMsgGetReplicationSets(MessageInfo* info) {
 
 void TopologyHandlers::onMsgGetReplicationPairs(MessageInfo* info) {
     runLegacyFrame(*this, kGetReplicationPairs, info, [&](LegacyCall& call, const MsgReplicationList& r) {
-        ReplicationList list(app(), call, kPairsTag);
+        ReplicationList list(*this, call, kPairsTag);
         const unsigned long setId = r.third;
         BackupSet set(setId);
         unsigned long client = 0;

@@ -3,7 +3,7 @@
 // submitted source path.
 
 #include "framework/EvAppMgr.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "topology/ReplicationPairRequest.h"
 #include "topology/TopologyHandlers.h"

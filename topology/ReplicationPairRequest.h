@@ -6,7 +6,7 @@
 #include "catalogue/ReplyCode.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/TPathCache.h"
-#include "platform/entity/DataPairConflict.h"
+#include "platform/entity/replication/DataPairConflict.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/KZSVCClientSession.h"

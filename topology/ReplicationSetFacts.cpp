@@ -1,10 +1,10 @@
 #include "topology/ReplicationSetFacts.h"
 
 #include "Db/Cursor/GetDefaultSubclient.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/ReplicationPairList.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/replication/ReplicationPairList.h"
 #include "platform/event/EvAlertEx.h"
 
 #include <algorithm>

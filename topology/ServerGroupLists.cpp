@@ -7,18 +7,18 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/ServerGroups.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "platform/base/Utf8Cut.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "topology/IdListTexts.h"
+#include "topology/TopologyHandlers.h"
 
 #include <cstdint>
 #include <list>
@@ -62,7 +62,7 @@ constexpr auto kClientsPerAgentType =
 
 // The capability the request's level and operation ask for.
 template <typename Request, typename Field>
-unsigned long capabilityOf(EvAppMgr& manager, const Request& request, Field level, Field operation) {
+unsigned long capabilityOf(TopologyHandlers& manager, const Request& request, Field level, Field operation) {
     unsigned long capability = 0;
     manager.GetCapabilityBits(static_cast<unsigned long>(request.getint64(level)),
                               static_cast<unsigned long>(request.getint64(operation)), capability);
@@ -181,7 +181,7 @@ long TopologyHandlers::onMsgGetServerGroups(MessageInfo* info, std::string& xml)
     App::GetServerListReq request;
     return runXmlFrame(kGetServerGroupsXml, info, xml, &request, [&](XmlCall& call) -> long {
         namespace R = App::GetServerListReqFields;
-        const unsigned long capability = capabilityOf(app(), request, R::entityLevel, R::operationCode);
+        const unsigned long capability = capabilityOf(*this, request, R::entityLevel, R::operationCode);
         const int selector =
             request.isSet(R::selector) ? static_cast<int>(request.getint64(R::selector)) : kDefaultSelector;
         std::vector<int> groupIds;
@@ -205,7 +205,7 @@ long TopologyHandlers::onMsgGetClientsListPerAgentType(MessageInfo* info, std::s
         namespace R = EVGui::GetClientsListPerAgentTypeReqFields;
         SprocWrapper<GetAppTypeGroups, GetAppTypeGroups_t> procedure(kClientsPerAgentType.tag, nullptr);
         procedure.getCursor()->setValues(
-            static_cast<long long>(capabilityOf(app(), request, R::entityLevel, R::operationCode)),
+            static_cast<long long>(capabilityOf(*this, request, R::entityLevel, R::operationCode)),
             static_cast<int>(localeOf(info)), static_cast<int>(call.userId));
         call.xml.clear();
         return procedure.getXMLFromCursor(call.xml, nullptr, false, true);

@@ -10,17 +10,16 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/ServerGroups.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
 #include "framework/RequestItemCheck.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/ClientGroupAssoc.h"
-#include "platform/entity/ClientGroupSettings.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/ClientGroupAssoc.h"
+#include "platform/entity/classes/ClientGroupSettings.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
@@ -31,6 +30,7 @@
 #include "platform/security/EvSecurityNew.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 #include "topology/ClientGroupMemberRights.h"
+#include "topology/TopologyHandlers.h"
 
 #include <openssl/crypto.h>
 
@@ -120,7 +120,7 @@ const FlagSetting kWindowsAuth{&ClientGroupAuth::getMSSQLUseWindowsAuth,
 // object that item 16006 opened, the settings-change alert and the reply.
 class ServerGroupManagement {
 public:
-    ServerGroupManagement(EvAppMgr& manager, LegacyCall& call)
+    ServerGroupManagement(TopologyHandlers& manager, LegacyCall& call)
         : m_manager(manager),
           m_call(call),
           m_info(call.info()),
@@ -361,7 +361,7 @@ private:
         cleanse();
     }
 
-    EvAppMgr& m_manager;
+    TopologyHandlers& m_manager;
     LegacyCall& m_call;
     MessageInfo* m_info;
     MsgCDRData m_header;
@@ -387,7 +387,7 @@ constexpr LegacyFrame<NoRecord> kManageServerGroups{kTag, kStatusReply, LegacySe
 
 long TopologyHandlers::onMsgManageServerGroupsSet(MessageInfo* info) {
     return runLegacyFrame(*this, kManageServerGroups, info,
-                          [&](LegacyCall& call, const NoRecord&) { return ServerGroupManagement(app(), call).run(); });
+                          [&](LegacyCall& call, const NoRecord&) { return ServerGroupManagement(*this, call).run(); });
 }
 
 long TopologyHandlers::createNewServerGroup(unsigned long halvornId, const std::string& name,

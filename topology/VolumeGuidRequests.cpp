@@ -5,7 +5,7 @@
 #include "catalogue/items/Replication.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/RequestPairState.h"
-#include "platform/entity/KzdSession.h"
+#include "platform/entity/services/KzdSession.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"

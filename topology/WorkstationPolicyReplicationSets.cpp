@@ -9,17 +9,17 @@
 #include "Db/Proc/AppAssocWBAPolicy.h"
 #include "catalogue/messages/Topology.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/ServerInterfaceDB.h"
+#include "platform/entity/stores/ServerInterfaceDB.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "topology/TopologyHandlers.h"
 
 #include <cstring>
 #include <memory>
@@ -64,7 +64,7 @@ std::unique_ptr<MessageInfo> envelopeOf(int userId, const std::string& userName,
     return envelope;
 }
 
-long callWorker(long (TopologyHandlers::*worker)(int, std::string, long long, std::string&), EvAppMgr& manager,
+long callWorker(long (TopologyHandlers::*worker)(int, std::string, long long, std::string&), TopologyHandlers& manager,
                 MessageInfo* info, std::string& xml) {
     return (manager.*worker)(static_cast<int>(info->userId), info->userName,
                              static_cast<long long>(info->requestValue()), xml);
@@ -73,11 +73,11 @@ long callWorker(long (TopologyHandlers::*worker)(int, std::string, long long, st
 }  // namespace
 
 long TopologyHandlers::onMsgCreateRepsetFromWBP(MessageInfo* info, std::string& xml) {
-    return callWorker(&TopologyHandlers::CreateRepsetFromWBP, app(), info, xml);
+    return callWorker(&TopologyHandlers::CreateRepsetFromWBP, *this, info, xml);
 }
 
 long TopologyHandlers::onMsgCreateRepsetFromWBAPolicy(MessageInfo* info, std::string& xml) {
-    return callWorker(&TopologyHandlers::CreateRepsetFromWBAPolicy, app(), info, xml);
+    return callWorker(&TopologyHandlers::CreateRepsetFromWBAPolicy, *this, info, xml);
 }
 
 long TopologyHandlers::CreateRepsetFromWBP(int userId, std::string userName, long long requestValue, std::string& xml) {

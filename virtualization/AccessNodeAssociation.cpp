@@ -10,7 +10,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/MemberServerAudit.h"

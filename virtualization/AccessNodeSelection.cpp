@@ -1,7 +1,7 @@
 // Which transport reaches an access node.
 
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "virtualization/VirtualizationHandlers.h"
 

@@ -5,7 +5,7 @@
 // instance keeps no access nodes of its own.
 
 #include "msg/EVGui.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/SettingWriter.h"
 

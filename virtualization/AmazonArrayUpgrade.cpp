@@ -14,8 +14,8 @@
 #include "msg/EVGui.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/SnapshotArrays.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/configuration/SnapshotArrays.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 

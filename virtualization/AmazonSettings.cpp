@@ -6,7 +6,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "platform/base/FXString.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "virtualization/AdminAccount.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/SettingWriter.h"

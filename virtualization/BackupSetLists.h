@@ -5,7 +5,7 @@
 // the lookup of a backup set read the same rows.
 
 #include "msg/EVGui.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <string>
 #include <utility>

@@ -1,15 +1,15 @@
 // The replication pairs of a VM replication task: per VM its subclient, head
 // proxy, destination, disks and recovery settings.
 
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "platform/base/FXString.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/log/EvDebug.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/BlrXML.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <algorithm>
 #include <ctime>
@@ -117,7 +117,8 @@ bool chooseHeadProxy(VmRecord& vm, unsigned long instanceId) {
 }
 
 // The VM's disks as the head proxy lists them, every guest host of the reply.
-bool fetchDisks(EvAppMgr& manager, MessageInfo* info, VmRecord& vm, const KzEntities::InstanceEntity& instance) {
+bool fetchDisks(VirtualizationHandlers& manager, MessageInfo* info, VmRecord& vm,
+                const KzEntities::InstanceEntity& instance) {
     EVGui::DiscoverVMDiskReq request;
     request.setObjectAccessor(EVGui::DiscoverVMDiskReqFields::instance, instance);
     request.setint64(EVGui::DiscoverVMDiskReqFields::proxyClientId, vm.pair.m_pair.headClientId);
@@ -156,7 +157,7 @@ bool fetchDisks(EvAppMgr& manager, MessageInfo* info, VmRecord& vm, const KzEnti
 
 // Steps that need the VM's subclient: its client and instance, the head
 // proxy and the disks. False when the record is handed back as failed.
-bool completeRecord(EvAppMgr& manager, MessageInfo* info, VmRecord& vm) {
+bool completeRecord(VirtualizationHandlers& manager, MessageInfo* info, VmRecord& vm) {
     ApplicationId identity(kLocalHalvorn, vm.subclientId);
     KZClient* client = identity.getApplicationId() == 0 ? identity.getClient() : nullptr;
     if (!client) {
@@ -291,7 +292,7 @@ int VirtualizationHandlers::GetBlrPairsInfo(MessageInfo* info, const std::string
             pair->m_vmStatus.setstring(EVGui::VMBlockReplConfigStatusFields::name, name);
             pair->m_vmStatus.setint64(EVGui::VMBlockReplConfigStatusFields::status, BlrPairInfo::kFailed);
             VmRecord vm{*pair, guid, name, subclient->second};
-            if (!completeRecord(app(), info, vm)) {
+            if (!completeRecord(*this, info, vm)) {
                 pairs.push_back(std::move(pair));
                 continue;
             }

@@ -5,9 +5,9 @@
 
 #include "catalogue/AppType.h"
 #include "msg/BlockReplication.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/BlrCtrl.h"
 #include "virtualization/BlrPairFrame.h"

@@ -10,7 +10,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "virtualization/BlrPairFrame.h"

@@ -1,7 +1,7 @@
 #include "virtualization/BlrSubclientCopy.h"
 
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/net/FXErrorUtil.h"
 
 #include <iterator>

@@ -4,7 +4,7 @@
 // writing of the replication properties of a new replication subclient.
 
 #include "platform/base/CYulError.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "virtualization/BlrVsTasks.h"
 
 #include "catalogue/messages/Virtualization.h"
-#include "platform/entity/BlrSvcWorkflow.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/replication/BlrSvcWorkflow.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/FXErrorUtil.h"

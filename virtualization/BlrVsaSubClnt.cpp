@@ -1,7 +1,7 @@
 #include "virtualization/BlrVsaSubClnt.h"
 
 #include "platform/base/FXString.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/FXErrorUtil.h"
 

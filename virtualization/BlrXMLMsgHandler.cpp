@@ -2,7 +2,7 @@
 
 #include "framework/XmlFrame.h"
 #include "msg/BlockReplication.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"

@@ -11,15 +11,14 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/ClientRows.h"
-#include "platform/entity/PowerManagementRows.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/PowerManagementRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
@@ -27,6 +26,7 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/KZMMCloudVMInfo.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <ctime>
 #include <map>
@@ -69,7 +69,7 @@ unsigned long failureMessage(long code) {
 // One run of the setter, after the request decoded.
 class PowerSetting {
 public:
-    PowerSetting(EvAppMgr& manager, XmlCall& call, EVGui::SetClientGroupCloudVMManagementInfoReq& request)
+    PowerSetting(VirtualizationHandlers& manager, XmlCall& call, EVGui::SetClientGroupCloudVMManagementInfoReq& request)
         : m_manager(manager), m_call(call), m_request(request), m_audit(nullptr) {
         m_audit.setGUIAuditOperation(kAuditOperation, static_cast<int>(call.userId));
     }
@@ -235,7 +235,7 @@ private:
         return false;
     }
 
-    EvAppMgr& m_manager;
+    VirtualizationHandlers& m_manager;
     XmlCall& m_call;
     EVGui::SetClientGroupCloudVMManagementInfoReq& m_request;
     EvGuiAudit m_audit;
@@ -250,7 +250,7 @@ bool VirtualizationHandlers::onMsgSetClientGroupCloudVMManagementInfoReq(Message
     EVGui::SetClientGroupCloudVMManagementInfoReq request;
     bool stored = false;
     runXmlFrame(kPowerFrame, info, xml, &request, [&](XmlCall& call) -> long {
-        stored = PowerSetting(app(), call, request).run();
+        stored = PowerSetting(*this, call, request).run();
         return 0;
     });
     return stored && !xml.empty();

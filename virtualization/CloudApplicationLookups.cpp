@@ -21,7 +21,7 @@
 #include "platform/db/DBtable.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/MMMiscDB.h"
+#include "platform/entity/media/MMMiscDB.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"

@@ -5,24 +5,24 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/FkSession.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/DbRemoteExecUtil.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/install/SoftwareInstallation.h"
+#include "platform/entity/services/DbRemoteExecUtil.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "virtualization/RemoteLibraryExchange.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <cstdio>
 #include <list>
@@ -221,7 +221,7 @@ bool accessNodes(XmlCall& call, const NodeRules& rules, std::list<unsigned long 
 }
 
 // Each node in turn; a node below release 16 is skipped with the preview text.
-long firstCloudAnswer(XmlCall& call, EvAppMgr& manager, const std::list<unsigned long long>& nodes,
+long firstCloudAnswer(XmlCall& call, VirtualizationHandlers& manager, const std::list<unsigned long long>& nodes,
                       FkMessageBase& request, bool coordinator) {
     const char* lastFailure = kFailedToFetch;
     for (unsigned long long node : nodes) {
@@ -378,7 +378,7 @@ bool VirtualizationHandlers::getCloudInventoryBrowse(MessageInfo* info, std::str
         if (!mayBrowse(call, rules.clientId, rules.instanceId)) return 1;
         std::list<unsigned long long> nodes;
         if (!accessNodes(call, rules, nodes)) return 1;
-        return firstCloudAnswer(call, app(), nodes, request, rules.cloudType == kCoordinatorCloud);
+        return firstCloudAnswer(call, *this, nodes, request, rules.cloudType == kCoordinatorCloud);
     });
     logged(kCloudInventoryBrowse.tag, result, xml);
     return result != 0;
@@ -396,7 +396,7 @@ bool VirtualizationHandlers::getCloudInventoryPreview(MessageInfo* info, std::st
         if (!mayBrowse(call, rules.clientId, rules.instanceId)) return 1;
         std::list<unsigned long long> nodes;
         if (!accessNodes(call, rules, nodes)) return 1;
-        return firstCloudAnswer(call, app(), nodes, request, false);
+        return firstCloudAnswer(call, *this, nodes, request, false);
     });
     logged(kCloudInventoryPreview.tag, result, xml);
     return result != 0;

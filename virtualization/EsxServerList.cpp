@@ -5,7 +5,7 @@
 
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvMessageContainer.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/ProtectedTexts.h"

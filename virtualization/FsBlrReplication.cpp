@@ -2,7 +2,6 @@
 // subclient, the modification of a replication, or the set-up of a new one
 // (its subclient, pair, store and start).
 
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/BlockReplication.h"
@@ -11,7 +10,7 @@
 #include "msg/KzEntities.h"
 #include "platform/base/FXPath.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/EvReturnData.h"
@@ -19,6 +18,7 @@
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/FsBlrRequest.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <string>
 #include <utility>
@@ -106,7 +106,7 @@ const BlrPairInfo* reportFirstFailedPair(const BlrPairList& pairs, Response& res
 
 class FsReplication {
 public:
-    FsReplication(EvAppMgr& manager, XmlCall& call, Request& request, Response& response)
+    FsReplication(VirtualizationHandlers& manager, XmlCall& call, Request& request, Response& response)
         : m_manager(manager), m_call(call), m_request(request), m_response(response) {}
 
     long setFlag(bool on) {
@@ -242,7 +242,7 @@ private:
         return false;
     }
 
-    EvAppMgr& m_manager;
+    VirtualizationHandlers& m_manager;
     XmlCall& m_call;
     Request& m_request;
     Response& m_response;
@@ -258,7 +258,7 @@ long VirtualizationHandlers::setBlockLevelReplicationReq(MessageInfo* info, std:
         if (!mayActOn(call, request, !flagPath)) return 1;
         Response response;
         response.setint64(Answer::errorCode, 0);
-        FsReplication replication(app(), call, request, response);
+        FsReplication replication(*this, call, request, response);
         const long result = flagPath               ? replication.setFlag(operation == kFlagOn)
                             : operation == kModify ? replication.modify()
                                                    : replication.setUp();

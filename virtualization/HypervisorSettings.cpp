@@ -12,10 +12,10 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "msg/VirtualServer.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/SettingWriter.h"
 

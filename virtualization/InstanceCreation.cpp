@@ -2,8 +2,8 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/event/EvEvent.h"
 #include "virtualization/VirtualizationHandlers.h"
 

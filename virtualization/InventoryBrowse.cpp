@@ -10,7 +10,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/VirtualServer.h"
-#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"

@@ -1,7 +1,7 @@
 #include "virtualization/RemoteLibraryExchange.h"
 
 #include "catalogue/messages/Virtualization.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"

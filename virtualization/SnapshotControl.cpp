@@ -8,8 +8,8 @@
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityProperties.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/configuration/EntityProperties.h"
 #include "platform/event/EvEvent.h"
 #include "virtualization/InstanceSettings.h"
 

@@ -5,7 +5,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "virtualization/AdminAccount.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/MemberServerAudit.h"

@@ -12,7 +12,7 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/ApplicationRows.h"
+#include "platform/entity/rows/ApplicationRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"

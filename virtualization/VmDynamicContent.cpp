@@ -5,20 +5,20 @@
 // write succeeded.
 
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "msg/VirtualServer.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "virtualization/ContentRules.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <set>
 #include <string>
@@ -131,7 +131,7 @@ bool expand(const std::string& xml, std::set<VSAContentNode>& nodes, std::string
 // The working state of a set or a transfer.
 struct ContentChange {
     XmlCall& call;
-    EvAppMgr& manager;
+    VirtualizationHandlers& manager;
     SubclientIdentity identity;
     EvAlertEx alert;
     std::vector<PendingAudit> audits;
@@ -325,7 +325,7 @@ long VirtualizationHandlers::setVMDynamicContent(MessageInfo* info, std::string&
             call.event.Error(call.frame.tag, "Subclient id [%d] is invalid", static_cast<int>(subclientId));
             return call.answerFailure(1, "Subclient id is invalid");
         }
-        ContentChange change{call, app(), {}, {}, {}, nullptr};
+        ContentChange change{call, *this, {}, {}, {}, nullptr};
         if (!openSubclient(change, info, subclientId)) return 0;
 
         if (!setRuleList(change, subclientId, request, R::content, kContentList, "Content", true) ||
@@ -357,7 +357,7 @@ long VirtualizationHandlers::transferVMDynamicContent(MessageInfo* info, std::st
             call.event.Error(call.frame.tag, "%s", "Transfer Request Message didn't have content or filters defined");
             return call.respondGeneric();
         }
-        ContentChange change{call, app(), {}, {}, {}, &kContentList};
+        ContentChange change{call, *this, {}, {}, {}, &kContentList};
         if (!openSubclient(change, info, destinationId)) return 0;
         const bool moving = request.getint64(R::move) != 0;
         if (moving) {

@@ -4,14 +4,13 @@
 // found, stored and started, and the subclients without a working pair
 // deleted again.
 
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -19,6 +18,7 @@
 #include "virtualization/BlrPairFrame.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <string>
 #include <utility>
@@ -98,7 +98,8 @@ long refuseUnmanagedBackupSet(XmlCall& call, App::SubClientInfo& target) {
 
 // The pairs of the new subclients: found, stored, the failed ones answered,
 // the subclients without a working pair deleted, the others started.
-long configurePairs(EvAppMgr& manager, XmlCall& call, const std::string& task, const CreatedSubclients& created) {
+long configurePairs(VirtualizationHandlers& manager, XmlCall& call, const std::string& task,
+                    const CreatedSubclients& created) {
     const std::vector<std::pair<std::string, unsigned long long>> subclients(created.begin(), created.end());
     const unsigned long long localeId = EvReturnData::returnLocaleId(static_cast<long long>(call.info->requestValue()));
     BlrPairList pairs;
@@ -117,7 +118,7 @@ long configurePairs(EvAppMgr& manager, XmlCall& call, const std::string& task, c
     return call.respond(response);
 }
 
-long setUpReplication(EvAppMgr& manager, XmlCall& call, EVGui::SetVMBlockLevelReplicationReq& request,
+long setUpReplication(VirtualizationHandlers& manager, XmlCall& call, EVGui::SetVMBlockLevelReplicationReq& request,
                       unsigned long subclientId) {
     const std::string task = request.getstring(Req::task);
     App::SubClientInfo target;
@@ -176,7 +177,7 @@ long VirtualizationHandlers::setVMBlockLevelReplicationReq(MessageInfo* info, st
         if (operation == kFlagOn || operation == kFlagOff)
             return setReplicationFlag(call, static_cast<unsigned long>(subclientId), operation == kFlagOn);
         if (!request.isSet(Req::task)) return failWith(call, "Subclient Block level replication XML is not set");
-        return setUpReplication(app(), call, request, static_cast<unsigned long>(subclientId));
+        return setUpReplication(*this, call, request, static_cast<unsigned long>(subclientId));
     });
     return loggedAnswer(kReplicationRequest, result, xml);
 }

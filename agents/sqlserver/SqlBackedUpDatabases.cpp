@@ -10,7 +10,7 @@
 #include "catalogue/items/DoNotBackup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/sqlagent/CSQLAnalysisServerDll.h"

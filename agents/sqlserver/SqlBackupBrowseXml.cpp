@@ -11,7 +11,7 @@
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"

@@ -5,8 +5,8 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>

@@ -3,6 +3,7 @@
 // proxy, the list of release 1 to 15, or the list of release 16 and later
 // with recovery models.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlAgentListRecords.h"
 #include "agents/sqlserver/SqlCloudProxy.h"
 #include "agents/sqlserver/SqlFileGroupRecords.h"
@@ -11,10 +12,9 @@
 #include "catalogue/items/ClientReplies.h"
 #include "catalogue/items/DoNotBackup.h"
 #include "catalogue/items/SqlServer.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/DatabaseAgentRecords.h"
 #include "platform/sqlagent/CSQLServerDll.h"
@@ -91,7 +91,7 @@ void addDatabases(LegacyItems& items, const DatabaseInfo_11_t& info, int line) {
 
 class UnconfiguredDatabases {
 public:
-    UnconfiguredDatabases(EvAppMgr& manager, LegacyCall& call, const MsgSqlInstanceDatabases& request)
+    UnconfiguredDatabases(AgentsSqlserverHandlers& manager, LegacyCall& call, const MsgSqlInstanceDatabases& request)
         : m_manager(manager), m_call(call), m_request(request) {}
 
     bool run() {
@@ -183,7 +183,7 @@ private:
             EvDebug::Debug(kDatabasesTag, "[%u]%s", code, error.c_str());
     }
 
-    EvAppMgr& m_manager;
+    AgentsSqlserverHandlers& m_manager;
     LegacyCall& m_call;
     const MsgSqlInstanceDatabases& m_request;
     CSQLServerDll m_library;
@@ -196,7 +196,7 @@ private:
 bool AgentsSqlserverHandlers::onMsgGetSQL61UnConfiguredDatabases(MessageInfo* info) {
     return runLegacyFrame(*this, kGetUnConfiguredDatabases, info,
                           [&](LegacyCall& call, const MsgSqlInstanceDatabases& r) -> long {
-                              return UnconfiguredDatabases(app(), call, r).run() ? 1 : 0;
+                              return UnconfiguredDatabases(*this, call, r).run() ? 1 : 0;
                           }) != 0;
 }
 

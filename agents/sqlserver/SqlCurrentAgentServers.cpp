@@ -11,7 +11,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/SqlServer.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/DatabaseAgentRecords.h"
 #include "platform/sqlagent/CSQLServerDll.h"

@@ -3,6 +3,7 @@
 // it. A failing lookup ends the reply after the items it added.
 
 #include "catalogue/items/SqlDatabaseLookups.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlBrowseRight.h"
 #include "agents/sqlserver/SqlEntityItem.h"
 #include "agents/sqlserver/SqlOlderRestoreSupport.h"
@@ -12,13 +13,12 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/KZLastError.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
@@ -278,7 +278,8 @@ private:
 };
 
 template <class Worker>
-long runLookup(EvAppMgr& manager, const LegacyFrame<NoRecord>& frame, MessageInfo* request, Worker&& worker) {
+long runLookup(AgentsSqlserverHandlers& manager, const LegacyFrame<NoRecord>& frame, MessageInfo* request,
+               Worker&& worker) {
     if (!request) {
         EvDebug::DebugLvl(frame.tag, 7, "Bad Parameter Received.");
         return 0;
@@ -289,13 +290,13 @@ long runLookup(EvAppMgr& manager, const LegacyFrame<NoRecord>& frame, MessageInf
 }  // namespace
 
 long AgentsSqlserverHandlers::onMsgGetSQLDatabaseState(MessageInfo* request) {
-    return runLookup(app(), kState, request, [](LegacyCall& call) { return DatabaseState(call).run(); });
+    return runLookup(*this, kState, request, [](LegacyCall& call) { return DatabaseState(call).run(); });
 }
 
 long AgentsSqlserverHandlers::onMsgGetSQLSystemDatabases(MessageInfo* request) {
-    return runLookup(app(), kSystem, request, systemDatabases);
+    return runLookup(*this, kSystem, request, systemDatabases);
 }
 
 long AgentsSqlserverHandlers::onMsgGetSQLDatabaseContents(MessageInfo* request) {
-    return runLookup(app(), kContents, request, [](LegacyCall& call) { return DatabaseContents(call).run(); });
+    return runLookup(*this, kContents, request, [](LegacyCall& call) { return DatabaseContents(call).run(); });
 }

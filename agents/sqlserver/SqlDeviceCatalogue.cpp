@@ -3,7 +3,7 @@
 #include "Db/Cursor/sqlGetDbDevices.h"
 #include "Db/Proc/SqlGetAFilesForFFGRestore_V1.h"
 #include "platform/db/SqlFormat.h"
-#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/log/EvDebug.h"
 
 #include <utility>

@@ -3,6 +3,7 @@
 // one. The browse answers each end item in a reply of its own, the file
 // lists answer the whole request in one.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlBrowseRight.h"
 #include "agents/sqlserver/SqlClientTimeZone.h"
 #include "agents/sqlserver/SqlEntityItem.h"
@@ -14,7 +15,6 @@
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlOlderRestore.h"
 #include "catalogue/items/SqlServer.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/log/EvDebug.h"
@@ -226,7 +226,7 @@ private:
 
 class SqlFiles {
 public:
-    SqlFiles(EvAppMgr& manager, LegacyCall& call) : m_manager(manager), m_call(call) {}
+    SqlFiles(AgentsSqlserverHandlers& manager, LegacyCall& call) : m_manager(manager), m_call(call) {}
 
     long run() {
         unsigned int id = 0, length = 0;
@@ -273,7 +273,7 @@ private:
                                  m_items.browseTime, m_items.haveCopy ? m_items.copyId : 0);
     }
 
-    EvAppMgr& m_manager;
+    AgentsSqlserverHandlers& m_manager;
     LegacyCall& m_call;
     BrowseItems m_items;
 };
@@ -308,7 +308,7 @@ long AgentsSqlserverHandlers::onMsgSQLFiles(MessageInfo* request) {
         return 0;
     }
     return runLegacyFrame(*this, kFiles, request,
-                          [&](LegacyCall& call, const NoRecord&) { return SqlFiles(app(), call).run(); });
+                          [&](LegacyCall& call, const NoRecord&) { return SqlFiles(*this, call).run(); });
 }
 
 long AgentsSqlserverHandlers::lookupSQLFiles(SIM_TimeZoneInfo_t* timeZone, unsigned long halvornId,

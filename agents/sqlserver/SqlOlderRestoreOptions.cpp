@@ -17,7 +17,7 @@
 #include "catalogue/items/SqlServer.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/AppIdItem.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/sqlagent/KZSQLBrowse.h"

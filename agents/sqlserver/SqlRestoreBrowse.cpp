@@ -20,7 +20,7 @@
 #include "catalogue/items/SqlServer.h"
 #include "entity/deletion/ControlFrame.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 #include <cstring>

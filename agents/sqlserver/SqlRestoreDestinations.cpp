@@ -8,7 +8,7 @@
 #include "catalogue/items/ClientReplies.h"
 #include "framework/LegacyItems.h"
 #include "platform/base/AppIdItem.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/DatabaseAgentRecords.h"
 #include "platform/settings/KZPI_Focus.h"

@@ -3,9 +3,9 @@
 // physical file and per logical name of a database.
 
 #include "Db/Cursor/sqlGetDbDevices.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlDeviceCatalogue.h"
 #include "catalogue/messages/AgentsSqlserver.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/SQLjOV.h"
@@ -37,8 +37,8 @@ std::string nameOf(const App::SQLDatabaseInfo& database) {
 
 // "11,12," of the backups that restore the databases when no file groups
 // are chosen; false with `error` when the devices question failed.
-bool backupsOfDatabases(EvAppMgr& manager, const std::vector<App::SQLDatabaseInfo>& databases, int32_t instanceId,
-                        unsigned long toTime, std::string& backups, std::string& error) {
+bool backupsOfDatabases(AgentsSqlserverHandlers& manager, const std::vector<App::SQLDatabaseInfo>& databases,
+                        int32_t instanceId, unsigned long toTime, std::string& backups, std::string& error) {
     if (databases.size() == 1) {
         std::list<SQLBackupSetItem> chain;
         CSQLServerDll library;
@@ -83,7 +83,7 @@ std::string AgentsSqlserverHandlers::getDevicesItems(const std::string& serverTy
     const unsigned long toTime = browseTime != 0 ? static_cast<unsigned long>(browseTime) : time(nullptr);
     if (databases.empty()) return "Error. database list is empty";
     std::string backups, error;
-    if (fileGroups.empty() && !backupsOfDatabases(app(), databases, instanceId, toTime, backups, error)) return error;
+    if (fileGroups.empty() && !backupsOfDatabases(*this, databases, instanceId, toTime, backups, error)) return error;
     std::vector<std::string> groupNames, logicalNames, asked;
     for (const App::SQLFileGroupInfo& group : fileGroups)
         groupNames.push_back(group.getstring(App::SQLFileGroupInfoFields::fileGroupName));

@@ -4,16 +4,16 @@
 // excludes), then the devices of the databases to restore.
 
 #include "Db/Proc/AppGetSqlInstances.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/messages/AgentsSqlserver.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/base/CYulError.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_DataBase.h"
@@ -96,7 +96,8 @@ struct Source {
 };
 
 // The admissible destinations, in the procedure's order; 0 or the status.
-long destinations(XmlCall& call, EvAppMgr& manager, const Source& source, std::vector<Api::SQLDestinationEntity>& out) {
+long destinations(XmlCall& call, AgentsSqlserverHandlers& manager, const Source& source,
+                  std::vector<Api::SQLDestinationEntity>& out) {
     const int64_t mode = source.requestedMode == kNoCloud ? 0 : source.requestedMode;
     AppGetSqlInstances instances(nullptr);
     instances.setValues(static_cast<int>(call.userId), 0, -1, mode == kEveryInstance ? "" : source.serverType.c_str(),
@@ -139,7 +140,7 @@ long destinations(XmlCall& call, EvAppMgr& manager, const Source& source, std::v
     return fetched == kNoRow ? 0 : Msg::SqlInstancesNotRead;
 }
 
-long restoreOptions(XmlCall& call, EvAppMgr& manager) {
+long restoreOptions(XmlCall& call, AgentsSqlserverHandlers& manager) {
     auto& request = call.requestAs<Api::GetSQLRestoreOptionsRequest>();
     const auto* databases = request.getlistobject<App::SQLDatabaseInfo>(Req::databases, false);
     const char* missing = !request.isSet(Req::sourceInstanceId) ? "SourceInstanceId is not set in the input xml"
@@ -195,7 +196,7 @@ long AgentsSqlserverHandlers::onMsgGetSQL61RestoreOptionsRequest(MessageInfo* in
     Api::GetSQLRestoreOptionsRequest request;
     long status = 0;
     const long framed = runXmlFrame(kRestoreOptions, info, xml, &request, [&](XmlCall& call) {
-        const long result = restoreOptions(call, app());
+        const long result = restoreOptions(call, *this);
         if (call.failureAnswered) status = call.failureCode;
         return result;
     });

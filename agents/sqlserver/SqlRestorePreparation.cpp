@@ -13,7 +13,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_DataBase.h"
 #include "platform/sqlagent/CSQLServerDll.h"

@@ -3,6 +3,7 @@
 // cannot read (the items added stay); the unconfigured list sends each
 // server's user name only as the caller's secure connection seals it.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlAgentListRecords.h"
 #include "catalogue/AppType.h"
 #include "catalogue/ReplyCode.h"
@@ -12,10 +13,9 @@
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SqlServer.h"
 #include "entity/deletion/ControlFrame.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/sqlagent/KZSQLBrowse.h"
@@ -100,7 +100,7 @@ Listed listInstance(LegacyItems& items, const KZSQLConfiguredServer& server, uns
 // The master check's items: the ids of the APPID item and the browse time.
 class MasterCheck {
 public:
-    MasterCheck(EvAppMgr& manager, LegacyCall& call) : m_manager(manager), m_call(call) {}
+    MasterCheck(AgentsSqlserverHandlers& manager, LegacyCall& call) : m_manager(manager), m_call(call) {}
 
     long run() {
         unsigned int id = 0, length = 0;
@@ -159,7 +159,7 @@ private:
         return false;
     }
 
-    EvAppMgr& m_manager;
+    AgentsSqlserverHandlers& m_manager;
     LegacyCall& m_call;
     uint32_t m_ids[6] = {};
     uint32_t m_browseTime = 0;
@@ -241,7 +241,7 @@ long AgentsSqlserverHandlers::onMsgCheckForSQLMaster(MessageInfo* info) {
         return 0;
     }
     return runLegacyFrame(*this, kCheckForSQLMaster, info,
-                          [&](LegacyCall& call, const NoRecord&) { return MasterCheck(app(), call).run(); });
+                          [&](LegacyCall& call, const NoRecord&) { return MasterCheck(*this, call).run(); });
 }
 
 long AgentsSqlserverHandlers::checkForSQLMaster(unsigned long databaseId) {

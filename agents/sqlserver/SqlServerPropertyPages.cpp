@@ -16,9 +16,9 @@
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/SealedItem.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 #include <cstdlib>

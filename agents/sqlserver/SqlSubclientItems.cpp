@@ -4,9 +4,9 @@
 #include "entity/browse/AgentPage.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/LegacyItems.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>

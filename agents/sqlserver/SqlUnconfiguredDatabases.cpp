@@ -18,7 +18,7 @@
 #include "catalogue/items/SqlServer.h"
 #include "entity/deletion/ControlFrame.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"

@@ -5,8 +5,8 @@
 // browse, which become a snapshot clone request for the caller. The texts
 // are logged in their log forms only.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/AppType.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/App.h"
@@ -78,7 +78,7 @@ constexpr QueryRoute kQueryRoutes[] = {
 
 class SqlXmlRouter {
 public:
-    SqlXmlRouter(EvAppMgr& manager, XmlCall& call) : m_manager(manager), m_call(call) {}
+    SqlXmlRouter(AgentsSqlserverHandlers& manager, XmlCall& call) : m_manager(manager), m_call(call) {}
 
     long route(unsigned long messageType) {
         if (messageType == kReadiness) return readiness();
@@ -194,7 +194,7 @@ private:
         return 0;
     }
 
-    EvAppMgr& m_manager;
+    AgentsSqlserverHandlers& m_manager;
     XmlCall& m_call;
 };
 
@@ -204,7 +204,7 @@ long AgentsSqlserverHandlers::onProcessXMLRequestSQL(MessageInfo* info, std::str
     EvDebug::DebugLvl(kTag, 6, "EvAppMgrSQL61(4999): -Debug-: Xml request [%s].", loggable(xml).c_str());
     try {
         runXmlFrame(kProcessXMLRequestSQL, info, xml, nullptr,
-                    [&](XmlCall& call) { return SqlXmlRouter(app(), call).route(messageType); });
+                    [&](XmlCall& call) { return SqlXmlRouter(*this, call).route(messageType); });
     } catch (const std::exception&) {
         EvDebug::Error(kTag, "EvAppMgrSQL61(5109): -Error-: Exception in processing xml request.");
         return 0;

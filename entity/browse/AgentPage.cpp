@@ -4,9 +4,9 @@
 #include "catalogue/items/Browse.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/ExtendedProperties.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/agents/ExtendedProperties.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 

@@ -11,9 +11,9 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/PageRecords.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/EvScheduleMgr.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/EvScheduleMgr.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/JMActivityCtrl.h"
 

@@ -2,9 +2,9 @@
 
 #include "catalogue/AppType.h"
 
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 
 #include <cctype>
 #include <cstring>

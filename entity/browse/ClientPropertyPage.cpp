@@ -11,17 +11,17 @@
 #include "catalogue/items/ClientPropertyRequest.h"
 #include "catalogue/items/Common.h"
 #include "entity/browse/BrowseList.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/SealedItem.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
-#include "platform/entity/ClientListRows.h"
-#include "platform/entity/ClientRows.h"
 #include "platform/entity/ClientShortName.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/install/SoftwareInstallation.h"
+#include "platform/entity/rows/ClientListRows.h"
+#include "platform/entity/rows/ClientRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZGlobalParam.h"
 
@@ -204,7 +204,7 @@ std::string ownersOf(unsigned long client, size_t limit) {
     return owners;
 }
 
-std::string settingsDocument(EvAppMgr& manager, unsigned long client, ClientProperties& settings) {
+std::string settingsDocument(EntityBrowseHandlers& manager, unsigned long client, ClientProperties& settings) {
     EVGui::GenericXMLClientProperty document;
     namespace Fields = EVGui::GenericXMLClientPropertyFields;
     if (KZSimSystemOS(1).getClientOS(client) == OsId::Windows) {
@@ -375,7 +375,7 @@ long EntityBrowseHandlers::lookupClientProperties(MessageInfo* info, unsigned lo
                 "");
             sharePointRbsStore(event, items, client);
             contentIndexingWebService(items, client);
-            const std::string xml = settingsDocument(app(), client, settings);
+            const std::string xml = settingsDocument(*this, client, settings);
             event.DebugLvl(kTag, 7, "sending xml Client Property [%s]", xml.c_str());
             items.addBig(Item::XmlText, xml);
             objectServerMember(event, items, client);

@@ -6,9 +6,9 @@
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "platform/base/Utf8Cut.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/ExtendedProperties.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/agents/ExtendedProperties.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 
 #include <algorithm>

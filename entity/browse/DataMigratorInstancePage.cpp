@@ -10,7 +10,7 @@
 #include "entity/browse/InstancePage.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 #include <limits>

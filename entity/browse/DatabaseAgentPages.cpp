@@ -8,9 +8,9 @@
 #include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/EntityBrowseHandlers.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 namespace {

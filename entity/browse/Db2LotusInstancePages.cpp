@@ -14,9 +14,9 @@
 #include "entity/browse/PageReads.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/BackupContent.h"
-#include "platform/entity/Db2PartitionText.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/agents/Db2PartitionText.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 #include <cstdlib>

@@ -16,9 +16,9 @@
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "platform/base/FXString.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 
 #include <vector>

@@ -8,8 +8,8 @@
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/XMLEncoder.h"
 

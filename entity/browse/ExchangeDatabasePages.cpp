@@ -12,9 +12,9 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/PageReads.h"
 #include "framework/AgentVersionText.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/log/EvDebug.h"
 
 namespace {

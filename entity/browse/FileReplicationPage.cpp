@@ -12,7 +12,7 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "entity/browse/PageReads.h"
 #include "platform/base/Utf8Cut.h"
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 #include "platform/log/EvDebug.h"
 
 #include <cstring>

@@ -16,8 +16,8 @@
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 #include <algorithm>

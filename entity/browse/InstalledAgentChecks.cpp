@@ -9,8 +9,8 @@
 #include "catalogue/messages/EntityBrowse.h"
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <list>
 #include <string>

@@ -9,9 +9,9 @@
 #include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/AgentTreeListing.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/agents/AgentTreeListing.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 
 #include <string>

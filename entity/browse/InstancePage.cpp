@@ -6,9 +6,9 @@
 #include "entity/browse/SealedItem.h"
 #include "framework/EvAppMgr.h"
 #include "platform/base/Utf8Cut.h"
-#include "platform/entity/ArchiveManagerCS.h"
-#include "platform/entity/CommandLineSubclient.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/CommandLineSubclient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/media/ArchiveManagerCS.h"
 #include "platform/log/EvDebug.h"
 
 #include <limits>

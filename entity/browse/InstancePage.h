@@ -7,7 +7,7 @@
 
 #include "catalogue/ItemId.h"
 #include "framework/LegacyItems.h"
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 
 #include <cstdint>
 #include <memory>

@@ -10,10 +10,10 @@
 #include "entity/browse/InstancePage.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/CommandLineSubclient.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/CommandLineSubclient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 
 namespace {

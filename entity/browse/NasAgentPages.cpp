@@ -6,8 +6,8 @@
 #include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/EntityBrowseHandlers.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZMMNDMPHostInfo.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/media/KZMMNDMPHostInfo.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 

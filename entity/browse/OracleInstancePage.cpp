@@ -10,8 +10,8 @@
 #include "entity/browse/OracleInstanceItems.h"
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "catalogue/AppType.h"
 #include "entity/browse/EntityBrowseHandlers.h"
-#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 
 #include <algorithm>
 #include <list>

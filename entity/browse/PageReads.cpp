@@ -1,7 +1,7 @@
 #include "entity/browse/PageReads.h"
 
 #include "entity/browse/BrowseList.h"
-#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/log/EvDebug.h"
 
 bool pageRead(int status, const char* tag, ReadFailure form, const char* getter) {

@@ -3,7 +3,7 @@
 // not stored reads as its default, checked and its failure logged in one of
 // the pages' two forms.
 
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <list>
 #include <string>

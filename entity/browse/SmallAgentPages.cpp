@@ -5,7 +5,7 @@
 #include "catalogue/items/AgentPages.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/browse/EntityBrowseHandlers.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 long EntityBrowseHandlers::lookupSRMProperties(unsigned long halvorn, unsigned long client, unsigned long type) {

@@ -8,8 +8,8 @@
 #include "catalogue/items/AgentPages.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 #include <optional>

@@ -11,7 +11,7 @@
 #include "entity/browse/PageReads.h"
 #include "framework/EvAppMgr.h"
 #include "platform/base/Utf8Cut.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 #include <algorithm>

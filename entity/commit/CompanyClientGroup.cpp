@@ -1,6 +1,6 @@
 #include "entity/commit/CompanyClientGroup.h"
 
-#include "platform/entity/CompanyRows.h"
+#include "platform/entity/rows/CompanyRows.h"
 
 #include <cstdlib>
 #include <string>

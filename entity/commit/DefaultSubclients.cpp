@@ -2,7 +2,7 @@
 // of a backup set, for the pages and requests that read their settings.
 
 #include "entity/commit/EntityCommitHandlers.h"
-#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/log/EvDebug.h"
 
 #include <list>

@@ -5,7 +5,7 @@
 #include "entity/commit/GlobalFilterSections.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"

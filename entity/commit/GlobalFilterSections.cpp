@@ -1,6 +1,6 @@
 #include "entity/commit/GlobalFilterSections.h"
 
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 
 #include <iterator>
 

@@ -11,7 +11,7 @@
 #include "framework/LegacyFrame.h"
 #include "msg/Api.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/security/EvSecurityCheck.h"

@@ -6,7 +6,7 @@
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"

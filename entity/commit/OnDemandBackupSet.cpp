@@ -16,9 +16,9 @@
 #include "entity/commit/EntityCommitHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/security/EvSecurityCheck.h"
 

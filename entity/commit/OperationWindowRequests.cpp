@@ -9,7 +9,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/OperationWindowRule.h"
+#include "platform/entity/stores/OperationWindowRule.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
 #include "subclient/OperationWindowsRuleItem.h"

@@ -1,14 +1,14 @@
 #include "catalogue/AppType.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/EntityPropertyServices.h"
-#include "platform/entity/JobManagerCleanup.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
+#include "platform/entity/install/SoftwareInstallation.h"
+#include "platform/entity/services/JobManagerCleanup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/settings/KZHalvornInfo.h"
@@ -90,7 +90,7 @@ bool createClientRecord(EvEvent& event, KZClient& client, const std::string& cli
 }
 
 // The creation of the client's rows, on `tran` (never null).
-bool createRows(EvAppMgr& manager, EvEvent& event, unsigned long halvornId, const std::string& clientName,
+bool createRows(EntityCommitHandlers& manager, EvEvent& event, unsigned long halvornId, const std::string& clientName,
                 const std::string& instanceName, unsigned long long& clientIdOut, unsigned long long& backupSetId,
                 unsigned long long& subclientId, unsigned long appType, EvMessageContainer* messages, bool db2PureScale,
                 DBtran* tran) {
@@ -261,7 +261,7 @@ bool EntityCommitHandlers::createPseudoClient(unsigned long halvornId, const cha
         }
         tran = own.get();
     }
-    const bool created = createRows(app(), event, halvornId, name, instanceName ? instanceName : "", clientId,
+    const bool created = createRows(*this, event, halvornId, name, instanceName ? instanceName : "", clientId,
                                     backupSetId, subclientId, appType, messages, db2PureScale, tran);
     if (own) {
         if (!created)

@@ -10,16 +10,16 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/EntityCommit.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/JMAppMgr.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/services/JMAppMgr.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -73,7 +73,7 @@ const char* const kChangedLines[] = {
 // One change request: its entries in order, on one transaction.
 class PolicyChange {
 public:
-    PolicyChange(EvAppMgr& manager, XmlCall& call, DBtran& tran)
+    PolicyChange(EntityCommitHandlers& manager, XmlCall& call, DBtran& tran)
         : m_manager(manager), m_call(call), m_tran(tran), m_external(0) {
         m_alert.setAlert(kAlertId, nullptr);
         m_alert.setCondition(kAlertCondition);
@@ -196,7 +196,7 @@ private:
                           policyName.c_str());
     }
 
-    EvAppMgr& m_manager;
+    EntityCommitHandlers& m_manager;
     XmlCall& m_call;
     DBtran& m_tran;
     EvSubClient m_subclients;
@@ -239,7 +239,7 @@ long EntityCommitHandlers::onMsgSetSubclientAndStoragePolicyList(MessageInfo* in
             request.getint64(EVGui::SetSubclientAndStoragePolicyListReqFields::runSyntheticFull) != 0;
         const auto* entries =
             request.getlistobject<Entry>(EVGui::SetSubclientAndStoragePolicyListReqFields::associations, false);
-        PolicyChange change(app(), call, tran);
+        PolicyChange change(*this, call, tran);
         if (entries) {
             for (const Entry& entry : *entries) {
                 if (long failed = change.apply(entry)) {

@@ -1,6 +1,6 @@
 #include "entity/commit/EntityCommitHandlers.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/entity/ArchiveManagerCS.h"
+#include "platform/entity/media/ArchiveManagerCS.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
 

@@ -12,9 +12,9 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityPropertyServices.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 

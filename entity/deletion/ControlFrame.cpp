@@ -6,9 +6,9 @@
 #include "framework/MessageWalker.h"
 #include "framework/RequestItemCheck.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/sendResponse.h"
 

@@ -7,10 +7,10 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ControlFrame.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/BlockFilterDriver.h"
@@ -32,7 +32,7 @@ constexpr ControlFrame kControlSubClient{kTag,
                                          {ControlItem::Kept, ControlItem::Kept, ControlItem::Named, ControlItem::Named,
                                           ControlItem::Kept, ControlItem::Invalid}};
 
-ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
+ControlOutcome deleteOne(EntityDeletionHandlers& manager, ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.appType == AppType::SapForMaxDb) {
         EvDebug::Error(kTag, "deletion of subClients not supported for SAP jOV");
@@ -88,7 +88,7 @@ ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
 
 void EntityDeletionHandlers::onControlSubClient(MessageInfo* info) {
     runControlFrame(kControlSubClient, info, [&](ControlCall& call) {
-        return call.ids().operation == OPERATION_DELETE ? deleteOne(app(), call) : call.invalidOperation();
+        return call.ids().operation == OPERATION_DELETE ? deleteOne(*this, call) : call.invalidOperation();
     });
 }
 

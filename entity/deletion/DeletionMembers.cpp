@@ -5,10 +5,10 @@
 #include "catalogue/AppType.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/db/DBsupport.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/ClientRows.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/rows/ClientRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>

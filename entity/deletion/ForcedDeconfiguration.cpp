@@ -3,10 +3,10 @@
 #include "catalogue/messages/Common.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplProperty.h"
-#include "platform/entity/ClientRows.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/rows/ClientRows.h"
 #include "platform/log/EvDebug.h"
 
 #include <vector>

@@ -2,8 +2,8 @@
 // and asking job control to stop them.
 
 #include "entity/deletion/EntityDeletionHandlers.h"
-#include "platform/entity/JobRows.h"
-#include "platform/entity/KZJobCtrlGUIAPI.h"
+#include "platform/entity/rows/JobRows.h"
+#include "platform/entity/services/KZJobCtrlGUIAPI.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CYulSocket.h"
 #include "platform/settings/KZPlatformInfo.h"

@@ -3,7 +3,7 @@
 
 #include "Db/Tbl/APP_Application.h"
 #include "framework/EvAppMgr.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
-#include "platform/entity/MediaServerRetirementRecords.h"
+#include "platform/entity/media/MediaServerRetirementRecords.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 

@@ -7,7 +7,7 @@
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "msg/EVGui.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"

@@ -2,7 +2,7 @@
 // turned off before, and back on after, each change audited once.
 
 #include "entity/deletion/EntityDeletionHandlers.h"
-#include "platform/entity/MediaServerRetirementRecords.h"
+#include "platform/entity/media/MediaServerRetirementRecords.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"

@@ -9,25 +9,25 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/DeletionAudit.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/IndexServerUpdate.h"
 #include "entity/deletion/RemovalChain.h"
 #include "entity/deletion/VornexShareCleanup.h"
-#include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientRows.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/EntityProperties.h"
-#include "platform/entity/JobManagerCleanup.h"
-#include "platform/entity/KZSimOQ.h"
-#include "platform/entity/MediaManagerStores.h"
-#include "platform/entity/OraDataFile.h"
-#include "platform/entity/OraTableSpace.h"
-#include "platform/entity/SqlServerAgent.h"
-#include "platform/entity/UserRows.h"
+#include "platform/entity/agents/OraDataFile.h"
+#include "platform/entity/agents/OraTableSpace.h"
+#include "platform/entity/agents/SqlServerAgent.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/configuration/EntityProperties.h"
+#include "platform/entity/install/KZSimOQ.h"
+#include "platform/entity/media/MediaManagerStores.h"
+#include "platform/entity/rows/ClientRows.h"
+#include "platform/entity/rows/UserRows.h"
+#include "platform/entity/services/JobManagerCleanup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -59,9 +59,9 @@ const unsigned long kLocalHalvorn = 2;
 
 class SubclientDeletion {
 public:
-    SubclientDeletion(EvAppMgr& manager, unsigned long halvornId, unsigned long clientId, unsigned long appType,
-                      unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId, long userId,
-                      char* text, DBtran* tran, unsigned long localeId)
+    SubclientDeletion(EntityDeletionHandlers& manager, unsigned long halvornId, unsigned long clientId,
+                      unsigned long appType, unsigned long instanceId, unsigned long backupSetId,
+                      unsigned long subclientId, long userId, char* text, DBtran* tran, unsigned long localeId)
         : m_manager(manager),
           m_halvornId(halvornId),
           m_clientId(clientId),
@@ -108,7 +108,7 @@ private:
     // The subclient with its volume map: its content loaded again.
     ReplicationSubclientConfiguration* loadedVolumeMap();
 
-    EvAppMgr& m_manager;
+    EntityDeletionHandlers& m_manager;
     unsigned long m_halvornId, m_clientId, m_appType, m_instanceId, m_backupSetId, m_subclientId;
     long m_userId;
     char* m_text;
@@ -487,7 +487,7 @@ bool EntityDeletionHandlers::deleteSubclient(unsigned long halvornId, unsigned l
                                              unsigned long instanceId, unsigned long backupSetId,
                                              unsigned long subclientId, long userId, char* errorText, DBtran* tran,
                                              unsigned long localeId) {
-    return SubclientDeletion(app(), halvornId, clientId, appType, instanceId, backupSetId, subclientId, userId,
+    return SubclientDeletion(*this, halvornId, clientId, appType, instanceId, backupSetId, subclientId, userId,
                              errorText, tran, localeId)
         .run();
 }

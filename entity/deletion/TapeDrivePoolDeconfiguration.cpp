@@ -3,7 +3,7 @@
 // order, stopping at the first that fails, unless a device also serves a disk library.
 
 #include "entity/deletion/EntityDeletionHandlers.h"
-#include "platform/entity/MediaDeviceConfiguration.h"
+#include "platform/entity/media/MediaDeviceConfiguration.h"
 #include "platform/log/EvDebug.h"
 
 #include <set>

@@ -2,8 +2,8 @@
 
 #include "msg/App.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/VornexShareRows.h"
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/rows/VornexShareRows.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>

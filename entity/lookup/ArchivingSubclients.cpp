@@ -21,8 +21,8 @@
 #include "framework/EvAppMgr.h"
 #include "msg/Jov.h"
 #include "platform/entity/AppGroupDef.h"
-#include "platform/entity/ContentRecords.h"
-#include "platform/entity/ExtendedProperties.h"
+#include "platform/entity/agents/ExtendedProperties.h"
+#include "platform/entity/classes/ContentRecords.h"
 
 #include <list>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "catalogue/items/SubclientLookup.h"
 #include "platform/entity/AppGroupDef.h"
-#include "platform/entity/ArchiveManagerCS.h"
-#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/media/ArchiveManagerCS.h"
 #include "platform/log/LogWriter.h"
 
 #include <cstdarg>

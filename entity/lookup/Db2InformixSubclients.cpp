@@ -10,7 +10,7 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/DatabaseSubclientBlocks.h"
 #include "entity/lookup/EntityLookupHandlers.h"
-#include "platform/entity/OraTableSpace.h"
+#include "platform/entity/agents/OraTableSpace.h"
 
 #include <cstdint>
 #include <regex>

@@ -11,8 +11,8 @@
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "platform/msg/XMLEncoder.h"
 
 #include <iterator>

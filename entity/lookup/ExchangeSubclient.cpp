@@ -14,7 +14,7 @@
 #include "entity/lookup/SubclientLookup.h"
 #include "msg/Jov.h"
 #include "platform/entity/AppGroupDef.h"
-#include "platform/entity/ContentRecords.h"
+#include "platform/entity/classes/ContentRecords.h"
 
 #include <list>
 #include <string>

@@ -1,8 +1,8 @@
 #include "entity/lookup/OracleListReads.h"
 
 #include "entity/lookup/DatabaseSubclientBlocks.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 
 namespace {
 

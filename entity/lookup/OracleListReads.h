@@ -6,8 +6,8 @@
 // asks for it and kept while the object lives; a block outside a list reads
 // for its own subclient alone.
 
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/OracleSubclientContent.h"
+#include "platform/entity/agents/OracleSubclientContent.h"
+#include "platform/entity/classes/ApplicationId.h"
 
 #include <optional>
 #include <string>

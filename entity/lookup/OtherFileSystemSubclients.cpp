@@ -10,8 +10,8 @@
 #include "entity/lookup/FileSystemBlocks.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/RefTimes.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvExternal.h"
 
 #include <cstdint>

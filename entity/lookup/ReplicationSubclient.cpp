@@ -9,8 +9,8 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "platform/entity/KZClient.h"
 #include "platform/entity/RefTimes.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/services/ReplicaDBClient.h"
 
 #include <arpa/inet.h>

@@ -12,7 +12,7 @@
 #include "entity/lookup/SubclientLookup.h"
 #include "msg/VQMGui.h"
 #include "platform/db/DBsupport.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/XMLEncoder.h"
 

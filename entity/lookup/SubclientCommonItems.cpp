@@ -14,7 +14,7 @@
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
-#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/event/EvExternal.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/JMActivityCtrl.h"

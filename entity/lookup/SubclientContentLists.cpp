@@ -10,7 +10,7 @@
 #include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "platform/base/Utf8Cut.h"
-#include "platform/entity/ContentRecords.h"
+#include "platform/entity/classes/ContentRecords.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 // The data paths of a subclient; with no subclient named, the command-line
 // subclient's paths of kind 1 (sent as kind 2), then the default subclient's.
 
-#include "platform/entity/SubclientDataPaths.h"
+#include "platform/entity/classes/SubclientDataPaths.h"
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientDataPaths.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/CommandLineSubclient.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/CommandLineSubclient.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "catalogue/AppType.h"
 #include "entity/lookup/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 #include <algorithm>
 #include <iterator>

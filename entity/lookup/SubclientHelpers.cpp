@@ -12,8 +12,8 @@
 #include "framework/LegacyFrame.h"
 #include "framework/SealedText.h"
 #include "platform/db/DBsupport.h"
-#include "platform/entity/ArchiveManagerOQ.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
+#include "platform/entity/classes/KZClient.h"
 
 #include <cstring>
 #include <ctime>

@@ -17,9 +17,9 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/KZDate.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/security/EvSecurityNew.h"
 
 #include <strings.h>

@@ -5,8 +5,8 @@
 #include "catalogue/ItemId.h"
 #include "entity/browse/BrowseList.h"
 #include "framework/LegacyItems.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/SubclientListing.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/SubclientListing.h"
 #include "platform/log/EvDebug.h"
 
 #include <cstdint>

@@ -11,8 +11,8 @@
 #include "framework/EvAppMgr.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
-#include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/ContentRecords.h"
 
 #include <array>
 #include <cstring>

@@ -13,7 +13,7 @@
 #include "entity/lookup/SubclientLookup.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
-#include "platform/entity/IDXAccessPathDB.h"
+#include "platform/entity/media/IDXAccessPathDB.h"
 
 #include <string>
 #include <vector>

@@ -19,11 +19,11 @@
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/BackupContent.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/ContentRecords.h"
 #include "subclient/EvSubClient.h"
 
 #include <strings.h>

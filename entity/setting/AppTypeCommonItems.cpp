@@ -14,7 +14,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/event/EvExternal.h"
 
 #include <openssl/crypto.h>

@@ -11,7 +11,7 @@
 #include "entity/setting/NasLogin.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvExternal.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/net/MessageInfo.h"

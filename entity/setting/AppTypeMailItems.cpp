@@ -13,8 +13,8 @@
 #include "entity/setting/ReferenceTimeResets.h"
 #include "framework/AgentVersionText.h"
 #include "framework/EvAppMgr.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/password/KZPassword.h"
 
 #include <strings.h>

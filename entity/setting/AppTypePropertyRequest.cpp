@@ -7,8 +7,8 @@
 #include "entity/setting/AppTypeItems.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/event/EvExternal.h"
 
 #include <openssl/crypto.h>

@@ -3,9 +3,9 @@
 // bound for it, what its items keep for the end item and for after the last
 // item, the current item, and the alert and audit record of what changed.
 
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/ExtendedProperties.h"
+#include "platform/entity/agents/ExtendedProperties.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"

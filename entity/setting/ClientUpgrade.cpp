@@ -10,7 +10,7 @@
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"

@@ -9,13 +9,13 @@
 #include "catalogue/items/SubclientArchiving.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/EntitySetting.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstallCompletion.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
 #include "platform/password/KZPassword.h"
@@ -87,7 +87,7 @@ constexpr AccountAccessors<MsExchangeMBoxInstance> kExchangeAccount{&MsExchangeM
 // and the one answer.
 class CommandLineCredentials {
 public:
-    CommandLineCredentials(EvAppMgr& manager, LegacyCall& call) : m_manager(manager), m_call(call) {
+    CommandLineCredentials(EntitySettingHandlers& manager, LegacyCall& call) : m_manager(manager), m_call(call) {
         m_alert.setAlert(kAgentAlert, nullptr);
         m_alert.setCondition(kChangeCondition);
         m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
@@ -501,7 +501,7 @@ private:
         if (m_sqlServer) m_sqlServer->update(nullptr);
     }
 
-    EvAppMgr& m_manager;
+    EntitySettingHandlers& m_manager;
     LegacyCall& m_call;
     EvAlertEx m_alert;
     Header m_header{};
@@ -523,7 +523,7 @@ private:
 
 void EntitySettingHandlers::onMsgSetPropsFromCmdLine(MessageInfo* info) {
     runLegacyFrame(*this, kSetPropsFromCmdLine, info, [&](LegacyCall& call, const NoRecord&) {
-        CommandLineCredentials(app(), call).run();
+        CommandLineCredentials(*this, call).run();
         return 0L;
     });
 }

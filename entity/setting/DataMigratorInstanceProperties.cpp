@@ -14,10 +14,10 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntitySetting.h"
 #include "entity/setting/DirectoryBind.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceSetter.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvExternal.h"
 #include "platform/password/KZPassword.h"
 #include "subclient/EditorItems.h"
@@ -172,7 +172,7 @@ enum class Step { Go, End };
 
 class DataMigratorRun {
 public:
-    DataMigratorRun(EvAppMgr& manager, MessageInfo* info, SetInstancePropertiesHeaderItem& header,
+    DataMigratorRun(EntitySettingHandlers& manager, MessageInfo* info, SetInstancePropertiesHeaderItem& header,
                     const char* instanceName)
         : m_manager(manager),
           m_header(header),
@@ -545,7 +545,7 @@ private:
         return true;
     }
 
-    EvAppMgr& m_manager;
+    EntitySettingHandlers& m_manager;
     SetInstancePropertiesHeaderItem& m_header;
     const char* m_instanceName;
     InstanceSetterRequest m_request;
@@ -569,5 +569,5 @@ long EntitySettingHandlers::onMsgSetFSDMInstanceProperties(MessageInfo* info, Se
         return request.answerFailure("The client [" + std::to_string(header->clientId) +
                                      "] is below the release that data-migrator instances need.");
     }
-    return DataMigratorRun(app(), info, *header, instanceName).run();
+    return DataMigratorRun(*this, info, *header, instanceName).run();
 }

@@ -13,13 +13,13 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/EntitySetting.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ApplicationRows.h"
-#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/ApplicationRows.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/security/EvSecurityCheck.h"
 
@@ -92,7 +92,7 @@ constexpr size_t kInstanceHeaderSize = 5 * sizeof(uint32_t);
 
 class ListRequest {
 public:
-    ListRequest(EvAppMgr& manager, LegacyCall& call, const ListSetter& setter)
+    ListRequest(EntitySettingHandlers& manager, LegacyCall& call, const ListSetter& setter)
         : m_manager(manager), m_call(call), m_event(call.event()), m_setter(setter), m_security(call.requestValue()) {
         m_alert.setAlert(kAlertId, nullptr);
         m_alert.setCondition(kAlertCondition);
@@ -285,7 +285,7 @@ private:
         return false;
     }
 
-    EvAppMgr& m_manager;
+    EntitySettingHandlers& m_manager;
     LegacyCall& m_call;
     EvEvent& m_event;
     const ListSetter& m_setter;
@@ -301,7 +301,7 @@ private:
     std::string m_failure;
 };
 
-void runListSetter(EvAppMgr& manager, const ListSetter& setter, MessageInfo* info) {
+void runListSetter(EntitySettingHandlers& manager, const ListSetter& setter, MessageInfo* info) {
     runLegacyFrame(manager, setter.frame, info, [&](LegacyCall& call, const NoRecord&) {
         ListRequest(manager, call, setter).run();
         return 0L;
@@ -311,19 +311,19 @@ void runListSetter(EvAppMgr& manager, const ListSetter& setter, MessageInfo* inf
 }  // namespace
 
 void EntitySettingHandlers::onMsgSetXmbStorageGroupsForSubclients(MessageInfo* info) {
-    runListSetter(app(), kStorageGroups, info);
+    runListSetter(*this, kStorageGroups, info);
 }
 
 void EntitySettingHandlers::onMsgSetXmbADgroupsForSubclients(MessageInfo* info) {
-    runListSetter(app(), kDirectoryGroups, info);
+    runListSetter(*this, kDirectoryGroups, info);
 }
 
 void EntitySettingHandlers::onMsgSetXmbWildcardsForSubclients(MessageInfo* info) {
-    runListSetter(app(), kWildcards, info);
+    runListSetter(*this, kWildcards, info);
 }
 
-void EntitySettingHandlers::onMsgSetTargetMailboxes(MessageInfo* info) { runListSetter(app(), kTargetMailboxes, info); }
+void EntitySettingHandlers::onMsgSetTargetMailboxes(MessageInfo* info) { runListSetter(*this, kTargetMailboxes, info); }
 
 void EntitySettingHandlers::onMsgSetContentIndexSearchCriteria(MessageInfo* info) {
-    runListSetter(app(), kSearchCriteria, info);
+    runListSetter(*this, kSearchCriteria, info);
 }

@@ -1,8 +1,8 @@
 #include "entity/setting/InstallCompletion.h"
 
 #include "catalogue/AppType.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
 #include <initializer_list>

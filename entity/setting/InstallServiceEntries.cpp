@@ -8,7 +8,7 @@
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/InstallManagerService.h"

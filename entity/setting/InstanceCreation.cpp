@@ -1,8 +1,8 @@
 #include "entity/setting/InstanceCreation.h"
 
 #include "catalogue/messages/Common.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 

@@ -7,7 +7,7 @@
 #include "entity/deletion/ControlFrame.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 

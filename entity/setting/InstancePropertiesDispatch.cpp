@@ -15,7 +15,7 @@
 #include "framework/LegacyFrame.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/BackupContent.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/net/sendResponse.h"
 

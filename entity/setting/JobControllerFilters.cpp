@@ -11,7 +11,7 @@
 #include "entity/setting/SavedFilterRights.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/ServerInterfaceDB.h"
+#include "platform/entity/stores/ServerInterfaceDB.h"
 #include "platform/event/EvAlertEx.h"
 
 #include <list>

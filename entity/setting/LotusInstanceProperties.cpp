@@ -5,7 +5,7 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceSetter.h"
 #include "platform/entity/BackupContent.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 
 namespace {
 

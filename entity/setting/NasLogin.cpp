@@ -1,6 +1,6 @@
 #include "entity/setting/NasLogin.h"
 
-#include "platform/entity/KZMMNDMPHostInfo.h"
+#include "platform/entity/media/KZMMNDMPHostInfo.h"
 
 void updateNasLoginPassword(const char* clientName, const char* login, const char* password, char* errorText,
                             int errorTextSize) {

@@ -11,13 +11,13 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntitySetting.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/InstanceSetter.h"
 #include "entity/setting/LocalMachineName.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/FkSession.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
 #include "platform/net/CKzNetwork.h"
@@ -128,7 +128,7 @@ Request readRequest(LegacyCall& call) {
 
 class ReplicationSettings {
 public:
-    ReplicationSettings(EvAppMgr& manager, LegacyCall& call, const SetInstancePropertiesHeaderItem& header,
+    ReplicationSettings(EntitySettingHandlers& manager, LegacyCall& call, const SetInstancePropertiesHeaderItem& header,
                         const std::string& instanceName, const std::string& host)
         : m_manager(manager),
           m_call(call),
@@ -245,7 +245,7 @@ private:
         return false;
     }
 
-    EvAppMgr& m_manager;
+    EntitySettingHandlers& m_manager;
     LegacyCall& m_call;
     const SetInstancePropertiesHeaderItem& m_header;
     const std::string& m_name;
@@ -284,7 +284,7 @@ long EntitySettingHandlers::onMsgSetReplicationInstances(MessageInfo* info) {
         alert.setClientId(header.clientId, nullptr);
         alert.setappTypeId(header.appTypeId, nullptr);
         if (appTypeSetSecurityCheck(info, &alert, kTag, "Replication Instances", nullptr) != 1) return 0;
-        ReplicationSettings settings(app(), call, header, request.instanceName, host);
+        ReplicationSettings settings(*this, call, header, request.instanceName, host);
         return request.operation == kOperationDelete ? settings.remove() : settings.apply();
     });
 }

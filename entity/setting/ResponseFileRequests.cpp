@@ -9,7 +9,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/ResponseFile.h"
-#include "platform/entity/ExtendedProperties.h"
+#include "platform/entity/agents/ExtendedProperties.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 

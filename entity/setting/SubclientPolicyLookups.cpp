@@ -18,10 +18,10 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBsupport.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/OnDemandBackupSets.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/rows/OnDemandBackupSets.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityNew.h"
 

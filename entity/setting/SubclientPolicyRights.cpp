@@ -2,9 +2,9 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
-#include "platform/entity/ApplicationRows.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/SubclientPolicyStore.h"
+#include "platform/entity/rows/ApplicationRows.h"
+#include "platform/entity/stores/SubclientPolicyStore.h"
 #include "platform/event/EvEvent.h"
 #include "platform/security/EvSecurityNew.h"
 

@@ -10,16 +10,16 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/HalvornMetrics.h"
-#include "framework/EvAppMgr.h"
 #include "framework/StoredInput.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
+#include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
@@ -264,7 +264,7 @@ struct FlagChange {
 
 class SettingsChange {
 public:
-    SettingsChange(EvAppMgr& manager, XmlCall& call) : m_manager(manager), m_call(call) {}
+    SettingsChange(HalvornMetricsHandlers& manager, XmlCall& call) : m_manager(manager), m_call(call) {}
 
     // Answers the change: "Success" once stored and audited, else the first
     // failure with nothing stored.
@@ -506,7 +506,7 @@ private:
         writer.guiAudit(0);
     }
 
-    EvAppMgr& m_manager;
+    HalvornMetricsHandlers& m_manager;
     XmlCall& m_call;
     DBtran m_tran;
     KZGlobalParam m_params;
@@ -525,7 +525,7 @@ void HalvornMetricsHandlers::handleProxyInfoRequest(MessageInfo* info, unsigned 
     if (messageType != kChangeKey) return;
     bool reRegister = false;
     const long result = runXmlFrame(kProxyInfo, info, xml, nullptr, [&](XmlCall& call) {
-        SettingsChange change(app(), call);
+        SettingsChange change(*this, call);
         const long answered = change.run();
         reRegister = change.reRegisters();
         return answered;

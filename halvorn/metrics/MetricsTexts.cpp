@@ -3,7 +3,7 @@
 
 #include "catalogue/messages/HalvornMetrics.h"
 #include "halvorn/metrics/HalvornMetricsHandlers.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 

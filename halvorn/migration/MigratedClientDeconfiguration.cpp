@@ -12,9 +12,9 @@
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/PropertyNames.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/MMDataPathDB.h"
-#include "platform/entity/MMDrivePoolDB.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/media/MMDataPathDB.h"
+#include "platform/entity/media/MMDrivePoolDB.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"
 

@@ -10,7 +10,7 @@
 #include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/Common.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/MMConfigsDB.h"
+#include "platform/entity/media/MMConfigsDB.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"

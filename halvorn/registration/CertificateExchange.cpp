@@ -2,7 +2,7 @@
 
 #include "halvorn/registration/RemoteHandshake.h"
 #include "msg/Farvik2.h"
-#include "platform/entity/TemporaryCertificates.h"
+#include "platform/entity/stores/TemporaryCertificates.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/IHJSGenericMessage.h"
 

@@ -3,7 +3,7 @@
 #include "halvorn/registration/CaptureMerge.h"
 
 #include "Db/Tbl/MMConfigs.h"
-#include "platform/entity/MMConfigsDB.h"
+#include "platform/entity/media/MMConfigsDB.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
 

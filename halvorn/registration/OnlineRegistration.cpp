@@ -4,8 +4,8 @@
 // a pushing registration, the router stage, the service Halvorn's web server
 // client and the audit.
 
-#include "framework/EvAppMgr.h"
 #include "halvorn/registration/CertificateExchange.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "halvorn/registration/LocalClientOffer.h"
 #include "halvorn/registration/RegistrationFirewall.h"
 #include "halvorn/registration/RemoteCentralServer.h"
@@ -20,9 +20,9 @@
 #include "msg/Farvik2.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
@@ -82,7 +82,8 @@ RegistrationRequest readRequest(EVGui::Fk2CellRegReq& request) {
 
 // GRC property 15 of the remote Halvorn: the registration type it returned.
 // The library's own call nests in the registration's transaction.
-void storeRegistrationType(EvAppMgr& manager, long long halvornId, const std::string& registrationType) {
+void storeRegistrationType(HalvornRegistrationHandlers& manager, long long halvornId,
+                           const std::string& registrationType) {
     App::SetGRCHalvornPropsReq properties;
     properties.setint64(App::SetGRCHalvornPropsReqFields::halvornId, halvornId);
     App::GRCHalvornProp property;
@@ -108,7 +109,8 @@ int readClient(int clientId, std::string& name, std::string& hostName, std::stri
 
 // The web server client of the remote central server's service Halvorn,
 // brought here for restores unless it is that central server itself.
-int addServiceWebServerClient(EvAppMgr& manager, EVGui::Fk2CellRegReq& request, int remoteClientId, std::string& text) {
+int addServiceWebServerClient(HalvornRegistrationHandlers& manager, EVGui::Fk2CellRegReq& request, int remoteClientId,
+                              std::string& text) {
     ClientProperties properties(static_cast<unsigned long>(remoteClientId));
     unsigned long webServerId = 0;
     std::string webServerName;
@@ -215,7 +217,7 @@ int HalvornRegistrationHandlers::registerNewHalvorn(EVGui::Fk2CellRegReq request
         if (int status = storeRemoteCentralServer(read.target.hostName, remote.address(), received, type.push, &tran,
                                                   stored, text))
             return status;
-        storeRegistrationType(app(), stored.halvornId, received.registrationType);
+        storeRegistrationType(*this, stored.halvornId, received.registrationType);
         if (!received.guid.empty()) {
             text = received.guid;
             finalStatus = kRegisteredWithGuid;
@@ -261,7 +263,7 @@ int HalvornRegistrationHandlers::registerNewHalvorn(EVGui::Fk2CellRegReq request
     // it holds nothing, and the web server client is stored outside it.
     if (tran.isStarted()) tran.rollbackTran();
     if (read.webConsole)
-        if (int status = addServiceWebServerClient(app(), request, clientId, text)) return status;
+        if (int status = addServiceWebServerClient(*this, request, clientId, text)) return status;
     auditRegistration(read);
     return finalStatus;
 }

@@ -12,7 +12,7 @@
 #include "Db/Tbl/GRC_HalvornProp.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/RegisteredHalvornRows.h"
+#include "platform/entity/rows/RegisteredHalvornRows.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityNew.h"
 

@@ -5,7 +5,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityProperties.h"
+#include "platform/entity/configuration/EntityProperties.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/KzFwCtrlClnt.h"

@@ -2,10 +2,10 @@
 
 #include "halvorn/registration/HalvornRegistrationHandlers.h"
 
-#include "platform/entity/ClientGroupAssoc.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/KZClientGroup.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/classes/ClientGroupAssoc.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/classes/KZClientGroup.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/log/EvDebug.h"
 
 #include <list>

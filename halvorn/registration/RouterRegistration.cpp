@@ -7,7 +7,7 @@
 #include "msg/App.h"
 #include "msg/Farvik2.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/LibConfig_MHJ.h"
+#include "platform/entity/configuration/LibConfig_MHJ.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"

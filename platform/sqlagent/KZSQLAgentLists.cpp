@@ -4,7 +4,7 @@
 // instances, a database's file groups and the account checks of a server.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/sqlagent/CSQLServerDll.h"
 #include "platform/sqlagent/KZSQLBrowse.h"

@@ -1,4 +1,4 @@
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 
 int getClientHostname(KZLastError& lastError, unsigned long, const std::string& clientName, std::string& hostName) {

@@ -3,7 +3,7 @@
 // schema/sql_database_backup_sets.sql), on the thread's transaction.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "platform/sqlagent/SqlInstanceRows.h"
 #include "platform/sqlagent/SqlLastError.h"

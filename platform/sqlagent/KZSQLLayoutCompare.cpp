@@ -3,7 +3,7 @@
 // databases of an instance.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/sqlagent/CSQLServerDll.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 

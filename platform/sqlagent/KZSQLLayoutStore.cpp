@@ -2,8 +2,8 @@
 // server database (schema/sql_older_agent.sql) on the thread's transaction.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 

@@ -1,5 +1,5 @@
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/password/KZPassword.h"
 #include "platform/sqlagent/KZSQLRecords.h"

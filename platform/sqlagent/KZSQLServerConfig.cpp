@@ -4,7 +4,7 @@
 // transaction.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "platform/sqlagent/SqlInstanceRows.h"
 #include "platform/sqlagent/SqlLastError.h"

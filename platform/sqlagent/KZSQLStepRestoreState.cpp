@@ -2,7 +2,7 @@
 
 #include "platform/db/DbSql.h"
 
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/sqlagent/SqlAgentPeer.h"
 

@@ -3,7 +3,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "msg/Qr8ContentIndexing.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/log/EvDebug.h"
 #include "reports/compliance/ComplianceRoutes.h"
 

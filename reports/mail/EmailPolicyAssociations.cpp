@@ -9,7 +9,7 @@
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/db/App_ExecuteSP.h"
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "reports/mail/EmailDiscoveryTypes.h"

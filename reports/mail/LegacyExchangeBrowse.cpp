@@ -13,15 +13,15 @@
 #include "catalogue/items/OnDemand.h"
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/messages/ReportsMail.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/FXString.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/KzADuserInfo.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "subclient/EditorItems.h"
 
 #include <openssl/crypto.h>
@@ -113,7 +113,7 @@ long answerAssociations(LegacyCall& call, const XmbBrowseRecord& r, const Associ
     return 0;
 }
 
-long answerStorageGroupNames(EvAppMgr& manager, LegacyCall& call, const XmbBrowseRecord& r) {
+long answerStorageGroupNames(ReportsMailHandlers& manager, LegacyCall& call, const XmbBrowseRecord& r) {
     const char* tag = kStorageGroupNames.tag;
     std::list<unsigned long> ids;
     // A backup set without subclients has no first one to read.
@@ -268,7 +268,7 @@ void ReportsMailHandlers::onMsgGetXmbADgroupsForSubclients(MessageInfo* info) {
 
 void ReportsMailHandlers::onMsgGetXmbStorageGroupNames(MessageInfo* info) {
     runLegacyFrame(*this, kStorageGroupNames, info,
-                   [&](LegacyCall& call, const XmbBrowseRecord& r) { return answerStorageGroupNames(app(), call, r); });
+                   [&](LegacyCall& call, const XmbBrowseRecord& r) { return answerStorageGroupNames(*this, call, r); });
 }
 
 void ReportsMailHandlers::onMsgGetXmbADUserAndGroupNames(MessageInfo* info) {

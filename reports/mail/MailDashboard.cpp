@@ -3,7 +3,7 @@
 
 #include "reports/mail/MailDashboard.h"
 
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/services/KZLibCurl.h"

@@ -7,24 +7,24 @@
 #include "Db/Proc/AppEmailConfigPolicyAssocUpdateInfo.h"
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/Adapters.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "reports/mail/EmailAssociationsAnswer.h"
 #include "reports/mail/MailDashboard.h"
+#include "reports/mail/ReportsMailHandlers.h"
 
 #include <cstdlib>
 #include <string>
@@ -228,7 +228,7 @@ void ensureMailServerRole(unsigned long clientId) {
 // One client's dashboard requests; its status is that of the last one.
 class DashboardRequests {
 public:
-    DashboardRequests(EvAppMgr& manager, unsigned long clientId, const std::string& host)
+    DashboardRequests(ReportsMailHandlers& manager, unsigned long clientId, const std::string& host)
         : m_manager(manager),
           m_clientId(clientId),
           m_userUrl("http://" + host + ":1430/api/user"),
@@ -250,7 +250,7 @@ public:
     const std::string& errorText() const { return m_errorText; }
 
 private:
-    EvAppMgr& m_manager;
+    ReportsMailHandlers& m_manager;
     unsigned long m_clientId;
     std::string m_userUrl, m_settingsUrl, m_errorText;
     int m_status = 0;
@@ -260,7 +260,7 @@ struct MailboxValues {
     std::string guid, userName, smtpAddress, replacedUser;
 };
 
-void configureClient(EvAppMgr& manager, long long operation, Jov::MilvaneMailboxInfo& mailbox,
+void configureClient(ReportsMailHandlers& manager, long long operation, Jov::MilvaneMailboxInfo& mailbox,
                      const MailboxValues& values, Jov::MilvaneClient& entry, Jov::EmailAssociationsResp& response) {
     auto* entity = entry.getObjectAccessor<KzEntities::ClientEntity>(false, Jov::MilvaneClientFields::client);
     if (!entity) return;
@@ -375,7 +375,7 @@ long ReportsMailHandlers::updateMilvaneConfiguration(MessageInfo* info, std::str
                 values.replacedUser = replacedUserName(values.guid, values.smtpAddress, previous);
                 if (values.guid.empty()) values.guid = storedGuid(values.smtpAddress, current);
                 for (Jov::MilvaneClient& entry : *clients)
-                    configureClient(app(), operation, mailbox, values, entry, response);
+                    configureClient(*this, operation, mailbox, values, entry, response);
             }
         return call.respond(response);
     });

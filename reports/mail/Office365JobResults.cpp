@@ -7,7 +7,6 @@
 #include "catalogue/AppType.h"
 #include "catalogue/messages/Common.h"
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -15,8 +14,8 @@
 #include "msg/KzEntities.h"
 #include "platform/base/FXPath.h"
 #include "platform/db/App_ExecuteSP.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -31,6 +30,7 @@
 #include "reports/mail/MailRequestDecode.h"
 #include "reports/mail/Office365Accounts.h"
 #include "reports/mail/RemoteProgram.h"
+#include "reports/mail/ReportsMailHandlers.h"
 
 #include <strings.h>
 
@@ -98,7 +98,7 @@ std::string programErrorText(EvEvent& event, long code) {
     return text;
 }
 
-long moveDirectory(EvAppMgr& manager, XmlCall& call) {
+long moveDirectory(ReportsMailHandlers& manager, XmlCall& call) {
     App::Office365JobResultDirectoryUpdateReq request;
     if (int code = decodeRequest(call, request)) {
         EvDebug::Error(kTag, "ErrorCode [%ld] returned from unserialize", static_cast<long>(code));
@@ -243,7 +243,7 @@ long LaunchMoveJobResultDir(void* argument) {
 }
 
 long ReportsMailHandlers::jobResultDirUpdateO365(MessageInfo* info, std::string& xml) {
-    return runXmlFrame(kMove, info, xml, nullptr, [&](XmlCall& call) { return moveDirectory(app(), call); });
+    return runXmlFrame(kMove, info, xml, nullptr, [&](XmlCall& call) { return moveDirectory(*this, call); });
 }
 
 long ReportsMailHandlers::addO365AdminAccount(int clientId, int appType, App::Office365ServiceAccount* account) {

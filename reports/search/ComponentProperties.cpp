@@ -1,10 +1,10 @@
 // The property rows of an index server and the job check on its search cloud.
 
 #include "Db/Tbl/APP_ComponentProp.h"
-#include "platform/entity/ArchiveManagerOQ.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/KZManageDBForJM.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/services/KZManageDBForJM.h"
 #include "platform/log/EvDebug.h"
 #include "reports/search/ReportsSearchHandlers.h"
 

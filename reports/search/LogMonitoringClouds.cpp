@@ -5,7 +5,7 @@
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "catalogue/messages/ReportsSearch.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/ContentIndexEngine.h"
+#include "platform/entity/stores/ContentIndexEngine.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "reports/search/ReportsSearchHandlers.h"

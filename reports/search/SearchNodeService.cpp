@@ -2,7 +2,7 @@
 
 #include "catalogue/messages/ReportsSearch.h"
 #include "msg/EVGui.h"
-#include "platform/entity/SearchNodeAddresses.h"
+#include "platform/entity/stores/SearchNodeAddresses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CYulLibrary.h"

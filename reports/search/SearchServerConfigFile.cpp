@@ -2,7 +2,7 @@
 // (the server's own client copies its local file), handed to it, and read
 // or written in the request's working folder.
 
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/kzsDatabuf.h"

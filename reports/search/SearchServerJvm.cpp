@@ -3,7 +3,7 @@
 
 #include "catalogue/messages/ReportsSearch.h"
 #include "msg/EVGui.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/KZRemoteClientUpdate.h"

@@ -11,7 +11,7 @@
 #include "framework/XmlErrors.h"
 #include "msg/LogMonitoring.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityProperties.h"
+#include "platform/entity/configuration/EntityProperties.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvQuery.h"
 #include "platform/log/EvDebug.h"

@@ -5,7 +5,7 @@
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/AppAlert.h"
+#include "platform/entity/services/AppAlert.h"
 
 #include <vector>
 

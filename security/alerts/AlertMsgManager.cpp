@@ -1,6 +1,6 @@
 #include "security/alerts/AlertMsgManager.h"
 
-#include "platform/entity/AppAlert.h"
+#include "platform/entity/services/AppAlert.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "security/alerts/AlertFields.h"

@@ -5,7 +5,7 @@
 #include "Db/Tbl/NTnotificationTemplate.h"
 #include "catalogue/messages/SecurityAlerts.h"
 #include "msg/Common.h"
-#include "platform/entity/AppAlert.h"
+#include "platform/entity/services/AppAlert.h"
 #include "platform/log/EvDebug.h"
 #include "security/alerts/AlertFields.h"
 #include "security/alerts/AlertMsgManager.h"

@@ -5,7 +5,7 @@
 #include "Db/Tbl/UMGroups.h"
 #include "Db/Tbl/UMUsers.h"
 #include "catalogue/messages/SecurityAlerts.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "security/alerts/AlertFields.h"

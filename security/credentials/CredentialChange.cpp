@@ -8,7 +8,6 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/SecurityCredentials.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -17,7 +16,7 @@
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/WorkQueue.h"
+#include "platform/entity/services/WorkQueue.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
@@ -27,6 +26,7 @@
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "security/credentials/PlainText.h"
+#include "security/credentials/SecurityCredentialsHandlers.h"
 
 #include <openssl/crypto.h>
 
@@ -62,7 +62,7 @@ bool isJobResultsText(std::string_view text) {
 // One request: its flags, the audit record and the answers read.
 class CredentialChange {
 public:
-    CredentialChange(EvAppMgr& manager, XmlCall& call, GuiServer::ModifyCredsReq& request)
+    CredentialChange(SecurityCredentialsHandlers& manager, XmlCall& call, GuiServer::ModifyCredsReq& request)
         : m_manager(manager), m_call(call), m_request(request), m_audit(call.tran) {}
 
     long run() {
@@ -283,7 +283,7 @@ private:
         }
     }
 
-    EvAppMgr& m_manager;
+    SecurityCredentialsHandlers& m_manager;
     XmlCall& m_call;
     GuiServer::ModifyCredsReq& m_request;
     EvGuiAudit m_audit;
@@ -320,5 +320,5 @@ bool SecurityCredentialsHandlers::CredsPassword(std::string& password, int form)
 long SecurityCredentialsHandlers::onMsgSetCredPropsUpd(MessageInfo* info, std::string& xml) {
     GuiServer::ModifyCredsReq request;
     return runXmlFrame(kSetCredPropsUpd, info, xml, &request,
-                       [&](XmlCall& call) { return CredentialChange(app(), call, request).run(); });
+                       [&](XmlCall& call) { return CredentialChange(*this, call, request).run(); });
 }

@@ -12,18 +12,18 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/SecurityCredentials.h"
 #include "db/wrappers/TableWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/TMMsg.h"
 #include "msg/VirtualServer.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/RowQueries.h"
+#include "platform/entity/rows/RowQueries.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/XMLDecoder.h"
 #include "platform/password/KZPassword.h"
 #include "security/credentials/PlainText.h"
+#include "security/credentials/SecurityCredentialsHandlers.h"
 
 #include <openssl/crypto.h>
 
@@ -124,7 +124,7 @@ bool SecurityCredentialsHandlers::DecryptPassword(const std::string& stored, std
 namespace {
 
 // The plain text of a password field: as it is when plain, else opened.
-bool plainOf(EvAppMgr& manager, const FkProtectedText& password, PlainText& plain) {
+bool plainOf(SecurityCredentialsHandlers& manager, const FkProtectedText& password, PlainText& plain) {
     if (password.encryptionType == kPlainPassword || password.value.empty()) {
         plain.text = password.value;
         return true;
@@ -134,8 +134,8 @@ bool plainOf(EvAppMgr& manager, const FkProtectedText& password, PlainText& plai
 
 // A Common::UserPassword that holds the old credentials takes the new user
 // name and password; its other fields stay.
-bool testAndReplace(EvAppMgr& manager, FkMessageBase& stored, const Common::UserPassword& oldCredentials,
-                    const Common::UserPassword& newCredentials) {
+bool testAndReplace(SecurityCredentialsHandlers& manager, FkMessageBase& stored,
+                    const Common::UserPassword& oldCredentials, const Common::UserPassword& newCredentials) {
     if (stored.getstringByRef(Credentials::userName) != oldCredentials.getstringByRef(Credentials::userName))
         return false;
     PlainText storedPlain, oldPlain;
@@ -171,7 +171,7 @@ int SecurityCredentialsHandlers::changeCredentials(Common::UserPassword* oldCred
             }
         } else if (XMLDecoder::isPrimitive(type)) {
             replaced = type == FieldDataType::Password && tag == oldCredentials->getTagID() &&
-                       testAndReplace(app(), message, *oldCredentials, *newCredentials);
+                       testAndReplace(*this, message, *oldCredentials, *newCredentials);
         } else if (FkMessageBase* nested = field.getFieldAddrResolved(message)) {
             const _ClassDef* nestedDef = XMLDecoder::GetClassDef(*nested);
             if (changeCredentials(oldCredentials, newCredentials, *nested, nestedDef, changed, fieldIds,

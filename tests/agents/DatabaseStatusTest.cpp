@@ -1,6 +1,6 @@
 #include "catalogue/DbStatus.h"
 #include "catalogue/ReplyCode.h"
-#include "platform/entity/OraTableSpace.h"
+#include "platform/entity/agents/OraTableSpace.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Seeds.h"

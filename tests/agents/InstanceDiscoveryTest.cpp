@@ -2,8 +2,8 @@
 #include "catalogue/messages/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Seeds.h"
 

@@ -2,7 +2,7 @@
 #include "catalogue/items/InstancePages.h"
 #include "catalogue/items/InstanceProperties.h"
 #include "msg/EVGui.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"

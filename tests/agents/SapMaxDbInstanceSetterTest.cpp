@@ -4,7 +4,7 @@
 #include "catalogue/items/SubclientDataPaths.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
-#include "platform/entity/SubclientDataPaths.h"
+#include "platform/entity/classes/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Seeds.h"

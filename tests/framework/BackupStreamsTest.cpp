@@ -2,7 +2,7 @@
 #include "Db/Tbl/APP_InstanceName.h"
 #include "framework/BackupStreams.h"
 #include "platform/db/DBsupport.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/ServerGroups.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"

@@ -3,7 +3,7 @@
 
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/halvorn/HalvornCaller.h"
 #include "tests/support/HandlerHarness.h"

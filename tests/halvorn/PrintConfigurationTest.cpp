@@ -10,7 +10,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KzRemoteExecuteProcess.h"
+#include "platform/entity/services/KzRemoteExecuteProcess.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientPeer.h"

@@ -2,7 +2,7 @@
 // in every case, its sentence telling the outcome, against a scripted client
 // peer on loopback.
 
-#include "platform/entity/NetworkCheckReasons.h"
+#include "platform/entity/services/NetworkCheckReasons.h"
 #include "tests/reports/ReadinessFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"

@@ -3,7 +3,7 @@
 #include "catalogue/messages/Reports.h"
 #include "msg/Jov.h"
 #include "msg/Rpt.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/reports/ReadinessFixture.h"
 
 #include <gtest/gtest.h>

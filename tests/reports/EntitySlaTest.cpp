@@ -4,7 +4,7 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/HandlerHarness.h"

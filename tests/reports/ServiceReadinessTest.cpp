@@ -2,7 +2,7 @@
 
 #include "msg/KzEntities.h"
 #include "msg/Rpt.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/reports/ReadinessFixture.h"
 

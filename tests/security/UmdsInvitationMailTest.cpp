@@ -3,8 +3,8 @@
 // dialogue with a scripted peer on loopback.
 
 #include "catalogue/messages/Common.h"
-#include "platform/entity/CNsmtp.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/services/CNsmtp.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvEvent.h"
 #include "platform/password/KZPassword.h"
 #include "security/UmdsInvitationMail.h"

@@ -9,7 +9,7 @@
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/password/KZPassword.h"

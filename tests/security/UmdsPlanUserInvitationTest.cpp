@@ -8,7 +8,7 @@
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/net/MessageInfo.h"

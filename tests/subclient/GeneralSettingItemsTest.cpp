@@ -3,7 +3,7 @@
 #include "catalogue/items/SubclientAgents.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/ItemEditFixture.h"
 #include "tests/support/SubclientEditFixture.h"
 

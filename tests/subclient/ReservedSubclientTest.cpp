@@ -3,7 +3,7 @@
 
 #include "framework/DirectEntries.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/BrowseFixture.h"

@@ -3,7 +3,7 @@
 #include "catalogue/items/SnapshotItems.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Common.h"
-#include "platform/entity/JMAppMgr.h"
+#include "platform/entity/services/JMAppMgr.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EditorItems.h"

@@ -9,7 +9,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityDeletion.h"
 #include "catalogue/messages/Subclient.h"
-#include "platform/entity/ContentRecords.h"
+#include "platform/entity/classes/ContentRecords.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "subclient/SubclientContentChecks.h"

@@ -5,7 +5,7 @@
 // of the reply and the sealed items opened.
 
 #include "framework/EvAppMgr.h"
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/BrowseFixture.h"
 

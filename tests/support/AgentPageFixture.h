@@ -9,7 +9,7 @@
 //   beta (6) is a NAS without an NDMP host record; alpha's has one.
 // Requests seal for `m_secure`.
 
-#include "platform/entity/ExtendedProperties.h"
+#include "platform/entity/agents/ExtendedProperties.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/BrowseFixture.h"

@@ -13,7 +13,7 @@
 
 #include "entity/browse/BrowseRecords.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"

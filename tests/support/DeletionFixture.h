@@ -17,8 +17,8 @@
 // subclients 10b (default) and 10b + 1.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"

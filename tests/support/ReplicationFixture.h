@@ -6,7 +6,7 @@
 // one scripted peer that answers for every client machine and the job manager.
 
 #include "catalogue/items/ClientReplies.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"

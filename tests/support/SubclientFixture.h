@@ -9,8 +9,8 @@
 //   subclient policy 51 "fsPolicy" (policy type 29) with subclient 201, whose filters the members inherit
 //   storage policy 7 "spOne" is the data and index policy of 101
 
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/EntityStore.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 

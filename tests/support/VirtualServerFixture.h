@@ -13,7 +13,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/services/KZMMCloudVMInfo.h"
 #include "platform/settings/KZPlatformInfo.h"

@@ -5,7 +5,7 @@
 #include "msg/KzEntities.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/IDXSIDBStoreDB.h"
+#include "platform/entity/media/IDXSIDBStoreDB.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"

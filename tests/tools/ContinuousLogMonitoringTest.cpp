@@ -6,7 +6,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/LogMonitoring.h"
-#include "platform/entity/LogMonitoringSync.h"
+#include "platform/entity/services/LogMonitoringSync.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"

@@ -7,7 +7,7 @@
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EvTaskMgr.h"
+#include "platform/entity/services/EvTaskMgr.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"

@@ -6,7 +6,7 @@
 #include "catalogue/ScriptRefusal.h"
 #include "catalogue/messages/Common.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/EvTaskMgr.h"
+#include "platform/entity/services/EvTaskMgr.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/password/KZPassword.h"

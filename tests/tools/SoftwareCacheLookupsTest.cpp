@@ -1,7 +1,7 @@
 #include "Db/TblCommon/simAllOmbrelRel.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
-#include "platform/entity/OSTypes.h"
+#include "platform/entity/install/OSTypes.h"
 #include "tests/support/ServerDb.h"
 #include "tools/SoftwareCacheLookups.h"
 

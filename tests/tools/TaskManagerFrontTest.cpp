@@ -8,7 +8,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/EvTaskMgr.h"
+#include "platform/entity/services/EvTaskMgr.h"
 #include "platform/services/EvAlertMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"

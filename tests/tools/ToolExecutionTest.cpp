@@ -3,7 +3,7 @@
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KzRemoteExecuteProcess.h"
+#include "platform/entity/services/KzRemoteExecuteProcess.h"
 #include "platform/event/EvEvent.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"

@@ -5,7 +5,7 @@
 #include "msg/KzEntities.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"

@@ -7,7 +7,7 @@
 #include "catalogue/messages/Topology.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KZMMmountPath.h"
+#include "platform/entity/media/KZMMmountPath.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"

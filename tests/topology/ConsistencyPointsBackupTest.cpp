@@ -4,7 +4,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/items/SubclientEdit.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"

@@ -6,7 +6,7 @@
 #include "framework/DirectEntries.h"
 #include "msg/KZGui.h"
 #include "msg/VirtualServer.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"

@@ -1,5 +1,5 @@
 #include "msg/EVGui.h"
-#include "platform/entity/ClientGroupSettings.h"
+#include "platform/entity/classes/ClientGroupSettings.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
 

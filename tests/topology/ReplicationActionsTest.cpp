@@ -5,7 +5,7 @@
 #include "catalogue/messages/Common.h"
 #include "framework/EvAppMgr.h"
 #include "platform/crypto/Kzc.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "tests/support/HandlerHarness.h"

@@ -1,5 +1,5 @@
 #include "framework/EvAppMgr.h"
-#include "platform/entity/DataPairConflict.h"
+#include "platform/entity/replication/DataPairConflict.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"

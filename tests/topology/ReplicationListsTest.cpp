@@ -8,7 +8,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "platform/crypto/Kzc.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReplicationFixture.h"

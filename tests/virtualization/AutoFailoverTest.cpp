@@ -1,6 +1,6 @@
 #include "msg/Api.h"
 #include "msg/KZGui.h"
-#include "platform/entity/KzRemoteExecuteProcess.h"
+#include "platform/entity/services/KzRemoteExecuteProcess.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/VirtualServerFixture.h"
 

@@ -2,7 +2,7 @@
 #include "msg/Common.h"
 #include "msg/KZGui.h"
 #include "platform/crypto/Kzc.h"
-#include "platform/entity/ContentRecords.h"
+#include "platform/entity/classes/ContentRecords.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Seeds.h"

@@ -3,7 +3,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/ContentRecords.h"
+#include "platform/entity/classes/ContentRecords.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/Seeds.h"

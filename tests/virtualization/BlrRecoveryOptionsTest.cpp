@@ -1,4 +1,4 @@
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
 

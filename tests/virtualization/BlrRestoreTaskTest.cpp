@@ -1,7 +1,7 @@
 #include "catalogue/messages/Subclient.h"
 #include "catalogue/messages/Virtualization.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/FXErrorUtil.h"
 #include "tests/support/BlrPairFixture.h"

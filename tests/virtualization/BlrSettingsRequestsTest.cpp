@@ -2,7 +2,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
 

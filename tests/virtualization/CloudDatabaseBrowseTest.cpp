@@ -5,7 +5,7 @@
 #include "msg/KZGui.h"
 #include "platform/base/FXString.h"
 #include "platform/crypto/Kzc.h"
-#include "platform/entity/DbRemoteExecUtil.h"
+#include "platform/entity/services/DbRemoteExecUtil.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"

@@ -1,7 +1,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"

@@ -1,7 +1,7 @@
 #include "framework/DirectEntries.h"
 #include "msg/Jov.h"
 #include "msg/VirtualServer.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/Seeds.h"

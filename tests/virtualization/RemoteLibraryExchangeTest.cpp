@@ -1,7 +1,7 @@
 #include "catalogue/messages/Virtualization.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
-#include "platform/entity/KzdSession.h"
+#include "platform/entity/services/KzdSession.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"

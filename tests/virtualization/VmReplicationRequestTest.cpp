@@ -2,7 +2,7 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/VirtualServer.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
 

@@ -10,7 +10,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 #include "platform/log/EvDebug.h"
 #include "topology/arrays/TopologyArraysHandlers.h"
 

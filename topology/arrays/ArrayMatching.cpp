@@ -4,7 +4,7 @@
 #include "Db/Proc/AppGetClientsAndArrays.h"
 #include "Db/Tbl/SMControlHost.h"
 #include "platform/db/DBtable.h"
-#include "platform/entity/SnapshotArrays.h"
+#include "platform/entity/configuration/SnapshotArrays.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/KZHostByName.h"
 #include "topology/arrays/ArrayDiscovery.h"

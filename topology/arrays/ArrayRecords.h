@@ -3,7 +3,7 @@
 // their messages, change, and copy back into messages.
 
 // The control host record, _AppSnapInfo, is the snapshot library's.
-#include "platform/entity/KZSnapInfo.h"
+#include "platform/entity/media/KZSnapInfo.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "Db/Tbl/SMControlHost.h"
 #include "msg/NAS.h"
 #include "platform/db/DBtable.h"
-#include "platform/entity/SnapshotArrays.h"
+#include "platform/entity/configuration/SnapshotArrays.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvRights.h"
 #include "platform/services/NasFileServers.h"

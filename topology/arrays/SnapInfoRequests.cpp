@@ -8,21 +8,21 @@
 #include "Db/Tbl/ArchGroupControlHost.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologyArrays.h"
-#include "framework/EvAppMgr.h"
 #include "framework/PasswordWrapper.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
-#include "platform/entity/KZSnapInfo.h"
-#include "platform/entity/SnapshotArrays.h"
+#include "platform/entity/configuration/SnapshotArrays.h"
+#include "platform/entity/media/KZSnapInfo.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
+#include "topology/arrays/TopologyArraysHandlers.h"
 
 #include <list>
 #include <string>
@@ -67,7 +67,7 @@ long fail(std::string& errorText, std::string text, long code) {
 
 // The sibling array requests' rights: the caller manages the Halvorn; a
 // refusal raises the denial alert.
-bool mayManageArrays(EvAppMgr& manager, XmlCall& call, const char* tag) {
+bool mayManageArrays(TopologyArraysHandlers& manager, XmlCall& call, const char* tag) {
     EvAlertEx alert;
     alert.setWhomId(static_cast<long>(call.userId), nullptr);
     alert.setHalvornId(kHalvornId, nullptr);
@@ -239,14 +239,14 @@ long RemoveSnapInfo(MessageInfo*, unsigned long userId, std::string& xml, std::s
 long TopologyArraysHandlers::handleSnapInfoRequest(MessageInfo* info, unsigned long messageType, std::string& xml) {
     return runXmlFrame(kSnapInfoList, info, xml, nullptr, [&](XmlCall& call) -> long {
         if (messageType != kSnapInfoListType) return call.answerFailure(kNotSupported, kNotSupportedText);
-        if (!mayManageArrays(app(), call, kListTag)) return kRefused;
+        if (!mayManageArrays(*this, call, kListTag)) return kRefused;
         return GetSnapInfoList(info, call.userId, call.xml, call.text, call.tran);
     });
 }
 
 long TopologyArraysHandlers::onMsgMMSMChangeArrayPswdReq(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kChangeArrayPassword, info, xml, nullptr, [&](XmlCall& call) -> long {
-        if (!mayManageArrays(app(), call, kChangeTag)) return kRefused;
+        if (!mayManageArrays(*this, call, kChangeTag)) return kRefused;
         return ChangeArrayPswd(info, call.userId, call.xml, call.text, call.tran);
     });
 }

@@ -3,7 +3,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologyArrays.h"
 #include "msg/NAS.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/NasFileServers.h"

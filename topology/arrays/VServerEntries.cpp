@@ -4,7 +4,7 @@
 #include "Db/Tbl/SMControlHost.h"
 #include "Db/Tbl/SMMasterConfigs.h"
 #include "platform/db/DBtable.h"
-#include "platform/entity/SnapshotArrays.h"
+#include "platform/entity/configuration/SnapshotArrays.h"
 #include "platform/log/EvDebug.h"
 #include "topology/arrays/ArrayNasClients.h"
 #include "topology/arrays/ArrayServices.h"

@@ -4,7 +4,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"

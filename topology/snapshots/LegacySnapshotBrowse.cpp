@@ -7,7 +7,7 @@
 #include "catalogue/ReplyCode.h"
 #include "catalogue/items/Snapshots.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/ReplicaDBClient.h"

@@ -3,17 +3,17 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/entity/EntityClasses.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/KZManageDBForJM.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/services/KZManageDBForJM.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/ReplicaDBClient.h"
 #include "platform/services/ReplicationMgr.h"
 #include "topology/snapshots/SnapshotToolRun.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <cstdint>
 #include <list>
@@ -168,7 +168,7 @@ long deleteOrdinarySnapshot(SnapshotDeletion& d) {
 
 // The run the way left: on the host's client when its quick-recovery
 // software is there, else the snapshot's record removed.
-long runDeletion(EvAppMgr& manager, SnapshotDeletion& d) {
+long runDeletion(TopologySnapshotsHandlers& manager, SnapshotDeletion& d) {
     const SnapshotDeletionWords& w = d.words;
     if (d.host.empty()) {
         EvDebug::Error(kTag, "The client of volume [%d] has no network host name: nothing was run", w.destVolumeId);
@@ -343,7 +343,7 @@ long TopologySnapshotsHandlers::onMsgDeleteSnapshot(MessageInfo* info) {
         } else {
             result = deleteOrdinarySnapshot(d);
         }
-        if (result && !d.arguments.empty()) result = runDeletion(app(), d);
+        if (result && !d.arguments.empty()) result = runDeletion(*this, d);
         tool.answer(call, d.status, d.text);
         return 0;
     });

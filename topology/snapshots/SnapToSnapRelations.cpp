@@ -11,15 +11,15 @@
 #include "Db/Tbl/SMSnapToSnap.h"
 #include "catalogue/messages/Common.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
-#include "platform/entity/SnapshotArrays.h"
+#include "platform/entity/configuration/SnapshotArrays.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/StorageArrayClients.h"
 #include "topology/snapshots/SnapshotProcedureFrames.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <cstdint>
 #include <limits>
@@ -52,7 +52,7 @@ struct ListingPart {
 };
 
 template <class P>
-ListingPart runListing(EvAppMgr& manager, P& procedure, const char* tag, const char* procedureName) {
+ListingPart runListing(TopologySnapshotsHandlers& manager, P& procedure, const char* tag, const char* procedureName) {
     ListingPart part;
     const int status = getOneRow(&procedure, false, -1, 0);
     if (status == kDocumentReady) {
@@ -67,7 +67,7 @@ ListingPart runListing(EvAppMgr& manager, P& procedure, const char* tag, const c
     return part;
 }
 
-ListingPart copyList(EvAppMgr& manager, const char* tag, int kind) {
+ListingPart copyList(TopologySnapshotsHandlers& manager, const char* tag, int kind) {
     MM_SMGetSnapMirrorCopyList procedure(nullptr);
     procedure.setValues(kind, 0);
     return runListing(manager, procedure, tag, "MM_SMGetSnapMirrorCopyList");
@@ -121,7 +121,7 @@ struct DetectedRelations {
     std::string document;
 };
 
-DetectedRelations detectOn(EvAppMgr& manager, XmlCall& call, const std::string& arrayName) {
+DetectedRelations detectOn(TopologySnapshotsHandlers& manager, XmlCall& call, const std::string& arrayName) {
     const char* tag = call.frame.tag;
     SMControlHost_t host;
     SMControlHostDB::getInfoByArrayId(arrayName, host, nullptr);
@@ -172,11 +172,11 @@ long TopologySnapshotsHandlers::onMsgGetSnapToSnapReq(MessageInfo* info, std::st
         EvDebug::DebugLvl(tag, 5, "Getting SnapToSnap Result ");
         MM_SMGetSnapToSnap relations(nullptr);
         relations.setValues(call.xml.c_str(), 0);
-        std::vector<ListingPart> parts{runListing(app(), relations, tag, "MM_SMGetSnapToSnap")};
+        std::vector<ListingPart> parts{runListing(*this, relations, tag, "MM_SMGetSnapToSnap")};
         EvDebug::DebugLvl(tag, 5, "Getting Snap Mirror Copy List Result ");
-        parts.push_back(copyList(app(), tag, 0));
+        parts.push_back(copyList(*this, tag, 0));
         EvDebug::DebugLvl(tag, 5, "Getting Secondary Snap Copy List Result ");
-        parts.push_back(copyList(app(), tag, 1));
+        parts.push_back(copyList(*this, tag, 1));
         if (!parts[2].document.empty()) EvDebug::DebugLvl(tag, 3, "Output response [%s]", parts[2].document.c_str());
         if (int status = firstFailure(parts)) return listingFailed(call, status, "Error in getting SnapToSnap Result ");
         if (parts[0].document.empty()) {
@@ -193,9 +193,9 @@ long TopologySnapshotsHandlers::onMsgGetSnapMirrorCopyListReq(MessageInfo* info,
     return runXmlFrame(kGetSnapMirrorCopyList, info, xml, &request, [&](XmlCall& call) -> long {
         const char* tag = call.frame.tag;
         EvDebug::DebugLvl(tag, 5, "Getting Snap Mirror Copy List Result ");
-        std::vector<ListingPart> parts{copyList(app(), tag, 0)};
+        std::vector<ListingPart> parts{copyList(*this, tag, 0)};
         EvDebug::DebugLvl(tag, 5, "Getting Secondary Snap Copy List Result ");
-        parts.push_back(copyList(app(), tag, 1));
+        parts.push_back(copyList(*this, tag, 1));
         if (int status = firstFailure(parts))
             return listingFailed(call, status, "Error in getting Snap Mirror Copy List Result ");
         if (parts[0].document.empty()) {
@@ -277,7 +277,7 @@ long TopologySnapshotsHandlers::onMsgDetectSVSMRelationReq(MessageInfo* info, st
         }
         std::string result;
         for (const std::string& name : arrays) {
-            const DetectedRelations detected = detectOn(app(), call, name);
+            const DetectedRelations detected = detectOn(*this, call, name);
             if (detected.failure == Msg::ArrayNotConfiguredCheck)
                 return call.answerFailure(Msg::ArrayNotConfiguredCheck, "Error while getting relations from filer");
             if (detected.failure != 0) {

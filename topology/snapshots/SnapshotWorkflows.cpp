@@ -7,20 +7,20 @@
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/entity/KZManageDBForJM.h"
-#include "platform/entity/SnapshotVolWorkFlow.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/services/KZManageDBForJM.h"
+#include "platform/entity/stores/SnapshotVolWorkFlow.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "topology/snapshots/SnapshotSetRequest.h"
 #include "topology/snapshots/SnapshotVolumeRecords.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <cstring>
 #include <iterator>
@@ -60,7 +60,7 @@ std::string numbersAndName(unsigned long first, unsigned long second, const std:
 
 class WorkflowSetRequest : public SnapshotSetRequest {
 public:
-    WorkflowSetRequest(EvAppMgr& manager, LegacyCall& call)
+    WorkflowSetRequest(TopologySnapshotsHandlers& manager, LegacyCall& call)
         : SnapshotSetRequest(call, {{Item::AssocSnapshotSubclient, 1023},
                                     {Item::WorkflowName, 2047},
                                     {Item::WorkflowMountHost, 2047},
@@ -255,7 +255,7 @@ private:
         return true;
     }
 
-    EvAppMgr& m_manager;
+    TopologySnapshotsHandlers& m_manager;
     WorkflowNameItem m_workflow;
     std::string m_unitName;
     std::unique_ptr<SnapshotVolWorkFlow> m_flow;
@@ -373,7 +373,7 @@ bool TopologySnapshotsHandlers::lookupPropsForWorkflow(MsgGetWorkflows*, Workflo
 
 long TopologySnapshotsHandlers::onMsgSetWorkflow(MessageInfo* info) {
     return runLegacyFrame(*this, kSetWorkflow, info, [&](LegacyCall& call, const NoRecord&) -> long {
-        WorkflowSetRequest(app(), call).run();
+        WorkflowSetRequest(*this, call).run();
         return 0;
     });
 }

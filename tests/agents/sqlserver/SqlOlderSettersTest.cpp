@@ -18,9 +18,9 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 #include "tests/support/SqlServerFixture.h"
 

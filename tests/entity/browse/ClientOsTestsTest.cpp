@@ -1,6 +1,6 @@
 #include "entity/browse/ClientOsTests.h"
 
-#include "platform/entity/SoftwareInstallation.h"
+#include "platform/entity/install/SoftwareInstallation.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/ServerDb.h"
 

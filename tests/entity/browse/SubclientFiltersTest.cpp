@@ -5,7 +5,7 @@
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/classes/ApplicationId.h"
 
 namespace subclient_filters_test {
 

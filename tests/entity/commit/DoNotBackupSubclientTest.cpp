@@ -2,8 +2,8 @@
 // hidden, only by a user who may manage the backup set, and answered with its
 // id, name, the backup set's time of change and, for Notes, its databases.
 
-#include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/classes/ContentRecords.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 

@@ -1,7 +1,7 @@
 #include "entity/commit/IgnoreOperationRulesItem.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/KZMMmountPath.h"
+#include "platform/entity/media/KZMMmountPath.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/GlobalFilterFixture.h"

@@ -1,7 +1,7 @@
 #include "catalogue/messages/EntityCommit.h"
 #include "entity/commit/OperationWindowTexts.h"
 #include "framework/EvAppMgr.h"
-#include "platform/entity/KZMMmountPath.h"
+#include "platform/entity/media/KZMMmountPath.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "subclient/OperationWindowsRuleItem.h"
 #include "tests/support/ClientPeer.h"

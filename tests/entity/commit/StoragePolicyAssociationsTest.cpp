@@ -5,7 +5,7 @@
 #include "catalogue/messages/EntityCommit.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/JMAppMgr.h"
+#include "platform/entity/services/JMAppMgr.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"

@@ -1,7 +1,7 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/Deletion.h"
 #include "catalogue/messages/EntityDeletion.h"
-#include "platform/entity/JMAppMgr.h"
+#include "platform/entity/services/JMAppMgr.h"
 #include "platform/event/MessageCatalogue.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"

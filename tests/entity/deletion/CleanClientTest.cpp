@@ -2,7 +2,7 @@
 #include "entity/deletion/CleanClient.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/services/BrankelConfiguration.h"
 #include "platform/services/KZCslEvMgr.h"

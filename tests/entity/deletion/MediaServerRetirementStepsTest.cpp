@@ -4,7 +4,7 @@
 #include "msg/KzEntities.h"
 #include "msg/MediaManager.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/EvTask.h"
+#include "platform/entity/services/EvTask.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/services/XMLHandler.h"

@@ -2,8 +2,8 @@
 // container instance, RAC), SAP HANA, Db2 and Informix subclients on the
 // browse Halvorn, read back item by item.
 
-#include "platform/entity/ContentRecords.h"
 #include "platform/entity/OracleRACDBProperty.h"
+#include "platform/entity/classes/ContentRecords.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/WantedItem.h"

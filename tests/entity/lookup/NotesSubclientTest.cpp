@@ -5,7 +5,7 @@
 #include "tests/support/AgentLookupFixture.h"
 #include "tests/support/Seeds.h"
 
-#include "platform/entity/ContentRecords.h"
+#include "platform/entity/classes/ContentRecords.h"
 
 #include <array>
 #include <cstring>

@@ -5,8 +5,8 @@
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/ContentRecords.h"
+#include "platform/entity/classes/ApplicationId.h"
+#include "platform/entity/classes/ContentRecords.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The data paths of a subclient, and of an instance's command-line and
 // default subclients.
 
-#include "platform/entity/SubclientDataPaths.h"
+#include "platform/entity/classes/SubclientDataPaths.h"
 #include "tests/support/InstancePageFixture.h"
 #include "tests/support/Seeds.h"
 

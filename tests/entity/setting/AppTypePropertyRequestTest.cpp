@@ -13,7 +13,7 @@
 #include "catalogue/messages/EntitySetting.h"
 #include "catalogue/messages/Topology.h"
 #include "platform/base/TimeZoneRecords.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"

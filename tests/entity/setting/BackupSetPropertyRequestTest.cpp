@@ -5,7 +5,7 @@
 #include "catalogue/items/Common.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Common.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"

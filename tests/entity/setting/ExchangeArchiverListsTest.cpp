@@ -6,7 +6,7 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/EntitySetting.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"

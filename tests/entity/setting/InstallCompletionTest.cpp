@@ -1,6 +1,6 @@
 #include "catalogue/AppType.h"
 #include "entity/setting/InstallCompletion.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 

@@ -1,7 +1,7 @@
 #include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "tests/support/Seeds.h"

@@ -3,7 +3,7 @@
 #include "halvorn/registration/RemoteHandshake.h"
 #include "msg/Farvik2.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/TemporaryCertificates.h"
+#include "platform/entity/stores/TemporaryCertificates.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/services/IHJSGenericMessage.h"
 #include "platform/settings/KZPlatformInfo.h"

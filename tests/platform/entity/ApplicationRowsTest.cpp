@@ -1,4 +1,4 @@
-#include "platform/entity/ApplicationRows.h"
+#include "platform/entity/rows/ApplicationRows.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>

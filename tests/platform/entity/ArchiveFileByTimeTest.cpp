@@ -1,4 +1,4 @@
-#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/classes/ArchiveManagerOQ.h"
 #include "platform/services/ArchiveFileByTime.h"
 #include "tests/support/ServerDb.h"
 

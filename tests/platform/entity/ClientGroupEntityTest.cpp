@@ -1,11 +1,11 @@
 // The client-group entity, its members and the component-property store on
 // the server database.
 
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/ClientGroupAssoc.h"
-#include "platform/entity/ComponentLookup.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/KZClientGroup.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/ClientGroupAssoc.h"
+#include "platform/entity/classes/ComponentLookup.h"
+#include "platform/entity/classes/KZClientGroup.h"
 #include "tests/support/ClientGroupFixture.h"
 
 #include <list>

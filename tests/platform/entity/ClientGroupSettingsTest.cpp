@@ -1,7 +1,7 @@
 // The typed settings of a client group as component properties of the group.
 
-#include "platform/entity/ClientGroupSettings.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/ClientGroupSettings.h"
 #include "tests/support/ClientGroupFixture.h"
 
 #include <functional>

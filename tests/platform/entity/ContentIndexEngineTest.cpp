@@ -2,9 +2,9 @@
 // database.
 
 #include "platform/db/DBtran.h"
-#include "platform/entity/ContentIndexEngine.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/stores/ContentIndexEngine.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 

@@ -5,7 +5,7 @@
 #include "Db/Tbl/APP_InstanceName.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/EntityStore.h"
+#include "platform/entity/classes/EntityStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/entity/EntityFactory.h"
+#include "platform/entity/classes/EntityFactory.h"
 #include "platform/log/EvDebug.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/platform/entity/ContentRows.h"
 #include "tests/support/ServerDb.h"
 

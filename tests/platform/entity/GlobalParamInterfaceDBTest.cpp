@@ -1,8 +1,8 @@
 // Halvorn-wide parameters set as properties: stored by name, a password
 // parameter refused, a failing store reported.
 
-#include "platform/entity/Adapters.h"
 #include "platform/entity/ApplProperty.h"
+#include "platform/entity/classes/Adapters.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"

@@ -1,8 +1,8 @@
 #include "Db/Tbl/APP_Client.h"
 #include "platform/db/DBsupport.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/KZClient.h"
-#include "platform/entity/KZClientCreation.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/classes/KZClientCreation.h"
 #include "tests/support/ServerDb.h"
 
 #include <list>

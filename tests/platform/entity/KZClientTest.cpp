@@ -1,7 +1,7 @@
 #include "platform/db/DBtran.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/KZClient.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
 #include "tests/support/BrowseFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // getters, written by update in one transaction.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/KZHalvorn.h"
+#include "platform/entity/stores/KZHalvorn.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
 

@@ -1,7 +1,7 @@
 // The text of a mail: its headers, an encoded subject, folded lines.
 
 #include "platform/base/Base64.h"
-#include "platform/entity/MailMessage.h"
+#include "platform/entity/services/MailMessage.h"
 
 #include <gtest/gtest.h>
 

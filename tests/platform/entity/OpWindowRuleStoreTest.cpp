@@ -1,6 +1,6 @@
-#include "platform/entity/Adapters.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/OpWindowRuleRecords.h"
+#include "platform/entity/classes/Adapters.h"
 #include "tests/support/ServerDb.h"
 
 #include <list>

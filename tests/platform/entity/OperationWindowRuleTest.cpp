@@ -1,7 +1,7 @@
-#include "platform/entity/Adapters.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/OpWindowRuleRecords.h"
-#include "platform/entity/OperationWindowRule.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/stores/OperationWindowRule.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
-#include "platform/entity/Adapters.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/entity/ClientGroupSettings.h"
-#include "platform/entity/ComponentLookup.h"
-#include "platform/entity/ContentIndexEngine.h"
-#include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/KZClient.h"
 #include "platform/entity/RefTimes.h"
 #include "platform/entity/ServiceRecords.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/ClientGroupSettings.h"
+#include "platform/entity/classes/ComponentLookup.h"
+#include "platform/entity/classes/ContentRecords.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/entity/stores/ContentIndexEngine.h"
 
 #include <gtest/gtest.h>
 #include <typeinfo>

@@ -1,7 +1,7 @@
 #include "platform/base/KZDate.h"
-#include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/DataPairConflict.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/ClientApplicationList.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/replication/DataPairConflict.h"
 #include "tests/support/ReplicationFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/entity/SPVersion.h"
+#include "platform/entity/install/SPVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "platform/base/Utf8Wide.h"
 #include "platform/db/DBsupport.h"
-#include "platform/entity/Adapters.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/RefTimes.h"
+#include "platform/entity/classes/Adapters.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 

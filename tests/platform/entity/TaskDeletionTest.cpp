@@ -3,8 +3,8 @@
 
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/entity/EvTask.h"
-#include "platform/entity/EvTaskMgr.h"
+#include "platform/entity/services/EvTask.h"
+#include "platform/entity/services/EvTaskMgr.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
 

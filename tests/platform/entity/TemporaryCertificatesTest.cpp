@@ -1,7 +1,7 @@
-#include "platform/entity/TemporaryCertificates.h"
+#include "platform/entity/stores/TemporaryCertificates.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/KZCertificate.h"
+#include "platform/entity/stores/KZCertificate.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 

@@ -3,7 +3,7 @@
 
 #include "msg/KZGui.h"
 #include "platform/base/Utf8Wide.h"
-#include "platform/entity/Adapters.h"
+#include "platform/entity/classes/Adapters.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/entity/IDXSIDBStoreDB.h"
-#include "platform/entity/KZMMNDMPHostInfo.h"
+#include "platform/entity/media/IDXSIDBStoreDB.h"
+#include "platform/entity/media/KZMMNDMPHostInfo.h"
 #include "platform/services/ArchiveManagerRecords.h"
 #include "platform/services/MediaManagementRecords.h"
 #include "platform/services/ReplicationRecords.h"

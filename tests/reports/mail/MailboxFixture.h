@@ -13,7 +13,7 @@
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"

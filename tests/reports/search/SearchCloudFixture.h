@@ -4,7 +4,7 @@
 // through the content-index engine.
 
 #include "platform/db/DbSql.h"
-#include "platform/entity/ContentIndexEngine.h"
+#include "platform/entity/stores/ContentIndexEngine.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"

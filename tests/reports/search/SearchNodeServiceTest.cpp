@@ -3,7 +3,7 @@
 
 #include "msg/EVGui.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/reports/search/SearchCloudFixture.h"

@@ -4,7 +4,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityAccess.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/reports/search/SearchCloudFixture.h"

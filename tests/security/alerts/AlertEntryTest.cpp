@@ -1,7 +1,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologyArrays.h"
 #include "msg/LogMonitoring.h"
-#include "platform/entity/AppAlert.h"
+#include "platform/entity/services/AppAlert.h"
 #include "tests/security/alerts/AlertFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RequestFaults.h"

@@ -1,5 +1,5 @@
 #include "platform/db/DBtran.h"
-#include "platform/entity/AppAlert.h"
+#include "platform/entity/services/AppAlert.h"
 #include "security/alerts/AlertMsgManager.h"
 #include "tests/security/alerts/AlertFixture.h"
 

@@ -1,5 +1,5 @@
 #include "platform/db/DBtran.h"
-#include "platform/entity/AppAlert.h"
+#include "platform/entity/services/AppAlert.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/password/KZPassword.h"
 #include "tests/security/alerts/AlertFixture.h"

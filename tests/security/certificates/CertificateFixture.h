@@ -7,8 +7,8 @@
 //   certificate 3: alpha's, 4: beta's, both valid and signed by 1
 // The local settings name the central server's GUID "8c4e11d2-guid".
 
-#include "platform/entity/KZCertificate.h"
-#include "platform/entity/TemporaryCertificates.h"
+#include "platform/entity/stores/KZCertificate.h"
+#include "platform/entity/stores/TemporaryCertificates.h"
 #include "platform/services/KzFwCtrlClnt.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/BrowseFixture.h"

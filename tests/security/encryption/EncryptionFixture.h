@@ -7,7 +7,7 @@
 #include "catalogue/items/ClientPropertyRequest.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/crypto/KzcBuiltInKeys.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/RecordedChanges.h"

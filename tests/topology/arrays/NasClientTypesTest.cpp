@@ -5,7 +5,7 @@
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "tests/support/HandlerHarness.h"

@@ -15,7 +15,7 @@
 #include "msg/KzEntities.h"
 #include "msg/Workflow.h"
 #include "platform/entity/ApplProperty.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/WorkflowControler.h"
 #include "platform/settings/KZPlatformInfo.h"

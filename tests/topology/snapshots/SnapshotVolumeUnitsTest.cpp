@@ -3,7 +3,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
 #include "framework/EvAppMgr.h"
-#include "platform/entity/EntityClasses.h"
+#include "platform/entity/classes/EntityClasses.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/WriteFaults.h"
 #include "tests/topology/snapshots/SnapshotVolumeWorld.h"

@@ -3,7 +3,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/entity/SnapshotVolWorkFlow.h"
+#include "platform/entity/stores/SnapshotVolWorkFlow.h"
 #include "tests/topology/snapshots/SnapshotVolumeWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,0 @@
-#include "platform/entity/EntityClasses.h"
-
-SubclientPolicy& SubclientPolicy::operator=(const SubclientPolicy& other) {
-    BackupSet::operator=(other);
-    policyType_ = other.policyType_;
-    return *this;
-}

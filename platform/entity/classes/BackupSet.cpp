@@ -1,0 +1,148 @@
+#include "platform/entity/classes/EntityClasses.h"
+
+#include "Db/Tbl/APP_BackupSetName.h"
+#include "platform/base/KZDate.h"
+#include "platform/db/DBsupport.h"
+#include "platform/db/DbSql.h"
+#include "platform/db/PropertyNames.h"
+#include "platform/entity/EntityAccess.h"
+#include "platform/entity/classes/EntityStore.h"
+
+#include <list>
+#include <string>
+#include <vector>
+
+BackupSet::BackupSet(unsigned long backupSetId) { state_.id = backupSetId; }
+
+void BackupSet::getPropertiesCallback(std::string name, unsigned long type, std::string value,
+                                      unsigned long attribute) {
+    EntityRoot::addFromCallback(*this, name, type, value, attribute);
+}
+
+int BackupSet::initAll(void*) { return 0; }
+
+BackupSet& BackupSet::operator=(const BackupSet& other) {
+    ApplProperties::operator=(other);
+    state_ = other.state_;
+    return *this;
+}
+
+// The getters answer as of `time` from the property history (0: the current ones).
+int BackupSet::setRefTime(KZDate& time, void*) {
+    return EntityAccess::setReferenceTime(*this, state_, time.toUnixTime());
+}
+
+int DB2DatabaseBackupSet::getStoragePaths(std::list<std::string>& paths, void* tran) {
+    return EntityAccess::readLines(*this, state_, "DB2 Storage Paths", paths, EntityAccess::Loader(*this, tran));
+}
+
+int BackupSet::getmodifiedTime(long& time, void* tran) {
+    APP_BackupSetName row(static_cast<DBtran*>(tran));
+    row.setWhere("id = %lu", state_.id);
+    int status = getOneRow(&row, false, -1, 0);
+    if (status == 100) {
+        state_.lastError = "the backup set " + std::to_string(state_.id) + " does not exist";
+        return kEntityNotFound;
+    }
+    if (status != 0) {
+        state_.lastError = row.getErrorStr(status);
+        return status;
+    }
+    time = static_cast<long>(row.getDataPtr()->modified);
+    return kEntityOk;
+}
+
+int BackupSet::getBackupSetStatusFlags(long& flags, void* tran) {
+    APP_BackupSetName row(static_cast<DBtran*>(tran));
+    row.setWhere("id = %lu", state_.id);
+    int status = getOneRow(&row, false, -1, 0);
+    if (status == 100) {
+        state_.lastError = "the backup set " + std::to_string(state_.id) + " does not exist";
+        return kEntityNotFound;
+    }
+    if (status != 0) {
+        state_.lastError = row.getErrorStr(status);
+        return status;
+    }
+    flags = static_cast<long>(row.getDataPtr()->status);
+    return kEntityOk;
+}
+
+// The mark tells the console's other requests that the backup set's
+// subclients are being edited; written at once. It is no change of the
+// backup set: the time of its last change, which a console's edit must
+// name, stays.
+int BackupSet::setSubclientDirty(bool dirty, void* tran) {
+    const PropertiesList mark = EntityAccess::single("Subclients Dirty", dirty);
+    const int status =
+        EntityStore::writeProperties(EntityKind::BackupSet, state_, mark, tran, EntityStore::ChangeTime::Stays);
+    if (status == kEntityOk)
+        for (const ApplProperty* property : mark) {
+            updatePropCache(*property);
+            state_.staged.erase(property->getName());
+        }
+    return status;
+}
+
+int BackupSet::getSubclientPolicyId(int& value, void* tran) {
+    return EntityAccess::readOr(*this, state_, kSubclientPolicyProperty, value, 0, EntityAccess::Loader(*this, tran));
+}
+
+int BackupSet::setSubclientPolicyId(int value, void* tran) {
+    return setProperties(EntityAccess::single(kSubclientPolicyProperty, value), tran);
+}
+
+// Each backup set that follows this subclient policy loses the subclients
+// whose namesake in the policy was deleted and has no live namesake there,
+// and the backup sets whose subclients follow the policy show a new modified
+// time, so that consoles read them again.
+int BackupSet::UpdateAssocBackupset(void* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    long status = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT F.id FROM APP_Application F JOIN APP_BackupSetProp B ON B.componentNameId = "
+                          "F.backupSet AND B.attrName = ?2 AND B.modified = 0 AND B.attrVal = "
+                          "CAST(?1 AS TEXT) WHERE F.subclientStatus & 12 = 0 AND F.subclientName IN (SELECT "
+                          "subclientName FROM APP_Application WHERE backupSet = ?1 AND subclientStatus & 4 = 4) AND "
+                          "F.subclientName NOT IN (SELECT subclientName FROM APP_Application WHERE backupSet = ?1 AND "
+                          "subclientStatus & 4 = 0) ORDER BY F.id",
+                          {state_.id, kSubclientPolicyProperty}, &rows, &error);
+    if (status) {
+        state_.lastError = error;
+        return static_cast<int>(status);
+    }
+    for (const DbRow& row : rows) {
+        Subclient follower(static_cast<unsigned long>(row[0].asInt64()));
+        int rc = follower.lookup(tran);
+        if (rc == 0) rc = follower.setDeleted(tran);
+        if (rc == 0) rc = follower.update(tran);
+        if (rc) {
+            state_.lastError = follower.getErrorString(rc);
+            return rc;
+        }
+    }
+    if (long rc =
+            dbExecute(static_cast<DBtran*>(tran),
+                      "UPDATE APP_BackupSetName SET modified = CAST(strftime('%s', 'now') AS INTEGER) WHERE id IN "
+                      "(SELECT A.backupSet FROM APP_SubClientProp P JOIN APP_Application A ON A.id = "
+                      "P.componentNameId WHERE P.attrName = 'SubclientPolicyId' AND P.modified = 0 AND "
+                      "P.attrVal = CAST(?1 AS TEXT))",
+                      {static_cast<long long>(state_.id)}, &error)) {
+        state_.lastError = error;
+        return static_cast<int>(rc);
+    }
+    return 0;
+}
+
+int BackupSet::getGUIDStr(std::string& guid, void* tran) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT GUID FROM APP_BackupSetName WHERE id = ?1",
+                              {state_.id}, &rows, &state_.lastError))
+        return static_cast<int>(status);
+    if (rows.empty()) {
+        state_.lastError = "no backup set " + std::to_string(state_.id);
+        return kEntityNotFound;
+    }
+    guid = rows.front()[0].asText();
+    return 0;
+}

@@ -1,0 +1,262 @@
+#include "platform/entity/classes/KZClientGroup.h"
+
+#include "platform/db/DBtran.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/EntityStatus.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+DBtran* asTran(void* tran) { return static_cast<DBtran*>(tran); }
+
+constexpr int kClientGroupEntityType = 28;
+constexpr int kClientGroupComponent = 8;
+
+}  // namespace
+
+int KZClientGroup::notFound() {
+    m_error = m_id != 0 || !m_byName ? "the client group " + std::to_string(m_id) + " does not exist"
+                                     : "no client group is named [" + m_name + "]";
+    return kEntityNotFound;
+}
+
+int KZClientGroup::load(void* tran) {
+    std::vector<DbRow> rows;
+    const bool byName = m_byName && m_id == 0;
+    const std::string sql = std::string("SELECT id, name, description, flag, userId, origHJId FROM APP_ClientGroup ") +
+                            (byName ? "WHERE name = ?1 ORDER BY id LIMIT 1" : "WHERE id = ?1");
+    if (long status = dbQuery(asTran(tran), sql, {byName ? DbValue(m_name) : DbValue(m_id)}, &rows, &m_error))
+        return static_cast<int>(status);
+    if (rows.empty()) return notFound();
+    const DbRow& row = rows[0];
+    m_id = static_cast<unsigned long>(row[0].asInt64());
+    if (!m_nameStaged) m_name = row[1].asText();
+    if (!m_descriptionStaged) m_description = row[2].asText();
+    m_flag = static_cast<unsigned long>(row[3].asInt64());
+    if (!m_userStaged) m_userId = static_cast<unsigned long>(row[4].asInt64());
+    if (!m_origStaged) m_origHalvornId = static_cast<unsigned long>(row[5].asInt64());
+    m_loaded = true;
+    return kEntityOk;
+}
+
+int KZClientGroup::lookup(void* tran) {
+    m_loaded = false;
+    return load(tran);
+}
+
+int KZClientGroup::nameTaken(void* tran) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(asTran(tran), "SELECT id FROM APP_ClientGroup WHERE name = ?1 AND id != ?2 LIMIT 1",
+                              {m_name, m_id}, &rows, &m_error))
+        return static_cast<int>(status);
+    if (rows.empty()) return kEntityOk;
+    m_error = "a client group named [" + m_name + "] exists already";
+    return kDuplicateName;
+}
+
+int KZClientGroup::create(void* tran) {
+    if (m_name.empty()) {
+        m_error = "a client group needs a name";
+        return kEntityBadValue;
+    }
+    m_id = 0;
+    if (int status = nameTaken(tran)) return status;
+    const long long now = static_cast<long long>(std::time(nullptr));
+    const unsigned long flag = (m_flag | m_setBits) & ~m_clearedBits;
+    if (long status = dbExecute(asTran(tran),
+                                "INSERT INTO APP_ClientGroup (name, description, flag, status, userId, refTime, "
+                                "modified, fwPorts, origHJId, GUID) VALUES (?1, ?2, ?3, 0, ?4, ?5, ?5, '', ?6, '')",
+                                {m_name, m_description, flag, m_userId, now, m_origHalvornId}, &m_error))
+        return static_cast<int>(status);
+    m_id = static_cast<unsigned long>(dbLastInsertId(asTran(tran)));
+    auto property = [&](const char* name, const std::string& value) {
+        return dbExecute(asTran(tran),
+                         "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, created) VALUES (?1, "
+                         "?2, ?3, ?4)",
+                         {m_id, name, value, now}, &m_error);
+    };
+    if (m_edcType != 0)
+        if (long status = property(kEDCInstanceType, std::to_string(m_edcType))) return static_cast<int>(status);
+    if (m_edcAssociation)
+        if (long status = property(kEDCInstanceAssociation, "1")) return static_cast<int>(status);
+    m_flag = flag;
+    m_setBits = m_clearedBits = 0;
+    m_nameStaged = m_descriptionStaged = m_userStaged = m_origStaged = false;
+    m_loaded = true;
+    return kEntityOk;
+}
+
+int KZClientGroup::update(void* tran) {
+    if (m_nameStaged || m_descriptionStaged || m_userStaged || m_origStaged || m_setBits || m_clearedBits)
+        if (int status = writeRow(tran)) return status;
+    if (m_unsetAssociation) {
+        if (long status =
+                dbExecute(asTran(tran),
+                          "UPDATE APP_ClientGroupProp SET modified = ?3 WHERE componentNameId = ?1 "
+                          "AND attrName = ?2 AND modified = 0",
+                          {m_id, kEDCInstanceAssociation, static_cast<long long>(std::time(nullptr))}, &m_error))
+            return static_cast<int>(status);
+        m_unsetAssociation = false;
+    }
+    if (m_throttle >= 0)
+        if (int status = writeThrottle(tran)) return status;
+    return kEntityOk;
+}
+
+// The live row retired and the new state added, as every group property changes.
+int KZClientGroup::writeThrottle(void* tran) {
+    const long long now = static_cast<long long>(std::time(nullptr));
+    if (long status = dbExecute(asTran(tran),
+                                "UPDATE APP_ClientGroupProp SET modified = ?3 WHERE componentNameId = ?1 "
+                                "AND attrName = ?2 AND modified = 0",
+                                {m_id, kNetworkThrottleEnabled, now}, &m_error))
+        return static_cast<int>(status);
+    if (long status = dbExecute(asTran(tran),
+                                "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, created) "
+                                "VALUES (?1, ?2, ?3, ?4)",
+                                {m_id, kNetworkThrottleEnabled, std::to_string(m_throttle), now}, &m_error))
+        return static_cast<int>(status);
+    m_throttle = -1;
+    return kEntityOk;
+}
+
+int KZClientGroup::liveProperty(const char* name, std::vector<DbRow>& rows, void* tran) {
+    if (int status = ensureLoaded(tran)) return status;
+    return static_cast<int>(dbQuery(asTran(tran),
+                                    "SELECT attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND "
+                                    "attrName = ?2 AND modified = 0 ORDER BY id DESC LIMIT 1",
+                                    {m_id, name}, &rows, &m_error));
+}
+
+int KZClientGroup::isNetworkThrottleEnabled(bool& enabled, void* tran) {
+    std::vector<DbRow> rows;
+    if (int status = liveProperty(kNetworkThrottleEnabled, rows, tran)) return status;
+    if (!rows.empty()) enabled = rows[0][0].asText() != "0";
+    return kEntityOk;
+}
+
+int KZClientGroup::writeRow(void* tran) {
+    if (int status = ensureLoaded(tran)) return status;
+    if (m_nameStaged)
+        if (int status = nameTaken(tran)) return status;
+    const unsigned long flag = (m_flag | m_setBits) & ~m_clearedBits;
+    if (long status = dbExecute(
+            asTran(tran),
+            "UPDATE APP_ClientGroup SET name = ?2, description = ?3, flag = ?4, userId = ?5, "
+            "origHJId = ?6, modified = ?7 WHERE id = ?1",
+            {m_id, m_name, m_description, flag, m_userId, m_origHalvornId, static_cast<long long>(std::time(nullptr))},
+            &m_error))
+        return static_cast<int>(status);
+    m_flag = flag;
+    m_setBits = m_clearedBits = 0;
+    m_nameStaged = m_descriptionStaged = m_userStaged = m_origStaged = false;
+    return kEntityOk;
+}
+
+int KZClientGroup::remove(void* tran) {
+    if (int status = ensureLoaded(tran)) return status;
+    DBtran own(false);
+    DBtran* work = asTran(tran);
+    if (work == nullptr) {
+        if (long status = own.startTran()) {
+            m_error = own.errorText();
+            return static_cast<int>(status);
+        }
+        work = &own;
+    }
+    static const char* const kRemovals[] = {
+        "DELETE FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1",
+        "DELETE FROM App_SCGRule WHERE scgId = ?1",
+        "DELETE FROM App_SCGClientGroupDependency WHERE ownerGrpId = ?1 OR associatedGrpId = ?1",
+        "DELETE FROM APP_ClientGroupProp WHERE componentNameId = ?1",
+        "DELETE FROM APP_ComponentProp WHERE componentType = ?2 AND componentId = ?1",
+        "DELETE FROM APP_ClientGroup WHERE id = ?1",
+    };
+    for (const char* sql : kRemovals) {
+        if (long status = dbExecute(work, sql, {m_id, kClientGroupComponent}, &m_error)) {
+            if (work == &own) own.rollbackTran();
+            return static_cast<int>(status);
+        }
+    }
+    if (work == &own)
+        if (long status = own.commitTran()) {
+            m_error = own.errorText();
+            return static_cast<int>(status);
+        }
+    m_loaded = false;
+    return kEntityOk;
+}
+
+int KZClientGroup::getClientGroupId(unsigned long& id, void* tran) {
+    if (m_id == 0 && m_byName) {
+        int status = load(tran);
+        if (status != kEntityOk && status != kEntityNotFound) return status;
+    }
+    id = m_id;
+    return kEntityOk;
+}
+
+int KZClientGroup::getName(std::string& name, void* tran) {
+    if (int status = ensureLoaded(tran)) return status;
+    name = m_name;
+    return kEntityOk;
+}
+
+int KZClientGroup::getDescription(std::string& description, void* tran) {
+    if (int status = ensureLoaded(tran)) return status;
+    description = m_description;
+    return kEntityOk;
+}
+
+int KZClientGroup::hasFlag(unsigned long bit, bool& set, void* tran) {
+    if (int status = ensureLoaded(tran)) return status;
+    set = (m_flag & bit) != 0;
+    return kEntityOk;
+}
+
+int KZClientGroup::stage(unsigned long bit, bool on) {
+    if (on)
+        m_setBits |= bit, m_clearedBits &= ~bit;
+    else
+        m_clearedBits |= bit, m_setBits &= ~bit;
+    return kEntityOk;
+}
+
+int KZClientGroup::hasAssociation(const char* sql, bool& found, void* tran) {
+    if (int status = ensureLoaded(tran)) return status;
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(asTran(tran), sql, {m_id, kClientGroupEntityType}, &rows, &m_error))
+        return static_cast<int>(status);
+    found = !rows.empty();
+    return kEntityOk;
+}
+
+int KZClientGroup::isCompanyClientGroup(bool& company, void* tran) {
+    // A company marked for deletion no longer holds its groups: its clean-up deletes them.
+    return hasAssociation(
+        "SELECT 1 FROM App_CompanyEntities e WHERE e.entityType = ?2 AND e.entityId = ?1 AND NOT EXISTS (SELECT 1 "
+        "FROM UMDSProviders p WHERE p.id = e.companyId AND p.enabled = 0 AND (p.flags & 2) <> 0) LIMIT 1",
+        company, tran);
+}
+
+int KZClientGroup::isPlanClientGroup(bool& plan, void* tran) {
+    return hasAssociation("SELECT 1 FROM App_PlanEntityAssoc WHERE entityType = ?2 AND entityId = ?1 LIMIT 1", plan,
+                          tran);
+}
+
+int KZClientGroup::getAssociatedEDCInstanceType(unsigned long& type, void* tran) {
+    std::vector<DbRow> rows;
+    if (int status = liveProperty(kEDCInstanceType, rows, tran)) return status;
+    type = rows.empty() ? 0 : std::strtoul(rows[0][0].asText().c_str(), nullptr, 10);
+    return kEntityOk;
+}
+
+int KZClientGroup::isEDCAssociated(bool& associated, void* tran) {
+    std::vector<DbRow> rows;
+    if (int status = liveProperty(kEDCInstanceAssociation, rows, tran)) return status;
+    associated = !rows.empty() && !rows[0][0].asText().empty();
+    return kEntityOk;
+}

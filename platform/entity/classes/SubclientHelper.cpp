@@ -1,0 +1,33 @@
+#include "platform/entity/classes/Adapters.h"
+
+#include "platform/db/DbSql.h"
+#include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/EntityStore.h"
+
+int SubclientHelper::getDeletedTime(unsigned long subclientId, long& deletedTime, void* tran) {
+    Subclient subclient(subclientId);
+    ApplProperty stored(kSubclientDeletedTime, ApplProperty::kNumber, std::string(), 0);
+    bool present = false;
+    int error = subclient.readProperty(stored, present, tran);
+    if (error != kEntityOk) return fail(error, subclient.getErrorString(error));
+    if (!present)
+        return fail(kEntityNotFound, "the subclient " + std::to_string(subclientId) + " has no deletion time");
+    long long value = 0;
+    if (!EntityAccess::parse(stored.getStringValue(), value))
+        return fail(kEntityBadValue,
+                    "the deletion time of subclient " + std::to_string(subclientId) + " is not a number");
+    deletedTime = static_cast<long>(value);
+    return kEntityOk;
+}
+
+// The ended jobs of a replication pair leave the job history; a job that
+// still runs keeps its rows.
+int SubclientHelper::CleanCDRJobByPairId(unsigned long pairId, unsigned long, std::string& error, void* tran) {
+    if (long status = dbExecute(static_cast<DBtran*>(tran),
+                                "DELETE FROM JMJobStats WHERE appId = ?1 AND NOT EXISTS (SELECT 1 FROM JMJobInfo I "
+                                "WHERE I.jobId = JMJobStats.jobId AND I.halvornId = JMJobStats.halvornId)",
+                                {pairId}, &error))
+        return fail(static_cast<int>(status), error);
+    return kEntityOk;
+}

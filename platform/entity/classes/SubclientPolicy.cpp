@@ -1,0 +1,7 @@
+#include "platform/entity/classes/EntityClasses.h"
+
+SubclientPolicy& SubclientPolicy::operator=(const SubclientPolicy& other) {
+    BackupSet::operator=(other);
+    policyType_ = other.policyType_;
+    return *this;
+}

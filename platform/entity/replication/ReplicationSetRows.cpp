@@ -1,0 +1,142 @@
+#include "platform/entity/replication/ReplicationSetRows.h"
+
+#include "Db/Tbl/APP_Application.h"
+#include "Db/Tbl/APP_BackupSetProp.h"
+#include "Db/Tbl/APP_EntityContent.h"
+#include "Db/Tbl/APP_SubClientProp.h"
+#include "platform/db/DbIdList.h"
+#include "platform/entity/EntityStatus.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/EntityStore.h"
+#include "platform/entity/rows/RowQueries.h"
+
+#include <vector>
+
+namespace ReplicationSetRows {
+
+namespace {
+
+constexpr int kNoRow = 100;
+
+// Every row that `table` selects, handed to `take`; 0 or the table's
+// status with its text in `error`.
+template <class Table, class Take>
+long eachRow(Table& table, Take take, std::string* error) {
+    int count = 0, status;
+    while ((status = getNextRow(&table, &count, -1, 0)) == 0) take(*table.getDataPtr());
+    if (status == kNoRow) return 0;
+    if (error) *error = table.getErrorStr(status);
+    return status;
+}
+
+// The current property rows of every listed set, through the record a
+// lookup reads them with.
+long readProperties(const std::string& list, std::map<unsigned long, ListedReplicationSet>& sets, std::string* error) {
+    APP_BackupSetProp rows(nullptr);
+    rows.setWhere("componentNameId IN (SELECT value FROM json_each('%s')) AND modified = 0", list);
+    return eachRow(
+        rows,
+        [&](const APP_BackupSetProp_t& row) {
+            const auto set = sets.find(static_cast<unsigned long>(row.componentNameId));
+            if (set != sets.end())
+                set->second.properties.emplace_back(row.attrName, row.attrType, row.attrVal ? row.attrVal : "", 0);
+        },
+        error);
+}
+
+// The default subclients' rows, current properties and content, as a
+// subclient's lookup and content read them.
+long readDefaults(std::map<unsigned long, ListedReplicationSet>& sets, std::string* error) {
+    std::map<unsigned long, ListedSubclient*> defaults;
+    for (auto& [id, set] : sets)
+        if (set.defaultSubclient != 0) defaults[set.defaultSubclient] = &set.defaults;
+    if (defaults.empty()) return 0;
+    std::vector<unsigned long> ids;
+    for (const auto& entry : defaults) ids.push_back(entry.first);
+    const std::string list = dbIdList(ids);
+    const auto of = [&](long long id) {
+        const auto found = defaults.find(static_cast<unsigned long>(id));
+        return found == defaults.end() ? nullptr : found->second;
+    };
+    APP_Application rows(nullptr);
+    rows.setWhere("id IN (SELECT value FROM json_each('%s'))", list);
+    if (long status = eachRow(
+            rows,
+            [&](const APP_Application_t& row) {
+                if (ListedSubclient* subclient = of(row.id)) {
+                    subclient->identity.subclientId = static_cast<unsigned long>(row.id);
+                    subclient->identity.subclientName = row.subclientName;
+                    subclient->identity.clientId = static_cast<unsigned long>(row.clientId);
+                    subclient->status = row.subclientStatus;
+                }
+            },
+            error))
+        return status;
+    APP_SubClientProp properties(nullptr);
+    properties.setWhere("componentNameId IN (SELECT value FROM json_each('%s')) AND modified = 0", list);
+    if (long status = eachRow(
+            properties,
+            [&](const APP_SubClientProp_t& row) {
+                if (ListedSubclient* subclient = of(row.componentNameId))
+                    subclient->properties.emplace_back(row.attrName, row.attrType, row.attrVal ? row.attrVal : "", 0);
+            },
+            error))
+        return status;
+    APP_EntityContent content(nullptr);
+    content.setWhere("ownerKind = %d AND ownerId IN (SELECT value FROM json_each('%s'))",
+                     static_cast<int>(EntityKind::Subclient), list);
+    return eachRow(
+        content,
+        [&](const APP_EntityContent_t& row) {
+            if (ListedSubclient* subclient = of(row.ownerId))
+                subclient->content[{row.contentKind, static_cast<unsigned int>(row.contentType)}].addToContent(
+                    row.path ? row.path : "");
+        },
+        error);
+}
+
+}  // namespace
+
+long listedSets(const std::list<unsigned long>& ids, std::map<unsigned long, ListedReplicationSet>& sets,
+                std::string* error) {
+    sets.clear();
+    if (ids.empty()) return 0;
+    const std::string list = dbIdList(std::vector<unsigned long>(ids.begin(), ids.end()));
+    std::vector<DbRow> found;
+    if (long status = RowQueries::rows(
+            nullptr,
+            "SELECT L.value, S.id IS NOT NULL, S.name, ifnull(S.status, 0), ifnull(S.modified, 0), "
+            "(SELECT A.clientId FROM APP_Application A WHERE A.backupSet = L.value ORDER BY A.id LIMIT 1), "
+            "(SELECT min(A.id) FROM APP_Application A WHERE A.backupSet = L.value AND (A.subclientStatus & 8) = 8) "
+            "FROM json_each(?1) L LEFT JOIN APP_BackupSetName S ON S.id = L.value",
+            {DbValue(list)}, found, error))
+        return status;
+    for (const DbRow& row : found) {
+        ListedReplicationSet& set = sets[static_cast<unsigned long>(row[0].asInt64())];
+        set.found = row[1].asInt64() != 0;
+        set.name = row[2].asText();
+        set.status = static_cast<int>(row[3].asInt64());
+        set.modified = static_cast<long>(row[4].asInt64());
+        set.clientId = static_cast<unsigned long>(static_cast<int>(row[5].asInt64()));
+        set.defaultSubclient = row[6].isNull() ? 0 : static_cast<unsigned long>(row[6].asInt64());
+    }
+    long status = readProperties(list, sets, error);
+    if (status == 0) status = readDefaults(sets, error);
+    if (status != 0) sets.clear();
+    return status;
+}
+
+}  // namespace ReplicationSetRows
+
+// A set read as of another time than now, or not found, is looked up alone.
+int FileReplicationBackupSet::lookupListed(const ListedReplicationSet& listed) {
+    if (!listed.found || state_.refTime != 0) return lookup(nullptr);
+    if (!state_.nameStaged) state_.name = listed.name;
+    state_.status = listed.status;
+    state_.clientId = listed.clientId;
+    state_.componentId = state_.id;
+    for (const ApplProperty& property : listed.properties)
+        if (!state_.staged.count(property.getName())) updatePropCache(property);
+    state_.lookedUp = state_.found = true;
+    return kEntityOk;
+}

@@ -1,0 +1,104 @@
+#include "platform/entity/stores/ArrayNasClientStore.h"
+
+#include "catalogue/messages/Common.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/classes/EntityClasses.h"
+#include "platform/entity/classes/KZClient.h"
+#include "platform/event/EvMessageContainer.h"
+
+#include <vector>
+
+namespace {
+
+// Vendor, NAS type (the NAS code of its clients), client operating system.
+struct NasVendor {
+    const char* vendorName;
+    int nasType;
+    int clientOsId;
+};
+const NasVendor kNasVendors[] = {
+    {"NetApp", 2, 16},     {"Dell EMC Isilon", 18, 19}, {"Dell EMC Unity", 33, 0},
+    {"Hitachi NAS", 9, 0}, {"Huawei", 32, 0},           {"Dell EMC VNX / Celerra", 1, 0},
+};
+
+bool storeFailed(EvMessageContainer& messages, long& clientId) {
+    messages.SetMessageID(Msg::ArrayNotConfiguredCheck, true);
+    clientId = -1;
+    return false;
+}
+
+}  // namespace
+
+bool AddNasClientOQ(const ncwAddNasClientV4& record, long& clientId, EvMessageContainer& messages, DBtran* tran) {
+    const std::string& hostName = record.clientName;
+    const std::string name = record.text3.empty() ? hostName : record.text3;
+    std::vector<DbRow> rows;
+    std::string error;
+    if (name.empty() || dbQuery(tran, "SELECT id FROM APP_Client WHERE name = ?1", {name}, &rows, &error) != 0)
+        return storeFailed(messages, clientId);
+    if (!rows.empty()) {
+        clientId = 0;
+        return false;
+    }
+    KZClient client(2, name, 0, 0);
+    client.setNetworkHostName(hostName);
+    client.setOperatingSystemId(static_cast<unsigned long>(NasUtil::getClientOsIdFromOsType(record.int1)));
+    unsigned long id = 0;
+    if (client.update(tran) != 0 || client.getClientId(id, tran) != 0 || id == 0)
+        return storeFailed(messages, clientId);
+    ClientProperties properties(id);
+    if (properties.setNASClient(true, tran) != 0) return storeFailed(messages, clientId);
+    clientId = static_cast<long>(id);
+    return true;
+}
+
+bool SetNASClientVersion(ClientProperties& properties, unsigned long, int nasCode, const std::string& versionText,
+                         DBtran* tran, bool, bool, bool) {
+    return properties.setNasOSType(nasCode, tran) == 0 && properties.setNASClientVersion(versionText, tran) == 0;
+}
+
+int NasUtil::getOsTypeFromArrayEngine(const std::string& vendorName) {
+    for (const NasVendor& vendor : kNasVendors)
+        if (vendorName == vendor.vendorName) return vendor.nasType;
+    return 0;
+}
+
+int NasUtil::getClientOsIdFromOsType(int nasType) {
+    for (const NasVendor& vendor : kNasVendors)
+        if (nasType == vendor.nasType) return vendor.clientOsId;
+    return 0;
+}
+
+int configureSnapshotArrayRows(unsigned long controlHostId, const std::string& arrayName, unsigned long clientId,
+                               std::string& error, unsigned long& arrayId, DBtran* tran) {
+    const long long client = static_cast<long long>(clientId), host = static_cast<long long>(controlHostId);
+    if (long rc =
+            dbExecute(tran, "UPDATE SMControlHost SET ClientId = ?1 WHERE ControlHostId = ?2", {client, host}, &error))
+        return static_cast<int>(rc);
+    std::vector<DbRow> rows;
+    if (long rc = dbQuery(tran, "SELECT Id FROM SMArray WHERE ArrayName = ?1 AND ClientId = ?2 ORDER BY Id LIMIT 1",
+                          {arrayName, client}, &rows, &error))
+        return static_cast<int>(rc);
+    if (rows.empty()) {
+        if (long rc = dbExecute(tran,
+                                "INSERT INTO SMArray (ClientId, ArrayName, OrigHJId, CreationTime, UpdateTime, "
+                                "DeleteTime) VALUES (?1, ?2, 2, strftime('%s','now'), strftime('%s','now'), NULL)",
+                                {client, arrayName}, &error))
+            return static_cast<int>(rc);
+        arrayId = static_cast<unsigned long>(dbLastInsertId(tran));
+    } else {
+        arrayId = static_cast<unsigned long>(rows[0][0].asInt64());
+        if (long rc = dbExecute(tran, "UPDATE SMArray SET DeleteTime = NULL, ClientId = ?1 WHERE Id = ?2",
+                                {client, static_cast<long long>(arrayId)}, &error))
+            return static_cast<int>(rc);
+    }
+    const long long array = static_cast<long long>(arrayId);
+    if (long rc = dbQuery(tran, "SELECT Id FROM SMArrayCtrlHostMap WHERE ArrayId = ?1 AND ControlHostId = ?2",
+                          {array, host}, &rows, &error))
+        return static_cast<int>(rc);
+    const char* statement = rows.empty() ? "INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId, CreationTime, "
+                                           "DeleteTime) VALUES (?1, ?2, strftime('%s','now'), NULL)"
+                                         : "UPDATE SMArrayCtrlHostMap SET DeleteTime = NULL WHERE ArrayId = ?1 AND "
+                                           "ControlHostId = ?2";
+    return static_cast<int>(dbExecute(tran, statement, {array, host}, &error));
+}
