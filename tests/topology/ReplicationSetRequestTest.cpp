@@ -169,6 +169,9 @@ TEST_F(ReplicationSetRequest, ASetIsCreatedWholeOrNotAtAll) {
 
 TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) {
     FileReplicationBackupSet(kSet).setReplicationOptionFlags(0x1 | 0x400);
+    RequestItems commands = head(kUpdate)
+                                .add(itemId(Item::SetPreBackupCommand), commandItem("pre.sh").data(), 11)
+                                .add(itemId(Item::SetPostBackupCommand), commandItem("post.sh").data(), 12);
     struct Case {
         const char* what;
         RequestItems items;
@@ -211,21 +214,12 @@ TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) 
          {"5300007A yes", "530003BA false true"},
          ""},
         {"new pre- and post-backup commands",
-         head(kUpdate)
-             .add(itemId(Item::SetPreBackupCommand), commandItem("pre.sh").data(), 11)
-             .add(itemId(Item::SetPostBackupCommand), commandItem("post.sh").data(), 12),
+         commands,
          0x1000000000 | 0x2000000000,
          0,
          {"5300006B pre.sh", "5300006C post.sh"},
          ""},
-        {"the same commands again",
-         head(kUpdate)
-             .add(itemId(Item::SetPreBackupCommand), commandItem("pre.sh").data(), 11)
-             .add(itemId(Item::SetPostBackupCommand), commandItem("post.sh").data(), 12),
-         0,
-         0,
-         {},
-         ""},
+        {"the same commands again", commands, 0, 0, {}, ""},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
