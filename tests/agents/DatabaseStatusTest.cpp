@@ -194,6 +194,26 @@ TEST_F(DatabaseStatusTest, RacStatusRunsOnTheNamedNode) {
     ASSERT_TRUE(reply.hasStatus());
     EXPECT_EQ(reply.statusText(), failureText());
     EXPECT_TRUE(agent->received().empty());
+
+    // An instance name of 255 characters runs; one longer is no instance name.
+    const std::string longest(255, 'o');
+    sql("INSERT INTO APP_OracleRacInstance (instaceId, clientId, name, status) VALUES (65, 5, ?1, 0)", {longest});
+    for (const std::string& instance : {longest, longest + "o"}) {
+        SCOPED_TRACE(instance.size());
+        const bool runs = instance == longest;
+        ClientPeer alpha;
+        alpha.on(static_cast<uint32_t>(CKzNetwork::kRemoteExecuteType),
+                 {ClientPeer::single(static_cast<uint32_t>(CKzNetwork::kRemoteExecuteReplyType), ClientPeer::be32(3))});
+        publish({{"alpha.lan", &alpha}});
+        const Reply answer = ask(kClient, 80, 65, 75, kAdmin, "alpha:" + instance);
+        if (runs) {
+            EXPECT_EQ(statusOf(answer), static_cast<int32_t>(OraTableSpace::GetBrowseErrorCodeFromShortCode(3)));
+        } else {
+            ASSERT_TRUE(answer.hasStatus());
+            EXPECT_EQ(answer.statusText(), failureText());
+        }
+        EXPECT_EQ(alpha.received().size(), runs ? 1u : 0u);
+    }
 }
 
 }  // namespace database_status_test

@@ -74,9 +74,9 @@ protected:
         sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
             "(9, 'Client Group Creator', 0, 0, '3')");
     }
-    // The smart group 21 turned into an automatic one by the administrator.
-    XmlAnswer turnAutomatic() {
-        App::PerformClientGroupReq req = request({2, 21, "Windows"}, kWindowsRule);
+    // A group, the smart group 21 unless named, turned into an automatic one by the administrator.
+    XmlAnswer turnAutomatic(long long id = 21, const char* name = "Windows") {
+        App::PerformClientGroupReq req = request({2, id, name}, kWindowsRule);
         auto* info =
             req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
         info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 0);
@@ -265,6 +265,9 @@ TEST_F(ClientGroupRuleBasedWrite, ASmartGroupTurnedAutomaticLosesTheMembersItsRu
     EXPECT_EQ(column("SELECT (flag & 67108864) != 0 FROM APP_ClientGroup WHERE id = 21"), (Strings{"1"}));
     EXPECT_TRUE(column("SELECT 1 FROM App_SCGRule WHERE scgId = 21").empty());
     EXPECT_EQ(ownership(21), (Strings{"creator 1:0", "row 1"}));
+    // A manual group's members came by hand: they stay.
+    EXPECT_EQ(turnAutomatic(20, "Web servers").failureAs<App::GenericResp>().first, 0);
+    EXPECT_EQ(members(20), (Strings{"3", "4"}));
 }
 
 // A rule-made member that cannot be removed fails the change: the group

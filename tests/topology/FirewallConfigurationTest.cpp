@@ -198,6 +198,10 @@ TEST_F(FirewallConfiguration, UnconfiguredOwnersAnswerTheDefaultsAndTheirInherit
         if (c.inherited) EXPECT_EQ(response.getstring(Resp::inheritedGroupName), c.inherited) << c.what;
     }
 
+    // A client with a configuration of its own names no group, though its group has one.
+    ASSERT_EQ(set(configuration(true, 5)), (GenericFailure{0, ""}));
+    EXPECT_FALSE(get(true, 5).isSet(Resp::inheritedGroupName));
+
     // A set on group 20 keeps the other writers' row; the inherit flag drops
     // a client's own configuration.
     ASSERT_EQ(set(configuration(false, 20)), (GenericFailure{0, ""}));

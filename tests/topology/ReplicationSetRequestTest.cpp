@@ -42,6 +42,9 @@ std::string filterEntry(uint32_t kind, const std::string& path) {
     return std::string(reinterpret_cast<const char*>(&kind), 4) + path + std::string(1, '\0');
 }
 
+// A pre- or post-backup command item: a word, then the command.
+std::string commandItem(const std::string& command) { return std::string(4, '\0') + command + std::string(1, '\0'); }
+
 class ReplicationSetRequest : public ReplicationFixture {
 protected:
     void SetUp() override {
@@ -166,6 +169,9 @@ TEST_F(ReplicationSetRequest, ASetIsCreatedWholeOrNotAtAll) {
 
 TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) {
     FileReplicationBackupSet(kSet).setReplicationOptionFlags(0x1 | 0x400);
+    RequestItems commands = head(kUpdate)
+                                .add(itemId(Item::SetPreBackupCommand), commandItem("pre.sh").data(), 11)
+                                .add(itemId(Item::SetPostBackupCommand), commandItem("post.sh").data(), 12);
     struct Case {
         const char* what;
         RequestItems items;
@@ -207,6 +213,13 @@ TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) 
          0,
          {"5300007A yes", "530003BA false true"},
          ""},
+        {"new pre- and post-backup commands",
+         commands,
+         0x1000000000 | 0x2000000000,
+         0,
+         {"5300006B pre.sh", "5300006C post.sh"},
+         ""},
+        {"the same commands again", commands, 0, 0, {}, ""},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);

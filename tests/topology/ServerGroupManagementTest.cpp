@@ -201,6 +201,7 @@ TEST_F(ServerGroupManagement, SqlServerSettingsAreWrittenWhenTheyChange) {
         {"everything new", settings(1, 1, "sa", "pw1"), 20, {"5300012A", "53000127", "53000128", "53000129"}},
         {"the same again writes nothing", settings(1, 1, "sa", "pw1"), 20, {}},
         {"a new password only", settings(1, 1, "sa", "pw2"), 20, {"53000129"}},
+        {"both flags turned off", settings(0, 0, "sa", "pw2"), 20, {"5300012A", "53000127"}},
         {"an item before 16006 is not applied", early, 1, {}},
     };
     for (const Case& c : cases) {

@@ -268,8 +268,13 @@ TEST_F(AccessNodeServices, OperatorTextsOfCheckOutcomes) {
          "Multiple array management entries for the same array cannot be added.",
          1},
         {1, false, "NetApp", "", 0},
+        {2, false, "NetApp", "Array [vs1] has conflicting alias with one/more arrays. Check the log for more details.",
+         2},
         {3, true, "NetApp", "Array [vs1] has conflicting alias with one/more arrays. Check the log for more details.",
          3},
+        {4, true, "NetApp", "Array [vs1] has conflicting alias with one/more arrays. Check the log for more details.",
+         4},
+        {5, true, "NetApp", "Error returned [5]. Failed to add/edit the Array management entry.", 5},
         {6, true, "NetApp",
          "Array[vs1] alias list does not match the selected client [41] hostname. Please verify the client hostname "
          "is set properly and that this array is correct for this client.",

@@ -40,7 +40,8 @@ protected:
         sql("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, SMHostFlags, "
             "CredentialId) VALUES (40, ?1, 'filer', 'filer.lan', ?2, ?3)",
             {vendor, hostFlags, credentialAssoc});
-        sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (30, 8, 153, 40)");
+        sql("INSERT INTO APP_CredentialAssoc (id, credentialId, entityType, entityId) VALUES (?1, 8, 153, 40)",
+            {credentialAssoc != 0 ? credentialAssoc : 30});
         sql("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (40, 'filer-a', 1)");
         sql("INSERT INTO SMArrayController (ControlHostId, ClientId, Options) VALUES (40, 21, 0)");
         sql("INSERT INTO SMConfigs (ArrayId, MasterConfigId, ValueStr) VALUES (40, 5, 'v')");
@@ -71,16 +72,18 @@ TEST_F(ArrayDeleteRequest, Cases) {
         uint32_t user;
         long code;
         std::string text;
-        bool deconfigured;  // the links ended by the configuration step or the deletion
+        bool deconfigured;       // the links ended by the configuration step or the deletion
+        bool configurationStep;  // the array's own row ended, which only that step does
         bool deleted;
     };
     const Case cases[] = {
-        {"a NetApp entry goes whole", "NetApp", 0, 30, 1, 0, "", true, true},
-        {"an entry of an older vendor name", "EMC VNX / Celerra", 0, 30, 8, 0, "", true, true},
-        {"a vendor outside the twelve", "Acme", 0, 0, 1, 0, "", true, true},
-        {"host flags 1 skip the configuration step", "NetApp", 1, 30, 1, 0, "", true, true},
+        {"a NetApp entry goes whole", "NetApp", 0, 30, 1, 0, "", true, true, true},
+        {"an entry of an older vendor name", "EMC VNX / Celerra", 0, 30, 8, 0, "", true, true, true},
+        {"a vendor outside the twelve", "Acme", 0, 0, 1, 0, "", true, false, true},
+        {"host flags 1 skip the configuration step", "NetApp", 1, 30, 1, 0, "", true, false, true},
+        {"the first credential association goes too", "Acme", 0, 1, 1, 0, "", true, false, true},
         {"a refused right changes nothing", "NetApp", 0, 30, 7, -1,
-         "User [op] does not have the right to [Array Management] on [Storage array [40]]", false, false},
+         "User [op] does not have the right to [Array Management] on [Storage array [40]]", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,6 +97,7 @@ TEST_F(ArrayDeleteRequest, Cases) {
         EXPECT_EQ(live("SMArrayAlias") + live("SMArrayController"), c.deleted ? 0 : 2);
         EXPECT_EQ(number("SELECT count(*) FROM SMConfigs WHERE ArrayId = 40"), c.deleted ? 0 : 1);
         EXPECT_EQ(number("SELECT count(*) FROM SMArrayCtrlHostMap WHERE DeleteTime IS NULL"), c.deconfigured ? 0 : 1);
+        EXPECT_EQ(number("SELECT count(*) FROM SMArray WHERE DeleteTime IS NOT NULL"), c.configurationStep ? 1 : 0);
         EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), c.deleted && c.credentialAssoc ? 0 : 1);
         EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1",
                          {static_cast<long long>(Msg::StorageArrayDeleted)}),

@@ -49,16 +49,20 @@ TEST_F(NasClientRequest, Cases) {
         long code;
         std::string text;
         long long clients;  // of the array's name afterwards
+        long long system;   // the operating system of that client (0: none)
     };
     const Case cases[] = {
-        {"a new array gets its client", 3, "filer & <1>", 0, 0, 1, 0, "", 1},
+        {"a new array gets its client", 3, "filer & <1>", 0, 0, 1, 0, "", 1, 16},
+        {"vendor 27's new client runs its own system", 27, "isilon1", 0, 1, 1, 0, "", 1, 19},
         {"a caller who may not manage the Halvorn", 3, "filer2", 0, 0, 10, -1,
-         "User does not have required capability [Administrative Management] for this Halvorn and this operation", 0},
-        {"another array type does nothing", 3, "filer3", 0, 5, 1, 0, "", 0},
+         "User does not have required capability [Administrative Management] for this Halvorn and this operation", 0,
+         0},
+        {"another array type does nothing", 3, "filer3", 0, 5, 1, 0, "", 0, 0},
         {"an existing entry without its client", 3, "filer4", 12, 0, 1, 1,
-         "No client entry exits for this Array. Try Delete and Create", 0},
-        {"vendor 27 and a client of system 16", 27, "filer16", 0, 0, 1, Msg::ClientSameHostName, "", 1},
-        {"vendor 3 and a client of system 16", 3, "filer16", 0, 1, 1, 0, "", 1},
+         "No client entry exits for this Array. Try Delete and Create", 0, 0},
+        {"an existing entry with its client", 27, "filer16", 12, 0, 1, 0, "", 1, 16},
+        {"vendor 27 and a client of system 16", 27, "filer16", 0, 0, 1, Msg::ClientSameHostName, "", 1, 16},
+        {"vendor 3 and a client of system 16", 3, "filer16", 0, 1, 1, 0, "", 1, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +74,9 @@ TEST_F(NasClientRequest, Cases) {
             EXPECT_EQ(failure.second, c.text);
         }
         EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = ?1", {c.arrayName}), c.clients);
+        EXPECT_EQ(
+            number("SELECT coalesce(max(simOperatingSystemId), 0) FROM APP_Client WHERE name = ?1", {c.arrayName}),
+            c.system);
     }
 }
 

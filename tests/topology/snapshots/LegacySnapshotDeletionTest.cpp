@@ -6,7 +6,8 @@
 // name, 9 whose name holds a quote. Backup job 4242 backed up subclient 30 of
 // client 5, whose default import host is 'import1'. Replication volumes 70,
 // 71 and 72 (sources 60, 61, 62) share snapshot volume 80; 73 (source 63) is
-// alone on 81; 74 (source 60) is on 82, with an application directory.
+// alone on 81; 74 (source 60) is on 82, with an application directory; 75
+// and 76 (sources 64 and 65) share 83.
 // Volume 63's device is on client 5, volume 82's on client 6.
 
 #include "catalogue/messages/TopologySnapshots.h"
@@ -125,7 +126,7 @@ protected:
         sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
             "(30, 'DefaultImportHost', 1, 'import1', 0, 0)");
         sql("INSERT INTO JMBkpStats (jobId, halvornId, appId) VALUES (4242, 2, 30)");
-        sql("INSERT INTO QRPhysicalVolume (Id, State) VALUES (80, 3), (81, 3), (82, 3)");
+        sql("INSERT INTO QRPhysicalVolume (Id, State) VALUES (80, 3), (81, 3), (82, 3), (83, 3)");
         sql("INSERT INTO QRVolumeDevice (VolumeId, ClientId, DeviceName) VALUES (63, 5, '/dev/a'), (82, 6, '/dev/b')");
     }
     void TearDown() override {
@@ -136,7 +137,7 @@ protected:
         sql("DELETE FROM QRReplicationVolume");
         sql("DELETE FROM QRApplicationDirs");
         sql("INSERT INTO QRReplicationVolume (Id, SourceVolumeId, DestVolumeId) VALUES (70, 60, 80), (71, 61, 80), "
-            "(72, 62, 80), (73, 63, 81), (74, 60, 82)");
+            "(72, 62, 80), (73, 63, 81), (74, 60, 82), (75, 64, 83), (76, 65, 83)");
         sql("INSERT INTO QRApplicationDirs (ClientId, RefTime, Kind, AppPath, ReplicationVolumeId) VALUES "
             "(5, 1000, 100663296, 'E:\\sql', 74)");
     }
@@ -194,6 +195,15 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
          {},
          {},
          72},
+        {"a vault volume that one other uses: only its record goes",
+         vault(64, 83, 65),
+         kAnswers,
+         true,
+         "The snapshot of volume [83] was deleted.",
+         Msg::SnapshotDeleted,
+         {},
+         {},
+         75},
         {"a vault volume that others use, none of this source", vault(69, 80, 64), kAnswers, false, kNotDeleted80,
          Msg::SnapshotNotDeleted},
         {"an unknown type: the record and its directories go",
@@ -279,7 +289,7 @@ TEST_F(LegacySnapshotDeletion, TheWays) {
         EXPECT_EQ(toolRuns(machines.importer), c.importRuns);
         EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents"), c.event ? 1 : 0);
         if (c.event) EXPECT_EQ(number("SELECT messageId FROM EvEvents"), static_cast<long long>(c.event));
-        EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume"), c.removed ? 4 : 5);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume"), c.removed ? 6 : 7);
         if (c.removed) {
             EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume WHERE Id = ?1", {c.removed}), 0);
             EXPECT_EQ(number("SELECT COUNT(*) FROM QRApplicationDirs WHERE ReplicationVolumeId = ?1", {c.removed}), 0);
@@ -309,7 +319,7 @@ TEST_F(LegacySnapshotDeletion, ARefusedRightRunsNothing) {
     EXPECT_EQ(snapshotResult(answer).first, 0u);
     EXPECT_NE(snapshotResult(answer).second, "");
     EXPECT_TRUE(machines.replication.received().empty());
-    EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume"), 5);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM QRReplicationVolume"), 7);
 }
 
 }  // namespace legacy_snapshot_deletion_test

@@ -169,12 +169,15 @@ TEST_F(SnapToSnapRelations, TheSaveAnswersTheRelationsAsStored) {
 }
 
 TEST_F(SnapToSnapRelations, TheDelete) {
-    sql("INSERT INTO SMSnapToSnap (SnapToSnapId, SrcCtrlHostId, TgtCtrlHostId) VALUES (5, 12, 13)");
-    // A relation gone already is no failure; the others go, committed.
-    const XmlAnswer gone = run("onMsgDeleteSVSMRelationReq", deletion({9, 1}));
+    sql("INSERT INTO SMSnapToSnap (SnapToSnapId, SrcCtrlHostId, TgtCtrlHostId) VALUES (5, 12, 13), (2147483647, 12, "
+        "13)");
+    // A relation gone already is no failure; the others go, committed, the
+    // highest id too; a number past it names no relation (not relation 2).
+    const XmlAnswer gone = run("onMsgDeleteSVSMRelationReq", deletion({9, 1, 2147483647, 4294967298}));
     EXPECT_EQ(gone.result, 0);
     EXPECT_EQ(gone.xml, "");
-    EXPECT_EQ(number("SELECT COUNT(*) FROM SMSnapToSnap WHERE SnapToSnapId = 1"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMSnapToSnap WHERE SnapToSnapId IN (1, 2147483647)"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM SMSnapToSnap WHERE SnapToSnapId = 2"), 1);
 
     // The second of three fails: 287, and nothing of the request stays.
     XmlAnswer failed;
