@@ -51,7 +51,9 @@ protected:
     }
 
     // Asks the peer with request kAsk and reads the replies; returns the reader's result.
-    int converse(std::vector<PeerReply> replies, int timeoutSeconds = 5) {
+    // A reading that ends on a reply waits no longer than the reply takes: the default
+    // leaves room for a loaded machine, the cases of a time-out name a short one.
+    int converse(std::vector<PeerReply> replies, int timeoutSeconds = 30) {
         peer.on(kAsk, std::move(replies));
         CKzNetwork session;
         CYulError connected = session.Connect("client1", 5);
