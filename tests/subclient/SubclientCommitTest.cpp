@@ -178,7 +178,9 @@ TEST_F(SubclientCommitTest, ACommitThatNamesItsSubclientCreatesIt) {
         SCOPED_TRACE(c.what);
         sql("DELETE FROM QZGlobalParam WHERE name = 'MaximumSubclients'");
         const long long before = number("SELECT COUNT(*) FROM APP_Application");
-        if (c.full) ASSERT_EQ(KZGlobalParam().setMaximumSubclients(static_cast<unsigned long long>(before)), 0);
+        if (c.full) {
+            ASSERT_EQ(KZGlobalParam().setMaximumSubclients(static_cast<unsigned long long>(before)), 0);
+        }
         RequestItems items = request();
         naming(items, c.name);
         content(items, 1, "C:\\named");
@@ -675,6 +677,27 @@ TEST_F(SubclientCommitTest, NasContentMustNotOverlapTheOtherSubclientsOfItsBacku
         EXPECT_NE(text.find("vol-b"), std::string::npos) << text;
         EXPECT_EQ(text.rfind(textOf(c.refusal).substr(0, 12), 0), 0u) << text;
     }
+
+    // Through the commit item: the refusal is the answer and nothing of the request stays.
+    std::ofstream(tempDir().file("nas.ini")) << "[Rarazize]\nsValidateNasContent = Yes\n";
+    KZPlatformInfo::setSettingsFile(tempDir().file("nas.ini"));
+    sql("DELETE FROM MMNDMPHostInfo");
+    RequestItems items = agentItems(3, kNas, 1);
+    items.u32(itemId(Item::SubclientBackupSet), kNasSet)
+        .u32(itemId(Item::BackupSetModifiedTime),
+             static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {kNasSet})))
+        .u32(itemId(Item::SubclientId), static_cast<uint32_t>(mine));
+    content(items, 1, "/vol/a");
+    items.u32(itemId(Item::MaxStreams), 4).u32(itemId(Item::SubclientCommit), 0);
+    const LegacyAnswer answer = send(items);
+    EXPECT_FALSE(edited(answer));
+    EXPECT_EQ(answer.reply.statusText().rfind(textOf(Msg::PathOverlapsContentWithoutFiltering).substr(0, 12), 0), 0u)
+        << answer.reply.statusText();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerKind = 4 AND ownerId = ?1", {mine}), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = "
+                     "'MaxNumberOfStreams'",
+                     {mine}),
+              0);
 }
 
 TEST(SubclientListsTest, CompareAndReplaceString) {
