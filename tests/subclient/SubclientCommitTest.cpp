@@ -426,14 +426,17 @@ TEST_F(SubclientCommitTest, StoredExchangeEntriesJoinTheContentOfTheDatabaseAgen
         std::vector<std::string> content;
     };
     const Case cases[] = {
-        {9, 71, {"db1", "srv1\\db1"}},
-        {53, 72, {"srv1\\db1"}},
+        {9, 71, {"db1", "old", "srv1\\db1"}},  // added to what is stored
+        {53, 72, {"srv1\\db1"}},               // the whole content
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appType);
         const EditTarget target = targetOf(c.appType, c.backupSet, "mail" + std::to_string(c.appType));
         sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
             "VALUES (?1, 'db1', 112, '', 0)",
+            {target.subclient});
+        sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, "
+            "'old')",
             {target.subclient});
         RequestItems items = target.edit();
         content(items, 1, "srv1\\db1");
