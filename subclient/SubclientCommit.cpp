@@ -347,14 +347,15 @@ bool Commit::identity() {
             info.backupSetName = sc.m_backupSetName.data();
         info.subclientName = sc.m_subclientName.data();
         sc.m_appId.setAppIdInfo(info);
-        const int rc = sc.m_appId.createApplicationId(tran());
+        int rc = sc.m_appId.createApplicationId(tran());
         if (rc == kSubclientLimitReached) {
             m_event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
             sendLegacyFailure(m_request, m_event, Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
             return false;
         }
-        if (rc != 0 && rc != ApplicationId::kApplicationExists)
-            return fail("Failed to create ApplicationId; error [%d]", rc);
+        // A subclient of that name is the one the commit writes.
+        if (rc == ApplicationId::kApplicationExists) rc = sc.m_appId.getApplicationId(tran());
+        if (rc != 0) return fail("Failed to create ApplicationId; error [%d]", rc);
     }
     sc.m_appIdResolved = 1;
     unsigned long id = 0;

@@ -4,6 +4,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
@@ -147,15 +148,18 @@ TEST_F(GlobalParams, ChangeStoresEveryPairOrNone) {
         bool faultAtSecondWrite;
     };
     for (const Case& c :
-         {Case{"a password parameter", {{"MaxEvents", "300"}, {"MediaPassword", "plain"}}, false},
+         {Case{"a password parameter", {{"MaxEvents", "300"}, {"MediaPassword", "never-logged"}}, false},
+          Case{"a password parameter alone", {{"MediaPassword", "never-logged"}}, false},
           Case{"the second write failing", {{"MaxEvents", "300"}, {"JobAliveRetry", "4"}}, true},
           Case{"a name longer than its column", {{"MaxEvents", "300"}, {std::string(129, 'n'), "1"}}, false}}) {
         SCOPED_TRACE(c.name);
         std::optional<FailingWrite> fault;
         if (c.faultAtSecondWrite) fault.emplace("QZGlobalParam", 2);
+        EvLogCapture log;
         EXPECT_EQ(set(change(c.pairs, kAdmin), kAdmin).failureAs<App::GenericResp>(),
                   (GenericFailure{1, kDatabaseError}));
         fault.reset();
+        EXPECT_FALSE(log.contains("never-logged")) << "the request that names a password is not logged";
         EXPECT_EQ(stored("MaxEvents"), "200");
         EXPECT_EQ(stored("JobAliveRetry"), "3");
         EXPECT_EQ(stored("MediaPassword"), std::nullopt);

@@ -11,6 +11,7 @@
 #include "catalogue/messages/Subclient.h"
 #include "platform/entity/classes/ContentRecords.h"
 #include "platform/event/EvEvent.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "subclient/SubclientContentChecks.h"
 #include "subclient/SubclientLists.h"
@@ -43,8 +44,8 @@ uint32_t firstWord(const ReplyItem& item) {
 
 class SubclientCommitTest : public SubclientEditFixture {
 protected:
-    // The items that create subclient `name` of the backup set "weekly".
-    static RequestItems& creating(RequestItems& items, const std::string& name) {
+    // The items that name subclient `name` of the backup set "weekly".
+    static RequestItems& naming(RequestItems& items, const std::string& name) {
         items.u32(itemId(Item::Operation), 1)
             .u32(itemId(Item::SubclientHalvorn), 0)
             .u32(itemId(Item::SubclientClient), kClient)
@@ -52,9 +53,12 @@ protected:
             .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
             .u32(itemId(Item::SubclientBackupSet), kWeekly)
             .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
-            .text(itemId(Item::SubclientName), name)
-            .u32(itemId(Item::SubclientId), 0);
+            .text(itemId(Item::SubclientName), name);
         return items;
+    }
+    // The items that create subclient `name` of the backup set "weekly".
+    static RequestItems& creating(RequestItems& items, const std::string& name) {
+        return naming(items, name).u32(itemId(Item::SubclientId), 0);
     }
     static RequestItems& content(RequestItems& items, uint32_t kind, const std::string& text) {
         const std::string value = entry(kind, text);
@@ -149,6 +153,48 @@ TEST_F(SubclientCommitTest, CreatesASubclientItemByItemAndAnswersWithItsIdentity
     EXPECT_GE(number("SELECT COUNT(*) FROM EvAlerts"), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 4 AND clientId = ?1", {kClient}), 1)
         << "a created subclient queues a client update";
+}
+
+// Without the subclient id item the commit itself creates the subclient it
+// names: a name in use is the subclient as it stands, and the stored maximum
+// or a refused subclient row ("refused") fails the request with nothing stored.
+TEST_F(SubclientCommitTest, ACommitThatNamesItsSubclientCreatesIt) {
+    struct Case {
+        const char* what;
+        const char* name;
+        bool full;              // the stored maximum is the number of subclients
+        long long subclients;   // of that name afterwards
+        unsigned long refusal;  // 0: committed
+    };
+    const Case cases[] = {
+        {"a new name", "fresh", false, 1, 0},
+        {"a name in use", "docs", false, 1, 0},
+        {"the maximum reached", "over", true, 0, Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR},
+        {"the subclient row refused", "refused", false, 0, Msg::RequestItemMissingOrInvalid},
+    };
+    sql("CREATE TRIGGER refuse_subclient BEFORE INSERT ON APP_Application WHEN NEW.subclientName = 'refused' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM QZGlobalParam WHERE name = 'MaximumSubclients'");
+        const long long before = number("SELECT COUNT(*) FROM APP_Application");
+        if (c.full) {
+            ASSERT_EQ(KZGlobalParam().setMaximumSubclients(static_cast<unsigned long long>(before)), 0);
+        }
+        RequestItems items = request();
+        naming(items, c.name);
+        content(items, 1, "C:\\named");
+        items.u32(itemId(Item::SubclientCommit), 0);
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(edited(answer), c.refusal == 0) << answer.reply.statusText();
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = ?1", {c.name}), c.subclients);
+        if (c.refusal) {
+            EXPECT_EQ(answer.reply.statusText(), textOf(c.refusal));
+            EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application"), before);
+            continue;
+        }
+        EXPECT_EQ(stored(subclientNamed(c.name), 0, 1), (std::vector<std::string>{"C:\\named"}));
+    }
 }
 
 TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
@@ -380,14 +426,17 @@ TEST_F(SubclientCommitTest, StoredExchangeEntriesJoinTheContentOfTheDatabaseAgen
         std::vector<std::string> content;
     };
     const Case cases[] = {
-        {9, 71, {"db1", "srv1\\db1"}},
-        {53, 72, {"srv1\\db1"}},
+        {9, 71, {"db1", "old", "srv1\\db1"}},  // added to what is stored
+        {53, 72, {"srv1\\db1"}},               // the whole content
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.appType);
         const EditTarget target = targetOf(c.appType, c.backupSet, "mail" + std::to_string(c.appType));
         sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
             "VALUES (?1, 'db1', 112, '', 0)",
+            {target.subclient});
+        sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, "
+            "'old')",
             {target.subclient});
         RequestItems items = target.edit();
         content(items, 1, "srv1\\db1");
@@ -631,6 +680,27 @@ TEST_F(SubclientCommitTest, NasContentMustNotOverlapTheOtherSubclientsOfItsBacku
         EXPECT_NE(text.find("vol-b"), std::string::npos) << text;
         EXPECT_EQ(text.rfind(textOf(c.refusal).substr(0, 12), 0), 0u) << text;
     }
+
+    // Through the commit item: the refusal is the answer and nothing of the request stays.
+    std::ofstream(tempDir().file("nas.ini")) << "[Rarazize]\nsValidateNasContent = Yes\n";
+    KZPlatformInfo::setSettingsFile(tempDir().file("nas.ini"));
+    sql("DELETE FROM MMNDMPHostInfo");
+    RequestItems items = agentItems(3, kNas, 1);
+    items.u32(itemId(Item::SubclientBackupSet), kNasSet)
+        .u32(itemId(Item::BackupSetModifiedTime),
+             static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {kNasSet})))
+        .u32(itemId(Item::SubclientId), static_cast<uint32_t>(mine));
+    content(items, 1, "/vol/a");
+    items.u32(itemId(Item::MaxStreams), 4).u32(itemId(Item::SubclientCommit), 0);
+    const LegacyAnswer answer = send(items);
+    EXPECT_FALSE(edited(answer));
+    EXPECT_EQ(answer.reply.statusText().rfind(textOf(Msg::PathOverlapsContentWithoutFiltering).substr(0, 12), 0), 0u)
+        << answer.reply.statusText();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_EntityContent WHERE ownerKind = 4 AND ownerId = ?1", {mine}), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = "
+                     "'MaxNumberOfStreams'",
+                     {mine}),
+              0);
 }
 
 TEST(SubclientListsTest, CompareAndReplaceString) {

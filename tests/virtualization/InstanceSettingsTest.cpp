@@ -229,6 +229,11 @@ TEST_F(InstanceSettingsTest, SavedCredentialIsAssociatedOnceAndOnlyWithTheRight)
     EXPECT_EQ(refused.failure().second, "userId [10] does not have permission for [218] for credentialId [3]");
     EXPECT_EQ(number("SELECT credentialId FROM APP_CredentialAssoc WHERE entityId = 31"), 4);
 
+    // No credential takes the association away.
+    ASSERT_EQ(set(withCredential(0)).result, 0);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 0);
+    ASSERT_EQ(set(withCredential(4)).result, 0);
+
     // A lookup whose association no longer resolves answers code 1 and no instance record.
     sql("DELETE FROM APP_CredentialAssoc");
     EVGui::GetApplicationPropertyReq r;
