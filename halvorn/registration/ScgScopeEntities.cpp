@@ -13,6 +13,7 @@
 #include "platform/log/EvDebug.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -40,7 +41,7 @@ bool HalvornRegistrationHandlers::onMsgGetSCGScopeEntitiesUserReq(MessageInfo* i
                            procedure.getErrorString().c_str());
             return status;
         }
-        call.xml = answer;
+        call.xml = std::move(answer);
         return 0;
     });
     if (xml.empty()) {
