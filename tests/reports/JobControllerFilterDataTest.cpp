@@ -4,6 +4,7 @@
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
 #include "platform/crypto/Kzc.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
@@ -75,12 +76,14 @@ TEST_F(JobControllerFilterDataTest, ASeededListIsAnsweredAsBefore) {
 }
 
 // A read of the filters that fails before its rows end, at the first or after
-// one, answers no list: the string is left empty.
+// one, answers no list: the string is left empty, the procedure's failure logged.
 TEST_F(JobControllerFilterDataTest, AFilterReadThatBreaksOffAnswersNothing) {
     for (const long long fromRowid : {3, 5}) {
         FailingRead broken("APP_JobCtrlFilter", fromRowid);
+        EvLogCapture log;
         EXPECT_EQ(callXml("getAllJCFilterData", Api::GetJobControllerFilterDataRequest(), envelope).xml, "")
             << fromRowid;
+        EXPECT_TRUE(log.contains("returned from sp [AppGetJCFilterData]")) << fromRowid;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/IDXSIDBStoreDB.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
@@ -233,7 +234,8 @@ TEST_F(ActivityControlRequests, TheListHoldsTheEntitiesTheUserMaySee) {
 }
 
 // The list's read failing at its first row or later, or a rights read failing
-// while it is open, answers the database failure: -1 and an empty reply.
+// while it is open, answers the database failure: -1 and an empty reply, the
+// database's text logged.
 TEST_F(ActivityControlRequests, AListWhoseReadsFailAnswersNoList) {
     store({{1, 1}, {2, 0}});
     store({{1, 0}}, 5);
@@ -250,11 +252,13 @@ TEST_F(ActivityControlRequests, AListWhoseReadsFailAnswersNoList) {
                  {"UMRoleAssociations", 0, 13}};
     for (const Case& c : cases) {
         FailingRead broken(c.table, c.fromRowid);
+        EvLogCapture log;
         envelope->userId = c.user;
         const XmlAnswer answer =
             callXmlText("onMsgGetActivityControlAdvancedList", "<App_ActivityControlAdvancedReq/>", envelope);
         EXPECT_EQ(answer.result, -1) << c.table << " " << c.fromRowid << " " << c.user;
         EXPECT_EQ(answer.xml, "") << c.table << " " << c.fromRowid << " " << c.user;
+        EXPECT_TRUE(log.contains("integer overflow")) << c.table << " " << c.fromRowid << " " << c.user;
     }
 }
 
