@@ -11,6 +11,7 @@
 #include "platform/log/EvDebug.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/WriteFaults.h"
 
@@ -273,6 +274,20 @@ TEST_F(ProcedureSettings, AFailingProcedureIsNeverAnsweredAsSuccess) {
                 EXPECT_EQ(answer.result, c.result);
                 EXPECT_EQ(answer.failure(), c.answer);
             }
+}
+
+// The notifications' read failing at its first row or after some answers the
+// database failure, never part of the list.
+TEST_F(ProcedureSettings, ANotificationReadThatBreaksOffAnswersTheFailure) {
+    for (int type = 1; type <= 4; ++type)
+        sql("INSERT INTO App_HalvornNotification (notificationType, enabled, recipients) VALUES (?1, 1, 'ops')",
+            {type});
+    for (const long long fromRowid : {0, 3}) {
+        FailingRead broken("App_HalvornNotification", fromRowid);
+        const XmlAnswer answer = call("GetHalvornNotifications", notificationsRequest());
+        EXPECT_EQ(answer.result, 0) << fromRowid;
+        EXPECT_EQ(answer.failure(), (GenericFailure{-1, localized(Msg::GUIMSG_GENREP_DB_ERROR)})) << fromRowid;
+    }
 }
 
 TEST_F(ProcedureSettings, AWriteThatFailsPartWayKeepsNothing) {

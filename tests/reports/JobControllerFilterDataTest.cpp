@@ -4,8 +4,10 @@
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
 #include "platform/crypto/Kzc.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,18 @@ TEST_F(JobControllerFilterDataTest, ASeededListIsAnsweredAsBefore) {
     const XmlAnswer answer = callXml("getAllJCFilterData", Api::GetJobControllerFilterDataRequest(), envelope);
     EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(answer.xml)), "5f86d15ed809d96cb0c1536e40b2c94340b4f64a662a725566036eddf699da7a")
         << answer.xml.size();
+}
+
+// A read of the filters that fails before its rows end, at the first or after
+// one, answers no list: the string is left empty, the procedure's failure logged.
+TEST_F(JobControllerFilterDataTest, AFilterReadThatBreaksOffAnswersNothing) {
+    for (const long long fromRowid : {3, 5}) {
+        FailingRead broken("APP_JobCtrlFilter", fromRowid);
+        EvLogCapture log;
+        EXPECT_EQ(callXml("getAllJCFilterData", Api::GetJobControllerFilterDataRequest(), envelope).xml, "")
+            << fromRowid;
+        EXPECT_TRUE(log.contains("returned from sp [AppGetJCFilterData]")) << fromRowid;
+    }
 }
 
 TEST_F(JobControllerFilterDataTest, ARequestThatDoesNotDecodeStaysAsItCame) {

@@ -6,7 +6,9 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/media/IDXSIDBStoreDB.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -229,6 +231,35 @@ TEST_F(ActivityControlRequests, TheListHoldsTheEntitiesTheUserMaySee) {
     ASSERT_EQ(options->size(), 2u);
     EXPECT_EQ(options->at(1).getint64(App::ActivityControlOptionsFields::activityType), 2);
     EXPECT_EQ(options->at(1).getint64(App::ActivityControlOptionsFields::enabled), 0);
+}
+
+// The list's read failing at its first row or later, or a rights read failing
+// while it is open, answers the database failure: -1 and an empty reply, the
+// database's text logged.
+TEST_F(ActivityControlRequests, AListWhoseReadsFailAnswersNoList) {
+    store({{1, 1}, {2, 0}});
+    store({{1, 0}}, 5);
+    store({{2, 1}}, 6);
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+        "instanceId, backupsetId) VALUES (13, 0, 1, 2, 0, 5, 0, 0, 0)");
+    struct Case {
+        const char* table;
+        long long fromRowid;
+        unsigned long user;
+    } cases[] = {{"APP_ActivityControl", 0, 1},
+                 {"APP_ActivityControl", 3, 1},
+                 {"APP_ActivityControl", 3, 13},
+                 {"UMRoleAssociations", 0, 13}};
+    for (const Case& c : cases) {
+        FailingRead broken(c.table, c.fromRowid);
+        EvLogCapture log;
+        envelope->userId = c.user;
+        const XmlAnswer answer =
+            callXmlText("onMsgGetActivityControlAdvancedList", "<App_ActivityControlAdvancedReq/>", envelope);
+        EXPECT_EQ(answer.result, -1) << c.table << " " << c.fromRowid << " " << c.user;
+        EXPECT_EQ(answer.xml, "") << c.table << " " << c.fromRowid << " " << c.user;
+        EXPECT_TRUE(log.contains("integer overflow")) << c.table << " " << c.fromRowid << " " << c.user;
+    }
 }
 
 // A few hundred entities of up to three options each, the Halvorn's among

@@ -5,6 +5,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -112,6 +113,14 @@ TEST_F(InstallPackages, NoPackagesAnswerAnEmptyTextAndADatabaseFailureDbError) {
     XmlAnswer answer = list(request(1, 0, 0));
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answer.xml, "");
+
+    // A read that fails at its first row, or after some, answers the failure and no part of the list.
+    for (const long long fromRowid : {0, 5}) {
+        FailingRead broken("simInstallPackages", fromRowid);
+        answer = list(request(0, 0, 0));
+        EXPECT_EQ(answer.result, -1) << fromRowid;
+        EXPECT_EQ(answer.failure(), (GenericFailure{-1, "DB error"})) << fromRowid;
+    }
 
     sql("DROP TABLE simInstallPackages");
     answer = list(request(0, 0, 0));

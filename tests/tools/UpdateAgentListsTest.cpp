@@ -8,6 +8,7 @@
 #include "platform/entity/classes/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,24 @@ TEST_F(UpdateAgentLists, WhoAsksAndWhatDecidesTheList) {
                                     .getObjectAccessor<EVGui::utf8IdName>(false, EVGui::ClientInfoFields::client)
                                     ->getint64(IdName::id));
         EXPECT_EQ(candidateIds, c.candidateIds) << c.user;
+    }
+}
+
+// A read that fails ends its list quietly: the reply answers success and
+// what was gathered, here nothing, as the agents and the candidates (each
+// looking up its client's agent) are read whole before they are listed.
+TEST_F(UpdateAgentLists, AReadThatFailsAnswersWhatWasGathered) {
+    for (const long long fromRowid : {0, 2}) {
+        FailingRead broken("PatchUpdateAgentInfo", fromRowid);
+        const XmlAnswer answer = agentInfo(1, 0);
+        EXPECT_EQ(answer.result, 0) << fromRowid;
+        auto response = answer.decode<EVGui::GetUpdateAgentInfoRsp>();
+        auto* agents =
+            response.getlistobject<EVGui::UpdateAgentInfo>(EVGui::GetUpdateAgentInfoRspFields::agents, false);
+        EXPECT_EQ(agents ? agents->size() : 0u, 0u) << fromRowid;
+        auto* candidates =
+            response.getlistobject<EVGui::ClientInfo>(EVGui::GetUpdateAgentInfoRspFields::candidates, false);
+        EXPECT_EQ(candidates ? candidates->size() : 0u, 0u) << fromRowid;
     }
 }
 

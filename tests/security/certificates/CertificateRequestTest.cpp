@@ -8,6 +8,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/security/certificates/CertificateFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -347,8 +348,6 @@ TEST_F(CertificateRequest, LastAuthorityOfTheServerIssues) {
     EXPECT_EQ(number("SELECT caId FROM APP_Certificate WHERE clientId = 9"), last);
 }
 
-// The list answers the certificates of the clients in the caller's view,
-// whoever the request's header names.
 // A few hundred clients of one or two certificates each, some whose names
 // need escaping: the list's reply is the one it answered when the procedure
 // copied its list into the document twice (its digest), for the
@@ -374,6 +373,8 @@ TEST_F(CertificateRequest, ASeededListIsAnsweredAsBefore) {
     }
 }
 
+// The list answers the certificates of the clients in the caller's view,
+// whoever the request's header names.
 TEST_F(CertificateRequest, ListShowsTheCallersClients) {
     struct Case {
         const char* name;
@@ -406,6 +407,19 @@ TEST_F(CertificateRequest, ListShowsTheCallersClients) {
             for (const GuiServer::ClientCertificate& entry : *list)
                 listed.push_back(entry.getint64(Listed::certificateId));
         EXPECT_EQ(listed, c.certificates);
+    }
+}
+
+// A read of the certificates or of their clients that fails at its first row
+// or after some answers the database failure, never part of the list.
+TEST_F(CertificateRequest, AListWhoseReadFailsAnswersTheFailure) {
+    const std::pair<const char*, long long> cases[] = {
+        {"APP_Certificate", 0}, {"APP_Certificate", 3}, {"APP_Client", 0}};
+    for (const auto& [table, fromRowid] : cases) {
+        FailingRead broken(table, fromRowid);
+        const GenericFailure answer = call(requestOf(1)).failure();
+        EXPECT_EQ(answer.first, -1) << table << " " << fromRowid;
+        EXPECT_NE(answer.second.find("integer overflow"), std::string::npos) << answer.second;
     }
 }
 
