@@ -84,12 +84,18 @@ TEST_F(XmlReportsTest, ExtendedSummaryFailuresReturnMinusOneWithoutText) {
     summaryOf(3, 5).serialize(wellFormed);
     const struct {
         std::string request;
-        bool layerFails;
-    } cases[] = {{"<App_ExtendedSummaryReq", false}, {wellFormed, true}};
+        bool layerFails, encodeFails, tableGone;
+    } cases[] = {{"<App_ExtendedSummaryReq", false, false, false},
+                 {wellFormed, true, false, false},
+                 {wellFormed, false, true, false},
+                 {wellFormed, false, false, true}};
     for (const auto& c : cases) {
+        if (c.tableGone) sql("DROP TABLE APP_EntityExtendedSummary");
         FkMessageTestHooks::failInitialize(c.layerFails);
+        FkMessageTestHooks::failSerialize(c.encodeFails);
         XmlAnswer answer = callXmlText("onMsgExtendedSummaryReq", c.request, envelope);
         FkMessageTestHooks::failInitialize(false);
+        FkMessageTestHooks::failSerialize(false);
         EXPECT_EQ(answer.result, -1) << c.request;
         EXPECT_EQ(answer.xml, "") << c.request;  // no text of its own, and not the request's
     }
