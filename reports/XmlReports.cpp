@@ -23,11 +23,13 @@ constexpr const char* kExtendedSummaryTag = "int EvAppMgr::onMsgExtendedSummaryR
 constexpr const char* kCapabilityTag = "int EvAppMgr::onMsgGetUserCapabilityReportInfoReq(MessageInfo*, std::string&)";
 constexpr int kNoRow = 100;
 constexpr long kNoCapabilityRow = 5003;
-// What the extended summary returns on a failure, answered by an empty text.
+// What the extended summary returns on a failure, the message layer's too,
+// answered by an empty text.
 constexpr long kSummaryFailed = -1;
 
 constexpr auto kExtendedSummary = XmlFrame::answeredBy(kExtendedSummaryTag, emptyAnswerFailure)
                                       .lines(kDefaultLines.withDecode("Error [%d] returned from unserialize."))
+                                      .initializeFailure(kSummaryFailed, kXmlNoText)
                                       .decodeFailure(kSummaryFailed, kXmlNoText);
 // The capability report reads no request and answers its response, a failure too.
 constexpr auto kCapability = XmlFrame::answeredBy(kCapabilityTag, emptyAnswerFailure);

@@ -2,6 +2,7 @@
 #include "catalogue/messages/Common.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -174,6 +175,39 @@ TEST_F(DatabaseSoftwareTest, TheCloudDatabaseProxyList) {
     EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR);
     EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage),
               "The cloud database proxy request could not be decoded.");
+}
+
+// Every failure answers the empty list with the code and the reason, and returns the code.
+TEST_F(DatabaseSoftwareTest, CloudDatabaseProxyListFailures) {
+    const std::string notDecoded = "The cloud database proxy request could not be decoded.";
+    const struct {
+        std::string request;
+        bool layerFails, tableGone;
+        long code;
+        std::string text;
+    } cases[] = {
+        {"<not a request", false, false, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, notDecoded},
+        {"<App_CloudDBProxyListReq />", true, false, Msg::GUIMSG_XML_UNSERIAL_FAILED_ERR, notDecoded},
+        {"<App_CloudDBProxyListReq />", false, true, Msg::GUIMSG_GENERIC_FAILURE, "no such table: APP_JOVName"},
+    };
+    Envelope env;
+    env->userId = kAdmin;
+    for (const auto& c : cases) {
+        if (c.tableGone) sql("DROP TABLE APP_JOVName");
+        FkMessageTestHooks::failInitialize(c.layerFails);
+        const XmlAnswer answer = callXmlText("onMsgFetchCloudDBProxyList", c.request, env);
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(answer.result, c.code) << c.text;
+        auto response = answer.decode<App::CloudDBProxyListResp>();
+        const auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::CloudDBProxyListRespFields::response);
+        ASSERT_NE(generic, nullptr) << answer.xml;
+        EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), c.code);
+        EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage), c.text);
+        const auto* proxies =
+            response.getlistobject<KzEntities::ClientEntity>(App::CloudDBProxyListRespFields::proxies, false);
+        EXPECT_TRUE(!proxies || proxies->empty()) << answer.xml;
+    }
 }
 
 }  // namespace database_software_test

@@ -12,6 +12,7 @@
 #include "msg/KzEntities.h"
 #include "platform/entity/services/KzRemoteExecuteProcess.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
@@ -179,6 +180,21 @@ TEST_F(PrintConfiguration, ARefusedCallerGetsTheSecurityTextInTheError) {
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->getint64(EVGui::ErrorInfoFields::errorCode), 1);
     EXPECT_NE(error->getstring(EVGui::ErrorInfoFields::errorString).find("alice"), std::string::npos);
+}
+
+// An answer that cannot be encoded, the list's or a refusal's, leaves no text,
+// never the request, and the list still returns 0.
+TEST_F(PrintConfiguration, AnUnencodableListAnswersNothing) {
+    const std::string request = EVGui::GetPrintConfigurationReq().getSerializedXMLString();
+    for (const uint32_t user : {kAdmin, kAlice}) {
+        Envelope env;
+        caller(env, user);
+        FkMessageTestHooks::failSerialize(true);
+        const XmlAnswer answer = callXmlText("onMsgGetPrintConfiguration", request, env);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(answer.result, 0) << user;
+        EXPECT_EQ(answer.xml, "") << user;
+    }
 }
 
 TEST_F(PrintConfiguration, TheOutcomeDecidesTheAnswerAndWhatIsStored) {

@@ -2,6 +2,7 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
@@ -76,9 +77,28 @@ TEST_F(XmlReportsTest, ExtendedSummaryAnswersTheEntitysTextsOrNothing) {
         EXPECT_EQ(summary.getstring(App::ExtendedSummaryFields::header), c.header);
         EXPECT_EQ(summary.getstring(App::ExtendedSummaryFields::data), c.data);
     }
-    XmlAnswer malformed = callXmlText("onMsgExtendedSummaryReq", "<App_ExtendedSummaryReq", envelope);
-    EXPECT_EQ(malformed.result, -1);
-    EXPECT_EQ(malformed.xml, "");  // no text of its own, and not the request's
+}
+
+TEST_F(XmlReportsTest, ExtendedSummaryFailuresReturnMinusOneWithoutText) {
+    std::string wellFormed;
+    summaryOf(3, 5).serialize(wellFormed);
+    const struct {
+        std::string request;
+        bool layerFails, encodeFails, tableGone;
+    } cases[] = {{"<App_ExtendedSummaryReq", false, false, false},
+                 {wellFormed, true, false, false},
+                 {wellFormed, false, true, false},
+                 {wellFormed, false, false, true}};
+    for (const auto& c : cases) {
+        if (c.tableGone) sql("DROP TABLE APP_EntityExtendedSummary");
+        FkMessageTestHooks::failInitialize(c.layerFails);
+        FkMessageTestHooks::failSerialize(c.encodeFails);
+        XmlAnswer answer = callXmlText("onMsgExtendedSummaryReq", c.request, envelope);
+        FkMessageTestHooks::failInitialize(false);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(answer.result, -1) << c.request;
+        EXPECT_EQ(answer.xml, "") << c.request;  // no text of its own, and not the request's
+    }
 }
 
 TEST_F(XmlReportsTest, VsaSummaryAnswersTheProceduresDocument) {
