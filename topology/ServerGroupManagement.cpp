@@ -146,13 +146,9 @@ public:
             if (!onItem(id, data, length)) return -1;
         if (m_settings) {
             m_settings.reset();
-            if (m_storeFailed) return settingsFailed();
             if (m_result == 0 || m_result == kNothingStored) m_status = m_groupId;
         }
-        if (m_settingsTran && m_settingsTran->commitTran() != 0) {
-            EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
-            return settingsFailed();
-        }
+        if (!settingsEnded()) return -1;
         if (m_commented) m_alert.sendAlert(0, 0, 0);
         m_call.answerStatus(m_status, m_text);
         return 0;
@@ -173,7 +169,9 @@ private:
         case Item::ClientEntry:
             if (uint32_t client = numberOf(data, length)) m_members.push_back(client);
             return true;
-        case Item::Operation: return operation(numberOf(data, length));
+        case Item::Operation:
+            // An operation commits in a transaction of its own, outside the settings'.
+            return settingsEnded() && operation(numberOf(data, length)) && (!m_settings || settingsTransaction());
         case Item::SqlOverrideGlobalAuth:
             if (!allowed(m_groupId) || !settingsTransaction()) return false;
             m_settings = std::make_unique<ClientGroupAuth>(m_groupId);
@@ -244,14 +242,27 @@ private:
         return result == 0;
     }
 
-    // The settings' writes are one transaction, opened by the first 16006:
-    // a setting that cannot be written leaves none of them. False after the
-    // failure answer.
+    // The settings' writes are one transaction, opened by the first 16006 and
+    // again after an operation: a setting that cannot be written leaves none
+    // of them. False after the failure answer.
     bool settingsTransaction() {
         if (m_settingsTran) return true;
         m_settingsTran = std::make_unique<DBtran>();
         if (m_settingsTran->startTran() == 0) return true;
         EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
+        settingsFailed();
+        return false;
+    }
+
+    // Commits the settings written so far, or rolls them back and answers the
+    // failure when one was not written. False after the failure answer.
+    bool settingsEnded() {
+        if (!m_settingsTran) return true;
+        if (!m_storeFailed && m_settingsTran->commitTran() == 0) {
+            m_settingsTran.reset();
+            return true;
+        }
+        if (!m_storeFailed) EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
         settingsFailed();
         return false;
     }

@@ -235,4 +235,44 @@ TEST_F(ServerGroupManagement, ASettingThatCannotBeWrittenLeavesNoneAndIsAnswered
     }
 }
 
+// An operation among the settings runs in a transaction of its own: a setting
+// that fails before it ends the request there, one that fails after it leaves
+// the operation and its event stored.
+TEST_F(ServerGroupManagement, AnOperationAmongTheSettingsIsStoredWithItsEventOrNotAtAll) {
+    sql("CREATE TRIGGER keep BEFORE INSERT ON APP_ComponentProp WHEN NEW.propertyTypeId = 3956 BEGIN "
+        "SELECT RAISE(ABORT, 'kept'); END");
+    const uint32_t kDelete = 2;
+    RequestItems failedFirst = manage(0, 20, "Web servers");
+    failedFirst.u32(itemId(Item::SqlOverrideGlobalAuth), 1)
+        .u32(itemId(Item::SqlUseWindowsAuth), 1)
+        .u32(itemId(Item::Operation), kDelete);
+    RequestItems deletedFirst = manage(0, 20, "Web servers");
+    deletedFirst.u32(itemId(Item::SqlOverrideGlobalAuth), 1)
+        .u32(itemId(Item::Operation), kDelete)
+        .u32(itemId(Item::SqlUseWindowsAuth), 1);
+    struct Case {
+        const char* name;
+        RequestItems items;
+        std::string deleted;  // "1": the group deleted and its event raised
+    };
+    const Case cases[] = {
+        {"a setting fails before the deletion", failedFirst, "0"},
+        {"a setting fails after the deletion", deletedFirst, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegacyAnswer answer = send(c.items);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(),
+                  "Failed to perform any updates for the client group with ID [20] for Halvorn [2].");
+        EXPECT_EQ(column("SELECT count(*) = 0 FROM APP_ClientGroup WHERE id = 20"),
+                  std::vector<std::string>{c.deleted});
+        EXPECT_EQ(column("SELECT count(*) FROM EvEvents WHERE messageId = 0x230004C1"),
+                  std::vector<std::string>{c.deleted});
+        // The override is rolled back, or gone with its group.
+        EXPECT_EQ(column("SELECT count(*) FROM APP_ComponentProp WHERE componentId = 20 AND modified = 0"),
+                  std::vector<std::string>{"0"});
+    }
+}
+
 }  // namespace server_group_management_test

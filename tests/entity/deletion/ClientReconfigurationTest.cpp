@@ -193,4 +193,19 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
     }
 }
 
+// The client-update work item is one of the reconfiguration's rows: one that
+// cannot be queued fails it and leaves every mark, and no audit, behind.
+TEST_F(ClientReconfiguration, AWorkItemThatCannotBeQueuedLeavesTheClientDeconfigured) {
+    sql("CREATE TRIGGER keep BEFORE INSERT ON APP_WorkQueue BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    Envelope env;
+    env->userId = kAdmin;
+    XmlAnswer answer;
+    const RowChanges changes =
+        changesBy([&] { answer = callXml("onMsgReconfigureClient", reconfigurationOf(6, {}), env); });
+    const auto response = answer.decode<TMMsg::GenericResp>();
+    EXPECT_EQ(response.getint64(TMMsg::GenericRespFields::errorCode), Msg::ClientNotReconfigured) << answer.xml;
+    EXPECT_EQ(response.getstring(TMMsg::GenericRespFields::errorText), EvEvent().evPrintf(Msg::ClientNotReconfigured));
+    EXPECT_TRUE(changes.empty()) << changes.describe();
+}
+
 }  // namespace client_reconfiguration_test
