@@ -46,8 +46,8 @@ const std::map<std::string, Outcome> kAllowed = {
     // Its failure answer is the empty response (type 0), which holds no code.
     {"onMsgDefaultImportExportPath", Outcome::Success},
     // The writers below store their settings one by one and answer the first
-    // (or, for the ROMS and VM discovery settings, each) failure; what was
-    // stored before it stays.
+    // (or, for the download settings, the ROMS and the VM discovery settings,
+    // each) failure; what was stored before it stays.
     {"onMsgSetAutoPatchUpdateInfo (legacy)", Outcome::KeepsRows},
     {"onMsgSetBrowseRecoveryOptions", Outcome::KeepsRows},
     {"onMsgSetHalvornLevelSLAReq", Outcome::KeepsRows},
