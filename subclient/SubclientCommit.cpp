@@ -351,6 +351,7 @@ bool Commit::identity() {
         if (rc == kSubclientLimitReached) {
             m_event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
             sendLegacyFailure(m_request, m_event, Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
+            sc.m_editResult = false;  // answered: the commit item adds no answer of its own
             return false;
         }
         // A subclient of that name is the one the commit writes.

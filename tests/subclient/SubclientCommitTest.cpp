@@ -157,7 +157,8 @@ TEST_F(SubclientCommitTest, CreatesASubclientItemByItemAndAnswersWithItsIdentity
 
 // Without the subclient id item the commit itself creates the subclient it
 // names: a name in use is the subclient as it stands, and the stored maximum
-// or a refused subclient row ("refused") fails the request with nothing stored.
+// or a refused subclient row ("refused") fails the request with nothing stored
+// and one answer.
 TEST_F(SubclientCommitTest, ACommitThatNamesItsSubclientCreatesIt) {
     struct Case {
         const char* what;
@@ -187,6 +188,10 @@ TEST_F(SubclientCommitTest, ACommitThatNamesItsSubclientCreatesIt) {
         items.u32(itemId(Item::SubclientCommit), 0);
         const LegacyAnswer answer = send(items);
         EXPECT_EQ(edited(answer), c.refusal == 0) << answer.reply.statusText();
+        EXPECT_EQ(std::count_if(answer.reply.frames.begin(), answer.reply.frames.end(),
+                                [](const ReplyFrame& frame) { return frame.kind == 2; }),
+                  1)
+            << "the console is answered once";
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = ?1", {c.name}), c.subclients);
         if (c.refusal) {
             EXPECT_EQ(answer.reply.statusText(), textOf(c.refusal));
