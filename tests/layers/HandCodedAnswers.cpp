@@ -206,9 +206,10 @@ const std::regex& decodesOf(const std::string& text) {
     static std::map<std::string, std::regex> kDecodes;
     auto known = kDecodes.find(text);
     if (known != kDecodes.end()) return known->second;
-    const std::string request = R"((\b)" + text + R"(|\w+\.xml)\s*[,)])";
+    // The text as the entry names it, or as a frame's worker does (call.xml).
+    const std::string request = R"((?:\b)" + text + R"(|\w+(?:\.|->)xml)(?:\.c_str\(\))?\s*[,)])";
     return kDecodes
-        .emplace(text, std::regex(R"((\w+)\s*(\(\s*\))?\s*\.\s*unserialize\s*\(\s*)" + request + "|" +
+        .emplace(text, std::regex(R"((\w+)\s*(\(\s*\))?\s*(?:\.|->)\s*unserialize\s*\(\s*)" + request + "|" +
                                   R"(\bunSerialize\w*\s*\(\s*(\w+)?[^;]*?[(,]?\s*)" + request))
         .first->second;
 }
@@ -226,7 +227,7 @@ void scanEntry(const std::string& file, const std::string& code, const Entry& en
     };
     if (body.find("nserialize") != std::string::npos || body.find("nSerialize") != std::string::npos)
         each(decodesOf(entry.text), [&](const std::smatch& decode) {
-            const std::string object = decode[1].matched ? decode[1].str() : decode[4].str();
+            const std::string object = decode[1].matched ? decode[1].str() : decode[3].str();
             if (decode[2].matched || !decodesAnAnswer(body, object))
                 report(static_cast<size_t>(decode.position(0)),
                        "decodes the request's envelope by hand (the frame decodes it into the request object)");

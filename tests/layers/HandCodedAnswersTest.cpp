@@ -59,7 +59,7 @@ TEST(HandCodedAnswers, EveryAllowedEntryStillKeepsItsOwnRoad) {
 }
 
 // The entry's own decode and session check fail; the frame's forms, an answer's decode, an
-// inner document's, a helper's and an allowed entry's pass.
+// inner document's, a helper's (no envelope, or a text it only reads) and an allowed entry's pass.
 TEST(HandCodedAnswers, AnEntryLeavesTheDecodeAndTheSessionToItsFrame) {
     TempDir dir;
     const std::filesystem::path root = dir.path();
@@ -77,6 +77,7 @@ TEST(HandCodedAnswers, AnEntryLeavesTheDecodeAndTheSessionToItsFrame) {
            "        App::GetThingReq request;\n"
            "        if (XMLDecoder().unSerialize(request, call.xml, nullptr) != 0) return 1;\n"
            "        if (request.message().unserialize(text)) return 1;\n"
+           "        if (call.request->unserialize(call.xml.c_str())) return 1;\n"
            "        if (!sessionOpen(info, tag)) return call.fail(std::string());\n"
            "        App::GetThingResp answer;\n"
            "        return answer.unserialize(call.xml);\n"
@@ -91,7 +92,11 @@ TEST(HandCodedAnswers, AnEntryLeavesTheDecodeAndTheSessionToItsFrame) {
            "    });\n"
            "}\n"
            "int decodeThing(MessageInfo* info, const std::string& xml);\n"
-           "int Helpers::decodeThing(const std::string& xml) { App::GetThingReq r; return r.unserialize(xml); }\n";
+           "int Helpers::decodeThing(const std::string& xml) { App::GetThingReq r; return r.unserialize(xml); }\n"
+           "int EntityHandlers::readTask(MessageInfo* info, const std::string& task) {\n"
+           "    App::TaskInfo decoded;\n"
+           "    return decoded.unserialize(task);\n"
+           "}\n";
     std::ofstream(root / "tools/TaskManagerFront.cpp")
         << "long EvAppTaskMgr::HandleTaskMgrMsg(MessageInfo* info, unsigned long halvornId, std::string& xml) {\n"
            "    if (!sessionOpen(info, tag)) return -1;\n"
@@ -104,9 +109,9 @@ TEST(HandCodedAnswers, AnEntryLeavesTheDecodeAndTheSessionToItsFrame) {
     const std::string checks = " checks the browser session at entry level (the frame's descriptor checks it)\n";
     EXPECT_EQ(joined(handCodedAnswers(root.string(), {"entity", "tools"})),
               "entity/Roads.cpp:10: onMsgInWorker" + decodes +  //
-                  "entity/Roads.cpp:11: onMsgInWorker" + decodes + "entity/Roads.cpp:12: onMsgInWorker" + checks +
-                  "entity/Roads.cpp:3: onMsgByHand" + decodes + "entity/Roads.cpp:4: onMsgByHand" + checks +
-                  "tools/TaskManagerFront.cpp:5: HandleLMMsg" + checks);
+                  "entity/Roads.cpp:11: onMsgInWorker" + decodes + "entity/Roads.cpp:12: onMsgInWorker" + decodes +
+                  "entity/Roads.cpp:13: onMsgInWorker" + checks + "entity/Roads.cpp:3: onMsgByHand" + decodes +
+                  "entity/Roads.cpp:4: onMsgByHand" + checks + "tools/TaskManagerFront.cpp:5: HandleLMMsg" + checks);
 }
 
 }  // namespace hand_coded_answers_test
