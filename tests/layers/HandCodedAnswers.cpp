@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -218,7 +219,8 @@ void scanEntry(const std::string& file, const std::string& code, const Entry& en
     const std::string body = code.substr(entry.body, entry.end - entry.body);
     static const std::regex kSession(R"(\b(browserSessionOpen|sessionOpen)\s*\()");
     auto report = [&](size_t at, const char* what) {
-        const auto line = std::count(code.begin(), code.begin() + static_cast<long>(entry.body + at), '\n') + 1;
+        const auto line =
+            std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(entry.body + at), '\n') + 1;
         found.push_back(file + ":" + std::to_string(line) + ": " + entry.name + " " + what);
     };
     auto each = [&](const std::regex& expression, auto&& visit) {
