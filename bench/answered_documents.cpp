@@ -1,10 +1,10 @@
 // Lists whose answer a native procedure or the handler writes whole, over
 // 1,000, 10,000 and 40,000 entities, for the administrator, each side by
-// side with the handler's own statements replayed raw in the same run: the
-// media-type mapping of a migration merge (onMsgGetHJMMergeMediaList), the
-// endpoint drive's index servers (discoverKestrumIndexServers) and member
-// server candidates (discoverKestrumDriveServers), the SILO copies of every
-// storage policy (onMsgGetSILOSummaryReq) and the clients of one storage
+// side with the handler's own statements replayed raw, every column read, in
+// the same run: the media-type mapping of a migration merge
+// (onMsgGetHJMMergeMediaList), the endpoint drive's index servers
+// (discoverKestrumIndexServers) and member server candidates
+// (discoverKestrumDriveServers), the SILO copies of every storage policy (onMsgGetSILOSummaryReq) and the clients of one storage
 // array (onMsgGetArrayClientsReq). A run that answers other than one entry
 // per entity fails.
 
@@ -18,7 +18,10 @@
 #include "platform/net/MessageInfo.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,8 +39,7 @@ constexpr int kCopiesPerPolicy = 10;
 const std::string& database(int entities) {
     return seeded_clients::sizedDatabase("appmgr-answered-documents", entities, [](int entities) {
         execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
-        execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, 'array', 'array.lan')",
-                {entities + 1});
+        execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, 'array', 'array.lan')", {entities + 1});
         execute(
             "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId, SMHostName, ClientId) "
             "VALUES (?1, 'NetApp', 'filer', 'filer.lan', ?2)",
@@ -46,8 +48,7 @@ const std::string& database(int entities) {
             const std::string number = std::to_string(id);
             execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, ?2, ?3)",
                     {id, "client" + number, "client" + number + ".lan"});
-            execute("INSERT INTO IdxAccessPath (clientId, cacheType, path) VALUES (?1, 1, ?2)",
-                    {id, "/idx/" + number});
+            execute("INSERT INTO IdxAccessPath (clientId, cacheType, path) VALUES (?1, 1, ?2)", {id, "/idx/" + number});
             execute("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (?1, 252, 1)", {id});
             execute(
                 "INSERT INTO SMVolume (ControlHostId, VolumeName, StoragePool, DataStore, ClientId, AppTypeId, "
@@ -65,6 +66,40 @@ const std::string& database(int entities) {
         }
     });
 }
+
+// The statements a list ran, prepared once on a connection of their own and
+// stepped through, every column of every row read as text: the plain read of
+// the rows it answers (a column left unread could leave a row unread).
+class PlainRead {
+public:
+    PlainRead(const std::string& path, const std::vector<std::string>& statements) {
+        sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        for (const std::string& sql : statements) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) std::abort();
+            m_statements.push_back(stmt);
+        }
+    }
+    ~PlainRead() {
+        for (sqlite3_stmt* stmt : m_statements) sqlite3_finalize(stmt);
+        sqlite3_close(m_db);
+    }
+    PlainRead(const PlainRead&) = delete;
+    PlainRead& operator=(const PlainRead&) = delete;
+
+    void run() {
+        for (sqlite3_stmt* stmt : m_statements) {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+            sqlite3_reset(stmt);
+        }
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    std::vector<sqlite3_stmt*> m_statements;
+};
 
 // The entries of one call as the administrator, -1 when it fails;
 // `numbers` are the handler's further arguments.
@@ -84,7 +119,7 @@ void againstItsStatements(benchmark::State& state, const xml_list_bench::Call& c
     const int entities = static_cast<int>(state.range(0));
     const std::string& path = database(entities);
     long long answered = -1;
-    RawStatements raw(path, tracedStatements([&] { answered = entries(call, numbers); }));
+    PlainRead raw(path, tracedStatements([&] { answered = entries(call, numbers); }));
     if (answered != entities) {
         state.SkipWithError(("the list answers " + std::to_string(answered) + " entries").c_str());
         return;
@@ -125,8 +160,8 @@ void driveServers(benchmark::State& state) {
 }
 
 void siloSummary(benchmark::State& state) {
-    againstItsStatements(state, {"onMsgGetSILOSummaryReq", "<EVGui_SILOSummaryReq/>", seeded_clients::kAdmin,
-                                 "<SiloCopy "});
+    againstItsStatements(state,
+                         {"onMsgGetSILOSummaryReq", "<EVGui_SILOSummaryReq/>", seeded_clients::kAdmin, "<SiloCopy "});
 }
 
 void arrayClients(benchmark::State& state) {
