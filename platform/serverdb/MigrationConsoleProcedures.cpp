@@ -48,8 +48,8 @@ int mergeMediaList(ProcedureCall& call, std::string* error) {
     if (int rc = call.eachRow("SELECT sourceMediaType, mediaType FROM HJMMergeMediaType ORDER BY sourceMediaType", {},
                               [&](const DbResult& row) {
                                   text.open("MediaType");
-                                  text.attribute("source", row, 0);
-                                  text.attribute("target", row, 1);
+                                  text.attribute("source", rowText(row, 0));
+                                  text.attribute("target", rowText(row, 1));
                                   text.close();
                               }))
         return failed(error, call.error(), rc);
