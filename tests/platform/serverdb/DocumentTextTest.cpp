@@ -1,6 +1,7 @@
 // A document written as its rows are read is the text pugixml saves for the
 // same document (raw, no declaration): every byte of an attribute value,
-// values of NULL, numbers and reals, elements with and without children.
+// values of NULL, numbers and reals, rows of fewer and more columns than
+// names, elements with and without children.
 
 #include "platform/serverdb/DocumentText.h"
 
@@ -39,7 +40,8 @@ TEST(DocumentText, RowsNestedAsPugixmlSavesThem) {
     const std::vector<const char*> names = {"id", "name", "size", "none"};
     DbRowsResult rows({{DbValue(7), DbValue("a \"b\" & <c>"), DbValue(2.5), DbValue()},
                        {DbValue(-1), DbValue(std::string("cut\0here", 8)), DbValue(0), DbValue()},
-                       {DbValue(3)}});
+                       {DbValue(3)},
+                       {DbValue(4), DbValue("more columns"), DbValue(1), DbValue(2), DbValue("than names")}});
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("list");
     root.append_attribute("count").set_value(3LL);
