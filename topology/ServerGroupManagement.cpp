@@ -173,7 +173,11 @@ private:
             // An operation commits in a transaction of its own, outside the settings'.
             return settingsEnded() && operation(numberOf(data, length)) && (!m_settings || settingsTransaction());
         case Item::SqlOverrideGlobalAuth:
-            if (!allowed(m_groupId) || !settingsTransaction()) return false;
+            if (!allowed(m_groupId)) {
+                settingsKept();
+                return false;
+            }
+            if (!settingsTransaction()) return false;
             m_settings = std::make_unique<ClientGroupAuth>(m_groupId);
             flagStep(kOverride, numberOf(data, length));
             return true;
@@ -265,6 +269,13 @@ private:
         if (!m_storeFailed) EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
         settingsFailed();
         return false;
+    }
+
+    // Commits the settings of the groups before a refusal, which has answered
+    // the request; a setting that was not written leaves none of them.
+    void settingsKept() {
+        if (!m_settingsTran || m_storeFailed) return;
+        if (m_settingsTran->commitTran() != 0) EvDebug::Error(kTag, "%s", m_settingsTran->errorText().c_str());
     }
 
     // A setting that was not written: the request then stores none.
