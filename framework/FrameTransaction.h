@@ -12,6 +12,10 @@
 // One the worker leaves open is rolled back by the frame once the worker
 // returns. A frame whose descriptor says `.owned()` starts it before the
 // worker and ends it after, with the frame's own lines.
+//
+// A transaction of an inner scope of the worker (a helper, a block) ends with
+// that scope: `const TransactionScope scope(tran);` rolls back there what is
+// left open, so later statements never join it.
 
 #include "platform/db/DBtran.h"
 
@@ -35,6 +39,7 @@ public:
 
     // For row classes and helpers that take the transaction.
     operator DBtran*() { return &m_tran; }
+    operator DBtran&() { return m_tran; }
 
     // The owned road of the frames: start() and commit() that log
     // "cannot start a transaction: %s" and "commit failed: %s" under the
@@ -50,4 +55,16 @@ private:
 
     const char* m_tag;
     DBtran m_tran;
+};
+
+// Rolls back, at the end of the scope it lives in, a transaction left open there.
+class TransactionScope {
+public:
+    explicit TransactionScope(FrameTransaction& tran) : m_tran(tran) {}
+    ~TransactionScope() { m_tran.endLeftOpen(); }
+    TransactionScope(const TransactionScope&) = delete;
+    TransactionScope& operator=(const TransactionScope&) = delete;
+
+private:
+    FrameTransaction& m_tran;
 };

@@ -97,6 +97,17 @@ TEST_F(FrameTransactionTest, TheWorkersTransactionKeepsWhatItCommits) {
              insert(tran, "second");
          },
          1, 0},
+        {"a scope's end rolls back what it left open",
+         [](FrameTransaction& tran) {
+             {
+                 const TransactionScope scope(tran);
+                 ASSERT_EQ(tran.start(), 0) << tran.errorText();
+                 insert(tran, "first");
+             }
+             EXPECT_FALSE(tran.isStarted());
+             insert(tran, "second");
+         },
+         0, 1},
         {"not started, each statement commits alone",
          [](FrameTransaction& tran) {
              insert(tran, "first");
