@@ -11,6 +11,7 @@
 #include "entity/deletion/DeletionAudit.h"
 #include "entity/deletion/RemovalChain.h"
 #include "framework/EvAppMgr.h"
+#include "framework/FrameTransaction.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/agents/OraDataFile.h"
 #include "platform/entity/agents/OraTableSpace.h"
@@ -259,10 +260,10 @@ ControlOutcome deleteInstance(EvAppMgr& manager, ControlCall& call) {
             return ControlOutcome::EndRequest;
         }
     }
-    DBtran tran;
-    if (!call.startTransaction(tran, Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT)) return ControlOutcome::EndRequest;
+    FrameTransaction& tran = call.transaction();
+    if (!call.startTransaction(Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT)) return ControlOutcome::EndRequest;
     InstanceDeletion deletion(call, tran);
-    if (!call.endTransaction(tran, deletion.run(), Msg::GUIMSG_APPMGR_DEL_INSTANCE)) return ControlOutcome::EndRequest;
+    if (!call.endTransaction(deletion.run(), Msg::GUIMSG_APPMGR_DEL_INSTANCE)) return ControlOutcome::EndRequest;
     EvDebug::DebugLvl(kTag, 7, "send response true");
     call.succeed();
     call.event() << ids.instanceName;
