@@ -72,6 +72,10 @@ void FkMessageData::destroy(FkMessageData* data) {
 // is freed without a call.
 inline void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
     if (data->m_endsAll) endAll(data, pool);
+    if (FkMessagePage* page = data->m_page) {
+        page->drop(1);
+        return;
+    }
     const size_t bytes = data->m_blockBytes;
     void* memory = data;
     if (bytes <= kPooledBytes && !pool.gone &&

@@ -3,6 +3,7 @@
 // index is the field's FkFieldKind.
 
 #include "platform/msg/FkMessageBase.h"
+#include "platform/msg/FkMessagePages.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -89,19 +90,32 @@ public:
     // included) before more is needed, in a block of `pool`'s if it keeps one
     // of the size. Inline: the decoder makes one per element.
     static FkMessageData* create(FkBlockPool& pool, size_t capacity, size_t textBytes) {
-        constexpr size_t granule = FkBlockPool::kGranule;
-        const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
-        const size_t bytes = (needed + granule - 1) / granule * granule;
-        void* memory = bytes <= FkBlockPool::kPooledBytes ? pool.take(bytes / granule) : nullptr;
+        const size_t bytes = blockBytes(capacity, textBytes);
+        void* memory = bytes <= FkBlockPool::kPooledBytes ? pool.take(bytes / FkBlockPool::kGranule) : nullptr;
         if (memory) {
             // Asked for now, the block of the next message of this size is in
             // the cache when that message comes: a list's entities do not wait
             // for their blocks one after another.
-            __builtin_prefetch(pool.heads[bytes / granule], 1);
+            __builtin_prefetch(pool.heads[bytes / FkBlockPool::kGranule], 1);
         } else {
             memory = ::operator new(bytes);
         }
-        return new (memory) FkMessageData(capacity, bytes);
+        return new (memory) FkMessageData(capacity, bytes, nullptr);
+    }
+    // The same, its block cut from `pages` (a decoded tree's), or from the
+    // thread's pool when it is too large for them.
+    static FkMessageData* create(FkMessagePages& pages, size_t capacity, size_t textBytes) {
+        const size_t bytes = blockBytes(capacity, textBytes);
+        FkMessagePage* page = nullptr;
+        void* memory = pages.cut(bytes, page);
+        if (!memory) return create(threadPool(), capacity, textBytes);
+        return new (memory) FkMessageData(capacity, bytes, page);
+    }
+    // The most bytes the blocks of `messages` messages with `fields` fields
+    // and `textBytes` bytes of texts among them take.
+    static size_t mostBytes(size_t messages, size_t fields, size_t textBytes) {
+        return messages * (sizeof(FkMessageData) + sizeof(FkFieldSlot) + FkBlockPool::kGranule - 1) +
+               fields * sizeof(FkFieldSlot) + textBytes;
     }
     static FkMessageData* copyOf(const FkMessageData& other);
     // Destroys and frees what create() or copyOf() made. The memory of a
@@ -160,8 +174,14 @@ private:
         TextChunk* next;
     };
 
-    FkMessageData(size_t capacity, size_t blockBytes)
+    static size_t blockBytes(size_t capacity, size_t textBytes) {
+        constexpr size_t granule = FkBlockPool::kGranule;
+        const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
+        return (needed + granule - 1) / granule * granule;
+    }
+    FkMessageData(size_t capacity, size_t blockBytes, FkMessagePage* page)
         : m_blockBytes(static_cast<uint32_t>(blockBytes)),
+          m_page(page),
           m_textNext(reinterpret_cast<char*>(reinterpret_cast<FkFieldSlot*>(&m_first + 1) + capacity)),
           m_textEnd(reinterpret_cast<char*>(this) + blockBytes),
           m_last(&m_first),
@@ -229,7 +249,8 @@ private:
     // Bit num % 64 of every field's number: most look-ups of a field that is
     // not there (a decoded message's fields come one by one) end here.
     uint64_t m_numbers = 0;
-    char* m_textNext;  // the free part of the last text room
+    FkMessagePage* m_page;  // the block's, or null for a block of the pool or the heap
+    char* m_textNext;       // the free part of the last text room
     char* m_textEnd;
     TextChunk* m_textChunks = nullptr;  // text rooms of their own, newest first
     Chunk* m_last;
