@@ -65,15 +65,17 @@ bool makeRoom(FkBlockPool& pool, size_t bytes, size_t keep) {
 FkBlockPool& FkMessageData::threadPool() { return t_pool; }
 
 void FkMessageData::destroy(FkMessageData* data) {
-    if (data) release(data, t_pool);
+    if (!data) return;
+    FkPageDrops drops;
+    release(data, t_pool, drops);
 }
 
 // Inlined into endAll(): a nested message that holds only numbers and texts
 // is freed without a call.
-inline void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
-    if (data->m_endsAll) endAll(data, pool);
+inline void FkMessageData::release(FkMessageData* data, FkBlockPool& pool, FkPageDrops& drops) {
+    if (data->m_endsAll) endAll(data, pool, drops);
     if (FkMessagePage* page = data->m_page) {
-        page->drop(1);
+        drops.add(page);
         return;
     }
     const size_t bytes = data->m_blockBytes;
@@ -87,7 +89,7 @@ inline void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
     ::operator delete(memory);
 }
 
-void FkMessageData::endAll(FkMessageData* data, FkBlockPool& pool) {
+void FkMessageData::endAll(FkMessageData* data, FkBlockPool& pool, FkPageDrops& drops) {
     for (Chunk* c = &data->m_first; c;) {
         for (uint32_t i = 0; i < c->count; ++i) {
             FkFieldValue& value = c->slots()[i].value;
@@ -96,12 +98,12 @@ void FkMessageData::endAll(FkMessageData* data, FkBlockPool& pool) {
             case FkFieldKind::Text: break;  // nothing to end
             case FkFieldKind::Message: {
                 FkMessageBase& nested = std::get<4>(value);
-                if (nested.data_) release(nested.data_.release(), pool);
+                if (nested.data_) release(nested.data_.release(), pool, drops);
                 break;
             }
             case FkFieldKind::MessageList:
                 for (FkMessageBase& item : std::get<5>(value))
-                    if (item.data_) release(item.data_.release(), pool);
+                    if (item.data_) release(item.data_.release(), pool, drops);
                 value.~FkFieldValue();
                 break;
             default: value.~FkFieldValue();

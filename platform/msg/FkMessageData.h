@@ -188,10 +188,10 @@ private:
           m_first{nullptr, static_cast<uint32_t>(capacity), 0} {}
     ~FkMessageData() = default;  // the fields are ended by release()
     // Ends the fields (and frees the messages nested in them) and gives the
-    // block to `pool`.
-    static void release(FkMessageData* data, FkBlockPool& pool);
+    // block to `pool`, or its hold on its page to `drops`.
+    static void release(FkMessageData* data, FkBlockPool& pool, FkPageDrops& drops);
     // release() of a message whose fields, chunks or text rooms need it.
-    static void endAll(FkMessageData* data, FkBlockPool& pool);
+    static void endAll(FkMessageData* data, FkBlockPool& pool, FkPageDrops& drops);
     // Notes that a field of `kind` is held: a kind other than a number or a
     // text is ended when the message goes.
     void holds(FkFieldKind kind) {

@@ -20,6 +20,33 @@ struct FkMessagePage {
     }
 };
 
+// The holds on pages that the blocks of a tree being freed give up, given up
+// in one step for each run of blocks of one page.
+class FkPageDrops {
+public:
+    FkPageDrops() = default;
+    ~FkPageDrops() { flush(); }
+    FkPageDrops(const FkPageDrops&) = delete;
+    FkPageDrops& operator=(const FkPageDrops&) = delete;
+
+    void add(FkMessagePage* page) {
+        if (page != m_page) {
+            flush();
+            m_page = page;
+        }
+        ++m_count;
+    }
+
+private:
+    void flush() {
+        if (m_page) m_page->drop(m_count);
+        m_count = 0;
+    }
+
+    FkMessagePage* m_page = nullptr;
+    uint64_t m_count = 0;
+};
+
 class FkMessagePages {
 public:
     // `expectedBytes`: what the tree's blocks take at most, which sizes its
