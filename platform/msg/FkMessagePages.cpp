@@ -11,7 +11,7 @@ static_assert(sizeof(FkMessagePage) <= kHeaderBytes, "a page's header fits befor
 }  // namespace
 
 bool FkMessagePages::open(size_t bytes) {
-    if (bytes > kLargestBlock || m_left == 0) return false;
+    if (bytes > kLargestBlock) return false;
     close();
     const size_t room = std::max({bytes, std::min(m_left, kPageBytes - kHeaderBytes), kLeastPage});
     m_left -= std::min(m_left, room);

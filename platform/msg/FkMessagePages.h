@@ -60,7 +60,7 @@ public:
     // `bytes` (a multiple of 16) cut from the current page or a new one, its
     // page in `page`; null for a small tree's block or one larger than pages take.
     void* cut(size_t bytes, FkMessagePage*& page) {
-        if (static_cast<size_t>(m_end - m_next) < bytes && !open(bytes)) return nullptr;
+        if (static_cast<size_t>(m_end - m_next) < bytes && (m_left == 0 || !open(bytes))) return nullptr;
         void* block = m_next;
         m_next += bytes;
         ++m_cut;
