@@ -65,13 +65,20 @@ bool makeRoom(FkBlockPool& pool, size_t bytes, size_t keep) {
 FkBlockPool& FkMessageData::threadPool() { return t_pool; }
 
 void FkMessageData::destroy(FkMessageData* data) {
-    if (data) release(data, t_pool);
+    if (!data) return;
+    FkPageDrops drops;
+    release(data, t_pool, drops);
 }
 
 // Inlined into endAll(): a nested message that holds only numbers and texts
 // is freed without a call.
-inline void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
-    if (data->m_endsAll) endAll(data, pool);
+__attribute__((always_inline)) inline void FkMessageData::release(FkMessageData* data, FkBlockPool& pool,
+                                                                  FkPageDrops& drops) {
+    if (data->m_endsAll) endAll(data, pool, drops);
+    if (FkMessagePage* page = data->m_page) {
+        drops.add(page);
+        return;
+    }
     const size_t bytes = data->m_blockBytes;
     void* memory = data;
     if (bytes <= kPooledBytes && !pool.gone &&
@@ -83,35 +90,42 @@ inline void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
     ::operator delete(memory);
 }
 
-void FkMessageData::endAll(FkMessageData* data, FkBlockPool& pool) {
-    for (Chunk* c = &data->m_first; c;) {
-        for (uint32_t i = 0; i < c->count; ++i) {
-            FkFieldValue& value = c->slots()[i].value;
+void FkMessageData::endAll(FkMessageData* data, FkBlockPool& pool, FkPageDrops& drops) {
+    const auto end = [&pool, &drops](FkFieldSlot* slots, uint32_t count) {
+        for (uint32_t i = 0; i < count; ++i) {
+            FkFieldValue& value = slots[i].value;
             switch (static_cast<FkFieldKind>(value.index())) {
             case FkFieldKind::Int64:
             case FkFieldKind::Text: break;  // nothing to end
             case FkFieldKind::Message: {
                 FkMessageBase& nested = std::get<4>(value);
-                if (nested.data_) release(nested.data_.release(), pool);
+                if (nested.data_) release(nested.data_.release(), pool, drops);
                 break;
             }
             case FkFieldKind::MessageList:
                 for (FkMessageBase& item : std::get<5>(value))
-                    if (item.data_) release(item.data_.release(), pool);
+                    if (item.data_) release(item.data_.release(), pool, drops);
                 value.~FkFieldValue();
                 break;
             default: value.~FkFieldValue();
             }
         }
+    };
+    end(data->slots(), std::min(data->m_size, data->m_capacity));
+    More* more = data->m_more;
+    if (!more) return;
+    for (Chunk* c = more->chunks; c;) {
+        end(c->slots(), c->count);
         Chunk* next = c->next;
-        if (c != &data->m_first) ::operator delete(c);
+        ::operator delete(c);
         c = next;
     }
-    for (TextChunk* t = data->m_textChunks; t;) {
+    for (TextChunk* t = more->texts; t;) {
         TextChunk* next = t->next;
         ::operator delete(t);
         t = next;
     }
+    delete more;
 }
 
 FkMessageData* FkMessageData::copyOf(const FkMessageData& other) {
@@ -137,7 +151,11 @@ FkMessageData* FkMessageData::copyOf(const FkMessageData& other) {
 }
 
 const FkFieldSlot* FkMessageData::scan(int num) const {
-    for (const Chunk* c = &m_first; c; c = c->next) {
+    const FkFieldSlot* first = slots();
+    for (uint32_t i = 0, n = std::min(m_size, m_capacity); i < n; ++i)
+        if (first[i].num == num) return &first[i];
+    if (!m_more) return nullptr;
+    for (const Chunk* c = m_more->chunks; c; c = c->next) {
         const FkFieldSlot* slots = c->slots();
         for (uint32_t i = 0; i < c->count; ++i)
             if (slots[i].num == num) return &slots[i];
@@ -178,24 +196,33 @@ FkFieldSlot& FkMessageData::replaceText(int num, int pos, std::string_view text)
 
 FkText FkMessageData::storeElsewhere(std::string_view text) {
     if (text.empty()) return FkText{kNoText, 0};
-    const size_t last = m_textChunks ? static_cast<size_t>(m_textEnd - reinterpret_cast<char*>(m_textChunks + 1)) : 0;
+    More& rooms = more();
+    const size_t last = rooms.texts ? static_cast<size_t>(m_textEnd - reinterpret_cast<char*>(rooms.texts + 1)) : 0;
     const size_t bytes = std::max({text.size() + 1, 2 * last, kTextRoomBytes});
     auto* chunk = static_cast<TextChunk*>(::operator new(sizeof(TextChunk) + bytes));
-    m_endsAll = true;
-    chunk->next = m_textChunks;
-    m_textChunks = chunk;
+    chunk->next = rooms.texts;
+    rooms.texts = chunk;
     m_textNext = reinterpret_cast<char*>(chunk + 1);
     m_textEnd = m_textNext + bytes;
     return storeText(text);
 }
 
+FkMessageData::More& FkMessageData::more() {
+    if (!m_more) {
+        m_more = new More;
+        m_endsAll = true;
+    }
+    return *m_more;
+}
+
 void* FkMessageData::grow() {
+    More& chunks = more();
+    if (chunks.last && chunks.last->count < chunks.last->capacity) return chunks.last->slots() + chunks.last->count;
     const size_t capacity = std::max<size_t>(m_size, 4);
     void* memory = ::operator new(sizeof(Chunk) + capacity * sizeof(FkFieldSlot));
     Chunk* chunk = new (memory) Chunk{nullptr, static_cast<uint32_t>(capacity), 0};
-    m_endsAll = true;
-    m_last->next = chunk;
-    m_last = chunk;
+    (chunks.last ? chunks.last->next : chunks.chunks) = chunk;
+    chunks.last = chunk;
     return chunk->slots();
 }
 

@@ -3,7 +3,9 @@
 // index is the field's FkFieldKind.
 
 #include "platform/msg/FkMessageBase.h"
+#include "platform/msg/FkMessagePages.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -77,7 +79,8 @@ struct FkFieldSlot {
 // room that never moves either; a text replaced by a longer one leaves its
 // old bytes unused until the message goes. The first chunk and the first
 // text room share the object's allocation: a message whose fields and texts
-// fit costs one allocation.
+// fit costs one allocation, and only one that outgrows them takes the
+// record of its other chunks and rooms.
 class FkMessageData {
 public:
     // The most fields a new message makes room for up front; more go into
@@ -89,19 +92,32 @@ public:
     // included) before more is needed, in a block of `pool`'s if it keeps one
     // of the size. Inline: the decoder makes one per element.
     static FkMessageData* create(FkBlockPool& pool, size_t capacity, size_t textBytes) {
-        constexpr size_t granule = FkBlockPool::kGranule;
-        const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
-        const size_t bytes = (needed + granule - 1) / granule * granule;
-        void* memory = bytes <= FkBlockPool::kPooledBytes ? pool.take(bytes / granule) : nullptr;
+        const size_t bytes = blockBytes(capacity, textBytes);
+        void* memory = bytes <= FkBlockPool::kPooledBytes ? pool.take(bytes / FkBlockPool::kGranule) : nullptr;
         if (memory) {
             // Asked for now, the block of the next message of this size is in
             // the cache when that message comes: a list's entities do not wait
             // for their blocks one after another.
-            __builtin_prefetch(pool.heads[bytes / granule], 1);
+            __builtin_prefetch(pool.heads[bytes / FkBlockPool::kGranule], 1);
         } else {
             memory = ::operator new(bytes);
         }
-        return new (memory) FkMessageData(capacity, bytes);
+        return new (memory) FkMessageData(capacity, bytes, nullptr);
+    }
+    // The same, its block cut from `pages` (a decoded tree's), or taken from
+    // `pool` when they do not take it.
+    static FkMessageData* create(FkMessagePages& pages, FkBlockPool& pool, size_t capacity, size_t textBytes) {
+        const size_t bytes = blockBytes(capacity, textBytes);
+        FkMessagePage* page = nullptr;
+        void* memory = pages.cut(bytes, page);
+        if (!memory) return create(pool, capacity, textBytes);
+        return new (memory) FkMessageData(capacity, bytes, page);
+    }
+    // The most bytes the blocks of `messages` messages with `fields` fields
+    // and `textBytes` bytes of texts among them take.
+    static size_t mostBytes(size_t messages, size_t fields, size_t textBytes) {
+        return messages * (sizeof(FkMessageData) + sizeof(FkFieldSlot) + FkBlockPool::kGranule - 1) +
+               fields * sizeof(FkFieldSlot) + textBytes;
     }
     static FkMessageData* copyOf(const FkMessageData& other);
     // Destroys and frees what create() or copyOf() made. The memory of a
@@ -139,8 +155,17 @@ public:
     // Calls `f(slot)` for every field, in the order they were first set.
     template <class F>
     void forEach(F&& f) const {
-        for (const Chunk* c = &m_first; c; c = c->next)
-            for (uint32_t i = 0; i < c->count; ++i) f(c->slots()[i]);
+        // One call of `f` for all chunks: it is inlined once.
+        const FkFieldSlot* at = slots();
+        uint32_t count = std::min(m_size, m_capacity);
+        const Chunk* next = m_more ? m_more->chunks : nullptr;
+        for (;;) {
+            for (uint32_t i = 0; i < count; ++i) f(at[i]);
+            if (!next) return;
+            at = next->slots();
+            count = next->count;
+            next = next->next;
+        }
     }
 
     // The same numbers with the same positions and values, in any order.
@@ -160,34 +185,51 @@ private:
         TextChunk* next;
     };
 
-    FkMessageData(size_t capacity, size_t blockBytes)
+    // The chunks and text rooms beyond the block: made with the first of them.
+    struct More {
+        Chunk* chunks = nullptr;  // in the order they were made
+        Chunk* last = nullptr;
+        TextChunk* texts = nullptr;  // newest first
+    };
+
+    static size_t blockBytes(size_t capacity, size_t textBytes) {
+        constexpr size_t granule = FkBlockPool::kGranule;
+        const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
+        return (needed + granule - 1) / granule * granule;
+    }
+    FkMessageData(size_t capacity, size_t blockBytes, FkMessagePage* page)
         : m_blockBytes(static_cast<uint32_t>(blockBytes)),
-          m_textNext(reinterpret_cast<char*>(reinterpret_cast<FkFieldSlot*>(&m_first + 1) + capacity)),
-          m_textEnd(reinterpret_cast<char*>(this) + blockBytes),
-          m_last(&m_first),
-          m_first{nullptr, static_cast<uint32_t>(capacity), 0} {}
+          m_capacity(static_cast<uint32_t>(capacity)),
+          m_page(page),
+          m_textNext(reinterpret_cast<char*>(slots() + capacity)),
+          m_textEnd(reinterpret_cast<char*>(this) + blockBytes) {}
+    // The block's slots, which follow the object.
+    FkFieldSlot* slots() { return reinterpret_cast<FkFieldSlot*>(this + 1); }
+    const FkFieldSlot* slots() const { return reinterpret_cast<const FkFieldSlot*>(this + 1); }
     ~FkMessageData() = default;  // the fields are ended by release()
     // Ends the fields (and frees the messages nested in them) and gives the
-    // block to `pool`.
-    static void release(FkMessageData* data, FkBlockPool& pool);
+    // block to `pool`, or its hold on its page to `drops`.
+    static void release(FkMessageData* data, FkBlockPool& pool, FkPageDrops& drops);
     // release() of a message whose fields, chunks or text rooms need it.
-    static void endAll(FkMessageData* data, FkBlockPool& pool);
+    static void endAll(FkMessageData* data, FkBlockPool& pool, FkPageDrops& drops);
     // Notes that a field of `kind` is held: a kind other than a number or a
     // text is ended when the message goes.
     void holds(FkFieldKind kind) {
         if (kind > FkFieldKind::Text) m_endsAll = true;
     }
     // Memory for one more slot at the end of the last chunk (a new chunk when
-    // that is full).
-    void* room() { return m_last->count < m_last->capacity ? m_last->slots() + m_last->count : grow(); }
-    // A new last chunk, and the first slot's memory in it.
+    // that is full). The block's slots fill before any other chunk is made.
+    void* room() { return m_size < m_capacity ? slots() + m_size : grow(); }
+    // Memory for one more slot beyond the block's: in the last chunk, or in a new one.
     void* grow();
     // Counts the slot of field `num` just made in room().
     void counted(int num) {
-        ++m_last->count;
+        if (m_size >= m_capacity) ++m_more->last->count;
         ++m_size;
         m_numbers |= numberBit(num);
     }
+    // The record of the chunks and text rooms beyond the block, made when needed.
+    More& more();
     static uint64_t numberBit(int num) { return uint64_t{1} << (static_cast<unsigned>(num) % 64); }
     // The slot of field `num`, looked for in every chunk.
     const FkFieldSlot* scan(int num) const;
@@ -223,15 +265,16 @@ private:
 
     uint32_t m_size = 0;
     uint32_t m_blockBytes;  // of the object's own allocation
+    uint32_t m_capacity;    // of slots in the block
     // A field, a chunk or a text room other than the block's is to be ended
     // or freed: release() walks only such a message.
     bool m_endsAll = false;
     // Bit num % 64 of every field's number: most look-ups of a field that is
     // not there (a decoded message's fields come one by one) end here.
     uint64_t m_numbers = 0;
-    char* m_textNext;  // the free part of the last text room
+    FkMessagePage* m_page;  // the block's, or null for a block of the pool or the heap
+    char* m_textNext;       // the free part of the last text room
     char* m_textEnd;
-    TextChunk* m_textChunks = nullptr;  // text rooms of their own, newest first
-    Chunk* m_last;
-    Chunk m_first;  // last member: its slots follow the object
+    More* m_more = nullptr;
 };
+static_assert(sizeof(FkMessageData) % alignof(FkFieldSlot) == 0, "a block's slots follow its object");

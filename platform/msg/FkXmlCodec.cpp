@@ -767,7 +767,11 @@ class XmlReader {
 public:
     using Element = XmlTextTree::Element;
 
-    explicit XmlReader(const XmlTextTree& tree) : m_tree(tree), m_pool(FkMessageData::threadPool()) {}
+    explicit XmlReader(const XmlTextTree& tree)
+        : m_tree(tree),
+          m_pool(FkMessageData::threadPool()),
+          m_pages(FkMessageData::mostBytes(tree.elementCount(), tree.attributeCount() + tree.runCount(),
+                                           tree.valueBytes())) {}
 
     int fields(const Element& node, FkMessageBase& msg, const FkClassDef* cls, int depth) {
         if (depth > kMaxDepth) return fail(FkError::MalformedXml, "messages nest too deep");
@@ -777,7 +781,8 @@ public:
         // for every attribute's value: most are texts, the rest are short. The
         // message is new: it holds no fields yet.
         FkMessageData& data = *FkMessageData::create(
-            m_pool, std::clamp<size_t>(node.attributeCount + node.runCount, 1, FkMessageData::kMostFieldsUpFront),
+            m_pages, m_pool,
+            std::clamp<size_t>(node.attributeCount + node.runCount, 1, FkMessageData::kMostFieldsUpFront),
             node.valueBytes);
         msg.setFields(&data);
         FieldCursor cursor(cls);
@@ -981,7 +986,8 @@ private:
     };
 
     const XmlTextTree& m_tree;
-    FkBlockPool& m_pool;  // of this thread: the decoded messages' blocks come from it
+    FkBlockPool& m_pool;     // of this thread: a small tree's blocks come from it
+    FkMessagePages m_pages;  // a large tree's blocks are cut from them
     KnownTag m_knownTags[4];
     size_t m_nextKnownTag = 0;
 };

@@ -103,6 +103,7 @@ bool XmlTextTree::parse(std::string_view text) {
     m_elements.clear();
     m_attributes.clear();
     m_open.clear();
+    m_runCount = m_valueBytes = 0;
     if (text.empty()) return false;
     m_text.assign(text.data(), text.size());
     m_text.append(8, '\0');  // room for looking ahead
@@ -139,6 +140,7 @@ inline char* XmlTextTree::push(char* name) {
         length = static_cast<uint32_t>(skipSymbols(name) - name);
         up.runStart = index;
         ++parent.runCount;
+        ++m_runCount;
     }
     up.lastChild = index;
     // Written field by field in place: a whole value built aside and copied in
@@ -255,6 +257,7 @@ inline bool XmlTextTree::attributeList(char*& s) {
         } else {
             m_elements.back().attributeCount = count;
             m_elements.back().valueBytes = bytes;
+            m_valueBytes += bytes;
             if (*s != '/') return *s++ == '>';
             if (*++s != '>') return false;
             ++s;

@@ -59,6 +59,12 @@ public:
         return e.value ? std::string_view(e.value, e.valueLength) : std::string_view();
     }
     size_t capacity() const { return m_text.capacity(); }
+    // Of the whole tree: the elements (the document's node included), their
+    // attributes, their runs and the bytes of attribute values with a NUL each.
+    size_t elementCount() const { return m_elements.size(); }
+    size_t attributeCount() const { return m_attributes.size(); }
+    size_t runCount() const { return m_runCount; }
+    size_t valueBytes() const { return m_valueBytes; }
 
 private:
     // An element being read: where its next child links and whose run it may continue.
@@ -91,4 +97,6 @@ private:
     std::vector<Element> m_elements;
     std::vector<Attribute> m_attributes;
     std::vector<Open> m_open;  // the document and the elements not yet closed
+    size_t m_runCount = 0;
+    size_t m_valueBytes = 0;
 };

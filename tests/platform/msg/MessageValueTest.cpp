@@ -1,3 +1,4 @@
+#include "msg/App.h"
 #include "msg/Farvik2.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <thread>
 #include <utility>
@@ -223,6 +225,87 @@ TEST(FkMessageValue, WhatLeavesADecodedMessageOutlivesIt) {
     ASSERT_EQ(movedList.size(), 1u);
     EXPECT_EQ(movedList.front().getstring(Pair::value), "1");
     EXPECT_EQ(*replaced.getProcessinginstructioninfo(false), header);
+}
+
+// The restore clients' reply with `count` entities, each a client (id, name)
+// and its agent type nested: a tree far larger than one page of blocks.
+App::GetRestoreClientsResp restoreClients(int count) {
+    namespace F = App::RestoreClientFields;
+    App::GetRestoreClientsResp reply;
+    auto& list = *reply.getlistobject<App::RestoreClient>(App::GetRestoreClientsRespFields::clients, true);
+    list.resize(count);
+    for (int i = 0; i < count; ++i) {
+        FkMessageBase& client = *list[i].getObjectAccessor(true, F::client);
+        client.setint64(KzEntities::ClientEntityFields::clientId, 2000 + i);
+        client.setstring(KzEntities::ClientEntityFields::clientName, "client-" + std::to_string(i));
+        list[i].getObjectAccessor(true, F::agentType)->setint64(KzEntities::AgentTypeEntityFields::appTypeId, i % 50);
+    }
+    return reply;
+}
+
+// The messages of a large decoded tree, cut from pages that the tree's
+// messages share, each hold their own values and outlive the tree wherever
+// they go: entities moved out one by one, half of the list freed on another
+// thread while this one frees the rest, entities that grow, take longer texts
+// and have their nested messages replaced. A decode that fails at the last
+// entity leaves the target as it was. The sanitizers tell a page freed while
+// one of its messages lives, or one never freed.
+TEST(FkMessageValue, ALargeDecodedTreesMessagesOutliveItWhereverTheyGo) {
+    namespace F = App::RestoreClientFields;
+    namespace C = KzEntities::ClientEntityFields;
+    constexpr int kCount = 3000;
+    const App::GetRestoreClientsResp original = restoreClients(kCount);
+    const std::string xml = original.getSerializedXMLString();
+    const auto clientOf = [](FkMessageBase& entry) { return entry.getObjectAccessor(false, F::client); };
+
+    std::vector<App::RestoreClient> kept, freedElsewhere;
+    {
+        App::GetRestoreClientsResp decoded;
+        ASSERT_EQ(decoded.unserialize(xml), 0);
+        EXPECT_EQ(decoded, original);
+        EXPECT_EQ(decoded.getSerializedXMLString(), xml);
+        auto& list = *decoded.getlistobject<App::RestoreClient>(App::GetRestoreClientsRespFields::clients, false);
+        ASSERT_EQ(list.size(), static_cast<size_t>(kCount));
+        for (int i = 0; i < kCount; i += 101) kept.push_back(std::move(list[i]));
+        for (int i = 1; i < kCount; i += 2) freedElsewhere.push_back(std::move(list[i]));
+        // Entities changed where they lie, beside their neighbours on the page.
+        for (int i = 2; i < kCount; i += 300) {
+            FkMessageBase& client = *clientOf(list[i]);
+            client.setstring(C::clientName, std::string(400, 'n'));
+            for (int num = 100; num < 140; ++num) client.setint64(num, num, num);
+            KzEntities::AgentTypeEntity agentType;
+            agentType.setint64(KzEntities::AgentTypeEntityFields::appTypeId, 77);
+            list[i].setObjectAccessor(F::agentType, agentType);
+            kept.push_back(std::move(list[i]));
+        }
+        std::thread([&freedElsewhere] { freedElsewhere.clear(); }).join();
+    }
+    ASSERT_EQ(kept.size(), 30u + 10u);
+    for (size_t k = 0; k < 30; ++k) {
+        const int i = static_cast<int>(k) * 101;
+        EXPECT_EQ(clientOf(kept[k])->getint64(C::clientId), 2000 + i);
+        EXPECT_EQ(clientOf(kept[k])->getstring(C::clientName), "client-" + std::to_string(i));
+        EXPECT_EQ(
+            kept[k].getObjectAccessor(false, F::agentType)->getint64(KzEntities::AgentTypeEntityFields::appTypeId),
+            i % 50);
+    }
+    for (size_t k = 30; k < kept.size(); ++k) {
+        FkMessageBase& client = *clientOf(kept[k]);
+        EXPECT_EQ(client.getint64(C::clientId), 2000 + 2 + 300 * static_cast<int>(k - 30));
+        EXPECT_EQ(client.getstring(C::clientName), std::string(400, 'n'));
+        for (int num = 100; num < 140; ++num) ASSERT_EQ(client.getint64(num, num), num);
+        EXPECT_EQ(
+            kept[k].getObjectAccessor(false, F::agentType)->getint64(KzEntities::AgentTypeEntityFields::appTypeId), 77);
+    }
+
+    // The last entity's id is not a number: the whole decode fails.
+    const size_t last = xml.rfind("clientId=\"");
+    ASSERT_NE(last, std::string::npos);
+    std::string broken = xml;
+    broken.insert(last + std::strlen("clientId=\""), "x");
+    App::GetRestoreClientsResp target = restoreClients(2);
+    EXPECT_EQ(target.unserialize(broken), FkError::BadFieldValue);
+    EXPECT_EQ(target, restoreClients(2));
 }
 
 // A thread keeps the memory of the messages it frees; what it keeps goes when
