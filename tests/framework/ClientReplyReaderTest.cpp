@@ -156,7 +156,7 @@ TEST_F(ClientReplies, SilenceWrongTypesAndOversizedMessagesEndInTime) {
 
     PeerReply wrongType = ClientPeer::single(16215, "wrong session type");
     wrongType.sessionType = 0x09000700;
-    EXPECT_EQ(converse({wrongType}, 2), 0);
+    EXPECT_EQ(converse({wrongType}), 0);
     EXPECT_TRUE(sfConnectionStatusResp.empty());
 
     PeerReply oversized = ClientPeer::single(16215, "");
