@@ -59,13 +59,10 @@ bool samePassword(const std::string& stored, const std::string& next) {
     return same;
 }
 
-bool startItemTransaction(InstanceSetterCall& call, DBtran& tran) {
-    if (long rc = tran.startTran()) {
+ItemTransaction::ItemTransaction(InstanceSetterCall& call) {
+    if (long rc = m_tran.startTran())
         call.event().Error(call.tag(), "Failed to set archive group. DBTran::startTran() failed error [%d/%s].",
-                           static_cast<int>(rc), tran.errorText().c_str());
-        return false;
-    }
-    return true;
+                           static_cast<int>(rc), m_tran.errorText().c_str());
 }
 
 InstanceSetterCall::InstanceSetterCall(const SetterDescriptor& descriptor, AgentsHandlers& manager, MessageInfo* info,

@@ -1,7 +1,6 @@
 #include "framework/LegacyFrame.h"
 
 #include "framework/RequestItemCheck.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/net/sendResponse.h"
@@ -44,7 +43,7 @@ thread_local LegacyCall* tInnermostCall = nullptr;
 }
 
 LegacyCall::LegacyCall(EvReturnData& reply, const char* tag, MessageInfo* info)
-    : m_reply(reply), m_tag(tag), m_info(info), m_items(reply), m_outer(tInnermostCall) {
+    : m_reply(reply), m_tag(tag), m_info(info), m_items(reply), m_outer(tInnermostCall), m_transaction(tag) {
     m_event.setLocaleId(requestValue());
     tInnermostCall = this;
 }
@@ -109,29 +108,29 @@ bool LegacyCall::sessionOpen(LegacySession session) {
 
 void LegacyCall::answerStatus(unsigned long status, const std::string& text) {
     if (m_failed) return;
-    if (m_tran) {
+    if (m_owned) {
         m_heldStatus = std::make_unique<std::pair<unsigned long, std::string>>(status, text);
         return;
     }
     sendResponse(requestValue(), &m_info->socket, status, text.c_str(), nullptr);
 }
 
-DBtran* LegacyCall::tran() const { return m_tran ? static_cast<DBtran*>(*m_tran) : nullptr; }
+DBtran* LegacyCall::tran() { return m_owned ? static_cast<DBtran*>(m_transaction) : nullptr; }
 
 bool LegacyCall::openTransaction() {
-    m_tran = std::make_unique<TranWrapper>(nullptr, m_tag);
+    m_owned = true;
     std::string text;
-    if (m_tran->ensureTran(&text) == 0) return true;
+    if (m_transaction.startOwned(&text) == 0) return true;
     EvDebug::Error(m_tag, "%s", "Failed to start transaction.");
     fail(text);
     return false;
 }
 
 bool LegacyCall::commit() {
-    if (!m_tran || m_failed) return !m_failed;
+    if (!m_owned || m_failed) return !m_failed;
     std::string text;
-    const long committed = m_tran->commitIfOwnTran(&text);
-    m_tran.reset();
+    const long committed = m_transaction.commitOwned(&text);
+    m_owned = false;
     if (committed == 0) return true;
     EvDebug::Error(m_tag, "%s", "Failed to commit transaction.");
     fail(text);
@@ -139,10 +138,9 @@ bool LegacyCall::commit() {
 }
 
 void LegacyCall::endTransaction() {
-    std::string text;
     if (m_failed || (m_heldStatus && m_heldStatus->first == 0)) {
-        m_tran->rollbackIfOwnTran(&text);
-        m_tran.reset();
+        m_transaction.rollback();
+        m_owned = false;
     } else {
         commit();
     }
@@ -164,7 +162,8 @@ void LegacyCall::beginReply() {
 }
 
 void LegacyCall::finish() {
-    if (m_tran) endTransaction();
+    if (m_owned) endTransaction();
+    m_transaction.endLeftOpen();
     if (m_streamed && !m_failed) m_reply.end(0);
 }
 

@@ -26,7 +26,9 @@
 // it back. The status of a request of kStatusReply waits for the commit: a
 // commit that fails answers the database's text instead, after the line
 // "Failed to commit transaction.". A worker whose audit or alert follows the
-// commit commits with `call.commit()` and writes them after it.
+// commit commits with `call.commit()` and writes them after it. Without it,
+// a worker whose transaction starts part-way runs it on
+// `call.transaction()` (framework/FrameTransaction.h).
 //
 // A lookup appends to the reply its entry began, on the entry's call:
 //
@@ -46,6 +48,7 @@
 // code.
 
 #include "framework/FrameTrace.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyItems.h"
 #include "framework/MessageWalker.h"
 #include "platform/event/EvEvent.h"
@@ -60,9 +63,7 @@
 #include <vector>
 
 class CYulSocket;
-class DBtran;
 class EvReturnData;
-class TranWrapper;
 
 // The browser-session check of the legacy requests: false, after the error
 // line "Browser session id [N] has been closed." under `tag`, when the
@@ -196,10 +197,13 @@ public:
     void answerStatus(unsigned long status, const std::string& text);
 
     // The transaction of a frame that owns one, else null.
-    DBtran* tran() const;
+    DBtran* tran();
     // Commits it now (the frame's end then has none to end): false after the
     // failure answer.
     bool commit();
+    // The request's transaction, the owned one too; one left open when the
+    // worker returns is rolled back.
+    FrameTransaction& transaction() { return m_transaction; }
 
     // A reply of its own, begun with `replyCode`, written by `write` on the
     // call's item writer and ended: for a request of kStatusReply whose items
@@ -282,7 +286,9 @@ private:
     bool m_streamed = false;
     unsigned long m_replyCode = kStatusReply;
     bool m_begun = false;
-    std::unique_ptr<TranWrapper> m_tran;
+    FrameTransaction m_transaction;
+    // The frame owns the transaction, until it has ended.
+    bool m_owned = false;
     // The status answered on a frame that owns a transaction, until it ends.
     std::unique_ptr<std::pair<unsigned long, std::string>> m_heldStatus;
 };

@@ -2,6 +2,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "framework/FrameTrace.h"
+#include "framework/FrameTransaction.h"
 #include "framework/HandlerTable.h"
 #include "framework/LegacyFrame.h"
 #include "framework/XmlErrors.h"
@@ -11,7 +12,6 @@
 #include "msg/Jov.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"
@@ -392,20 +392,23 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     if (frame.locale == XmlLocale::Request) event.setLocaleId(static_cast<long long>(info->requestValue()));
     std::string text;
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
-    TranWrapper tran(nullptr, frame.tag);
+    FrameTransaction tran(frame.tag);
+    const bool owned = frame.transaction == XmlTransaction::Owned;
     long result = 0;
-    if (frame.transaction == XmlTransaction::Owned)
-        if (long opened = tran.ensureTran(&text))
+    if (owned)
+        if (long opened = tran.startOwned(&text))
             result = databaseFailure(frame, opened, "Failed to start transaction.", event, text);
-    XmlCall call{frame, event, security, info, info->userId, xml, text, tran, request};
+    DBtran* ownedTran = owned && result == 0 ? static_cast<DBtran*>(tran) : nullptr;
+    XmlCall call{frame, event, security, info, info->userId, xml, text, ownedTran, request, &tran};
     if (result == 0) result = decodeAndWork(frame, call, request, worker, context);
 
     if (result != 0 || call.failureAnswered) {
-        std::string rollbackText;
-        tran.rollbackIfOwnTran(&rollbackText);
-    } else if (long committed = tran.commitIfOwnTran(&text)) {
-        result = databaseFailure(frame, committed, "Failed to commit transaction.", event, text);
+        if (owned) tran.rollback();
+    } else if (owned) {
+        if (long committed = tran.commitOwned(&text))
+            result = databaseFailure(frame, committed, "Failed to commit transaction.", event, text);
     }
+    tran.endLeftOpen();
 
     static const std::string kNoText;
     const bool failed = call.failureAnswered || result != 0;

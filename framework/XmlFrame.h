@@ -33,6 +33,7 @@
 
 class DBtran;
 class EvEvent;
+class FrameTransaction;
 class EvSecurityCheck;
 class FkXmlListWriter;
 struct MessageInfo;
@@ -426,10 +427,17 @@ struct XmlCall {
     unsigned long userId;
     std::string& xml;
     std::string& text;
+    // The owned transaction, else null.
     DBtran* tran;
     // The request as decoded (null for a request without one); a rights
     // check of the descriptor may read it.
     FkMessageBase* request;
+    FrameTransaction* heldTransaction;
+
+    // The request's transaction, the owned one too
+    // (framework/FrameTransaction.h); one left open when the worker returns
+    // is rolled back.
+    FrameTransaction& transaction() const { return *heldTransaction; }
 
     template <class Request>
     Request& requestAs() const {

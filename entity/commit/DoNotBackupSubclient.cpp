@@ -13,8 +13,8 @@
 #include "catalogue/messages/Common.h"
 #include "entity/commit/EntityCommitHandlers.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ClientApplicationList.h"
 #include "platform/entity/classes/ContentRecords.h"
@@ -115,8 +115,9 @@ bool createSpecialSubclient(LegacyCall& call, const MsgGetDoNotBackupSubClient& 
                                       0) != 1)
         return refuse(call, security.getResponseString()) != 0;
     const std::string failure = "Could not create subclient named [" + name + "].";
-    DBtran tran;
-    if (tran.startTran() != 0) return refuse(call, failure) != 0;
+    FrameTransaction& tran = call.transaction();
+    const TransactionScope scope(tran);
+    if (tran.start() != 0) return refuse(call, failure) != 0;
     AppIdInfo ids;
     ids.halvornId = r.halvornId;
     ids.clientId = r.clientId;
@@ -126,16 +127,16 @@ bool createSpecialSubclient(LegacyCall& call, const MsgGetDoNotBackupSubClient& 
     ids.subclientName = name;
     ApplicationId identity;
     identity.setAppIdInfo(ids);
-    const int status = identity.createApplicationId(&tran);
+    const int status = identity.createApplicationId(tran);
     if (status == kSubclientLimitReached) {
         EvDebug::Error(kTag, "%s", "Maximum number of subClients for this Rarazize has been reached.");
         call.fail(Msg::GUIMSG_REACHED_MAX_SUBCLIENTS_EVAPPMGR);
         return false;
     }
     SubclientConf* subclient = status == 0 ? identity.getSubclient() : nullptr;
-    if (!subclient || subclient->lookup(&tran) != 0 || subclient->setHidden(&tran) != 0 ||
-        subclient->update(&tran) != 0 || tran.commitTran() != 0) {
-        tran.rollbackTran();
+    if (!subclient || subclient->lookup(tran) != 0 || subclient->setHidden(tran) != 0 || subclient->update(tran) != 0 ||
+        tran.commit() != 0) {
+        tran.rollback();
         return refuse(call, failure) != 0;
     }
     identity.getAppIdInfo(ids);

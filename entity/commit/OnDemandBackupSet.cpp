@@ -14,6 +14,7 @@
 #include "catalogue/messages/EntityCommit.h"
 #include "entity/browse/AgentPage.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityConstants.h"
@@ -80,14 +81,14 @@ public:
     // Assigns the storage policy or finds the on-demand subclient, in one
     // transaction; the answer is set either way.
     void run() {
-        DBtran tran;
-        if (tran.startTran() != 0) {
+        FrameTransaction& tran = m_call.transaction();
+        if (tran.start() != 0) {
             fail("Failed to start a transaction", Msg::AdHocSubclientNotFound);
             return;
         }
         const bool done = m_r.storagePolicy != 0 ? assignStoragePolicy(tran) : findOnDemandSubclient(tran);
-        if (done && tran.commitTran() == 0) return;
-        tran.rollbackTran();
+        if (done && tran.commit() == 0) return;
+        tran.rollback();
         if (m_answer.ok) fail("Failed to commit the on-demand subclient", Msg::AdHocSubclientNotFound);
     }
 

@@ -11,6 +11,7 @@
 #include "catalogue/messages/EntityCommit.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "entity/commit/EntityCommitHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -230,8 +231,8 @@ long EntityCommitHandlers::onMsgGetSubclientAndStoragePolicyList(MessageInfo* in
 long EntityCommitHandlers::onMsgSetSubclientAndStoragePolicyList(MessageInfo* info, std::string& xml) {
     EVGui::SetSubclientAndStoragePolicyListReq request;
     return runXmlFrame(kSetAssociations, info, xml, &request, [&](XmlCall& call) -> long {
-        DBtran tran;
-        if (int rc = tran.startTran()) {
+        FrameTransaction& tran = call.transaction();
+        if (int rc = tran.start()) {
             EvDebug::Error(kSetTag, "ErrorCode [%d] returned from startTran.", rc);
             return call.fail(std::string());
         }
@@ -243,14 +244,14 @@ long EntityCommitHandlers::onMsgSetSubclientAndStoragePolicyList(MessageInfo* in
         if (entries) {
             for (const Entry& entry : *entries) {
                 if (long failed = change.apply(entry)) {
-                    tran.rollbackTran();
+                    tran.rollback();
                     return failed;
                 }
             }
         }
-        if (int rc = tran.commitTran()) {
+        if (int rc = tran.commit()) {
             EvDebug::Error(kSetTag, "ErrorCode [%d] returned from commitTran.", rc);
-            tran.rollbackTran();
+            tran.rollback();
             return call.fail(std::string());
         }
         change.finish(syntheticFull, entries && !entries->empty());

@@ -11,6 +11,7 @@
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/NasReconfiguration.h"
 #include "entity/deletion/RemovalChain.h"
+#include "framework/FrameTransaction.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityConstants.h"
@@ -348,8 +349,8 @@ ControlOutcome reconfigureAgent(ControlCall& call) {
         call.fail(Msg::GUIMSG_APPMGR_DEL_CLIENT);
         return ControlOutcome::NextItem;
     }
-    DBtran tran;
-    if (tran.startTran() != 0) {
+    FrameTransaction& tran = call.transaction();
+    if (tran.start() != 0) {
         EvDebug::Error(kTag, "Error starting transaction: [%s].", tran.errorText().c_str());
         return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_BEGINTRANSACTION_FAILED, nullptr,
                                         ControlOutcome::EndRequest);
@@ -358,9 +359,9 @@ ControlOutcome reconfigureAgent(ControlCall& call) {
         return ControlOutcome::EndRequest;
     KZClient client(ids.halvornId, ids.clientId);
     std::string clientName;
-    if (client.lookup(&tran) != 0 || client.getName(clientName, &tran) != 0) {
+    if (client.lookup(tran) != 0 || client.getName(clientName, tran) != 0) {
         EvDebug::DebugLvl(kTag, 1, "Error looking up client Info");
-        return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE, &tran,
+        return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE, tran,
                                         ControlOutcome::EndRequest);
     }
     return undeleteNasAgent(call, tran, clientName);
@@ -382,9 +383,9 @@ void EntityDeletionHandlers::onControlAppType(MessageInfo* info) {
             call.fail(Msg::GUIMSG_APPMGR_DEL_APPTYPE);
             return ControlOutcome::NextItem;
         }
-        DBtran tran;
-        if (!call.startTransaction(tran, Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT)) return ControlOutcome::EndRequest;
-        if (!call.endTransaction(tran, AgentDeletion(*this, call, tran).run(), Msg::GUIMSG_APPMGR_DEL_APPTYPE))
+        FrameTransaction& tran = call.transaction();
+        if (!call.startTransaction(Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT)) return ControlOutcome::EndRequest;
+        if (!call.endTransaction(AgentDeletion(*this, call, tran).run(), Msg::GUIMSG_APPMGR_DEL_APPTYPE))
             return ControlOutcome::EndRequest;
         call.succeed();
         call.event() << ids.appTypeName;

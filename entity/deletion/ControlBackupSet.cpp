@@ -13,6 +13,7 @@
 #include "entity/deletion/DeletionAudit.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/RemovalChain.h"
+#include "framework/FrameTransaction.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/agents/OraDataFile.h"
@@ -264,10 +265,10 @@ ControlOutcome deleteBackupSet(ControlCall& call) {
         return ControlOutcome::NextItem;
     }
     if (!call.mayManage(ids.instanceId, ids.backupSetId, 0)) return ControlOutcome::EndRequest;
-    DBtran tran;
-    if (!call.startTransaction(tran, Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT, 7)) return ControlOutcome::EndRequest;
+    FrameTransaction& tran = call.transaction();
+    if (!call.startTransaction(Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT, 7)) return ControlOutcome::EndRequest;
     BackupSetDeletion deletion(call, tran);
-    if (!call.endTransaction(tran, deletion.run(), Msg::GUIMSG_APPMGR_DEL_BACKUPSET)) return ControlOutcome::EndRequest;
+    if (!call.endTransaction(deletion.run(), Msg::GUIMSG_APPMGR_DEL_BACKUPSET)) return ControlOutcome::EndRequest;
     call.succeed();
     call.event() << ids.backupSetName;
     call.event().InfoEvent(deletion.isReplicationSet()                       ? Msg::GUIMSG_DELETE_REPLSET

@@ -9,9 +9,9 @@
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/NasReconfiguration.h"
+#include "framework/FrameTransaction.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/configuration/EntityPropertyServices.h"
 #include "platform/entity/install/SoftwareInstallation.h"
@@ -58,23 +58,23 @@ ControlOutcome reconfigureClient(ControlCall& call) {
         return ControlOutcome::NextItem;
     }
     if (!mayManageClient(call)) return ControlOutcome::EndRequest;
-    DBtran tran;
-    if (tran.startTran() != 0) {
+    FrameTransaction& tran = call.transaction();
+    if (tran.start() != 0) {
         EvDebug::Error(kTag, "Error starting transaction: [%s].", tran.errorText().c_str());
         return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_BEGINTRANSACTION_FAILED, nullptr,
                                         ControlOutcome::EndRequest);
     }
     KZClient client(ids.halvornId, ids.clientId);
     int osType = 0;
-    if (client.lookup(&tran) != 0 || client.getOperatingSystemId(osType, &tran) != 0) {
+    if (client.lookup(tran) != 0 || client.getOperatingSystemId(osType, tran) != 0) {
         EvDebug::DebugLvl(kTag, 1, "Error looking up client Info");
-        return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE, &tran,
+        return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_DATABASE_ERROR_RETRIEVE, tran,
                                         ControlOutcome::EndRequest);
     }
     const unsigned int nasType = NasOsToAppType(static_cast<unsigned int>(osType));
     if (nasType == 0) {
         EvDebug::Error(kTag, "Cannot reconfigure Client OS [%d]", osType);
-        return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_NOT_NAS, &tran, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, Msg::GUIMSG_REASON_NOT_NAS, tran, ControlOutcome::EndRequest);
     }
     if (!nasAgentDeconfigured(call, tran, nasType, "Error [%d] fetching appType properties [%s]."))
         return ControlOutcome::EndRequest;

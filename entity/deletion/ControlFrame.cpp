@@ -5,7 +5,6 @@
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
 #include "framework/RequestItemCheck.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/classes/KZClient.h"
@@ -103,25 +102,26 @@ bool ControlCall::mayManage(unsigned long instanceId, unsigned long backupSetId,
     return false;
 }
 
-bool ControlCall::startTransaction(DBtran& tran, unsigned long messageId, int logLevel) {
-    if (tran.startTran() != 0) {
+bool ControlCall::startTransaction(unsigned long messageId, int logLevel) {
+    if (m_transaction.start() != 0) {
         if (logLevel == 1)
-            EvDebug::Error(m_frame.tag, "Error starting transaction: [%s].", tran.errorText().c_str());
+            EvDebug::Error(m_frame.tag, "Error starting transaction: [%s].", m_transaction.errorText().c_str());
         else
-            EvDebug::DebugLvl(m_frame.tag, logLevel, "Error starting transaction: [%s].", tran.errorText().c_str());
+            EvDebug::DebugLvl(m_frame.tag, logLevel, "Error starting transaction: [%s].",
+                              m_transaction.errorText().c_str());
         fail(messageId);
         return false;
     }
     return true;
 }
 
-bool ControlCall::endTransaction(DBtran& tran, bool stepsDone, unsigned long messageId) {
+bool ControlCall::endTransaction(bool stepsDone, unsigned long messageId) {
     if (!stepsDone) {
-        tran.rollbackTran();
+        m_transaction.rollback();
         return false;
     }
-    if (tran.commitTran(false) != 0) {
-        EvDebug::Error(m_frame.tag, "Error committing transaction: [%s].", tran.errorText().c_str());
+    if (m_transaction.commit() != 0) {
+        EvDebug::Error(m_frame.tag, "Error committing transaction: [%s].", m_transaction.errorText().c_str());
         fail(messageId);
         return false;
     }
@@ -242,7 +242,9 @@ bool ControlCall::walk(const std::function<ControlOutcome(ControlCall&)>& operat
         if (id == itemId(Item::Operation)) {
             if (m_ids.halvornId == 0) m_ids.halvornId = kDefaultHalvornForOperations;
             m_ids.operation = idOf(data, length);
-            if (operation(*this) == ControlOutcome::EndRequest) return false;
+            const ControlOutcome outcome = operation(*this);
+            m_transaction.endLeftOpen();
+            if (outcome == ControlOutcome::EndRequest) return false;
             continue;
         }
         if (!takeId(id, data, length)) {

@@ -11,6 +11,7 @@
 //       runControlFrame(kControlAppType, info, [&](ControlCall& call) { return ...; });
 //   }
 
+#include "framework/FrameTransaction.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
@@ -18,8 +19,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-class DBtran;
 
 // Operation codes of the operation item.
 constexpr unsigned long OPERATION_ADD = 1;
@@ -91,13 +90,16 @@ public:
     // The rights check of an operation: true, or false after the refusal was
     // logged and answered with the checker's text.
     bool mayManage(unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId);
-    // Starts `tran`; false after the start failure was logged (at `logLevel`,
+    // The operation's transaction; one it leaves open is rolled back when it
+    // returns.
+    FrameTransaction& transaction() { return m_transaction; }
+    // Starts it; false after the start failure was logged (at `logLevel`,
     // 1 an error line) and answered with `messageId`.
-    bool startTransaction(DBtran& tran, unsigned long messageId, int logLevel = 1);
-    // Rolls `tran` back when the operation's steps failed (they answered
+    bool startTransaction(unsigned long messageId, int logLevel = 1);
+    // Rolls it back when the operation's steps failed (they answered
     // already), else commits it; a failed commit is logged and answered with
     // `messageId`. True when committed.
-    bool endTransaction(DBtran& tran, bool stepsDone, unsigned long messageId);
+    bool endTransaction(bool stepsDone, unsigned long messageId);
     // A step's refusal: logs the line when `format` is given, answers
     // `messageId` and answers false.
     bool refuse(unsigned long messageId, const char* format, ...) EV_PRINTF_LIKE(3, 4);
@@ -118,6 +120,7 @@ private:
     ControlIds m_ids;
     unsigned long m_userId = 0;
     std::string* m_answer = nullptr;
+    FrameTransaction m_transaction{m_frame.tag};
 };
 
 // Runs the frame and `operation` for each operation item; `afterLastItem`,

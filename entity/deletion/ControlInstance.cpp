@@ -12,6 +12,7 @@
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/deletion/RemovalChain.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/agents/OraDataFile.h"
 #include "platform/entity/agents/OraTableSpace.h"
@@ -262,10 +263,10 @@ ControlOutcome deleteInstance(EntityDeletionHandlers& manager, ControlCall& call
             return ControlOutcome::EndRequest;
         }
     }
-    DBtran tran;
-    if (!call.startTransaction(tran, Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT)) return ControlOutcome::EndRequest;
+    FrameTransaction& tran = call.transaction();
+    if (!call.startTransaction(Msg::GUIMSG_APPMGR_DEL_APPTYPE_ACT)) return ControlOutcome::EndRequest;
     InstanceDeletion deletion(call, tran);
-    if (!call.endTransaction(tran, deletion.run(), Msg::GUIMSG_APPMGR_DEL_INSTANCE)) return ControlOutcome::EndRequest;
+    if (!call.endTransaction(deletion.run(), Msg::GUIMSG_APPMGR_DEL_INSTANCE)) return ControlOutcome::EndRequest;
     EvDebug::DebugLvl(kTag, 7, "send response true");
     call.succeed();
     call.event() << ids.instanceName;

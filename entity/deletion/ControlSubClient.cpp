@@ -8,6 +8,7 @@
 #include "catalogue/messages/EntityDeletion.h"
 #include "entity/deletion/ControlFrame.h"
 #include "entity/deletion/EntityDeletionHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/EntityClasses.h"
@@ -49,33 +50,33 @@ ControlOutcome deleteOne(EntityDeletionHandlers& manager, ControlCall& call) {
         call.fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT);
         return ControlOutcome::NextItem;
     }
-    DBtran tran;
-    if (long rc = tran.startTran()) {
+    FrameTransaction& tran = call.transaction();
+    if (long rc = tran.start()) {
         EvDebug::Error(kTag, "Failed to start transaction [%d]", static_cast<int>(rc));
         call.fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT);
         return ControlOutcome::EndRequest;
     }
     char text[kTextSize] = {};
     if (!manager.deleteSubclient(ids.halvornId, clientId, ids.appType, ids.instanceId, ids.backupSetId, ids.subclientId,
-                                 static_cast<long>(call.userId()), text, &tran,
+                                 static_cast<long>(call.userId()), text, tran,
                                  static_cast<unsigned long>(EvReturnData::returnLocaleId(call.requestValue())))) {
-        tran.rollbackTran();
+        tran.rollback();
         call.failText(text);
         return ControlOutcome::EndRequest;
     }
     if (ids.appType == AppType::SubclientPolicy) {
         EvDebug::DebugLvl(kTag, 7, "Going to delete subclient from backupsets associated with SCP.");
         BackupSet policy(ids.backupSetId);
-        if (int rc = policy.UpdateAssocBackupset(&tran)) {
+        if (int rc = policy.UpdateAssocBackupset(tran)) {
             EvDebug::Error(kTag, "Errorcode [%d] returned from updateAssocBackupsets.", rc);
-            tran.rollbackTran();
+            tran.rollback();
             call.event() << ids.backupSetName;
             call.fail(Msg::GUIMSG_FAIL_UPDATE_ASSOC_FOR_SCP);
             return ControlOutcome::EndRequest;
         }
     }
-    if (AppTypeSet::blockFilterDriverAgents(ids.appType)) QRSetBlockFilterDriver(static_cast<int>(clientId), {}, &tran);
-    if (tran.commitTran(false) != 0) {
+    if (AppTypeSet::blockFilterDriverAgents(ids.appType)) QRSetBlockFilterDriver(static_cast<int>(clientId), {}, tran);
+    if (tran.commit() != 0) {
         EvDebug::Error(kTag, "Error committing transaction: [%s].", tran.errorText().c_str());
         call.fail(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT);
         return ControlOutcome::EndRequest;

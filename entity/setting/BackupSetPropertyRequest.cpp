@@ -15,6 +15,7 @@
 #include "catalogue/items/InstanceProperties.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "entity/setting/EntitySettingHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/AppIdInfo.h"
@@ -874,13 +875,13 @@ long EntitySettingHandlers::onMsgSetBackupSetProperties(void*, MessageInfo* cons
             }
         }
         r.event.DebugLvl(kTag, 7, "Has received [%d] elements.", static_cast<int>(info->itemCount()));
-        DBtran tran;
-        if (const long rc = tran.startTran()) {
+        FrameTransaction& tran = call.transaction();
+        if (const long rc = tran.start()) {
             r.event.Error(kTag, "Failed to start transaction [%ld]: %s", rc, tran.errorText().c_str());
             return 0;
         }
         const Outcome outcome = applyItems(r);
-        if (const long rc = tran.commitTran(false)) {
+        if (const long rc = tran.commit()) {
             r.event.Error(kTag, "Failed to commit the backup set's changes [%ld]: %s", rc, tran.errorText().c_str());
             return outcome == Outcome::Answered ? 100 : 0;
         }

@@ -13,9 +13,9 @@
 #include "entity/deletion/EntityDeletionHandlers.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/ItemValues.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/classes/KZClient.h"
 #include "platform/entity/install/SoftwareInstallation.h"
@@ -747,15 +747,15 @@ private:
 
     // -1 when the transaction could not start (the request is answered).
     int setInOwnTransaction(const ClientSetting& setting, const Setting& wanted) {
-        TranWrapper tran(nullptr, m_call.tag());
+        FrameTransaction& tran = m_call.transaction();
         std::string text;
-        if (const long failed = tran.ensureTran(&text)) {
+        if (const long failed = tran.startOwned(&text)) {
             m_call.event().Error(m_call.tag(), "Failed to start transaction [%d]", static_cast<int>(failed));
             return -1;
         }
         int status = setting.set(m_target, wanted, static_cast<DBtran*>(tran));
-        if (status == 0) status = static_cast<int>(tran.commitIfOwnTran(&text));
-        if (status != 0) tran.rollbackIfOwnTran(&text);
+        if (status == 0) status = static_cast<int>(tran.commitOwned(&text));
+        if (status != 0) tran.rollback();
         return status;
     }
 

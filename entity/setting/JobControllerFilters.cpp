@@ -9,8 +9,8 @@
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/ItemValues.h"
 #include "entity/setting/SavedFilterRights.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/stores/ServerInterfaceDB.h"
 #include "platform/event/EvAlertEx.h"
 
@@ -101,15 +101,16 @@ private:
 
     // The new filter and its creator, both or neither.
     bool store() {
-        TranWrapper tran(nullptr, m_tag);
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
         std::string text;
-        if (tran.ensureTran(&text)) return false;
+        if (tran.startOwned(&text)) return false;
         int newId = 0;
         if (int code = m_store.setJobCtrlFilter(m_filter, text, newId, tran)) {
             m_call.event().Error(m_tag, "Error [%d] returned from setJobCtrlFilter.", code);
             return false;
         }
-        return recordFilterCreator(tran, m_tag, m_user, newId, text) == 0 && tran.commitIfOwnTran(&text) == 0;
+        return recordFilterCreator(tran, m_tag, m_user, newId, text) == 0 && tran.commitOwned(&text) == 0;
     }
 
     bool remove() {

@@ -6,10 +6,10 @@
 #include "entity/deletion/ControlFrame.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/SubclientPolicyRights.h"
+#include "framework/FrameTransaction.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/stores/SubclientPolicyStore.h"
@@ -94,13 +94,13 @@ private:
     // both writes stand or fall together.
     long move(unsigned long backupSetId, unsigned long current, unsigned long policyId) {
         if (current == policyId) return 0;
-        DBtran tran(false);
-        int rc = tran.startTran();
+        FrameTransaction& tran = m_call.transaction();
+        int rc = tran.start();
         if (rc == 0 && current != 0) rc = BackupSet(backupSetId).setSubclientPolicyId(0);
         if (rc == 0 && policyId != 0) rc = BackupSet(backupSetId).setSubclientPolicyId(static_cast<int>(policyId));
-        if (rc == 0) rc = tran.commitTran();
+        if (rc == 0) rc = tran.commit();
         if (rc == 0) return 0;
-        tran.rollbackTran();
+        tran.rollback();
         EvDebug::Error(kTag, "Error [%d] setting the subclient policy [%lu] of backup set [%lu]", rc, policyId,
                        backupSetId);
         m_call.event << getDBOperationName(kModify).c_str() << policyName(policyId ? policyId : current).c_str();

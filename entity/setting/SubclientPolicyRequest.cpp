@@ -19,6 +19,7 @@
 #include "entity/deletion/ControlFrame.h"
 #include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/SubclientPolicyRights.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
 #include "platform/entity/EntityConstants.h"
@@ -205,13 +206,14 @@ private:
     // nothing: `steps` answer their own failure.
     template <class Steps>
     bool wholly(const std::string& failureName, Steps&& steps) {
-        DBtran tran(false);
-        if (int rc = tran.startTran()) {
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
+        if (int rc = tran.start()) {
             m_event.Error(kTag, "Failed to start transaction [%d]", rc);
             return answer(m_event.evPrintf(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT));
         }
         if (!steps()) return false;  // the transaction rolls back as it goes
-        if (int rc = tran.commitTran()) {
+        if (int rc = tran.commit()) {
             m_event.Error(kTag, "Error [%d] committing the new subclient policy [%s]", rc, m_policyName.c_str());
             return operationFailed(failureName);
         }
@@ -309,42 +311,43 @@ private:
             return policyRefused(Msg::DeleteSubclientPolicy, m_policyName);
         }
         m_policy = SubclientPolicy(m_policyId);
-        DBtran tran(false);
-        if (int rc = tran.startTran()) {
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
+        if (int rc = tran.start()) {
             m_event.Error(kTag, "Failed to start transaction [%d]", rc);
             return answer(m_event.evPrintf(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT));
         }
         std::vector<unsigned long> followers;
         std::string error;
-        if (int rc = SubclientPolicyStore::followers(m_policyId, followers, &tran, error)) {
+        if (int rc = SubclientPolicyStore::followers(m_policyId, followers, tran, error)) {
             m_event.Error(kTag, "Error [%d] reading the backup sets of subclient policy [%s]: %s", rc,
                           m_policyName.c_str(), error.c_str());
-            tran.rollbackTran();
+            tran.rollback();
             return operationFailed(m_policyName);
         }
         if (!followers.empty()) {
             m_event.Error(kTag, "Subclient policy [%s] is followed by [%d] backup sets", m_policyName.c_str(),
                           static_cast<int>(followers.size()));
-            tran.rollbackTran();
+            tran.rollback();
             m_event << m_policyName.c_str();
             return answer(m_event.evPrintf(Msg::SubclientPolicyFollowedByBackupSets));
         }
-        if (int rc = SubclientPolicyStore::remove(m_policyId, &tran, error)) {
+        if (int rc = SubclientPolicyStore::remove(m_policyId, tran, error)) {
             m_event.Error(kTag, "Error [%d] returned from remove: %s", rc, error.c_str());
-            tran.rollbackTran();
+            tran.rollback();
             return operationFailed(m_policyName);
         }
-        Sec_deleteSecurityAssociationsForEntity associations(&tran);
+        Sec_deleteSecurityAssociationsForEntity associations(tran);
         associations.setValues(3, static_cast<int>(SubclientPolicyStore::kPolicyClient), 4, AppType::SubclientPolicy, 5,
                                KZ_DEFAULT_INSTANCE_ID, 6, static_cast<int>(m_policyId), 0, 0);
         const int status = getOneRow(&associations, false, -1, 0);
         if (status != 0 && status != 100) {
             m_event.Error(kTag, "Failed to delete security entry from DB for subclient policy[%s]",
                           m_policyName.c_str());
-            tran.rollbackTran();
+            tran.rollback();
             return operationFailed(m_policyName);
         }
-        if (int rc = tran.commitTran()) {
+        if (int rc = tran.commit()) {
             m_event.Error(kTag, "Error [%d] committing the removal of subclient policy [%s]", rc, m_policyName.c_str());
             return operationFailed(m_policyName);
         }

@@ -9,9 +9,9 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
 #include "entity/lookup/EntityLookupHandlers.h"
+#include "framework/FrameTransaction.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ClientApplicationList.h"
@@ -171,9 +171,10 @@ private:
 
     // The unit's workflows, then the unit, in one transaction.
     bool onDeleteEnd() override {
-        TranWrapper tran(nullptr, kSetTag);
+        FrameTransaction& tran = m_call.transaction();
+        const TransactionScope scope(tran);
         std::string error;
-        if (long rc = tran.ensureTran(&error)) {
+        if (long rc = tran.startOwned(&error)) {
             EvDebug::Error(kSetTag, "Failed to start transaction [%d]", static_cast<int>(rc));
             return refuse(Msg::GUIMSG_APPMGR_DEL_SUBCLIENT);
         }
@@ -189,7 +190,7 @@ private:
                                                 info->browserSessionId, m_call.userId(), m_call.requestValue(),
                                                 &info->socket, tran))
             return answeredElsewhere();
-        if (long rc = tran.commitIfOwnTran(&error)) {
+        if (long rc = tran.commitOwned(&error)) {
             EvDebug::Error(kSetTag, "Failed to commit transaction [%d]: %s", static_cast<int>(rc), error.c_str());
             return refuse(Msg::GUIMSG_SVU_CONFIG_FAILED, {m_unit.name});
         }

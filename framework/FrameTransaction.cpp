@@ -1,0 +1,25 @@
+#include "framework/FrameTransaction.h"
+
+#include "platform/log/EvDebug.h"
+
+long FrameTransaction::startOwned(std::string* errorText) {
+    return logFailure(start(), "cannot start a transaction: %s", errorText);
+}
+
+long FrameTransaction::commitOwned(std::string* errorText) {
+    return logFailure(commit(), "commit failed: %s", errorText);
+}
+
+void FrameTransaction::endLeftOpen() {
+    if (!m_tran.isStarted()) return;
+    EvDebug::DebugLvl(m_tag, 3, "own transaction left open; rolling back");
+    m_tran.rollbackTran();
+}
+
+long FrameTransaction::logFailure(long status, const char* line, std::string* errorText) {
+    if (status != 0) {
+        if (errorText) *errorText = m_tran.errorText();
+        EvDebug::Error(m_tag, line, m_tran.errorText().c_str());
+    }
+    return status;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The transaction a frame holds for its request, on the frame's call:
+//
+//   FrameTransaction& tran = call.transaction();
+//   if (long rc = tran.start()) { ...the worker's own line and answer...; }
+//   ...row classes and helpers on `tran` (a DBtran*)...;
+//   if (long rc = tran.commit()) { ...tran.errorText()...; }
+//
+// The worker starts it where its writes begin, commits or rolls it back with
+// its own lines, and may start it again after an end (a second transaction in
+// turn). Not started, it runs each statement in autocommit, as a DBtran does.
+// One the worker leaves open is rolled back by the frame once the worker
+// returns. A frame whose descriptor says `.owned()` starts it before the
+// worker and ends it after, with the frame's own lines.
+//
+// A transaction of an inner scope of the worker (a helper, a block) ends with
+// that scope: `const TransactionScope scope(tran);` rolls back there what is
+// left open, so later statements never join it.
+
+#include "platform/db/DBtran.h"
+
+#include <string>
+
+class FrameTransaction {
+public:
+    explicit FrameTransaction(const char* tag) : m_tag(tag) {}
+    ~FrameTransaction() { endLeftOpen(); }
+    FrameTransaction(const FrameTransaction&) = delete;
+    FrameTransaction& operator=(const FrameTransaction&) = delete;
+
+    // 0, else the database's code with errorText(); starting one already
+    // started fails.
+    long start() { return m_tran.startTran(); }
+    long commit() { return m_tran.commitTran(); }
+    // 0 when none is open.
+    long rollback() { return m_tran.isStarted() ? m_tran.rollbackTran() : 0; }
+    bool isStarted() const { return m_tran.isStarted(); }
+    const std::string& errorText() const { return m_tran.errorText(); }
+
+    // For row classes and helpers that take the transaction.
+    operator DBtran*() { return &m_tran; }
+    operator DBtran&() { return m_tran; }
+
+    // The owned road of the frames: start() and commit() that log
+    // "cannot start a transaction: %s" and "commit failed: %s" under the
+    // frame's tag and hand the database's text to `errorText`.
+    long startOwned(std::string* errorText);
+    long commitOwned(std::string* errorText);
+    // Rolls back one left open, after a level-3 line under the tag.
+    void endLeftOpen();
+
+private:
+    // `status`, after `line` (its %s the database's text) when it is a failure.
+    long logFailure(long status, const char* line, std::string* errorText);
+
+    const char* m_tag;
+    DBtran m_tran;
+};
+
+// Rolls back, at the end of the scope it lives in, a transaction left open there.
+class TransactionScope {
+public:
+    explicit TransactionScope(FrameTransaction& tran) : m_tran(tran) {}
+    ~TransactionScope() { m_tran.endLeftOpen(); }
+    TransactionScope(const TransactionScope&) = delete;
+    TransactionScope& operator=(const TransactionScope&) = delete;
+
+private:
+    FrameTransaction& m_tran;
+};
