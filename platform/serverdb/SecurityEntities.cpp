@@ -76,6 +76,11 @@ std::vector<SecurityPathColumn> securityPathColumns(const EvEntityPath& path) {
         case EvEntityPath::ClientGroup: columns.push_back({"clientGroupId", step.id}); break;
         case EvEntityPath::SchedulePolicy: break;  // the creator and association rows name none
         case EvEntityPath::StorageArray: break;    // named by its entity type and id, not a column
+        case EvEntityPath::Library:
+        case EvEntityPath::MediaAgent:
+        case EvEntityPath::StoragePolicy:
+        case EvEntityPath::StoragePolicyCopy:
+        case EvEntityPath::DeduplicationStore: break;  // storage: no client-path column
         }
     }
     return columns;
