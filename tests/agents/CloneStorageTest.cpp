@@ -1,13 +1,14 @@
 // The clone storage layout: mount points, drive letters, sizes, the client's
 // machine configuration, and the SQL Server layout through the request.
 
+#include "agents/AgentsHandlers.h"
 #include "agents/CloneStorage.h"
-#include "framework/EvAppMgr.h"
 #include "msg/KzEntities.h"
 #include "msg/ResponseFile.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,8 @@ TEST_F(CloneStorageTest, TheRequestTakesTheTextAlone) {
     const std::vector<Jov::CloudStorageVolume> files{file("D:\\c.ndf", 1)};
     std::string xml;
     ASSERT_EQ(request(81, &files).serialize(xml), 0);
-    EvAppMgr manager;
+    WholeApp whole;
+    AgentsHandlers& manager = AgentsHandlers::of(whole.app());
     EXPECT_EQ(manager.onMsgGetAppStorageConfig(xml), 0);
     Jov::GetAppStorageConfigResp resp;
     ASSERT_EQ(resp.unserialize(xml), 0) << xml;

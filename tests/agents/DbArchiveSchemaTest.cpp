@@ -2,8 +2,8 @@
 // run on a scripted client with the file it hands back, the SQL Server
 // agent's answers, and the driving table prepared by the server database.
 
+#include "agents/AgentsHandlers.h"
 #include "agents/DbArchiveSchema.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/FkSession.h"
 #include "msg/Jov.h"
@@ -12,6 +12,7 @@
 #include "platform/sqlagent/CSQLServerDll.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,8 @@ TEST_F(DbArchiveSchemaTest, CaptureArgumentsFilesAndRefusals) {
         SCOPED_TRACE(c.what);
         auto peer = tool(0, "<schemas/>");
         std::string result = "untouched", error;
-        EvAppMgr manager;
+        WholeApp whole;
+        AgentsHandlers& manager = AgentsHandlers::of(whole.app());
         const int rc = manager.runClDbArchiveGetSchema(c.mode, c.client, c.instance, c.pdb, c.schema, c.table, -1, -1,
                                                        -1, result, error);
         EXPECT_EQ(rc, c.result);
@@ -191,14 +193,16 @@ TEST_F(DbArchiveSchemaTest, ToolAndTransferFailures) {
         SCOPED_TRACE(c.what);
         auto peer = tool(c.code, "<schemas/>", c.fileStatus);
         std::string result, error;
-        EXPECT_EQ(EvAppMgr().runClDbArchiveGetSchema(Get_SchemaList_Mode, 5, 61, "", "", "", -1, -1, -1, result, error),
+        EXPECT_EQ(AgentsHandlers::of(WholeApp().app())
+                      .runClDbArchiveGetSchema(Get_SchemaList_Mode, 5, 61, "", "", "", -1, -1, -1, result, error),
                   -5);
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
         EXPECT_TRUE(leftFiles().empty());
     }
     publish({});
     std::string result, error;
-    EXPECT_EQ(EvAppMgr().runClDbArchiveGetSchema(Get_SchemaList_Mode, 5, 61, "", "", "", -1, -1, -1, result, error),
+    EXPECT_EQ(AgentsHandlers::of(WholeApp().app())
+                  .runClDbArchiveGetSchema(Get_SchemaList_Mode, 5, 61, "", "", "", -1, -1, -1, result, error),
               -5);
 }
 

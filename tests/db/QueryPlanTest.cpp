@@ -5,11 +5,14 @@
 
 #include "tests/support/BrowseFixture.h"
 
-#include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WholeApp.h"
 #include "tools/HJSClock.h"
+#include "tools/ToolsHandlers.h"
 #include "topology/FirewallDecisions.h"
+#include "topology/TopologyHandlers.h"
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
@@ -269,7 +272,8 @@ TEST_F(QueryPlan, NativeBodiesScanNoTableOncePerRow) {
 TEST_F(QueryPlan, TheFirewallDecisionsSearchByOwner) {
     sql("INSERT INTO APP_ClientGroup (id, name) VALUES (20, 'one'), (21, 'two')");
     sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 5), (21, 5)");
-    EvAppMgr manager;
+    WholeApp whole;
+    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
     manager.isClientFirewallSet(5);
     manager.isClientGroupFirewallSet(21);
     std::vector<FirewalledGroup> groups;
@@ -320,7 +324,8 @@ TEST_F(QueryPlan, TheProxyCandidatesSearchByClient) {
 // An index server's property rows are read and changed through the
 // property tables' index, whatever other components hold.
 TEST_F(QueryPlan, TheIndexServerPropertiesSearchByComponent) {
-    EvAppMgr manager;
+    WholeApp whole;
+    ReportsSearchHandlers& manager = ReportsSearchHandlers::of(whole.app());
     std::string text;
     long number = 0;
     manager.insertComponentProp(7, 1027, "", 2048);
@@ -372,7 +377,7 @@ TEST_F(QueryPlan, TheTriggerJobSearchesItsRowsByIndex) {
     // A clock of its own, so that this call consolidates whatever ran before.
     const HJSClock previous = setHJSClock(+[]() -> long long { return 2100000000; });
     statements.clear();
-    EXPECT_EQ(EvAppMgr().HJSTriggerToWorkQueueHandler(), 0);
+    EXPECT_EQ(ToolsHandlers::of(WholeApp().app()).HJSTriggerToWorkQueueHandler(), 0);
     setHJSClock(previous);
     stopTracing();
     // The move's insert and delete, the sync check's read and update, the consolidation.

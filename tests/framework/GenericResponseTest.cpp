@@ -1,5 +1,6 @@
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
+#include "tests/support/WholeApp.h"
+#include "tools/ToolsHandlers.h"
 
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"
@@ -39,7 +40,8 @@ TEST(GenericResponse, WritesCodeAndOneLineText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EvLogCapture capture;
-        EvAppMgr handler;
+        WholeApp whole;
+        ToolsHandlers& handler = ToolsHandlers::of(whole.app());
         std::string out = "previous content";
         EXPECT_EQ(handler.returnGenericResp("tag", out, c.code, c.text), 0);
         Decoded got = decode(out);
@@ -57,7 +59,8 @@ TEST(GenericResponse, WritesCodeAndOneLineText) {
 }
 
 TEST(GenericResponse, ReadsTheTextOfAGenericResponse) {
-    EvAppMgr handler;
+    WholeApp whole;
+    ToolsHandlers& handler = ToolsHandlers::of(whole.app());
     std::string xml, text;
     handler.returnGenericResp("tag", xml, 7, "seven");
     EXPECT_EQ(handler.handle_GenericResp("tag", xml, text), 0) << "its own code is not the result";
@@ -65,7 +68,8 @@ TEST(GenericResponse, ReadsTheTextOfAGenericResponse) {
 }
 
 TEST(GenericResponse, RefusesTextThatIsNotAGenericResponse) {
-    EvAppMgr handler;
+    WholeApp whole;
+    ToolsHandlers& handler = ToolsHandlers::of(whole.app());
     for (std::string xml : {std::string("<EVGui_GetWebServerListReq/>"), std::string("not xml"), std::string()}) {
         EvLogCapture capture;
         std::string text;

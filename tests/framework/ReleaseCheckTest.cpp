@@ -1,5 +1,5 @@
 #include "Db/Tbl/APP_Client.h"
-#include "framework/EvAppMgr.h"
+#include "framework/EvAppMgrBase.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/ServerDb.h"
 
@@ -9,7 +9,7 @@ namespace release_check_test {
 
 TEST(ReleaseCheck, AClientThatCannotBeReadIsTooOld) {
     EvLogCapture log;
-    EvAppMgr appMgr;
+    EvAppMgrBase appMgr;
     unsigned long release = 99;
     EXPECT_FALSE(appMgr.isClientAtOrAboveRelease(4242, 0, &release));
     EXPECT_EQ(release, 0u);
@@ -26,7 +26,7 @@ TEST_F(ReleaseCheckOnClients, ComparesTheStoredRelease) {
     ASSERT_EQ(row.rowInsert(true), 0);
     unsigned long id = static_cast<unsigned long>(row.getDataPtr()->id);
 
-    EvAppMgr appMgr;
+    EvAppMgrBase appMgr;
     struct Case {
         unsigned long minRelease;
         bool expected;

@@ -1,6 +1,6 @@
 #include "catalogue/messages/ReportsSearch.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
+#include "framework/EvAppMgrBase.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"
@@ -43,7 +43,7 @@ protected:
     }
 
     Envelope env;
-    EvAppMgr appMgr;
+    EvAppMgrBase appMgr;
     EvAlertEx alert;
 };
 
@@ -161,7 +161,7 @@ TEST(GetCapabilityBits, SumsTheBaseAndTheAddend) {
         {4, 15, 0, 0xA},     {3, 10, 0, 0x3},
         {9, 21, 5, 0x85},    {1, 99, 0, 0x804},
     };
-    EvAppMgr appMgr;
+    EvAppMgrBase appMgr;
     for (const Case& c : cases) {
         unsigned long capability = c.start;
         appMgr.GetCapabilityBits(c.first, c.second, capability);

@@ -1,7 +1,7 @@
 // The global parameters in bulk: the read of the names asked, the change by
 // the host's caller or, without a host, by the header's, and the failures.
 
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
@@ -9,6 +9,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 
 #include <optional>
@@ -127,7 +128,7 @@ TEST_F(GlobalParams, WithoutAHostTheHeadersCallerIsChecked) {
         SCOPED_TRACE(c.headerUser ? std::to_string(*c.headerUser) : "no user");
         std::string xml;
         ASSERT_EQ(change({{"MaxEvents", "800"}}, c.headerUser).serialize(xml, true), 0);
-        EvAppMgr().onMsgSetGlobalParams(xml);
+        HalvornHandlers::of(WholeApp().app()).onMsgSetGlobalParams(xml);
         App::GenericResp answer;
         ASSERT_EQ(answer.unserialize(xml), 0) << xml;
         EXPECT_EQ(answer.getint64(App::GenericRespFields::errorCode), c.code);

@@ -2,12 +2,13 @@
 // central server's update text.
 
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
 #include "framework/HostInterface.h"
 #include "framework/IdNameItem.h"
 #include "framework/PasswordWrapper.h"
+#include "halvorn/HalvornHandlers.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/halvorn/PasswordKeyFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <fstream>
 #include <string>
@@ -46,7 +47,7 @@ protected:
         name.copy(buffer.data(), name.size());
         buffer[name.size()] = '\0';
         IdNameItem item{7, buffer.data(), capacity};
-        EvAppMgr().getSarrowenUpdateInfo(&item);
+        HalvornHandlers::of(WholeApp().app()).getSarrowenUpdateInfo(&item);
         EXPECT_EQ(buffer[capacity], '#') << "written past the name's capacity";
         return buffer.data();
     }

@@ -4,7 +4,7 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/HalvornHandlers.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -18,6 +18,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RightsFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -262,7 +263,8 @@ TEST_F(PrintConfiguration, EachResultTypeHasItsMessage) {
                           {39, Msg::GUIMSG_PRINT_ERR_UNKONOWN_ERROR},
                           {-1, Msg::GUIMSG_PRINT_ERR_UNKONOWN_ERROR},
                           {1000, Msg::GUIMSG_PRINT_ERR_UNKONOWN_ERROR}};
-    EvAppMgr manager;
+    WholeApp whole;
+    HalvornHandlers& manager = HalvornHandlers::of(whole.app());
     for (const Case& c : cases) EXPECT_EQ(manager.getGuiErrorCode(c.type), c.message) << c.type;
 }
 

@@ -63,3 +63,16 @@ std::vector<std::string> wholeObjectIncludes(const std::string& root, const std:
     std::sort(found.begin(), found.end());
     return found;
 }
+
+std::vector<std::string> testFolders(const std::string& root) {
+    std::vector<std::string> folders;
+    for (const char* top : {"tests", "bench", "fuzz"}) {
+        const fs::path dir = fs::path(root) / top;
+        if (!fs::is_directory(dir)) continue;
+        folders.push_back(top);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+            if (entry.is_directory()) folders.push_back(fs::relative(entry.path(), root).string());
+    }
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}

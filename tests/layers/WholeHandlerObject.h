@@ -13,3 +13,7 @@
 // "FILE: REASON"; blank lines and lines starting with # are left out.
 std::vector<std::string> wholeObjectIncludes(const std::string& root, const std::vector<std::string>& folders,
                                              const std::string& listPath);
+
+// The folders of the test, benchmark and fuzz sources (tests/, bench/, fuzz/ and every folder
+// below them) that exist under `root`, for the same check on the code that runs the handlers.
+std::vector<std::string> testFolders(const std::string& root);

@@ -26,6 +26,21 @@ TEST(WholeHandlerObject, OnlyTheListedSourcesIncludeIt) {
     EXPECT_TRUE(found.empty()) << joined(found);
 }
 
+TEST(WholeHandlerObject, OnlyTheListedTestSourcesIncludeIt) {
+    const std::string root = APPMGR_SOURCE_DIR;
+    const auto found = wholeObjectIncludes(root, testFolders(root), root + "/tests/layers/whole_object_tests.txt");
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+TEST(WholeHandlerObject, TestFoldersAreEveryFolderBelowTheTestRoots) {
+    TempDir dir;
+    write(dir.path() / "tests/area/inner/ATest.cpp", "");
+    write(dir.path() / "bench/run.cpp", "");
+    write(dir.path() / "area/Handler.cpp", "");
+    EXPECT_EQ(testFolders(dir.path().string()),
+              (std::vector<std::string>{"bench", "tests", "tests/area", "tests/area/inner"}));
+}
+
 TEST(WholeHandlerObject, AnUnlistedIncludeAndAStaleOrBareRowFail) {
     TempDir dir;
     const std::filesystem::path root = dir.path();

@@ -11,12 +11,13 @@
 // The stored results are written as the checks store them: current property
 // rows (modified 0) of the client or of its agent.
 
-#include "framework/EvAppMgr.h"
 #include "msg/Rpt.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "reports/ReportsHandlers.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -97,5 +98,7 @@ protected:
                rows + "</TABLE></TD></TR></TABLE></TD></TR></TABLE>";
     }
 
-    EvAppMgr manager;
+    WholeApp whole;
+
+    ReportsHandlers& manager = ReportsHandlers::of(whole.app());
 };

@@ -5,15 +5,16 @@
 //   reconciliation run 500 of copy 7: 40 volumes checked, 2 dangling, 1 job
 
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
+#include "reports/ReportsHandlers.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReplacedProcedure.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,8 @@ TEST_F(ReportEntitiesTest, TheCallerIsTheSessionsUserElseTheHeadersOne) {
     EXPECT_EQ(reports(listFor(1, 10)), (std::vector<std::pair<long long, std::string>>{{1, "Daily jobs"}}));
 
     // Called without the host's envelope, the request header names the caller.
-    EvAppMgr manager;
+    WholeApp whole;
+    ReportsHandlers& manager = ReportsHandlers::of(whole.app());
     std::string xml;
     ASSERT_EQ(request(10).serialize(xml), 0);
     ASSERT_EQ(manager.getReportEntities(xml), 0);

@@ -1,6 +1,7 @@
-#include "framework/EvAppMgr.h"
 #include "platform/entity/BackupContent.h"
 #include "subclient/FilterListOperation.h"
+#include "subclient/SubclientHandlers.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ TEST(FilterLists, EachOperationYieldsTheListToStore) {
         {"delete of every entry", App::Delete, {"*.tmp", "*.log"}, {"*.log", "*.tmp"}, {}},
         {"clear", App::Clear, {"*.tmp"}, {"*.bak"}, {}},
     };
-    EvAppMgr app;
+    WholeApp whole;
+    SubclientHandlers& app = SubclientHandlers::of(whole.app());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BackupContent stored = listOf(c.stored), result = listOf({"leftover"});
@@ -55,7 +57,8 @@ TEST(FilterLists, EachOperationYieldsTheListToStore) {
 }
 
 TEST(FilterLists, AnUnknownOperationLeavesTheResultAlone) {
-    EvAppMgr app;
+    WholeApp whole;
+    SubclientHandlers& app = SubclientHandlers::of(whole.app());
     BackupContent stored = listOf({"*.tmp"}), result = listOf({"kept"});
     EXPECT_TRUE(
         app.performOperationsOnFilters(stored, listOf({"*.bak"}), result, static_cast<App::ListOperationType>(5)));
@@ -63,7 +66,8 @@ TEST(FilterLists, AnUnknownOperationLeavesTheResultAlone) {
 }
 
 TEST(FilterLists, TheResultMayBeTheCallersInputOrTheStoredList) {
-    EvAppMgr app;
+    WholeApp whole;
+    SubclientHandlers& app = SubclientHandlers::of(whole.app());
     BackupContent input = listOf({"*.bak", "*.tmp"}), stored = listOf({"*.tmp"});
     EXPECT_TRUE(app.performOperationsOnFilters(stored, input, input, App::Add));
     EXPECT_EQ(entriesOf(input), (Entries{"*.tmp", "*.bak"}));

@@ -1,9 +1,10 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Subclient.h"
-#include "framework/EvAppMgr.h"
 #include "platform/db/DbSql.h"
 #include "subclient/OperationWindowsRuleItem.h"
+#include "subclient/SubclientHandlers.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,8 @@ TEST(OperationWindowRules, TheMostSpecificEntityGivesTheLevel) {
         {ids({{&Ids::halvorn, 2}, {&Ids::client, 5}, {&Ids::appType, 1000}, {&Ids::subclient, 9}}), 0},
         {ids({{&Ids::client, 5}, {&Ids::appType, 1000}}), 3},
     };
-    EvAppMgr app;
+    WholeApp whole;
+    SubclientHandlers& app = SubclientHandlers::of(whole.app());
     for (const Case& c : cases) {
         OperationWindowsRuleItem rule = ruleFor(c.ids, 99);
         app.deriveOpWinRuleLevel(rule);
@@ -88,7 +90,8 @@ TEST(OperationWindowRules, ARuleMustNameTheEntityOfItsLevel) {
         {{}, 8, 0},
         {ids({{&Ids::client, 5}}), 9, Msg::RuleLevelUnknown},
     };
-    EvAppMgr app;
+    WholeApp whole;
+    SubclientHandlers& app = SubclientHandlers::of(whole.app());
     for (const Case& c : cases)
         EXPECT_EQ(app.isValidOpWinRuleParams(ruleFor(c.ids, c.level)), c.answer) << "level " << c.level;
 }
@@ -179,7 +182,8 @@ TEST_F(OperationWindowRulesTest, EachLevelGovernsItsOperations) {
          "0"
          "00"},
     };
-    EvAppMgr app;
+    WholeApp whole;
+    SubclientHandlers& app = SubclientHandlers::of(whole.app());
     for (const Case& c : cases) {
         std::string answers;
         for (uint32_t level = 0; level <= 8; ++level)

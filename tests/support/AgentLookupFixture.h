@@ -4,10 +4,11 @@
 // envelope of the open (or a given) session with a secure channel, the ids
 // of the reply and the sealed items opened.
 
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/BrowseFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <functional>
 #include <string>
@@ -25,15 +26,17 @@ protected:
     // Runs `lookup` on subclient `id`, looked up as its agent's configuration `Conf`;
     // `result` keeps what it answered.
     template <class Conf>
-    Reply lookupOf(unsigned long id,
-                   const std::function<long(EvAppMgr&, MessageInfo*, ApplicationId&, unsigned long, Conf&)>& lookup,
-                   uint32_t session = kOpenSession, const std::function<void()>& before = {}) {
+    Reply lookupOf(
+        unsigned long id,
+        const std::function<long(EntityLookupHandlers&, MessageInfo*, ApplicationId&, unsigned long, Conf&)>& lookup,
+        uint32_t session = kOpenSession, const std::function<void()>& before = {}) {
         Envelope env;
         env->userId = kAdmin;
         env->browserSessionId = session;
         env->secureSocket = &m_secure;
         return env.run([&](MessageInfo* info) {
-            EvAppMgr manager;
+            WholeApp whole;
+            EntityLookupHandlers& manager = EntityLookupHandlers::of(whole.app());
             manager.begin(1011, 0, &info->socket, true);
             ApplicationId identity(2, id);
             ASSERT_EQ(identity.getApplicationId(), 0);

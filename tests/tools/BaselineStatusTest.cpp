@@ -1,10 +1,11 @@
 #include "catalogue/items/Browse.h"
-#include "framework/EvAppMgr.h"
 #include "framework/IdNameItem.h"
 #include "platform/net/MessageInfo.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
+#include "tools/ToolsHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,13 @@ protected:
         size_t itemLength;
     };
     // The record the helper appends and what it writes into the caller's item.
-    Status run(const std::function<void(EvAppMgr&, IdNameItem*)>& helper, size_t capacity = 2048) {
+    Status run(const std::function<void(ToolsHandlers&, IdNameItem*)>& helper, size_t capacity = 2048) {
         std::vector<char> name(capacity, 'x');
         IdNameItem item{77, name.data(), capacity};
         Envelope envelope;
         const Reply reply = envelope.run([&](MessageInfo* info) {
-            EvAppMgr manager;
+            WholeApp whole;
+            ToolsHandlers& manager = ToolsHandlers::of(whole.app());
             manager.begin(1, 0, &info->socket, true);
             helper(manager, &item);
             manager.end(0);
@@ -73,7 +75,7 @@ TEST_F(BaselineStatus, OnePackageReportsItsBaselineAndTheListItNames) {
         SCOPED_TRACE(c.baseline.value_or(-1));
         sql("DELETE FROM SimInstalledPackages");
         if (c.baseline) package(5, 1, *c.baseline);
-        const Status status = run([](EvAppMgr& m, IdNameItem* item) { m.getBaselineUpdates(5, 33, item); });
+        const Status status = run([](ToolsHandlers& m, IdNameItem* item) { m.getBaselineUpdates(5, 33, item); });
         EXPECT_EQ(status.itemStatus, c.status);
         EXPECT_EQ(status.itemText, c.text);
         EXPECT_EQ(status.itemLength, 4 + std::strlen(c.text));
@@ -83,16 +85,16 @@ TEST_F(BaselineStatus, OnePackageReportsItsBaselineAndTheListItNames) {
     // A missing list reads "None".
     sql("DELETE FROM SimInstalledPackages");
     package(5, 1, 2, 1, nullptr);
-    EXPECT_EQ(run([](EvAppMgr& m, IdNameItem* item) { m.getBaselineUpdates(5, 33, item); }).itemText, "None");
+    EXPECT_EQ(run([](ToolsHandlers& m, IdNameItem* item) { m.getBaselineUpdates(5, 33, item); }).itemText, "None");
 }
 
 TEST_F(BaselineStatus, ALongListIsCutTo1023Characters) {
     const std::string list(1500, 'K');
     package(5, 1, 2, 1, list.c_str());
-    const Status status = run([](EvAppMgr& m, IdNameItem* item) { m.getBaselineUpdates(5, 33, item); });
+    const Status status = run([](ToolsHandlers& m, IdNameItem* item) { m.getBaselineUpdates(5, 33, item); });
     EXPECT_EQ(status.itemText, list.substr(0, 1023));
     EXPECT_EQ(status.name, list.substr(0, 1023));
-    const Status small = run([](EvAppMgr& m, IdNameItem* item) { m.getBaselineUpdates(5, 33, item); }, 10);
+    const Status small = run([](ToolsHandlers& m, IdNameItem* item) { m.getBaselineUpdates(5, 33, item); }, 10);
     EXPECT_EQ(small.itemText.size(), 1023u);
     EXPECT_EQ(small.name, list.substr(0, 9));
 }
@@ -119,7 +121,7 @@ TEST_F(BaselineStatus, TheClientsPackagesTogether) {
         int packageId = 1;
         for (const Row& row : c.rows) package(c.client, packageId++, row.baseline, row.active);
         const int client = c.client;
-        const Status status = run([client](EvAppMgr& m, IdNameItem* item) {
+        const Status status = run([client](ToolsHandlers& m, IdNameItem* item) {
             m.getBaselineUpdates(static_cast<unsigned long>(client), item);
         });
         EXPECT_EQ(status.itemStatus, c.status);

@@ -1,4 +1,3 @@
-#include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
@@ -9,6 +8,8 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ void deliverAnswer(uint64_t requestValue, const std::vector<PeerItem>& items) {
     body.writeTo(info);
     info.setRequestValue(requestValue);
     info.setFirstWord(kAnswer);
-    EvAppMgr().OnMsgRetClientOSandSPinfoFromClient(&info);
+    TopologyHandlers::of(WholeApp().app()).OnMsgRetClientOSandSPinfoFromClient(&info);
 }
 
 const std::vector<PeerItem> kLinux = {

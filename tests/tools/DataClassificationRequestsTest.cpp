@@ -1,4 +1,5 @@
-#include "framework/EvAppMgr.h"
+#include "tests/support/WholeApp.h"
+#include "tools/ToolsHandlers.h"
 
 #include "platform/db/DbSql.h"
 #include "tests/support/Envelope.h"
@@ -24,7 +25,8 @@ TEST_F(DataClassificationRequests, IlmCheckAnswersWhetherTheAgentIsInstalled) {
         env->setRequestValue(MessageInfo::makeRequestValue(2, 500));
         env->setFirstWord(c.clientId);
         Reply reply = env.run([](MessageInfo* info) {
-            EvAppMgr handler;
+            WholeApp whole;
+            ToolsHandlers& handler = ToolsHandlers::of(whole.app());
             handler.onMsgDoIlmClassesExist(info);
         });
         ASSERT_FALSE(reply.malformed);
@@ -43,7 +45,8 @@ TEST_F(DataClassificationRequests, IlmCheckAnswersNotInstalledWhenTheLookupFails
     Envelope env;
     env->setFirstWord(3);
     Reply reply = env.run([](MessageInfo* info) {
-        EvAppMgr handler;
+        WholeApp whole;
+        ToolsHandlers& handler = ToolsHandlers::of(whole.app());
         handler.onMsgDoIlmClassesExist(info);
     });
     EXPECT_EQ(reply.item(2051).u32(), 0u);
@@ -57,7 +60,8 @@ Reply askVolumes(uint32_t clientId, uint32_t appType) {
     env->setFirstWord(clientId);
     env->setItemCount(appType);
     return env.run([](MessageInfo* info) {
-        EvAppMgr handler;
+        WholeApp whole;
+        ToolsHandlers& handler = ToolsHandlers::of(whole.app());
         handler.onMsgGetVolumesMountpoints(info);
     });
 }

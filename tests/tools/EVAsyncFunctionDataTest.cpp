@@ -1,4 +1,5 @@
-#include "framework/EvAppMgr.h"
+#include "tests/support/WholeApp.h"
+#include "tools/ToolsHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ TEST(EVAsyncFunctionData, TheEntriesAreFoundBySymbolAndAnswerZero) {
 }
 
 TEST(EVAsyncFunctionData, TheAttachHelperAnswersOne) {
-    EvAppMgr manager;
+    WholeApp whole;
+    ToolsHandlers& manager = ToolsHandlers::of(whole.app());
     KzAsyncNetworkServer* server = nullptr;
     EXPECT_EQ(manager.AttachToRemoteClientAsyncHelper(server, 7, &server), 1);
     EXPECT_EQ(manager.remoteExecuteToolAsync(nullptr), 0);

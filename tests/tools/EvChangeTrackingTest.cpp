@@ -1,10 +1,11 @@
-#include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
+#include "tools/ToolsHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -57,14 +58,14 @@ TEST_F(ChangeTracking, RefreshesTheCacheOnItsOwnTransaction) {
     for (int startUp : {0, 1, 7}) {
         staleCache();
         EvLogCapture log;
-        EXPECT_EQ(EvAppMgr().ChangeTrackingHandler(startUp, nullptr), 0) << startUp;
+        EXPECT_EQ(ToolsHandlers::of(WholeApp().app()).ChangeTrackingHandler(startUp, nullptr), 0) << startUp;
         EXPECT_EQ(cache(), kRefreshed) << startUp;
         EXPECT_EQ(log.contains("Called with serviceStartUp[" + std::to_string(startUp) + "]"), startUp != 0);
         EXPECT_EQ(log.contains("Called with serviceStartUp["), startUp != 0) << startUp;
         EXPECT_TRUE(log.contains("ChangeTrackingHandler started.")) << startUp;
         EXPECT_TRUE(log.contains("ChangeTrackingHandler completed.")) << startUp;
         // A second refresh keeps the newest of two current values.
-        EXPECT_EQ(EvAppMgr().ChangeTrackingHandler(0, nullptr), 0) << startUp;
+        EXPECT_EQ(ToolsHandlers::of(WholeApp().app()).ChangeTrackingHandler(0, nullptr), 0) << startUp;
         EXPECT_EQ(cache(), kRefreshed) << startUp;
     }
 }
@@ -73,7 +74,7 @@ TEST_F(ChangeTracking, TheHostsTransactionIsTheHostsToEnd) {
     for (bool commit : {false, true}) {
         DBtran tran(true);
         ASSERT_TRUE(tran.isStarted());
-        EXPECT_EQ(EvAppMgr().ChangeTrackingHandler(0, &tran), 0) << commit;
+        EXPECT_EQ(ToolsHandlers::of(WholeApp().app()).ChangeTrackingHandler(0, &tran), 0) << commit;
         EXPECT_TRUE(tran.isStarted()) << commit;
         EXPECT_EQ(commit ? tran.commitTran() : tran.rollbackTran(), 0) << commit;
         EXPECT_EQ(cache(), commit ? kRefreshed : kBefore) << commit;
@@ -84,7 +85,7 @@ TEST_F(ChangeTracking, AFailedRefreshKeepsNothingAndIsReturned) {
     sql("CREATE TRIGGER refused BEFORE INSERT ON CT_ClientProperties BEGIN SELECT RAISE(ABORT, 'refused'); END");
     for (int startUp : {0, 1}) {
         EvLogCapture log;
-        EXPECT_NE(EvAppMgr().ChangeTrackingHandler(startUp, nullptr), 0) << startUp;
+        EXPECT_NE(ToolsHandlers::of(WholeApp().app()).ChangeTrackingHandler(startUp, nullptr), 0) << startUp;
         EXPECT_TRUE(
             log.contains("executing CTClientPropertiesLoadingProc[serviceStartUp=" + std::to_string(startUp) + "]."))
             << startUp;

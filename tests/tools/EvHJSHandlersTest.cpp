@@ -1,8 +1,9 @@
-#include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 #include "tools/HJSClock.h"
+#include "tools/ToolsHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
     // Runs the job; the lines it logged.
     static int run(EvLogCapture& log) {
         log.clear();
-        return EvAppMgr().HJSTriggerToWorkQueueHandler();
+        return ToolsHandlers::of(WholeApp().app()).HJSTriggerToWorkQueueHandler();
     }
     static bool consolidated(const EvLogCapture& log) {
         return log.contains("Start consoldiating rows for offline HJS Laptop Clients before time [" +

@@ -1,4 +1,3 @@
-#include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/ResponseFile.h"
@@ -7,7 +6,9 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 #include "tests/tools/RecoveryAnswers.h"
+#include "tools/ToolsHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -306,7 +307,8 @@ TEST_F(QuendalResponseFiles, FailuresAnswerCodeOneWithTheirText) {
 TEST_F(QuendalResponseFiles, ParlowenTakesEveryFileOfTheAgent) {
     const Handed out = handed(call("onMsgGetResponseFilesReq", pointInTime(5, 250, true)));
     EXPECT_EQ(out.time, 200);
-    EvAppMgr manager;
+    WholeApp whole;
+    ToolsHandlers& manager = ToolsHandlers::of(whole.app());
     std::list<unsigned long> times{9};
     EXPECT_EQ(manager.getResponseFileTimesForParlowen(5, 33, 40, times), 0);
     EXPECT_EQ(times, (std::list<unsigned long>{100, 200, 300}));

@@ -4,7 +4,6 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -12,6 +11,8 @@
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/ClientGroupFixture.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ protected:
         App::GenericResp generic;
         Outcome outcome;
         outcome.result =
-            EvAppMgr().SetClientGroupCommonProperties(1, 0, req, resp, generic, outcome.registryChanged, false, &tran);
+            TopologyHandlers::of(WholeApp().app())
+                .SetClientGroupCommonProperties(1, 0, req, resp, generic, outcome.registryChanged, false, &tran);
         outcome.code = generic.getint64(App::GenericRespFields::errorCode);
         outcome.text = generic.getstring(App::GenericRespFields::errorMessage);
         return outcome;
@@ -727,7 +729,7 @@ TEST_F(ClientGroupCommonProperties, ACreateWithEveryFieldReadsBack) {
     App::PerformClientGroupReq read = request(0, 23, "Empty", nullptr);
     App::PerformClientGroupResp resp;
     App::GenericResp generic;
-    ASSERT_EQ(EvAppMgr().getClientGroup(1, 0, read, resp, generic, &tran), 0);
+    ASSERT_EQ(TopologyHandlers::of(WholeApp().app()).getClientGroup(1, 0, read, resp, generic, &tran), 0);
     ASSERT_EQ(generic.getint64(App::GenericRespFields::errorCode), 0) << generic.getSerializedXMLString();
     Block& stored = *resp.getObjectAccessor<Block>(true, App::PerformClientGroupRespFields::clientGroupInfo);
     for (const FkField& field : numbers) EXPECT_EQ(stored.getint64(field), requested.getint64(field)) << field.pos;
@@ -779,7 +781,9 @@ TEST_F(ClientGroupCommonProperties, SecurityInTheDifferenceFormNeedsTheRights) {
     App::PerformClientGroupResp resp;
     App::GenericResp generic;
     bool changed = false;
-    EXPECT_EQ(EvAppMgr().SetClientGroupCommonProperties(16, 0, req, resp, generic, changed, false, &tran), 0);
+    EXPECT_EQ(TopologyHandlers::of(WholeApp().app())
+                  .SetClientGroupCommonProperties(16, 0, req, resp, generic, changed, false, &tran),
+              0);
     EXPECT_NE(generic.getint64(App::GenericRespFields::errorCode), 0);
     EXPECT_EQ(joined("SELECT userId FROM UMRoleAssociations WHERE clientGroupId = 20"), "13");
 }

@@ -1,12 +1,12 @@
 // The firewall push after client groups changed: each group's clients in
 // turn, a failure of one client or group not stopping the others.
 
-#include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
 #include "platform/services/KzFwCtrlClnt.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/FirewallFixture.h"
 #include "topology/ClientGroupFirewallPush.h"
+#include "topology/TopologyHandlers.h"
 
 #include <cstring>
 #include <list>
@@ -63,7 +63,7 @@ TEST_F(ClientGroupFirewallPush, EveryGroupsClientsArePushedInTurn) {
         EXPECT_EQ(groups, c.groups);
         EXPECT_EQ(pushed(), c.pushed);
     }
-    EXPECT_EQ(EvAppMgr::pushFireWallForClientGroupChange(nullptr), 0);
+    EXPECT_EQ(TopologyHandlers::pushFireWallForClientGroupChange(nullptr), 0);
 }
 
 }  // namespace client_group_firewall_push_test

@@ -3,7 +3,6 @@
 // keys.
 
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/GenericResponse.h"
@@ -12,7 +11,9 @@
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/WholeApp.h"
 #include "topology/ClientGroupRegistryPush.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -157,8 +158,9 @@ TEST_F(ClientGroupRegistryPush, ADeletedGroupLeavesNoKeysAfterQueueingTheirWithd
             ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
             ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, c.group);
         std::string xml;
-        const RowChanges changes =
-            changesBy([&] { ASSERT_EQ(EvAppMgr().deleteClientGroup(0, 1, xml, request, nullptr, false), 0); });
+        const RowChanges changes = changesBy([&] {
+            ASSERT_EQ(TopologyHandlers::of(WholeApp().app()).deleteClientGroup(0, 1, xml, request, nullptr, false), 0);
+        });
         App::GenericResp response;
         ASSERT_EQ(response.unserialize(xml), 0) << xml;
         EXPECT_EQ(genericResponseCode(response, nullptr), 0) << xml;

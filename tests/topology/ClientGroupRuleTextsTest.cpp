@@ -1,9 +1,10 @@
 // The readable texts of smart-group rules.
 
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "tests/support/ClientGroupFixture.h"
+#include "tests/support/WholeApp.h"
 #include "topology/ClientGroupRuleTexts.h"
+#include "topology/TopologyHandlers.h"
 
 #include <string>
 
@@ -32,7 +33,8 @@ TEST_F(ClientGroupRuleTexts, EachRuleReadsAsItsPropertyAndComparison) {
         rule->setint64(App::SCGRuleFields::filter, c.filter);
         rule->setstring(App::SCGRuleFields::value, c.value);
         if (c.second) rule->setstring(App::SCGRuleFields::secondValue, c.second);
-        EvAppMgr manager;
+        WholeApp whole;
+        TopologyHandlers& manager = TopologyHandlers::of(whole.app());
         manager.ComputeScgRuleString(&node, 0, 0, nullptr);
         EXPECT_EQ(node.getstring(App::SCGRuleGroupFields::ruleString), c.text) << c.filter;
     }
@@ -44,7 +46,8 @@ TEST_F(ClientGroupRuleTexts, ATreeGetsIndexesAndAFailingRuleStopsOnlyItsSubtree)
                                "<rules><rule propId=\"3\"><rule filter=\"12\" value=\"Windows\" /></rule></rules>"
                                "</App_SCGRuleGroup>"),
               0);
-    EvAppMgr manager;
+    WholeApp whole;
+    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
     manager.ComputeScgRuleString(&tree, 0, 0, nullptr);
     auto* children = tree.getlistobject<App::SCGGroupRuleWraper>(App::SCGRuleGroupFields::rules, false);
     ASSERT_EQ(children->size(), 2u);

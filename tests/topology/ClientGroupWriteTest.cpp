@@ -5,7 +5,6 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
@@ -15,6 +14,8 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <optional>
 #include <string>
@@ -244,7 +245,7 @@ TEST_F(ClientGroupWrite, ADeletionInsideTheCallersTransactionIsTheCallersToUndo)
     {
         DBtran tran;
         ASSERT_EQ(tran.startTran(), 0);
-        EXPECT_EQ(EvAppMgr().deleteClientGroup(0, 1, xml, req, &tran, true), 0);
+        EXPECT_EQ(TopologyHandlers::of(WholeApp().app()).deleteClientGroup(0, 1, xml, req, &tran, true), 0);
         EXPECT_TRUE(column("SELECT id FROM APP_ClientGroup WHERE id = 20").empty());
         ASSERT_EQ(tran.rollbackTran(), 0);
     }
@@ -284,7 +285,7 @@ TEST_F(ClientGroupWrite, ARestrictedUpdateKeepsTheHeaderAndTheGroupIdentityOnly)
     info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
         ->setstring(KzEntities::ClientGroupEntityFields::clientGroupText, "carried");
     App::GenericResp refusal;
-    ASSERT_EQ(EvAppMgr().validateUpdateClientGrpReq(16, 0, req, refusal), 1);
+    ASSERT_EQ(TopologyHandlers::of(WholeApp().app()).validateUpdateClientGrpReq(16, 0, req, refusal), 1);
     auto* header =
         req.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(false, App::PerformClientGroupReqFields::header);
     ASSERT_NE(header, nullptr);

@@ -4,7 +4,6 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KZGui.h"
@@ -18,6 +17,8 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -450,7 +451,8 @@ TEST_F(DagPseudoClientsTest, AnUpdateThatRepeatsTheSettingsStoresNothing) {
 TEST_F(DagPseudoClientsTest, TheCompatibilityCheckOfAMemberServer) {
     const Common::UserPassword both = account("given", "typed-secret");
     const unsigned long id = created(create("compat", setupOf({}), &both));
-    EvAppMgr manager;
+    WholeApp whole;
+    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
     EXPECT_TRUE(manager.checkForIncompatibleDAGMemberServersForPellacor("ex1.lan", static_cast<int>(id)));
     EXPECT_FALSE(manager.checkForIncompatibleDAGMemberServersForPellacor("nowhere.lan", static_cast<int>(id)));
     sql("INSERT INTO APP_PellacorCopySubclient (subclientId, copyId, SIDBStoreId, isDefaultStore) SELECT id, 4, 9, 0 "

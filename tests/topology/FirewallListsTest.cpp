@@ -1,4 +1,3 @@
-#include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -8,6 +7,8 @@
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,8 @@ protected:
     }
 
     Envelope envelope;
-    EvAppMgr manager;
+    WholeApp whole;
+    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
 };
 
 TEST_F(FirewallLists, TheGroupDecisionSkipsOtherWritersAndCountsATrivialConfiguration) {

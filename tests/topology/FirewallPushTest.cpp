@@ -1,5 +1,4 @@
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -9,7 +8,9 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WholeApp.h"
 #include "topology/FirewallPushQueue.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -240,7 +241,7 @@ protected:
         request.setObjectAccessor(EVGui::PushFirewallReqFields::entity, target(isClient, id));
         std::string text;
         ASSERT_EQ(request.serialize(text, false), 0);
-        EXPECT_EQ(EvAppMgr::pushFireWallAsync(new std::string(text)), 0);
+        EXPECT_EQ(TopologyHandlers::pushFireWallAsync(new std::string(text)), 0);
     }
     static long long events(unsigned long messageId, int severity) {
         return number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1 AND severity = ?2",
@@ -260,24 +261,27 @@ TEST_F(FirewallDirectPush, ClientsAndGroupMembersArePushedOneByOne) {
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0].messageType, KzFwCtrlClnt::kPushConfiguration);
 
-    EvAppMgr manager;
+    WholeApp whole;
+
+    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
     EvMessageContainer message;
     EXPECT_FALSE(manager.pushFirewallConfig(6, &message));
     EXPECT_EQ(message.GetMessageID(), Msg::FirewallControlPushFailed);
 
-    EXPECT_EQ(EvAppMgr::pushFireWallAsync(nullptr), 0);
+    EXPECT_EQ(TopologyHandlers::pushFireWallAsync(nullptr), 0);
 }
 
 TEST_F(FirewallDirectPush, WithoutTheServiceThePushFailsClearly) {
     const std::string empty = tempDir().file("empty.ini");
     std::ofstream(empty) << "[ClientMachines]\n";
     KZPlatformInfo::setSettingsFile(empty);
-    EvAppMgr manager;
+    WholeApp whole;
+    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
     EvMessageContainer message;
     EXPECT_FALSE(manager.pushFirewallConfig(5, &message));
     runTask(true, 5);
     EXPECT_EQ(events(Msg::ClientNetworkConfigurationNotPushed, 4), 1);
-    EXPECT_EQ(EvAppMgr::pushFireWallAsync(new std::string("<broken")), 0);
+    EXPECT_EQ(TopologyHandlers::pushFireWallAsync(new std::string("<broken")), 0);
 }
 
 }  // namespace firewall_push_test

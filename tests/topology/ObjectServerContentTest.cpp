@@ -3,7 +3,6 @@
 // accepts; otherwise the subclient's site mappings are pruned back to the
 // content it keeps.
 
-#include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
@@ -19,6 +18,8 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -284,7 +285,7 @@ TEST_F(ObjectServerContent, OnTheSocketPathTheHostHandsTheAnswerOver) {
         EXPECT_EQ(received[0].messageType, 16037u);
         MessageInfo reply;
         fillReply(reply, {{9002, encodeGenericResponse(KZGui::GenericResp(), 1, "")}});
-        EvAppMgr().OnMsgRetObjServerSubclientChanged(&reply);
+        TopologyHandlers::of(WholeApp().app()).OnMsgRetObjServerSubclientChanged(&reply);
     });
     XmlAnswer answer = set(request);
     host.join();
@@ -294,7 +295,7 @@ TEST_F(ObjectServerContent, OnTheSocketPathTheHostHandsTheAnswerOver) {
     // A late answer finds no change waiting and is dropped.
     MessageInfo late;
     fillReply(late, {{9002, "late"}});
-    EvAppMgr().OnMsgRetObjServerSubclientChanged(&late);
+    TopologyHandlers::of(WholeApp().app()).OnMsgRetObjServerSubclientChanged(&late);
     EXPECT_TRUE(milvaneSiteResponseXml.empty());
 
     // Silence, then a member server that cannot be reached: refused, nothing stored.

@@ -4,7 +4,6 @@
 // at a time.
 
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "msg/Jov.h"
 #include "msg/KZGui.h"
@@ -18,7 +17,9 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -435,7 +436,7 @@ TEST_F(ObjectServerSites, APushThroughItsSessionTakesOnlyTheAnswerReadOnIt) {
     member.whenReceived(16047, [&] {
         MessageInfo stray;
         fillReply(stray, answerText(url, 1));
-        EvAppMgr().OnMsgRespSiteInfoChanged(&stray);
+        TopologyHandlers::of(WholeApp().app()).OnMsgRespSiteInfoChanged(&stray);
     });
     member.on(16047, memberAnswer(url, 0, "site is locked"));
     EvLogCapture log;
@@ -452,7 +453,7 @@ TEST_F(ObjectServerSites, OnTheSocketRouteTheHostHandsTheAnswerOver) {
         ASSERT_EQ(member.receivedAtLeast(1).size(), 1u);
         MessageInfo reply;
         fillReply(reply, answerText(url, 1));
-        EvAppMgr().OnMsgRespSiteInfoChanged(&reply);
+        TopologyHandlers::of(WholeApp().app()).OnMsgRespSiteInfoChanged(&reply);
     });
     XmlAnswer answer = call("onPerformSiteOperationReq", change(kAdd, url, "direct"));
     host.join();
@@ -465,7 +466,7 @@ TEST_F(ObjectServerSites, OnTheSocketRouteTheHostHandsTheAnswerOver) {
     MessageInfo late;
     fillReply(late, answerText("https://late.example/", 1));
     EvLogCapture log;
-    EvAppMgr().OnMsgRespSiteInfoChanged(&late);
+    TopologyHandlers::of(WholeApp().app()).OnMsgRespSiteInfoChanged(&late);
     EXPECT_TRUE(log.contains("No change of site [https://late.example/] waits for this answer: dropped"));
     EXPECT_TRUE(siteMgmtMap.empty());
     EXPECT_EQ(sites().size(), 1u);

@@ -3,7 +3,6 @@
 #include "catalogue/items/ReplicationSets.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
@@ -11,6 +10,8 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplicationFixture.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,8 @@ TEST_F(ReplicationActions, StateWritesAreLoggedInTheirOrder) {
         SCOPED_TRACE(c.action);
         EvLogCapture log;
         char errorText[1024] = {};
-        EvAppMgr manager;
+        WholeApp whole;
+        TopologyHandlers& manager = TopologyHandlers::of(whole.app());
         EXPECT_TRUE(manager.saveStateChangeInDb(201, c.action, errorText, 0));
         std::vector<std::string> lines;
         for (const EvLogLine& line : log.lines())

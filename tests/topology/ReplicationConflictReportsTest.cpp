@@ -1,9 +1,10 @@
-#include "framework/EvAppMgr.h"
 #include "platform/entity/replication/DataPairConflict.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/ReplicationFixture.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ protected:
                         const std::string& destination) {
         Envelope env;
         Reply reply = env.run([&](MessageInfo* info) {
-            EvAppMgr manager;
+            WholeApp whole;
+            TopologyHandlers& manager = TopologyHandlers::of(whole.app());
             ASSERT_EQ(manager.begin(1024, 0, &info->socket, true), 0);
             bool headerSent = false;
             for (DataPairConflict& record : records)
@@ -98,7 +100,8 @@ TEST_F(ReplicationConflictReports, ASourcePathExistsWhenStoredOrSubmittedExactly
     };
     const Case cases[] = {{"C:\\data\\mnt", true}, {"c:\\data\\mnt", false}, {"C:\\gone\\mnt", false},
                           {"C:\\new", true},       {"E:\\new\\mnt", true},   {"", false}};
-    EvAppMgr manager;
+    WholeApp whole;
+    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(manager.doesSrcPathExistInRepSet(84, 30, c.path, sources, destinations, operations), c.exists);

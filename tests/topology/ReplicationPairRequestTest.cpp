@@ -6,7 +6,6 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/items/SubclientLookup.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/entity/services/JMAppMgr.h"
 #include "platform/services/KZFLRClientApi.h"
@@ -14,6 +13,8 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReplicationFixture.h"
 #include "tests/support/RequestFaults.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -330,7 +331,8 @@ TEST_F(ReplicationPairRequest, ADestinationReachedBySocketAnswersOnTheHostsThrea
         ASSERT_FALSE(request.empty());
         uint64_t value = 0;
         std::memcpy(&value, request.data(), 8);
-        EvAppMgr handlers;
+        WholeApp whole;
+        TopologyHandlers& handlers = TopologyHandlers::of(whole.app());
         MessageInfo answer, last;
         fillChunk(answer, value, {{"VD", 0}});
         handlers.onMsgRetVolumeGUIDsFromClient(&answer);

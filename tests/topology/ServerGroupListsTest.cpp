@@ -2,12 +2,13 @@
 // descriptions, the XML lists of groups and of clients by agent type, in the
 // caller's view.
 
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <cstring>
 #include <string>
@@ -120,7 +121,8 @@ TEST_F(ServerGroupLists, OneGroupsMembersGoIntoTheCallersReply) {
     sql("UPDATE APP_ClientGroup SET description = ?1 WHERE id = 20", {std::string(2046, 'd') + "\xc3\xa9"});
     Envelope env;
     Reply reply = env.run([](MessageInfo* info) {
-        EvAppMgr manager;
+        WholeApp whole;
+        TopologyHandlers& manager = TopologyHandlers::of(whole.app());
         manager.begin(1136, 0, &info->socket, true);
         EXPECT_EQ(manager.lookupAllClientsInGroup(2, 20), 0);
         EXPECT_EQ(manager.lookupAllClientsInGroup(2, 23), 0);

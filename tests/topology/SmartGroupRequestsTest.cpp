@@ -4,11 +4,12 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientGroupFixture.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ class SmartGroupRequests : public ClientGroupFixture {
 protected:
     // The status and the answer's code.
     std::pair<int, long> run(App::PerformClientGroupReq req, long user = 1) {
-        EvAppMgr manager;
+        WholeApp whole;
+        TopologyHandlers& manager = TopologyHandlers::of(whole.app());
         std::string xml;
         req.serialize(xml, true);
         const int status = manager.scgHandleRequest(user, 0, xml, req, nullptr);
@@ -46,7 +48,8 @@ protected:
 };
 
 TEST_F(SmartGroupRequests, AnUpdateChecksOnlyAChangedRule) {
-    EvAppMgr manager;
+    WholeApp whole;
+    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
     std::string stored;
     App::SCGRuleGroup windows;
     ASSERT_EQ(windows.unserialize(kWindowsRule), 0);
@@ -98,7 +101,8 @@ TEST_F(SmartGroupRequests, DependenciesFollowTheGroupsTheRuleNames) {
 }
 
 TEST_F(SmartGroupRequests, TheRefreshRaisesAnAlertForAGroupWhoseMembersChanged) {
-    EvAppMgr manager;
+    WholeApp whole;
+    TopologyHandlers& manager = TopologyHandlers::of(whole.app());
     ASSERT_EQ(manager.refreshSmartClientGroupLists(), 0);
     // Group 21 gains o'brien; the plan group's owner alice sees 5 and 6.
     EXPECT_EQ(members(21), (std::vector<std::string>{"5", "6"}));

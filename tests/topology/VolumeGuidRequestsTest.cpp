@@ -1,11 +1,12 @@
 #include "catalogue/messages/Topology.h"
-#include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/ReplicationFixture.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST_F(VolumeGuidRequests, TheSessionPathReadsTheChunksBeforeItWaits) {
                     ClientPeer::chunk(8, 15522, {})});
     std::vector<std::string> paths = {"C:\\data", std::string(5000, 'p'), "c:\\lower"};
     EvLogCapture log;
-    ASSERT_TRUE(EvAppMgr().getVolumeGUIDsFromClient(false, kSource, paths));
+    ASSERT_TRUE(TopologyHandlers::of(WholeApp().app()).getVolumeGUIDsFromClient(false, kSource, paths));
     EXPECT_EQ(srcGUIDs, (std::vector<std::string>{"\\\\?\\Volume{0}\\", "\\\\?\\Volume{1}\\", "\\\\?\\Volume{0}\\"}));
     EXPECT_EQ(srcGUIDErrs, (std::vector<unsigned int>{0, 1, 0}));
     EXPECT_EQ(srcGUIDEvents, (std::vector<unsigned long>{0, Msg::GUIMSG_FLR_FAIL_CONNECT_CLIENT_SRC, 0}));
@@ -115,7 +116,7 @@ TEST_F(VolumeGuidRequests, EachChunkWakesTheRequest) {
     peer.on(15521, {ClientPeer::chunk(9, 15522, guidItems(2)), ClientPeer::hangUp()});
     std::vector<std::string> paths = {"C:\\data", "D:\\logs"};
     EvLogCapture log;
-    ASSERT_TRUE(EvAppMgr().getVolumeGUIDsFromClient(false, kSource, paths));
+    ASSERT_TRUE(TopologyHandlers::of(WholeApp().app()).getVolumeGUIDsFromClient(false, kSource, paths));
     EXPECT_EQ(srcGUIDs, (std::vector<std::string>{"\\\\?\\Volume{0}\\", "\\\\?\\Volume{1}\\"}));
     EXPECT_TRUE(log.contains("received response"));
     const std::vector<PeerMessage> received = peer.received();
@@ -134,9 +135,9 @@ TEST_F(VolumeGuidRequests, TheSocketPathWaitsForTheHostToHandTheAnswerOver) {
         EXPECT_EQ(requestItems(received[0].payload).at(0).first, 15364u);
         MessageInfo answer;
         fillChunk(answer, 0, guidItems(2));
-        EvAppMgr().onMsgRetVolumeGUIDsFromClient(&answer);
+        TopologyHandlers::of(WholeApp().app()).onMsgRetVolumeGUIDsFromClient(&answer);
     });
-    const bool answered = EvAppMgr().getVolumeGUIDsFromClient(true, kSource, paths);
+    const bool answered = TopologyHandlers::of(WholeApp().app()).getVolumeGUIDsFromClient(true, kSource, paths);
     host.join();
     ASSERT_TRUE(answered);
     EXPECT_EQ(destGUIDs, (std::vector<std::string>{"\\\\?\\Volume{0}\\", "\\\\?\\Volume{1}\\"}));
@@ -156,11 +157,11 @@ TEST_F(VolumeGuidRequests, NoAnswerTimesOutAndALateOneIsDropped) {
         if (c.socket) throughSocket();
         std::vector<std::string> paths = {"C:\\data"};
         EvLogCapture log;
-        EXPECT_FALSE(EvAppMgr().getVolumeGUIDsFromClient(false, kSource, paths));
+        EXPECT_FALSE(TopologyHandlers::of(WholeApp().app()).getVolumeGUIDsFromClient(false, kSource, paths));
         EXPECT_TRUE(log.contains("exceeded timeout waiting for response"));
         MessageInfo late;
         fillChunk(late, 0, guidItems(1));
-        EvAppMgr().onMsgRetVolumeGUIDsFromClient(&late);
+        TopologyHandlers::of(WholeApp().app()).onMsgRetVolumeGUIDsFromClient(&late);
         EXPECT_TRUE(srcGUIDs.empty());
     }
 }
@@ -172,11 +173,11 @@ TEST_F(VolumeGuidRequests, FailuresToReachTheClientEndAtOnce) {
         if (socket) throughSocket();
         std::vector<std::string> paths = {"C:\\data"};
         EvLogCapture log;
-        EXPECT_FALSE(EvAppMgr().getVolumeGUIDsFromClient(false, kSource, paths));
+        EXPECT_FALSE(TopologyHandlers::of(WholeApp().app()).getVolumeGUIDsFromClient(false, kSource, paths));
         EXPECT_TRUE(log.contains(socket ? "Failed to setup connection to [nowhere.lan]"
                                         : "AttemptSessionAttach to [nowhere.lan] failed"));
         char path[] = "C:\\data";
-        EXPECT_FALSE(EvAppMgr().getVolumeGUIDFromClient(kSource, path));
+        EXPECT_FALSE(TopologyHandlers::of(WholeApp().app()).getVolumeGUIDFromClient(kSource, path));
         EXPECT_EQ(guidLogFileLocResponse, nullptr);
     }
 }
@@ -184,7 +185,7 @@ TEST_F(VolumeGuidRequests, FailuresToReachTheClientEndAtOnce) {
 TEST_F(VolumeGuidRequests, TheSingleFormSendsOneBlockAndKeepsTheAnswer) {
     peer.on(15519, {ClientPeer::volumeGuid(0, 0, "\\\\?\\Volume{9}\\")});
     char path[] = "F:\\logs";
-    ASSERT_TRUE(EvAppMgr().getVolumeGUIDFromClient(kSource, path));
+    ASSERT_TRUE(TopologyHandlers::of(WholeApp().app()).getVolumeGUIDFromClient(kSource, path));
     EXPECT_STREQ(guidForLogFileLoc, "\\\\?\\Volume{9}\\");
     const std::vector<PeerMessage> received = peer.received();
     ASSERT_EQ(received.size(), 1u);

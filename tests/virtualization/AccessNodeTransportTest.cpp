@@ -1,4 +1,3 @@
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/EvReturnData.h"
@@ -6,7 +5,9 @@
 #include "tests/support/Envelope.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
 #include "virtualization/EventManagerRelay.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/XmlReplies.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,8 @@ class AccessNodeSelectionTest : public VirtualServerFixture {};
 
 // beta has release 14, gamma 15; client 0 and an unknown client are not reached so.
 TEST_F(AccessNodeSelectionTest, TheRemoteLibraryServesReleasesAbove14) {
-    EvAppMgr manager;
+    WholeApp whole;
+    VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
     EXPECT_FALSE(manager.ShouldTalkToKZD_VirtualServer(6));
     EXPECT_TRUE(manager.ShouldTalkToKZD_VirtualServer(8));
     EXPECT_FALSE(manager.ShouldTalkToKZD_VirtualServer(0));
@@ -88,7 +90,8 @@ TEST_F(AccessNodeSelectionTest, CloudDatabaseInstancesAreBrowsedForCloudInfo) {
     Instance cloudDb(33), cloudApps(34);
     ASSERT_EQ(cloudDb.setProperty(ApplProperty("Cloud Apps Instance Type", ApplProperty::kNumber, "19", 0)), 0);
     ASSERT_EQ(cloudApps.setProperty(ApplProperty("Cloud Apps Instance Type", ApplProperty::kNumber, "2", 0)), 0);
-    EvAppMgr manager;
+    WholeApp whole;
+    VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
     EXPECT_TRUE(manager.isBrowseForCloudInfo(33));
     EXPECT_FALSE(manager.isBrowseForCloudInfo(34));
     EXPECT_FALSE(manager.isBrowseForCloudInfo(static_cast<int>(kVCenter)));

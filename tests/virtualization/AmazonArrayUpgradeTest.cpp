@@ -1,8 +1,9 @@
-#include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VendorSettingsFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(AmazonArrayUpgradeTest, EachClientGetsAnArrayAndItsControlHost) {
     EvLogCapture log;
-    EXPECT_EQ(EvAppMgr().UpgradeAmazonClientsWithoutArrayAssoc(), 0u);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).UpgradeAmazonClientsWithoutArrayAssoc(), 0u);
     struct Case {
         unsigned long client;
         const char* array;
@@ -58,7 +59,7 @@ TEST_F(AmazonArrayUpgradeTest, EachClientGetsAnArrayAndItsControlHost) {
     }
     for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("secret-"), std::string::npos) << line.text;
     // Clients with an array are not taken again.
-    EXPECT_EQ(EvAppMgr().UpgradeAmazonClientsWithoutArrayAssoc(), 0u);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).UpgradeAmazonClientsWithoutArrayAssoc(), 0u);
     EXPECT_EQ(number("SELECT count(*) FROM SMControlHost"), 2);
 }
 
@@ -68,7 +69,7 @@ TEST_F(AmazonArrayUpgradeTest, AnArrayNotFoundFailsItsClientOnly) {
     sql("CREATE TRIGGER drop_alpha AFTER INSERT ON SMControlHost WHEN NEW.SMArrayId = 'aws-alpha-5' BEGIN DELETE "
         "FROM SMControlHost WHERE ControlHostId = NEW.ControlHostId; END");
     EvLogCapture log;
-    EXPECT_EQ(EvAppMgr().UpgradeAmazonClientsWithoutArrayAssoc(), 0x230002b8u);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).UpgradeAmazonClientsWithoutArrayAssoc(), 0x230002b8u);
     EXPECT_TRUE(log.contains("Added array not found [aws-alpha-5]"));
     EXPECT_EQ(property("APP_ClientProp", 5, "Snap Control Host ID"), "");
     EXPECT_NE(property("APP_ClientProp", 8, "Snap Control Host ID"), "");
@@ -77,7 +78,7 @@ TEST_F(AmazonArrayUpgradeTest, AnArrayNotFoundFailsItsClientOnly) {
 // After a change, the array of the client takes the account the request
 // carries, or the stored one where it carries none.
 TEST_F(AmazonArrayUpgradeTest, SnapshotControlHandsTheArrayTheAccount) {
-    ASSERT_EQ(EvAppMgr().UpgradeAmazonClientsWithoutArrayAssoc(), 0u);
+    ASSERT_EQ(VirtualizationHandlers::of(WholeApp().app()).UpgradeAmazonClientsWithoutArrayAssoc(), 0u);
     sql("UPDATE SMControlHost SET SMHostUserName = 'old' WHERE SMArrayId = 'aws-alpha-5'");
     EVGui::SetApplicationPropertyReq hostOnly = request(kAmazon);
     info(hostOnly).setstring(F::hostName, "ec2.lan");

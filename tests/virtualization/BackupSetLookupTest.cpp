@@ -1,4 +1,3 @@
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/KZGui.h"
 #include "platform/crypto/Kzc.h"
@@ -7,6 +6,8 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -213,7 +214,8 @@ TEST_F(BackupSetLookupTest, TheFramesFailuresLogTheLookupsLines) {
         EvLogCapture log;
         FkMessageTestHooks::failInitialize(c.failInitialize);
         FkMessageTestHooks::failSerialize(c.failSerialize);
-        const long result = EvAppMgr().getVirtualServerBackupSetProps(&env.info(), xml);
+        const long result =
+            VirtualizationHandlers::of(WholeApp().app()).getVirtualServerBackupSetProps(&env.info(), xml);
         FkMessageTestHooks::failInitialize(false);
         FkMessageTestHooks::failSerialize(false);
         EXPECT_EQ(result, c.result);

@@ -1,6 +1,5 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/classes/ContentRecords.h"
@@ -8,8 +7,10 @@
 #include "platform/event/EvEvent.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 #include "virtualization/VirtualServerRights.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +261,8 @@ TEST_F(BackupSetPropertiesTest, RefusedUserRaisesOneAlertAndChangesNothing) {
 }
 
 TEST_F(BackupSetPropertiesTest, DoNotBackupContentAuditLeavesOutTheSubclientName) {
-    EvAppMgr manager;
+    WholeApp whole;
+    VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
     EvAlertEx alert;
     manager.guiAuditTrailForVirtServSCcontentChange(1, 5, 106, 32, 41, 13, alert, "Content", "a,b,", "a,");
     EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), Msg::BackupSetPropertiesChanged);

@@ -1,9 +1,10 @@
-#include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/BlrXML.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ protected:
         Envelope env;
         caller(env);
         Found found;
-        found.result = EvAppMgr().GetBlrPairsInfo(&env.info(), replicationTask(vms), subclients, found.pairs);
+        found.result = VirtualizationHandlers::of(WholeApp().app())
+                           .GetBlrPairsInfo(&env.info(), replicationTask(vms), subclients, found.pairs);
         return found;
     }
     static std::string statusText(const BlrPairInfo& pair) {
@@ -145,8 +147,9 @@ TEST_F(BlrPairDiscoveryTest, TheReadersNameWhatIsMissing) {
               "pRecoveryOptions == nullptr");
     Envelope env;
     BlrPairList pairs;
-    EXPECT_EQ(EvAppMgr().GetBlrPairsInfo(&env.info(), "<not a task", {}, pairs), -1);
-    EXPECT_EQ(EvAppMgr().GetBlrPairsInfo(&env.info(), "<TMMsg_TaskInfo/>", {}, pairs), 0);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).GetBlrPairsInfo(&env.info(), "<not a task", {}, pairs), -1);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).GetBlrPairsInfo(&env.info(), "<TMMsg_TaskInfo/>", {}, pairs),
+              0);
     EXPECT_TRUE(pairs.empty());
 }
 

@@ -1,7 +1,8 @@
-#include "framework/EvAppMgr.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 #include "virtualization/BlrPairInfo.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ protected:
     static std::string vmText(const BlrPairInfo& pair) {
         return pair.m_vmStatus.getstring(EVGui::VMBlockReplConfigStatusFields::errorText);
     }
-    EvAppMgr manager;
+    WholeApp whole;
+    VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
 };
 
 constexpr const char* kVm1 = "10000000-0000-0000-0000-000000000001";

@@ -1,9 +1,10 @@
 #include "catalogue/messages/AgentsSqlserver.h"
 #include "catalogue/messages/Virtualization.h"
-#include "framework/EvAppMgr.h"
 #include "msg/BlockReplication.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST_F(BlrServiceRelayTest, FailuresAnswerInTheRequestsAnswerClass) {
     Envelope env;
     caller(env);
     std::string xml = "<BlockReplication_BLRVMOpReq clientId=";
-    EXPECT_EQ(EvAppMgr().SendBlrVmOpReq(&env.info(), xml), -1);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).SendBlrVmOpReq(&env.info(), xml), -1);
     EXPECT_EQ(vmAnswer(XmlAnswer{0, xml}), failed(Msg::ReplicationRequestNotRead)) << "a request that does not decode";
     EXPECT_EQ(failed(Msg::ReplicationRequestNotRead).text, "The replication request could not be read.");
 }
@@ -123,7 +124,7 @@ TEST_F(BlrServiceRelayTest, TheServicesAnswerIsPassedThroughEvenWhenItReportsAFa
     Envelope env;
     caller(env);
     std::string xml = wire(vmOperation(5));
-    EXPECT_EQ(EvAppMgr().SendBlrVmOpReq(&env.info(), xml), 0);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).SendBlrVmOpReq(&env.info(), xml), 0);
     EXPECT_EQ(vmAnswer(XmlAnswer{0, xml}), (RelayAnswer{5, "VM busy", ""}));
     EXPECT_EQ(xml, answerText(busy)) << "serialised again, not a generic response";
     std::vector<PeerMessage> received = service.received();

@@ -1,11 +1,12 @@
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/VirtualServer.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 #include "virtualization/BlrSubclientCopy.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,8 @@ protected:
         EXPECT_EQ(restoreTask(vms).serialize(task, true), 0);
         Outcome out;
         DBtran tran(true);
-        EvAppMgr manager;
+        WholeApp whole;
+        VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
         out.done = manager.CreateBLRSubclients(kHalvorn, parent, kAdmin, task, request, out.created, out.text, tran);
         out.done ? tran.commitTran() : tran.rollbackTran();
         return out;

@@ -3,12 +3,13 @@
 // group's cloud VM power management.
 
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ProvisioningFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ protected:
         std::string xml;
         EXPECT_EQ(request.serialize(xml, true), 0);
         envelope->userId = user;
-        EXPECT_TRUE(EvAppMgr().callAppCopyRegionMappingSP(&envelope.info(), xml));
+        EXPECT_TRUE(VirtualizationHandlers::of(WholeApp().app()).callAppCopyRegionMappingSP(&envelope.info(), xml));
         return xml;
     }
     static App::GenericResp regionMapStatus(const std::string& xml) {
@@ -96,7 +97,8 @@ protected:
 };
 
 TEST_F(CloudApplicationLookups, SnapshotsOfAnInstanceAndOfOneSubclient) {
-    EvAppMgr manager;
+    WholeApp whole;
+    VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
     std::string all = snapRequest(true, false);
     EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), all), 0);
     EXPECT_EQ(snapNames(all), (std::vector<std::string>{"snap-new", "snap-old"})) << "subclient 0: every subclient";
@@ -121,7 +123,8 @@ TEST_F(CloudApplicationLookups, SnapshotsOfAnInstanceAndOfOneSubclient) {
 // A refusal is answered as a generic response of its code, never with the request text.
 TEST_F(CloudApplicationLookups, SnapshotRefusalsAreAnsweredAsFailures) {
     const auto failure = [](const std::string& xml) { return XmlAnswer{0, xml}.failureAs<App::GenericResp>(); };
-    EvAppMgr manager;
+    WholeApp whole;
+    VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
     std::string noInstance = snapRequest(false, true);
     EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), noInstance), Msg::RequiredEntryMissing);
     EXPECT_EQ(failure(noInstance), (GenericFailure{Msg::RequiredEntryMissing, "Instance Id not set."}));
@@ -157,7 +160,7 @@ TEST_F(CloudApplicationLookups, VendorRegionsComeThroughTheProcedure) {
         request.setint64(App::GetRegionsInfoReqFields::vendorType, c.vendor);
         std::string xml;
         ASSERT_EQ(request.serialize(xml, true), 0);
-        ASSERT_EQ(EvAppMgr().onCloudRegionsReqest(xml), 0) << c.vendor;
+        ASSERT_EQ(VirtualizationHandlers::of(WholeApp().app()).onCloudRegionsReqest(xml), 0) << c.vendor;
         App::GetRegionsInfoResp response;
         ASSERT_EQ(response.unserialize(xml), 0) << xml;
         std::vector<std::string> codes;
@@ -168,7 +171,7 @@ TEST_F(CloudApplicationLookups, VendorRegionsComeThroughTheProcedure) {
         EXPECT_EQ(codes, c.codes) << c.vendor;
     }
     std::string garbage = "<garbage";
-    const int code = EvAppMgr().onCloudRegionsReqest(garbage);
+    const int code = VirtualizationHandlers::of(WholeApp().app()).onCloudRegionsReqest(garbage);
     EXPECT_NE(code, 0);
     EXPECT_EQ((XmlAnswer{0, garbage}.failureAs<App::GenericResp>()),
               (GenericFailure{code, "Failed to get region list"}));
@@ -220,13 +223,13 @@ TEST_F(CloudApplicationLookups, RegionMapRefusals) {
     EXPECT_EQ(number("SELECT count(*) FROM archCopyAppRegionMap"), 1) << "alice may not change region maps";
 
     std::string garbage = "<garbage";
-    EXPECT_TRUE(EvAppMgr().callAppCopyRegionMappingSP(&envelope.info(), garbage));
+    EXPECT_TRUE(VirtualizationHandlers::of(WholeApp().app()).callAppCopyRegionMappingSP(&envelope.info(), garbage));
     EXPECT_EQ(regionMapStatus(garbage).getint64(App::GenericRespFields::errorCode), Msg::GUIMSG_XMLERROR);
 
     App::RegionMapRequest noOperation;
     std::string xml;
     ASSERT_EQ(noOperation.serialize(xml, true), 0);
-    EXPECT_TRUE(EvAppMgr().callAppCopyRegionMappingSP(&envelope.info(), xml));
+    EXPECT_TRUE(VirtualizationHandlers::of(WholeApp().app()).callAppCopyRegionMappingSP(&envelope.info(), xml));
     EXPECT_EQ(regionMapStatus(xml).getint64(App::GenericRespFields::errorCode), Msg::RequiredEntryMissing);
 }
 
@@ -247,7 +250,8 @@ TEST_F(CloudApplicationLookups, PowerManagementOfAClientGroup) {
     };
     for (const auto& c : cases) {
         App::CloudVMPowerManagementInfo info;
-        ASSERT_TRUE(EvAppMgr().GetCloudVMPowerManagementInfoForCG(c.group, info)) << c.name;
+        ASSERT_TRUE(VirtualizationHandlers::of(WholeApp().app()).GetCloudVMPowerManagementInfoForCG(c.group, info))
+            << c.name;
         EXPECT_EQ(info.getint64(P::featureEnabled), 1) << c.name;
         EXPECT_EQ(info.getint64(P::applied), 1) << c.name;
         EXPECT_EQ(info.getint64(P::enabled), c.enabled) << c.name;
@@ -282,7 +286,7 @@ TEST_F(CloudApplicationLookups, PowerManagementFeatureOff) {
     std::ofstream(file) << "[MediaManager]\nbPowerManagementFeature = 0\n";
     KZPlatformInfo::setSettingsFile(file);
     App::CloudVMPowerManagementInfo info;
-    ASSERT_TRUE(EvAppMgr().GetCloudVMPowerManagementInfoForCG(3, info));
+    ASSERT_TRUE(VirtualizationHandlers::of(WholeApp().app()).GetCloudVMPowerManagementInfoForCG(3, info));
     EXPECT_EQ(info.getint64(App::CloudVMPowerManagementInfoFields::featureEnabled), 0);
     EXPECT_FALSE(info.isSet(App::CloudVMPowerManagementInfoFields::virtualClient)) << "only field 3 is set";
 }

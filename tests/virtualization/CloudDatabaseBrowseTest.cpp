@@ -1,6 +1,5 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
-#include "framework/EvAppMgr.h"
 #include "msg/FkSession.h"
 #include "msg/KZGui.h"
 #include "platform/base/FXString.h"
@@ -11,6 +10,8 @@
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -270,7 +271,7 @@ TEST_F(CloudDatabaseBrowseTest, CloudInventoryRequestsNamingNothingFail) {
     caller(env);
     std::string xml = wire(App::GetCloudInventoryReq());
     EvLogCapture log;
-    EXPECT_EQ(EvAppMgr().onMsgGetCloudInventoryReq(&env.info(), xml, 0x0d0f8722), 1);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).onMsgGetCloudInventoryReq(&env.info(), xml, 0x0d0f8722), 1);
     EXPECT_TRUE(log.contains("Unknown messageType [219121442]"));
     EXPECT_EQ(cloudFailure(XmlAnswer{1, xml}).first, 1);
 }

@@ -1,6 +1,7 @@
-#include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@ class CopyRegionMap : public ServerDbTest {};
 
 TEST_F(CopyRegionMap, AMapIsStoredForACopyThatExistsOnly) {
     sql("INSERT INTO archGroupCopy (id, name) VALUES (7, 'primary')");
-    EvAppMgr manager;
+    WholeApp whole;
+    VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
     std::string map = "<App_RegionMap><copy copyId=\"7\" /></App_RegionMap>";
     EXPECT_TRUE(manager.setCopyAppRegionMap(7, map));
     EXPECT_EQ(number("SELECT count(*) FROM archCopyAppRegionMap WHERE copyId = 7"), 1);

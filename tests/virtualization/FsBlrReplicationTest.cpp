@@ -1,10 +1,11 @@
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/ApplicationId.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -304,7 +305,8 @@ TEST_F(FsBlrReplicationTest, ParentsAreTheFirstBlockLevelSubclientsOfTheirVolume
     std::map<std::string, int> parents;
     std::string error;
     DBtran tran;
-    EvAppMgr manager;
+    WholeApp whole;
+    VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
     ASSERT_TRUE(manager.FindFSBLRSourceSubclients(&r, parents, tran, error));
     EXPECT_EQ(parents, (std::map<std::string, int>{{"/data/", static_cast<int>(dataParent)},
                                                    {"/logs", static_cast<int>(dataToo)}}));

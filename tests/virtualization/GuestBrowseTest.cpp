@@ -1,10 +1,11 @@
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +206,8 @@ TEST_F(GuestBrowseTest, TheDiskRequestAsksItsProxyAndAlwaysAnswersStatusZero) {
             answer = callXml("onMsgVirtualServer", disks(c.proxy), env);
         } else {
             answer.xml = wire(disks(c.proxy));
-            answer.result = EvAppMgr().getVirtualMachineDisks(&env.info(), answer.xml);
+            answer.result =
+                VirtualizationHandlers::of(WholeApp().app()).getVirtualMachineDisks(&env.info(), answer.xml);
             EXPECT_EQ(answer.result, 0);
         }
         if (c.answered)

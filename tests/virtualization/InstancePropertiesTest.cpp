@@ -1,8 +1,9 @@
-#include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
 #include "virtualization/VendorTable.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,8 @@ TEST_F(InstancePropertiesTest, ARefusedUserIsAnsweredCodeOneWhileTheHandlerRetur
         Envelope env;
         caller(env, c.user);
         std::string xml = c.xml;
-        EXPECT_EQ(EvAppMgr().setVirtualServerApplicationProps(&env.info(), xml), c.result);
+        EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).setVirtualServerApplicationProps(&env.info(), xml),
+                  c.result);
         EXPECT_EQ((XmlAnswer{0, xml}.failure().first), 1);
     }
 }

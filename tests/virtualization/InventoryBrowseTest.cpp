@@ -1,12 +1,13 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
-#include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
 #include "msg/VirtualServer.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -75,12 +76,13 @@ protected:
         return callXml("onMsgVirtualServer", request, env);
     }
     // Answers the `count`-th relayed block through `handler` in this process.
-    std::thread relayReply(void (EvAppMgr::*handler)(MessageInfo*), const std::string& text, size_t count = 1) {
+    std::thread relayReply(void (VirtualizationHandlers::*handler)(MessageInfo*), const std::string& text,
+                           size_t count = 1) {
         return std::thread([this, handler, text, count] {
             relay.receivedAtLeast(count);
             Envelope answer;
             RequestItems().add(kXmlText, text.data(), static_cast<uint32_t>(text.size())).writeTo(answer.info());
-            (EvAppMgr().*handler)(&answer.info());
+            (VirtualizationHandlers::of(WholeApp().app()).*handler)(&answer.info());
         });
     }
     static uint32_t word(const std::string& block, size_t at) {
@@ -96,7 +98,8 @@ protected:
 // the browse text; the relayed answer is the reply.
 TEST_F(InventoryBrowseTest, ABrowseOverTheRelayCarriesItsBlock) {
     memberServers({6, 9});
-    std::thread replier = relayReply(&EvAppMgr::onMsgBrowseInventoryForVirtualServerClient, "<Inventory />");
+    std::thread replier =
+        relayReply(&VirtualizationHandlers::onMsgBrowseInventoryForVirtualServerClient, "<Inventory />");
     XmlAnswer answer = ask(browse());
     replier.join();
     EXPECT_EQ(answer.xml, "<Inventory />");
@@ -185,7 +188,7 @@ TEST_F(InventoryBrowseTest, ThePreviewIsAuditedForConsoleCallers) {
         request.getObjectAccessor<VirtualServer::VMSubClientEntity>(true, EVGui::PreviewInventoryReqFields::content);
         request.setint64(EVGui::PreviewInventoryReqFields::auditFlag, 1);
         std::thread replier =
-            relayReply(&EvAppMgr::onMsgPreviewInventoryForVirtualServerClient, "<Preview />", ++relayed);
+            relayReply(&VirtualizationHandlers::onMsgPreviewInventoryForVirtualServerClient, "<Preview />", ++relayed);
         XmlAnswer answer = ask(request, kAdmin, c.callerKind);
         replier.join();
         EXPECT_EQ(answer.xml, "<Preview />");

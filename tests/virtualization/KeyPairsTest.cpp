@@ -1,8 +1,9 @@
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/ProvisioningFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,8 @@ TEST_F(KeyPairs, TheFolderAndSizeSettingsBoundWhatIsRead) {
 
 TEST_F(KeyPairs, EncryptDataWrapsUnderTheDefaultPassPhraseWhenGivenNone) {
     std::string phrase, byDefault;
-    EvAppMgr manager;
+    WholeApp whole;
+    VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
     manager.EncryptData("0123456789abcdef", phrase, byDefault);
     ASSERT_EQ(phrase.size(), 38u);
     EXPECT_EQ(phrase.front(), '{');

@@ -1,10 +1,11 @@
-#include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 #include "virtualization/XmlReplies.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ protected:
             relay.receivedAtLeast(1);
             Envelope reply;
             items.writeTo(reply.info());
-            EvAppMgr().onMsgRetManualDiscoveryForVirtualServerClient(&reply.info());
+            VirtualizationHandlers::of(WholeApp().app()).onMsgRetManualDiscoveryForVirtualServerClient(&reply.info());
         });
     }
     // Each record as "operation subclient name host guid text10".
@@ -249,7 +250,7 @@ TEST_F(ManualDiscoveryTest, TheCountsAskTheProxiesInTurnUntilOneAnswers) {
     ask.setint64(App::GetVSCountReqFields::instanceId, 31);
     EvLogCapture log;
     FkMessageBase* answer = nullptr;
-    EXPECT_EQ(EvAppMgr().GetVSCounts(ask, answer), 0);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).GetVSCounts(ask, answer), 0);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->getTagID(), counts.getTagID());
     delete answer;
@@ -257,7 +258,7 @@ TEST_F(ManualDiscoveryTest, TheCountsAskTheProxiesInTurnUntilOneAnswers) {
 
     memberServers({});
     FkMessageBase* none = nullptr;
-    EXPECT_EQ(EvAppMgr().GetVSCounts(ask, none), 1);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).GetVSCounts(ask, none), 1);
     EXPECT_EQ(none, nullptr);
 }
 

@@ -1,13 +1,14 @@
 #include "catalogue/messages/Virtualization.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "platform/entity/services/KzdSession.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
 #include "virtualization/AccessNodeState.h"
 #include "virtualization/RemoteLibraryExchange.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ protected:
     }
 
     ClientPeer node;
-    EvAppMgr manager;
+    WholeApp whole;
+    VirtualizationHandlers& manager = VirtualizationHandlers::of(whole.app());
 };
 
 // Attach to the manual-discovery library under the server's name, one

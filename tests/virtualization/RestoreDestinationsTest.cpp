@@ -1,9 +1,10 @@
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +254,7 @@ TEST_F(RestoreDestinationsTest, ARequestThatDoesNotDecodeLogsItsLine) {
     caller(env);
     std::string xml = "<EVGui_GetVirtualMachineDestinationsReq";
     EvLogCapture log;
-    EXPECT_EQ(EvAppMgr().getVirtualMachineDestination(&env.info(), xml), 1);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).getVirtualMachineDestination(&env.info(), xml), 1);
     EXPECT_TRUE(log.contains("Error [")) << "the line names the code as Error";
     EXPECT_FALSE(log.contains("ErrorCode ["));
     EXPECT_TRUE(log.contains("] returned from unserialize."));

@@ -1,10 +1,11 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Virtualization.h"
-#include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ protected:
             relay.receivedAtLeast(1);
             Envelope reply;
             RequestItems().add(kXmlText, text.data(), static_cast<uint32_t>(text.size())).writeTo(reply.info());
-            EvAppMgr().OnMsgRetRefreshTempForVirutalServerClient(&reply.info());
+            VirtualizationHandlers::of(WholeApp().app()).OnMsgRetRefreshTempForVirutalServerClient(&reply.info());
         });
     }
     // The direct peer answers the refresh block with one text item.

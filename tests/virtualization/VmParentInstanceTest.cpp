@@ -1,6 +1,7 @@
-#include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,9 @@ TEST_F(VmParentInstanceTest, TheHypervisorClientAndInstanceOfAVmBackupSet) {
     for (const auto& c : cases) {
         EvLogCapture log;
         unsigned long client = 0, instance = 0;
-        EXPECT_EQ(EvAppMgr().GetVMParentInstanceId(c.backupSet, client, instance), c.found) << c.name;
+        EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).GetVMParentInstanceId(c.backupSet, client, instance),
+                  c.found)
+            << c.name;
         EXPECT_EQ(client, c.client) << c.name;
         EXPECT_EQ(instance, c.instance) << c.name;
         EXPECT_EQ(log.contains("Input xml for querying Parent InstanceId"), c.backupSet != 0)

@@ -1,10 +1,11 @@
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/VirtualServer.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "tests/support/BlrPairFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,8 @@ TEST_F(VmReplicationRequestTest, ARefusedOrFailedSetUpLeavesNoSubclient) {
     Envelope env;
     caller(env);
     std::string xml = "<EVGui_SetVMBlockLevelReplicationReq subclientId=\"0\"/>";
-    EXPECT_EQ(EvAppMgr().setVMBlockLevelReplicationReq(&env.info(), xml), 1) << "the answer's code";
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).setVMBlockLevelReplicationReq(&env.info(), xml), 1)
+        << "the answer's code";
 }
 
 TEST_F(VmReplicationRequestTest, PlanModeCreatesInTheNamedBackupSetWithThePlansPolicy) {

@@ -1,5 +1,4 @@
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -12,6 +11,8 @@
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
+#include "topology/TopologyHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -458,7 +459,7 @@ TEST_F(SalesforceRequestsTest, StrayRepliesAndUndecodableRequests) {
     const std::string text = "stray reply";
     std::memcpy(info.body, text.c_str(), text.size() + 1);
     info.bodyLength = static_cast<uint32_t>(text.size() + 1);
-    EvAppMgr().onMsgRetSFValidateConnection(&info);
+    TopologyHandlers::of(WholeApp().app()).onMsgRetSFValidateConnection(&info);
     EXPECT_EQ(sfConnectionStatusResp, text);
     EXPECT_EQ(hSfStatusResponse, nullptr);
     sfConnectionStatusResp.clear();

@@ -3,8 +3,8 @@
 // file groups and files, and the unconfigured servers, against scripted
 // agents on alpha and its proxies.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "agents/sqlserver/SqlAgentListRecords.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
@@ -12,6 +12,7 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -324,7 +325,8 @@ TEST_F(SqlCurrentAgentListsTest, InstanceNameParts) {
         {std::string("a") + '\x12' + '\x12', "a", "", ""},
         {"plain", "plain", "", ""},
     };
-    EvAppMgr manager;
+    WholeApp whole;
+    AgentsSqlserverHandlers& manager = AgentsSqlserverHandlers::of(whole.app());
     for (const auto& c : cases) {
         std::string name = c.name, second = "x", third = "y";
         manager.parseInstanceName(name, second, third);

@@ -2,11 +2,12 @@
 // database's backup catalogue, and the databases the live subclients of an
 // instance protect.
 
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "msg/SQLjOV.h"
 #include "platform/base/AppIdItem.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,8 @@ TEST_F(SqlDatabaseDevicesTest, BackupsOfTheNamedDatabasesUpToTheBrowseTime) {
         SQLjOV::GetSQLDatabasesDevicesReq request = question(kPageInstance, c.browseTime, c.databases);
         SQLjOV::GetSQLDatabasesDevicesRsp response;
         std::string error;
-        EvAppMgr manager;
+        WholeApp whole;
+        AgentsSqlserverHandlers& manager = AgentsSqlserverHandlers::of(whole.app());
         if (c.unreadable) sql("ALTER TABLE sqldbbackupinfo RENAME TO keptCatalogue");
         EXPECT_EQ(manager.GetSQLDatabasesDevicesInfo(request, response, error), c.answered);
         if (c.unreadable) sql("ALTER TABLE keptCatalogue RENAME TO sqldbbackupinfo");
@@ -113,7 +115,8 @@ TEST_F(SqlDatabaseDevicesTest, DatabasesTheSubclientsProtect) {
     entity.instanceId = kPageInstance;
     MsSqlInstance instance(kPageInstance);
     std::list<std::string> databases;
-    EvAppMgr manager;
+    WholeApp whole;
+    AgentsSqlserverHandlers& manager = AgentsSqlserverHandlers::of(whole.app());
     EXPECT_TRUE(manager.getSQLDatabaseListFromContent(entity, &instance, databases));
     EXPECT_EQ(databases, (std::list<std::string>{"sales", "hr", "sales"}));
 

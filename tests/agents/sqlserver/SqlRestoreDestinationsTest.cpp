@@ -2,11 +2,12 @@
 // version setting absent, 1 and 0, and the unconfigured instances a client's
 // SQL Server agent reports.
 
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "platform/base/AppIdItem.h"
 #include "platform/services/DatabaseAgentRecords.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,8 @@ TEST_F(SqlRestoreDestinationsTest, DestinationRuleByFlagsVersionsAndSetting) {
         versionSetting(c.setting);
         AppIdItem source;
         source.instanceId = 31;
-        EvAppMgr manager;
+        WholeApp whole;
+        AgentsSqlserverHandlers& manager = AgentsSqlserverHandlers::of(whole.app());
         EXPECT_EQ(manager.displayDestinationSQLServers(c.flags, 1, 2, c.sourceMajor, c.destinationMajor,
                                                        c.destinationInstance, source, c.hostsServerDatabase, c.azure),
                   c.offered);
@@ -82,7 +84,8 @@ TEST_F(SqlRestoreDestinationsTest, UnconfiguredInstancesOfTheClient) {
                           {"SQLOLD", "13", "Analysis Services"}})});
     publish({{"alpha.lan", peer.get()}});
     SQLServerInfo_t out;
-    EvAppMgr manager;
+    WholeApp whole;
+    AgentsSqlserverHandlers& manager = AgentsSqlserverHandlers::of(whole.app());
     EXPECT_TRUE(manager.lookUpAllSqlServersFromClient(out, 2, kClient));
     EXPECT_EQ(out.serverNames, (std::list<std::string>{"SQLTEST", "SQLOLD"}));
     EXPECT_EQ(out.list2, (std::list<std::string>{"14"}));

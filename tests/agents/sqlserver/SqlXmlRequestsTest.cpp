@@ -3,7 +3,7 @@
 // procedures answer a failure, the clone of live-browse recovery points
 // and an unknown message type.
 
-#include "framework/EvAppMgr.h"
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/Jov.h"
@@ -12,6 +12,7 @@
 #include "platform/net/ClientStatusExchange.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SqlServerFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -168,7 +169,7 @@ TEST_F(SqlXmlRequestsTest, QueriesAnswerTheBackendFailureInTheirResponses) {
     EXPECT_TRUE(clones().empty());
 
     std::string text = "<App_GetSQLClientInstanceReq/>";
-    EXPECT_FALSE(EvAppMgr().ExecuteStoredProcedure(0x12345678, text));
+    EXPECT_FALSE(AgentsSqlserverHandlers::of(WholeApp().app()).ExecuteStoredProcedure(0x12345678, text));
     EXPECT_TRUE(text.empty());
 }
 

@@ -2,14 +2,15 @@
 // options of the current SQL Server agent, over the backup catalogue of
 // the SQL world.
 
+#include "agents/sqlserver/AgentsSqlserverHandlers.h"
 #include "catalogue/messages/AgentsSqlserver.h"
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/base/CYulError.h"
 #include "tests/support/SqlServerFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -306,7 +307,8 @@ TEST_F(SqlXmlRestoreTest, DeviceListOfTheRestoreBackups) {
          {},
          "Failed to get Advance Restore options for Sql Restore."},
     };
-    EvAppMgr manager;
+    WholeApp whole;
+    AgentsSqlserverHandlers& manager = AgentsSqlserverHandlers::of(whole.app());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<App::SQLFileInfo> files;

@@ -1,9 +1,10 @@
 // The browse lists of a seeded Halvorn, from the Halvorn down to its backup
 // sets, and the visibility of a user with rights on one client only.
 
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include "entity/browse/ClientOsTests.h"
 
@@ -466,8 +467,8 @@ TEST_F(BrowseList, ClientWalkExpandsIntoAgentsAndPages) {
     Reply reply = request("lookupClients", {}, kAdmin, kOpenSession, kChildrenAndProperties, {}, {2});
     EXPECT_EQ(lastResult, 2);
     EXPECT_EQ(entryNames(reply, 2009), (std::vector<std::string>{"alpha", "beta"}));
-    EXPECT_TRUE(EvAppMgr().isRarazizer(2, 9));
-    EXPECT_FALSE(EvAppMgr().isHalvornClient(2, 9));
+    EXPECT_TRUE(EntityBrowseHandlers::of(WholeApp().app()).isRarazizer(2, 9));
+    EXPECT_FALSE(EntityBrowseHandlers::of(WholeApp().app()).isHalvornClient(2, 9));
     Ids sent = ids(reply);
     EXPECT_EQ(Ids(sent.begin(), sent.begin() + 5), (Ids{2009, 2010, 7460, 7501, 2230}));
     // The kinds of the two clients, after the agents and pages expanded into each.

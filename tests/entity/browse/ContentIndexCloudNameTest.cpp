@@ -1,7 +1,8 @@
 // A search cloud's name read by its id.
 
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "tests/reports/search/SearchCloudFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ TEST_F(ContentIndexCloudName, OnlyALiveCloudRowGivesItsName) {
     };
     for (const Case& c : cases) {
         std::string name = "kept";
-        const int status = EvAppMgr().getCloudNameFromId(c.id, name);
+        const int status = EntityBrowseHandlers::of(WholeApp().app()).getCloudNameFromId(c.id, name);
         EXPECT_EQ(status == 0, c.found) << c.id << ": " << status;
         EXPECT_EQ(name, c.name) << c.id;
     }

@@ -1,10 +1,11 @@
 // The Informix and PostgreSQL instance pages and the long text items.
 
 #include "catalogue/ReplyCode.h"
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "framework/LegacyFrame.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/InstancePageFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <cstring>
 
@@ -100,7 +101,8 @@ TEST_F(InformixPostgreSqlInstancePages, LongTextsGoOutInPiecesOf8208Bytes) {
         for (size_t i = 0; i < text.size(); i += 97) text[i] = static_cast<char>('a' + i % 26);
         Envelope env;
         Reply reply = env.run([&](MessageInfo* info) {
-            EvAppMgr manager;
+            WholeApp whole;
+            EntityBrowseHandlers& manager = EntityBrowseHandlers::of(whole.app());
             runLegacyFrame(manager, kTextItems, info, [&](LegacyCall&, const NoRecord&) {
                 manager.addXMLStringAsNameItem(14324, text);
                 return 0L;

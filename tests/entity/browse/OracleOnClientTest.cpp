@@ -1,6 +1,7 @@
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST_F(OracleOnClientTest, AnyOracleAgentTypeCounts) {
         SCOPED_TRACE(testing::PrintToString(c.agents));
         sql("DELETE FROM APP_JOVName WHERE clientId = ?1", {kClient});
         for (unsigned type : c.agents) seedAgent(kClient, type);
-        EXPECT_EQ(EvAppMgr().isOracleInstalledOnClient(kClient), c.installed);
+        EXPECT_EQ(EntityBrowseHandlers::of(WholeApp().app()).isOracleInstalledOnClient(kClient), c.installed);
     }
 }
 

@@ -1,9 +1,10 @@
 // The filter entries of a subclient: its own, then those of its subclient
 // policy unless its content is decoupled from the policy.
 
-#include "framework/EvAppMgr.h"
+#include "entity/browse/EntityBrowseHandlers.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include "platform/entity/classes/ApplicationId.h"
 
@@ -36,7 +37,8 @@ protected:
     static Entries entries(unsigned long policySubclient, int kind) {
         Envelope env;
         Reply reply = env.run([&](MessageInfo* info) {
-            EvAppMgr manager;
+            WholeApp whole;
+            EntityBrowseHandlers& manager = EntityBrowseHandlers::of(whole.app());
             manager.begin(1011, 0, &info->socket, true);
             manager.lookupHalvornId = 2;
             manager.lookupSubclientPolicyId = policySubclient;

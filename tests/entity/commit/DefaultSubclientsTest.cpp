@@ -1,9 +1,10 @@
 // The default backup set of an instance and the default subclient of a
 // backup set.
 
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 namespace default_subclients_test {
 
@@ -16,7 +17,8 @@ TEST_F(DefaultSubclients, FirstFlaggedDefaultsOrZero) {
     seedSubclient(5, 80, 11, 21, "deleted").id(61).status(12);
     const long long first = number("SELECT id FROM APP_Application WHERE subclientName = 'default' AND backupSet = 21");
     // Instance 13 of beta: its backup set 23 is the default, without a default subclient.
-    EvAppMgr manager;
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
     struct Case {
         const char* what;
         int client, type, instance;

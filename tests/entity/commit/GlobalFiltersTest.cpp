@@ -5,12 +5,13 @@
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityCommit.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "msg/Api.h"
 #include "platform/db/DbDatabase.h"
 #include "subclient/FilterListOperation.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,8 @@ TEST_F(GlobalFiltersTest, ListOperationsChangeTheListAndRecordTheChange) {
         sql("DELETE FROM APP_HalvornSetting");
         forgetRecords();
         store(list, c.storedBefore);
-        EvAppMgr app;
+        WholeApp whole;
+        EntityCommitHandlers& app = EntityCommitHandlers::of(whole.app());
         std::vector<std::string> entries = c.entries;
         std::vector<std::string>* given = &entries;
         std::string text;
@@ -133,7 +135,8 @@ TEST_F(GlobalFiltersTest, AListThatCannotBeStoredStaysAndRecordsNothing) {
     sql("CREATE TRIGGER refuse BEFORE INSERT ON APP_HalvornSetting WHEN NEW.value = 'refused' "
         "BEGIN SELECT RAISE(ABORT, 'entry refused'); END");
     store("WindowsFSExcludeFilters", {"*.tmp"});
-    EvAppMgr app;
+    WholeApp whole;
+    EntityCommitHandlers& app = EntityCommitHandlers::of(whole.app());
     std::vector<std::string> entries = {"refused"};
     std::vector<std::string>* given = &entries;
     std::string text;

@@ -1,11 +1,12 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityCommit.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ TEST_F(GlobalFiltersXmlTest, TheRightIsTheCallersToManageTheRarazize) {
 
     std::string xml;
     request.serialize(xml);
-    EvAppMgr().onMsgSetSpecificGlobalFilters(xml);
+    EntityCommitHandlers::of(WholeApp().app()).onMsgSetSpecificGlobalFilters(xml);
     EXPECT_EQ(outcome(xml).first, 0) << xml;
     EXPECT_EQ(stored("WindowsFSExcludeFilters"), Strings{"*.iso"});
 }

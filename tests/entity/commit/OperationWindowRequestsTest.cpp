@@ -3,13 +3,14 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityCommit.h"
 #include "catalogue/messages/Subclient.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "msg/Api.h"
 #include "msg/KzEntities.h"
 #include "subclient/OperationWindowsRuleItem.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ protected:
     static int64_t run(const Api::AddOperationWindowReq& request, int operation, bool* withWindow = nullptr) {
         std::string xml;
         request.serialize(xml);
-        EvAppMgr().onMsgSetOperationWindowsRulesEx(xml, operation);
+        EntityCommitHandlers::of(WholeApp().app()).onMsgSetOperationWindowsRulesEx(xml, operation);
         Api::SetOperationWindowResp response;
         EXPECT_EQ(response.unserialize(xml), 0) << xml;
         if (withWindow) *withWindow = response.isSet(Api::SetOperationWindowRespFields::window);

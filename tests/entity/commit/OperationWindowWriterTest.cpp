@@ -1,12 +1,13 @@
 #include "catalogue/messages/EntityCommit.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "entity/commit/OperationWindowTexts.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/media/KZMMmountPath.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "subclient/OperationWindowsRuleItem.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/GlobalFilterFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,9 @@ protected:
                 weeks.push_back(i.weeks);
         }
         std::string ignored;
-        return EvAppMgr().SetOperationRules(&rule, name, user, 0, starts, ends, days, values, weeks, operation,
-                                            text ? *text : ignored);
+        return EntityCommitHandlers::of(WholeApp().app())
+            .SetOperationRules(&rule, name, user, 0, starts, ends, days, values, weeks, operation,
+                               text ? *text : ignored);
     }
     // The audit parameters after the entity ones (the rule, the Halvorn, the client or group).
     static Strings changes() {

@@ -2,12 +2,13 @@
 // default backup set and subclient, and what some kinds add.
 
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ TEST_F(PseudoClientsTest, EachKindGetsItsClientSoftwareAndDefaultEntities) {
         {"objects", 124, "Object Server Client", 3, 0, 1},
         {"store", 131, "Object Server Client", 3, 0, 2},  // and the data-store subclient
     };
-    EvAppMgr manager;
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         unsigned long long client = 0, backupSet = 0, subclient = 0;
@@ -83,7 +85,8 @@ TEST_F(PseudoClientsTest, EachKindGetsItsClientSoftwareAndDefaultEntities) {
 
 TEST_F(PseudoClientsTest, AClientNameInUseFailsAndLeavesNothing) {
     seedClient(5, "alpha");
-    EvAppMgr manager;
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
     EvMessageContainer messages;
     unsigned long long client = 0, backupSet = 0, subclient = 0;
     EXPECT_FALSE(
@@ -99,7 +102,8 @@ TEST_F(PseudoClientsTest, AClientNameInUseFailsAndLeavesNothing) {
 // message for its answer and no row stays.
 TEST_F(PseudoClientsTest, AtTheSubclientLimitNothingIsCreated) {
     ASSERT_EQ(KZGlobalParam().setMaximumSubclients(0), 0);
-    EvAppMgr manager;
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
     unsigned long long client = 0, backupSet = 0, subclient = 0;
     EXPECT_FALSE(
         manager.createPseudoClient(2, "rac1", "inst", client, backupSet, subclient, 80, nullptr, false, nullptr));
@@ -111,7 +115,8 @@ TEST_F(PseudoClientsTest, AtTheSubclientLimitNothingIsCreated) {
 TEST_F(PseudoClientsTest, ALateFailureTakesBackEveryRowOfItsOwnTransaction) {
     sql("CREATE TRIGGER refuse_build BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = 'Ombrel Build' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    EvAppMgr manager;
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
     unsigned long long client = 0, backupSet = 0, subclient = 0;
     EXPECT_FALSE(
         manager.createPseudoClient(2, "rac2", "inst", client, backupSet, subclient, 80, nullptr, false, nullptr));
@@ -120,7 +125,8 @@ TEST_F(PseudoClientsTest, ALateFailureTakesBackEveryRowOfItsOwnTransaction) {
 }
 
 TEST_F(PseudoClientsTest, APureScaleDb2ClientIsMarked) {
-    EvAppMgr manager;
+    WholeApp whole;
+    EntityCommitHandlers& manager = EntityCommitHandlers::of(whole.app());
     unsigned long long client = 0, backupSet = 0, subclient = 0;
     ASSERT_TRUE(
         manager.createPseudoClient(2, "pure", "db2inst", client, backupSet, subclient, 103, nullptr, true, nullptr));

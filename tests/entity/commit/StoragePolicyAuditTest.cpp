@@ -1,8 +1,9 @@
-#include "framework/EvAppMgr.h"
+#include "entity/commit/EntityCommitHandlers.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,10 @@ protected:
               DBtran* tran = nullptr) {
         char client[] = "alpha", agent[] = "File System";
         std::string name = setName ? setName : "";
-        return EvAppMgr().createAuditTrailWhenChangeStoragePolicy(2, kAdmin, newPolicy, oldPolicy, client, agent,
-                                                                  instance, backupSet, subclient, nullptr, nullptr,
-                                                                  nullptr, setName ? name.data() : nullptr, tran);
+        return EntityCommitHandlers::of(WholeApp().app())
+            .createAuditTrailWhenChangeStoragePolicy(2, kAdmin, newPolicy, oldPolicy, client, agent, instance,
+                                                     backupSet, subclient, nullptr, nullptr, nullptr,
+                                                     setName ? name.data() : nullptr, tran);
     }
 
     // The parameters of the newest audit record: message id and text.

@@ -1,6 +1,6 @@
 #include "catalogue/items/ClientProps.h"
 #include "entity/deletion/CleanClient.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/classes/Adapters.h"
 #include "platform/net/MessageInfo.h"
@@ -14,6 +14,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -404,7 +405,7 @@ protected:
     int remove(unsigned long user, std::string& error) {
         DBtran tran;
         EXPECT_EQ(tran.startTran(), 0);
-        const int rc = EvAppMgr().deleteEDCClients(30, 2, user, 41, error, tran);
+        const int rc = EntityDeletionHandlers::of(WholeApp().app()).deleteEDCClients(30, 2, user, 41, error, tran);
         if (rc == 0)
             tran.commitTran();
         else

@@ -2,10 +2,11 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityDeletion.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/event/MessageCatalogue.h"
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,8 @@ TEST_F(ClientDeletionTest, FailuresAndRefusalsChangeNothing) {
 
 TEST_F(ClientDeletionTest, WorkerWithoutTransactionOpensItsOwn) {
     char reason[1024] = {};
-    EvAppMgr manager;
+    WholeApp whole;
+    EntityDeletionHandlers& manager = EntityDeletionHandlers::of(whole.app());
     char name[] = "alpha";
     EXPECT_FALSE(manager.deleteClient(2, kAlpha, name, kAlice, reason, nullptr, 0, false));
     EXPECT_NE(std::string(reason), "");

@@ -1,4 +1,4 @@
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "msg/FkSession.h"
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
@@ -12,6 +12,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,9 @@ TEST_F(MediaServerRetirementSteps, PackagesByOperatingSystemType) {
         std::vector<int64_t> packages;
     } cases[] = {{1, {51, 54, 504}}, {2, {1301, 1305, 1402}}, {3, {2003}}, {0, {}}, {4, {}}};
     for (const auto& c : cases)
-        EXPECT_EQ(packageIds(EvAppMgr().getComponentInfoForBZUninstall(c.osType)), c.packages) << c.osType;
+        EXPECT_EQ(packageIds(EntityDeletionHandlers::of(WholeApp().app()).getComponentInfoForBZUninstall(c.osType)),
+                  c.packages)
+            << c.osType;
 }
 
 std::string createTaskReply(const std::vector<std::string>& jobIds) {
@@ -111,7 +114,7 @@ TEST_F(MediaServerRetirementSteps, UninstallTaskNeedsAJobId) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         peer.on(static_cast<uint32_t>(EvTask::kCreateTask), c.answers);
-        EXPECT_EQ(EvAppMgr().uninstallBZPackage(c.clientId, 11, "bob"), c.submitted);
+        EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).uninstallBZPackage(c.clientId, 11, "bob"), c.submitted);
         sent += c.answers.empty() ? 0 : 1;
         ASSERT_EQ(received(static_cast<uint32_t>(EvTask::kCreateTask)).size(), sent);
     }
@@ -165,13 +168,13 @@ MediaManager::CanDDBMoveRunReq moveOf(int64_t storeId, const std::string& source
 // Every move goes to the media manager in order, whatever became of the one before.
 TEST_F(MediaServerRetirementSteps, PartitionMovesGoOnAfterAFailure) {
     std::vector<MediaManager::CanDDBMoveRunReq> none;
-    EvAppMgr().submitConfigOnlyMovePartionJob(none);
+    EntityDeletionHandlers::of(WholeApp().app()).submitConfigOnlyMovePartionJob(none);
     EXPECT_TRUE(peer.received().empty());
 
     peer.onEach(static_cast<uint32_t>(XMLHandler::kRequest),
                 {{answer(XMLHandler::kRequest, 3, "store offline")}, {answer(XMLHandler::kRequest, 0, "")}});
     std::vector<MediaManager::CanDDBMoveRunReq> moves{moveOf(1, "/ddb/one"), moveOf(2, "/ddb/two")};
-    EvAppMgr().submitConfigOnlyMovePartionJob(moves);
+    EntityDeletionHandlers::of(WholeApp().app()).submitConfigOnlyMovePartionJob(moves);
     const std::vector<PeerMessage> sent = received(static_cast<uint32_t>(XMLHandler::kRequest));
     ASSERT_EQ(sent.size(), 2u);
     for (size_t i = 0; i < sent.size(); ++i) {
@@ -217,7 +220,7 @@ TEST_F(MediaServerRetirementSteps, PartitionMoveOutcomeIsTheReplysErrorRecord) {
         peer.on(static_cast<uint32_t>(XMLHandler::kRequest), {answer(XMLHandler::kRequest, 0, c.reply)});
         std::vector<MediaManager::CanDDBMoveRunReq> moves{moveOf(1, "/ddb/one")};
         EvLogCapture capture;
-        EvAppMgr().submitConfigOnlyMovePartionJob(moves);
+        EntityDeletionHandlers::of(WholeApp().app()).submitConfigOnlyMovePartionJob(moves);
         std::vector<std::string> outcomes;
         for (const EvLogLine& line : capture.lines())
             if (line.text.rfind(failed, 0) == 0 || line.text.rfind(done, 0) == 0) outcomes.push_back(line.text);
@@ -253,7 +256,8 @@ TEST_F(MediaServerRetirementSteps, ServiceRestart) {
             sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (6, 'Ombrel "
                 "Instance Name', ?1, 0)",
                 {std::string(c.instance)});
-        EXPECT_EQ(EvAppMgr().submitServiceRestartRequestForAClient(c.clientId), c.result);
+        EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).submitServiceRestartRequestForAClient(c.clientId),
+                  c.result);
         const std::vector<PeerMessage> attaches = received(static_cast<uint32_t>(CKzNetwork::kAttachType));
         if (!c.program) {
             EXPECT_EQ(attaches.size(), sent);

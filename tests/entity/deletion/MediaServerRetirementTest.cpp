@@ -1,9 +1,10 @@
 #include "catalogue/messages/EntityDeletion.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +37,17 @@ protected:
 };
 
 TEST_F(MediaServerRetirementTest, CommaLists) {
-    EXPECT_EQ(EvAppMgr().getCommaSeparatedListFromSet({}), "");
-    EXPECT_EQ(EvAppMgr().getCommaSeparatedListFromSet({3, 1}), "1,3");
-    EXPECT_EQ(EvAppMgr().getCommaSeparatedListFromSet({42}), "42");
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).getCommaSeparatedListFromSet({}), "");
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).getCommaSeparatedListFromSet({3, 1}), "1,3");
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).getCommaSeparatedListFromSet({42}), "42");
 }
 
 TEST_F(MediaServerRetirementTest, ReconstructionJobsOfTheHostsSubStores) {
     sql("INSERT INTO JMAdminJobInfoTable (jobId, opType) VALUES (300, 80)");
     std::vector<int> jobs{9};
-    EXPECT_TRUE(EvAppMgr().getDDReconJobListProcessingByAnBZ(5, jobs));
+    EXPECT_TRUE(EntityDeletionHandlers::of(WholeApp().app()).getDDReconJobListProcessingByAnBZ(5, jobs));
     EXPECT_EQ(jobs, std::vector<int>{300});
-    EXPECT_TRUE(EvAppMgr().getDDReconJobListProcessingByAnBZ(7, jobs));
+    EXPECT_TRUE(EntityDeletionHandlers::of(WholeApp().app()).getDDReconJobListProcessingByAnBZ(7, jobs));
     EXPECT_TRUE(jobs.empty());
 }
 
@@ -94,7 +95,7 @@ TEST_F(MediaServerRetirementTest, DeletabilityInTheOrderOfTheChecks) {
             if (end == std::string::npos) end = c.setup.size();
             sql(c.setup.substr(from, end - from));
         }
-        EXPECT_EQ(EvAppMgr().canDeleteBZ(5, "bz-5"), std::make_tuple(c.code, c.text));
+        EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).canDeleteBZ(5, "bz-5"), std::make_tuple(c.code, c.text));
     }
 }
 
@@ -103,13 +104,17 @@ TEST_F(MediaServerRetirementTest, PruningOffThenOnAgain) {
         "(2, 'store-2', 1), (3, 'store-3', 536870912)");
     std::set<int> disabled;
     bool anyDisabled = true;
-    EXPECT_EQ(EvAppMgr().disablePruningOnStoresForBZDeletion({2}, disabled, 5, 1, anyDisabled), 0);
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app())
+                  .disablePruningOnStoresForBZDeletion({2}, disabled, 5, 1, anyDisabled),
+              0);
     EXPECT_FALSE(anyDisabled);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0) << "nothing changed, nothing audited";
-    EXPECT_EQ(EvAppMgr().enablePruningOnStoresForBZDeletion({}, 1), 1);
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).enablePruningOnStoresForBZDeletion({}, 1), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
 
-    EXPECT_EQ(EvAppMgr().disablePruningOnStoresForBZDeletion({1, 2, 3}, disabled, 5, 1, anyDisabled), 1);
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app())
+                  .disablePruningOnStoresForBZDeletion({1, 2, 3}, disabled, 5, 1, anyDisabled),
+              1);
     EXPECT_TRUE(anyDisabled);
     EXPECT_EQ(disabled, (std::set<int>{1, 3}));
     EXPECT_EQ(number("SELECT SUM(Flags) FROM IdxSIDBStore"), 2);
@@ -117,7 +122,7 @@ TEST_F(MediaServerRetirementTest, PruningOffThenOnAgain) {
                      "entityId = 5"),
               1);
 
-    EXPECT_EQ(EvAppMgr().enablePruningOnStoresForBZDeletion(disabled, 1), 1);
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).enablePruningOnStoresForBZDeletion(disabled, 1), 1);
     EXPECT_EQ(number("SELECT Flags FROM IdxSIDBStore WHERE SIDBStoreId = 1"), 536870913);
     EXPECT_EQ(number("SELECT Flags FROM IdxSIDBStore WHERE SIDBStoreId = 2"), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000292"), 2);
@@ -127,33 +132,36 @@ TEST_F(MediaServerRetirementTest, PruningOffStopsAtAMissingStoreAndAuditsWhatCha
     sql("INSERT INTO IdxSIDBStore (SIDBStoreId, SIDBStoreName, Flags) VALUES (1, 'store-1', 536870912)");
     std::set<int> disabled;
     bool anyDisabled = false;
-    EXPECT_EQ(EvAppMgr().disablePruningOnStoresForBZDeletion({1, 9}, disabled, 5, 1, anyDisabled), 0);
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app())
+                  .disablePruningOnStoresForBZDeletion({1, 9}, disabled, 5, 1, anyDisabled),
+              0);
     EXPECT_EQ(disabled, std::set<int>{1}) << "the caller turns these back on";
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000292"), 1);
-    EXPECT_EQ(EvAppMgr().enablePruningOnStoresForBZDeletion({1, 9}, 1), 0);
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).enablePruningOnStoresForBZDeletion({1, 9}, 1), 0);
 }
 
 TEST_F(MediaServerRetirementTest, WaitingForJobsToSuspend) {
     runningJob(500);
     runningJob(501, 5);
     runningJob(502, 2);
-    EXPECT_EQ(EvAppMgr().waitForJobsToSuspend("", 0), 0);
-    EXPECT_EQ(EvAppMgr().waitForJobsToSuspend("501,502", 0), 0);
-    EXPECT_EQ(EvAppMgr().waitForJobsToSuspend("500,501", 0), 2002);
-    EXPECT_EQ(EvAppMgr().waitForJobsToSuspend("500;DROP TABLE JMJobInfo", 1), 261);
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).waitForJobsToSuspend("", 0), 0);
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).waitForJobsToSuspend("501,502", 0), 0);
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).waitForJobsToSuspend("500,501", 0), 2002);
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).waitForJobsToSuspend("500;DROP TABLE JMJobInfo", 1), 261);
     EXPECT_EQ(number("SELECT COUNT(*) FROM JMJobInfo"), 3);
     sql("ALTER TABLE JMJobInfo RENAME TO JMJobInfoAway");
-    EXPECT_EQ(EvAppMgr().waitForJobsToSuspend("500", 0), 261);
+    EXPECT_EQ(EntityDeletionHandlers::of(WholeApp().app()).waitForJobsToSuspend("500", 0), 261);
 }
 
 TEST_F(MediaServerRetirementTest, ForcedSuspensionSubmitsTheStopTwice) {
     const std::string previous = KZPlatformInfo::settingsFile();
-    EXPECT_TRUE(EvAppMgr().forceSuspendJobs({}, "retiring"));
-    EXPECT_FALSE(EvAppMgr().forceSuspendJobs({7}, "retiring")) << "no server host name: no job control";
+    EXPECT_TRUE(EntityDeletionHandlers::of(WholeApp().app()).forceSuspendJobs({}, "retiring"));
+    EXPECT_FALSE(EntityDeletionHandlers::of(WholeApp().app()).forceSuspendJobs({7}, "retiring"))
+        << "no server host name: no job control";
     const std::string file = tempDir().file("platform.ini");
     std::ofstream(file) << "[Base]\nsHostName = server\n";
     KZPlatformInfo::setSettingsFile(file);
-    EXPECT_TRUE(EvAppMgr().forceSuspendJobs({9, 7}, "retiring"));
+    EXPECT_TRUE(EntityDeletionHandlers::of(WholeApp().app()).forceSuspendJobs({9, 7}, "retiring"));
     KZPlatformInfo::setSettingsFile(previous);
     EXPECT_EQ(number("SELECT COUNT(DISTINCT requestId) FROM JMJobControlRequest"), 2);
     EXPECT_EQ(number("SELECT COUNT(*) FROM JMJobControlRequest WHERE operation = 1 AND reason = 'retiring' AND "

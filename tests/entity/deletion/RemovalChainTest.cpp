@@ -1,6 +1,7 @@
 #include "entity/deletion/RemovalChain.h"
 
 #include "catalogue/messages/EntityDeletion.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/classes/ApplicationId.h"
@@ -8,6 +9,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -207,7 +209,8 @@ TEST_F(RemovalChainTest, TenantClientsAreAppended) {
     sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) VALUES "
         "(60, 'Amazon Admin Instance Id', 7, '50'), (60, 'Amazon Enable Admin Account', 7, '1'), "
         "(70, 'Amazon Admin Instance Id', 7, '50'), (70, 'Amazon Enable Admin Account', 7, '1')");
-    EvAppMgr manager;
+    WholeApp whole;
+    EntityDeletionHandlers& manager = EntityDeletionHandlers::of(whole.app());
     std::string tenants;
     EXPECT_TRUE(manager.isAssociatedToTenantAccount(5, tenants));
     EXPECT_EQ(tenants, "tenant-a, tenant-b");

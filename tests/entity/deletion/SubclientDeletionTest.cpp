@@ -2,7 +2,7 @@
 #include "catalogue/items/Deletion.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntityDeletion.h"
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/MessageCatalogue.h"
 #include "platform/log/EvDebug.h"
@@ -14,6 +14,7 @@
 #include "tests/support/DeletionFixture.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,8 @@ protected:
         DBtran tran;
         EXPECT_EQ(tran.startTran(), 0);
         char buffer[1024] = {};
-        EvAppMgr manager;
+        WholeApp whole;
+        EntityDeletionHandlers& manager = EntityDeletionHandlers::of(whole.app());
         const bool ok = manager.deleteSubclient(2, client, type, 1, backupSet, subclient, kAdmin, buffer, &tran, 0);
         reason = buffer;
         if (ok && commit)
@@ -516,7 +518,8 @@ protected:
 
     bool deleteAll(unsigned long backupSet, std::string& reason) {
         char buffer[1024] = {};
-        EvAppMgr manager;
+        WholeApp whole;
+        EntityDeletionHandlers& manager = EntityDeletionHandlers::of(whole.app());
         const bool ok = manager.deleteAllNonDefaultSubclients(2, kAlpha, kFileSystem, kAdmin, buffer, 0, 1, backupSet);
         reason = buffer;
         return ok;

@@ -1,7 +1,8 @@
-#include "framework/EvAppMgr.h"
+#include "entity/deletion/EntityDeletionHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ protected:
 
     static void expectNothingRemoved(int hostId) {
         RowSnapshot before = RowSnapshot::take();
-        EXPECT_FALSE(EvAppMgr().autoDeconfigTapeDrivePool(hostId));
+        EXPECT_FALSE(EntityDeletionHandlers::of(WholeApp().app()).autoDeconfigTapeDrivePool(hostId));
         RowChanges changes = before.changesTo(RowSnapshot::take());
         EXPECT_TRUE(changes.empty()) << changes.describe();
     }
@@ -57,7 +58,7 @@ protected:
 TEST_F(TapeDrivePoolDeconfigurationTest, RemovesExactlyTheHostsDevicesPoolsAndControllers) {
     EvLogCapture log;
     RowSnapshot before = RowSnapshot::take();
-    EXPECT_TRUE(EvAppMgr().autoDeconfigTapeDrivePool(5));
+    EXPECT_TRUE(EntityDeletionHandlers::of(WholeApp().app()).autoDeconfigTapeDrivePool(5));
     RowChanges changes = before.changesTo(RowSnapshot::take());
     EXPECT_EQ(removed(changes),
               (std::map<std::string, size_t>{
@@ -80,7 +81,7 @@ TEST_F(TapeDrivePoolDeconfigurationTest, RemovesExactlyTheHostsDevicesPoolsAndCo
 TEST_F(TapeDrivePoolDeconfigurationTest, AHostWithNothingConfiguredSucceeds) {
     EvLogCapture log;
     RowSnapshot before = RowSnapshot::take();
-    EXPECT_TRUE(EvAppMgr().autoDeconfigTapeDrivePool(7));
+    EXPECT_TRUE(EntityDeletionHandlers::of(WholeApp().app()).autoDeconfigTapeDrivePool(7));
     EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
     EXPECT_EQ(linesWith(log, "No drivepool configured for this Brankel [7]."), 1u);
     EXPECT_EQ(linesWith(log, "No library controller configured for this Brankel [7]."), 1u);
@@ -126,7 +127,7 @@ TEST_F(TapeDrivePoolDeconfigurationTest, AFailedRemovalStopsAndKeepsWhatWasRemov
         sql(c.setup);
         EvLogCapture log;
         RowSnapshot before = RowSnapshot::take();
-        EXPECT_FALSE(EvAppMgr().autoDeconfigTapeDrivePool(5));
+        EXPECT_FALSE(EntityDeletionHandlers::of(WholeApp().app()).autoDeconfigTapeDrivePool(5));
         RowChanges changes = before.changesTo(RowSnapshot::take());
         EXPECT_EQ(removed(changes), c.removedRows) << changes.describe();
         EXPECT_EQ(linesWith(log, c.line), 1u);

@@ -85,7 +85,8 @@ protected:
     Reply sent(unsigned long subclient, uint32_t session = kOpenSession) {
         return lookupOf<Conf>(
             subclient,
-            [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type, Conf& conf) {
+            [](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+               Conf& conf) {
                 if constexpr (std::is_same_v<Conf, MsXchg2KMBoxDataMigratorSubclient>)
                     return manager.lookupDataMigratorSubClients(info, 2, type, identity, conf);
                 else if constexpr (std::is_same_v<Conf, MsXchgArchiverSubclient>)

@@ -36,13 +36,13 @@ protected:
 
     Reply documentum() {
         return lookupOf<DocumentumSubclient>(
-            961, [](EvAppMgr& manager, MessageInfo*, ApplicationId& identity, unsigned long type,
+            961, [](EntityLookupHandlers& manager, MessageInfo*, ApplicationId& identity, unsigned long type,
                     DocumentumSubclient& conf) { return manager.lookupDocumentumSubClients(2, type, identity, conf); });
     }
 
     Reply edc() {
         return lookupOf<EDCSubclient>(
-            962, [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+            962, [](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
                     EDCSubclient& conf) { return manager.lookupEDCSubClients(info, 2, type, identity, conf); });
     }
 };
@@ -100,7 +100,7 @@ TEST_F(DocumentSubclients, EdcCriteriaListsAndClientGroup) {
 
 TEST_F(DocumentSubclients, CloudConnectorSendsStoragePoliciesOnly) {
     const Reply reply =
-        lookupOf<CloudAppsSubclient>(963, [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity,
+        lookupOf<CloudAppsSubclient>(963, [](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity,
                                              unsigned long type, CloudAppsSubclient& conf) {
             return manager.lookupCloudConnectorSubClients(info, 2, type, identity, &conf);
         });

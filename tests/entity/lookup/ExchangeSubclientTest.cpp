@@ -62,7 +62,7 @@ protected:
     Reply sent(unsigned long subclient, const std::function<void()>& before = {}) {
         return lookupOf<MsExchangeSubclient>(
             subclient,
-            [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+            [](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
                MsExchangeSubclient& conf) {
                 return manager.lookupExchangeMBDBSubClients(info, 2, type, identity, conf);
             },

@@ -28,7 +28,7 @@ protected:
 
     Reply sent(bool contentOnly) {
         return lookupOf<::GroupwiseSubclient>(
-            971, [contentOnly](EvAppMgr& manager, MessageInfo*, ApplicationId& identity, unsigned long type,
+            971, [contentOnly](EntityLookupHandlers& manager, MessageInfo*, ApplicationId& identity, unsigned long type,
                                ::GroupwiseSubclient& conf) {
                 if (contentOnly) return manager.lookupNetwareGroupwiseContent(2, type, identity, conf, true) ? 1L : 0L;
                 return manager.lookupNetwareGroupwiseSubClients(2, type, identity, conf);

@@ -27,7 +27,7 @@ protected:
     Reply sent(unsigned long subclient, uint32_t session = kOpenSession) {
         return lookupOf<NASFsSubclientConfiguration>(
             subclient,
-            [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+            [](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
                NASFsSubclientConfiguration& conf) {
                 return manager.lookupNASSubClients(info, 2, 5, type, identity, conf);
             },

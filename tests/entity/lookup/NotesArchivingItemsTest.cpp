@@ -2,9 +2,10 @@
 // the subclient lookup send: its archiving options in the storage-policy
 // mode and the extended-rule bit of its mining flags.
 
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include "entity/browse/BrowseRecords.h"
 
@@ -45,7 +46,8 @@ TEST_F(NotesArchivingItems, ExtendedRuleBitOfTheMiningFlags) {
         property("DMExtRuleFlag", rules);
         Envelope env;
         Reply reply = env.run([&](MessageInfo* info) {
-            EvAppMgr manager;
+            WholeApp whole;
+            EntityLookupHandlers& manager = EntityLookupHandlers::of(whole.app());
             manager.begin(1011, 0, &info->socket, true);
             Subclient subclient(kSubclient);
             ASSERT_EQ(subclient.lookup(), 0);

@@ -32,14 +32,14 @@ protected:
     Reply notes(unsigned long subclient) {
         return lookupOf<LotusNotesSubclient>(
             subclient,
-            [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+            [](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
                LotusNotesSubclient& conf) { return manager.lookupNotesSubClients(info, 2, type, identity, conf); });
     }
 
     Reply archiving(uint32_t session = kOpenSession) {
         return lookupOf<LotusNotesDMSubclient>(
             803,
-            [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+            [](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
                LotusNotesDMSubclient& conf) { return manager.lookupLNDMSubClients(info, 2, type, identity, conf); },
             session);
     }

@@ -29,24 +29,23 @@ protected:
         }
     }
 
-    template <class Conf, long (EvAppMgr::*Lookup)(unsigned long, unsigned long, ApplicationId&, Conf&)>
+    template <class Conf, long (EntityLookupHandlers::*Lookup)(unsigned long, unsigned long, ApplicationId&, Conf&)>
     Reply withoutEnvelope(unsigned long type) {
-        return lookupOf<Conf>(800 + type,
-                              [](EvAppMgr& manager, MessageInfo*, ApplicationId& identity, unsigned long appType,
-                                 Conf& conf) { return (manager.*Lookup)(2, appType, identity, conf); });
+        return lookupOf<Conf>(
+            800 + type, [](EntityLookupHandlers& manager, MessageInfo*, ApplicationId& identity, unsigned long appType,
+                           Conf& conf) { return (manager.*Lookup)(2, appType, identity, conf); });
     }
     Reply imageFs() {
-        return lookupOf<ImageWinFSSubclient>(865, [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity,
-                                                     unsigned long type, ImageWinFSSubclient& conf) {
-            return manager.lookupImageFSSubClients(info, 2, type, identity, conf);
-        });
+        return lookupOf<ImageWinFSSubclient>(
+            865,
+            [](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+               ImageWinFSSubclient& conf) { return manager.lookupImageFSSubClients(info, 2, type, identity, conf); });
     }
     Reply granAd(uint32_t session = kOpenSession) {
         return lookupOf<SubclientConf>(
             841,
-            [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type, SubclientConf& conf) {
-                return manager.lookupGranADSubClients(info, 2, type, identity, conf);
-            },
+            [](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+               SubclientConf& conf) { return manager.lookupGranADSubClients(info, 2, type, identity, conf); },
             session);
     }
     static uint64_t word(const Reply& reply) {
@@ -78,20 +77,33 @@ TEST_F(OtherFileSystemSubclients, ItemsOfEachMember) {
         uint64_t word;
     } cases[] = {
         {"SAN volume: the hot spot before the one backup time",
-         [&] { return withoutEnvelope<SANVolWin2KSubclientConfiguration, &EvAppMgr::lookupSanVolSubClients>(24); },
+         [&] {
+             return withoutEnvelope<SANVolWin2KSubclientConfiguration, &EntityLookupHandlers::lookupSanVolSubClients>(
+                 24);
+         },
          cat({{2017}, kOpening, {9070, 8524, 9523, 9055, 2052}}), 0},
         {"Unix SAN volume: the hot spot after it",
-         [&] { return withoutEnvelope<SANVolUnixSubclientConfiguration, &EvAppMgr::lookupSanVolUnixSubClients>(48); },
+         [&] {
+             return withoutEnvelope<SANVolUnixSubclientConfiguration,
+                                    &EntityLookupHandlers::lookupSanVolUnixSubClients>(48);
+         },
          cat({kOpening, {8524, 9070, 9523, 9055, 2052}}), 0x8000000000},
         {"proxy host found without case, the VSS options last",
-         [&] { return withoutEnvelope<ProxyHostSubclientConfiguration, &EvAppMgr::lookupProxyHostSubClients>(25); },
+         [&] {
+             return withoutEnvelope<ProxyHostSubclientConfiguration, &EntityLookupHandlers::lookupProxyHostSubClients>(
+                 25);
+         },
          cat({kOpening, kBackupTimes, {9610, 9523, 9055, 9606, 2052}}), 0},
         {"proxy host unset: no 9610",
-         [&] { return withoutEnvelope<ProxyHostSubclientConfiguration, &EvAppMgr::lookupProxyHostSubClients>(76); },
+         [&] {
+             return withoutEnvelope<ProxyHostSubclientConfiguration, &EntityLookupHandlers::lookupProxyHostSubClients>(
+                 76);
+         },
          cat({kOpening, kBackupTimes, {9523, 9055, 9606, 2052}}), 0},
         {"Unix proxy host unknown, checksum incremental",
          [&] {
-             return withoutEnvelope<UnixProxyHostSubclientConfiguration, &EvAppMgr::lookupUnixProxyHostSubClients>(40);
+             return withoutEnvelope<UnixProxyHostSubclientConfiguration,
+                                    &EntityLookupHandlers::lookupUnixProxyHostSubClients>(40);
          },
          cat({kOpening, kBackupTimes, {9610, 9523, 9055, 2052}}), 0x100000000000},
         {"image file system, multiple streams", [&] { return imageFs(); },
@@ -111,14 +123,19 @@ TEST_F(OtherFileSystemSubclients, HotspotAndProxyHostRecords) {
     property(824, "UseHotspot", "1");
     property(825, "ProxyHostName", "beta.lan");
     property(840, "ProxyHostName", "nowhere.lan");
-    EXPECT_EQ(all(withoutEnvelope<SANVolWin2KSubclientConfiguration, &EvAppMgr::lookupSanVolSubClients>(24), 9070),
+    EXPECT_EQ(all(withoutEnvelope<SANVolWin2KSubclientConfiguration, &EntityLookupHandlers::lookupSanVolSubClients>(24),
+                  9070),
               std::vector<std::string>{std::string("\x01\0\0\0", 4)});
     EXPECT_EQ(
-        record(withoutEnvelope<ProxyHostSubclientConfiguration, &EvAppMgr::lookupProxyHostSubClients>(25).item(9610)),
+        record(
+            withoutEnvelope<ProxyHostSubclientConfiguration, &EntityLookupHandlers::lookupProxyHostSubClients>(25).item(
+                9610)),
         std::make_pair(6u, std::string("beta")));
     EXPECT_EQ(
-        record(withoutEnvelope<UnixProxyHostSubclientConfiguration, &EvAppMgr::lookupUnixProxyHostSubClients>(40).item(
-            9610)),
+        record(
+            withoutEnvelope<UnixProxyHostSubclientConfiguration, &EntityLookupHandlers::lookupUnixProxyHostSubClients>(
+                40)
+                .item(9610)),
         std::make_pair(0u, std::string()));
 }
 

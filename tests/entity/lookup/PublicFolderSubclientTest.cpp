@@ -44,15 +44,16 @@ protected:
     static void release(unsigned long id) { sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = 5", {id}); }
 
     Reply publicFolders(unsigned long subclient) {
-        return lookupOf<MsExchangeSubclient>(subclient, [](EvAppMgr& manager, MessageInfo*, ApplicationId& identity,
-                                                           unsigned long type, MsExchangeSubclient& conf) {
-            return manager.lookupExchangePublicFolderSubClients(2, type, identity, conf);
-        });
+        return lookupOf<MsExchangeSubclient>(
+            subclient, [](EntityLookupHandlers& manager, MessageInfo*, ApplicationId& identity, unsigned long type,
+                          MsExchangeSubclient& conf) {
+                return manager.lookupExchangePublicFolderSubClients(2, type, identity, conf);
+            });
     }
 
     Reply archiving() {
         return lookupOf<MsSharePointDMSubclient>(
-            903, [](EvAppMgr& manager, MessageInfo*, ApplicationId& identity, unsigned long type,
+            903, [](EntityLookupHandlers& manager, MessageInfo*, ApplicationId& identity, unsigned long type,
                     MsSharePointDMSubclient& conf) { return manager.lookupSPDMSubClients(2, type, identity, conf); });
     }
 

@@ -32,7 +32,7 @@ protected:
     Reply sent(unsigned long subclient, uint32_t session = kOpenSession) {
         return lookupOf<ReplicationSubclientConfiguration>(
             subclient,
-            [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+            [](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
                ReplicationSubclientConfiguration& conf) {
                 return manager.lookupReplicationSubClients(info, 2, type, identity, conf);
             },
@@ -85,8 +85,9 @@ TEST_F(ReplicationSubclient, ImportHostAndSealedUser) {
 
 TEST_F(ReplicationSubclient, SnapshotVolumePathSendsDestinations) {
     property(952, "QR Destination Volumes", "2\t/dest/c\n");
-    const Reply reply = lookupOf<ReplicationSubclientConfiguration>(
-        952, [](EvAppMgr& manager, MessageInfo*, ApplicationId&, unsigned long, ReplicationSubclientConfiguration&) {
+    const Reply reply =
+        lookupOf<ReplicationSubclientConfiguration>(952, [](EntityLookupHandlers& manager, MessageInfo*, ApplicationId&,
+                                                            unsigned long, ReplicationSubclientConfiguration&) {
             SnapshotVolSubclient volumes(952);
             if (volumes.lookup() != 0) return 0L;
             return manager.getReplicationPolicy(volumes, &volumes) ? 1L : 0L;

@@ -27,7 +27,7 @@ protected:
 
     Reply srm(unsigned long subclient) {
         return lookupOf<SRMAgentSubClientConfiguration>(
-            subclient, [](EvAppMgr& manager, MessageInfo*, ApplicationId& identity, unsigned long appType,
+            subclient, [](EntityLookupHandlers& manager, MessageInfo*, ApplicationId& identity, unsigned long appType,
                           SRMAgentSubClientConfiguration&) {
                 return manager.lookupSRMSubClients(2, 5, appType, 900, 901, identity);
             });

@@ -2,8 +2,10 @@
 // of items per content property, positions over the whole property list,
 // each group closed with its end item when asked.
 
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include "platform/entity/classes/ApplicationId.h"
 #include "platform/entity/classes/ContentRecords.h"
@@ -39,7 +41,8 @@ protected:
     static Items items(Writer writer, bool endItems, unsigned long subclient = kSubclient, unsigned long appType = 8) {
         Envelope env;
         Reply reply = env.run([&](MessageInfo* info) {
-            EvAppMgr manager;
+            WholeApp whole;
+            EntityLookupHandlers& manager = EntityLookupHandlers::of(whole.app());
             manager.begin(1011, 0, &info->socket, true);
             ApplicationId identity(2, 6, appType, 13, 23, subclient);
             MsExchangeSubclient conf(subclient);

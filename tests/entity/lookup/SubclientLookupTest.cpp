@@ -5,14 +5,16 @@
 #include "tests/support/Seeds.h"
 #include "tests/support/SessionClosedAfter.h"
 #include "tests/support/SubclientFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include "catalogue/AppType.h"
 #include "entity/browse/BrowseRecords.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "entity/lookup/SubclientLookup.h"
-#include "framework/EvAppMgr.h"
 #include "platform/crypto/Kzc.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
+#include "reports/ReportsHandlers.h"
 
 #include <arpa/inet.h>
 
@@ -497,7 +499,8 @@ TEST_F(SubclientLookup, BackupSetListEmbedsItsSubclients) {
 }
 
 TEST_F(SubclientLookup, StubbingPropertyAndMiningNames) {
-    EvAppMgr manager;
+    WholeApp whole;
+    EntityLookupHandlers& manager = EntityLookupHandlers::of(whole.app());
     bool set = true;
     EXPECT_EQ(manager.enableStubbingWasSetInSCProp(set, 101, nullptr), 0);
     EXPECT_FALSE(set);
@@ -508,7 +511,8 @@ TEST_F(SubclientLookup, StubbingPropertyAndMiningNames) {
     subclientProperty(102, "MiningSubClient", "101");
     Envelope env;
     Reply reply = env.run([&](MessageInfo* info) {
-        EvAppMgr helper;
+        WholeApp whole;
+        EntityLookupHandlers& helper = EntityLookupHandlers::of(whole.app());
         helper.begin(1011, 0, &info->socket, true);
         Subclient member(102);
         helper.getMiningApplicationInfo(&member, 2, kLinuxFs, true);
@@ -527,14 +531,16 @@ TEST_F(SubclientLookup, StubbingPropertyAndMiningNames) {
 }
 
 // Runs `call` on a manager whose reply is begun, on an envelope of the open session (or `session`).
-Reply SubclientLookupDirect(CBaseSecureSocket& secure, const std::function<void(EvAppMgr&, MessageInfo*)>& call,
+Reply SubclientLookupDirect(CBaseSecureSocket& secure,
+                            const std::function<void(EntityLookupHandlers&, MessageInfo*)>& call,
                             uint32_t session = 7) {
     Envelope env;
     env->userId = 1;
     env->browserSessionId = session;
     env->secureSocket = &secure;
     return env.run([&](MessageInfo* info) {
-        EvAppMgr manager;
+        WholeApp whole;
+        EntityLookupHandlers& manager = EntityLookupHandlers::of(whole.app());
         manager.begin(1011, 0, &info->socket, true);
         call(manager, info);
         manager.end(0);
@@ -609,7 +615,7 @@ TEST_F(SubclientLookup, FileSystemBlocksByType) {
     auto sent = [&](unsigned long type, unsigned long subclient, uint32_t session = kOpenSession) {
         return SubclientLookupDirect(
             m_secure,
-            [&](EvAppMgr& manager, MessageInfo* info) {
+            [&](EntityLookupHandlers& manager, MessageInfo* info) {
                 ApplicationId identity(2, subclient);
                 ASSERT_EQ(identity.getApplicationId(), 0);
                 lastResult = manager.lookupFileSystemSubClients(info, 2, type, identity, *identity.getSubclient());
@@ -668,7 +674,7 @@ TEST_F(SubclientLookup, SubclientPolicyBlocksTakeTheLookupOfThePolicyType) {
         seedSubclient(2, 1030, KZ_DEFAULT_INSTANCE_ID, c.policy, "sc" + std::to_string(c.subclient)).id(c.subclient);
         Reply listed = request("onMsgGetSubClients", {0, 0, 5, 1030, kInstance, c.policy, 0, 0, 0, 0}, kAdmin,
                                kOpenSession, kProperties, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
-        Reply alone = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
+        Reply alone = SubclientLookupDirect(m_secure, [&](EntityLookupHandlers& manager, MessageInfo* info) {
             ApplicationId identity(2, c.subclient);
             ASSERT_EQ(identity.getApplicationId(), 0);
             SubclientConf* conf = identity.getSubclient();
@@ -694,7 +700,7 @@ TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {
           std::make_pair("UseRMANForTapeMovement", "1"), std::make_pair("OraBackupCopyInterface", "2"),
           std::make_pair("UseBlockLevelSPOSBackup", "1")})
         subclientProperty(101, name, value);
-    Reply reply = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
+    Reply reply = SubclientLookupDirect(m_secure, [&](EntityLookupHandlers& manager, MessageInfo* info) {
         Subclient subclient(101);
         EXPECT_TRUE(manager.getSnapCopyInfo(info, 2, 61, &subclient, "", nullptr, false));
         EXPECT_TRUE(manager.getSnapCopyInfo(info, 2, 61, nullptr, "", nullptr, false));
@@ -706,7 +712,8 @@ TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {
 
 TEST_F(SubclientLookup, SummaryOfAnEntity) {
     bool appended = false, other = false, empty = false, failed = true;
-    Reply pages = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
+    Reply pages = SubclientLookupDirect(m_secure, [&](EntityLookupHandlers& lookup, MessageInfo* info) {
+        ReportsHandlers& manager = ReportsHandlers::of(lookup.app());
         appended = manager.GetSummaryPages(info, 1010, 0, 0, kBackupSet);
         other = manager.GetSummaryPages(info, 999, 0, 0, 0);
         empty = manager.GetSummaryPages(info, 1010, 0, 0, 0x7fffffff);  // no such backup set: an empty document
@@ -719,7 +726,8 @@ TEST_F(SubclientLookup, SummaryOfAnEntity) {
 
     sql("DROP TABLE APP_BackupSetName");
     EvLogCapture capture;
-    Reply none = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
+    Reply none = SubclientLookupDirect(m_secure, [&](EntityLookupHandlers& lookup, MessageInfo* info) {
+        ReportsHandlers& manager = ReportsHandlers::of(lookup.app());
         failed = manager.GetSummaryPages(info, 1010, 0, 0, kBackupSet);
     });
     EXPECT_FALSE(failed);

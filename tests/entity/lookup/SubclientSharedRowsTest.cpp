@@ -1,9 +1,10 @@
 // The rows of the subclient flag word that the agent lookups share: each
 // stored setting and the bit it sets, alone.
 
-#include "framework/EvAppMgr.h"
+#include "entity/lookup/EntityLookupHandlers.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include "entity/lookup/SubclientLookup.h"
 
@@ -44,7 +45,8 @@ TEST_F(SubclientSharedRows, EachSettingSetsItsBit) {
             Subclient stored(31);
             ASSERT_EQ(stored.setProperty(ApplProperty(c.name, ApplProperty::kText, c.value, 0)), 0);
         }
-        EvAppMgr manager;
+        WholeApp whole;
+        EntityLookupHandlers& manager = EntityLookupHandlers::of(whole.app());
         manager.lookupSubclientPolicyId = c.policy;
         Subclient subclient(31);
         ASSERT_EQ(subclient.lookup(), 0);

@@ -55,7 +55,7 @@ protected:
     Reply sent(unsigned long subclient, bool propertiesOnly, uint32_t session = kOpenSession) {
         return lookupOf<VirtualServerSubclientConfiguration>(
             subclient,
-            [&](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+            [&](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
                 VirtualServerSubclientConfiguration& conf) {
                 return manager.lookupVirtualServerSubClients(info, 2, type, identity, conf, propertiesOnly);
             },

@@ -29,7 +29,7 @@ protected:
     Reply sent(unsigned long subclient, uint32_t session = kOpenSession) {
         return lookupOf<Win2KFsSubclientConfiguration>(
             subclient,
-            [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+            [](EntityLookupHandlers& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
                Win2KFsSubclientConfiguration& conf) {
                 return manager.lookupWindowsSubClients(info, 2, type, identity, conf);
             },

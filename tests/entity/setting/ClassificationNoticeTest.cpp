@@ -1,10 +1,11 @@
 // One data-classification setting sent to a client's event manager: the
 // 2,052-byte block of message 15518, its texts cut to their fields.
 
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ TEST_F(ClassificationNotice, TheBlockCarriesTheClientNameAndValue) {
     size_t sent = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(EvAppMgr().sendDCRequestToEvMgrC(5, c.property.c_str(), c.value.c_str(), 0));
+        EXPECT_TRUE(EntitySettingHandlers::of(WholeApp().app())
+                        .sendDCRequestToEvMgrC(5, c.property.c_str(), c.value.c_str(), 0));
         const PeerMessage message = client.receivedAtLeast(++sent).back();
         EXPECT_EQ(message.messageType, 15518u);
         ASSERT_EQ(message.payload.size(), 2052u);
@@ -56,7 +58,8 @@ TEST_F(ClassificationNotice, TheBlockCarriesTheClientNameAndValue) {
         EXPECT_EQ(message.payload.find_first_not_of('\0', 1028 + c.sentValue.size()), std::string::npos);
         EXPECT_EQ(message.payload[1027], '\0');
     }
-    EXPECT_FALSE(EvAppMgr().sendDCRequestToEvMgrC(6, "Data Class Enabled", "1", 0));  // no machine for beta
+    EXPECT_FALSE(EntitySettingHandlers::of(WholeApp().app())
+                     .sendDCRequestToEvMgrC(6, "Data Class Enabled", "1", 0));  // no machine for beta
 }
 
 }  // namespace classification_notice_test

@@ -1,6 +1,6 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntitySetting.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "msg/App.h"
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
@@ -13,6 +13,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -347,7 +348,7 @@ TEST_F(ClientInstallRequests, ProcessesAClientSetupOnTheServer) {
         else
             answer(InstallManagerService::kProcessClientSetup, static_cast<uint32_t>(c.serviceStatus), c.answered);
         std::string xml = c.request;
-        EXPECT_EQ(EvAppMgr().onMsgProcessClientSetup(xml), c.result);
+        EXPECT_EQ(EntitySettingHandlers::of(WholeApp().app()).onMsgProcessClientSetup(xml), c.result);
         EXPECT_NE(xml.rfind("<?xml", 0), 0u) << "the reply goes without its declaration: " << xml;
         KZInstallManager::ClientSetup reply;
         ASSERT_EQ(reply.unserialize(xml), 0) << xml;
@@ -398,7 +399,7 @@ TEST_F(ClientInstallRequests, ReRegistersAClientWithAnotherServer) {
         freshPeer();
         answer(InstallManagerService::kRegisterClientToNewServer, c.code == 4 ? 4 : 0, c.code == 4 ? c.text : "");
         std::string xml = c.request;
-        EXPECT_EQ(EvAppMgr().onMsgReRegisterClient(c.user, 77, xml), 0);
+        EXPECT_EQ(EntitySettingHandlers::of(WholeApp().app()).onMsgReRegisterClient(c.user, 77, xml), 0);
         App::GenericEntityResponse response;
         ASSERT_EQ(response.unserialize(xml), 0) << xml;
         if (c.code != -2) {

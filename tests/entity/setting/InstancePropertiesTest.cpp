@@ -11,7 +11,7 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Entity.h"
 #include "catalogue/messages/EntitySetting.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "platform/entity/BackupContent.h"
@@ -30,6 +30,7 @@
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -257,7 +258,8 @@ TEST_F(InstancePropertiesTest, CreationChecksOrderLocalInstancesAndRelease) {
     EXPECT_EQ(second.reply.status(), 0u);
     EXPECT_EQ(second.reply.statusText(), textOf(Msg::LocalDataMigratorExists));
     EXPECT_EQ(number("SELECT count(*) FROM APP_Application"), before) << "nothing created";
-    EvAppMgr manager;
+    WholeApp whole;
+    EntitySettingHandlers& manager = EntitySettingHandlers::of(whole.app());
     unsigned long id = 0;
     std::string error;
     EXPECT_TRUE(manager.createFSDMInstance(2, kClient, 2, id, "remote", error)) << error;
@@ -284,7 +286,8 @@ TEST_F(InstancePropertiesTest, CreationChecksOrderLocalInstancesAndRelease) {
 
 // Configure and deconfigure, directly and through the instance control.
 TEST_F(InstancePropertiesTest, ConfiguresAndDeconfiguresADataMigratorInstance) {
-    EvAppMgr manager;
+    WholeApp whole;
+    EntitySettingHandlers& manager = EntitySettingHandlers::of(whole.app());
     unsigned long id = 0;
     std::string error;
     ASSERT_TRUE(manager.createFSDMInstance(2, kClient, 2, id, "cfg", error)) << error;
@@ -398,7 +401,8 @@ TEST_F(InstancePropertiesTest, AnInstanceItsItemsAndItsDescriptionAreWholeOrNoth
 
 // Directory credentials are bound against their server before they are stored.
 TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
-    EvAppMgr manager;
+    WholeApp whole;
+    EntitySettingHandlers& manager = EntitySettingHandlers::of(whole.app());
     unsigned long id = 0;
     std::string error;
     ASSERT_TRUE(manager.createFSDMInstance(2, kClient, 2, id, "ad", error)) << error;

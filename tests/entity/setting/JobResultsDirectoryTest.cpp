@@ -2,7 +2,7 @@
 #include "catalogue/items/ClientPropertyRequest.h"
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/EntitySetting.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "msg/FkSession.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CKzNetwork.h"
@@ -120,7 +120,9 @@ protected:
         m_console.attach(env);
         items.writeTo(env.info());
         long result = -7;
-        m_reply = env.run([&](MessageInfo* info) { result = EvAppMgr().checkToUpdateJobResultsProps(info); });
+        m_reply = env.run([&](MessageInfo* info) {
+            result = EntitySettingHandlers::of(WholeApp().app()).checkToUpdateJobResultsProps(info);
+        });
         return result;
     }
     static std::string directory(uint32_t client = kAlpha) {

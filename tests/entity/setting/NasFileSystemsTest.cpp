@@ -3,7 +3,7 @@
 // NDMP, the registry's switches, the SCM entries of a client and the
 // credentials of an array control host.
 
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "msg/NAS.h"
 #include "platform/services/NasFileServers.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -231,10 +231,10 @@ TEST_F(NasFileSystems, ScmEntriesOrTheirFailure) {
 
 TEST_F(NasFileSystems, ArrayCredentialsByControlHost) {
     std::string array = "x", cluster = "x", vserver = "x", login = "x", password = "x";
-    EXPECT_FALSE(EvAppMgr::GetArrayCredentialsByHostId(0, array, cluster, vserver, login, password));
+    EXPECT_FALSE(EntitySettingHandlers::GetArrayCredentialsByHostId(0, array, cluster, vserver, login, password));
     EXPECT_EQ(array + cluster + vserver + login + password, "");
 
-    EXPECT_TRUE(EvAppMgr::GetArrayCredentialsByHostId(31, array, cluster, vserver, login, password));
+    EXPECT_TRUE(EntitySettingHandlers::GetArrayCredentialsByHostId(31, array, cluster, vserver, login, password));
     EXPECT_EQ(array, "filer-array");
     EXPECT_EQ(login, "admin");
     EXPECT_EQ(cluster, "");
@@ -245,7 +245,7 @@ TEST_F(NasFileSystems, ArrayCredentialsByControlHost) {
     sql("UPDATE SMControlHost SET SourceId = 40 WHERE ControlHostId = 31");
     sql("INSERT INTO SMMasterConfigs (Id, Name) VALUES (501, 'SMCONFIG_NAME_USE_TUNNELING')");
     sql("INSERT INTO SMConfigs (MasterConfigId, ArrayId, ValueInt) VALUES (501, 31, 1)");
-    EXPECT_TRUE(EvAppMgr::GetArrayCredentialsByHostId(31, array, cluster, vserver, login, password));
+    EXPECT_TRUE(EntitySettingHandlers::GetArrayCredentialsByHostId(31, array, cluster, vserver, login, password));
     EXPECT_EQ(vserver, "10.0.0.7");
     EXPECT_EQ(cluster, "cluster-mgmt");
     EXPECT_EQ(login, "cluster-admin");

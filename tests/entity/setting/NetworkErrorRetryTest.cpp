@@ -1,11 +1,12 @@
 #include "catalogue/items/Browse.h"
 #include "catalogue/items/ClientPropertyRequest.h"
-#include "framework/EvAppMgr.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "platform/event/EvExternal.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ protected:
         items.writeTo(env.info());
         long result = -1;
         m_reply = env.run([&](MessageInfo* info) {
-            result = EvAppMgr().checkToUpdateNetworkErrRetryProps(info, client, halvornLevel);
+            result = EntitySettingHandlers::of(WholeApp().app())
+                         .checkToUpdateNetworkErrRetryProps(info, client, halvornLevel);
         });
         return result;
     }

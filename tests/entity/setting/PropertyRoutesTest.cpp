@@ -3,13 +3,14 @@
 #include "catalogue/items/ClientProps.h"
 #include "catalogue/items/SubclientEdit.h"
 #include "catalogue/messages/Common.h"
+#include "entity/setting/EntitySettingHandlers.h"
 #include "entity/setting/PropertyRoutes.h"
-#include "framework/EvAppMgr.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
 #include "subclient/EvSubClient.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +161,8 @@ TEST_F(PropertyRoutesTest, TheInstanceRouteStartsFromItsOwnFailureMessage) {
     Envelope env;
     env->userId = kAdmin;
     RequestItems().u32(kSubCoded, PropertyChange::InstanceProperties).writeTo(env.info());
-    EvAppMgr manager;
+    WholeApp whole;
+    EntitySettingHandlers& manager = EntitySettingHandlers::of(whole.app());
     manager.pendingErrorMessageId = Msg::ClientPropertiesNotSet;
     env.run([&](MessageInfo* info) { EXPECT_FALSE(manager.onMsgGUIDataClient(nullptr, info)); });
     EXPECT_EQ(manager.pendingErrorMessageId, PropertyFailure::InstanceProperties);

@@ -3,10 +3,11 @@
 // east of UTC, so that the time of day (read in UTC) and the day (read in
 // local time) differ.
 
-#include "framework/EvAppMgr.h"
+#include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "halvorn/metrics/MetricsWindow.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,8 @@ TEST_F(MetricsWindow, CurrentWindowIsNotInThePast) {
 }
 
 TEST(MetricsTimeText, TimesOfDay) {
-    EvAppMgr manager;
+    WholeApp whole;
+    HalvornMetricsHandlers& manager = HalvornMetricsHandlers::of(whole.app());
     struct Case {
         int seconds;
         const char* text;
@@ -109,7 +111,8 @@ class MetricsGroupNames : public ServerDbTest {};
 TEST_F(MetricsGroupNames, NamesOfAnIdList) {
     seedClientGroup(5, "finance");
     seedClientGroup(7, "sales");
-    EvAppMgr manager;
+    WholeApp whole;
+    HalvornMetricsHandlers& manager = HalvornMetricsHandlers::of(whole.app());
     struct Case {
         const char* ids;
         const char* names;

@@ -4,7 +4,7 @@
 // server, and the running mark emptied after every run.
 
 #include "framework/DirectEntries.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/metrics/HalvornMetricsHandlers.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/EvOstrandSurvey.h"
 #include "platform/services/KZMetricsService.h"
@@ -15,6 +15,7 @@
 #include "tests/support/MetricsServerPeer.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <sys/stat.h>
 
@@ -87,7 +88,7 @@ TEST_F(MetricsWorkers, PublicReportingIsOnUnlessItsSettingIsZeroOrMissing) {
         sql("DELETE FROM QZGlobalParam");
         if (c.enabled) set(OSTRAND_SURVEY_ENABLED, *c.enabled);
         EvLogCapture log;
-        EXPECT_EQ(EvAppMgr().isSurveyEnabled(), c.on);
+        EXPECT_EQ(HalvornMetricsHandlers::of(WholeApp().app()).isSurveyEnabled(), c.on);
         EXPECT_EQ(logged(log, "Rarazize survey not enabled. Disconnect KZMetricsService registration..."), !c.on);
     }
 }
@@ -154,10 +155,10 @@ TEST_F(MetricsWorkers, MetricsServiceLibraryThatCannotBeLoadedIsNotCalled) {
     settings(tempDir().path().string(), true);
     serviceAnswers(0);
     EvLogCapture log;
-    EXPECT_FALSE(EvAppMgr().sendMessageToKZD(KZGui::kMetricServiceConnect));
+    EXPECT_FALSE(HalvornMetricsHandlers::of(WholeApp().app()).sendMessageToKZD(KZGui::kMetricServiceConnect));
     EXPECT_TRUE(logged(log, "Failed to load library [" + tempDir().file("libEvExternal.so") + "].."));
     settings("", true);
-    EXPECT_FALSE(EvAppMgr().sendMessageToKZD(KZGui::kMetricServiceConnect));
+    EXPECT_FALSE(HalvornMetricsHandlers::of(WholeApp().app()).sendMessageToKZD(KZGui::kMetricServiceConnect));
     EXPECT_TRUE(logged(log, "Failed to load library [].."));
     EXPECT_TRUE(serviceTypes().empty());
 }
@@ -272,7 +273,7 @@ TEST_F(SurveyRuns, EveryFailedStageIsLoggedByItsStatus) {
 TEST_F(SurveyRuns, OtherStatusesLogNoOutcomeButEmptyTheRunningMark) {
     set(OSTRAND_SURVEY_RUNNING, "1");
     EvLogCapture log;
-    EvAppMgr().executeRunNow(static_cast<eOstrandSurveyStatus>(7), 0);
+    HalvornMetricsHandlers::of(WholeApp().app()).executeRunNow(static_cast<eOstrandSurveyStatus>(7), 0);
     EXPECT_EQ(stored(OSTRAND_SURVEY_RUNNING), "");
     for (const EvLogLine& line : log.lines()) EXPECT_NE(line.tag, "EvAppMgr::executeRunNow") << line.text;
 }

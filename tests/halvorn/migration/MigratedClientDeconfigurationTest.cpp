@@ -1,8 +1,9 @@
 #include "catalogue/messages/HalvornMigration.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,8 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
         {
             std::unique_ptr<FailingWrite> fault;
             if (std::string(c.guard) == "fault") fault = std::make_unique<FailingWrite>("MMDataPath", 1);
-            result = EvAppMgr().hjmDeconfigureClientAfterNameChange(5, "moved", "cs.new");
+            result = HalvornMigrationHandlers::of(WholeApp().app())
+                         .hjmDeconfigureClientAfterNameChange(5, "moved", "cs.new");
         }
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(state(), c.state);
@@ -92,7 +94,8 @@ TEST_F(MigratedClientDeconfiguration, DeconfiguresUnlessAGuardHolds) {
 }
 
 TEST_F(MigratedClientDeconfiguration, AnUnknownClientIsNotDeconfigured) {
-    EXPECT_FALSE(EvAppMgr().hjmDeconfigureClientAfterNameChange(9, "gone", "cs.new"));
+    EXPECT_FALSE(
+        HalvornMigrationHandlers::of(WholeApp().app()).hjmDeconfigureClientAfterNameChange(9, "gone", "cs.new"));
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
 }
 

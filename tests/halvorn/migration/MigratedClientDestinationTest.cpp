@@ -1,5 +1,5 @@
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "msg/KZInstallManager.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
@@ -10,6 +10,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(MigratedClientDestination, PackagesComeFromTheClientsRegistry) {
         SCOPED_TRACE(c.name);
         peer->on(InstallManagerService::kSyncPackages, c.answer);
         const size_t before = peer->received().size();
-        EXPECT_EQ(EvAppMgr().syncPackagesWithClientRegistry(5), c.result);
+        EXPECT_EQ(HalvornMigrationHandlers::of(WholeApp().app()).syncPackagesWithClientRegistry(5), c.result);
         const std::vector<PeerMessage> received = peer->receivedAtLeast(before + 1);
         KZInstallManager::ClientSetup sent;
         const std::string& payload = received.back().payload;
@@ -137,7 +138,8 @@ TEST_F(MigratedClientDestination, WhatTheSourceSwitchedOffIsSwitchedOnAgain) {
             sql("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason) VALUES (5, 0, 0, ?1)",
                 {c.offlineReason});
 
-        EXPECT_EQ(EvAppMgr().hjmReEnableClientActivityAfterNameChange(5, "moved"), c.result);
+        EXPECT_EQ(HalvornMigrationHandlers::of(WholeApp().app()).hjmReEnableClientActivityAfterNameChange(5, "moved"),
+                  c.result);
         EXPECT_EQ(number("SELECT specialClientFlags FROM APP_Client WHERE id = 5"), c.flags);
         EXPECT_EQ(column("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = "
                          "'OwnerHalvornId'"),
@@ -217,8 +219,9 @@ TEST_F(MigratedClientDestination, TheClientIsConfiguredHere) {
         bool configured = false;
         std::string error;
         KzEntities::ProcessingInstructionInfo given = header();
-        EXPECT_EQ(EvAppMgr().hjmConfigureClientAfterNameChange(static_cast<unsigned long>(c.clientId), "moved",
-                                                               configured, error, given),
+        EXPECT_EQ(HalvornMigrationHandlers::of(WholeApp().app())
+                      .hjmConfigureClientAfterNameChange(static_cast<unsigned long>(c.clientId), "moved", configured,
+                                                         error, given),
                   c.code);
         EXPECT_EQ(configured, c.configured);
         EXPECT_EQ(error, c.code ? EvEvent().evPrintf(static_cast<unsigned long>(c.code)) : "");

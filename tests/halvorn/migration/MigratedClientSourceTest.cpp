@@ -1,9 +1,10 @@
 #include "catalogue/messages/HalvornMigration.h"
-#include "framework/EvAppMgr.h"
+#include "halvorn/migration/HalvornMigrationHandlers.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,8 @@ TEST_F(MigratedClientSource, DisablingTheActivityTakesAMediaServerOfflineWithIts
             std::unique_ptr<FailingWrite> write;
             if (c.fault == "lock") lock = std::make_unique<HeldDatabaseLock>(dbPath());
             if (!c.fault.empty() && c.fault != "lock") write = std::make_unique<FailingWrite>(c.fault, 1);
-            result = EvAppMgr().hjmDisableClientActivityAfterNameChange(c.clientId, "moved", "cs.new");
+            result = HalvornMigrationHandlers::of(WholeApp().app())
+                         .hjmDisableClientActivityAfterNameChange(c.clientId, "moved", "cs.new");
         }
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(activitiesOff(c.clientId), c.activitiesOff);
@@ -169,7 +171,9 @@ TEST_F(MigratedClientSource, TheHostNameChangeNeedsACentralServerAndPackageRows)
         sql("DELETE FROM simInstalledPackages");
         for (int k = 0; k < c.packages; ++k)
             sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (5, ?1)", {k + 1});
-        EXPECT_EQ(EvAppMgr().hjmChangeOqHostNameAfterNameChange(5, c.newHost, nullptr), c.result);
+        EXPECT_EQ(
+            HalvornMigrationHandlers::of(WholeApp().app()).hjmChangeOqHostNameAfterNameChange(5, c.newHost, nullptr),
+            c.result);
         EXPECT_EQ(client(5), c.client);
     }
 }
@@ -190,7 +194,7 @@ TEST_F(MigratedClientSource, OneActivityIsSwitchedOffAndRecordedOnce) {
         sql("DELETE FROM HJMDisabledEntities");
         if (c.alreadyOff) ASSERT_TRUE(JMActivityCtrl::disableClient(5, KZ_ACTIVITY_RESTORE));
         if (c.alreadyRecorded) sql("INSERT INTO HJMDisabledEntities (clientId, entityType, value) VALUES (5, 1, 2)");
-        EXPECT_TRUE(EvAppMgr().hjmDisableActivity(5, KZ_ACTIVITY_RESTORE, nullptr));
+        EXPECT_TRUE(HalvornMigrationHandlers::of(WholeApp().app()).hjmDisableActivity(5, KZ_ACTIVITY_RESTORE, nullptr));
         EXPECT_EQ(activitiesOff(5), std::vector<std::string>{"2"});
         EXPECT_EQ(records(5), c.records);
     }

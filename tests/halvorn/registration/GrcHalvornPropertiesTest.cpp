@@ -1,4 +1,5 @@
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
+#include "tests/support/WholeApp.h"
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/Halvorn.h"
@@ -198,13 +199,14 @@ TEST_F(GrcHalvornPropertiesTest, AHalvornIdThatNamesNothingStoresNothing) {
         const XmlAnswer answer = callXmlText("onMsgSetGRCHalvornProps", request, envelope);
         EXPECT_EQ(answer.failureAs<App::GenericResp>().first, 0x23000452);
         std::string own = request;
-        EXPECT_FALSE(EvAppMgr().storeGRCHalvornProps(own));
+        EXPECT_FALSE(HalvornRegistrationHandlers::of(WholeApp().app()).storeGRCHalvornProps(own));
         EXPECT_EQ(number("SELECT COUNT(*) FROM GRC_HalvornProp"), 0);
     }
 }
 
 TEST_F(GrcHalvornPropertiesTest, TheLibrarysOwnCallNestsInItsCallersTransaction) {
-    EvAppMgr manager;
+    WholeApp whole;
+    HalvornRegistrationHandlers& manager = HalvornRegistrationHandlers::of(whole.app());
     for (const bool commit : {false, true}) {
         DBtran outer(true);
         std::string xml;

@@ -1,4 +1,5 @@
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
+#include "tests/support/WholeApp.h"
 
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -37,7 +38,9 @@ protected:
         seedHalvorn(2, "home").number(1).client(2).guid("ABABABAB-0000-4000-8000-000000000002");
     }
 
-    EvAppMgr manager;
+    WholeApp whole;
+
+    HalvornRegistrationHandlers& manager = HalvornRegistrationHandlers::of(whole.app());
 };
 
 TEST_F(OfflineRegistrationTest, TheOfflineHalvornBecomesARegisteredHalvornWithItsClient) {

@@ -1,4 +1,4 @@
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/crypto/Kzc.h"
@@ -6,6 +6,7 @@
 #include "tests/halvorn/registration/FreshCaseFixture.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -275,7 +276,8 @@ TEST_F(RegisteredHalvornsTest, RoleTextsFollowTheBitsInTheirOrder) {
         for (const std::string& statement : c.setup) sql(statement);
         std::string text;
         int bits = -1;
-        EXPECT_EQ(EvAppMgr().getHalvornRoleString(3, text, bits), c.found) << c.name;
+        EXPECT_EQ(HalvornRegistrationHandlers::of(WholeApp().app()).getHalvornRoleString(3, text, bits), c.found)
+            << c.name;
         EXPECT_EQ(bits, c.bits) << c.name;
         EXPECT_EQ(text, c.text) << c.name;
     }

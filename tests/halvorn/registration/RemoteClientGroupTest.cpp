@@ -1,4 +1,5 @@
-#include "framework/EvAppMgr.h"
+#include "halvorn/registration/HalvornRegistrationHandlers.h"
+#include "tests/support/WholeApp.h"
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
@@ -30,7 +31,8 @@ protected:
         for (const DbRow& row : rows) lines.push_back(row[0].asText() + ":" + row[1].asText());
         return lines;
     }
-    EvAppMgr manager;
+    WholeApp whole;
+    HalvornRegistrationHandlers& manager = HalvornRegistrationHandlers::of(whole.app());
 };
 
 TEST_F(RemoteClientGroupTest, ARemoteClientJoinsItsHalvornsGroup) {

@@ -1,15 +1,16 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/ReportsCompliance.h"
-#include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "msg/KzEntities.h"
 #include "msg/databrowse.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"
+#include "reports/compliance/ReportsComplianceHandlers.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/SubclientFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,13 @@ protected:
     }
 
     template <class Request>
-    static Outcome run(int (EvAppMgr::*handler)(unsigned long, unsigned long, unsigned long, unsigned long,
-                                                std::string&, std::string&, DBtran*),
+    static Outcome run(int (ReportsComplianceHandlers::*handler)(unsigned long, unsigned long, unsigned long,
+                                                                 unsigned long, std::string&, std::string&, DBtran*),
                        const Request& request, unsigned long user = kAdmin) {
         Outcome outcome{0, {}, {}};
         request.serialize(outcome.xml, true);
-        outcome.status = (EvAppMgr().*handler)(request.getTagID(), 2, 0, user, outcome.xml, outcome.error, nullptr);
+        outcome.status = (ReportsComplianceHandlers::of(WholeApp().app()).*handler)(
+            request.getTagID(), 2, 0, user, outcome.xml, outcome.error, nullptr);
         return outcome;
     }
 
@@ -97,7 +99,7 @@ protected:
 };
 
 TEST_F(ReferenceCopyTest, ASetContentIsStoredWithNamesAnsweredAndAuditedAsTheDifference) {
-    const Outcome set = run(&EvAppMgr::referenceCopySubclientContent, setContent(101, 5));
+    const Outcome set = run(&ReportsComplianceHandlers::referenceCopySubclientContent, setContent(101, 5));
     ASSERT_EQ(set.status, 0) << set.error;
     // The answer is the converted text that was stored, not the text that came.
     EXPECT_NE(set.xml.find("clientName=\"alpha\""), std::string::npos) << set.xml;
@@ -105,7 +107,7 @@ TEST_F(ReferenceCopyTest, ASetContentIsStoredWithNamesAnsweredAndAuditedAsTheDif
 
     databrowse::GetReferenceCopyContents get;
     get.setObjectAccessor(databrowse::GetReferenceCopyContentsFields::subclient, subclient(101));
-    const Outcome read = run(&EvAppMgr::referenceCopySubclientContent, get);
+    const Outcome read = run(&ReportsComplianceHandlers::referenceCopySubclientContent, get);
     EXPECT_EQ(read.status, 0);
     EXPECT_EQ(read.xml, set.xml);
 
@@ -121,15 +123,15 @@ TEST_F(ReferenceCopyTest, ASetContentIsStoredWithNamesAnsweredAndAuditedAsTheDif
 }
 
 TEST_F(ReferenceCopyTest, AnAssociationReadsBackWithNamesAndARefusedUserChangesNothing) {
-    const Outcome refused = run(&EvAppMgr::referenceCopySubclientAssocation, setAssociation(101), 11);
+    const Outcome refused = run(&ReportsComplianceHandlers::referenceCopySubclientAssocation, setAssociation(101), 11);
     EXPECT_EQ(refused.status, static_cast<int>(Msg::GUIMSG_SECURITYERR));
     EXPECT_FALSE(refused.error.empty());
     EXPECT_EQ(stored(101, "ReferenceCopyAssociation"), "");
 
-    ASSERT_EQ(run(&EvAppMgr::referenceCopySubclientAssocation, setAssociation(101), kAlice).status, 0);
+    ASSERT_EQ(run(&ReportsComplianceHandlers::referenceCopySubclientAssocation, setAssociation(101), kAlice).status, 0);
     databrowse::GetReferenceCopyAssociation get;
     get.setObjectAccessor(databrowse::GetReferenceCopyAssociationFields::subclient, subclient(101));
-    const Outcome read = run(&EvAppMgr::referenceCopySubclientAssocation, get);
+    const Outcome read = run(&ReportsComplianceHandlers::referenceCopySubclientAssocation, get);
     EXPECT_EQ(read.status, 0);
     EXPECT_NE(read.xml.find("clientName=\"beta\""), std::string::npos) << read.xml;
     EXPECT_EQ(auditParams(Msg::ReferenceCopyAssociationChanged).size(), 6u);
@@ -139,12 +141,12 @@ TEST_F(ReferenceCopyTest, AnAssociationReadsBackWithNamesAndARefusedUserChangesN
 TEST_F(ReferenceCopyTest, ASubclientIdAboveTheSignedRangeIsReadAndWrittenAsItself) {
     constexpr uint32_t kHigh = 3000000000u;
     seedSubclient(5, 29, 31, 41, "high").id(3000000000);
-    const Outcome set = run(&EvAppMgr::referenceCopySubclientContent, setContent(kHigh, 5));
+    const Outcome set = run(&ReportsComplianceHandlers::referenceCopySubclientContent, setContent(kHigh, 5));
     ASSERT_EQ(set.status, 0) << set.error;
     EXPECT_EQ(stored(kHigh, "ReferenceCopyContent"), set.xml);
     databrowse::GetReferenceCopyContents get;
     get.setObjectAccessor(databrowse::GetReferenceCopyContentsFields::subclient, subclient(kHigh));
-    EXPECT_EQ(run(&EvAppMgr::referenceCopySubclientContent, get).xml, set.xml);
+    EXPECT_EQ(run(&ReportsComplianceHandlers::referenceCopySubclientContent, get).xml, set.xml);
 }
 
 TEST_F(ReferenceCopyTest, TheFirstReferenceCopyJobIsRegisteredOnlyWhenItIsStillToRun) {
@@ -171,7 +173,7 @@ TEST_F(ReferenceCopyTest, TheFirstReferenceCopyJobIsRegisteredOnlyWhenItIsStillT
             sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
             sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (70, 2, 102)");
         }
-        const Outcome set = run(&EvAppMgr::referenceCopySubclientAssocation, setAssociation(102));
+        const Outcome set = run(&ReportsComplianceHandlers::referenceCopySubclientAssocation, setAssociation(102));
         EXPECT_EQ(set.status, 0) << set.error;
         EXPECT_EQ(number("SELECT COUNT(*) FROM JMReferenceCopy WHERE appId = 102 AND userId = 1"),
                   c.registered ? 1 : 0);
@@ -179,10 +181,11 @@ TEST_F(ReferenceCopyTest, TheFirstReferenceCopyJobIsRegisteredOnlyWhenItIsStillT
 }
 
 TEST_F(ReferenceCopyTest, RequestsThatDoNotDecodeAnswerNothing) {
-    for (auto handler : {&EvAppMgr::referenceCopySubclientContent, &EvAppMgr::referenceCopySubclientAssocation}) {
+    for (auto handler : {&ReportsComplianceHandlers::referenceCopySubclientContent,
+                         &ReportsComplianceHandlers::referenceCopySubclientAssocation}) {
         std::string xml = "<databrowse_GetReferenceCopyContents", error;
-        const int status =
-            (EvAppMgr().*handler)(databrowse::SetReferenceCopyContents().getTagID(), 2, 0, kAdmin, xml, error, nullptr);
+        const int status = (ReportsComplianceHandlers::of(WholeApp().app()).*handler)(
+            databrowse::SetReferenceCopyContents().getTagID(), 2, 0, kAdmin, xml, error, nullptr);
         EXPECT_EQ(status, static_cast<int>(kXmlUnserializeFailed));
         EXPECT_EQ(xml, "");
         EXPECT_EQ(error, "XML Message unserilization failed");
@@ -230,8 +233,9 @@ TEST_F(ReferenceCopyTest, TheAuditNamesEachLevelOfThePathByItsKind) {
         SCOPED_TRACE(c.name);
         EvGuiAudit audit(nullptr);
         const char* agent = c.appType == 1090 ? "1090" : nullptr;
-        EvAppMgr().AddSubclientEntityInfoToAudit(nullptr, audit, 5, "", c.appType, agent, kInstance, nullptr,
-                                                 kBackupSet, "fsSet", c.subclientId, c.subclientName);
+        ReportsComplianceHandlers::of(WholeApp().app())
+            .AddSubclientEntityInfoToAudit(nullptr, audit, 5, "", c.appType, agent, kInstance, nullptr, kBackupSet,
+                                           "fsSet", c.subclientId, c.subclientName);
         std::vector<std::pair<unsigned long, std::string>> params;
         for (const auto& param : audit.params()) params.emplace_back(param.m_container.GetMessageID(), param.m_text);
         EXPECT_EQ(params, c.params);

@@ -1,10 +1,11 @@
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "tests/reports/mail/MailboxFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,9 @@ protected:
     }
     static std::string textOf(unsigned long message) { return EvEvent().evPrintf(message); }
 
-    EvAppMgr manager;
+    WholeApp whole;
+
+    ReportsMailHandlers& manager = ReportsMailHandlers::of(whole.app());
 };
 
 // A plain association is stored by the store worker and read back through

@@ -1,14 +1,15 @@
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/ReportsMail.h"
-#include "framework/EvAppMgr.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/XMLDecoder.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/thread/KzThread.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "tests/reports/mail/MailboxFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -280,7 +281,8 @@ TEST_F(ExchangeDiscoveryTest, TheDiscoveryResolvesItsTargetFirst) {
         std::string xml;
         ASSERT_EQ(request.serialize(xml), 0);
         const size_t before = toolRuns();
-        EvAppMgr manager;
+        WholeApp whole;
+        ReportsMailHandlers& manager = ReportsMailHandlers::of(whole.app());
         EXPECT_EQ(manager.discoverExchange(nullptr, xml, false), c.returned);
         XmlAnswer answer{0, xml};
         EXPECT_EQ(answer.failure().first, c.code);

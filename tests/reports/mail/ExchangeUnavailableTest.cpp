@@ -1,7 +1,8 @@
-#include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ TEST_F(ExchangeUnavailableTest, TheLegacyRequestsAnswerNothing) {
 }
 
 TEST_F(ExchangeUnavailableTest, TheXmlOnesLeaveTheTextAsItWas) {
-    EvAppMgr manager;
+    WholeApp whole;
+    ReportsMailHandlers& manager = ReportsMailHandlers::of(whole.app());
     Envelope env;
     std::string xml = "<App_Request />";
     EXPECT_EQ(manager.getExchangeServiceAccountCheckReadinessReport(&env.info(), xml), 0);

@@ -1,10 +1,11 @@
-#include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "reports/mail/MailDashboard.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "tests/support/MetricsServerPeer.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 #include <boost/property_tree/json_parser.hpp>
@@ -94,7 +95,8 @@ protected:
     }
 
     MetricsServerPeer dashboard;
-    EvAppMgr manager;
+    WholeApp whole;
+    ReportsMailHandlers& manager = ReportsMailHandlers::of(whole.app());
     std::string errorText, response = "stale";
 };
 

@@ -1,5 +1,4 @@
 #include "catalogue/messages/Common.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "platform/net/CKzNetwork.h"
@@ -7,12 +6,14 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/thread/KzThread.h"
 #include "reports/mail/JobResultsPoll.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "tests/reports/mail/ProgramRuns.h"
 #include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -247,7 +248,8 @@ TEST_F(Office365JobResultsTest, AnAccountWithoutPasswordIsNotStored) {
 }
 
 TEST_F(Office365JobResultsTest, AnotherAgentTypeStoresNoAccount) {
-    EvAppMgr manager;
+    WholeApp whole;
+    ReportsMailHandlers& manager = ReportsMailHandlers::of(whole.app());
     App::Office365ServiceAccount account;
     EXPECT_EQ(manager.addO365AdminAccount(kPseudoClient, 33, &account), 1);
 }

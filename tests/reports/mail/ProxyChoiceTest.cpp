@@ -1,9 +1,10 @@
 #include "catalogue/messages/ReportsMail.h"
-#include "framework/EvAppMgr.h"
 #include "platform/db/App_ExecuteSP.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "tests/reports/mail/MailboxFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,9 @@ protected:
         return count;
     }
 
-    EvAppMgr manager;
+    WholeApp whole;
+
+    ReportsMailHandlers& manager = ReportsMailHandlers::of(whole.app());
 };
 
 // Each agent type reads the pseudo client's member servers in stored order

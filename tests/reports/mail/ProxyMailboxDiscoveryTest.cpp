@@ -1,10 +1,10 @@
 #include "catalogue/messages/ReportsMail.h"
-#include "framework/EvAppMgr.h"
 #include "msg/FkSession.h"
 #include "platform/base/Base64.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
+#include "reports/mail/ReportsMailHandlers.h"
 #include "reports/mail/SeenKeys.h"
 #include "tests/reports/mail/MailboxFixture.h"
 #include "tests/support/HandlerHarness.h"
@@ -168,7 +168,9 @@ protected:
         return users;
     }
 
-    EvAppMgr manager;
+    WholeApp whole;
+
+    ReportsMailHandlers& manager = ReportsMailHandlers::of(whole.app());
 };
 
 // 25 databases of 100 characters: three runs of 11, 11 and 3 names, users

@@ -1,7 +1,8 @@
 // The index server's property rows and the job check on its search cloud.
 
-#include "framework/EvAppMgr.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "tests/reports/search/SearchCloudFixture.h"
+#include "tests/support/WholeApp.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@ constexpr unsigned long kServer = 7;
 
 class ComponentProperties : public SearchCloudFixture {
 protected:
-    EvAppMgr app;
+    WholeApp whole;
+    ReportsSearchHandlers& app = ReportsSearchHandlers::of(whole.app());
 
     // The server's rows of a property as "dataType longVal stringVal".
     static std::vector<std::string> rows(int propertyTypeId) {

@@ -2,14 +2,15 @@
 // (or copied locally for the server's own client), pushed to it, and read or
 // written in a request's working folder.
 
-#include "framework/EvAppMgr.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "reports/search/SolrWorkingFolder.h"
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/WholeApp.h"
 
 #include <climits>
 #include <cstring>
@@ -50,7 +51,9 @@ protected:
         return "<not sent>";
     }
 
-    EvAppMgr app;
+    WholeApp whole;
+
+    ReportsSearchHandlers& app = ReportsSearchHandlers::of(whole.app());
 };
 
 TEST_F(SearchServerConfigFile, AFetchAsksTheClientInTheRequestLayoutAndLandsTheFileInTheFolder) {

@@ -4,14 +4,15 @@
 // its additional settings and written back in key order.
 
 #include "catalogue/messages/ReportsSearch.h"
-#include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WholeApp.h"
 
 #include <filesystem>
 #include <string>
@@ -324,7 +325,8 @@ TEST_F(SearchServerConfiguration, AWriteWithoutTheManageRightIsRefusedUnread) {
 }
 
 TEST_F(SearchServerConfiguration, AValueIsFoundInAFileOrInAMessage) {
-    EvAppMgr app;
+    WholeApp whole;
+    ReportsSearchHandlers& app = ReportsSearchHandlers::of(whole.app());
     struct Case {
         const char* text;
         const char* name;

@@ -1,16 +1,17 @@
 // The properties of a search-engine server: its settings, operating system,
 // query URL, index space and counts, version and update status.
 
-#include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "reports/search/ReportsSearchHandlers.h"
 #include "tests/reports/search/SearchCloudFixture.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
+#include "tests/support/WholeApp.h"
 
 #include <algorithm>
 #include <fstream>
@@ -195,8 +196,12 @@ TEST_F(SearchServerProperties, AQueryUrlOverItsRoomIsRefused) {
     core(7, 8, 3, 0, 0, 0);
     store(7, "FAST_hostname", std::string(180, 'h'));
     EXPECT_EQ(properties(7).failure(), kNotRead);
-    EXPECT_EQ(EvAppMgr().getQueryUrl(std::string(185, 'h').c_str(), "1", "ping", false).size(), 199u);
-    EXPECT_EQ(EvAppMgr().getQueryUrl(std::string(186, 'h').c_str(), "1", "ping", false), "");
+    EXPECT_EQ(ReportsSearchHandlers::of(WholeApp().app())
+                  .getQueryUrl(std::string(185, 'h').c_str(), "1", "ping", false)
+                  .size(),
+              199u);
+    EXPECT_EQ(
+        ReportsSearchHandlers::of(WholeApp().app()).getQueryUrl(std::string(186, 'h').c_str(), "1", "ping", false), "");
 }
 
 TEST_F(SearchServerProperties, VersionAndUpdateStatusOfTheClient) {

@@ -2,7 +2,6 @@
 // procedure's body on the server database.
 
 #include "catalogue/messages/SecurityCredentials.h"
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/GuiServer.h"
@@ -12,10 +11,12 @@
 #include "platform/db/DbSql.h"
 #include "platform/password/KZPassword.h"
 #include "platform/serverdb/ServerProcedures.h"
+#include "security/credentials/SecurityCredentialsHandlers.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -310,7 +311,8 @@ TEST_F(CredentialChangeTest, ARequestThatDoesNotDecodeIsAnsweredWithTheDecodersC
 }
 
 TEST_F(CredentialChangeTest, CredsPasswordMakesTheStrongAndV5FormsAndRefusesLongInput) {
-    EvAppMgr manager;
+    WholeApp whole;
+    SecurityCredentialsHandlers& manager = SecurityCredentialsHandlers::of(whole.app());
     struct Case {
         const char* what;
         std::string password;

@@ -2,7 +2,6 @@
 // updaters on the server database.
 
 #include "catalogue/messages/SecurityCredentials.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/TMMsg.h"
 #include "msg/VirtualServer.h"
@@ -12,7 +11,9 @@
 #include "platform/event/EvGuiAudit.h"
 #include "platform/msg/XMLDecoder.h"
 #include "platform/password/KZPassword.h"
+#include "security/credentials/SecurityCredentialsHandlers.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,9 @@ protected:
         return (static_cast<unsigned long>(owner.getTagID()) << 32) | static_cast<unsigned long>(field.num);
     }
 
-    EvAppMgr manager;
+    WholeApp whole;
+
+    SecurityCredentialsHandlers& manager = SecurityCredentialsHandlers::of(whole.app());
     Common::UserPassword oldCredentials, newCredentials;
 };
 

@@ -1,14 +1,15 @@
 // The user-sharing requests through the handler table, on their procedures.
 
-#include "framework/EvAppMgr.h"
 #include "msg/GuiServer.h"
 #include "msg/KzEntities.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "security/sharing/SecuritySharingHandlers.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
@@ -360,12 +361,16 @@ TEST_F(UserSharingTest, TheEntryAnswersByMessageType) {
 
 TEST_F(UserSharingTest, TheCallerIsTheLow32BitsOfTheThirdNumber) {
     std::string read = capabilityRead(3, 5).getSerializedXMLString();
-    EXPECT_EQ(EvAppMgr().handleUserSharingXmlMsg(&envelope.info(), kCapabilityType, 2, 0, (1ul << 32) + 7, 0, read), 0);
+    EXPECT_EQ(SecuritySharingHandlers::of(WholeApp().app())
+                  .handleUserSharingXmlMsg(&envelope.info(), kCapabilityType, 2, 0, (1ul << 32) + 7, 0, read),
+              0);
     EXPECT_NE(read.find("<user id=\"7\" name=\"ann\" />"), std::string::npos) << read;
     EXPECT_EQ(read.find("ops"), std::string::npos) << read;
 
     std::string change = update(3, 5, {share("user 7", 1)}).getSerializedXMLString();
-    EXPECT_EQ(EvAppMgr().handleUserSharingXmlMsg(&envelope.info(), kUpdateType, 2, 0, (1ul << 32) + 1, 0, change), 0);
+    EXPECT_EQ(SecuritySharingHandlers::of(WholeApp().app())
+                  .handleUserSharingXmlMsg(&envelope.info(), kUpdateType, 2, 0, (1ul << 32) + 1, 0, change),
+              0);
     EXPECT_EQ(number("SELECT capabilities FROM UMUserandGroupEntityAssociation WHERE userId = 7"), 1);
 }
 

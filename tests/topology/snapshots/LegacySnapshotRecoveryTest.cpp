@@ -4,14 +4,15 @@
 // World: users 1 (admin) and 7 (no rights); browser session 7; client 5
 // 'db1', a machine the client directory reaches as db1.
 
-#include "framework/EvAppMgr.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
+#include "tests/support/WholeApp.h"
 #include "tests/topology/snapshots/SnapshotToolAnswers.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,8 @@ TEST_F(LegacySnapshotRecovery, AShortPairKeepsTheBytesItHas) {
 }
 
 TEST_F(LegacySnapshotRecovery, NoEnvelopeRunsNothing) {
-    EvAppMgr manager;
+    WholeApp whole;
+    TopologySnapshotsHandlers& manager = TopologySnapshotsHandlers::of(whole.app());
     EXPECT_EQ(manager.onMsgRecoverSnapshot(nullptr), 0);
     EXPECT_TRUE(client.received().empty());
 }

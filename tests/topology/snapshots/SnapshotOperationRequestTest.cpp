@@ -8,7 +8,6 @@
 // subclient, copy 31 of policy 4, snapshot 101 on array 13). User 7 manages
 // the agents of client 5 and owns client 6.
 
-#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
@@ -22,6 +21,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <gtest/gtest.h>
 #include <boost/property_tree/json_parser.hpp>
@@ -438,7 +438,8 @@ TEST_F(SnapshotOperationRequest, TheInputsEscapeTheirValues) {
 
 TEST(SnapMountPath, ThePasswordIsNeverLogged) {
     EvLogCapture log;
-    EvAppMgr().PrintSnapMountPath("{vcname:vc1,esxname:esx2,username:root,password:hunter2}");
+    TopologySnapshotsHandlers::of(WholeApp().app())
+        .PrintSnapMountPath("{vcname:vc1,esxname:esx2,username:root,password:hunter2}");
     EXPECT_TRUE(log.contains("MountPath VC:[vc1] ESX:[esx2] User:[root][7]"));
     EXPECT_FALSE(log.contains("hunter2"));
 }

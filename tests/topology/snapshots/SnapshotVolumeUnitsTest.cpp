@@ -2,11 +2,12 @@
 
 #include "catalogue/messages/Common.h"
 #include "catalogue/messages/TopologySnapshots.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/classes/EntityClasses.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "tests/support/WholeApp.h"
 #include "tests/support/WriteFaults.h"
 #include "tests/topology/snapshots/SnapshotVolumeWorld.h"
+#include "topology/snapshots/TopologySnapshotsHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -245,8 +246,8 @@ TEST_F(SnapshotVolumeUnits, TheDeletionOfAClosedSessionAnswersNothing) {
     envelope.console(1, kClosedSession);
     bool deleted = true;
     const Reply reply = envelope.run([&](MessageInfo* info) {
-        deleted =
-            EvAppMgr().deleteSnapshotVolumeUnit(2, 5, kAgent, kUnit, "unitA", kClosedSession, 1,
+        deleted = TopologySnapshotsHandlers::of(WholeApp().app())
+                      .deleteSnapshotVolumeUnit(2, 5, kAgent, kUnit, "unitA", kClosedSession, 1,
                                                 static_cast<long long>(info->requestValue()), &info->socket, nullptr);
     });
     EXPECT_FALSE(deleted);
@@ -276,9 +277,10 @@ TEST_F(SnapshotVolumeUnits, TheDeletionAnswersItsOwnFailure) {
         envelope.console(1, kOpenSession);
         bool deleted = true;
         const Reply reply = envelope.run([&](MessageInfo* info) {
-            deleted = EvAppMgr().deleteSnapshotVolumeUnit(2, c.client, kAgent, kUnit, "unitA", kOpenSession, 1,
-                                                          static_cast<long long>(info->requestValue()), &info->socket,
-                                                          nullptr);
+            deleted =
+                TopologySnapshotsHandlers::of(WholeApp().app())
+                    .deleteSnapshotVolumeUnit(2, c.client, kAgent, kUnit, "unitA", kOpenSession, 1,
+                                              static_cast<long long>(info->requestValue()), &info->socket, nullptr);
         });
         EXPECT_FALSE(deleted);
         EXPECT_EQ(reply.status(), 0u);

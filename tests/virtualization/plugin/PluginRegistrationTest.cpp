@@ -1,5 +1,4 @@
 #include "catalogue/messages/Virtualization.h"
-#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "platform/db/DbSql.h"
@@ -12,7 +11,9 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/VendorSettingsFixture.h"
+#include "tests/support/WholeApp.h"
 #include "virtualization/PluginSyncInfo.h"
+#include "virtualization/VirtualizationHandlers.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ protected:
     }
     static Jov::Record187 description() {
         Jov::PluginConfigResp config;
-        EXPECT_EQ(EvAppMgr().FetchPluginInformation(config), 0);
+        EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).FetchPluginInformation(config), 0);
         return *config.getObjectAccessor<Jov::Record187>(true, Jov::PluginConfigRespFields::plugin);
     }
     static Common::UserPassword credentials() {
@@ -103,7 +104,8 @@ protected:
         return account;
     }
     static long operate(unsigned long proxy, const std::string& vCenter, std::string& text) {
-        return EvAppMgr().PerformPluginOperation(proxy, vCenter, credentials(), Jov::PLUGIN_REGISTER, 0, text);
+        return VirtualizationHandlers::of(WholeApp().app())
+            .PerformPluginOperation(proxy, vCenter, credentials(), Jov::PLUGIN_REGISTER, 0, text);
     }
     // The host's hand-over of a relayed answer once the relay got `count` requests.
     std::thread hostAnswers(size_t count, std::string xml) {
@@ -111,7 +113,7 @@ protected:
             relay.receivedAtLeast(count);
             Envelope reply;
             RequestItems().text(kXmlText, xml).writeTo(reply.info());
-            EvAppMgr().PluginOperationResponse(&reply.info());
+            VirtualizationHandlers::of(WholeApp().app()).PluginOperationResponse(&reply.info());
         });
     }
     static long events(unsigned long messageId) {
@@ -164,7 +166,7 @@ TEST_F(PluginRegistrationTest, TheDescriptionFollowsTheWebConsoleUrlAndTheBrand)
 TEST_F(PluginRegistrationTest, AnUnusableWebConsoleUrlSendsNothing) {
     ASSERT_EQ(KZGlobalParam().setWebConsoleURL("https://console.lan:443/console/"), 0);
     Jov::PluginConfigResp config;
-    EXPECT_EQ(EvAppMgr().FetchPluginInformation(config), -1);
+    EXPECT_EQ(VirtualizationHandlers::of(WholeApp().app()).FetchPluginInformation(config), -1);
     std::string text;
     EXPECT_EQ(operate(kDirect, "vc1.lan", text), kNoDescription);
     EXPECT_FALSE(text.empty());
@@ -192,7 +194,7 @@ TEST_F(PluginRegistrationTest, TheProxysAnswerIsTheResult) {
         EXPECT_EQ(operate(kDirect, "vc1.lan", text), c.result);
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(events(c.event), before + 1);
-        EXPECT_TRUE(EvAppMgr::mapPluginInfo.empty());
+        EXPECT_TRUE(VirtualizationHandlers::mapPluginInfo.empty());
     }
     // What the proxy got: vCenter, the credentials as given, the operation and the plug-in.
     Jov::PluginOpWrapperReq request = sentRequest(direct.received().at(0));
@@ -236,8 +238,8 @@ TEST_F(PluginRegistrationTest, ALateReplyIsDropped) {
     EXPECT_FALSE(text.empty());
     Envelope late;
     RequestItems().text(kXmlText, answerXml("vc1.lan", 9)).writeTo(late.info());
-    EvAppMgr().PluginOperationResponse(&late.info());
-    EXPECT_TRUE(EvAppMgr::mapPluginInfo.empty());
+    VirtualizationHandlers::of(WholeApp().app()).PluginOperationResponse(&late.info());
+    EXPECT_TRUE(VirtualizationHandlers::mapPluginInfo.empty());
 }
 
 // The instance's operation: its stored credentials, sealed, to its proxies in turn.
@@ -245,7 +247,10 @@ TEST_F(PluginRegistrationTest, TheInstanceTriesItsProxiesInTurn) {
     memberServers({static_cast<long>(kRelayed), static_cast<long>(kDirect)});
     direct.on(kRequest, {directAnswer("vc1.lan", -1)});
     std::string text;
-    EXPECT_EQ(EvAppMgr().PerformPluginOperation(kVCenter, Jov::PLUGIN_UNREGISTER, 0, text), 0) << text;
+    EXPECT_EQ(
+        VirtualizationHandlers::of(WholeApp().app()).PerformPluginOperation(kVCenter, Jov::PLUGIN_UNREGISTER, 0, text),
+        0)
+        << text;
     ASSERT_EQ(relay.received().size(), 1u);
     Jov::PluginOpWrapperReq request = sentRequest(direct.received().at(0));
     FkMessageBase& account = *request.getObjectAccessor(true, Jov::PluginOpWrapperReqFields::credentials);
@@ -274,7 +279,8 @@ TEST_F(PluginRegistrationTest, NothingIsSentWithoutARecentClientOrProxies) {
             sql(c.change);
         }
         std::string text;
-        const long result = EvAppMgr().PerformPluginOperation(c.instance, Jov::PLUGIN_REGISTER, 0, text);
+        const long result = VirtualizationHandlers::of(WholeApp().app())
+                                .PerformPluginOperation(c.instance, Jov::PLUGIN_REGISTER, 0, text);
         if (c.result == 0) {
             EXPECT_EQ(result, 0);
         } else {
@@ -346,7 +352,7 @@ TEST_F(PluginSettingTest, TheFlagIsCommittedBeforeTheWait) {
         seenDuringWait = registered();
         Envelope reply;
         RequestItems().text(kXmlText, answerXml("vc1.lan", -1)).writeTo(reply.info());
-        EvAppMgr().PluginOperationResponse(&reply.info());
+        VirtualizationHandlers::of(WholeApp().app()).PluginOperationResponse(&reply.info());
     });
     EvLogCapture log;
     XmlAnswer answer = set(flag(true));
