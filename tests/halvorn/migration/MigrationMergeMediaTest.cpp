@@ -68,6 +68,36 @@ TEST_F(MigrationMergeMedia, TheMappingIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(list(), std::string(kDeclaration) + "<HJMMergeMediaList/>");
 }
 
+// A mapping that cannot be read, from the start or at a row after others
+// were read, answers the empty text, never a part of the list, and logs
+// the database's text.
+TEST_F(MigrationMergeMedia, AMappingThatCannotBeReadAnswersTheEmptyText) {
+    ASSERT_EQ(call("onMsgSetHJMMergeMedia", kMapping).xml, "");
+    sql("ALTER TABLE HJMMergeMediaType RENAME TO kept");
+    const struct {
+        const char* what;
+        const char* view;  // in place of the table; none: no table at all
+        const char* logged;
+    } cases[] = {
+        {"no table", nullptr, "no such table"},
+        // LTO4 is read after DLT; its target does not compute.
+        {"a row that fails after another",
+         "CREATE VIEW HJMMergeMediaType AS SELECT sourceMediaType, CASE WHEN sourceMediaType = 'LTO4' THEN "
+         "abs(-9223372036854775807 - 1) ELSE mediaType END AS mediaType FROM kept",
+         "integer overflow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.view) sql(c.view);
+        EvLogCapture log;
+        EXPECT_EQ(call("onMsgGetHJMMergeMediaList", "<x/>").xml, "");
+        EXPECT_TRUE(log.contains(c.logged));
+        if (c.view) sql("DROP VIEW HJMMergeMediaType");
+    }
+    sql("ALTER TABLE kept RENAME TO HJMMergeMediaType");
+    EXPECT_EQ(list(), kMapped);
+}
+
 // Three hundred media types, in both cases, some with characters the
 // document escapes and some unmapped: the list answers what it answered when
 // it built a document from rows read whole (its digest).
