@@ -7,6 +7,7 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
@@ -68,33 +69,23 @@ TEST_F(MigrationMergeMedia, TheMappingIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(list(), std::string(kDeclaration) + "<HJMMergeMediaList/>");
 }
 
-// A mapping that cannot be read, from the start or at a row after others
-// were read, answers the empty text, never a part of the list, and logs
-// the database's text.
+// A mapping that cannot be read, as the statement starts or as its rows are
+// read (the second stored fails), answers the empty text, never a part of
+// the list, and logs the database's text.
 TEST_F(MigrationMergeMedia, AMappingThatCannotBeReadAnswersTheEmptyText) {
     ASSERT_EQ(call("onMsgSetHJMMergeMedia", kMapping).xml, "");
-    sql("ALTER TABLE HJMMergeMediaType RENAME TO kept");
     const struct {
         const char* what;
-        const char* view;  // in place of the table; none: no table at all
+        long long failingFrom;  // the rowid whose row fails
         const char* logged;
-    } cases[] = {
-        {"no table", nullptr, "no such table"},
-        // LTO4 is read after DLT; its target does not compute.
-        {"a row that fails after another",
-         "CREATE VIEW HJMMergeMediaType AS SELECT sourceMediaType, CASE WHEN sourceMediaType = 'LTO4' THEN "
-         "abs(-9223372036854775807 - 1) ELSE mediaType END AS mediaType FROM kept",
-         "integer overflow"},
-    };
+    } cases[] = {{"no table", FailingRead::kNoTable, "no such table"}, {"the second row", 2, "integer overflow"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.view) sql(c.view);
+        FailingRead broken("HJMMergeMediaType", c.failingFrom);
         EvLogCapture log;
-        EXPECT_EQ(call("onMsgGetHJMMergeMediaList", "<x/>").xml, "");
+        EXPECT_EQ(list(), "");
         EXPECT_TRUE(log.contains(c.logged));
-        if (c.view) sql("DROP VIEW HJMMergeMediaType");
     }
-    sql("ALTER TABLE kept RENAME TO HJMMergeMediaType");
     EXPECT_EQ(list(), kMapped);
 }
 
