@@ -46,7 +46,6 @@ int answerList(ProcedureCall& call, const ArrayListBody& list, const std::vector
                                       [&](const DbResult& row) { text.element(list.row, list.attributes, row); }))
             return *error = call.error(), status;
     text.close();
-    call.result.clear();
     text.answerAs(call.result);
     return 0;
 }

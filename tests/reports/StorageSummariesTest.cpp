@@ -13,6 +13,7 @@
 #include "msg/EVGui.h"
 #include "platform/crypto/Kzc.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/WriteFaults.h"
@@ -249,6 +250,28 @@ TEST_F(StorageSummaries, FailuresAnswerAGenericResponseOfCodeOne) {
         if (c.hidden) sql("ALTER TABLE " + table + " RENAME TO hidden");
         XmlAnswer answer = ask(c.handler, c.request);
         if (c.hidden) sql("ALTER TABLE hidden RENAME TO " + table);
+        EXPECT_EQ(answer.result, 1);
+        EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, c.text}));
+    }
+}
+
+// A list whose rows fail as they are read, after the summary's element was
+// begun, answers the failure, never a part of the document: copy 12 fails.
+TEST_F(StorageSummaries, AListThatFailsAsItIsReadAnswersTheFailure) {
+    const struct {
+        const char* handler;
+        const char* request;
+        const char* text;
+    } cases[] = {
+        {"onMsgGetStoragePolicySummaryReq", "<EVGui_StoragePolicySummaryReq storagePolicyId=\"1\"/>",
+         "Error returned while getting the Storage Properties. Please check VoVizu Log for more details"},
+        {"onMsgGetSILOSummaryReq", "<EVGui_SILOSummaryReq/>",
+         "Error returned while getting the SILO Summary Properties. Please check VoVizu Log for more details"},
+    };
+    FailingRead broken("archGroupCopy", 12);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        XmlAnswer answer = ask(c.handler, c.request);
         EXPECT_EQ(answer.result, 1);
         EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), (GenericFailure{1, c.text}));
     }

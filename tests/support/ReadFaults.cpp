@@ -19,10 +19,12 @@ FailingRead::FailingRead(const std::string& table, long long fromRowid) : m_tabl
     for (const std::string& name : column("SELECT name FROM pragma_table_info(?1)", {DbValue(table)}))
         columns += failing + sqlName(name) + " END AS " + sqlName(name) + ", ";
     sql("ALTER TABLE " + sqlName(table) + " RENAME TO " + kMovedAside);
+    if (fromRowid == kNoTable) return;
     sql("CREATE VIEW " + sqlName(table) + " AS SELECT " + columns + "rowid AS rowid FROM " + kMovedAside);
+    m_view = true;
 }
 
 FailingRead::~FailingRead() {
-    sql("DROP VIEW " + sqlName(m_table));
+    if (m_view) sql("DROP VIEW " + sqlName(m_table));
     sql(std::string("ALTER TABLE ") + kMovedAside + " RENAME TO " + sqlName(m_table));
 }

@@ -6,12 +6,15 @@
 //
 // While it lives, the table is moved aside and a view under its name shows
 // its rows to every connection; reading a row whose rowid is `fromRowid` or
-// above raises "integer overflow".
+// above raises "integer overflow". With `fromRowid` kNoTable no view takes
+// its place: a statement that names the table does not start.
 
 #include <string>
 
 class FailingRead {
 public:
+    static constexpr long long kNoTable = -1;
+
     FailingRead(const std::string& table, long long fromRowid);
     ~FailingRead();
     FailingRead(const FailingRead&) = delete;
@@ -19,4 +22,5 @@ public:
 
 private:
     std::string m_table;
+    bool m_view = false;
 };

@@ -4,6 +4,7 @@
 
 #include "Db/Proc/AppGetCloudAppsPseudoClients.h"
 #include "catalogue/messages/Common.h"
+#include "catalogue/messages/Topology.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtable.h"
@@ -13,6 +14,7 @@
 #include "platform/event/EvEvent.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/MemberServerTexts.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
 #include "tests/support/Seeds.h"
 
@@ -133,6 +135,20 @@ TEST_F(CloudConnectorCandidatesTest, MemberServersByInstanceType) {
         {"user 0 manages nothing", 5, 0, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(listedServers(servers(c.instanceType, c.user)), c.listed) << c.what;
+}
+
+// Package rows that cannot be read, as the statement starts or from the
+// third on, answer the failure, never the rows read before it.
+TEST_F(CloudConnectorCandidatesTest, PackageRowsThatCannotBeReadAnswerTheFailure) {
+    seedServers();
+    for (const long long failingFrom : {FailingRead::kNoTable, 3LL}) {
+        FailingRead broken("simInstalledPackages", failingFrom);
+        EvLogCapture log;
+        const XmlAnswer answer = servers(5);
+        EXPECT_EQ(answer.result, 1) << failingFrom;
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, EvEvent().evPrintf(Msg::PackageRowsNotRead)})) << failingFrom;
+        EXPECT_TRUE(log.contains("Failed to get package Table . Error [")) << failingFrom;
+    }
 }
 
 TEST_F(CloudConnectorCandidatesTest, PseudoClientsTheCallerMaySee) {

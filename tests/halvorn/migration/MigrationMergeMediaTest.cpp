@@ -7,6 +7,7 @@
 #include "platform/crypto/Kzc.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,26 @@ TEST_F(MigrationMergeMedia, TheMappingIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(list(kAlice), mapped);
     EXPECT_EQ(call("onMsgSetHJMMergeMedia", "<HJMMergeMedia/>").xml, "");
     EXPECT_EQ(list(), std::string(kDeclaration) + "<HJMMergeMediaList/>");
+}
+
+// A mapping that cannot be read, as the statement starts or as its rows are
+// read (the second stored fails), answers the empty text, never a part of
+// the list, and logs the database's text.
+TEST_F(MigrationMergeMedia, AMappingThatCannotBeReadAnswersTheEmptyText) {
+    ASSERT_EQ(call("onMsgSetHJMMergeMedia", kMapping).xml, "");
+    const struct {
+        const char* what;
+        long long failingFrom;  // the rowid whose row fails
+        const char* logged;
+    } cases[] = {{"no table", FailingRead::kNoTable, "no such table"}, {"the second row", 2, "integer overflow"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FailingRead broken("HJMMergeMediaType", c.failingFrom);
+        EvLogCapture log;
+        EXPECT_EQ(list(), "");
+        EXPECT_TRUE(log.contains(c.logged));
+    }
+    EXPECT_EQ(list(), kMapped);
 }
 
 // Three hundred media types, in both cases, some with characters the

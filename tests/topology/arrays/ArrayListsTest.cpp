@@ -9,6 +9,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/ReadFaults.h"
 #include "tests/support/Seeds.h"
 #include "tests/support/ServerDb.h"
 
@@ -224,13 +225,23 @@ TEST_F(ArrayLists, FailuresAnswerTheGenericResponseAndTheRouterReturnsZero) {
     EXPECT_TRUE(log.contains("Unknown Array Management message 218103809=0xD000001"));
 }
 
+// The volumes cannot be read as the statement starts, or fail as they are
+// read after the list's element was begun: the failure, never a part of it.
 TEST_F(ArrayLists, AFailedProcedureAnswersTheListsText) {
-    sql("DROP TABLE SMVolume");
-    EvLogCapture log;
-    XmlAnswer answer = route(clientsOfType(12, 0), 0x0D631E99);
-    EXPECT_EQ(answer.result, 0);
-    EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(), GenericFailure(1, "Error returned getting Array Client details"));
-    EXPECT_TRUE(log.contains("SMGetArrayClientsProc returned error[-1]."));
+    const struct {
+        const char* what;
+        long long failingFrom;  // the rowid of the volume that fails
+    } cases[] = {{"no volume table", FailingRead::kNoTable}, {"the second volume", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FailingRead broken("SMVolume", c.failingFrom);
+        EvLogCapture log;
+        XmlAnswer answer = route(clientsOfType(12, 0), 0x0D631E99);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.failureAs<EVGui::GenericResp>(),
+                  GenericFailure(1, "Error returned getting Array Client details"));
+        EXPECT_TRUE(log.contains("SMGetArrayClientsProc returned error[-1]."));
+    }
 }
 
 // Three hundred clients with volumes on arrays 12 and 13 of two agent types,
