@@ -1,6 +1,7 @@
 #include "entity/deletion/RemovalChain.h"
 
 #include "catalogue/messages/EntityDeletion.h"
+#include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/classes/ApplicationId.h"
