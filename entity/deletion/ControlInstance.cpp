@@ -66,7 +66,7 @@ ControlOutcome configureInstance(EvAppMgr& manager, ControlCall& call) {
     if (!call.mayManage(ids.instanceId, 0, 0)) return ControlOutcome::EndRequest;
     const bool configure = ids.operation == OPERATION_CONFIGURE;
     std::string error;
-    if (!manager.FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, configure, error)) {
+    if (!manager.FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, configure, error, call.transaction())) {
         if (configure) {
             EvDebug::Error(kTag, "Error Reconfiguring Instance[%lu]", ids.instanceId);
             if (error.empty())
@@ -250,7 +250,8 @@ ControlOutcome deleteInstance(EvAppMgr& manager, ControlCall& call) {
     if (ids.appType == AppType::WinFsDataMigrator) {
         // Committed on its own: the instance stays deconfigured whatever the deletion does.
         std::string error;
-        const bool deconfigured = manager.FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, false, error);
+        const bool deconfigured =
+            manager.FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, false, error, call.transaction());
         EvDebug::DebugLvl(
             kTag, 7, "FSDMInstanceConfigDeconfig(clientid[%lu], instanceId[%lu], action[deconfigure]) returned[%s]",
             ids.clientId, ids.instanceId, deconfigured ? "true" : "false");
