@@ -41,9 +41,10 @@ public:
     operator DBtran*() { return &m_tran; }
     operator DBtran&() { return m_tran; }
 
-    // The owned road of the frames: start() and commit() that log
+    // start() and commit() with the lines of the frames' owned road,
     // "cannot start a transaction: %s" and "commit failed: %s" under the
-    // frame's tag and hand the database's text to `errorText`.
+    // frame's tag, the database's text in `errorText`: for the frame, and
+    // for a worker whose transaction logs those lines.
     long startOwned(std::string* errorText);
     long commitOwned(std::string* errorText);
     // Rolls back one left open, after a level-3 line under the tag.
